@@ -1,0 +1,131 @@
+#include "platform/files/File.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+
+#include "platform/files/Path.h"
+
+CFile::~CFile() { Close(); }
+
+bool CFile::Open(const char* path, unsigned flags) {
+    Close();
+    int access = O_RDONLY;
+    if (flags & modeReadWrite) access = O_RDWR;
+    else if (flags & modeWrite) access = O_WRONLY;
+    if (flags & modeCreate) {
+        access |= O_CREAT;
+        if (!(flags & modeNoTruncate)) access |= O_TRUNC;
+    }
+    std::string real = ResolvePath(path);
+    m_fd = ::open(real.c_str(), access | O_CLOEXEC, 0644);
+    return m_fd >= 0;
+}
+
+unsigned CFile::Read(void* buffer, unsigned count) {
+    if (m_fd < 0) return 0;
+    unsigned done = 0;
+    char* out = static_cast<char*>(buffer);
+    while (done < count) {
+        ssize_t n = ::read(m_fd, out + done, count - done);
+        if (n <= 0) break;
+        done += static_cast<unsigned>(n);
+    }
+    return done;
+}
+
+bool CFile::Write(const void* buffer, unsigned count) {
+    if (m_fd < 0) return false;
+    unsigned done = 0;
+    const char* in = static_cast<const char*>(buffer);
+    while (done < count) {
+        ssize_t n = ::write(m_fd, in + done, count - done);
+        if (n <= 0) return false;
+        done += static_cast<unsigned>(n);
+    }
+    return true;
+}
+
+long long CFile::Seek(long long offset, int from) {
+    if (m_fd < 0) return -1;
+    int whence = from == current ? SEEK_CUR : (from == end ? SEEK_END : SEEK_SET);
+    return ::lseek(m_fd, offset, whence);
+}
+
+long long CFile::GetLength() const {
+    if (m_fd < 0) return 0;
+    off_t here = ::lseek(m_fd, 0, SEEK_CUR);
+    off_t length = ::lseek(m_fd, 0, SEEK_END);
+    ::lseek(m_fd, here, SEEK_SET);
+    return length;
+}
+
+void CFile::Close() {
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
+}
+
+CStdioFile::~CStdioFile() { Close(); }
+
+bool CStdioFile::Open(const char* path, unsigned flags) {
+    Close();
+    const char* mode = "r";
+    if (flags & CFile::modeReadWrite) mode = (flags & CFile::modeCreate) && !(flags & CFile::modeNoTruncate) ? "w+" : "r+";
+    else if (flags & CFile::modeWrite) mode = (flags & CFile::modeNoTruncate) ? "a" : "w";
+    m_file = FileOpen(path, mode);
+    return m_file != nullptr;
+}
+
+bool CStdioFile::ReadString(CString& line) {
+    line.Empty();
+    if (!m_file) return false;
+    std::string text;
+    int c;
+    bool any = false;
+    while ((c = std::fgetc(m_file)) != EOF) {
+        any = true;
+        if (c == '\n') break;
+        text += static_cast<char>(c);
+    }
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    line = CString(std::move(text));
+    return any;
+}
+
+bool CStdioFile::WriteString(const char* text) {
+    return m_file && text && std::fputs(text, m_file) >= 0;
+}
+
+void CStdioFile::Close() {
+    if (m_file) std::fclose(m_file);
+    m_file = nullptr;
+}
+
+FILE* FileOpen(const char* path, const char* mode) {
+    std::string cleanMode;
+    for (const char* p = mode; p && *p; ++p) {
+        if (*p != 't') cleanMode += *p;
+    }
+    if (cleanMode.empty()) return nullptr;
+    std::string real = ResolvePath(path);
+    return std::fopen(real.c_str(), cleanMode.c_str());
+}
+
+char* FileGets(char* buffer, int size, FILE* file) {
+    if (!file || size <= 0) return nullptr;
+    char* result = std::fgets(buffer, size, file);
+    if (!result) return nullptr;
+    size_t length = std::strlen(buffer);
+    if (length >= 2 && buffer[length - 2] == '\r' && buffer[length - 1] == '\n') {
+        buffer[length - 2] = '\n';
+        buffer[length - 1] = '\0';
+    } else if (length >= 1 && buffer[length - 1] == '\r' && static_cast<int>(length) == size - 1) {
+        // The buffer filled up right after a "\r": its "\n" may be next.
+        int c = std::fgetc(file);
+        if (c == '\n') buffer[length - 1] = '\n';
+        else if (c != EOF) std::ungetc(c, file);
+    }
+    return result;
+}

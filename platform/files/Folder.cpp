@@ -1,0 +1,110 @@
+#include "platform/files/Folder.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/files/Path.h"
+
+namespace {
+
+unsigned char Fold(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
+
+bool WildcardMatch(const char* pattern, const char* name) {
+    if (*pattern == '\0') return *name == '\0';
+    if (*pattern == '*') {
+        for (const char* p = name;; ++p) {
+            if (WildcardMatch(pattern + 1, p)) return true;
+            if (*p == '\0') return false;
+        }
+    }
+    if (*name == '\0') return false;
+    if (*pattern == '?' || Fold(*pattern) == Fold(*name)) return WildcardMatch(pattern + 1, name + 1);
+    return false;
+}
+
+}  // namespace
+
+CString GetCurrentFolder() {
+    char buffer[4096];
+    if (!::getcwd(buffer, sizeof buffer)) return CString();
+    return CString(buffer);
+}
+
+bool SetCurrentFolder(const char* path) {
+    return ::chdir(ResolvePath(path).c_str()) == 0;
+}
+
+bool IsFolder(const char* path) {
+    struct stat info;
+    return ::stat(ResolvePath(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool IsFile(const char* path) {
+    struct stat info;
+    return ::stat(ResolvePath(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::vector<CFolderEntry> ListFolder(const char* pattern) {
+    std::string text = pattern ? pattern : "";
+    std::replace(text.begin(), text.end(), '\\', '/');
+    size_t slash = text.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : ResolvePath(text.substr(0, slash + 1).c_str());
+    std::string mask = slash == std::string::npos ? text : text.substr(slash + 1);
+
+    std::vector<CFolderEntry> entries;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return entries;
+    while (dirent* entry = ::readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        if (!WildcardMatch(mask.c_str(), name.c_str())) continue;
+        struct stat info;
+        std::string full = folder + "/" + name;
+        CFolderEntry item;
+        item.name = CString(name);
+        item.isFolder = ::stat(full.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+        entries.push_back(item);
+    }
+    ::closedir(dir);
+    std::sort(entries.begin(), entries.end(),
+              [](const CFolderEntry& a, const CFolderEntry& b) { return a.name.str() < b.name.str(); });
+    return entries;
+}
+
+bool CopyFileTo(const char* source, const char* destination, bool failIfExists) {
+    std::string from = ResolvePath(source);
+    std::string to = ResolvePath(destination);
+    int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return false;
+    int flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | (failIfExists ? O_EXCL : 0);
+    int out = ::open(to.c_str(), flags, 0644);
+    if (out < 0) {
+        ::close(in);
+        return false;
+    }
+    char buffer[65536];
+    bool ok = true;
+    for (;;) {
+        ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0) { ok = false; break; }
+        if (n == 0) break;
+        for (ssize_t done = 0; done < n;) {
+            ssize_t w = ::write(out, buffer + done, n - done);
+            if (w <= 0) { ok = false; break; }
+            done += w;
+        }
+        if (!ok) break;
+    }
+    ::close(in);
+    if (::close(out) != 0) ok = false;
+    return ok;
+}
+
+bool CreateFolder(const char* path) {
+    return ::mkdir(ResolvePath(path).c_str(), 0755) == 0;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/text/CString.h"
+
+// The process's current directory, without a trailing separator.
+CString GetCurrentFolder();
+bool SetCurrentFolder(const char* path);
+
+// Existence tests that never change the current directory.
+bool IsFolder(const char* path);
+bool IsFile(const char* path);
+
+struct CFolderEntry {
+    CString name;
+    bool isFolder = false;
+};
+
+// Entries of a folder whose names match the pattern of the last component
+// ("*" and "?" wildcards, case-insensitive), sorted by name: "*.lg" lists the
+// league folders of the current directory, "create\\*" the templates.
+std::vector<CFolderEntry> ListFolder(const char* pattern);
+
+// Copies a file; with failIfExists an existing destination is left alone and
+// the copy fails.
+bool CopyFileTo(const char* source, const char* destination, bool failIfExists);
+
+// Creates one folder; fails when it (or a case-insensitive twin) exists.
+bool CreateFolder(const char* path);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+// Turns a path as the system writes it ("ZOD2000.LG\\news\\ll.txt") into one
+// that exists on this file system: backslashes become slashes and every
+// component is matched without regard to case against what is already there.
+// A component that matches nothing keeps the case it was given, so a new file
+// or folder is created as named unless a case-insensitive match exists.
+std::string ResolvePath(const char* systemPath);
+
+// True when two names are equal ignoring ASCII case.
+bool SameNameNoCase(const std::string& a, const std::string& b);

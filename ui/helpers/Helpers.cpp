@@ -1,0 +1,108 @@
+#include "ui/helpers/Helpers.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/crt/Clock.h"
+#include "platform/crt/Convert.h"
+#include "platform/crt/Random.h"
+#include "platform/files/File.h"
+#include "platform/files/Folder.h"
+
+int RandomInt(int n) {
+    int r = CrtRand();
+    return RoundHalfUp(r / static_cast<double>(CRT_RAND_MAX) * (n - 1)) + 1;
+}
+
+bool CoinFlip() { return RandomInt(2) == 1; }
+
+int RoundHalfUp(double x) {
+    double whole = 0.0;
+    double fraction = std::modf(x, &whole);
+    return fraction >= 0.5 ? static_cast<int>(whole) + 1 : static_cast<int>(whole);
+}
+
+int RoundToHundred(double x) { return RoundHalfUp(x / 100.0) * 100; }
+
+bool InRange(int x, int lo, int hi) { return lo < x && x <= hi; }
+
+CString IntToText(int n) { return CString(CrtItoa(n)); }
+
+CString FormatFixed(double x, int decimals) {
+    int point = 0;
+    bool negative = false;
+    CString text(FcvtDigits(x, decimals, &point, &negative));
+    text.Insert(point > 0 ? point : 0, '.');
+    if (point == -1) text.Insert(1, "0");
+    if (point == -2) text.Insert(1, "00");
+    if (decimals == 2 && text.GetAt(0) == '.') text.Insert(0, '0');
+    return text;
+}
+
+CString FormatThousands(int n) {
+    CString text = IntToText(n);
+    CString sign;
+    if (text.GetAt(0) == '-') {
+        sign = "-";
+        text = text.Mid(1);
+    }
+    if (text.GetLength() > 3) text.Insert(text.GetLength() - 3, '.');
+    if (text.GetLength() >= 8) text.Insert(text.GetLength() - 7, '.');
+    return sign + text;
+}
+
+CString SubText(const CString& text, int from, int to) {
+    CString result;
+    for (int i = from; i <= to; ++i) {
+        if (i >= 1 && i <= text.GetLength()) result += text.GetAt(i - 1);
+    }
+    return result;
+}
+
+void CopyToField(const char* text, char* field, int size) {
+    int length = text ? static_cast<int>(std::strlen(text)) : 0;
+    for (int i = 0; i < size; ++i) field[i] = i < length ? text[i] : '\0';
+}
+
+CString CsvField(int n, const CString& line) {
+    CString rest = line;
+    for (int i = 0; i < n; ++i) {
+        int comma = rest.Find(',');
+        if (comma >= 0) rest.Delete(0, comma + 1);
+    }
+    int comma = rest.Find(',');
+    CString field = comma >= 0 ? rest.Left(comma) : CString();
+    if (field.GetLength() > 1) {
+        if (field.GetAt(field.GetLength() - 1) == '"') field.Delete(field.GetLength() - 1);
+        if (field.GetAt(0) == '"') field.Delete(0);
+    }
+    return field;
+}
+
+CString ReadTextLine(FILE* file) {
+    char buffer[200];
+    if (!file || !FileGets(buffer, sizeof buffer, file)) return CString();
+    CString line(buffer);
+    line.Delete(line.GetLength() - 1);
+    return line;
+}
+
+CString CurrentFolder() {
+    // The system's folder texts use its own separator; the resolver accepts both.
+    return GetCurrentFolder();
+}
+
+bool FolderExists(const char* path) { return IsFolder(path); }
+
+bool FileExists(const char* path) {
+    FILE* file = FileOpen(path, "r");
+    if (!file) return false;
+    std::fclose(file);
+    return true;
+}
+
+void Delay(int ms) {
+    CClockSource& clock = CurrentClock();
+    long start = clock.Ticks();
+    while (clock.Ticks() - start < ms) clock.Idle();
+}

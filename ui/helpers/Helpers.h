@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdio>
+
+#include "platform/text/CString.h"
+
+// Numbers
+int RandomInt(int n);
+bool CoinFlip();
+int RoundHalfUp(double x);
+int RoundToHundred(double x);
+bool InRange(int x, int lo, int hi);
+
+// Text from numbers
+CString IntToText(int n);
+CString FormatFixed(double x, int decimals);
+CString FormatThousands(int n);
+
+// Text
+CString SubText(const CString& text, int from, int to);
+void CopyToField(const char* text, char* field, int size);
+CString CsvField(int n, const CString& line);
+CString ReadTextLine(FILE* file);
+
+// Folders, files, time
+CString CurrentFolder();
+bool FolderExists(const char* path);
+bool FileExists(const char* path);
+void Delay(int ms);
