@@ -1,0 +1,1 @@
+// Globals of the league data model live beside the records that use them.
