@@ -1,0 +1,112 @@
+#include "ui/TextPage.h"
+
+#include <cstring>
+
+#include "platform/files/File.h"
+#include "ui/HtmlConversion.h"
+
+CTextPage::CTextPage(int linesPerPage, int x, int y) : m_x(x), m_y(y), m_linesPerPage(linesPerPage) {}
+
+CTextPage::~CTextPage() { m_lines.DeleteAll(); }
+
+void CTextPage::LoadFile(const char* path) {
+    m_firstLine = 0;
+    FILE* file = FileOpen(path, "rt");
+    m_lines.DeleteAll();
+    if (!file) return;
+    bool continued = false;
+    for (;;) {
+        char buffer[kTextLineSize];
+        std::memset(buffer, 0, sizeof buffer);
+        if (!FileGets(buffer, kTextLineSize, file)) break;
+        size_t length = std::strlen(buffer);
+        auto* line = new CTextLine;
+        line->SetText(buffer);
+        line->m_continued = continued ? 1 : 0;
+        m_lines.Add(line);
+        // A read that stopped before a line end leaves the rest of that file
+        // line for the next read.
+        continued = length > 0 && buffer[length - 1] != '\n';
+    }
+    std::fclose(file);
+}
+
+void CTextPage::LineDown() {
+    if (m_firstLine + Shown() >= LineCount()) return;
+    ++m_firstLine;
+    Draw();
+}
+
+void CTextPage::LineUp() {
+    if (m_firstLine <= 0) return;
+    --m_firstLine;
+    Draw();
+}
+
+void CTextPage::PageDown() {
+    const int n = LineCount();
+    if (m_firstLine + Shown() >= n) return;
+    m_firstLine += Shown();
+    if (m_firstLine > n - Shown()) m_firstLine = n - Shown();
+    Draw();
+}
+
+void CTextPage::PageUp() {
+    m_firstLine -= Shown();
+    if (m_firstLine < 0) m_firstLine = 0;
+    Draw();
+}
+
+void CTextPage::ScrollToTop() {
+    m_firstLine = 0;
+    Draw();
+}
+
+void CTextPage::ScrollToBottom() {
+    m_firstLine = LineCount() - Shown();
+    if (m_firstLine < 0) m_firstLine = 0;
+    Draw();
+}
+
+CString CTextPage::RowText(const CTextLine& line, int* font) {
+    CString text(line.Text());
+    *font = 3;
+    // The line end (or, for a piece of a longer line, its last character)
+    // shows as a blank.
+    if (text.GetLength() > 0) text.SetAt(text.GetLength() - 1, ' ');
+    if (line.m_continued) return text;
+    const char c = text.GetAt(0);
+    if (c >= '1' && c <= '9') {
+        *font = c - '0';
+        text.Delete(0);
+        return text;
+    }
+    if (c == '~') {
+        *font = 0;
+        return CString();
+    }
+    if (c == '\xA7') {
+        const int dollar = text.Find('$');
+        text = dollar < 0 ? CString() : text.Mid(dollar + 1);
+        const int mark = text.Find('\xA7');
+        if (mark >= 0) text.Delete(mark);
+    }
+    return text;
+}
+
+bool CTextPage::WriteHtml(const char* path) const {
+    CStdioFile file;
+    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeText)) return false;
+    file.WriteString(kHtmlPageHead);
+    file.WriteString("<body bgcolor=\"#EFEFDF\">\n");
+    file.WriteString("<hr WIDTH=\"100%\">\n");
+    file.WriteString("<pre>\n");
+    for (int i = 0; i < m_lines.GetSize(); ++i) {
+        file.WriteString(PageHtmlLine(*m_lines.GetAt(i)));
+    }
+    file.WriteString(kHtmlPageTail);
+    file.Close();
+    return true;
+}
+
+void CTextPage::Draw() {}

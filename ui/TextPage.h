@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/text/CObject.h"
+#include "platform/text/CString.h"
+#include "ui/TextLine.h"
+
+// A page of styled report text inside a screen: a 700-pixel-wide panel whose
+// top row stays empty and whose other rows show the loaded lines from
+// m_firstLine on, 15 pixels apart.
+class CTextPage : public CObject {
+public:
+    CTextPage(int linesPerPage, int x, int y);
+    ~CTextPage() override;
+    CTextPage(const CTextPage&) = delete;
+    CTextPage& operator=(const CTextPage&) = delete;
+
+    // Replaces the lines by the file's; a file that cannot be opened leaves
+    // the page empty.
+    void LoadFile(const char* path);
+    void Draw();
+
+    void LineDown();
+    void LineUp();
+    void PageDown();
+    void PageUp();
+    void ScrollToTop();
+    void ScrollToBottom();
+
+    // Asks for a file name and writes the page's lines there as HTML.
+    void ExportHtml();
+    // The writing part of ExportHtml: false when the file cannot be created.
+    bool WriteHtml(const char* path) const;
+
+    int LineCount() const { return m_lines.GetSize(); }
+    // Lines of text the page shows at once (its top row stays empty).
+    int Shown() const { return m_linesPerPage - 1; }
+    // The text a row shows for line k, as Draw prepares it, and the font it
+    // selects (0 for a rule line, which shows no text).
+    static CString RowText(const CTextLine& line, int* font);
+
+    CTextLineArray m_lines;
+    int m_firstLine = 0;
+    int m_x = 0;
+    int m_y = 0;
+    int m_linesPerPage = 0;
+};
