@@ -68,4 +68,52 @@ TEST_F(ScreenshotTest, FontsAndShapesSheet) {
     EXPECT_TRUE(WritePng(*g_primarySurface, TREBANE_SCREENSHOT_DIR "/fonts_and_shapes.png"));
 }
 
+// A busy picture under the dialogs' panels and shadowed texts, as the screens
+// draw them over a ballpark: the texts must stay readable.
+TEST_F(ScreenshotTest, PanelsAndShadowTextOverABackground) {
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) {
+            const bool stripe = ((x / 40) + (y / 30)) % 2 == 0;
+            const int sky = y < 200;
+            g_backgroundSurface->SetPixel(
+                x, y, sky ? CSurface::Rgb(90 + y / 4, 140 + y / 5, 230) : CSurface::Rgb(20, stripe ? 140 : 110, 30));
+        }
+    for (int x = 0; x < 300; ++x)
+        for (int y = 0; y < 20; ++y)
+            g_bmpSback1->SetPixel(x, y, (y == 0 || y == 19) ? 0 : CSurface::Rgb(30, 30, 90 + y * 4));
+    BeginOffscreen();
+    ResetColorIndex();
+    BlitSurface(g_backgroundSurface, 0, 0, 800, 600, 1000);
+    BlitSurface(g_bmpSback1, 435, 490, 250, 25, 0);
+    SetTextAlignment(6);
+    SetTextColorIndex(6);
+    DrawShadowText(560, 493, "Active League : Zodiac League");
+    // The message box's layout.
+    g_colorIndex = 1;
+    FillRectangle(250, 270, 550, 290);
+    g_colorIndex = 5;
+    FillRectangle(250, 290, 550, 380);
+    g_colorIndex = 100;
+    DrawFrame(250, 270, 550, 380);
+    SelectFontIndex(1);
+    SetTextAlignment(6);
+    SetTextColorIndex(6);
+    DrawShadowText(400, 270, "Information");
+    SetTextColorIndex(100);
+    DrawShadowText(400, 300, "The league has been saved.");
+    DrawShadowText(400, 320, "Press OK to go on.");
+    // Large and small captions straight on the picture.
+    SelectFontIndex(2);
+    DrawShadowText(175, 60, "Continue League");
+    SelectFontIndex(6);
+    SetTextColorIndex(6);
+    DrawShadowText(175, 120, "Please Wait ...");
+    SelectFontIndex(4);
+    SetTextColorIndex(100);
+    DrawShadowText(175, 160, "Hall of Fame");
+    PresentBackBuffer();
+    std::filesystem::create_directories(TREBANE_SCREENSHOT_DIR);
+    EXPECT_TRUE(WritePng(*g_primarySurface, TREBANE_SCREENSHOT_DIR "/panels_over_background.png"));
+}
+
 }  // namespace
