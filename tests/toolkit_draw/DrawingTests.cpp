@@ -143,6 +143,19 @@ TEST_F(DrawingTest, ShadowTextDrawsBlackTwoPixelsDownRightThenTheColourAndKeepsI
     EXPECT_EQ(g_surfaceDC->GetTextColor(), PaletteColor(6));
 }
 
+TEST_F(DrawingTest, MakingTheObjectsAgainLeavesNothingOldSelected) {
+    SelectFontIndex(2);
+    g_colorIndex = 2;
+    InitGdiObjects();
+    SetTransparentText();
+    DrawTextAt(100, 100, "again");  // with the context's own font, not the deleted one
+    FillRectangle(0, 0, 10, 10);
+    EXPECT_EQ(Pixel(5, 5), kRed);
+    EXPECT_EQ(Pixel(0, 0), kBlack);
+    SelectFontIndex(2);
+    EXPECT_EQ(g_surfaceDC->CurrentFont(), g_gdiObjects[42]);
+}
+
 TEST_F(DrawingTest, TextIsDrawnOnlyWithAContext) {
     ReleasePrimaryDC();
     DrawTextAt(10, 10, "lost");

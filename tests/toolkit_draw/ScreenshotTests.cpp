@@ -113,7 +113,7 @@ TEST_F(ScreenshotTest, PanelsAndShadowTextOverABackground) {
     DrawShadowText(175, 160, "Hall of Fame");
     PresentBackBuffer();
     std::filesystem::create_directories(TREBANE_SCREENSHOT_DIR);
-    EXPECT_TRUE(WritePng(*g_primarySurface, TREBANE_SCREENSHOT_DIR "/panels_over_background.png"));
+    EXPECT_TRUE(SaveScreenshot(TREBANE_SCREENSHOT_DIR "/panels_over_background.png"));
 }
 
 }  // namespace
