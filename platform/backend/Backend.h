@@ -19,12 +19,14 @@ public:
     // The program's one window; false when it cannot be made.
     virtual bool OpenWindow(const char* title, int width, int height) = 0;
     virtual void CloseWindow() = 0;
-    // The surface the window shows (the primary surface); null shows black.
+    // The surface the window shows; without one, the display's visible
+    // surface (the primary surface).
     virtual void SetVisibleSurface(const CSurface* surface) = 0;
     // Shows the visible surface now.
     virtual void Present() = 0;
     virtual void ShowSystemCursor(bool show) = 0;
-    // A modal box of the operating system; also written to standard error.
+    // A modal box of the operating system (MessageBoxA has already written
+    // the text to standard error).
     virtual void ShowSystemMessage(const char* text, const char* caption) = 0;
     virtual CClockSource* Clock() = 0;
 };

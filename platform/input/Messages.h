@@ -2,12 +2,13 @@
 
 #include <cstdint>
 
+#include "platform/video/WinTypes.h"
+
 // The window message queue of the program's one thread: key-down, key-up and
 // character messages with Windows virtual-key codes. Backends post into it;
 // the screen loops read it with PeekMessageA and the text field translates
 // key-downs into characters with TranslateMessage.
 
-using HWND = void*;
 using UINT = unsigned int;
 using WPARAM = uintptr_t;
 using LPARAM = intptr_t;

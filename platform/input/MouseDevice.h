@@ -2,17 +2,17 @@
 
 #include <cstdint>
 
+#include "platform/video/WinTypes.h"
+
 // The system mouse read as a buffered device of relative movements and button
 // events, as DirectInput 5 gives it: the backend posts events into a buffer
 // of a fixed size, the system takes them with GetDeviceData.
 
-using HRESULT = long;
-
 constexpr HRESULT DI_OK = 0;
 constexpr HRESULT DI_BUFFEROVERFLOW = 1;
-constexpr HRESULT DIERR_NOTINITIALIZED = static_cast<HRESULT>(0x80070015L);
-constexpr HRESULT DIERR_INPUTLOST = static_cast<HRESULT>(0x8007001EL);
-constexpr HRESULT DIERR_NOTACQUIRED = static_cast<HRESULT>(0x8007000CL);
+constexpr HRESULT DIERR_NOTINITIALIZED = static_cast<HRESULT>(0x80070015u);
+constexpr HRESULT DIERR_INPUTLOST = static_cast<HRESULT>(0x8007001Eu);
+constexpr HRESULT DIERR_NOTACQUIRED = static_cast<HRESULT>(0x8007000Cu);
 
 // Offsets of the standard mouse data format, the ids of the events' objects.
 constexpr uint32_t DIMOFS_X = 0;

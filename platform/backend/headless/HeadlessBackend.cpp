@@ -6,6 +6,7 @@
 
 #include "platform/input/Messages.h"
 #include "platform/input/MouseDevice.h"
+#include "platform/video/DirectDraw.h"
 
 namespace {
 constexpr int kScreenWidth = 800;
@@ -180,8 +181,9 @@ bool CHeadlessBackend::OpenWindow(const char*, int, int) {
     return true;
 }
 
+const CSurface* CHeadlessBackend::VisibleSurface() const { return m_visible ? m_visible : GetVisibleSurface(); }
+
 void CHeadlessBackend::ShowSystemMessage(const char* text, const char* caption) {
-    std::fprintf(stderr, "%s: %s\n", caption, text);
     m_systemMessages.push_back(std::string(caption) + ": " + text);
 }
 

@@ -63,7 +63,7 @@ public:
     CClockSource* Clock() override { return &m_clock; }
     void Pump(ReadKind kind) override;
 
-    const CSurface* VisibleSurface() const { return m_visible; }
+    const CSurface* VisibleSurface() const;
     CVirtualClock& VirtualClock() { return m_clock; }
 
 private:

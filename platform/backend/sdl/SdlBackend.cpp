@@ -9,6 +9,7 @@
 
 #include "platform/input/Messages.h"
 #include "platform/input/MouseDevice.h"
+#include "platform/video/DirectDraw.h"
 
 namespace {
 // The window is shown about 60 times a second while the system polls or waits.
@@ -192,12 +193,12 @@ void CSdlBackend::CloseWindow() {
 void CSdlBackend::Present() {
     m_lastPresent = m_clock.Ticks();
     if (!m_renderer) return;
-    if (m_visible && m_visible->Width() == m_width && m_visible->Height() == m_height) {
-        SDL_UpdateTexture(m_texture, nullptr, m_visible->Pixels(), m_width * 2);
-    }
+    const CSurface* visible = m_visible ? m_visible : GetVisibleSurface();
+    const bool show = visible && visible->Width() == m_width && visible->Height() == m_height;
+    if (show) SDL_UpdateTexture(m_texture, nullptr, visible->Pixels(), m_width * 2);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
-    if (m_visible) SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
+    if (show) SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
     SDL_RenderPresent(m_renderer);
 }
 
@@ -210,7 +211,6 @@ void CSdlBackend::ShowSystemCursor(bool show) {
 }
 
 void CSdlBackend::ShowSystemMessage(const char* text, const char* caption) {
-    std::fprintf(stderr, "%s: %s\n", caption, text);
     if (DisplayAvailable()) {
         if (m_relativeMouse) SDL_SetRelativeMouseMode(SDL_FALSE);
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, m_window);
