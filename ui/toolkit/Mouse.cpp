@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <deque>
 
+#include "platform/backend/WindowsApi.h"
+#include "platform/video/Bitmap.h"
+#include "platform/video/Blit.h"
 #include "ui/helpers/Helpers.h"
+#include "ui/toolkit/Display.h"
 
 CMouseCursor g_mouseCursor;
 CDirectInput* g_directInput = nullptr;
@@ -24,25 +28,6 @@ std::deque<DIDEVICEOBJECTDATA>& CarriedEvents() {
 }
 
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
-
-void CopyRect(const CSurface& from, int fx, int fy, int w, int h, CSurface& to, int tx, int ty) {
-    for (int row = 0; row < h; ++row) {
-        for (int col = 0; col < w; ++col) {
-            if (!from.InBounds(fx + col, fy + row) || !to.InBounds(tx + col, ty + row)) continue;
-            to.SetPixel(tx + col, ty + row, from.GetPixel(fx + col, fy + row));
-        }
-    }
-}
-
-void CopyRectKeyed(const CSurface& from, int w, int h, CSurface& to, int tx, int ty, uint16_t key) {
-    for (int row = 0; row < h; ++row) {
-        for (int col = 0; col < w; ++col) {
-            if (!from.InBounds(col, row)) continue;
-            uint16_t pixel = from.GetPixel(col, row);
-            if (pixel != key) to.SetPixel(tx + col, ty + row, pixel);
-        }
-    }
-}
 
 // One buffered event: a movement moves the pointer, a button gives its code.
 int ApplyEvent(const DIDEVICEOBJECTDATA& event) {
@@ -73,6 +58,16 @@ struct ProbeInstaller {
 
 void CMouseCursor::SetX(int v) { m_x = Clamp(v, 0, kScreenWidth - 1); }
 void CMouseCursor::SetY(int v) { m_y = Clamp(v, 0, kScreenHeight - 1); }
+
+bool CMouseCursor::LoadCursorBitmap(const char* path) {
+    ReleaseSurfaces();
+    m_cursorSurface = new CSurface(kCursorSize, kCursorSize);
+    m_savedSurface = new CSurface(kCursorSize, kCursorSize);
+    CSurface picture;
+    if (!LoadImageA(path, kCursorSize, kCursorSize, picture)) return false;
+    CopyRect(picture, 0, 0, kCursorSize, kCursorSize, *m_cursorSurface, 0, 0);
+    return true;
+}
 
 void CMouseCursor::ReleaseSurfaces() {
     delete m_cursorSurface;
@@ -108,7 +103,7 @@ void CMouseCursor::Update(CSurface* surface) {
     m_drawnWidth = std::min(kScreenWidth - m_x, kCursorSize);
     m_drawnHeight = std::min(kScreenHeight - m_y, kCursorSize);
     CopyRect(*surface, m_x, m_y, m_drawnWidth, m_drawnHeight, *m_savedSurface, 0, 0);
-    CopyRectKeyed(*m_cursorSurface, m_drawnWidth, m_drawnHeight, *surface, m_x, m_y, 0);
+    CopyRect(*m_cursorSurface, 0, 0, m_drawnWidth, m_drawnHeight, *surface, m_x, m_y, 0);
 }
 
 void CMouseCursor::Draw(CSurface* surface) {
@@ -118,7 +113,7 @@ void CMouseCursor::Draw(CSurface* surface) {
     m_drawnWidth = std::min(kScreenWidth - m_x, kCursorSize);
     m_drawnHeight = std::min(kScreenHeight - m_y, kCursorSize);
     CopyRect(*surface, m_x, m_y, m_drawnWidth, m_drawnHeight, *m_savedSurface, 0, 0);
-    CopyRectKeyed(*m_cursorSurface, m_drawnWidth, m_drawnHeight, *surface, m_x, m_y, 0);
+    CopyRect(*m_cursorSurface, 0, 0, m_drawnWidth, m_drawnHeight, *surface, m_x, m_y, 0);
 }
 
 void CMouseCursor::Erase(CSurface* surface) {
@@ -169,4 +164,64 @@ void WaitKeyRelease() {
     for (;;) {
         if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE) && msg.message == WM_KEYUP) return;
     }
+}
+
+bool InitMouse(void*, HWND window) {
+    HRESULT r = DirectInputCreateA(0x0500, &g_directInput);
+    if (r != DI_OK) {
+        ShowDirectXError(window, r, "DirectInputCreate");
+        return false;
+    }
+    r = g_directInput->CreateMouseDevice(&g_mouseDevice);
+    if (r != DI_OK) {
+        ShowDirectXError(window, r, "DirectInput: CreateDevice");
+        return false;
+    }
+    r = g_mouseDevice->SetBufferSize(kMouseBufferEvents);
+    if (r != DI_OK) {
+        ShowDirectXError(window, r, "DirectInput: SetPropery");
+        return false;
+    }
+    r = g_mouseDevice->Acquire();
+    if (r != DI_OK) {
+        ShowDirectXError(window, r, "DirectInput: Acquire");
+        return false;
+    }
+    CarriedEvents().clear();
+    return true;
+}
+
+void ReleaseMouse() {
+    if (g_mouseDevice) {
+        g_mouseDevice->Unacquire();
+        g_mouseDevice->Release();
+    }
+    g_mouseDevice = nullptr;
+    if (g_directInput) g_directInput->Release();
+    g_directInput = nullptr;
+    CarriedEvents().clear();
+}
+
+void PollMouse() {
+    GiveBackSurfaceDC();
+    g_mouseCursor.Update(g_primarySurface);
+    TakeSurfaceDC();
+}
+
+void ShowMouse() {
+    GiveBackSurfaceDC();
+    g_mouseCursor.Draw(CurrentTargetSurface());
+    TakeSurfaceDC();
+}
+
+void HideMouse() {
+    GiveBackSurfaceDC();
+    g_mouseCursor.Erase(CurrentTargetSurface());
+    TakeSurfaceDC();
+}
+
+void WaitMouseRelease() {
+    do {
+        PollMouse();
+    } while (g_mouseCursor.IsLeftDown());
 }
