@@ -8,9 +8,13 @@
 
 namespace {
 
+// The next message, as a loop that reads every pass would get it (a read
+// that finds nothing comes between two steps of the script).
 MSG Take() {
     MSG msg;
-    EXPECT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    for (int i = 0; i < 3; ++i)
+        if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) return msg;
+    ADD_FAILURE() << "no message";
     return msg;
 }
 
@@ -22,7 +26,8 @@ TEST(HeadlessBackend, HandsOverOneStepAtATimeInScriptOrder) {
     EXPECT_EQ(msg.message, WM_KEYDOWN);
     EXPECT_EQ(msg.wParam, static_cast<WPARAM>(VK_RETURN));
     EXPECT_EQ(msg.translatedChar, 13);
-    EXPECT_EQ(QueuedMessageCount(), 0);  // the key-up waits for the next read
+    EXPECT_EQ(QueuedMessageCount(), 0);  // the key-up waits for a later read
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
     EXPECT_EQ(Take().message, WM_KEYUP);
     msg = Take();
     EXPECT_EQ(msg.wParam, static_cast<WPARAM>('A'));
@@ -81,6 +86,7 @@ TEST(HeadlessBackend, QuickClickPutsPressAndReleaseIntoOneRead) {
     ClearMouseBuffer();
     SetPointerProbe(nullptr);  // the pointer stands at (0, 0)
     backend.QuickClick(0, 0);
+    PumpInput(CInputSource::kMouse);
     PumpInput(CInputSource::kMouse);
     EXPECT_EQ(BufferedMouseEvents(), 2);
     ClearMouseBuffer();

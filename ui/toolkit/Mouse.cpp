@@ -56,6 +56,14 @@ struct ProbeInstaller {
 } g_probeInstaller;
 }  // namespace
 
+void CMouseCursor::Reset() {
+    m_x = m_y = m_drawnX = m_drawnY = 0;
+    m_drawnWidth = m_drawnHeight = kCursorSize;
+    m_leftDown = m_rightDown = 0;
+    m_visible = 0;
+    CarriedEvents().clear();
+}
+
 void CMouseCursor::SetX(int v) { m_x = Clamp(v, 0, kScreenWidth - 1); }
 void CMouseCursor::SetY(int v) { m_y = Clamp(v, 0, kScreenHeight - 1); }
 

@@ -27,6 +27,8 @@ public:
     void SetX(int v);  // limited to 0..799
     void SetY(int v);  // limited to 0..599
     void Show() { m_visible = 1; }
+    // Back to the state of construction, keeping the pointer's surfaces.
+    void Reset();
     int IsLeftDown() const { return m_leftDown; }
     int IsRightDown() const { return m_rightDown; }
     int IsVisible() const { return m_visible; }

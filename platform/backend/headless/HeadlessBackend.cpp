@@ -245,8 +245,15 @@ void CHeadlessBackend::Pump(ReadKind kind) {
         m_idleReads = 0;
         return;
     }
+    // A read that finds nothing waiting comes between two steps, so that the
+    // system takes each step in a pass of its own, as it would from a person.
+    if (!m_quietRead) {
+        m_quietRead = true;
+        return;
+    }
     if (Deliver(kind)) {
         m_idleReads = 0;
+        m_quietRead = false;
         return;
     }
     if (++m_idleReads > m_idleLimit) RunOut();

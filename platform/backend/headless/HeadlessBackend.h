@@ -16,8 +16,9 @@ public:
 
 // No window: input comes from a script, time is virtual and nothing sleeps.
 // Script steps are handed over one at a time, each when the system reads its
-// input and the previous step has been taken in full, so keys and clicks
-// arrive in the order the script gives them.
+// input, the previous step has been taken in full and a read has found
+// nothing waiting since, so keys and clicks arrive in the order the script
+// gives them and each in a loop pass of its own.
 class CHeadlessBackend : public CBackend {
 public:
     CHeadlessBackend();
@@ -97,6 +98,7 @@ private:
     bool m_windowOpen = false;
     bool m_systemCursor = true;
     bool m_failWindow = false;
+    bool m_quietRead = false;
 };
 
 // The character a key press makes on an unshifted keyboard, or -1.

@@ -1,0 +1,1 @@
+#include "tests/toolkit/ToolkitFixture.h"
