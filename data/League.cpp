@@ -33,8 +33,6 @@ void CLeague::Save() {
     SaveRecordAt(LeagueFilePath("league.dat"), 0, static_cast<const CLeagueRecord&>(*this), kSize);
 }
 
-CString LeagueFilePath(const char* name) { return g_appFolder + g_leagueFolder + "\\" + name; }
-
 void SaveSetup() {
     unsigned char field[100];
     CopyToField(g_leagueFolder, reinterpret_cast<char*>(field), 100);

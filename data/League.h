@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "data/Globals.h"
 #include "data/RecordCodec.h"
 #include "platform/text/CString.h"
 
@@ -226,11 +227,6 @@ public:
 };
 
 extern CLeague* g_league;
-extern CString g_appFolder;     // the program folder, with a trailing backslash
-extern CString g_leagueFolder;  // the current league's folder under it
-
-// g_appFolder + g_leagueFolder + "\" + name.
-CString LeagueFilePath(const char* name);
 
 // setup.dat in the program folder names the current league folder.
 void SaveSetup();
