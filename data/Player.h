@@ -4,6 +4,7 @@
 
 #include "data/StatisticsLines.h"
 #include "platform/text/CObject.h"
+#include "platform/text/CString.h"
 #include "ui/objects/ObjectArray.h"
 
 class CPark;
@@ -331,6 +332,20 @@ public:
     // streaks and the ten bytes from the recent pitch counts.
     void ClearSeasonStatistics();
 
+    // ---- Names -------------------------------------------------------------
+    // The name fields as texts, read with their bound: a 15-character name
+    // fills its field without a terminator.
+    CString LastName() const;
+    CString FirstName() const;
+    CString Nickname() const;
+
+    // ---- Splits ------------------------------------------------------------
+    // The month split of a game played in month 1..12: March and April count
+    // in Mar/Apr, September and October (and any later month) in Sep/Oct.
+    static int MonthSplit(int month);
+    // The weekly pass: This Week becomes Last Week and starts again at zero.
+    void StartNewWeek();
+
     // ---- History rows ----------------------------------------------------
     // The row of the season in progress: the first row whose year is 0. When
     // all 25 rows hold seasons, the oldest season is dropped (rows move up by
@@ -415,6 +430,16 @@ void SaveRetiredPlayer(int n, CPlayer* player);
 void LoadRetiredPlayer(int n, CPlayer* player);
 int ReadRetiredCount();
 void WriteRetiredCount(int count);
+
+// Writes a retiring player as the next record of retired.dat: his id is that
+// record number while he is written, the retired count rises to it, and his
+// id is then set back to his players.dat id. Returns the record number, or 0
+// when the retired count is damaged and nothing was written.
+int AppendRetiredPlayer(CPlayer* player);
+
+// Player ids are 16-bit: a count outside 0..MAX_PLAYER_ID in a damaged file
+// is held to that range when it is read.
+enum { MAX_PLAYER_ID = 32767 };
 
 // ---------------------------------------------------------------------------
 

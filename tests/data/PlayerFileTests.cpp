@@ -220,3 +220,30 @@ TEST_F(PlayerFileTest, GlobalArraysOwnTheirPlayers) {
     EXPECT_EQ(g_allPlayers.GetSize(), 0);
     EXPECT_EQ(g_retiredPlayers.GetSize(), 0);
 }
+
+TEST_F(PlayerFileTest, RetiringPlayerTakesTheNextRetiredRecord) {
+    WriteRetiredCount(2);
+    auto retiree = VariedPlayer(12);
+    retiree->m_id = 417;
+    retiree->m_retired = 1;
+    EXPECT_EQ(AppendRetiredPlayer(retiree.get()), 3);
+    EXPECT_EQ(retiree->m_id, 417);   // his players.dat id again
+    EXPECT_EQ(ReadRetiredCount(), 3);
+    CPlayer back;
+    LoadRetiredPlayer(3, &back);
+    EXPECT_EQ(back.m_id, 3);         // stored under his retired.dat number
+    EXPECT_EQ(back.m_retired, 1);
+    EXPECT_EQ(back.m_seasonBatting.m_average, retiree->m_seasonBatting.m_average);
+}
+
+TEST_F(PlayerFileTest, DamagedCountsAreHeldToTheIdRange) {
+    WriteRetiredCount(-6);
+    EXPECT_EQ(ReadRetiredCount(), 0);
+    WritePlayerCount(1 << 30);
+    EXPECT_EQ(ReadPlayerCount(), MAX_PLAYER_ID);
+    // No retired record is written past the last possible id.
+    WriteRetiredCount(MAX_PLAYER_ID);
+    auto retiree = VariedPlayer(13);
+    EXPECT_EQ(AppendRetiredPlayer(retiree.get()), 0);
+    EXPECT_EQ(ReadFile("retired.dat").size(), 4u);
+}

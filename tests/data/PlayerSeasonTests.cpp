@@ -205,3 +205,28 @@ TEST(PlayerSeasonTest, StreakBytesInTheirStoredOrder) {
     player->ClearStreaks();
     EXPECT_EQ(RecordBytes(*player, 11624, 21), std::vector<unsigned char>(21, 0));
 }
+
+TEST(PlayerSeasonTest, MonthSplitsAndTheWeeklyPass) {
+    const int expected[13] = {0, 2, 2, 2, 2, 3, 4, 5, 6, 7, 7, 7, 7};
+    for (int month = 1; month <= 12; ++month) EXPECT_EQ(CPlayer::MonthSplit(month), expected[month]) << month;
+
+    auto player = std::make_unique<CPlayer>();
+    player->m_battingSplits[CPlayer::SPLIT_THIS_WEEK].m_hits = 9;
+    player->m_battingSplits[CPlayer::SPLIT_LAST_WEEK].m_hits = 4;
+    player->m_pitchingSplits[CPlayer::SPLIT_THIS_WEEK].m_wins = 2;
+    player->StartNewWeek();
+    EXPECT_EQ(player->m_battingSplits[CPlayer::SPLIT_LAST_WEEK].m_hits, 9);
+    EXPECT_EQ(player->m_battingSplits[CPlayer::SPLIT_THIS_WEEK].m_hits, 0);
+    EXPECT_EQ(player->m_pitchingSplits[CPlayer::SPLIT_LAST_WEEK].m_wins, 2);
+    EXPECT_EQ(player->m_pitchingSplits[CPlayer::SPLIT_THIS_WEEK].m_wins, 0);
+}
+
+TEST(PlayerSeasonTest, FullNameFieldsReadWithTheirBound) {
+    auto player = std::make_unique<CPlayer>();
+    std::memcpy(player->m_lastName, "Fitzgeraldsmith", 15);  // no terminator
+    std::memcpy(player->m_firstName, "Al", 2);
+    player->m_reserved1934[0] = 'X';  // the byte after the first name
+    EXPECT_EQ(std::string(player->LastName()), "Fitzgeraldsmith");
+    EXPECT_EQ(std::string(player->FirstName()), "Al");
+    EXPECT_EQ(std::string(player->Nickname()), "");
+}
