@@ -88,6 +88,13 @@ CPlayer::CPlayer() {
     std::memset(m_teamAbbreviation, 0, sizeof(m_teamAbbreviation));
 }
 
+std::vector<unsigned char> CPlayer::RecordBytes() const { return EncodeRecord(*this, RECORD_SIZE); }
+
+void CPlayer::ReadRecordBytes(const unsigned char* bytes) {
+    DecodeRecord(*this, bytes, RECORD_SIZE);
+    ClampLogCounts();
+}
+
 void CPlayer::Save(int n) { WriteRecordBytes(kPlayerRecordFile, n, EncodeRecord(*this, RECORD_SIZE)); }
 
 void CPlayer::Load(int n) { ReadPlayerRecord(kPlayerRecordFile, n, *this); }
@@ -118,6 +125,20 @@ int AppendRetiredPlayer(CPlayer* player) {
     WriteRetiredCount(n);
     player->m_id = id;
     return n;
+}
+
+void ReadAllRetiredPlayers() {
+    g_retiredPlayers.DeleteAll();
+    int count = ReadRetiredCount();
+    for (int n = 1; n <= count; ++n) {
+        auto* player = new CPlayer;
+        LoadRetiredPlayer(n, player);
+        g_retiredPlayers.Add(player);
+    }
+}
+
+void WriteAllRetiredPlayers() {
+    for (int i = 0; i < g_retiredPlayers.GetSize(); ++i) SaveRetiredPlayer(i + 1, g_retiredPlayers[i]);
 }
 
 // ---------------------------------------------------------------------------

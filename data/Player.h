@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "data/StatisticsLines.h"
 #include "platform/text/CObject.h"
@@ -306,6 +307,11 @@ public:
     template <class V>
     void Layout(V& v);
 
+    // The record as its 11736 stored bytes, and the reader of such bytes from
+    // another file (exchange files): the game-log counts are held to the logs.
+    std::vector<unsigned char> RecordBytes() const;
+    void ReadRecordBytes(const unsigned char* bytes);
+
     // Writes the record as record n of players.dat (n is the player's id).
     void Save(int n);
     // Reads record n of players.dat into the record; the run-time part is not
@@ -436,6 +442,12 @@ void WriteRetiredCount(int count);
 // id is then set back to his players.dat id. Returns the record number, or 0
 // when the retired count is damaged and nothing was written.
 int AppendRetiredPlayer(CPlayer* player);
+
+// The hall of fame's reading of every retired record 1..ReadRetiredCount into
+// g_retiredPlayers (emptied first), and its writing of each back to its own
+// record number.
+void ReadAllRetiredPlayers();
+void WriteAllRetiredPlayers();
 
 // Player ids are 16-bit: a count outside 0..MAX_PLAYER_ID in a damaged file
 // is held to that range when it is read.

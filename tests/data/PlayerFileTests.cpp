@@ -247,3 +247,30 @@ TEST_F(PlayerFileTest, DamagedCountsAreHeldToTheIdRange) {
     EXPECT_EQ(AppendRetiredPlayer(retiree.get()), 0);
     EXPECT_EQ(ReadFile("retired.dat").size(), 4u);
 }
+
+TEST_F(PlayerFileTest, HallOfFameReadsAndWritesEveryRetiredRecord) {
+    for (int n = 1; n <= 3; ++n) AppendRetiredPlayer(VariedPlayer(20 + n).get());
+    ReadAllRetiredPlayers();
+    ASSERT_EQ(g_retiredPlayers.GetSize(), 3);
+    EXPECT_EQ(g_retiredPlayers[2]->m_id, 3);
+    g_retiredPlayers[1]->m_inHallOfFame = 1;
+    std::string before = ReadFile("retired.dat");
+    WriteAllRetiredPlayers();
+    g_retiredPlayers.DeleteAll();
+    std::string after = ReadFile("retired.dat");
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after[2 * kSize + 11701], 1);
+    after[2 * kSize + 11701] = before[2 * kSize + 11701];
+    EXPECT_EQ(after, before);   // nothing else changed
+}
+
+TEST_F(PlayerFileTest, RecordBytesFromAnotherFileHoldTheLogCounts) {
+    auto source = VariedPlayer(30);
+    source->m_pitchingLogCount = 131;
+    auto bytes = source->RecordBytes();
+    CPlayer copy;
+    copy.ReadRecordBytes(bytes.data());
+    EXPECT_EQ(copy.m_pitchingLogCount, 130);
+    EXPECT_EQ(copy.m_battingLogCount, 17);
+    EXPECT_EQ(copy.m_id, source->m_id);
+}
