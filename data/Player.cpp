@@ -340,6 +340,13 @@ void CPlayer::AddHistoryTeam(const char* abbreviation) {
     AppendTeamText(CurrentPitchingHistoryRow().m_teams, CPitchingHistoryRow::TEAMS_SIZE, abbreviation);
 }
 
+void CPlayer::WriteSeasonTeam(const char* abbreviation) {
+    if (m_isPitcher)
+        CopyToField(abbreviation, CurrentPitchingHistoryRow().m_teams, CPitchingHistoryRow::TEAMS_SIZE);
+    else
+        CopyToField(abbreviation, CurrentBattingHistoryRow().m_teams, CBattingHistoryRow::TEAMS_SIZE);
+}
+
 void CPlayer::AppendSeasonHistory(int year) {
     if (m_seasonBatting.m_games == 0 && m_seasonPitching.m_games == 0) return;
     CurrentBattingHistoryRow().FillFromSeason(m_seasonBatting, m_seasonPitching, m_isPitcher != 0, year);

@@ -361,6 +361,10 @@ public:
     // Adds a team abbreviation to the team text of the season in progress
     // (both rows; the text keeps its first 15 characters).
     void AddHistoryTeam(const char* abbreviation);
+    // The rollover's team text: the abbreviation written over the team text
+    // of the season in progress, in the pitching row for a pitcher and the
+    // batting row for anyone else.
+    void WriteSeasonTeam(const char* abbreviation);
     // The rollover's history rows for a player who played this season: a
     // batting row, and for a pitcher a pitching row, for the given year.
     // Does nothing when he had no games batting or pitching.

@@ -230,3 +230,18 @@ TEST(PlayerSeasonTest, FullNameFieldsReadWithTheirBound) {
     EXPECT_EQ(std::string(player->FirstName()), "Al");
     EXPECT_EQ(std::string(player->Nickname()), "");
 }
+
+TEST(PlayerSeasonTest, RolloverTeamTextGoesToTheRowOfTheRole) {
+    auto batter = std::make_unique<CPlayer>();
+    batter->AddHistoryTeam("OLD");
+    batter->WriteSeasonTeam("SEA");
+    EXPECT_EQ(std::string(batter->m_battingHistory[0].m_teams), "SEA");
+    EXPECT_EQ(std::string(batter->m_pitchingHistory[0].m_teams), "OLD");
+
+    auto pitcher = std::make_unique<CPlayer>();
+    pitcher->m_isPitcher = 1;
+    pitcher->m_pitchingHistory[0].m_year = 1998;
+    pitcher->WriteSeasonTeam("TOR");
+    EXPECT_EQ(std::string(pitcher->m_pitchingHistory[1].m_teams), "TOR");
+    EXPECT_EQ(pitcher->m_battingHistory[0].m_teams[0], 0);
+}
