@@ -5,7 +5,8 @@
 #include "data/League.h"
 
 CLeague* g_league = nullptr;
-CString g_appFolder;
+// g_appFolder itself lives with the display (ui/toolkit/Display.cpp), which
+// data links; it is defined once there.
 CString g_leagueFolder;
 
 CString LeagueFilePath(const char* name) { return g_appFolder + g_leagueFolder + "\\" + name; }

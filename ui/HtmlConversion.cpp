@@ -1,5 +1,6 @@
 #include "ui/HtmlConversion.h"
 
+#include "data/League.h"
 #include "platform/files/File.h"
 #include "ui/TextLine.h"
 
@@ -142,9 +143,25 @@ void ConvertTextToHtml(const CString& source, const CString& destination, const 
 }
 
 namespace {
-// The open league's colour tags. Until the league record is at hand here the
-// colours are those every league read starts with.
-HtmlColors LeagueHtmlColors() { return HtmlColors(); }
+
+CString ColorTag(const char* field) {
+    int length = 0;
+    while (length < 10 && field[length] != '\0') ++length;
+    return CString(field, length);
+}
+
+// The open league's colour tags; without a league, those every league read
+// starts with.
+HtmlColors LeagueHtmlColors() {
+    HtmlColors colors;
+    if (g_league) {
+        colors.text = ColorTag(g_league->m_htmlColors[0]);
+        colors.background = ColorTag(g_league->m_htmlColors[1]);
+        colors.link = ColorTag(g_league->m_htmlColors[2]);
+    }
+    return colors;
+}
+
 }  // namespace
 
 void ConvertTextToHtml(CString source, CString destination) {

@@ -4,6 +4,9 @@
 
 #include "platform/files/File.h"
 #include "ui/HtmlConversion.h"
+#include "ui/toolkit/Display.h"
+#include "ui/toolkit/Drawing.h"
+#include "ui/toolkit/MessageBox.h"
 
 CTextPage::CTextPage(int linesPerPage, int x, int y) : m_x(x), m_y(y), m_linesPerPage(linesPerPage) {}
 
@@ -109,4 +112,32 @@ bool CTextPage::WriteHtml(const char* path) const {
     return true;
 }
 
-void CTextPage::Draw() {}
+void CTextPage::Draw() {
+    SetTextColorIndex(0);
+    SetTextAlignment(0);
+    SelectFontIndex(3);
+    g_colorIndex = 15;
+    FillRectangle(m_x, m_y, m_x + 700, m_y + m_linesPerPage * 15 + 15);
+    for (int r = 1; r <= Shown(); ++r) {
+        const int k = m_firstLine + r - 1;
+        if (k >= LineCount()) break;
+        const int y = m_y + 15 * r;
+        int font = 3;
+        const CString text = RowText(*m_lines.GetAt(k), &font);
+        if (font == 0) {
+            g_colorIndex = 2;
+            DrawLine(m_x + 10, y + 6, m_x + 690, y + 6);
+            DrawLine(m_x + 10, y + 7, m_x + 690, y + 7);
+            continue;
+        }
+        SelectFontIndex(font);
+        DrawTextAt(m_x + 10, y, text);
+    }
+}
+
+void CTextPage::ExportHtml() {
+    const CString name = InputBox("Enter file name :", "");
+    if (name.IsEmpty()) return;
+    if (!WriteHtml(name)) return;
+    ShowMessage("HTML export complete !", "");
+}
