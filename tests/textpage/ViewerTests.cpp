@@ -1,0 +1,180 @@
+#include <fstream>
+#include <sstream>
+
+#include "tests/toolkit/ToolkitFixture.h"
+#include "ui/ReportViewer.h"
+#include "ui/TextPage.h"
+#include "ui/toolkit/Screen.h"
+
+namespace {
+
+void WriteFile(const char* name, const std::string& content) {
+    std::ofstream out(name, std::ios::binary);
+    out << content;
+}
+
+std::string ReadFile(const char* name) {
+    std::ifstream in(name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string Report(int lines) {
+    std::string text = "2LEAGUE REPORT\n~\n5 Standings\n";
+    for (int i = 4; i <= lines; ++i) text += "3  line " + std::to_string(i) + " of the report\n";
+    return text;
+}
+
+const uint16_t kPage = CSurface::Rgb(245, 245, 230);
+const uint16_t kRed = CSurface::Rgb(200, 0, 0);
+
+class Viewer : public ToolkitTest {
+protected:
+    void SetUp() override {
+        ToolkitTest::SetUp();
+        PaintPanel(g_bmpEcke, 0x0010, 0xFFE0);
+        PaintPanel(g_bmpEcke2, 0x18C6, 0x8410);
+    }
+
+    // Dark (text) pixels in a band of the page.
+    int TextPixels(int left, int top, int right, int bottom) const {
+        int count = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                if (Pixel(x, y) == 0) ++count;
+        return count;
+    }
+};
+
+TEST_F(Viewer, DrawsTitlePageAndTheEightButtons) {
+    WriteFile("report.txt", Report(100));
+    CReportViewer viewer("report.txt", "League Standings");
+    struct Expected {
+        const char* caption;
+        int id, left, top, right, bottom;
+    } expected[] = {
+        {"Top", 1006, 725, 78, 795, 98},       {"Pg Up", 1001, 725, 100, 795, 120},
+        {"Up", 1002, 725, 122, 795, 142},      {"Down", 1003, 725, 150, 795, 170},
+        {"Pg Down", 1004, 725, 172, 795, 192}, {"Bottom", 1007, 725, 194, 795, 214},
+        {"HTML Ex.", 1005, 725, 470, 795, 490}, {"OK", ID_BACK, 320, 535, 480, 565},
+    };
+    ASSERT_EQ(viewer.m_buttons.GetSize(), 8);
+    for (int i = 0; i < 8; ++i) {
+        const CButton* b = viewer.m_buttons[i];
+        EXPECT_EQ(b->Caption(), CString(expected[i].caption));
+        EXPECT_EQ(b->CommandId(), expected[i].id);
+        EXPECT_EQ(b->Left(), expected[i].left);
+        EXPECT_EQ(b->Top(), expected[i].top);
+        EXPECT_EQ(b->Right(), expected[i].right);
+        EXPECT_EQ(b->Bottom(), expected[i].bottom);
+        EXPECT_EQ(b->Style(), 0);
+    }
+    EXPECT_EQ(viewer.m_focus, 0);
+    EXPECT_TRUE(viewer.m_buttons[0]->IsFocused());
+
+    // The page: 700 x 465 at (20, 55), row 0 empty, the rule of line 2 on
+    // row 2 (y 85) at y 91 and 92 from x 30 to 709.
+    EXPECT_EQ(Pixel(21, 56), kPage);
+    EXPECT_EQ(Pixel(718, 518), kPage);
+    EXPECT_NE(Pixel(721, 300), kPage);
+    EXPECT_EQ(Pixel(30, 91), kRed);
+    EXPECT_EQ(Pixel(709, 92), kRed);
+    EXPECT_EQ(Pixel(29, 91), kPage);
+    EXPECT_EQ(Pixel(710, 91), kPage);
+    EXPECT_EQ(TextPixels(21, 56, 719, 70), 0);    // row 0
+    EXPECT_GT(TextPixels(30, 70, 300, 85), 0);    // the title, large
+    EXPECT_GT(TextPixels(30, 490, 300, 505), 0);  // line 29 on row 29
+    // The title centred on 150 in the title corner, yellow.
+    int yellow = 0;
+    for (int y = 10; y < 45; ++y)
+        for (int x = 20; x < 290; ++x)
+            if (Pixel(x, y) == CSurface::Rgb(255, 255, 0)) ++yellow;
+    EXPECT_GT(yellow, 50);
+    Screenshot("report_viewer");
+}
+
+TEST_F(Viewer, KeysPageAndScrollTheReport) {
+    WriteFile("report.txt", Report(100));
+    CReportViewer viewer("report.txt", "Report");
+    backend.Key(VK_NEXT).Key(VK_NEXT).Key(VK_DOWN).Key(VK_UP).Key(VK_UP).Key(VK_ESCAPE);
+    viewer.Run();
+    EXPECT_EQ(viewer.m_page->m_firstLine, 57);
+    EXPECT_EQ(g_pressedCommand, 0);
+
+    backend.Key(VK_END).Key(VK_ESCAPE);
+    viewer.Run();
+    EXPECT_EQ(viewer.m_page->m_firstLine, 71);
+    backend.Key(VK_PRIOR).Key(VK_ESCAPE);
+    viewer.Run();
+    EXPECT_EQ(viewer.m_page->m_firstLine, 42);
+    backend.Key(VK_HOME).Key(VK_ESCAPE);
+    viewer.Run();
+    EXPECT_EQ(viewer.m_page->m_firstLine, 0);
+    // Left from the first button wraps to OK; Enter presses it.
+    backend.Key(VK_LEFT).Key(VK_RETURN);
+    viewer.Run();
+    EXPECT_EQ(viewer.m_focus, 7);
+    EXPECT_EQ(g_pressedCommand, 0);
+}
+
+TEST_F(Viewer, ButtonsScrollThePageOnTheScreen) {
+    WriteFile("report.txt", Report(100));
+    CReportViewer viewer("report.txt", "Report");
+    backend.Click(760, 180).Click(760, 160).Click(760, 130).Click(760, 130).Click(400, 550);
+    viewer.Run();
+    EXPECT_EQ(viewer.m_page->m_firstLine, 28);
+    backend.Click(760, 200).Click(760, 110).Click(400, 550);
+    viewer.Run();
+    EXPECT_EQ(viewer.m_page->m_firstLine, 42);
+    backend.Click(760, 88).Click(400, 550);
+    viewer.Run();
+    EXPECT_EQ(viewer.m_page->m_firstLine, 0);
+}
+
+TEST_F(Viewer, HtmlExportAsksForANameAndWritesThePage) {
+    WriteFile("report.txt", "5Title\n<b>&\n" + std::string(40, '\n'));
+    CReportViewer viewer("report.txt", "Report");
+    // Export under a typed name; the message box is closed with Esc, which
+    // must not close the viewer as well.
+    backend.Click(760, 480).Type("page.htm").Key(VK_RETURN).Key(VK_ESCAPE).Key(VK_DOWN).Key(VK_ESCAPE);
+    viewer.Run();
+    EXPECT_EQ(viewer.m_page->m_firstLine, 1);
+    const std::string html = ReadFile("page.htm");
+    EXPECT_NE(html.find("<pre>\n<b>Title</b>\nb&gt;&amp;\n<p>\n"), std::string::npos) << html;
+    // An empty name writes nothing.
+    std::remove("page.htm");
+    backend.Click(760, 480).Key(VK_RETURN).Key(VK_ESCAPE);
+    viewer.Run();
+    EXPECT_FALSE(FileExists("page.htm"));
+}
+
+TEST_F(Viewer, MissingFileShowsAnEmptyPageWhoseButtonsDoNothing) {
+    CReportViewer viewer("nothing.txt", "Empty");
+    EXPECT_EQ(viewer.m_page->LineCount(), 0);
+    backend.Key(VK_NEXT).Key(VK_END).Key(VK_DOWN).Click(760, 200).Key(VK_ESCAPE);
+    viewer.Run();
+    EXPECT_EQ(viewer.m_page->m_firstLine, 0);
+    EXPECT_EQ(TextPixels(21, 56, 719, 518), 0);
+}
+
+TEST_F(Viewer, ScrollingRedrawsThePageAlone) {
+    WriteFile("report.txt", Report(40));
+    CReportViewer viewer("report.txt", "Report");
+    const int presents = backend.PresentCount();
+    viewer.m_page->ScrollToBottom();
+    EXPECT_EQ(backend.PresentCount(), presents);
+    // Line 12 (the bottom's first) now on row 1; no rule left on row 2.
+    EXPECT_EQ(Pixel(30, 91), kPage);
+    EXPECT_GT(TextPixels(30, 70, 300, 85), 0);
+}
+
+TEST_F(Viewer, ShowReportRunsAndClosesTheViewer) {
+    WriteFile("report.txt", Report(10));
+    backend.Click(400, 550);
+    ShowReport("report.txt", "Done");
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_EQ(g_pressedCommand, 0);
+}
+
+}  // namespace
