@@ -45,6 +45,10 @@ public:
     unsigned char m_showReference = 0;
     CTeam* m_team;
     CPlayerArray m_rows;
+    // The names some screens know the scroll position and the season switch
+    // by; the same two fields.
+    int& m_topRow = m_firstRow;
+    unsigned char& m_referenceSeason = m_showReference;
 
 private:
     void DrawCursorFrame(int row, int color);

@@ -305,6 +305,7 @@ TEST_F(PlayerListTest, HeaderSortsReverseOrderAndTheSeasonToggle) {
     ClickPlayerListHeader(list, 35);  // "K": most first
     EXPECT_EQ(Names(list), (std::vector<std::string>{"Avery", "Boone", "Dell", "Cruz"}));
     EXPECT_EQ(list.m_firstRow, 0);
+    EXPECT_EQ(list.m_topRow, 0);
     EXPECT_EQ(g_lastSortColumn, 35);
     ReversePlayerListOrder(list);
     EXPECT_EQ(Names(list), (std::vector<std::string>{"Cruz", "Dell", "Boone", "Avery"}));
@@ -317,6 +318,7 @@ TEST_F(PlayerListTest, HeaderSortsReverseOrderAndTheSeasonToggle) {
     EXPECT_EQ(SeasonToggleCaption(list), CString("Display 1999 Stats"));
     TogglePlayerListSeason(list);
     EXPECT_EQ(list.m_showReference, 1);
+    EXPECT_EQ(list.m_referenceSeason, 1);
     EXPECT_EQ(SeasonToggleCaption(list), CString("Display 2000 Stats"));
     EXPECT_EQ(Names(list), (std::vector<std::string>{"Avery", "Boone", "Cruz", "Dell"}));
     ClickPlayerListHeader(list, 28);  // "HR" of the reference season

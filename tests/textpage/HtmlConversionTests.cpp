@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/support/TempFolder.h"
+#include "data/League.h"
 #include "ui/HtmlConversion.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/TextPage.h"
@@ -116,6 +117,20 @@ TEST(HtmlPages, ConvertOfAMissingSourceWritesAnEmptyPreBlock) {
     TempFolder folder;
     ConvertTextToHtml(CString("missing.txt"), CString("out.htm"));
     EXPECT_EQ(ReadFile("out.htm"), kHead + "<body bgcolor=\"#EFEFDF\">\n<hr WIDTH=\"100%\">\n<pre>\n" + kTail);
+}
+
+TEST(HtmlPages, ConvertTakesTheColoursOfTheOpenLeague) {
+    TempFolder folder;
+    WriteFile("news.txt", "\xA7" "a.htm$x\xA7\n");
+    g_league = new CLeague;
+    CopyToField("#111111", g_league->m_htmlColors[0], 10);
+    CopyToField("#222222", g_league->m_htmlColors[1], 10);
+    CopyToField("#333333", g_league->m_htmlColors[2], 10);
+    ConvertTextToHtml(CString("news.txt"), CString("news.htm"));
+    delete g_league;
+    g_league = nullptr;
+    EXPECT_EQ(ReadFile("news.htm"), kHead + "<body bgcolor=\"#222222\">\n<hr WIDTH=\"100%\">\n<pre>\n<font color=\"#111111\">\n"
+                                            "<a href=\"a.htm\"><font color=\"#333333\">x</font></a>\n</font>\n" + kTail);
 }
 
 TEST(HtmlPages, ConvertWithEmptyOrUncreatableDestinationWritesNothing) {
