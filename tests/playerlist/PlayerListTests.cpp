@@ -61,7 +61,7 @@ protected:
     // n position players named P00, P01, ... at shortstop.
     void AddMany(int n) {
         for (int i = 0; i < n; ++i) {
-            char name[8];
+            char name[16];
             std::snprintf(name, sizeof name, "P%02d", i);
             Add({name, 6, 0, 2, true});
         }
@@ -463,7 +463,7 @@ TEST_F(PlayerListTest, RowsDrawPositionNameInStatusColourAndValues) {
         {6, 0, 0, 12},  {0, 1, 0, 7}, {0, 0, 1, 5},  {4, 1, 1, 7}, {5, 1, 0, 2}, {6, 0, 1, 5},
     };
     for (int i = 0; i < 12; ++i) {
-        char name[8];
+        char name[16];
         std::snprintf(name, sizeof name, "Row%02d", i);
         CPlayer* p = Add({name, 6, 0, 2, true});
         p->m_gameStatus = static_cast<uint8_t>(statuses[i].status);
