@@ -356,3 +356,20 @@ CString SeasonToggleCaption(const CPlayerList& list) {
     if (g_league && g_league->m_replayMode) return "Display Real Life Stats";
     return "Display " + IntToText(year - 1) + " Stats";
 }
+
+void AddPlayerListHeaders(CButtonArray& buttons, const CPlayerList& list, int ownIdBase) {
+    auto add = [&](const PlayerListColumn& column, int id) {
+        buttons.Add(new CButton(list.m_left + column.left, list.m_top, list.m_left + column.right, list.m_top + 20, id, 0,
+                                column.caption));
+    };
+    const PlayerListColumn position = PlayerListPositionColumn(list.m_kind);
+    const PlayerListColumn name = PlayerListNameColumn();
+    add(position, position.id);
+    add(name, name.id);
+    int count = 0;
+    const PlayerListColumn* columns = PlayerListColumns(list.m_mode, &count);
+    for (int i = 0; i < count; ++i) {
+        if (columns[i].id != 0) add(columns[i], columns[i].id);
+        else if (ownIdBase > 0) add(columns[i], ownIdBase + i);
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "data/Player.h"
 #include "platform/text/CString.h"
+#include "ui/toolkit/Button.h"
 
 class CPlayerList;
 
@@ -63,6 +64,12 @@ int PlayerListGrade(const CPlayer& player, const PlayerListColumn& column);
 // The comparator of a header id shared by the list screens, or null when the
 // id names no column there.
 CPlayerArray::Comparator ColumnComparator(int columnId, bool reference);
+
+// The header buttons of the list's display mode on its top edge, 20 pixels
+// high, small style, each carrying its column id: "Pos" (or "Role") and
+// "Name", then the mode's columns. Columns whose id the screen assigns get
+// ownIdBase + their index in the mode, or no button when ownIdBase is 0.
+void AddPlayerListHeaders(CButtonArray& buttons, const CPlayerList& list, int ownIdBase = 0);
 
 // The owning screen's side of a column sort: a header click sets the
 // direction from the id (Pos, Name, B and T ascending, the rest greatest

@@ -420,6 +420,41 @@ TEST_F(PlayerListTest, ColumnSpansFollowTheHeaderRows) {
     EXPECT_EQ(PlayerListPositionColumn(0).sort, LessByPosition);
 }
 
+TEST_F(PlayerListTest, HeaderButtonsSitOnTheListsTopEdge) {
+    CTeam team;
+    CPlayerList list(10, 120, 610, 537, 7, &team, 0, 0);
+    list.m_mode = 3;
+    CButtonArray buttons;
+    AddPlayerListHeaders(buttons, list);
+    ASSERT_EQ(buttons.GetSize(), 15);
+    EXPECT_EQ(buttons[0]->Caption(), CString("Role"));
+    EXPECT_EQ(buttons[0]->CommandId(), 20);
+    EXPECT_EQ(buttons[1]->Caption(), CString("Name"));
+    EXPECT_EQ(buttons[1]->Left(), 40);
+    EXPECT_EQ(buttons[1]->Right(), 140);
+    EXPECT_EQ(buttons[7]->Caption(), CString("IP"));
+    EXPECT_EQ(buttons[7]->CommandId(), 55);
+    EXPECT_EQ(buttons[7]->Left(), 290);
+    EXPECT_EQ(buttons[7]->Right(), 330);
+    for (int i = 0; i < buttons.GetSize(); ++i) {
+        EXPECT_EQ(buttons[i]->Top(), 120);
+        EXPECT_EQ(buttons[i]->Bottom(), 140);
+        EXPECT_EQ(buttons[i]->Style(), 0);
+    }
+    buttons.DeleteAll();
+    // Modes whose ids the screen assigns: none, or the screen's own.
+    list.m_mode = 10;
+    AddPlayerListHeaders(buttons, list);
+    EXPECT_EQ(buttons.GetSize(), 4);  // Pos, Name, B, T
+    buttons.DeleteAll();
+    AddPlayerListHeaders(buttons, list, 130);
+    ASSERT_EQ(buttons.GetSize(), 12);
+    EXPECT_EQ(buttons[2]->CommandId(), 130);
+    EXPECT_EQ(buttons[9]->CommandId(), 137);
+    EXPECT_EQ(buttons[10]->CommandId(), 22);
+    buttons.DeleteAll();
+}
+
 TEST_F(PlayerListTest, ColumnTexts) {
     CPlayer* p = Add({"Ruth", 9});
     p->m_seasonBatting.m_average = 0.3456;
@@ -517,15 +552,9 @@ TEST_F(PlayerListTest, ScreenshotOfEveryDisplayMode) {
         list.m_mode = mode;
         DrawOnScreen(list);
         // The header buttons as the owning screens build them.
-        std::vector<CButton*> headers;
-        headers.push_back(new CButton(100, 150, 130, 170, 20, 0, "Pos"));
-        headers.push_back(new CButton(130, 150, 230, 170, 21, 0, "Name"));
-        int count = 0;
-        const PlayerListColumn* columns = PlayerListColumns(mode, &count);
-        for (int i = 0; i < count; ++i)
-            headers.push_back(new CButton(100 + columns[i].left, 150, 100 + columns[i].right, 170, columns[i].id, 0,
-                                          columns[i].caption));
-        for (CButton* b : headers) delete b;
+        CButtonArray headers;
+        AddPlayerListHeaders(headers, list, 120);
+        headers.DeleteAll();
         Screenshot("player_list_mode_" + std::to_string(mode));
     }
     // The disabled list and the compact form.
