@@ -5,8 +5,7 @@
 #include "data/League.h"
 
 CLeague* g_league = nullptr;
-// g_appFolder itself lives with the display (ui/toolkit/Display.cpp), which
-// data links; it is defined once there.
+// g_appFolder is the display's (ui/toolkit/Display.cpp): the toolkit below needs it too.
 CString g_leagueFolder;
 
 CString LeagueFilePath(const char* name) { return g_appFolder + g_leagueFolder + "\\" + name; }
