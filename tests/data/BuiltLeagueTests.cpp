@@ -179,6 +179,8 @@ TEST(BuiltLeague, RatingsInRealisticRanges) {
             }
         }
         for (int level : p->m_battingLevels) EXPECT_TRUE(level >= 1 && level <= 5);
+        for (int level : p->m_pitchingLevels) EXPECT_TRUE(level >= 1 && level <= 5);
+        EXPECT_GT(p->m_value, 0);
     }
 }
 

@@ -140,12 +140,6 @@ int AgeFor(CBuilderRandom& rng, int level) {
     }
 }
 
-// Talent level 1..5 of a value between a poor and a great mark.
-uint8_t LevelOf(double value, double poor, double great) {
-    double t = (value - poor) / (great - poor);
-    return Byte(1 + static_cast<int>(std::clamp(t, 0.0, 0.999) * 5));
-}
-
 void FinishBattingLine(CBattingLine& line) {
     line.m_plateAppearances = Word(line.m_atBats + line.m_walks + line.m_hitByPitch);
     int singles = line.m_hits - line.m_doubles - line.m_triples - line.m_homeRuns;
@@ -265,12 +259,6 @@ CPlayer* MakeHitter(CBuilderRandom& rng, int position, int level, int year) {
     p->m_battingRatings[CPlayer::RATINGS_VS_LEFT] = SplitLine(overall, vsLeft, vsLeft * 4);
     p->m_battingRatings[CPlayer::RATINGS_VS_RIGHT] = SplitLine(overall, vsRight, vsRight * 4);
 
-    p->m_battingLevels[CPlayer::RATING_AVG] = LevelOf(overall.m_average, 0.225, 0.305);
-    p->m_battingLevels[CPlayer::RATING_2B] = LevelOf(overall.m_doubles, 16, 36);
-    p->m_battingLevels[CPlayer::RATING_3B] = LevelOf(overall.m_triples, 0, 9);
-    p->m_battingLevels[CPlayer::RATING_HR] = LevelOf(overall.m_homeRuns, 3, 40);
-    p->m_battingLevels[CPlayer::RATING_K] = LevelOf(-overall.m_strikeouts, -170, -50);
-    p->m_battingLevels[CPlayer::RATING_BB] = LevelOf(overall.m_walks, 20, 75);
 
     // Defence: the primary position and the positions next to it.
     static const double pctLow[10] = {0, 0.940, 0.984, 0.988, 0.975, 0.945, 0.958, 0.975, 0.980, 0.975};
@@ -356,12 +344,6 @@ CPlayer* MakePitcher(CBuilderRandom& rng, int role, int level, int year) {
     p->m_pitchingRatings[CPlayer::RATINGS_VS_LEFT] = vsLeft;
     p->m_pitchingRatings[CPlayer::RATINGS_VS_RIGHT] = vsRight;
 
-    p->m_pitchingLevels[CPlayer::RATING_AVG] = LevelOf(-against, -0.290, -0.215);
-    p->m_pitchingLevels[CPlayer::RATING_2B] = LevelOf(-overall.m_doubles, -34, -22);
-    p->m_pitchingLevels[CPlayer::RATING_3B] = LevelOf(-overall.m_triples, -6, -2);
-    p->m_pitchingLevels[CPlayer::RATING_HR] = LevelOf(-overall.m_homeRuns, -32, -8);
-    p->m_pitchingLevels[CPlayer::RATING_K] = LevelOf(overall.m_strikeouts, 70, 200);
-    p->m_pitchingLevels[CPlayer::RATING_BB] = LevelOf(-overall.m_walks, -80, -30);
 
     // A pitcher's own batting.
     CBattingLine& batting = p->m_battingRatings[CPlayer::RATINGS_OVERALL];
@@ -376,7 +358,6 @@ CPlayer* MakePitcher(CBuilderRandom& rng, int role, int level, int year) {
     FinishBattingLine(batting);
     p->m_battingRatings[CPlayer::RATINGS_VS_LEFT] = batting;
     p->m_battingRatings[CPlayer::RATINGS_VS_RIGHT] = batting;
-    for (uint8_t& l : p->m_battingLevels) l = 1;
 
     // Last season.
     CSeasonPitching& season = p->m_referencePitching;
@@ -441,6 +422,10 @@ public:
 
 private:
     int AddPlayer(CPlayer* p) {
+        // Talent levels, grades and values as the game derives them.
+        p->ComputeRatingLevels();
+        p->ComputeRatingGrades();
+        p->ComputeValueRatings();
         const int id = m_nextId++;
         p->m_id = static_cast<int16_t>(id);
         m_totals.m_atBats += p->m_referenceBatting.m_atBats;
