@@ -169,6 +169,35 @@ TEST_F(Viewer, ScrollingRedrawsThePageAlone) {
     EXPECT_GT(TextPixels(30, 70, 300, 85), 0);
 }
 
+// A page of its own size inside a screen: rows 15 pixels apart from y + 15,
+// text from x + 10, each in the font of its style digit.
+TEST_F(Viewer, TextPageDrawsEachRowInPlace) {
+    WriteFile("r.txt", "3MMMMMMMM\n6MMMMMMMM\n\n" "\xA7" "t.htm$   MMMMMMMM\xA7\n~MMMM\n0\n");
+    CTextPage page(8, 100, 200);
+    page.LoadFile("r.txt");
+    DrawBackgroundScreen();
+    page.Draw();
+    // The panel: 700 wide, 8 x 15 + 15 high, outlined.
+    EXPECT_EQ(Pixel(101, 201), kPage);
+    EXPECT_EQ(Pixel(798, 333), kPage);
+    EXPECT_EQ(Pixel(100, 250), 0);
+    EXPECT_NE(Pixel(100, 336), kPage);
+    // A row's band, inside the outline.
+    auto row = [&](int r, int left, int right) { return TextPixels(left, 200 + 15 * r + 1, right, 200 + 15 * r + 15); };
+    EXPECT_EQ(row(0, 101, 799), 0);
+    EXPECT_EQ(row(1, 101, 110), 0);
+    EXPECT_GT(row(1, 110, 200), 0);
+    EXPECT_GT(row(2, 110, 200), row(1, 110, 200));  // bold Courier
+    EXPECT_EQ(row(3, 101, 799), 0);                  // the empty line
+    // The link text's three blanks come first: no text in the first 3 cells.
+    EXPECT_EQ(row(4, 110, 130), 0);
+    EXPECT_GT(row(4, 130, 250), 0);
+    EXPECT_EQ(Pixel(110, 200 + 75 + 6), kRed);  // the rule, no text
+    EXPECT_EQ(row(5, 101, 799), 0);
+    EXPECT_GT(row(6, 110, 125), 0);  // "0" shown as it is
+    Screenshot("text_page_rows");
+}
+
 TEST_F(Viewer, ShowReportRunsAndClosesTheViewer) {
     WriteFile("report.txt", Report(10));
     backend.Click(400, 550);
