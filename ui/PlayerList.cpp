@@ -31,25 +31,27 @@ CPlayerList::CPlayerList(int left, int top, int right, int bottom, int kind, CTe
     : m_left(left), m_top(top), m_right(right), m_bottom(bottom), m_kind(kind), m_filter(filter), m_compact(compact),
       m_team(team) {
     auto take = [this](CPlayer* player) {
+        if (!player) return;
         if (m_filter != 0 && FilterCode(*player) != m_filter) return;
         m_rows.Add(player);
     };
     if (m_kind == 9) {
         for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
             CPlayer* p = g_allPlayers.GetAt(i);
-            if (p->m_isFreeAgent && !p->m_retired && p->m_experience > 0) take(p);
+            if (p && p->m_isFreeAgent && !p->m_retired && p->m_experience > 0) take(p);
         }
     } else if (m_kind == 10) {
         const bool drafting = g_league && g_league->m_draftInProgress;
         for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
             CPlayer* p = g_allPlayers.GetAt(i);
-            if (!p->m_retired && p->m_isFreeAgent && (p->m_experience == 0 || drafting)) take(p);
+            if (p && !p->m_retired && p->m_isFreeAgent && (p->m_experience == 0 || drafting)) take(p);
         }
     } else if (m_kind == 11) {
         for (int i = 0; i < g_retiredPlayers.GetSize(); ++i) take(g_retiredPlayers.GetAt(i));
     } else if (m_team) {
         for (int i = 0; i < m_team->m_roster.GetSize(); ++i) {
             CPlayer* p = m_team->m_roster.GetAt(i);
+            if (!p) continue;
             bool belongs = false;
             if (m_kind <= 4) belongs = IsOnRosterLevel(p->m_id);
             else if (m_kind == 5) belongs = true;
