@@ -146,7 +146,7 @@ Rgb ShadeGround(const FieldStyle& s, float x, float y, float fp) {
     // then the grass square inside the base paths with its cut-outs.
     const float moundU = 42.78f, moundW = 42.78f;
     float dMound = std::hypot(u - moundU, w - moundW);
-    float skin = std::max(dMound - 95.0f, std::max(-u - 3.0f, -w - 3.0f));
+    float skin = std::max(dMound - s.skin, std::max(-u - 3.0f, -w - 3.0f));
     skin = std::min(skin, std::hypot(u, w) - 13.0f);  // the circle round home plate
     if (!s.turf) {
         c = Mix(c, Dirt(s, s.dirt, x, y, fp), Cover(skin, fp));

@@ -16,6 +16,7 @@ struct FieldStyle {
     float foulWidth = 45;   // from a foul line to the side wall
     float backstop = 60;    // from home plate to the wall behind it
     float track = 14;       // warning track width
+    float skin = 95;        // radius of the infield dirt round the mound
     Rgb grassA, grassB;     // the two mowing shades
     Rgb dirt, track_colour; // infield skin and warning track
     int pattern = 0;        // 0 stripes, 1 checkerboard, 2 diagonal, 3 rings

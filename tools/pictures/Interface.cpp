@@ -38,9 +38,10 @@ FieldStyle DiagramStyle(uint32_t seed, float centre) {
     // The diagrams squeeze the outfield so the fence fits on the picture.
     const float scale[7] = {0.8f, 0.88f, 0.95f, 1.0f, 0.95f, 0.88f, 0.8f};
     for (int i = 0; i < 7; ++i) s.fence[i] = centre * scale[i];
-    s.foulWidth = 28;
+    s.foulWidth = 34;
     s.backstop = 50;
     s.track = 9;
+    s.skin = 80;
     s.pattern = 0;
     s.stripe = 12;
     s.grassA = C255(64, 140, 60);
@@ -97,6 +98,14 @@ void PaintLogo(Image& img) {
         alpha[i] = alpha[i] + (1 - alpha[i]) * a;
     };
     const float bx = w * 0.5f, by = 78, br = 66;
+    auto Ring = [&](float px, float py) {
+        // A tilted ellipse, thick at the front left and thin at the back.
+        float ex = (px - bx) / 128.0f, ey = (py - by - 4 - (px - bx) * -0.12f) / 34.0f;
+        float d = std::hypot(ex, ey);
+        float thick = 0.05f + 0.09f * Clamp01(0.5f + ey * 0.5f - ex * 0.4f);
+        return Clamp01((thick - std::fabs(d - 1.0f)) * 60.0f);
+    };
+    auto RingColour = [&](float px) { return Mix(C255(250, 170, 40), C255(200, 36, 30), Clamp01((px - 20) / 260.0f)); };
     TextShape title("TREBANE", 0, 150, 46, 0.18f, 10.5f);
     const float titleLeft = (w - title.Width() - 46 * 0.18f) * 0.5f;
     TextShape titleAt("TREBANE", titleLeft, 150, 46, 0.18f, 10.5f);
@@ -106,13 +115,10 @@ void PaintLogo(Image& img) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             float px = x + 0.5f, py = y + 0.5f;
-            // The swoosh: a red-orange comet tail sweeping under the ball.
-            float sx = (px - bx) / 130.0f, sy = (py - by - 20) / 60.0f;
-            float ring = std::fabs(std::hypot(sx, sy) - 1.0f);
-            if (sx < 0.2f && sy > -0.6f) {
-                float a = Clamp01((0.09f - ring) * 40.0f) * Clamp01((0.2f - sx) * 3.0f);
-                over(x, y, Mix(C255(240, 150, 40), C255(190, 30, 30), Clamp01(sy + 0.5f)), a);
-            }
+            // A ring circles the ball like the path of a pitch: its far half
+            // behind the ball now, its near half after the ball below.
+            float ring = Ring(px, py);
+            if (ring > 0 && py < by + 6) over(x, y, RingColour(px), ring);
             // The ball: leather shaded from the top left, red stitches.
             float d = std::hypot(px - bx, py - by);
             float cover = Clamp01(br - d + 0.5f);
@@ -136,6 +142,7 @@ void PaintLogo(Image& img) {
                 float rim = Clamp01(1.6f - std::fabs(d - br + 0.8f));
                 over(x, y, C255(40, 36, 48), rim * 0.8f);
             }
+            if (ring > 0 && py >= by + 6) over(x, y, RingColour(px), ring);
             // The name: navy outline and shadow, gold face.
             float shadow = titleAt.Coverage(px - 3, py - 3, 4.0f);
             over(x, y, C255(14, 18, 44), shadow * 0.9f);

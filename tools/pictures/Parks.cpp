@@ -27,6 +27,7 @@ struct Column {
     float degOut, rbOut; // angle and radius of the wall where it leaves
     float wallHeight;
     Profile profile;
+    bool entered;
 };
 
 Profile ProfileAt(const ParkStyle& s, float deg) {
@@ -118,8 +119,15 @@ struct Scene {
             float step = 3.0f / c.hlen, tIn = -1, tOut = -1;
             bool prev = Inside(cx, cy);
             if (prev) tIn = 0;
+            float tNear = 0, nearest = 1e9f;
             for (float t = step; t < 1400.0f / c.hlen; t += step) {
-                bool in = Inside(cx + c.hx * t, cy + c.hy * t);
+                float px = cx + c.hx * t, py = cy + c.hy * t;
+                float gap = std::hypot(px, py) - BoundaryDistance(s.field, DegreesOf(px, py));
+                if (gap < nearest) {
+                    nearest = gap;
+                    tNear = t;
+                }
+                bool in = gap < 0;
                 if (in != prev) {
                     float lo = t - step, hi = t;
                     for (int i = 0; i < 18; ++i) {
@@ -131,9 +139,10 @@ struct Scene {
                     prev = in;
                 }
             }
-            // A ray that never crosses the field looks along our own stands.
-            if (tIn < 0) tOut = 0;
-            if (tIn < 0) tIn = 0;
+            // A ray that never crosses the field looks along our own stands:
+            // where it passes closest to the field stands in for the wall.
+            c.entered = tIn >= 0;
+            if (tIn < 0) tIn = tOut = tNear;
             if (tOut < 0) tOut = 1400.0f / c.hlen;
             c.tIn = tIn;
             c.tOut = tOut;
@@ -142,6 +151,20 @@ struct Scene {
             c.rbOut = std::hypot(ex, ey);
             c.wallHeight = WallHeightAt(s, c.degOut);
             c.profile = ProfileAt(s, c.degOut);
+        }
+        // Columns that miss the field borrow the stands of their nearest
+        // neighbour that sees it, so the grandstand runs on unbroken.
+        for (int u = 0; u < width; ++u) {
+            if (columns[u].entered) continue;
+            int best = -1;
+            for (int k = 1; k < width && best < 0; ++k) {
+                if (u - k >= 0 && columns[u - k].entered) best = u - k;
+                else if (u + k < width && columns[u + k].entered) best = u + k;
+            }
+            if (best < 0) continue;
+            columns[u].profile = columns[best].profile;
+            columns[u].wallHeight = columns[best].wallHeight;
+            columns[u].degOut = columns[best].degOut;
         }
     }
 
@@ -259,14 +282,17 @@ Rgb SkyAt(const ParkStyle& s, float u, float v, float horizonRow) {
     Rgb c;
     if (s.time == TimeOfDay::Day) {
         c = GradientAt({{0, C255(38, 84, 168)}, {0.7f, C255(84, 136, 200)}, {1, C255(150, 182, 214)}}, t);
-        float n = Fbm(u * 0.0045f + s.seed, v * 0.014f, s.seed + 201, 5);
-        float cover = SmoothStep(0.5f, 0.72f, n + (s.seed % 3) * 0.03f);
-        Rgb cloud = Mix(C255(236, 238, 242), C255(150, 160, 180), SmoothStep(0.6f, 0.9f, Fbm(u * 0.01f, v * 0.03f, s.seed + 203, 3)));
-        c = Mix(c, cloud, cover * 0.85f);
+        // Fair-weather clouds: puffy tops, greyer bellies, thinning overhead.
+        float warp = Fbm(u * 0.01f, v * 0.02f, s.seed + 205, 3) * 40.0f;
+        float n = Fbm((u + warp) * 0.0065f + (s.seed % 97), (v + warp) * 0.016f, s.seed + 201, 5);
+        float cover = SmoothStep(0.56f, 0.74f, n) * SmoothStep(0.05f, 0.45f, t);
+        float belly = SmoothStep(0.6f, 0.85f, Fbm((u + warp) * 0.0065f + (s.seed % 97), (v + warp + 8) * 0.016f, s.seed + 201, 5));
+        Rgb cloud = Mix(C255(236, 238, 244), C255(168, 176, 196), 1.0f - belly);
+        c = Mix(c, cloud, cover * 0.9f);
     } else if (s.time == TimeOfDay::Dusk) {
         c = GradientAt({{0, C255(30, 30, 80)}, {0.45f, C255(96, 62, 120)}, {0.8f, C255(210, 110, 90)}, {1, C255(245, 160, 80)}}, t);
-        float n = Fbm(u * 0.004f + s.seed, v * 0.02f, s.seed + 211, 5);
-        float cover = SmoothStep(0.52f, 0.7f, n);
+        float n = Fbm(u * 0.004f + (s.seed % 97), v * 0.03f, s.seed + 211, 5);
+        float cover = SmoothStep(0.55f, 0.72f, n) * SmoothStep(0.1f, 0.5f, t);
         Rgb cloud = Mix(C255(250, 150, 110), C255(80, 50, 90), 1 - t);
         c = Mix(c, cloud, cover * 0.8f);
     } else {
@@ -309,7 +335,9 @@ void PaintScenery(Image& img, const std::vector<uint8_t>& sky, const ParkStyle& 
             int bh = 15 + dice.Pick(95);
             if (dice.Unit() < 0.35f) bh /= 3;
             int top = static_cast<int>(horizon) - bh;
-            Rgb body = night ? C255(20, 22, 38) : Mix(C255(110, 124, 150), C255(160, 170, 190), dice.Unit());
+            static const Rgb kBuildings[] = {C255(96, 104, 124), C255(128, 116, 98), C255(70, 90, 120),
+                                             C255(140, 140, 146), C255(96, 82, 72)};
+            Rgb body = night ? C255(20, 22, 38) : kBuildings[dice.Pick(5)];
             if (s.time == TimeOfDay::Dusk) body = Mix(C255(60, 40, 70), C255(120, 80, 90), dice.Unit());
             bool glass = dice.Unit() < 0.4f;
             int spire = dice.Unit() < 0.15f ? 10 + dice.Pick(25) : 0;
@@ -324,27 +352,30 @@ void PaintScenery(Image& img, const std::vector<uint8_t>& sky, const ParkStyle& 
                         if (night && lit > 0.55f) c = C255(240, 210, 130) * (0.7f + 0.3f * lit);
                         else if (!night) c = c * (glass ? 1.15f : 0.88f);
                     }
-                    c = Mix(c, img.At(xx, yy), night ? 0.1f : 0.45f);
+                    c = Mix(c, img.At(xx, yy), night ? 0.1f : 0.12f);
                     img.At(xx, yy) = c;
                 }
             x += bw + dice.Pick(8);
         }
     } else {
-        // Hills or mountains in two hazy ridges, then a line of trees.
+        // Hills or mountains as ridges, the far one paler, then trees.
         int ridges = s.scenery == Scenery::Mountains ? 2 : 1;
         for (int r = 0; r < ridges; ++r) {
-            float amp = s.scenery == Scenery::Mountains ? 120.0f - r * 40 : 40.0f;
-            Rgb far = s.scenery == Scenery::Mountains ? C255(96, 110, 140) : C255(70, 110, 80);
-            if (night) far = C255(18, 22, 36);
-            if (s.time == TimeOfDay::Dusk) far = C255(80, 60, 90);
+            const bool peaks = s.scenery == Scenery::Mountains;
+            float amp = peaks ? 70.0f - r * 25 : 40.0f;
+            Rgb far = peaks ? (r == 0 ? C255(120, 134, 164) : C255(84, 100, 128)) : C255(70, 110, 80);
+            if (night) far = r == 0 ? C255(22, 26, 44) : C255(16, 20, 34);
+            if (s.time == TimeOfDay::Dusk) far = r == 0 ? C255(110, 76, 110) : C255(80, 56, 86);
             for (int xx = 0; xx < w; ++xx) {
-                float n = Fbm(xx * 0.006f + r * 10, 0.5f, s.seed + 301 + r, 5);
-                int top = static_cast<int>(horizon - 10 - amp * n * 1.6f + r * 30);
+                float n = Fbm(xx * 0.004f + r * 10, 0.5f + r, s.seed + 301 + r, 4);
+                if (peaks) n = 1.0f - std::fabs(n * 2.0f - 1.0f);  // sharp crests
+                int top = static_cast<int>(horizon - 8 - amp * n * 1.3f + r * 25);
                 for (int yy = std::max(0, top); yy < static_cast<int>(horizon) + 100 && yy < img.Height(); ++yy) {
                     if (!skyAt(xx, yy)) continue;
-                    Rgb c = far * (0.9f + 0.2f * ValueNoise(xx * 0.05f, yy * 0.05f, s.seed + 7));
-                    if (s.scenery == Scenery::Mountains && r == 0 && yy < top + 12 && !night) c = Mix(c, Grey(0.9f), 0.6f);
-                    img.At(xx, yy) = Mix(c, img.At(xx, yy), night ? 0.1f : 0.3f - r * 0.1f);
+                    float depth = Clamp01((yy - top) / 80.0f);
+                    Rgb c = far * (1.0f - 0.25f * depth) * (0.96f + 0.08f * ValueNoise(xx * 0.03f, yy * 0.08f, s.seed + 7));
+                    if (peaks && r == 0 && !night && n > 0.72f && yy < top + 4 + 14 * (n - 0.72f) * 3) c = Mix(c, C255(230, 232, 240), 0.65f);
+                    img.At(xx, yy) = Mix(c, img.At(xx, yy), night ? 0.1f : 0.25f - r * 0.1f);
                 }
             }
         }
@@ -491,6 +522,12 @@ ParkStyle MakeParkStyle(int park) {
     s.horizon = dice.Range(130, 175);
     // Bottom row looks at the ground just behind home plate.
     s.focal = (599.5f - s.horizon) * (s.camBack - 18.0f) / s.camHeight;
+    // Keep the edges of the view inside the foul lines' spread, or the side
+    // rays would run along the outside of the stands.
+    while (std::atan(400.0f / s.focal) + std::fabs(s.yaw) > Rad(36.0f)) {
+        s.camHeight *= 0.97f;
+        s.focal = (599.5f - s.horizon) * (s.camBack - 18.0f) / s.camHeight;
+    }
     s.wallHeight = dice.Range(8, 14);
     if (dice.Unit() < 0.18f) {
         s.monsterDegrees = dice.Range(12, 25);
