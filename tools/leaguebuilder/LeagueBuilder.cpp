@@ -518,9 +518,9 @@ private:
             CString name = CString(city.city) + " " + kParkWords[m_rng.Range(0, Count(kParkWords) - 1)];
             CopyToField(name, park.m_name, 40);
             CString picture;
-            picture.Format("PARK%d.BMP", n);
+            // The game screen shows the same ballpark around its field diagram.
+            picture.Format("park%02d.bmp", n);
             CopyToField(picture, park.m_picture, 20);
-            picture.Format("GAME%d.BMP", n);
             CopyToField(picture, park.m_gamePicture, 20);
             const int lines = m_rng.Range(315, 345);
             const int center = m_rng.Range(395, 420);
@@ -542,9 +542,12 @@ private:
             park.m_hrVsRightFactor = static_cast<int16_t>(hr + m_rng.Range(-3, 3));
             park.m_avgVsLeftFactor = static_cast<int16_t>(avg + m_rng.Range(-2, 2));
             park.m_hrVsLeftFactor = static_cast<int16_t>(hr + m_rng.Range(-3, 3));
-            int type = m_rng.Range(1, 10);
-            park.m_type = static_cast<int16_t>(type <= 7 ? 0 : (type <= 8 ? 1 : 2));
-            park.m_surface = static_cast<int16_t>(park.m_type == 1 || m_rng.Chance(8) ? 1 : 0);
+            // Roof and surface as the park's picture shows them: three domes
+            // and three open parks with artificial turf.
+            const bool dome = n == 9 || n == 22 || n == 33;
+            const bool openTurf = n == 5 || n == 16 || n == 27;
+            park.m_type = static_cast<int16_t>(dome ? 1 : 0);
+            park.m_surface = static_cast<int16_t>(dome || openTurf ? 1 : 0);
             park.m_capacity = m_rng.Range(38, 56) * 1000 + m_rng.Range(0, 9) * 100;
             park.Save(n);
         }
