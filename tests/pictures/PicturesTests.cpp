@@ -115,9 +115,9 @@ void EveryBitmapTheScreensLoadExistsAtItsSize(const GeneratedFolder& g) {
 void OpaquePixelsNeverMatchAColourKey(const GeneratedFolder& g) {
     // Keys 1000 (background, buttons), 0 (logo, bars, icons) and 1 (a bar of
     // the standings) must only ever hide what is meant to be transparent.
-    for (const pictures::PictureSpec& spec : pictures::PictureCatalog()) {
-        SCOPED_TRACE(spec.file);
-        const Bitmap& b = g.Load(spec.file);
+    for (const pictures::PictureEntry& entry : pictures::PictureCatalog()) {
+        SCOPED_TRACE(entry.file);
+        const Bitmap& b = g.Load(entry.file);
         int keyed1000 = 0, black = 0, one = 0;
         for (int y = 0; y < b.height; ++y)
             for (int x = 0; x < b.width; ++x) {
@@ -128,7 +128,7 @@ void OpaquePixelsNeverMatchAColourKey(const GeneratedFolder& g) {
             }
         EXPECT_EQ(keyed1000, 0);
         EXPECT_EQ(one, 0);
-        if (!spec.blackIsTransparent) {
+        if (!entry.blackIsTransparent) {
             EXPECT_EQ(black, 0);
         }
     }
@@ -220,12 +220,12 @@ TEST(PicturesTest, GraphicsFolderHoldsEveryPictureTheScreensLoad) {
 }
 
 TEST(PicturesTest, PaintingIsDeterministic) {
-    for (const pictures::PictureSpec& spec : pictures::PictureCatalog()) {
-        if (spec.file != "logo.bmp" && spec.file != "park07.bmp" && spec.file != "field1.bmp") continue;
-        pictures::Image a(spec.width, spec.height), b(spec.width, spec.height);
-        spec.paint(a);
-        spec.paint(b);
-        EXPECT_EQ(pictures::Quantize(a), pictures::Quantize(b)) << spec.file;
+    for (const pictures::PictureEntry& entry : pictures::PictureCatalog()) {
+        if (entry.file != "logo.bmp" && entry.file != "park07.bmp" && entry.file != "field1.bmp") continue;
+        pictures::Image a(entry.width, entry.height), b(entry.width, entry.height);
+        entry.paint(a);
+        entry.paint(b);
+        EXPECT_EQ(pictures::Quantize(a), pictures::Quantize(b)) << entry.file;
     }
 }
 

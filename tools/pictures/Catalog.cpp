@@ -16,8 +16,8 @@ std::string ParkPictureName(int park) {
     return name;
 }
 
-std::vector<PictureSpec> PictureCatalog() {
-    std::vector<PictureSpec> list = {
+std::vector<PictureEntry> PictureCatalog() {
+    std::vector<PictureEntry> list = {
         {"sback1.bmp", 300, 20, false, PaintTextBar},
         {"logo.bmp", 300, 200, true, PaintLogo},
         {"list1.bmp", 400, 400, false, [](Image& i) { PaintListBack(i, 0); }},
@@ -52,15 +52,15 @@ std::vector<PictureSpec> PictureCatalog() {
 }
 
 bool GeneratePictures(const std::string& folder, std::string& error) {
-    const std::vector<PictureSpec> list = PictureCatalog();
+    const std::vector<PictureEntry> list = PictureCatalog();
     std::atomic<size_t> next{0};
     std::mutex lock;
     auto work = [&] {
         for (size_t i = next++; i < list.size(); i = next++) {
-            const PictureSpec& spec = list[i];
-            Image img(spec.width, spec.height);
-            spec.paint(img);
-            std::string path = folder + "/" + spec.file;
+            const PictureEntry& entry = list[i];
+            Image img(entry.width, entry.height);
+            entry.paint(img);
+            std::string path = folder + "/" + entry.file;
             if (!WriteBmp(path, img)) {
                 std::lock_guard<std::mutex> guard(lock);
                 if (error.empty()) error = "cannot write " + path;

@@ -11,7 +11,7 @@
 
 namespace pictures {
 
-struct PictureSpec {
+struct PictureEntry {
     std::string file;
     int width;
     int height;
@@ -23,7 +23,7 @@ struct PictureSpec {
 constexpr int kParkPictureCount = 35;
 std::string ParkPictureName(int park);
 
-std::vector<PictureSpec> PictureCatalog();
+std::vector<PictureEntry> PictureCatalog();
 
 // Paints every picture into folder (which must exist), using a few threads.
 // False with a message when a file cannot be written.

@@ -217,11 +217,16 @@ Rgb CrowdSeat(int row, int seat, float fracX, float fracY, uint32_t seed, float 
     }
     Rgb shirt = kShirts[(h >> 16) % 12];
     Rgb skin = kSkin[(h >> 20) % 4];
-    float headX = 0.5f + (((h >> 24) & 15) / 15.0f - 0.5f) * 0.3f;
-    bool head = fracY < 0.38f && std::fabs(fracX - headX) < 0.22f;
-    if (head) return skin;
-    if (fracY < 0.38f) return seatColour * 0.7f * gap;
-    return shirt * (0.85f + 0.15f * fracX) * gap;
+    // A fan: a round head over rounded shoulders, lit from above.
+    float lean = (((h >> 24) & 15) / 15.0f - 0.5f) * 0.25f;
+    float hx = (fracX - 0.5f - lean) / 0.17f, hy = (fracY - 0.2f) / 0.15f;
+    if (hx * hx + hy * hy < 1.0f) {
+        bool cap = ((h >> 28) & 3) == 0 && hy < -0.1f;
+        return (cap ? shirt * 0.8f : skin) * (1.0f - 0.2f * std::max(0.0f, hy));
+    }
+    float sx = (fracX - 0.5f - lean * 0.5f) / 0.44f, sy = (fracY - 0.62f) / 0.32f;
+    if (sx * sx + sy * sy * 0.6f < 1.0f && fracY > 0.34f) return shirt * (1.05f - 0.35f * Clamp01(fracY - 0.34f)) * gap;
+    return seatColour * 0.7f * gap;
 }
 
 Rgb CrowdAverage(Rgb seatColour, float density) {

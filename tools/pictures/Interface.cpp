@@ -7,8 +7,6 @@ namespace pictures {
 
 namespace {
 
-const float kPi = 3.14159265f;
-
 // The house colours: deep navy with gold trim.
 const Rgb kNavyTop = C255(66, 92, 156);
 const Rgb kNavyMid = C255(32, 48, 100);
@@ -127,8 +125,8 @@ void PaintLogo(Image& img) {
                 float nz = std::sqrt(std::max(0.0f, 1 - nx * nx - ny * ny));
                 float lit = Clamp01(0.35f + 0.65f * (-0.45f * nx - 0.55f * ny + 0.7f * nz));
                 Rgb c = Mix(C255(150, 146, 136), C255(252, 250, 244), lit);
-                float spec = std::pow(Clamp01(-0.45f * nx - 0.55f * ny + 0.7f * nz), 30.0f);
-                c = c + Grey(0.25f * spec);
+                float shine = std::pow(Clamp01(-0.45f * nx - 0.55f * ny + 0.7f * nz), 30.0f);
+                c = c + Grey(0.25f * shine);
                 for (int side = -1; side <= 1; side += 2) {
                     // Seams: two arcs bulging in from either side.
                     float cx = bx + side * br * 1.28f;
@@ -399,7 +397,6 @@ void PaintMousePointer(Image& img) {
             else if (ch == 'o') img.At(x, y) = Mix(Grey(1.0f), C255(196, 204, 224), y / 15.0f + x * 0.02f);
             else img.SetTransparent(x, y);
         }
-    (void)kPi;
 }
 
 }  // namespace pictures

@@ -185,7 +185,7 @@ struct Light {
 };
 
 Light LightFor(const ParkStyle& s) {
-    if (s.dome) return {C255(236, 236, 240) * (1 / 255.0f * 255.0f) * 0.92f, Grey(0.78f), Grey(0.85f)};
+    if (s.dome) return {C255(236, 236, 240) * 0.92f, Grey(0.78f), Grey(0.85f)};
     switch (s.time) {
         case TimeOfDay::Day: return {Grey(1.0f), Grey(0.95f), Grey(0.95f)};
         case TimeOfDay::Dusk: return {{0.92f, 0.84f, 0.76f}, {0.72f, 0.6f, 0.58f}, {0.8f, 0.7f, 0.66f}};
@@ -468,7 +468,6 @@ void PaintTowers(Image& img, const std::vector<uint8_t>& sky, const Scene& sc, c
     const bool lit = s.time != TimeOfDay::Day;
     for (int i = 0; i < s.towers && i < 8; ++i) {
         float deg = kAngles[i];
-        ProfileAt(s, deg);
         float r = BoundaryDistance(s.field, deg) + 95.0f;
         float x = std::sin(Rad(deg)) * r, y = std::cos(Rad(deg)) * r;
         float height = 150.0f + 15.0f * (i % 3);
@@ -649,10 +648,8 @@ void PaintPark(Image& img, const ParkStyle& s) {
                         if (d1 - d0 < 1e-3f) {
                             float rz = z0 + m * d0;
                             if (rz >= pz0 && rz < pz1) {
-                                float dist = (c.tOut * c.hlen + d0);
                                 float k = (rz - pz0) / std::max(0.01f, pz1 - pz0);
                                 out = FacadeAt(s, seg, 1 - k, Rad(c.degOut) * (c.rbOut + d0), night || s.dome) * light.stands;
-                                (void)dist;
                                 done = true;
                             }
                         } else {
