@@ -19,7 +19,7 @@ protected:
         const std::set<std::string> wanted = {"sback1.bmp",  "logo.bmp",    "buback1.bmp", "buback2.bmp",
                                               "buback3.bmp", "buback4.bmp", pictures::ParkPictureName(7)};
         std::filesystem::create_directories("Graphics");
-        for (const pictures::PictureSpec& spec : pictures::PictureCatalog()) {
+        for (const auto& spec : pictures::PictureCatalog()) {
             if (!wanted.count(spec.file)) continue;
             pictures::Image image(spec.width, spec.height);
             spec.paint(image);
