@@ -1,0 +1,50 @@
+#include "platform/video/Blit.h"
+
+#include <algorithm>
+
+void StretchBlit(const CSurface& source, CSurface& target, int x, int y, int width, int height, int colorKey) {
+    const int sw = source.Width();
+    const int sh = source.Height();
+    if (width <= 0 || height <= 0 || sw <= 0 || sh <= 0) return;
+    const long long right = std::min(static_cast<long long>(x) + width, static_cast<long long>(target.Width()));
+    const long long bottom = std::min(static_cast<long long>(y) + height, static_cast<long long>(target.Height()));
+    const int x0 = std::max(x, 0);
+    const int y0 = std::max(y, 0);
+    const int x1 = static_cast<int>(std::max<long long>(right, x0));
+    const int y1 = static_cast<int>(std::max<long long>(bottom, y0));
+    const uint16_t* src = source.Pixels();
+    uint16_t* dst = target.Pixels();
+    for (int ty = y0; ty < y1; ++ty) {
+        // The source row under the centre of this target row.
+        const long long sy = ((2LL * (ty - y) + 1) * sh) / (2LL * height);
+        const uint16_t* srow = src + sy * sw;
+        uint16_t* drow = dst + static_cast<long long>(ty) * target.Width();
+        for (int tx = x0; tx < x1; ++tx) {
+            const long long sx = ((2LL * (tx - x) + 1) * sw) / (2LL * width);
+            const uint16_t p = srow[sx];
+            if (static_cast<int>(p) != colorKey) drow[tx] = p;
+        }
+    }
+}
+
+void CopyRect(const CSurface& source, int sx, int sy, int width, int height, CSurface& target, int tx, int ty,
+              int colorKey) {
+    // Clip the rectangle against the source and then against the target.
+    if (sx < 0) { width += sx; tx -= sx; sx = 0; }
+    if (sy < 0) { height += sy; ty -= sy; sy = 0; }
+    if (tx < 0) { width += tx; sx -= tx; tx = 0; }
+    if (ty < 0) { height += ty; sy -= ty; ty = 0; }
+    width = std::min({width, source.Width() - sx, target.Width() - tx});
+    height = std::min({height, source.Height() - sy, target.Height() - ty});
+    if (width <= 0 || height <= 0) return;
+    for (int row = 0; row < height; ++row) {
+        const uint16_t* s = source.Pixels() + static_cast<size_t>(sy + row) * source.Width() + sx;
+        uint16_t* d = target.Pixels() + static_cast<size_t>(ty + row) * target.Width() + tx;
+        if (colorKey == kNoColorKey) {
+            std::copy(s, s + width, d);
+        } else {
+            for (int i = 0; i < width; ++i)
+                if (static_cast<int>(s[i]) != colorKey) d[i] = s[i];
+        }
+    }
+}

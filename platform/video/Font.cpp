@@ -1,0 +1,299 @@
+#include "platform/video/Gdi.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <optional>
+
+#include "platform/files/File.h"
+#include "platform/files/Path.h"
+
+namespace {
+
+FT_Library Library() {
+    static FT_Library library = [] {
+        FT_Library made = nullptr;
+        if (FT_Init_FreeType(&made) != 0) made = nullptr;
+        return made;
+    }();
+    return library;
+}
+
+// What we know of one registered font file.
+struct FontFileData {
+    std::string path;                   // as registered
+    std::string family;                 // the family name in the file
+    std::vector<std::string> aliases;   // the faces it stands in for
+    int genericFamily = FF_DONTCARE;    // FF_ROMAN, FF_SWISS or FF_MODERN
+    std::shared_ptr<std::vector<unsigned char>> bytes;
+};
+
+std::vector<FontFileData>& Registered() {
+    static std::vector<FontFileData> files;
+    return files;
+}
+
+bool SameNoCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// Metric-compatible families: the faces the screens were laid out for, and
+// the generic family each belongs to.
+struct FamilyAlias {
+    const char* family;
+    const char* alias;
+    int generic;
+};
+constexpr FamilyAlias kFamilyAliases[] = {
+    {"Liberation Serif", "Times New Roman", FF_ROMAN},
+    {"Liberation Sans", "Arial", FF_SWISS},
+    {"Liberation Mono", "Courier New", FF_MODERN},
+};
+
+std::shared_ptr<std::vector<unsigned char>> ReadWholeFile(const char* path) {
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return nullptr;
+    const long long length = file.GetLength();
+    if (length <= 0 || length > (64LL << 20)) return nullptr;
+    auto bytes = std::make_shared<std::vector<unsigned char>>(static_cast<size_t>(length));
+    if (file.Read(bytes->data(), static_cast<unsigned>(length)) != static_cast<unsigned>(length)) return nullptr;
+    return bytes;
+}
+
+constexpr char32_t kCp1252High[32] = {
+    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178,
+};
+
+}  // namespace
+
+char32_t Cp1252ToUnicode(unsigned char byte) {
+    if (byte >= 0x80 && byte < 0xA0) return kCp1252High[byte - 0x80];
+    return byte;
+}
+
+bool AddFontResourceA(const char* path) {
+    if (!path || !Library()) return false;
+    auto bytes = ReadWholeFile(path);
+    if (!bytes) return false;
+    FT_Face face = nullptr;
+    if (FT_New_Memory_Face(Library(), bytes->data(), static_cast<FT_Long>(bytes->size()), 0, &face) != 0) return false;
+    FontFileData data;
+    data.path = path;
+    data.family = face->family_name ? face->family_name : "";
+    data.bytes = bytes;
+    data.genericFamily = FT_IS_FIXED_WIDTH(face) ? FF_MODERN : FF_DONTCARE;
+    for (const FamilyAlias& a : kFamilyAliases) {
+        if (SameNoCase(data.family, a.family) || SameNoCase(data.family, a.alias)) {
+            data.aliases.push_back(a.alias);
+            data.aliases.push_back(a.family);
+            data.genericFamily = a.generic;
+        }
+    }
+    FT_Done_Face(face);
+    Registered().push_back(std::move(data));
+    return true;
+}
+
+bool RemoveFontResourceA(const char* path) {
+    auto& files = Registered();
+    for (auto it = files.begin(); it != files.end(); ++it) {
+        if (path && it->path == path) {
+            files.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+void RemoveAllFontResources() { Registered().clear(); }
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+struct Glyph {
+    bool ready = false;
+    int advance = 0;   // pixels
+    int left = 0;      // bitmap offset from the pen position
+    int top = 0;       // bitmap top above the baseline
+    int width = 0;
+    int rows = 0;
+    std::vector<unsigned char> coverage;
+};
+
+}  // namespace
+
+struct CFont::Impl {
+    std::shared_ptr<std::vector<unsigned char>> bytes;
+    std::string family;
+    FT_Face face = nullptr;
+    bool embolden = false;
+    bool slant = false;
+    FT_Pos emboldenStrength = 0;  // 26.6
+    mutable std::array<Glyph, 256> glyphs;
+
+    ~Impl() {
+        if (face) FT_Done_Face(face);
+    }
+
+    const Glyph& GlyphOf(unsigned char byte) const {
+        Glyph& g = glyphs[byte];
+        if (g.ready) return g;
+        g.ready = true;
+        const FT_UInt index = FT_Get_Char_Index(face, Cp1252ToUnicode(byte));
+        if (FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL) != 0) return g;
+        FT_GlyphSlot slot = face->glyph;
+        if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+            if (slant) {
+                // The slant of a synthesised italic: about 12 degrees.
+                FT_Matrix shear = {0x10000L, 0x0366AL, 0, 0x10000L};
+                FT_Outline_Transform(&slot->outline, &shear);
+            }
+            if (embolden) FT_Outline_EmboldenXY(&slot->outline, emboldenStrength, 0);
+        }
+        int advance = static_cast<int>((slot->advance.x + 32) >> 6);
+        if (embolden) advance += static_cast<int>((emboldenStrength + 32) >> 6);
+        g.advance = advance;
+        if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return g;
+        const FT_Bitmap& bm = slot->bitmap;
+        g.left = slot->bitmap_left;
+        g.top = slot->bitmap_top;
+        g.width = static_cast<int>(bm.width);
+        g.rows = static_cast<int>(bm.rows);
+        g.coverage.resize(static_cast<size_t>(g.width) * g.rows);
+        for (int r = 0; r < g.rows; ++r) {
+            const unsigned char* line = bm.buffer + static_cast<long>(r) * bm.pitch;
+            std::memcpy(g.coverage.data() + static_cast<size_t>(r) * g.width, line, static_cast<size_t>(g.width));
+        }
+        return g;
+    }
+};
+
+CFont::CFont(std::unique_ptr<Impl> impl, int ascent, int descent, bool bold, bool italic)
+    : m_impl(std::move(impl)), m_ascent(ascent), m_descent(descent), m_bold(bold), m_italic(italic) {}
+
+CFont::~CFont() = default;
+
+const std::string& CFont::FamilyName() const { return m_impl->family; }
+
+int CFont::TextWidth(const char* text, int length) const {
+    int width = 0;
+    for (int i = 0; i < length; ++i) width += m_impl->GlyphOf(static_cast<unsigned char>(text[i])).advance;
+    return width;
+}
+
+void CFont::DrawText(CSurface& surface, int x, int baseline, const char* text, int length, COLORREF color) const {
+    const int cr = ColorRefRed(color);
+    const int cg = ColorRefGreen(color);
+    const int cb = ColorRefBlue(color);
+    const uint16_t solid = CSurface::FromColorRef(color);
+    int pen = x;
+    for (int i = 0; i < length; ++i) {
+        const Glyph& g = m_impl->GlyphOf(static_cast<unsigned char>(text[i]));
+        const int gx = pen + g.left;
+        const int gy = baseline - g.top;
+        for (int r = 0; r < g.rows; ++r) {
+            const int py = gy + r;
+            if (py < 0 || py >= surface.Height()) continue;
+            const unsigned char* cov = g.coverage.data() + static_cast<size_t>(r) * g.width;
+            for (int c = 0; c < g.width; ++c) {
+                const int a = cov[c];
+                const int px = gx + c;
+                if (a == 0 || px < 0 || px >= surface.Width()) continue;
+                if (a == 255) {
+                    surface.SetPixel(px, py, solid);
+                    continue;
+                }
+                const uint16_t under = surface.GetPixel(px, py);
+                const int r8 = CSurface::Red(under) + ((cr - CSurface::Red(under)) * a + 127) / 255;
+                const int g8 = CSurface::Green(under) + ((cg - CSurface::Green(under)) * a + 127) / 255;
+                const int b8 = CSurface::Blue(under) + ((cb - CSurface::Blue(under)) * a + 127) / 255;
+                surface.SetPixel(px, py, CSurface::Rgb(r8, g8, b8));
+            }
+        }
+        pen += g.advance;
+    }
+}
+
+namespace {
+
+const FontFileData* FindFontFile(const char* face, unsigned pitchAndFamily) {
+    const auto& files = Registered();
+    if (files.empty()) return nullptr;
+    const std::string wanted = face ? face : "";
+    if (!wanted.empty()) {
+        for (const auto& f : files) {
+            if (SameNoCase(f.family, wanted)) return &f;
+            for (const auto& a : f.aliases)
+                if (SameNoCase(a, wanted)) return &f;
+        }
+    }
+    int generic = static_cast<int>(pitchAndFamily & 0xF0);
+    if ((pitchAndFamily & 0x3) == FIXED_PITCH && generic == FF_DONTCARE) generic = FF_MODERN;
+    if (generic == FF_DONTCARE || generic == FF_DECORATIVE || generic == FF_SCRIPT) generic = FF_ROMAN;
+    for (const auto& f : files)
+        if (f.genericFamily == generic) return &f;
+    return &files.front();
+}
+
+}  // namespace
+
+CFont* CreateFontA(int height, int /*width*/, int /*escapement*/, int /*orientation*/, int weight, unsigned italic,
+                   unsigned /*underline*/, unsigned /*strikeOut*/, unsigned /*charSet*/, unsigned /*outPrecision*/,
+                   unsigned /*clipPrecision*/, unsigned /*quality*/, unsigned pitchAndFamily, const char* face) {
+    const FontFileData* file = FindFontFile(face, pitchAndFamily);
+    if (!file || !Library()) return nullptr;
+    auto impl = std::make_unique<CFont::Impl>();
+    impl->bytes = file->bytes;
+    impl->family = file->family;
+    if (FT_New_Memory_Face(Library(), impl->bytes->data(), static_cast<FT_Long>(impl->bytes->size()), 0,
+                           &impl->face) != 0) {
+        impl->face = nullptr;
+        return nullptr;
+    }
+    FT_Face ft = impl->face;
+    FT_Select_Charmap(ft, FT_ENCODING_UNICODE);
+    // The cell of a TrueType face is its Windows ascent plus descent.
+    double unitsAscent = ft->ascender;
+    double unitsDescent = -ft->descender;
+    if (const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(ft, FT_SFNT_OS2));
+        os2 && os2->usWinAscent + os2->usWinDescent > 0) {
+        unitsAscent = os2->usWinAscent;
+        unitsDescent = os2->usWinDescent;
+    }
+    const double unitsPerEm = ft->units_per_EM > 0 ? ft->units_per_EM : 2048;
+    const double cellUnits = std::max(1.0, unitsAscent + unitsDescent);
+    double emPixels;
+    if (height > 0) {
+        emPixels = height * unitsPerEm / cellUnits;
+    } else if (height < 0) {
+        emPixels = -static_cast<double>(height);
+    } else {
+        emPixels = kDefaultFontCellHeight * unitsPerEm / cellUnits;
+    }
+    emPixels = std::clamp(emPixels, 1.0, 400.0);
+    if (FT_Set_Char_Size(ft, 0, static_cast<FT_F26Dot6>(std::lround(emPixels * 64.0)), 72, 72) != 0) return nullptr;
+    int ascent = static_cast<int>(std::lround(unitsAscent * emPixels / unitsPerEm));
+    int descent = static_cast<int>(std::lround(unitsDescent * emPixels / unitsPerEm));
+    if (height > 0) descent = std::max(0, height - ascent);  // the cell is exactly what was asked for
+    if (height == 0) descent = std::max(0, kDefaultFontCellHeight - ascent);
+    const bool bold = weight >= FW_SEMIBOLD;
+    impl->embolden = bold && !(ft->style_flags & FT_STYLE_FLAG_BOLD);
+    impl->slant = italic != 0 && !(ft->style_flags & FT_STYLE_FLAG_ITALIC);
+    // A synthesised bold widens each stem by about a 20th of the em, at
+    // least one pixel, as the screen's own bold faces do.
+    impl->emboldenStrength = std::max<FT_Pos>(64, static_cast<FT_Pos>(std::lround(emPixels * 64.0 / 20.0)));
+    return new CFont(std::move(impl), ascent, descent, bold, italic != 0);
+}
