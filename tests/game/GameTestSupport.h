@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "data/League.h"
@@ -26,8 +27,9 @@ constexpr int LOWEST = 0;              // RandomInt(n) gives 1
 // ready for a test to set a situation and play one piece of it.
 class GameSituation {
 public:
-    GameSituation() {
+    explicit GameSituation(const std::function<void()>& prepare = {}) {
         m_league.Load();
+        if (prepare) prepare();
         CrtSrand(11);
         for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->ClearGameLines();
         m_game = new CGame(2, 1, true, false, 1);
