@@ -1,7 +1,14 @@
-#include "platform/crt/Clock.h"
-#include "platform/crt/Random.h"
+#include "data/League.h"
+#include "data/Startup.h"
 
+// Start-up and shut-down of the program around its main menu.
 int main() {
-    CrtSrand(static_cast<unsigned>(CrtTime()));
+    SeedRandomFromClock();
+    SetProgramFolder();
+    ChooseLeagueFolder();
+    ReadLeague();
+    // The main menu runs here once the screens exist.
+    WriteLeague();
+    SaveSetup();
     return 0;
 }

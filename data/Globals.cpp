@@ -1,1 +1,11 @@
-// Globals of the league data model live beside the records that use them.
+// The process-wide league state: the league of the run and the two folder
+// names every league path is built from.
+#include "data/Globals.h"
+
+#include "data/League.h"
+
+CLeague* g_league = nullptr;
+CString g_appFolder;
+CString g_leagueFolder;
+
+CString LeagueFilePath(const char* name) { return g_appFolder + g_leagueFolder + "\\" + name; }

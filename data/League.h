@@ -1,0 +1,253 @@
+#pragma once
+
+#include <cstdint>
+
+#include "data/Globals.h"
+#include "data/RecordCodec.h"
+#include "platform/text/CString.h"
+
+// One sub-league: its name, divisions and the team numbers in each division.
+// Stored inside league.dat as a 174-byte block.
+struct CSubLeague {
+    static constexpr int kSize = 174;
+
+    char m_name[25] = {};
+    char m_abbreviation[3] = {};  // three characters fill it without a terminator
+    char m_divisionNames[4][25] = {};
+    union {
+        uint8_t m_divisionTeams[4][10];  // team numbers of each division, 0 = empty slot
+        uint8_t m_teamNumbers[4][10];
+    };
+    uint8_t m_useDh = 0;
+    uint8_t m_option = 0;  // the league's injuries switch in block 0, its computer-trades switch in block 1
+    uint8_t m_divisionCount = 0;
+    uint8_t m_reserved171 = 0;
+    uint8_t m_lastTeam = 0;
+    uint8_t m_firstTeam = 0;
+
+    CSubLeague() : m_divisionTeams{} {}
+
+    template <class V>
+    void Layout(V& v) {
+        v.Text(0, m_name, 25);
+        v.Text(25, m_abbreviation, 3);
+        v.Text(28, &m_divisionNames[0][0], 100);
+        v.Raw(128, &m_divisionTeams[0][0], 40);
+        v.Field(168, m_useDh);
+        v.Field(169, m_option);
+        v.Field(170, m_divisionCount);
+        v.Field(171, m_reserved171);
+        v.Field(172, m_lastTeam);
+        v.Field(173, m_firstTeam);
+    }
+};
+
+// League batting totals of the reference season; the plate-appearance engine
+// normalises every matchup against them.
+struct CLeagueTotals {
+    double m_average = 0;
+    int32_t m_atBats = 0;
+    int32_t m_plateAppearances = 0;  // AB + BB + HBP
+    int32_t m_hits = 0;
+    int32_t m_doubles = 0;
+    int32_t m_triples = 0;
+    int32_t m_homeRuns = 0;
+    int32_t m_walks = 0;
+    int32_t m_strikeouts = 0;
+    int32_t m_hitByPitch = 0;
+    uint8_t m_reserved44[4] = {};
+
+    template <class V>
+    void Layout(V& v) {
+        v.Field(0, m_average);
+        v.Field(8, m_atBats);
+        v.Field(12, m_plateAppearances);
+        v.Field(16, m_hits);
+        v.Field(20, m_doubles);
+        v.Field(24, m_triples);
+        v.Field(28, m_homeRuns);
+        v.Field(32, m_walks);
+        v.Field(36, m_strikeouts);
+        v.Field(40, m_hitByPitch);
+        v.Raw(44, m_reserved44, 4);
+    }
+};
+
+// The stored part of the league and its in-memory options, without the two
+// switch aliases (see CLeague), so that it copies as a plain record.
+struct CLeagueRecord {
+    static constexpr int kSize = 1048;
+
+    char m_name[25] = {};
+    uint8_t m_reserved25 = 0;
+    int16_t m_currentDay = 0;
+    int16_t m_gamesPerSeason = 0;
+    int16_t m_dayOfMonth = 0;
+    int16_t m_month = 0;
+    int16_t m_year = 0;
+    int16_t m_weekday = 0;
+    int16_t m_nextGameId = 0;
+    int16_t m_openingDay = 0;
+    int16_t m_teamCount = 0;
+    int16_t m_subLeagueCount = 0;
+    int16_t m_activeRosterLimit = 0;
+    int16_t m_championTeam = 0;
+    uint8_t m_replayMode = 0;
+    uint8_t m_reserved51 = 0;
+    uint8_t m_inPostseason = 0;
+    uint8_t m_seasonOver = 0;
+    uint8_t m_rookieDraftPending = 0;
+    uint8_t m_draftInProgress = 0;
+    uint8_t m_internetLeague = 0;
+    uint8_t m_financesOn = 0;
+    uint8_t m_freeAgencyOpen = 0;
+    uint8_t m_seriesLength[3] = {};
+    uint8_t m_reserved62[2] = {};
+    uint8_t m_playoffRound = 0;
+    uint8_t m_playoffRoundCount = 0;
+    uint8_t m_reserved66 = 0;
+    // Series i, round r (1-based): team A at [i][r - 1], team B at [i][4 + r - 1].
+    uint8_t m_seriesTeams[4][8] = {};
+    uint8_t m_seriesWins[4][8] = {};
+    char m_roundNames[4][40] = {};
+    char m_password[20] = {};
+    char m_pitcherAwardName[50] = {};
+    char m_batterAwardName[50] = {};
+    uint8_t m_reserved411[100] = {};
+    uint8_t m_jumpInOptions[7] = {};
+    uint8_t m_delayBetweenGames = 0;
+    uint8_t m_noticeInjuries = 0;
+    uint8_t m_noticeTradeOffers = 0;
+    uint8_t m_writeGameLogs = 0;
+    CSubLeague m_subLeagues[2];
+    uint8_t m_reserved870[2] = {};
+    CLeagueTotals m_leagueTotals;
+    int32_t m_lastNewsDay = 0;
+    int32_t m_lastInjuryNewsDay = 0;
+    int32_t m_lastTransactionNewsDay = 0;
+    int32_t m_hallOfFameRules[6] = {};
+    int32_t m_allStarDay = 0;
+    int32_t m_freeAgencyRound = 0;
+    int32_t m_groupStrength[15] = {};
+    double m_hallOfFameMinAverage = 0;
+    double m_hallOfFameMaxEra = 0;
+    uint8_t m_simMinors = 0;
+    uint8_t m_reserved1041[3] = {};
+    int32_t m_cashMaximum = 0;
+
+    // In memory only.
+    char m_htmlColors[3][10] = {};
+    char m_htmlFolder[40] = {};
+    int32_t m_htmlBoxScoreDays = 0;
+    uint8_t m_htmlInclude[17] = {};
+    uint8_t m_bulkRosterPass = 0;
+    uint8_t m_stopSimulation = 0;
+
+    template <class V>
+    void Layout(V& v) {
+        v.Text(0, m_name, 25);
+        v.Field(25, m_reserved25);
+        v.Field(26, m_currentDay);
+        v.Field(28, m_gamesPerSeason);
+        v.Field(30, m_dayOfMonth);
+        v.Field(32, m_month);
+        v.Field(34, m_year);
+        v.Field(36, m_weekday);
+        v.Field(38, m_nextGameId);
+        v.Field(40, m_openingDay);
+        v.Field(42, m_teamCount);
+        v.Field(44, m_subLeagueCount);
+        v.Field(46, m_activeRosterLimit);
+        v.Field(48, m_championTeam);
+        v.Field(50, m_replayMode);
+        v.Field(51, m_reserved51);
+        v.Field(52, m_inPostseason);
+        v.Field(53, m_seasonOver);
+        v.Field(54, m_rookieDraftPending);
+        v.Field(55, m_draftInProgress);
+        v.Field(56, m_internetLeague);
+        v.Field(57, m_financesOn);
+        v.Field(58, m_freeAgencyOpen);
+        v.Raw(59, m_seriesLength, 3);
+        v.Raw(62, m_reserved62, 2);
+        v.Field(64, m_playoffRound);
+        v.Field(65, m_playoffRoundCount);
+        v.Field(66, m_reserved66);
+        v.Raw(67, &m_seriesTeams[0][0], 32);
+        v.Raw(99, &m_seriesWins[0][0], 32);
+        v.Text(131, &m_roundNames[0][0], 160);
+        v.Text(291, m_password, 20);
+        v.Text(311, m_pitcherAwardName, 50);
+        v.Text(361, m_batterAwardName, 50);
+        v.Raw(411, m_reserved411, 100);
+        v.Raw(511, m_jumpInOptions, 7);
+        v.Field(518, m_delayBetweenGames);
+        v.Field(519, m_noticeInjuries);
+        v.Field(520, m_noticeTradeOffers);
+        v.Field(521, m_writeGameLogs);
+        v.Array(522, CSubLeague::kSize, m_subLeagues);
+        v.Raw(870, m_reserved870, 2);
+        v.Block(872, m_leagueTotals);
+        v.Field(920, m_lastNewsDay);
+        v.Field(924, m_lastInjuryNewsDay);
+        v.Field(928, m_lastTransactionNewsDay);
+        v.Array(932, 4, m_hallOfFameRules);
+        v.Field(956, m_allStarDay);
+        v.Field(960, m_freeAgencyRound);
+        v.Array(964, 4, m_groupStrength);
+        v.Field(1024, m_hallOfFameMinAverage);
+        v.Field(1032, m_hallOfFameMaxEra);
+        v.Field(1040, m_simMinors);
+        v.Raw(1041, m_reserved1041, 3);
+        v.Field(1044, m_cashMaximum);
+    }
+};
+
+// The league of the run: calendar, modes and options, sub-leagues, playoff
+// state, award names, hall of fame rules, league totals and the day memos of
+// the league news files. Its first 1048 bytes are league.dat.
+class CLeague : public CLeagueRecord {
+public:
+    // Two switches live in the spare byte of the sub-league blocks.
+    uint8_t& m_injuriesOn;
+    uint8_t& m_computerTradesOn;
+
+    CLeague();
+    CLeague(const CLeague& other);
+    CLeague& operator=(const CLeague& other);
+
+    void Load();
+    void Save();
+
+    // News files (news\...): dated appenders start each league day with a heading.
+    void AppendNews(const CString& text);
+    void AppendInjuryNews(const CString& text);
+    void AppendTransactionNews(const CString& text);
+    void AppendHistory(const CString& text);
+};
+
+extern CLeague* g_league;
+
+// setup.dat in the program folder names the current league folder.
+void SaveSetup();
+void LoadSetup();
+
+// Fixed-size record files: a write opens the file without truncating it (or
+// creates it) and writes the record at offset, a gap being filled with zeros;
+// a read does nothing when the file is missing and otherwise reads what is
+// there, leaving the rest of the buffer as it was.
+void WriteRecordBytes(const char* path, long long offset, const unsigned char* bytes, int size);
+void ReadRecordBytes(const char* path, long long offset, unsigned char* bytes, int size);
+
+template <class T>
+void SaveRecordAt(const char* path, long long offset, const T& record, int size) {
+    std::vector<unsigned char> bytes = EncodeRecord(record, size);
+    WriteRecordBytes(path, offset, bytes.data(), size);
+}
+
+template <class T>
+void LoadRecordAt(const char* path, long long offset, T& record, int size) {
+    std::vector<unsigned char> bytes = EncodeRecord(record, size);
+    ReadRecordBytes(path, offset, bytes.data(), size);
+    DecodeRecord(record, bytes.data(), size);
+}

@@ -1,0 +1,43 @@
+#include "data/News.h"
+
+#include <cstdio>
+
+#include "data/League.h"
+#include "platform/files/File.h"
+#include "ui/helpers/NameTables.h"
+
+CString NewsDayHeading() {
+    CString date;
+    date.Format("6 %s %d/%d/%d :", WeekdayName(g_league->m_weekday).c_str(), g_league->m_month,
+                g_league->m_dayOfMonth, g_league->m_year);
+    return CString("~\n\n") + date + "\n";
+}
+
+void AppendNewsLine(const char* name, const CString& text, int32_t* memo) {
+    FILE* file = FileOpen(LeagueFilePath(name), "a");
+    if (!file) return;
+    if (memo && *memo != g_league->m_currentDay) {
+        *memo = g_league->m_currentDay;
+        std::fputs(NewsDayHeading(), file);
+    }
+    std::fputs(text, file);
+    std::fputs("\n", file);
+    std::fclose(file);
+}
+
+void CLeague::AppendNews(const CString& text) { AppendNewsLine("news\\lnews.txt", text, &m_lastNewsDay); }
+
+void CLeague::AppendInjuryNews(const CString& text) { AppendNewsLine("news\\linj.txt", text, &m_lastInjuryNewsDay); }
+
+void CLeague::AppendTransactionNews(const CString& text) {
+    AppendNewsLine("news\\ltrans.txt", text, &m_lastTransactionNewsDay);
+}
+
+void CLeague::AppendHistory(const CString& text) { AppendNewsLine("news\\lhistory.txt", text, nullptr); }
+
+void AppendNoHitterList(const CString& text) { AppendNewsLine("news\\lnohit.txt", text, nullptr); }
+void AppendThreeHomerGameList(const CString& text) { AppendNewsLine("news\\l3hr.txt", text, nullptr); }
+void AppendSixHitGameList(const CString& text) { AppendNewsLine("news\\l6h.txt", text, nullptr); }
+void AppendFifteenStrikeoutList(const CString& text) { AppendNewsLine("news\\l15k.txt", text, nullptr); }
+void AppendFiftyHomerSeasonList(const CString& text) { AppendNewsLine("news\\l50hr.txt", text, nullptr); }
+void AppendTwentyWinSeasonList(const CString& text) { AppendNewsLine("news\\l20w.txt", text, nullptr); }

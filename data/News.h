@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/text/CString.h"
+
+// The news files of the league folder are styled report text: each line
+// starts with its style digit, which the caller puts in the text.
+//
+// The league's dated appenders are CLeague::AppendNews, AppendInjuryNews and
+// AppendTransactionNews, the team's CTeam::AppendNews, AppendInjuryNews,
+// AppendTransactionNews and AppendDevelopmentNews; the history files
+// (CLeague::AppendHistory, CTeam::AppendHistory) and the lists below only add
+// the line.
+
+void AppendNoHitterList(const CString& text);          // news\lnohit.txt
+void AppendThreeHomerGameList(const CString& text);    // news\l3hr.txt
+void AppendSixHitGameList(const CString& text);        // news\l6h.txt
+void AppendFifteenStrikeoutList(const CString& text);  // news\l15k.txt
+void AppendFiftyHomerSeasonList(const CString& text);  // news\l50hr.txt
+void AppendTwentyWinSeasonList(const CString& text);   // news\l20w.txt
+
+// The three heading lines that open a league day in a dated news file: a rule
+// line, an empty line and "6 <weekday> <month>/<day>/<year> :".
+CString NewsDayHeading();
+
+// Appends text as one line to the file of the league folder; with a memo,
+// first writes the day heading when the memo is not the current league day.
+// The memo changes only when the line was written, so a file that could not
+// be opened does not cost the next day its heading.
+void AppendNewsLine(const char* name, const CString& text, int32_t* memo);

@@ -1,0 +1,303 @@
+#include "data/Player.h"
+
+#include <cstring>
+#include <vector>
+
+#include "data/Globals.h"
+#include "data/RecordCodec.h"
+#include "platform/files/File.h"
+#include "ui/helpers/Helpers.h"
+
+CPlayerArray g_allPlayers;
+CPlayerArray g_retiredPlayers;
+
+namespace {
+
+// The count operations name the player file one way and the record operations
+// the other; the path resolver matches either against the file that exists.
+const char* const kPlayerCountFile = "Players.dat";
+const char* const kPlayerRecordFile = "players.dat";
+const char* const kRetiredFile = "retired.dat";
+
+// Record n fills slot n of the file; slot 0 holds the count. A number below 1
+// would write over the count, so it reads and writes nothing.
+bool ValidRecordNumber(int n) { return n >= 1; }
+
+bool WriteRecordBytes(const char* fileName, int n, const std::vector<unsigned char>& bytes) {
+    if (!ValidRecordNumber(n)) return false;
+    CString path = LeagueFilePath(fileName);
+    CFile file;
+    if (!file.Open(path, CFile::modeWrite | CFile::modeCreate | CFile::modeNoTruncate | CFile::typeBinary)) return false;
+    // A seek past the end extends the file; the gap reads back as zeros.
+    if (file.Seek(static_cast<long long>(n) * CPlayer::RECORD_SIZE, CFile::begin) < 0) return false;
+    return file.Write(bytes.data(), static_cast<unsigned>(bytes.size()));
+}
+
+int ReadCount(const char* fileName) {
+    CFile file;
+    if (!file.Open(LeagueFilePath(fileName), CFile::modeRead | CFile::typeBinary)) return 0;
+    unsigned char bytes[4] = {};
+    if (file.Read(bytes, 4) < 4) return 0;
+    int32_t count = 0;
+    CRecordDecoder(bytes, 4).Field(0, count);
+    return count;
+}
+
+void WriteCount(const char* fileName, int count) {
+    CFile file;
+    if (!file.Open(LeagueFilePath(fileName), CFile::modeWrite | CFile::modeCreate | CFile::modeNoTruncate | CFile::typeBinary)) return;
+    unsigned char bytes[4] = {};
+    CRecordEncoder(bytes, 4).Field(0, static_cast<int32_t>(count));
+    file.Write(bytes, 4);
+}
+
+}  // namespace
+
+// Reads record n of a player file over the object's record part. The object is
+// encoded first and the file's bytes read over that, so bytes the file lacks
+// keep the object's values.
+bool ReadPlayerRecord(const char* fileName, int n, CPlayer& player) {
+    if (!ValidRecordNumber(n)) return false;
+    CFile file;
+    if (!file.Open(LeagueFilePath(fileName), CFile::modeRead | CFile::typeBinary)) return false;
+    if (file.Seek(static_cast<long long>(n) * CPlayer::RECORD_SIZE, CFile::begin) < 0) return false;
+    std::vector<unsigned char> bytes = EncodeRecord(player, CPlayer::RECORD_SIZE);
+    unsigned got = file.Read(bytes.data(), CPlayer::RECORD_SIZE);
+    if (got == 0) return false;
+    DecodeRecord(player, bytes.data(), CPlayer::RECORD_SIZE);
+    player.ClampLogCounts();
+    return true;
+}
+
+CPlayer::CPlayer() {
+    // Every byte of the record is named by the layout table, reserved bytes
+    // included, so decoding a zero record zeroes the whole stored part.
+    std::vector<unsigned char> zeros(RECORD_SIZE, 0);
+    DecodeRecord(*this, zeros.data(), RECORD_SIZE);
+    m_gameBatting.Clear();
+    m_batting.Clear();
+    m_gamePitching.Clear();
+    m_pitching.Clear();
+    ClearGameLines();
+    for (auto& table : m_gameExtraBaseHits)
+        for (auto& event : table) event = CExtraBaseHitEvent();
+    // Left to their users, but never left undefined.
+    m_pitcherOfRecord = nullptr;
+    m_previousLevel = 0;
+    std::memset(m_teamAbbreviation, 0, sizeof(m_teamAbbreviation));
+}
+
+void CPlayer::Save(int n) { WriteRecordBytes(kPlayerRecordFile, n, EncodeRecord(*this, RECORD_SIZE)); }
+
+void CPlayer::Load(int n) { ReadPlayerRecord(kPlayerRecordFile, n, *this); }
+
+int ReadPlayerCount() { return ReadCount(kPlayerCountFile); }
+
+void WritePlayerCount(int count) { WriteCount(kPlayerCountFile, count); }
+
+void SaveRetiredPlayer(int n, CPlayer* player) {
+    if (player) WriteRecordBytes(kRetiredFile, n, EncodeRecord(*player, CPlayer::RECORD_SIZE));
+}
+
+void LoadRetiredPlayer(int n, CPlayer* player) {
+    if (player) ReadPlayerRecord(kRetiredFile, n, *player);
+}
+
+int ReadRetiredCount() { return ReadCount(kRetiredFile); }
+
+void WriteRetiredCount(int count) { WriteCount(kRetiredFile, count); }
+
+// ---------------------------------------------------------------------------
+
+void CPlayer::ClearGameLines() {
+    m_gameBatting.Clear();
+    m_gamePitching.Clear();
+    m_gameErrors = 0;
+    m_gamePassedBalls = 0;
+    m_strikesThrown = 0;
+    m_pitchCount = 0;
+    std::memset(m_positionsPlayed, 0, sizeof(m_positionsPlayed));
+    m_pitchLimit = 0;
+    m_hotCold = 0;
+    m_streakGames = 0;
+    std::memset(m_categoryRanks, 0, sizeof(m_categoryRanks));
+    m_bullpenPitches = 0;
+    m_gameInjurySituation = 0;
+    m_reachedOnError = 0;
+    m_inSaveSituation = 0;
+    m_logHeaderWritten = 0;
+    m_introduced = 0;
+    std::memset(m_gameNoteFlags, 0, sizeof(m_gameNoteFlags));
+    m_inHoldSituation = 0;
+    m_warm = 0;
+    m_warmingUp = 0;
+    m_injuredInGame = 0;
+    m_gameScore = 0;
+}
+
+void CPlayer::ClearStreaks() {
+    uint8_t* streaks[STREAKS_SIZE] = {
+        &m_hittingStreak,        &m_longestHittingStreak,     &m_longestRbiStreak,      &m_rbiStreak,
+        &m_longestHomeRunStreak, &m_homeRunStreak,            &m_longestRunStreak,      &m_runStreak,
+        &m_longestWinningStreak, &m_winningStreak,            &m_longestLosingStreak,   &m_losingStreak,
+        &m_longestHomeWinningStreak, &m_homeWinningStreak,    &m_longestHomeLosingStreak, &m_homeLosingStreak,
+        &m_longestAwayWinningStreak, &m_awayWinningStreak,    &m_longestAwayLosingStreak, &m_awayLosingStreak,
+        &m_consecutiveSaves,
+    };
+    for (uint8_t* streak : streaks) *streak = 0;
+}
+
+namespace {
+
+// The award counts (11540..11553) and the game bests (11592..11607) as the
+// bytes of the record, for the snapshots that keep them at the rollover.
+struct CAwardCounts {
+    CPlayer& p;
+    template <class V>
+    void Layout(V& v) {
+        v.Field(0, p.m_pitcherOfMonthAwards);
+        v.Field(2, p.m_batterOfMonthAwards);
+        v.Field(4, p.m_weekAwardsPitching);
+        v.Field(6, p.m_weekAwardsBatting);
+        v.Field(8, p.m_yearAwards);
+        v.Field(10, p.m_reserved11550);
+        v.Field(12, p.m_playerOfGameAwards);
+    }
+};
+
+struct CGameBests {
+    CPlayer& p;
+    template <class V>
+    void Layout(V& v) {
+        v.Field(0, p.m_mostRunsInGame);
+        v.Field(1, p.m_mostHitsInGame);
+        v.Field(2, p.m_mostRbiInGame);
+        v.Field(3, p.m_mostHomeRunsInGame);
+        v.Field(4, p.m_mostWalksAllowedInGame);
+        v.Field(5, p.m_mostStrikeoutsInGame);
+        v.Field(6, p.m_careerLongestHittingStreak);
+        v.Field(7, p.m_mostHitsAllowedInGame);
+        v.Field(8, p.m_careerLongestLosingStreak);
+        v.Field(9, p.m_careerLongestWinningStreak);
+        v.Array(10, 2, p.m_longestHomeRuns);
+    }
+};
+
+}  // namespace
+
+void CPlayer::CopySeasonToReference() {
+    m_referenceBatting = m_seasonBatting;
+    m_referencePitching = m_seasonPitching;
+    m_referenceBattingVsLeft = m_battingVsLeft;
+    m_referenceBattingVsRight = m_battingVsRight;
+    m_referencePitchingVsLeft = m_pitchingVsLeft;
+    m_referencePitchingVsRight = m_pitchingVsRight;
+    for (int position = 1; position <= 9; ++position) m_referenceFielding[position] = m_seasonFielding[position];
+}
+
+void CPlayer::TakeRolloverSnapshots() {
+    CAwardCounts awards{*this};
+    CRecordEncoder awardEncoder(m_awardsSnapshot, AWARDS_SIZE);
+    awards.Layout(awardEncoder);
+    CGameBests bests{*this};
+    CRecordEncoder bestEncoder(m_gameBestsSnapshot, GAME_BESTS_SIZE);
+    bests.Layout(bestEncoder);
+}
+
+void CPlayer::RestoreRolloverSnapshots() {
+    CAwardCounts awards{*this};
+    CRecordDecoder awardDecoder(m_awardsSnapshot, AWARDS_SIZE);
+    awards.Layout(awardDecoder);
+    CGameBests bests{*this};
+    CRecordDecoder bestDecoder(m_gameBestsSnapshot, GAME_BESTS_SIZE);
+    bests.Layout(bestDecoder);
+}
+
+void CPlayer::ClearSeasonStatistics() {
+    m_seasonBatting.Clear();
+    m_seasonPitching.Clear();
+    m_battingVsLeft.Clear();
+    m_battingVsRight.Clear();
+    m_pitchingVsLeft.Clear();
+    m_pitchingVsRight.Clear();
+    m_postseasonBatting.Clear();
+    m_postseasonPitching.Clear();
+    for (auto& line : m_battingSplits) line.Clear();
+    for (auto& line : m_pitchingSplits) line.Clear();
+    for (auto& line : m_seasonFielding) line.Clear();
+    for (auto& row : m_battingLog) row = CBattingLogRow();
+    for (auto& row : m_pitchingLog) row = CPitchingLogRow();
+    m_battingLogCount = 0;
+    m_pitchingLogCount = 0;
+    ClearStreaks();
+    std::memset(m_recentPitchCounts, 0, sizeof(m_recentPitchCounts));
+    std::memset(m_reserved11710, 0, sizeof(m_reserved11710));
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+template <class Row, int N>
+Row& FirstEmptyRow(Row (&rows)[N]) {
+    for (Row& row : rows)
+        if (row.IsEmpty()) return row;
+    // Every row holds a season: drop the oldest so the newest seasons stay.
+    for (int i = 0; i + 1 < N; ++i) rows[i] = rows[i + 1];
+    rows[N - 1].Clear();
+    return rows[N - 1];
+}
+
+// Appends an abbreviation to a team text of 15 bytes, cut at its end.
+void AppendTeamText(char* field, int size, const char* abbreviation) {
+    CString text(field, static_cast<int>(strnlen(field, size)));
+    text += abbreviation;
+    CopyToField(text, field, size);
+}
+
+template <class Row, int N>
+void AppendLogRow(Row (&rows)[N], int32_t& count, const Row& row) {
+    if (count < 0) count = 0;
+    if (count >= N) {
+        // A full log keeps the latest games: the oldest row gives way.
+        for (int i = 0; i + 1 < N; ++i) rows[i] = rows[i + 1];
+        count = N - 1;
+    }
+    rows[count] = row;
+    ++count;
+}
+
+int HeldCount(int32_t count, int size) {
+    if (count < 0) return 0;
+    return count > size ? size : count;
+}
+
+}  // namespace
+
+CBattingHistoryRow& CPlayer::CurrentBattingHistoryRow() { return FirstEmptyRow(m_battingHistory); }
+
+CPitchingHistoryRow& CPlayer::CurrentPitchingHistoryRow() { return FirstEmptyRow(m_pitchingHistory); }
+
+void CPlayer::AddHistoryTeam(const char* abbreviation) {
+    AppendTeamText(CurrentBattingHistoryRow().m_teams, CBattingHistoryRow::TEAMS_SIZE, abbreviation);
+    AppendTeamText(CurrentPitchingHistoryRow().m_teams, CPitchingHistoryRow::TEAMS_SIZE, abbreviation);
+}
+
+void CPlayer::AppendSeasonHistory(int year) {
+    if (m_seasonBatting.m_games == 0 && m_seasonPitching.m_games == 0) return;
+    CurrentBattingHistoryRow().FillFromSeason(m_seasonBatting, m_seasonPitching, m_isPitcher != 0, year);
+    if (m_isPitcher) CurrentPitchingHistoryRow().FillFromSeason(m_seasonPitching, year);
+}
+
+int CPlayer::BattingLogCount() const { return HeldCount(m_battingLogCount, BATTING_LOG_ROWS); }
+
+int CPlayer::PitchingLogCount() const { return HeldCount(m_pitchingLogCount, PITCHING_LOG_ROWS); }
+
+void CPlayer::AppendBattingLogRow(const CBattingLogRow& row) { AppendLogRow(m_battingLog, m_battingLogCount, row); }
+
+void CPlayer::AppendPitchingLogRow(const CPitchingLogRow& row) { AppendLogRow(m_pitchingLog, m_pitchingLogCount, row); }
+
+void CPlayer::ClampLogCounts() {
+    m_battingLogCount = BattingLogCount();
+    m_pitchingLogCount = PitchingLogCount();
+}

@@ -1,0 +1,64 @@
+#include "data/Startup.h"
+
+#include "data/Injury.h"
+#include "data/League.h"
+#include "data/Player.h"
+#include "data/Team.h"
+#include "platform/crt/Clock.h"
+#include "platform/crt/Random.h"
+#include "ui/helpers/Helpers.h"
+
+void SeedRandomFromClock() { CrtSrand(static_cast<unsigned>(CrtTime())); }
+
+CString ProgramFolderFrom(const CString& currentFolder) {
+    CString folder = currentFolder;
+    const int length = folder.GetLength();
+    // The root folder of this file system already ends in its own separator.
+    if (length == 0 || (folder[length - 1] != '\\' && folder[length - 1] != '/')) folder += "\\";
+    return folder;
+}
+
+void SetProgramFolder() { g_appFolder = ProgramFolderFrom(CurrentFolder()); }
+
+void ChooseLeagueFolder() {
+    LoadSetup();
+    if (!FolderExists(g_appFolder + g_leagueFolder)) g_leagueFolder = "zod2000.lg";
+    g_leagueFolder.MakeUpper();
+}
+
+int HighestOrganizationId() {
+    int highest = 0;
+    for (int t = 1; t <= g_league->m_teamCount; ++t) {
+        CTeam* team = new CTeam;
+        team->Load(t);
+        for (uint16_t id : team->m_organization)
+            if (id > highest) highest = id;
+        delete team;
+    }
+    return highest;
+}
+
+void ReadLeague() {
+    g_league = new CLeague;
+    g_league->Load();
+    LoadInjuryTypes();
+    const int highest = HighestOrganizationId();
+    if (ReadPlayerCount() < highest) WritePlayerCount(highest);
+    const int count = ReadPlayerCount();
+    for (int id = 1; id <= count; ++id) {
+        CPlayer* player = new CPlayer;
+        player->Load(id);
+        g_allPlayers.Add(player);
+    }
+}
+
+void WriteLeague() {
+    if (g_league) {
+        g_league->Save();
+        delete g_league;
+        g_league = nullptr;
+    }
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Save(i + 1);
+    g_allPlayers.DeleteAll();
+    g_injuryTypes.DeleteAll();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/text/CString.h"
+
+// The data steps of start-up and shut-down, in the order the program runs
+// them. The windowed start-up calls them between its own steps:
+//
+//   SeedRandomFromClock(); SetProgramFolder(); ChooseLeagueFolder();
+//   ... window, display, mouse, pictures, fonts, "READING LEAGUE" ...
+//   ReadLeague();
+//   ... main menu ...
+//   ... "SAVING LEAGUE" ...
+//   WriteLeague();
+//   ... display released ...
+//   SaveSetup();
+
+// Seeds the random generator with the time of day.
+void SeedRandomFromClock();
+
+// The program folder text for a current directory: a backslash is added
+// unless the text already ends in a separator.
+CString ProgramFolderFrom(const CString& currentFolder);
+
+// g_appFolder = the current directory with its trailing backslash.
+void SetProgramFolder();
+
+// Reads setup.dat; falls back to "zod2000.lg" when the named folder is not
+// there; upper-cases the name.
+void ChooseLeagueFolder();
+
+// Creates and loads g_league, reads the injury table, raises the player count
+// of players.dat to the highest id in any organisation and reads every player
+// into g_allPlayers.
+void ReadLeague();
+
+// The highest player id in the organisation lists of teams 1..team count.
+int HighestOrganizationId();
+
+// Writes league.dat and every player, then frees the league, the players and
+// the injury table.
+void WriteLeague();

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "data/League.h"
+#include "data/News.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+class NewsFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_appFolder = CString(m_temp.Path().c_str()) + "\\";
+        g_leagueFolder = "N.LG";
+        std::filesystem::create_directories(m_temp.Path() + "/N.LG/NEWS");
+        g_league = &m_league;
+        m_league.m_currentDay = 5;
+        m_league.m_weekday = 7;
+        m_league.m_month = 3;
+        m_league.m_dayOfMonth = 25;
+        m_league.m_year = 2001;
+    }
+    void TearDown() override {
+        g_league = nullptr;
+        g_appFolder = "";
+        g_leagueFolder = "";
+    }
+    std::string Read(const char* name) {
+        std::ifstream in(m_temp.Path() + "/N.LG/NEWS/" + name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    TempFolder m_temp;
+    CLeague m_league;
+};
+
+}  // namespace
+
+TEST_F(NewsFolder, OneHeadingPerDayPerFile) {
+    g_league->AppendNews("1 First");
+    g_league->AppendNews("1 Second");
+    g_league->AppendTransactionNews("1 Signed");
+    EXPECT_EQ(Read("lnews.txt"), "~\n\n6 Sunday 3/25/2001 :\n1 First\n1 Second\n");
+    // The transactions keep their own memo.
+    EXPECT_EQ(Read("ltrans.txt"), "~\n\n6 Sunday 3/25/2001 :\n1 Signed\n");
+    EXPECT_EQ(g_league->m_lastNewsDay, 5);
+    EXPECT_EQ(g_league->m_lastTransactionNewsDay, 5);
+    EXPECT_EQ(g_league->m_lastInjuryNewsDay, 0);
+
+    m_league.m_currentDay = 6;
+    m_league.m_weekday = 1;
+    m_league.m_dayOfMonth = 26;
+    g_league->AppendNews("1 Next");
+    EXPECT_EQ(Read("lnews.txt"),
+              "~\n\n6 Sunday 3/25/2001 :\n1 First\n1 Second\n~\n\n6 Monday 3/26/2001 :\n1 Next\n");
+    g_league->AppendInjuryNews("1 Hurt");
+    EXPECT_EQ(Read("linj.txt"), "~\n\n6 Monday 3/26/2001 :\n1 Hurt\n");
+}
+
+TEST_F(NewsFolder, PlainFilesGetNoHeading) {
+    struct Case {
+        void (*append)(const CString&);
+        const char* file;
+    };
+    const Case cases[] = {
+        {AppendNoHitterList, "lnohit.txt"},         {AppendThreeHomerGameList, "l3hr.txt"},
+        {AppendSixHitGameList, "l6h.txt"},          {AppendFifteenStrikeoutList, "l15k.txt"},
+        {AppendFiftyHomerSeasonList, "l50hr.txt"},  {AppendTwentyWinSeasonList, "l20w.txt"},
+    };
+    for (const Case& c : cases) {
+        c.append("3 A line");
+        c.append("3 Another");
+        EXPECT_EQ(Read(c.file), "3 A line\n3 Another\n") << c.file;
+    }
+    g_league->AppendHistory("5 Champions");
+    EXPECT_EQ(Read("lhistory.txt"), "5 Champions\n");
+    EXPECT_EQ(g_league->m_lastNewsDay, 0);
+}
+
+TEST_F(NewsFolder, FailedOpenKeepsTheMemoForTheNextTry) {
+    std::filesystem::remove_all(m_temp.Path() + "/N.LG/NEWS");
+    g_league->AppendNews("1 Lost");
+    EXPECT_EQ(g_league->m_lastNewsDay, 0);
+    std::filesystem::create_directories(m_temp.Path() + "/N.LG/NEWS");
+    g_league->AppendNews("1 Kept");
+    EXPECT_EQ(Read("lnews.txt"), "~\n\n6 Sunday 3/25/2001 :\n1 Kept\n");
+}

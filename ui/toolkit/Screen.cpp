@@ -1,0 +1,3 @@
+#include "ui/toolkit/Button.h"
+
+int g_pressedCommand = 0;
