@@ -40,7 +40,8 @@ int ReadCount(const char* fileName) {
     if (file.Read(bytes, 4) < 4) return 0;
     int32_t count = 0;
     CRecordDecoder(bytes, 4).Field(0, count);
-    return count;
+    if (count < 0) return 0;
+    return count > MAX_PLAYER_ID ? MAX_PLAYER_ID : count;
 }
 
 void WriteCount(const char* fileName, int count) {
@@ -87,6 +88,13 @@ CPlayer::CPlayer() {
     std::memset(m_teamAbbreviation, 0, sizeof(m_teamAbbreviation));
 }
 
+std::vector<unsigned char> CPlayer::RecordBytes() const { return EncodeRecord(*this, RECORD_SIZE); }
+
+void CPlayer::ReadRecordBytes(const unsigned char* bytes) {
+    DecodeRecord(*this, bytes, RECORD_SIZE);
+    ClampLogCounts();
+}
+
 void CPlayer::Save(int n) { WriteRecordBytes(kPlayerRecordFile, n, EncodeRecord(*this, RECORD_SIZE)); }
 
 void CPlayer::Load(int n) { ReadPlayerRecord(kPlayerRecordFile, n, *this); }
@@ -106,6 +114,55 @@ void LoadRetiredPlayer(int n, CPlayer* player) {
 int ReadRetiredCount() { return ReadCount(kRetiredFile); }
 
 void WriteRetiredCount(int count) { WriteCount(kRetiredFile, count); }
+
+int AppendRetiredPlayer(CPlayer* player) {
+    if (!player) return 0;
+    int n = ReadRetiredCount() + 1;
+    if (n > MAX_PLAYER_ID) return 0;
+    int16_t id = player->m_id;
+    player->m_id = static_cast<int16_t>(n);
+    SaveRetiredPlayer(n, player);
+    WriteRetiredCount(n);
+    player->m_id = id;
+    return n;
+}
+
+void ReadAllRetiredPlayers() {
+    g_retiredPlayers.DeleteAll();
+    int count = ReadRetiredCount();
+    for (int n = 1; n <= count; ++n) {
+        auto* player = new CPlayer;
+        LoadRetiredPlayer(n, player);
+        g_retiredPlayers.Add(player);
+    }
+}
+
+void WriteAllRetiredPlayers() {
+    for (int i = 0; i < g_retiredPlayers.GetSize(); ++i) SaveRetiredPlayer(i + 1, g_retiredPlayers[i]);
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+CString BoundedText(const char* field, int size) { return CString(field, static_cast<int>(strnlen(field, size))); }
+}  // namespace
+
+CString CPlayer::LastName() const { return BoundedText(m_lastName, NAME_SIZE); }
+CString CPlayer::FirstName() const { return BoundedText(m_firstName, NAME_SIZE); }
+CString CPlayer::Nickname() const { return BoundedText(m_nickname, NAME_SIZE); }
+
+int CPlayer::MonthSplit(int month) {
+    if (month < 4) month = 4;
+    if (month > 9) month = 9;
+    return SPLIT_MAR_APR + (month - 4);
+}
+
+void CPlayer::StartNewWeek() {
+    m_battingSplits[SPLIT_LAST_WEEK] = m_battingSplits[SPLIT_THIS_WEEK];
+    m_battingSplits[SPLIT_THIS_WEEK].Clear();
+    m_pitchingSplits[SPLIT_LAST_WEEK] = m_pitchingSplits[SPLIT_THIS_WEEK];
+    m_pitchingSplits[SPLIT_THIS_WEEK].Clear();
+}
 
 // ---------------------------------------------------------------------------
 
@@ -250,7 +307,7 @@ Row& FirstEmptyRow(Row (&rows)[N]) {
 
 // Appends an abbreviation to a team text of 15 bytes, cut at its end.
 void AppendTeamText(char* field, int size, const char* abbreviation) {
-    CString text(field, static_cast<int>(strnlen(field, size)));
+    CString text = BoundedText(field, size);
     text += abbreviation;
     CopyToField(text, field, size);
 }
@@ -281,6 +338,13 @@ CPitchingHistoryRow& CPlayer::CurrentPitchingHistoryRow() { return FirstEmptyRow
 void CPlayer::AddHistoryTeam(const char* abbreviation) {
     AppendTeamText(CurrentBattingHistoryRow().m_teams, CBattingHistoryRow::TEAMS_SIZE, abbreviation);
     AppendTeamText(CurrentPitchingHistoryRow().m_teams, CPitchingHistoryRow::TEAMS_SIZE, abbreviation);
+}
+
+void CPlayer::WriteSeasonTeam(const char* abbreviation) {
+    if (m_isPitcher)
+        CopyToField(abbreviation, CurrentPitchingHistoryRow().m_teams, CPitchingHistoryRow::TEAMS_SIZE);
+    else
+        CopyToField(abbreviation, CurrentBattingHistoryRow().m_teams, CBattingHistoryRow::TEAMS_SIZE);
 }
 
 void CPlayer::AppendSeasonHistory(int year) {

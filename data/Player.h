@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "data/StatisticsLines.h"
 #include "platform/text/CObject.h"
+#include "platform/text/CString.h"
 #include "ui/objects/ObjectArray.h"
 
 class CPark;
@@ -305,6 +307,11 @@ public:
     template <class V>
     void Layout(V& v);
 
+    // The record as its 11736 stored bytes, and the reader of such bytes from
+    // another file (exchange files): the game-log counts are held to the logs.
+    std::vector<unsigned char> RecordBytes() const;
+    void ReadRecordBytes(const unsigned char* bytes);
+
     // Writes the record as record n of players.dat (n is the player's id).
     void Save(int n);
     // Reads record n of players.dat into the record; the run-time part is not
@@ -331,6 +338,20 @@ public:
     // streaks and the ten bytes from the recent pitch counts.
     void ClearSeasonStatistics();
 
+    // ---- Names -------------------------------------------------------------
+    // The name fields as texts, read with their bound: a 15-character name
+    // fills its field without a terminator.
+    CString LastName() const;
+    CString FirstName() const;
+    CString Nickname() const;
+
+    // ---- Splits ------------------------------------------------------------
+    // The month split of a game played in month 1..12: March and April count
+    // in Mar/Apr, September and October (and any later month) in Sep/Oct.
+    static int MonthSplit(int month);
+    // The weekly pass: This Week becomes Last Week and starts again at zero.
+    void StartNewWeek();
+
     // ---- History rows ----------------------------------------------------
     // The row of the season in progress: the first row whose year is 0. When
     // all 25 rows hold seasons, the oldest season is dropped (rows move up by
@@ -340,6 +361,10 @@ public:
     // Adds a team abbreviation to the team text of the season in progress
     // (both rows; the text keeps its first 15 characters).
     void AddHistoryTeam(const char* abbreviation);
+    // The rollover's team text: the abbreviation written over the team text
+    // of the season in progress, in the pitching row for a pitcher and the
+    // batting row for anyone else.
+    void WriteSeasonTeam(const char* abbreviation);
     // The rollover's history rows for a player who played this season: a
     // batting row, and for a pitcher a pitching row, for the given year.
     // Does nothing when he had no games batting or pitching.
@@ -354,43 +379,48 @@ public:
     void AppendBattingLogRow(const CBattingLogRow& row);
     void AppendPitchingLogRow(const CPitchingLogRow& row);
 
-    // ---- Derived values (matchup ratings, grades, levels, values) --------
-    void PrepareMatchupRatings(bool opponentLeft, bool useOverall, CPark* park);
+    // ---- Derived values (data/PlayerRatings.cpp, data/PlayerRates.cpp) ----
+    // Matchup ratings, grades, levels and value numbers from the rating blocks.
+    void PrepareMatchupRatings(bool opponentLeft, bool useOverall, const CPark* park);
     void ComputeRatingGrades();
     void ComputeRatingLevels();
     void ComputeValueRatings();
     void ComputeEraGrade();
-    int GetPositionRating(int position);
+    // Defensive rating at a position 1..10, with the fallbacks for positions
+    // he has no rating at.
+    int GetPositionRating(int position) const;
 
-    // ---- Rates, recent form and career totals ----------------------------
+    // Rates, and recent form summed into m_batting / m_pitching.
     void UpdateBattingRates();
     void UpdateRealLifePitchingRates();
     void SumRecentBatting(int n);
     void SumRecentPitching(int n);
     void SumBattingVsTeam(int team);
     void SumLastGameBatting();
-    int CareerAtBats();
-    int CareerHits();
-    int CareerDoubles();
-    int CareerTriples();
-    int CareerHomeRuns();
-    int CareerRuns();
-    int CareerRbi();
-    int CareerWalks();
-    int CareerStrikeouts();
-    int CareerStolenBases();
-    int CareerHitsAllowed();
-    int CareerHomeRunsAllowed();
-    int CareerPitchingStrikeouts();
-    int CareerWalksAllowed();
-    int CareerWins();
-    int CareerLosses();
-    int CareerSaves();
-    int CareerEarnedRuns();
-    int CareerInnings();
-    double CareerAverage();
-    double CareerEra();
-    int CareerOpponentAtBats();
+    // Career totals: the 25 history rows plus this season.
+    int CareerAtBats() const;
+    int CareerHits() const;
+    int CareerDoubles() const;
+    int CareerTriples() const;
+    int CareerHomeRuns() const;
+    int CareerRuns() const;
+    int CareerRbi() const;
+    int CareerWalks() const;
+    int CareerStrikeouts() const;
+    int CareerStolenBases() const;
+    int CareerHitsAllowed() const;
+    int CareerHomeRunsAllowed() const;
+    int CareerPitchingStrikeouts() const;
+    int CareerWalksAllowed() const;
+    int CareerWins() const;
+    int CareerLosses() const;
+    int CareerSaves() const;
+    int CareerEarnedRuns() const;
+    int CareerInnings() const;
+    double CareerAverage() const;
+    double CareerEra() const;
+    int CareerOpponentAtBats() const;
+    // ---- end of derived values ----
 
 private:
     void ClampLogCounts();
@@ -415,6 +445,22 @@ void SaveRetiredPlayer(int n, CPlayer* player);
 void LoadRetiredPlayer(int n, CPlayer* player);
 int ReadRetiredCount();
 void WriteRetiredCount(int count);
+
+// Writes a retiring player as the next record of retired.dat: his id is that
+// record number while he is written, the retired count rises to it, and his
+// id is then set back to his players.dat id. Returns the record number, or 0
+// when the retired count is damaged and nothing was written.
+int AppendRetiredPlayer(CPlayer* player);
+
+// The hall of fame's reading of every retired record 1..ReadRetiredCount into
+// g_retiredPlayers (emptied first), and its writing of each back to its own
+// record number.
+void ReadAllRetiredPlayers();
+void WriteAllRetiredPlayers();
+
+// Player ids are 16-bit: a count outside 0..MAX_PLAYER_ID in a damaged file
+// is held to that range when it is read.
+enum { MAX_PLAYER_ID = 32767 };
 
 // ---------------------------------------------------------------------------
 

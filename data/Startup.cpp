@@ -8,6 +8,8 @@
 #include "platform/crt/Random.h"
 #include "ui/helpers/Helpers.h"
 
+const int kMostPlayers = 32767;
+
 void SeedRandomFromClock() { CrtSrand(static_cast<unsigned>(CrtTime())); }
 
 CString ProgramFolderFrom(const CString& currentFolder) {
@@ -39,12 +41,16 @@ int HighestOrganizationId() {
 }
 
 void ReadLeague() {
+    delete g_league;
     g_league = new CLeague;
     g_league->Load();
     LoadInjuryTypes();
     const int highest = HighestOrganizationId();
     if (ReadPlayerCount() < highest) WritePlayerCount(highest);
-    const int count = ReadPlayerCount();
+    // A damaged count must not make the program build millions of players: ids
+    // are 16-bit signed in the record, so no valid league holds more than this.
+    int count = ReadPlayerCount();
+    if (count > kMostPlayers) count = kMostPlayers;
     for (int id = 1; id <= count; ++id) {
         CPlayer* player = new CPlayer;
         player->Load(id);

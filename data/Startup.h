@@ -28,6 +28,9 @@ void SetProgramFolder();
 // there; upper-cases the name.
 void ChooseLeagueFolder();
 
+// The most players a league can hold: ids are 16-bit signed in the record.
+extern const int kMostPlayers;
+
 // Creates and loads g_league, reads the injury table, raises the player count
 // of players.dat to the highest id in any organisation and reads every player
 // into g_allPlayers.
