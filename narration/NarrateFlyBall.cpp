@@ -81,7 +81,8 @@ void CGame::NarrateFielderGoesBack() {
         if (m_ballZone == 3 || m_ballZone == 8) other = m_ballFielder == 8 ? 7 : 8;
         if (m_ballZone == 5 || m_ballZone == 9) other = m_ballFielder == 8 ? 9 : 8;
         if (other != 0 && RandomInt(5) == 1) {
-            PrintPlayByPlayLine(Fill(kAlsoCalling[RandomInt(4) - 1], NarrationName(GetFielder(other))));
+            const char* also = kAlsoCalling[RandomInt(4) - 1];
+            PrintPlayByPlayLine(Fill(also, NarrationName(GetFielder(other))));
             PrintPlayByPlayLine(CoinFlip() ? "but " + NarrationName(fielder) + " waves him off ..."
                                            : "but " + NarrationName(fielder) + " will get there first ...");
         }

@@ -131,8 +131,10 @@ void CGame::NarrateFielderCharges() {
         }
         return;
     }
-    if (m_contactKind > 7 && m_ballFielder != 1 && m_ballFielder != 2)
-        PrintPlayByPlayLine(Fill(kComingIn[RandomInt(5) - 1], NarrationName(fielder)));
+    if (m_contactKind > 7 && m_ballFielder != 1 && m_ballFielder != 2) {
+        const char* comingIn = kComingIn[RandomInt(5) - 1];
+        PrintPlayByPlayLine(Fill(comingIn, NarrationName(fielder)));
+    }
     PrintPlayByPlayLine(kFieldsIt[RandomInt(8) - 1]);
 }
 

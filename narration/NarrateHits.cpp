@@ -100,7 +100,7 @@ void CGame::NarrateSingle() {
                 NarrateFlyBallDepth();
                 NarrateFielderGoesBack();
                 if (RandomInt(10) == 1) {
-                    PrintPlayByPlayLine(NarrationName(fielder) + (CoinFlip() ? " dives ..." : " slides ..."));
+                    PrintPlayByPlayLine(CoinFlip() ? NarrationName(fielder) + " dives ..." : NarrationName(fielder) + " slides ...");
                     PrintPlayByPlayLine(HeadsOr("but he can't get it ...", "but that ball is out of his reach ..."));
                 } else {
                     PrintPlayByPlayLine(CoinFlip() ? "but it drops in front of " + Full(fielder) + "."
@@ -143,7 +143,7 @@ void CGame::NarrateSingle() {
                 CPlayer* jumper = infielder ? GetFielder(infielder) : nullptr;
                 bool leapZone = m_ballZone == 3 || m_ballZone == 5 || m_ballZone == 8 || m_ballZone == 9;
                 if (RandomInt(3) == 1 && leapZone) {
-                    PrintPlayByPlayLine(NarrationName(jumper) + (CoinFlip() ? " leaps ..." : " jumps ..."));
+                    PrintPlayByPlayLine(CoinFlip() ? NarrationName(jumper) + " leaps ..." : NarrationName(jumper) + " jumps ...");
                     PrintPlayByPlayLine(HeadsOr("but it is out of his reach ...", "he cannot get it ..."));
                 } else if (CoinFlip() && infielder != 0 && m_ballZone != 3 && m_ballZone != 5 && m_ballZone < 8) {
                     PrintPlayByPlayLine(CoinFlip() ? NarrationName(jumper) + " dives ..." : Last(jumper) + " reaches out ...");
