@@ -231,6 +231,7 @@ public:
     void WriteGameLogEntry(int code);
     void NarratePlayEvent(int code);
     void LogHalfInningHeader(int kind);
+#include "narration/NarrationMethods.inc"
 
     // --- Screens of a watched game (stand-ins) ---------------------------
     void AskContinue();
