@@ -81,6 +81,7 @@ constexpr int ALL_STAR_GAME = 5000;
 // One printed line of narration, kept for the replay of a play.
 class CPlayByPlayLine : public CObject {
 public:
+    CPlayByPlayLine() = default;
     explicit CPlayByPlayLine(const CString& text) : m_text(text) {}
     CString m_text;
 };
@@ -232,6 +233,7 @@ public:
     void NarratePlayEvent(int code);
     void LogHalfInningHeader(int kind);
 #include "narration/NarrationMethods.inc"
+#include "narration/NarrationTwoMethods.inc"
 
     // --- Screens of a watched game (stand-ins) ---------------------------
     void AskContinue();

@@ -29,12 +29,8 @@ void CGame::DrawGameScreen() {}
 void CGame::DrawLineScore() {}
 void CGame::RunLineupScreen(CTeam*, bool) {}
 
-void WaitForKeyOrClick() {}
-
 // ---------------------------------------------------------------------------
 // Narration and the game log
-
-void CGame::NarratePlayEvent(int code) { SplitPlayEventCode(code, m_eventType, m_eventDigits); }
 
 void CGame::WriteGameLogEntry(int code) {
     if (code == PLAY_KEY_PROMPT || !g_league->m_writeGameLogs) return;

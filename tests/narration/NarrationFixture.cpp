@@ -41,7 +41,7 @@ Draws& Draws::Int(int n, int k) {
 
 void NarrationTest::SetUpTestSuite() {
     SetClockSource(&s_clock);
-    s_league = new CBuiltLeague(CBuiltLeague::SmallSpec());
+    s_league = new CBuiltLeague(CBuiltLeague::SmallPlan());
     s_league->Load();
     CrtSrand(5);
     s_game = new CGame(2, 1, true, false, 1);
