@@ -6,7 +6,24 @@ namespace {
 CVirtualClock s_afterBackendClock;
 }
 
-BroadcastTest::ScopedBackend::ScopedBackend() {
+Texts StoredLines(CGame& game) {
+    Texts lines;
+    for (int i = 0; i < game.m_pbpLines.GetSize(); ++i)
+        lines.emplace_back(static_cast<const char*>(static_cast<CPlayByPlayLine*>(game.m_pbpLines.GetAt(i))->m_text));
+    return lines;
+}
+
+void BroadcastTest::CCapturingBackend::Pump(ReadKind kind) {
+    if (game && !ScriptDone()) {
+        Texts now = StoredLines(*game);
+        if (now != seen) ++waits;
+        seen = now;
+    }
+    CHeadlessBackend::Pump(kind);
+}
+
+BroadcastTest::ScopedBackend::ScopedBackend(CGame* game) {
+    m_backend.game = game;
     m_backend.Install();
     m_backend.SetIdleLimit(200);
 }

@@ -10,6 +10,9 @@
 
 using Texts = std::vector<std::string>;
 
+// The lines kept for the replay of the play.
+Texts StoredLines(CGame& game);
+
 // The narration game with the score, the innings, the series and the
 // pitchers used put back to a plain state before each test.
 class BroadcastTest : public NarrationTest {
@@ -25,15 +28,24 @@ protected:
 
     // A headless backend for the waits of a test; the virtual clock of the
     // suite comes back with its end.
+    // While the narration waits for the key it keeps the lines printed so
+    // far, which the narration deletes once the key has come.
+    class CCapturingBackend : public CHeadlessBackend {
+    public:
+        void Pump(ReadKind kind) override;
+        CGame* game = nullptr;
+        Texts seen;
+        int waits = 0;
+    };
     class ScopedBackend {
     public:
-        ScopedBackend();
+        ScopedBackend(CGame* game = nullptr);
         ~ScopedBackend();
-        CHeadlessBackend& operator*() { return m_backend; }
-        CHeadlessBackend* operator->() { return &m_backend; }
+        CCapturingBackend& operator*() { return m_backend; }
+        CCapturingBackend* operator->() { return &m_backend; }
 
     private:
-        CHeadlessBackend m_backend;
+        CCapturingBackend m_backend;
     };
 
 private:
