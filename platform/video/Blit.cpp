@@ -1,6 +1,7 @@
 #include "platform/video/Blit.h"
 
 #include <algorithm>
+#include <vector>
 
 void StretchBlit(const CSurface& source, CSurface& target, int x, int y, int width, int height, int colorKey) {
     const int sw = source.Width();
@@ -12,16 +13,24 @@ void StretchBlit(const CSurface& source, CSurface& target, int x, int y, int wid
     const int y0 = std::max(y, 0);
     const int x1 = static_cast<int>(std::max<long long>(right, x0));
     const int y1 = static_cast<int>(std::max<long long>(bottom, y0));
+    if (x1 <= x0 || y1 <= y0) return;
     const uint16_t* src = source.Pixels();
     uint16_t* dst = target.Pixels();
+    // The source column under the centre of each target column.
+    std::vector<int> columns(static_cast<size_t>(x1 - x0));
+    for (int tx = x0; tx < x1; ++tx)
+        columns[static_cast<size_t>(tx - x0)] = static_cast<int>(((2LL * (tx - x) + 1) * sw) / (2LL * width));
+    const bool oneToOne = width == sw && colorKey == kNoColorKey;
     for (int ty = y0; ty < y1; ++ty) {
-        // The source row under the centre of this target row.
         const long long sy = ((2LL * (ty - y) + 1) * sh) / (2LL * height);
         const uint16_t* srow = src + sy * sw;
         uint16_t* drow = dst + static_cast<long long>(ty) * target.Width();
+        if (oneToOne) {
+            std::copy(srow + columns.front(), srow + columns.back() + 1, drow + x0);
+            continue;
+        }
         for (int tx = x0; tx < x1; ++tx) {
-            const long long sx = ((2LL * (tx - x) + 1) * sw) / (2LL * width);
-            const uint16_t p = srow[sx];
+            const uint16_t p = srow[columns[static_cast<size_t>(tx - x0)]];
             if (static_cast<int>(p) != colorKey) drow[tx] = p;
         }
     }

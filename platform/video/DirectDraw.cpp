@@ -14,6 +14,7 @@ struct Fault {
     std::string operation;
     int skip = 0;
     HRESULT result = DD_OK;
+    int times = 0;
 };
 Fault& CurrentFault() {
     static Fault fault;
@@ -29,7 +30,7 @@ HRESULT Injected(const char* operation) {
         return DD_OK;
     }
     const HRESULT result = f.result;
-    f.operation.clear();
+    if (--f.times <= 0) f.operation.clear();
     return result;
 }
 
@@ -104,6 +105,6 @@ void NotifyPresented() {
     if (PresentHook()) PresentHook()();
 }
 
-void SetDirectDrawFault(const std::string& operation, int skip, HRESULT result) {
-    CurrentFault() = Fault{operation, skip, result};
+void SetDirectDrawFault(const std::string& operation, int skip, HRESULT result, int times) {
+    CurrentFault() = Fault{operation, skip, result, times};
 }

@@ -87,5 +87,6 @@ void NotifyPresented();
 // For tests of the set-up's failure paths: the next call of the named
 // operation ("DirectDrawCreate", "QueryInterface", "SetCooperativeLevel",
 // "SetDisplayMode", "CreatePrimarySurface", "CreateSurface") after `skip`
-// successful ones returns `result`. An empty name clears the fault.
-void SetDirectDrawFault(const std::string& operation, int skip, HRESULT result);
+// successful ones returns `result`, `times` calls in a row. An empty name
+// clears the fault.
+void SetDirectDrawFault(const std::string& operation, int skip, HRESULT result, int times = 1);

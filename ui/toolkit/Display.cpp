@@ -2,6 +2,7 @@
 
 #include "platform/video/Blit.h"
 #include "platform/video/MessageBox.h"
+#include "platform/video/Png.h"
 #include "ui/toolkit/Drawing.h"
 
 CString g_appFolder;
@@ -202,6 +203,9 @@ bool InitDirectDraw(HWND window) {
 }
 
 void InitGdiObjects() {
+    // Objects made again replace the old ones; the context must not keep
+    // the old ones selected.
+    if (g_surfaceDC) g_surfaceDC->Attach(g_surfaceDC->Surface());
     for (int i = 0; i < 3; ++i) AddFontResourceA(FontPath(i));
     for (int n = 0; n < 9; ++n) {
         const FontSpec& f = kFonts[n];
@@ -275,6 +279,8 @@ void PresentBackBuffer() {
     TakeSurfaceDC();
     NotifyPresented();
 }
+
+bool SaveScreenshot(const char* path) { return g_primarySurface && WritePng(*g_primarySurface, path); }
 
 void ReleaseBitmapSurfaces() {
     for (const DisplaySurface& s : kDisplaySurfaces) {

@@ -106,6 +106,9 @@ void TakeSurfaceDC();
 // The surface the current target names (primary or back buffer).
 CSurface* CurrentTargetSurface();
 
+// Writes the screen (the primary surface) as a PNG file.
+bool SaveScreenshot(const char* path);
+
 // Deletes the background and the interface bitmap surfaces, then the back
 // buffer, the primary surface and the display object (each when it exists).
 void ReleaseBitmapSurfaces();

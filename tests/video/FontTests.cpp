@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/video/Gdi.h"
+
+namespace {
+
+const std::string kFonts = "/usr/share/fonts/truetype/liberation2/";
+
+std::unique_ptr<CFont> Make(int height, int weight, bool italic, unsigned family, const char* face) {
+    return std::unique_ptr<CFont>(CreateFontA(height, 0, 0, 0, weight, italic, 0, 0, 0, 0, 0, 0, family, face));
+}
+
+class FontTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RemoveAllFontResources();
+        ASSERT_TRUE(AddFontResourceA((kFonts + "LiberationSerif-Regular.ttf").c_str()));
+        ASSERT_TRUE(AddFontResourceA((kFonts + "LiberationSans-Regular.ttf").c_str()));
+        ASSERT_TRUE(AddFontResourceA((kFonts + "LiberationMono-Regular.ttf").c_str()));
+    }
+    void TearDown() override { RemoveAllFontResources(); }
+};
+
+TEST_F(FontTest, FacesAreFoundByTheirNamesTheFacesTheyStandInForAndTheirFamily) {
+    struct Case {
+        const char* face;
+        unsigned family;
+        const char* expected;
+    } cases[] = {
+        {"Times New Roman", 0, "Liberation Serif"},
+        {"times new roman", FF_DECORATIVE, "Liberation Serif"},
+        {"Arial", 0, "Liberation Sans"},
+        {"Courier New", 0, "Liberation Mono"},
+        {"Liberation Mono", 0, "Liberation Mono"},
+        {nullptr, FF_ROMAN, "Liberation Serif"},
+        {nullptr, FF_SWISS, "Liberation Sans"},
+        {nullptr, FF_MODERN, "Liberation Mono"},
+        {"No Such Face", FIXED_PITCH, "Liberation Mono"},
+    };
+    for (const Case& c : cases) {
+        auto font = Make(15, 500, false, c.family, c.face);
+        ASSERT_TRUE(font) << (c.face ? c.face : "(none)");
+        EXPECT_EQ(font->FamilyName(), c.expected) << (c.face ? c.face : "(none)");
+    }
+}
+
+TEST_F(FontTest, HeightsAreExactCellHeightsAndZeroGivesTheDefault) {
+    for (int height : {15, 16, 22, 30}) {
+        auto font = Make(height, 500, false, 0, "Times New Roman");
+        EXPECT_EQ(font->Height(), height);
+        EXPECT_GT(font->Ascent(), font->Descent());
+    }
+    EXPECT_EQ(Make(0, 500, false, 0, "Times New Roman")->Height(), kDefaultFontCellHeight);
+    EXPECT_EQ(Make(0, 500, false, 0, "Courier New")->Height(), kDefaultFontCellHeight);
+    // A negative height is the em: the cell is taller.
+    EXPECT_GT(Make(-16, 500, false, 0, "Times New Roman")->Height(), 16);
+}
+
+TEST_F(FontTest, CourierIsMonospacedAndBoldWeightsAreWider) {
+    auto courier = Make(0, 500, false, 0, "Courier New");
+    EXPECT_EQ(courier->TextWidth("iiiii", 5), courier->TextWidth("WWWWW", 5));
+    EXPECT_EQ(courier->TextWidth("W", 1), 8);  // 85 columns fit a 700-pixel page
+
+    auto regular = Make(16, 500, false, 0, "Times New Roman");
+    auto semibold = Make(16, 600, false, 0, "Times New Roman");
+    auto bold = Make(16, 700, false, 0, "Times New Roman");
+    const char* text = "Heading";
+    EXPECT_FALSE(regular->IsBold());
+    EXPECT_TRUE(semibold->IsBold());
+    EXPECT_GT(semibold->TextWidth(text, 7), regular->TextWidth(text, 7));
+    EXPECT_EQ(bold->TextWidth(text, 7), semibold->TextWidth(text, 7));
+    EXPECT_TRUE(Make(22, 700, true, FF_ROMAN, nullptr)->IsItalic());
+}
+
+TEST_F(FontTest, WindowsLatinBytesAreDrawnAsTheirCharacters) {
+    EXPECT_EQ(Cp1252ToUnicode('A'), U'A');
+    EXPECT_EQ(Cp1252ToUnicode(0xA7), U'\u00A7');  // the link mark
+    EXPECT_EQ(Cp1252ToUnicode(0xB4), U'\u00B4');
+    EXPECT_EQ(Cp1252ToUnicode(0xE9), U'\u00E9');
+    EXPECT_EQ(Cp1252ToUnicode(0x80), U'\u20AC');
+    EXPECT_EQ(Cp1252ToUnicode(0x92), U'\u2019');
+    EXPECT_EQ(Cp1252ToUnicode(0x81), U'\uFFFD');
+
+    auto font = Make(16, 500, false, 0, "Times New Roman");
+    CSurface s(60, 30);
+    font->DrawText(s, 5, 20, "\xA7\xE9\x80", 3, ColorRef(255, 255, 255));
+    int lit = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 60; ++x) lit += s.GetPixel(x, y) != 0;
+    EXPECT_GT(lit, 20);
+}
+
+TEST_F(FontTest, BadOrMissingFontFilesAreRefusedAndNoFontsMeansNoFont) {
+    EXPECT_FALSE(AddFontResourceA("/no/such/font.ttf"));
+    EXPECT_FALSE(AddFontResourceA("/etc/hostname"));
+    RemoveAllFontResources();
+    EXPECT_EQ(CreateFontA(16, 0, 0, 0, 500, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"), nullptr);
+}
+
+}  // namespace
