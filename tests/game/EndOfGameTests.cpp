@@ -78,7 +78,7 @@ TEST(InningTables, GrowWithAGameOfMoreThanEightyInnings) {
 }
 
 TEST(WholeGame, ADefaultLeagueGamePlaysToItsEnd) {
-    CBuiltLeague league{CLeagueSpec()};
+    CBuiltLeague league{CLeaguePlan()};
     ASSERT_TRUE(league.Built());
     league.Load();
     for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
