@@ -4,6 +4,19 @@
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
 
+namespace {
+
+// The pane of the game screen and its rows.
+constexpr int PANE_LEFT = 255, PANE_TOP = 390, PANE_RIGHT = 615, PANE_BOTTOM = 590;
+constexpr int LINE_X = 260;
+constexpr int ROW_Y0 = 380, ROW_HEIGHT = 15;
+constexpr int ROWS_SHOWN = 11;
+constexpr int PANE_COLOR = 14;
+constexpr int WHITE = 100;
+constexpr int LINE_FONT = 7;
+
+}  // namespace
+
 void CGame::EmitPlayEvent(int code) {
     WriteGameLogEntry(code);
     if (m_simulating) return;
@@ -16,33 +29,32 @@ void CGame::EmitPlayEvent(int code) {
 }
 
 void CGame::ClearPlayByPlayPane() {
-    // The pane of the game screen, in its dark green; the brush stays so.
-    g_colorIndex = 14;
-    FillRectangle(255, 390, 615, 590);
+    g_colorIndex = PANE_COLOR;
+    FillRectangle(PANE_LEFT, PANE_TOP, PANE_RIGHT, PANE_BOTTOM);
 }
 
 void CGame::PrintPlayByPlayLine(CString text) {
-    // The colour a routine chose for this line is kept for it alone.
     COLORREF color = g_surfaceDC ? g_surfaceDC->GetTextColor() : 0;
     m_pbpLines.Add(new CPlayByPlayLine(text));
     SetTextAlignment(0);
-    SelectFontIndex(7);
+    SelectFontIndex(LINE_FONT);
     if (m_pbpLineCount <= 10) {
-        DrawShadowText(260, 380 + 15 * m_pbpLineCount, text);
+        DrawShadowText(LINE_X, ROW_Y0 + ROW_HEIGHT * m_pbpLineCount, text);
     } else {
-        // The pane scrolls: the play's last eleven lines, the older ones in
-        // white and the newest in its own colour.
-        SetTextColorIndex(100);
+        // From the eleventh line on the pane shows the last eleven lines of
+        // the play, the newest in the colour it was printed in.
+        SetTextColorIndex(WHITE);
         ClearPlayByPlayPane();
-        int count = m_pbpLines.GetSize();
-        int first = count > 11 ? count - 11 : 0;
+        const int count = m_pbpLines.GetSize();
+        const int first = count > ROWS_SHOWN ? count - ROWS_SHOWN : 0;
         for (int i = first; i < count; ++i) {
-            if (i == count - 1 && g_surfaceDC) g_surfaceDC->SetTextColor(color);
+            const bool newest = i == count - 1;
+            if (newest && g_surfaceDC) g_surfaceDC->SetTextColor(color);
             const CString& line = static_cast<CPlayByPlayLine*>(m_pbpLines.GetAt(i))->m_text;
-            DrawShadowText(260, 380 + 15 * (i - first + 1), line);
+            DrawShadowText(LINE_X, ROW_Y0 + ROW_HEIGHT * (i - first + 1), line);
         }
     }
     Delay(600 + 400 * m_pbpSpeed);
     ++m_pbpLineCount;
-    SetTextColorIndex(100);
+    SetTextColorIndex(WHITE);
 }
