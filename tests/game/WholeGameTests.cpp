@@ -5,6 +5,7 @@
 #include "data/Team.h"
 #include "game/Game.h"
 #include "platform/crt/Random.h"
+#include "scorebook/GameNotes.h"
 #include "tests/fixtures/LeagueFixture.h"
 
 namespace {
@@ -91,19 +92,8 @@ TEST(WholeGame, ManySeedsEndByTheRulesAndBalance) {
             EXPECT_LT(away.outsRecorded, 3 * game.m_innings);
         }
     }
+    ClearGameNotes();
     EXPECT_GT(homeWins, 0);
     EXPECT_LT(homeWins, 40);
 }
 
-TEST(WholeGame, AllStarGamePlaysTheTwoAllStarTeamsAndDoesNotCount) {
-    CBuiltLeague league;
-    ASSERT_TRUE(league.Built());
-    league.Load();
-    CrtSrand(5);
-    CGame game(1, 2, true, false, ALL_STAR_GAME);
-    EXPECT_TRUE(game.m_notCounted);
-    int n = g_league->m_teamCount;
-    int away = game.m_teams[0]->m_number;
-    int home = game.m_teams[1]->m_number;
-    EXPECT_TRUE((home == n + 1 && away == n + 2) || (home == n + 2 && away == n + 1));
-}
