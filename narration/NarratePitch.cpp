@@ -12,8 +12,9 @@ CString CGame::NarrationName(CPlayer* player) {
     // only for him.
     CString nickname = player ? BoundedName(player->m_nickname) : CString();
     if (!nickname.IsEmpty() && CoinFlip()) return nickname;
-    if (RandomInt(10) > 1) return First(player) + " " + Last(player);
-    return First(player);
+    bool fullName = RandomInt(10) > 1;
+    if (!player) return CString();  // nobody there: the line goes without a name
+    return fullName ? First(player) + " " + Last(player) : First(player);
 }
 
 void CGame::NarrateExclamation() { PrintPlayByPlayLine(kExclamations[RandomInt(5) - 1]); }
