@@ -16,7 +16,6 @@
 // ---------------------------------------------------------------------------
 // Screens of a watched game
 
-void LoadGamePicture(CGame*) {}
 void RunGameOptionsScreen(CGame*) {}
 void ComputeHotColdStreaks(CGame*) {}
 void RunPregameShow(CGame*) {}
