@@ -28,7 +28,6 @@ void CGame::DrawGameScreen() {}
 void CGame::DrawLineScore() {}
 void CGame::RunLineupScreen(CTeam*, bool) {}
 
-void WaitForKeyOrClick() {}
 
 // ---------------------------------------------------------------------------
 // Narration and the game log

@@ -83,3 +83,20 @@ TEST_F(GameConstruction, PlayByPlayPaneKeepsTheLinesOfOnePlay) {
     EXPECT_EQ(game.m_pbpLines.GetSize(), 1);
     ClearGameNotes();
 }
+
+// A watched game between computer-run sides: a key closes every play, and the
+// game is played to its end with the same books as a simulated one.
+TEST_F(GameConstruction, AWatchedGameWaitsForAKeyAfterEveryPlay) {
+    for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
+    CrtSrand(21);
+    CGame game(2, 1, false, false, 1);
+    ASSERT_TRUE(game.m_readyToPlay);
+    for (int i = 0; i < 400; ++i) backend.Key(VK_SPACE);
+    game.PlayGame();
+    EXPECT_TRUE(game.m_gameOver);
+    EXPECT_FALSE(backend.ScriptDone());
+    int inningRuns = 0;
+    for (int inning = 1; inning <= game.m_innings; ++inning) inningRuns += game.m_inningRuns[inning][1];
+    EXPECT_EQ(inningRuns, game.m_runs[1]);
+    ClearGameNotes();
+}
