@@ -1,6 +1,6 @@
 // The narration dispatcher: every play-event code of a watched game reaches
 // the one routine that tells events of its type. Also the key prompt that
-// closes a play, and the wait for the key or click that answers it.
+// closes a play.
 
 #include <array>
 
@@ -8,10 +8,7 @@
 #include "narration/BroadcastSupport.h"
 #include "narration/ContactWords.h"
 #include "narration/PlayEvents.h"
-#include "platform/input/InputSource.h"
-#include "platform/input/Messages.h"
 #include "ui/toolkit/Drawing.h"
-#include "ui/toolkit/Mouse.h"
 
 namespace {
 
@@ -112,28 +109,4 @@ void CGame::PromptAndClearPane() {
     ClearPlayByPlayPane();
     SetTextColorIndex(100);
     m_pbpLines.DeleteAll();
-}
-
-// Returns once a key has gone down and up again, or the left button has been
-// pressed and released; the pointer follows the mouse meanwhile. Without any
-// source of input nothing could ever answer, so there is nothing to wait for.
-void WaitForKeyOrClick() {
-    if (!CurrentInputSource()) return;
-    CWaitingScreen waiting("key prompt");
-    bool keyDown = false;
-    bool buttonDown = false;
-    for (;;) {
-        PollMouse();
-        if (g_mouseCursor.IsLeftDown())
-            buttonDown = true;
-        else if (buttonDown)
-            return;
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_KEYDOWN)
-                keyDown = true;
-            else if (msg.message == WM_KEYUP && keyDown)
-                return;
-        }
-    }
 }

@@ -137,12 +137,7 @@ TEST_F(NarrationTest, PreambleBalkRunnersGoingAndIntroductions) {
     game.NarratePitchPreamble();
     EXPECT_EQ(Lines(), (Texts{"The 3-2 pitch ...", "the runners are going ..."}));
 
-    // A pitcher not yet introduced is introduced once.
-    game.m_pitcher->m_introduced = 0;
-    Script(Draws().Tails().Tails().Tails().Int(2, 2).Int(11, 4));
-    game.NarratePitchPreamble();
-    // (The introduction draws for its own lines; they are tested with it.)
-    EXPECT_EQ(game.m_pitcher->m_introduced, 1);
+    // (The introduction, which waits for a key, is tested with its own lines.)
 }
 
 TEST_F(NarrationTest, CalledThirdStrikeWithEjection) {

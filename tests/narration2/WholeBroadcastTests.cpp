@@ -9,7 +9,9 @@
 
 #include "data/League.h"
 #include "game/Game.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/crt/Clock.h"
+#include "platform/input/Messages.h"
 #include "platform/crt/Random.h"
 #include "scorebook/GameNotes.h"
 #include "tests/fixtures/LeagueFixture.h"
@@ -96,6 +98,11 @@ struct PlayedGame {
 
 PlayedGame WatchGame(unsigned seed) {
     PlayedGame played;
+    // The user answers every key prompt of the game; the transcript clock
+    // stands in for the backend's own.
+    CHeadlessBackend backend;
+    backend.Install();
+    for (int i = 0; i < 3000; ++i) backend.Key(VK_RETURN);
     CTranscriptClock clock;
     SetClockSource(&clock);
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->ClearGameLines();
@@ -119,6 +126,7 @@ PlayedGame WatchGame(unsigned seed) {
         // place of its summary.
         played.halfInningsEnded = 2 * game.m_innings - 1;
     }
+    InstallBackend(nullptr);
     SetClockSource(nullptr);
     ClearGameNotes();
     played.lines = clock.lines;
