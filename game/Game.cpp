@@ -105,7 +105,7 @@ CGame::CGame(int homeTeam, int awayTeam, bool simulate, bool notCounted, int gam
     m_reachedOnError = m_inningExtendedByError = m_outcomeChanged = m_injuryOnPlay = m_advanceOnThrow = 0;
     m_runnerSpecialCase = 0;
     m_decidingGame = 0;
-    DropOpenGameNote();
+    ClearGameNotes();
     m_throwBase = 0;
     m_ballFielder = m_receivingFielder = m_ballDepth = m_groundBallZone = m_ballZone = m_contactKind = 0;
     m_simUntilInning = 0;
