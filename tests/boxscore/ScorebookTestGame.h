@@ -77,3 +77,23 @@ private:
     CBuiltLeague m_league;
     CGame* m_game = nullptr;
 };
+
+// The game notes so far as one text, the line breaks and line starts taken
+// out, so that a note wrapped over two lines reads whole.
+inline std::string GameNotesText() {
+    std::string text;
+    for (int i = 0; i < g_gameNotes.GetSize(); ++i) text += static_cast<CGameNoteLine*>(g_gameNotes.GetAt(i))->m_text;
+    if (g_gameNoteLine) text += *g_gameNoteLine;
+    std::string joined;
+    size_t at = 0;
+    while (at < text.size()) {
+        if (text.compare(at, 9, "\n1       ") == 0) {
+            at += 9;
+        } else if (text.compare(at, 8, "1       ") == 0 && at == 0) {
+            at += 8;
+        } else {
+            joined += text[at++];
+        }
+    }
+    return joined;
+}
