@@ -78,7 +78,9 @@ void BookPitching(CTeam* team, const CPlayerArray& pitchers) {
 void CGame::UpdateTeamResults() {
     CTeam* away = m_teams[0];
     CTeam* home = m_teams[1];
-    if (!away || !home) return;
+    // Only a counted regular-season game is booked; the end of the game
+    // calls this for no other, and a stray call must not book one either.
+    if (!away || !home || m_notCounted || InPostseason()) return;
 
     AddCount(home->m_finances.m_attendance, m_attendance);
 

@@ -51,6 +51,9 @@ public:
         p->m_postseasonPitching = CPitchingLine();
         for (CFieldingLine& line : p->m_seasonFielding) line = CFieldingLine();
         for (CPitchingLine& line : p->m_pitchingSplits) line = CPitchingLine();
+        for (CBattingHistoryRow& row : p->m_battingHistory) row.Clear();
+        for (CPitchingHistoryRow& row : p->m_pitchingHistory) row.Clear();
+        p->m_battingLogCount = p->m_pitchingLogCount = 0;
         p->ClearStreaks();
         p->m_careerLongestHittingStreak = p->m_careerLongestWinningStreak = p->m_careerLongestLosingStreak = 0;
         p->m_consecutiveSaves = 0;
