@@ -105,6 +105,8 @@ CGame::CGame(int homeTeam, int awayTeam, bool simulate, bool notCounted, int gam
     m_reachedOnError = m_inningExtendedByError = m_outcomeChanged = m_injuryOnPlay = m_advanceOnThrow = 0;
     m_runnerSpecialCase = 0;
     m_decidingGame = 0;
+    // Notes of an earlier game that no box score took are dropped with the
+    // open line, so nothing of one game reaches the next.
     ClearGameNotes();
     m_throwBase = 0;
     m_ballFielder = m_receivingFielder = m_ballDepth = m_groundBallZone = m_ballZone = m_contactKind = 0;

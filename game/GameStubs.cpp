@@ -32,28 +32,11 @@ void CGame::RunLineupScreen(CTeam*, bool) {}
 void WaitForKeyOrClick() {}
 
 // ---------------------------------------------------------------------------
-// Sorting of candidates: best first by one value number.
-
-void SortPlayersByValue(CPlayerArray& list, int valueEntry) {
-    // A stable insertion by value keeps list order among equals.
-    for (int i = 1; i < list.GetSize(); ++i) {
-        CPlayer* p = list[i];
-        int j = i - 1;
-        while (j >= 0 && list[j]->m_valueRatings[valueEntry] < p->m_valueRatings[valueEntry]) {
-            list.SetAt(j + 1, list[j]);
-            --j;
-        }
-        list.SetAt(j + 1, p);
-    }
-}
-
-// ---------------------------------------------------------------------------
 // Narration and the game log
 
 void CGame::NarratePlayEvent(int code) { SplitPlayEventCode(code, m_eventType, m_eventDigits); }
 
 
-void CGame::ComputeCategoryRanks() {}
 
 // ---------------------------------------------------------------------------
 // End of the game: release what the game owns and put the players back to

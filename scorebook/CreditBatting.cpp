@@ -154,6 +154,7 @@ void CGame::CreditBattingStats(int pa, int ab, int h, int singles, int doubles, 
         AddCount(s.m_extraBaseHits, doubles + triples + homeRuns);
 
         if (!m_notCounted) {
+            const RecordBookUse use{m_recordBook, &m_recordBroken, &m_recordAnnounced};
             const int counts[] = {ab, h, doubles, triples, homeRuns, bb, k, rbi};
             CTeam* team = BattingTeam();
             for (const BattingCheckRow& row : BATTING_CHECKS) {
@@ -162,7 +163,7 @@ void CGame::CreditBattingStats(int pa, int ab, int h, int singles, int doubles, 
                 if (row.gate == GATE_NINE_INNINGS) gates = m_inning <= 9;
                 if (row.gate == GATE_EXTRA_INNINGS) gates = m_inning >= 10;
                 int v = row.fromGame ? GameValue(batter, row.stat) : SeasonValue(batter, row.stat);
-                RunRecordCheck(*this, row.check, batter, team, counts[row.stat], v, gates);
+                RunRecordCheck(use, row.check, batter, team, counts[row.stat], v, gates);
             }
         }
 

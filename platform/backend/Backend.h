@@ -34,3 +34,9 @@ public:
 // Makes the backend the source of input and of time; nullptr removes it.
 void InstallBackend(CBackend* backend);
 CBackend* CurrentBackend();
+
+// The program's window as the system's code hands it around: the backend
+// that shows it.
+struct CWindow {
+    CBackend* backend = nullptr;
+};
