@@ -359,3 +359,33 @@ TEST(BoxScore, InningNamesAndPadding) {
     BoxScorePadRight(text, 2);
     EXPECT_STREQ(text, "abc   ");
 }
+
+TEST(BoxScore, PostseasonTakesThePostseasonLinesAndListsErrorsWithoutTotals) {
+    CScorebookTestGame t(9);
+    ExtraInningGame setup(t);
+    CGame& game = t.Game();
+    g_league->m_inPostseason = 1;
+    CPlayer* adams = g_allPlayers[0];
+    CPlayer* dunn = g_allPlayers[3];
+    CPlayer* jones = g_allPlayers[9];
+    CPlayer* king = g_allPlayers[10];
+    adams->m_postseasonBatting.m_doubles = 1;
+    dunn->m_postseasonBatting.m_average = 0.5;
+    jones->m_postseasonPitching.m_era = 1.5;
+    jones->m_postseasonPitching.m_saves = 3;
+    king->m_postseasonPitching.m_wins = 1;
+    king->m_inHoldSituation = 1;
+    game.m_savePitcher = jones;
+    game.m_gameOver = 1;
+    game.WriteBoxScore(true);
+    g_league->m_inPostseason = 0;
+    const std::string text = t.LeagueFile("box\\box9.txt");
+    const char* const expected[] = {
+        "\xA7" "4.htm    $  D. Dunn\xA7 1B          4  1  3  1  0  0  .500\n",
+        "1       A. Adams (1, 4th inning off Jones, 1 on, 0 out.) \n",
+        "6   Errors: \n1        D. Dunn \n\n",
+        "\xA7" "10.htm   $  J. Jones\xA7 S         9  5  3  3  1  7  85  55  1.50  3 SV\n",
+        "\xA7" "11.htm   $  K. King\xA7 W H        1  1  0  0  0  1  17  11  0.00  1-0\n",
+    };
+    for (const char* line : expected) EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+}

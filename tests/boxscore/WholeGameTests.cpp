@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -139,5 +140,24 @@ TEST(WholeGames, BoxScoresAndLogsAddUpOverManySeeds) {
             for (int i = 0; i < game->m_teams[side]->m_roster.GetSize(); ++i) game->m_teams[side]->m_roster[i]->ClearGameLines();
         delete game;
     }
+    ClearGameNotes();
+}
+
+TEST(WholeGames, AGameWithoutItsLogFileGoesOnWithoutALog) {
+    CBuiltLeague built;
+    ASSERT_TRUE(built.Built());
+    built.Load();
+    g_league->m_writeGameLogs = 1;
+    std::filesystem::remove_all(built.PathOf("BOX"));
+    CrtSrand(3);
+    CGame* game = new CGame(2, 1, true, false, 5);
+    ASSERT_TRUE(game->m_ready);
+    game->PlayGame();
+    EXPECT_TRUE(game->m_gameOver);
+    game->WriteBoxScore(true);
+    EXPECT_FALSE(std::filesystem::exists(built.PathOf("BOX")));
+    for (int side = 0; side < 2; ++side)
+        for (int i = 0; i < game->m_teams[side]->m_roster.GetSize(); ++i) game->m_teams[side]->m_roster[i]->ClearGameLines();
+    delete game;
     ClearGameNotes();
 }
