@@ -82,7 +82,6 @@ private:
     void Trailer();
     void GameNotes();
 
-    const CBattingLine& TotalsLine(const CPlayer* p) const;
     int SeasonTotal(const CPlayer* p, int kind) const;
 
     CGame& m_game;
@@ -144,12 +143,6 @@ void CBoxScoreWriter::LineScore() {
     Line("");
 }
 
-const CBattingLine& CBoxScoreWriter::TotalsLine(const CPlayer* p) const {
-    // Only the postseason line is a CBattingLine; the season block is read
-    // through SeasonTotal.
-    return p->m_postseasonBatting;
-}
-
 // Kinds of the notes: 0 doubles, 1 triples, 2 home runs, 3 RBI, 4 stolen
 // bases, 5 caught stealing, 6 sacrifice hits, 7 sacrifice flies.
 int GameCount(const CPlayer* p, int kind) {
@@ -167,9 +160,11 @@ int GameCount(const CPlayer* p, int kind) {
     }
 }
 
+// The player's total of a kind: of the postseason line during the
+// postseason, else of the season; both already hold this game.
 int CBoxScoreWriter::SeasonTotal(const CPlayer* p, int kind) const {
     if (m_post) {
-        const CBattingLine& t = TotalsLine(p);
+        const CBattingLine& t = p->m_postseasonBatting;
         switch (kind) {
             case 0: return t.m_doubles;
             case 1: return t.m_triples;

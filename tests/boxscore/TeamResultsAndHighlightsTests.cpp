@@ -197,6 +197,16 @@ TEST(Highlights, BigGamesMilestonesAndListsWithTheirDraws) {
 
     // Verb draws for every player, coins for the RBI and strikeout lines:
     // 0 gives slams / heads, 16384 hits, 32767 crushes / tails.
+    // A quit game and a game that does not count write nothing and draw nothing.
+    game.m_notCounted = 1;
+    game.m_gameOver = 1;
+    game.WritePostGameHighlights();
+    game.m_notCounted = 0;
+    game.m_gameOver = 0;
+    game.WritePostGameHighlights();
+    EXPECT_EQ(t.LeagueFile("news\\lnews.txt"), "<missing>");
+    game.m_gameOver = 1;
+
     ScriptRandomValues({0, 0, 32767, 32767, 0, 16384, 0, 0, 0, 32767});
     game.WritePostGameHighlights();
     EXPECT_EQ(ScriptedRandomValuesLeft(), 0);
