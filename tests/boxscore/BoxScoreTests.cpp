@@ -389,3 +389,29 @@ TEST(BoxScore, PostseasonTakesThePostseasonLinesAndListsErrorsWithoutTotals) {
     };
     for (const char* line : expected) EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
+
+TEST(BoxScore, SixDoublesListFiveAndAGameWithoutStarOrNotesEndsAfterTheRule) {
+    CScorebookTestGame t(10);
+    ExtraInningGame setup(t);
+    CGame& game = t.Game();
+    CPlayer* adams = g_allPlayers[0];
+    CPlayer* jones = g_allPlayers[9];
+    adams->m_gameBatting.m_doubles = 6;
+    adams->m_seasonBatting.m_doubles = 20;
+    for (int n = 0; n < 5; ++n) ExtraBaseHit(adams, CPlayer::EXTRA_BASE_DOUBLES, n, jones, n + 1, 0, 0);
+    game.m_playerOfTheGame = nullptr;
+    ClearGameNotes();
+    game.WriteBoxScore(true);
+    const std::string text = t.LeagueFile("box\\box10.txt");
+    EXPECT_NE(text.find("6   Doubles : \n"
+                        "1       A. Adams 6 (20, 1st inning off Jones, 0 on, 0 out, 2nd inning off Jones, \n"
+                        "1       0 on, 0 out, 3rd inning off Jones, 0 on, 0 out, 4th inning off Jones, 0 on, \n"
+                        "1       0 out, 5th inning off Jones, 0 on, 0 out.) \n"
+                        "\n"
+                        "6   Homeruns : \n"),
+              std::string::npos)
+        << text;
+    const std::string tail = "1     Attendance : 31250 (40000)\n\n~\n\n\n";
+    ASSERT_GE(text.size(), tail.size());
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+}
