@@ -252,9 +252,11 @@ void CBoxScoreWriter::ExtraBaseParagraph(const CPlayerArray& order, int kind) {
         CString note = ShortName(p);
         if (count >= 2) note += " " + IntToText(count);
         note += " (" + IntToText(SeasonTotal(p, kind)) + ",";
-        const int recorded = count < CPlayer::EXTRA_BASE_EVENTS ? count : static_cast<int>(CPlayer::EXTRA_BASE_EVENTS);
-        for (int e = 0; e < recorded; ++e) {
+        // The hits recorded for him, in order: at most five, and none that the
+        // play left unrecorded (an entry without its inning).
+        for (int e = 0; e < count && e < CPlayer::EXTRA_BASE_EVENTS; ++e) {
             const CExtraBaseHitEvent& event = p->m_gameExtraBaseHits[kTables[kind]][e];
+            if (event.m_inning <= 0) break;
             CString pitcher;
             if (event.m_pitcherId >= 1 && event.m_pitcherId <= g_allPlayers.GetSize() && g_allPlayers[event.m_pitcherId - 1])
                 pitcher = g_allPlayers[event.m_pitcherId - 1]->LastName();
