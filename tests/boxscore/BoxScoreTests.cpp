@@ -390,7 +390,7 @@ TEST(BoxScore, PostseasonTakesThePostseasonLinesAndListsErrorsWithoutTotals) {
     for (const char* line : expected) EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
 
-TEST(BoxScore, SixDoublesListFiveAndAGameWithoutStarOrNotesEndsAfterTheRule) {
+TEST(BoxScore, SixDoublesListFiveUnrecordedNoneAndAGameWithoutStarOrNotesEndsAfterTheRule) {
     CScorebookTestGame t(10);
     ExtraInningGame setup(t);
     CGame& game = t.Game();
@@ -399,6 +399,10 @@ TEST(BoxScore, SixDoublesListFiveAndAGameWithoutStarOrNotesEndsAfterTheRule) {
     adams->m_gameBatting.m_doubles = 6;
     adams->m_seasonBatting.m_doubles = 20;
     for (int n = 0; n < 5; ++n) ExtraBaseHit(adams, CPlayer::EXTRA_BASE_DOUBLES, n, jones, n + 1, 0, 0);
+    // A double the play did not record is counted without an entry.
+    CPlayer* cole = g_allPlayers[2];
+    cole->m_gameBatting.m_doubles = 1;
+    cole->m_seasonBatting.m_doubles = 4;
     game.m_playerOfTheGame = nullptr;
     ClearGameNotes();
     game.WriteBoxScore(true);
@@ -406,7 +410,7 @@ TEST(BoxScore, SixDoublesListFiveAndAGameWithoutStarOrNotesEndsAfterTheRule) {
     EXPECT_NE(text.find("6   Doubles : \n"
                         "1       A. Adams 6 (20, 1st inning off Jones, 0 on, 0 out, 2nd inning off Jones, \n"
                         "1       0 on, 0 out, 3rd inning off Jones, 0 on, 0 out, 4th inning off Jones, 0 on, \n"
-                        "1       0 out, 5th inning off Jones, 0 on, 0 out.) \n"
+                        "1       0 out, 5th inning off Jones, 0 on, 0 out.) C. Cole (4.) \n"
                         "\n"
                         "6   Homeruns : \n"),
               std::string::npos)
