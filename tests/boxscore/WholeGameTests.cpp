@@ -127,8 +127,9 @@ TEST(WholeGames, BoxScoresAndLogsAddUpOverManySeeds) {
         for (const std::string& line : log) {
             if (line.rfind("5  Batting : ", 0) == 0) ++headers;
             if (line.rfind("5  Inning over ... ", 0) == 0) ++summaries;
-            if (!line.empty() && line != "~")
+            if (!line.empty() && line != "~") {
                 EXPECT_TRUE(line.rfind("1   ", 0) == 0 || line.rfind("5  ", 0) == 0) << line;
+            }
         }
         // Every half inning begun has its header and every one that did not end
         // the game its summary; a top half that leaves the home team ahead has
