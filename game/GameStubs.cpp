@@ -32,15 +32,6 @@ void CGame::RunLineupScreen(CTeam*, bool) {}
 // ---------------------------------------------------------------------------
 // Narration and the game log
 
-void CGame::WriteGameLogEntry(int code) {
-    if (code == PLAY_KEY_PROMPT || !g_league->m_writeGameLogs) return;
-    SplitPlayEventCode(code, m_eventType, m_eventDigits);
-    WriteLogLine(IntToText(code));
-}
-
-void CGame::LogHalfInningHeader(int) {}
-
-void CGame::CreditGameResultStats() {}
 
 
 // ---------------------------------------------------------------------------
