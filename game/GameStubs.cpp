@@ -115,6 +115,7 @@ void CGame::PlaySingle() {
     if (m_outcomeChanged) {
         m_ballFielder = m_changedFielder;
     }
+    if (m_ballFielder < 1 || m_ballFielder > 9) m_ballFielder = POS_CF;  // somebody fields every hit
     EmitPlayEvent(42000);
     ScoreRunnerFromThird();
     AdvanceRunnerFromSecond(1);
@@ -124,6 +125,7 @@ void CGame::PlaySingle() {
 
 void CGame::PlayDouble() {
     m_ballDepth = 3;
+    if (m_ballFielder < 1 || m_ballFielder > 9) m_ballFielder = POS_CF;
     EmitPlayEvent(51000);
     ScoreRunnerFromThird();
     AdvanceRunnerFromSecond(2);
@@ -132,6 +134,7 @@ void CGame::PlayDouble() {
 }
 
 void CGame::PlayTriple() {
+    if (m_ballFielder < 1 || m_ballFielder > 9) m_ballFielder = POS_CF;
     EmitPlayEvent(62200);
     ScoreRunnerFromThird();
     AdvanceRunnerFromSecond(2);
