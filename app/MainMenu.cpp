@@ -5,6 +5,7 @@
 
 #include "data/League.h"
 #include "platform/input/InputSource.h"
+#include "season/LeagueScreen.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
 #include "ui/toolkit/MessageBox.h"
@@ -86,7 +87,7 @@ void CMainMenuScreen::Run() {
 
 void CMainMenuScreen::RunCommand(int command) {
     switch (command) {
-    case 1: NotBuiltYet("The league screen"); break;
+    case 1: EnterLeague(); break;
     case 2: NotBuiltYet("Loading another league"); break;
     case 3: NotBuiltYet("League creation"); break;
     case 4: NotBuiltYet("The league setup"); break;

@@ -224,6 +224,18 @@ public:
     void AppendInjuryNews(const CString& text);
     void AppendTransactionNews(const CString& text);
     void AppendHistory(const CString& text);
+
+    // The league hub's calendar, standings and postseason (season/).
+    void AdvanceDay();
+    void RunWeeklyPass();
+    void ManageComputerTeams();
+    void RecalculateTotals();
+    bool ScheduleTieBreakers();
+    void StartPostseason();
+    void AdvancePlayoffRound();
+    void SeedPlayoffRound();
+    bool IsPlayoffRoundComplete();
+    void RecordPlayoffWin(int team);
 };
 
 extern CLeague* g_league;

@@ -1,0 +1,222 @@
+// Playing the schedule's games: one game, a day, or many days in a row, with
+// the SIMULATE screen that shows the standings or the bracket meanwhile.
+
+#include "data/Globals.h"
+#include "data/League.h"
+#include "data/Player.h"
+#include "data/Team.h"
+#include "game/Game.h"
+#include "platform/input/InputSource.h"
+#include "season/Bracket.h"
+#include "season/ScheduleScreen.h"
+#include "season/Standings.h"
+#include "ui/helpers/Helpers.h"
+#include "ui/helpers/NameTables.h"
+#include "ui/toolkit/Display.h"
+#include "ui/toolkit/Drawing.h"
+#include "ui/toolkit/MessageBox.h"
+#include "ui/toolkit/Mouse.h"
+#include "ui/toolkit/Screen.h"
+
+void CLeagueCalendarScreen::StoreResult(CGame* game, CScheduledGame& slot) {
+    slot.m_homeTeam = game->m_teams[1]->m_number;
+    slot.m_visitorTeam = game->m_teams[0]->m_number;
+    slot.m_visitorRuns = static_cast<uint8_t>(game->m_runs[0]);
+    slot.m_homeRuns = static_cast<uint8_t>(game->m_runs[1]);
+    slot.m_innings = static_cast<uint8_t>(game->m_innings);
+    slot.m_winningPitcher = game->m_winningPitcher ? game->m_winningPitcher->m_id : 0;
+    slot.m_losingPitcher = game->m_losingPitcher ? game->m_losingPitcher->m_id : 0;
+    ++slot.m_timesPlayed;
+    slot.m_played = 1;
+    if (g_league->m_inPostseason)
+        g_league->RecordPlayoffWin(game->Leads(0) ? game->m_teams[0]->m_number : game->m_teams[1]->m_number);
+}
+
+void CLeagueCalendarScreen::PlayGame(int slot, int simulate) {
+    if (slot < 0 || slot >= CScheduleDay::kSlots) return;
+    CScheduleDay* day = new CScheduleDay;
+    day->Load(m_shownDay);
+    CScheduledGame& entry = day->m_games[slot];
+    CGame* game = new CGame(entry.m_homeTeam, entry.m_visitorTeam, simulate != 0, false, entry.m_gameId);
+    if (g_league->m_internetLeague && entry.m_started == 1) game->m_restarted = 1;
+    if (game->m_readyToPlay) {
+        entry.m_started = 1;
+        day->Save(m_shownDay);
+        game->PlayGame();
+    }
+    if (game->m_readyToPlay && game->m_gameOver)
+        StoreResult(game, entry);
+    else
+        entry.m_played = 0;
+    delete game;
+    day->Save(m_shownDay);
+    if (AreAllGamesPlayed(*day) && m_shownDay == g_league->m_currentDay) g_league->AdvanceDay();
+    delete day;
+}
+
+void CLeagueCalendarScreen::SimulateDay() {
+    m_interrupt = 0;
+    const int today = g_league->m_currentDay;
+    CScheduleDay* day = new CScheduleDay;
+    day->Load(today);
+    for (int slot = 0; slot < CScheduleDay::kSlots; ++slot) {
+        CScheduledGame& entry = day->m_games[slot];
+        if (entry.m_gameId <= 0 || entry.m_played) continue;
+        CGame* game = new CGame(entry.m_homeTeam, entry.m_visitorTeam, true, false, entry.m_gameId);
+        if (g_league->m_internetLeague && entry.m_started == 1) game->m_restarted = 1;
+        if (game->m_readyToPlay) {
+            entry.m_started = 1;
+            day->Save(today);
+            game->PlayGame();
+        }
+        bool jumpedIn = false;
+        if (game->m_readyToPlay && game->m_gameOver) {
+            StoreResult(game, entry);
+            DrawResultLines(game);
+            jumpedIn = game->m_jumpedIn != 0;
+            CheckKeyPressed();
+            if (g_league->m_noticeInjuries) {
+                for (int side = 0; side < 2; ++side) {
+                    CTeam* team = game->m_teams[side];
+                    if (!game->m_injuryOccurred[side] || !team->m_isHuman) continue;
+                    if (AskYesNo("A " + FieldText(team->m_city, 50) + " Player has been injured !", "Stop simulation ?"))
+                        m_interrupt = 1;
+                }
+            }
+        } else {
+            m_interrupt = 1;
+        }
+        delete game;
+        if (jumpedIn) DrawSimulationProgress();
+        if (g_league->m_delayBetweenGames) Delay(500);
+        if (g_league->m_stopSimulation) {
+            g_league->m_stopSimulation = 0;
+            m_interrupt = 1;
+        }
+        if (m_interrupt) break;
+    }
+    day->Save(today);
+    if (AreAllGamesPlayed(*day)) g_league->AdvanceDay();
+    delete day;
+    DrawSimulationProgress();
+    if (!m_interrupt) CheckKeyPressed();
+}
+
+void CLeagueCalendarScreen::SimulateDays(EndCondition end) {
+    g_league->m_stopSimulation = 0;
+    DrawSimulationProgress();
+    g_multiDaySim = true;
+    for (;;) {
+        SimulateDay();
+        if (m_interrupt) break;
+        bool done = false;
+        switch (end) {
+        case EndCondition::Week: done = g_league->m_weekday == 1; break;
+        case EndCondition::Month: done = g_league->m_dayOfMonth == 1; break;
+        case EndCondition::Postseason: done = g_league->m_inPostseason || g_league->m_seasonOver; break;
+        case EndCondition::SeasonOver: done = g_league->m_seasonOver != 0; break;
+        }
+        // The schedule holds days 1 to 365: a season that cannot finish
+        // within them (a team without games) stops at the last day.
+        if (g_league->m_currentDay >= 365) done = true;
+        if (done) break;
+    }
+    m_shownDay = g_league->m_currentDay;
+    g_multiDaySim = false;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Save(i + 1);
+}
+
+void CLeagueCalendarScreen::SimulateWeek() { SimulateDays(EndCondition::Week); }
+void CLeagueCalendarScreen::SimulateMonth() { SimulateDays(EndCondition::Month); }
+void CLeagueCalendarScreen::SimulateToEnd(bool stopBeforePlayoffs) {
+    SimulateDays(stopBeforePlayoffs ? EndCondition::Postseason : EndCondition::SeasonOver);
+}
+
+void CLeagueCalendarScreen::CheckKeyPressed() {
+    m_interrupt = TakeKeyDown() != 0 ? 1 : 0;
+}
+
+void CLeagueCalendarScreen::DrawResultLines(CGame* game) {
+    HideMouse();
+    g_colorIndex = 1;
+    FillRectangle(0, 550, 800, 600);
+    SelectFontIndex(6);
+    SetTextAlignment(0);
+    const bool visitorWon = game->Leads(0);
+    for (int side = 0; side < 2; ++side) {
+        const int y = side == 0 ? 560 : 580;
+        CTeam* team = game->m_teams[side];
+        const bool won = side == 0 ? visitorWon : !visitorWon;
+        SetTextColorIndex(won ? 3 : 2);
+        DrawShadowText(10, y, FieldText(team->m_city, 50));
+        SetTextColorIndex(kWhite);
+        DrawTextAt(200, y, IntToText(game->m_runs[side]));
+        SetTextColorIndex(6);
+        DrawShadowText(240, y, won ? "W:" : "L:");
+        const CPlayer* pitcher = won ? game->m_winningPitcher : game->m_losingPitcher;
+        if (pitcher) {
+            SetTextColorIndex(kWhite);
+            DrawShadowText(265, y,
+                           FieldText(pitcher->m_firstName, CPlayer::NAME_SIZE) + " " +
+                               FieldText(pitcher->m_lastName, CPlayer::NAME_SIZE) + "  (" +
+                               IntToText(pitcher->m_seasonPitching.m_wins) + "-" +
+                               IntToText(pitcher->m_seasonPitching.m_losses) + ")");
+        }
+    }
+    ShowMouse();
+}
+
+void CLeagueCalendarScreen::DrawSimulationProgress() {
+    BeginOffscreen();
+    BlitSurface(g_backgroundSurface, 0, 0, 800, 600, 1000);
+    BlitSurface(g_bmpEcke, 0, 0, 300, 50, 1000);
+    BlitSurface(g_bmpEcke2, 301, 0, 499, 50, 1000);
+    g_colorIndex = kWhite;
+    DrawLine(0, 50, 800, 50);
+    DrawLine(300, 0, 300, 50);
+    SelectFontIndex(2);
+    SetTextAlignment(6);
+    SetTextColorIndex(6);
+    DrawShadowText(150, 5, "SIMULATE");
+    DrawShadowText(530, 10,
+                   "Current date :  " + WeekdayName(g_league->m_weekday) + ", " + IntToText(g_league->m_month) + "/" +
+                       IntToText(g_league->m_dayOfMonth) + "/" + IntToText(g_league->m_year));
+    SelectFontIndex(1);
+    SetTextColorIndex(kWhite);
+    DrawTextAt(150, 30, "Press a key to interrupt ...");
+    if (g_league->m_inPostseason)
+        DrawPlayoffBracket(nullptr);
+    else
+        DrawStandingsProgress();
+    PresentBackBuffer();
+    ShowMouse();
+}
+
+void CLeagueCalendarScreen::DrawStandingsProgress() {
+    for (int s = 0; s < g_league->m_subLeagueCount && s < 2; ++s) {
+        const int x = s == 0 ? 25 : 425;
+        const CSubLeague& sub = g_league->m_subLeagues[s];
+        SelectFontIndex(2);
+        SetTextAlignment(6);
+        SetTextColorIndex(6);
+        DrawTextAt(x + 175, 80, FieldText(sub.m_name, 25));
+        int y = 80;
+        bool first = true;
+        for (int d = sub.m_divisionCount - 1; d >= 0; --d) {
+            if (d >= 4) continue;
+            y += first ? 40 : 30;
+            first = false;
+            SelectFontIndex(2);
+            SetTextAlignment(6);
+            SetTextColorIndex(6);
+            DrawTextAt(x + 175, y - 10, FieldText(sub.m_divisionNames[d], 25));
+            LoadDivisionTeams(g_standingsView, s, d);
+            ComputeStandingsView(false);
+            for (int i = 0; i < g_standingsView.GetSize(); ++i) {
+                y += 21;
+                DrawStandingsRow(g_standingsView[i], x, y);
+            }
+            g_standingsView.DeleteAll();
+        }
+    }
+}

@@ -1,0 +1,158 @@
+// The end of a league day: the teams' daily update, the calendar with its
+// monthly and weekly events, the standings, the season's phase, the computer
+// teams' business, and the league record written.
+
+#include "data/Globals.h"
+#include "data/League.h"
+#include "data/Player.h"
+#include "data/Schedule.h"
+#include "data/Team.h"
+#include "season/SeasonStandIns.h"
+#include "season/Standings.h"
+
+namespace {
+
+const int kMonthLength[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+int MonthLength(int month) { return month >= 1 && month <= 12 ? kMonthLength[month] : 31; }
+
+}  // namespace
+
+void CLeague::ManageComputerTeams() {
+    for (int number = 1; number <= m_teamCount; ++number) {
+        CTeam* team = new CTeam;
+        team->Load(number);
+        if (!team->m_isHuman) {
+            TeamRunComputerManager(team);
+            team->Save(number);
+        }
+        delete team;
+    }
+}
+
+void CLeague::RunWeeklyPass() {
+    if (m_replayMode == 0) {
+        for (int number = 1; number <= m_teamCount; ++number) {
+            CTeam* team = new CTeam;
+            team->Load(number);
+            team->LoadOrganization();
+            for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+                CPlayer* player = team->m_roster[i];
+                if (player->m_isPitcher)
+                    DevelopPitcher(player, team);
+                else
+                    DevelopBatter(player, team);
+            }
+            if (!g_multiDaySim) team->SaveRosterPlayers();
+            delete team;
+        }
+    }
+    if (!m_inPostseason) {
+        ManageComputerTeams();
+        RunComputerTransactions();
+    }
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        CPlayer* player = g_allPlayers[i];
+        if (!player) continue;
+        player->m_battingSplits[CPlayer::SPLIT_LAST_WEEK] = player->m_battingSplits[CPlayer::SPLIT_THIS_WEEK];
+        player->m_pitchingSplits[CPlayer::SPLIT_LAST_WEEK] = player->m_pitchingSplits[CPlayer::SPLIT_THIS_WEEK];
+        player->m_battingSplits[CPlayer::SPLIT_THIS_WEEK] = CBattingLine();
+        player->m_pitchingSplits[CPlayer::SPLIT_THIS_WEEK] = CPitchingLine();
+    }
+}
+
+void CLeague::AdvanceDay() {
+    // 1. Who played today.
+    bool played[256] = {};
+    CScheduleDay* day = new CScheduleDay;
+    day->Load(m_currentDay);
+    for (const CScheduledGame& game : day->m_games) {
+        if (game.m_gameId == 0) continue;
+        played[game.m_homeTeam] = true;
+        played[game.m_visitorTeam] = true;
+    }
+
+    // 2. Every team's daily update; teams that rested count their players' day.
+    for (int number = 1; number <= m_teamCount; ++number) {
+        CTeam* team = new CTeam;
+        team->Load(number);
+        if (!played[number]) {
+            team->LoadOrganization();
+            TeamDailyUpdate(team);
+            if (!g_multiDaySim) team->SaveRosterPlayers();
+        }
+        TeamActivateHealedPlayers(team);
+        team->Save(number);
+        delete team;
+    }
+
+    // 3. The calendar.
+    ++m_currentDay;
+    const int length = MonthLength(m_month);
+    ++m_dayOfMonth;
+    if (m_dayOfMonth > length) {
+        ++m_month;
+        m_dayOfMonth = 1;
+        if (m_month == 9 && !m_inPostseason) {
+            m_activeRosterLimit = 40;
+            OfferContractExtensions();
+            ManageComputerTeams();
+        }
+        if (m_month >= 5 && m_month <= 10 && !m_inPostseason) SelectPlayersOfTheMonth();
+    }
+    if (m_month > 12) {
+        ++m_year;
+        m_month = 1;
+    }
+
+    // 4. The week.
+    ++m_weekday;
+    if (m_weekday > 7) {
+        m_weekday = 1;
+        RunWeeklyPass();
+        if (!m_inPostseason) SelectPlayersOfTheWeek();
+    }
+
+    // 5. Standings.
+    UpdateAllStandings();
+
+    // 6. The season's phase.
+    if (!m_seasonOver) {
+        if (m_inPostseason) {
+            if (IsPlayoffRoundComplete()) AdvancePlayoffRound();
+        } else if (IsRegularSeasonComplete()) {
+            if (!ScheduleTieBreakers()) {
+                m_activeRosterLimit = 25;
+                ManageComputerTeams();
+                m_inPostseason = 1;
+                StartPostseason();
+            }
+        }
+    }
+
+    // 7. Trades.
+    ExpireTradeOffers();
+    if (m_month < 8) RunComputerTrades();
+
+    // 8, 9. Free agents rest and heal; birthdays.
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        CPlayer* player = g_allPlayers[i];
+        if (!player || player->m_retired || !player->m_isFreeAgent) continue;
+        PlayerCountDownInjury(player);
+        PlayerUpdatePitcherFatigue(player);
+    }
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        CPlayer* player = g_allPlayers[i];
+        if (!player || player->m_retired) continue;
+        PlayerAgeOnBirthday(player);
+    }
+
+    // 10.
+    delete day;
+
+    // 11. The all-star teams are made the evening before their game.
+    if (m_currentDay == m_allStarDay) PrepareAllStarGame();
+
+    // 12.
+    Save();
+}

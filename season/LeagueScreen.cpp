@@ -1,0 +1,395 @@
+// The league screen, its standings views and the league reports chooser.
+
+#include "season/LeagueScreen.h"
+
+#include "data/League.h"
+#include "data/Team.h"
+#include "platform/input/InputSource.h"
+#include "season/Bracket.h"
+#include "season/ScheduleScreen.h"
+#include "season/SeasonStandIns.h"
+#include "season/Standings.h"
+#include "ui/ParkBackground.h"
+#include "ui/ReportViewer.h"
+#include "ui/helpers/Helpers.h"
+#include "ui/helpers/NameTables.h"
+#include "ui/toolkit/Display.h"
+#include "ui/toolkit/Drawing.h"
+#include "ui/toolkit/MessageBox.h"
+#include "ui/toolkit/Mouse.h"
+#include "ui/toolkit/Screen.h"
+
+namespace {
+
+const char kExpandedHeader[] =
+    "Team                               Total       Pct.   Home    Away   X-Inn   1-Run  vsRHP  vsLHP  Last10 AVG  ERA  Magic";
+
+void DrawHeading(int x, int y, const CString& text) {
+    SelectFontIndex(2);
+    SetTextAlignment(6);
+    SetTextColorIndex(6);
+    DrawTextAt(x, y, text);
+}
+
+void DrawRight(int x, int y, const CString& text) {
+    SetTextAlignment(2);
+    DrawShadowText(x, y, text);
+}
+
+void DrawExpandedRow(const CTeam* team, int y) {
+    BlitSurface(g_bmpSback1, 25, y, 750, 20, 1);
+    SelectFontIndex(1);
+    SetTextColorIndex(kWhite);
+    SetTextAlignment(0);
+    DrawShadowText(35, y, FieldText(team->m_city, 50));
+    const int values[][2] = {{299, team->m_homeWins},         {321, team->m_homeLosses},   {348, team->m_awayWins},
+                             {370, team->m_awayLosses},       {397, team->m_extraInningWins}, {419, team->m_extraInningLosses},
+                             {446, team->m_oneRunWins},       {468, team->m_oneRunLosses}, {495, team->m_winsVsRight},
+                             {517, team->m_lossesVsRight},    {544, team->m_winsVsLeft},   {566, team->m_lossesVsLeft}};
+    DrawRight(195, y, IntToText(team->m_wins));
+    DrawRight(222, y, IntToText(team->m_losses));
+    DrawRight(272, y, FormatFixed(team->m_winPct, 3));
+    for (const auto& v : values) DrawRight(v[0], y, IntToText(v[1]));
+    int lastWins = 0, lastLosses = 0;
+    for (uint8_t result : team->m_lastResults) {
+        if (result == 2) ++lastWins;
+        if (result == 1) ++lastLosses;
+    }
+    DrawRight(593, y, IntToText(lastWins));
+    DrawRight(615, y, IntToText(lastLosses));
+    DrawRight(655, y, FormatFixed(team->m_battingTotals.m_average, 3));
+    DrawRight(695, y, FormatFixed(team->m_pitchingTotals.m_era, 2));
+    const int magic = team->m_magicNumber;
+    DrawRight(732, y, magic == 1000 ? CString("-") : magic <= 0 ? CString("*") : IntToText(magic));
+}
+
+bool InRow(int mouseX, int mouseY, int left, int right, int y) {
+    return mouseX > left && mouseX < right && mouseY > y && mouseY < y + 20;
+}
+
+}  // namespace
+
+CLeagueScreen::CLeagueScreen() { Draw(); }
+
+CLeagueScreen::~CLeagueScreen() { m_buttons.DeleteAll(); }
+
+void CLeagueScreen::Draw() {
+    BeginOffscreen();
+    LoadParkBackground(0);
+    BlitSurface(g_backgroundSurface, 0, 0, 800, 600, 1000);
+    BlitSurface(g_bmpEcke, 0, 0, 300, 50, 0);
+    BlitSurface(g_bmpEcke2, 301, 0, 499, 50, 1000);
+    g_colorIndex = kWhite;
+    DrawLine(0, 50, 800, 50);
+    DrawLine(300, 0, 300, 50);
+    SelectFontIndex(1);
+    SetTextAlignment(0);
+    SetTextColorIndex(kWhite);
+    DrawTextAt(580, 55, "(Click on a team to view the roster)");
+    SelectFontIndex(2);
+    SetTextAlignment(6);
+    SetTextColorIndex(6);
+    DrawTextAt(150, 0, "LEAGUE " + FieldText(g_league->m_name, 25));
+    SelectFontIndex(6);
+    SetTextAlignment(6);
+    SetTextColorIndex(6);
+    DrawTextAt(150, 30,
+               WeekdayName(g_league->m_weekday) + ", " + IntToText(g_league->m_month) + "/" +
+                   IntToText(g_league->m_dayOfMonth) + "/" + IntToText(g_league->m_year));
+
+    m_buttons.DeleteAll();
+    if (g_league->m_freeAgencyOpen)
+        m_buttons.Add(new CButton(1, 570, 130, 600, 9, 0, "Free Agents Draft"));
+    else if (g_league->m_rookieDraftPending)
+        m_buttons.Add(new CButton(1, 570, 130, 600, 8, 0, "Rookie Draft"));
+    else
+        m_buttons.Add(new CButton(1, 570, 130, 600, 1, 0, "Schedule"));
+    m_buttons.Add(new CButton(130, 570, 270, 600, 2, 0, "League Leaders"));
+    m_buttons.Add(new CButton(270, 570, 400, 600, 3, 0, "News / Reports"));
+    m_buttons.Add(new CButton(400, 570, 500, 600, 4, 0, "History"));
+    m_buttons.Add(new CButton(500, 570, 600, 600, 5, 0, "Hall of Fame"));
+    m_buttons.Add(new CButton(600, 570, 700, 600, 6, 0, "Record Book"));
+    m_buttons.Add(new CButton(700, 570, 800, 600, ID_BACK, 0, "Back"));
+    if (g_league->m_seasonOver && !g_league->m_replayMode)
+        m_buttons.Add(new CButton(300, 525, 500, 560, 7, 0, "Proceed to Next Season"));
+    m_buttons.Add(new CButton(350, 10, 450, 40, 10, 0, "Standard"));
+    m_buttons.Add(new CButton(451, 10, 550, 40, 11, 0, "Expanded " + FieldText(g_league->m_subLeagues[0].m_abbreviation, 3)));
+    if (g_league->m_subLeagueCount == 2)
+        m_buttons.Add(
+            new CButton(551, 10, 650, 40, 12, 0, "Expanded " + FieldText(g_league->m_subLeagues[1].m_abbreviation, 3)));
+    m_buttons.Add(new CButton(651, 10, 750, 40, 13, 0, "Wildcard"));
+
+    DrawStandings();
+    PresentBackBuffer();
+    m_focus = 0;
+    m_buttons[0]->ShowFocus();
+    ShowMouse();
+}
+
+void CLeagueScreen::DrawStandings() { LayOutStandings(true, 0, 0); }
+
+int CLeagueScreen::TeamAtMouse() { return LayOutStandings(false, MouseX(), MouseY()); }
+
+int CLeagueScreen::LayOutStandings(bool draw, int mouseX, int mouseY) {
+    const CLeague& league = *g_league;
+    if (m_view == 0 && league.m_inPostseason) {
+        if (draw) {
+            DrawPlayoffBracket(nullptr);
+            return 0;
+        }
+        CBracketHit hit{mouseX, mouseY};
+        return DrawPlayoffBracket(&hit);
+    }
+    const int subLeagues = league.m_subLeagueCount < 2 ? league.m_subLeagueCount : 2;
+    int found = 0;
+    if (m_view == 0) {
+        for (int s = 0; s < subLeagues && !found; ++s) {
+            const int x = s == 0 ? 25 : 425;
+            const CSubLeague& sub = league.m_subLeagues[s];
+            int y = 80;
+            if (draw) DrawHeading(x + 175, y, FieldText(sub.m_name, 25));
+            bool first = true;
+            for (int d = sub.m_divisionCount - 1; d >= 0 && !found; --d) {
+                if (d >= 4) continue;
+                y += first ? 40 : 30;
+                first = false;
+                if (draw) DrawHeading(x + 175, y - 10, FieldText(sub.m_divisionNames[d], 25));
+                LoadDivisionTeams(g_standingsView, s, d);
+                ComputeStandingsView(draw);
+                for (int i = 0; i < g_standingsView.GetSize(); ++i) {
+                    y += 21;
+                    if (draw)
+                        DrawStandingsRow(g_standingsView[i], x, y);
+                    else if (!found && InRow(mouseX, mouseY, x, x + 250, y))
+                        found = g_standingsView[i]->m_number;
+                }
+                g_standingsView.DeleteAll();
+            }
+        }
+        return found;
+    }
+    if (m_view == 3) {
+        for (int s = 0; s < subLeagues && !found; ++s) {
+            const int x = s == 0 ? 25 : 425;
+            const CSubLeague& sub = league.m_subLeagues[s];
+            if (draw) DrawHeading(x + 175, 80, FieldText(sub.m_name, 25) + " Wildcard");
+            int y = 110;
+            for (int number = sub.m_firstTeam; number <= sub.m_lastTeam && number > 0; ++number) {
+                CTeam* team = new CTeam;
+                team->Load(number);
+                if (team->m_divisionPosition <= 1)
+                    delete team;
+                else
+                    g_standingsView.Add(team);
+            }
+            ComputeStandingsView(false);
+            for (int i = 0; i < g_standingsView.GetSize(); ++i) {
+                y += 21;
+                if (draw)
+                    DrawStandingsRow(g_standingsView[i], x, y);
+                else if (!found && InRow(mouseX, mouseY, x, x + 250, y))
+                    found = g_standingsView[i]->m_number;
+            }
+            g_standingsView.DeleteAll();
+        }
+        return found;
+    }
+    // Expanded view of one sub-league.
+    const int s = m_view == 2 ? 1 : 0;
+    if (s >= subLeagues) return 0;
+    const CSubLeague& sub = league.m_subLeagues[s];
+    int y = 60;
+    if (draw) DrawHeading(400, 60, FieldText(sub.m_name, 25));
+    bool first = true;
+    for (int d = sub.m_divisionCount - 1; d >= 0 && !found; --d) {
+        if (d >= 4) continue;
+        y += first ? 40 : 30;
+        if (draw) DrawHeading(400, y - 10, FieldText(sub.m_divisionNames[d], 25));
+        if (first) {
+            if (draw) {
+                SelectFontIndex(1);
+                SetTextAlignment(0);
+                SetTextColorIndex(6);
+                DrawTextAt(30, y + 15, kExpandedHeader);
+            }
+            y += 15;
+        }
+        first = false;
+        LoadDivisionTeams(g_standingsView, s, d);
+        ComputeStandingsView(draw);
+        for (int i = 0; i < g_standingsView.GetSize(); ++i) {
+            y += 21;
+            if (draw)
+                DrawExpandedRow(g_standingsView[i], y);
+            else if (!found && InRow(mouseX, mouseY, 25, 775, y))
+                found = g_standingsView[i]->m_number;
+        }
+        g_standingsView.DeleteAll();
+    }
+    return found;
+}
+
+void CLeagueScreen::Run() {
+    WaitMouseRelease();
+    CWaitingScreen waiting("CLeagueScreen");
+    do {
+        g_pressedCommand = 0;
+        PollMouse();
+        int team = 0;
+        if (g_mouseCursor.IsLeftDown()) {
+            CheckClick();
+            if (g_pressedCommand == 0) {
+                team = TeamAtMouse();
+                WaitMouseRelease();
+            }
+        }
+        HandleButtonKey(TakeKeyDown(), m_buttons, m_focus);
+        const int command = g_pressedCommand;
+        if (team != 0) {
+            ShowTradeOffers(team);
+            CTeam* chosen = new CTeam;
+            chosen->Load(team);
+            RunTeamScreen(chosen);
+            delete chosen;
+        } else if (command == 0 || command == ID_BACK) {
+            continue;
+        } else if (command == 1) {
+            m_scheduleScreen = new CLeagueCalendarScreen;
+            m_scheduleScreen->Run();
+            delete m_scheduleScreen;
+            m_scheduleScreen = nullptr;
+        } else if (command == 2) {
+            RunLeagueLeadersScreen();
+        } else if (command == 3) {
+            ShowLeagueReport(this, ChooseLeagueReport());
+        } else if (command == 4) {
+            RunLeagueHistoryScreen();
+        } else if (command == 5) {
+            RunHallOfFameScreen();
+        } else if (command == 6) {
+            RunRecordBookScreen();
+        } else if (command == 7) {
+            ShowPleaseWait("PROCEEDING TO NEXT YEAR");
+            ProceedToNextYear();
+        } else if (command == 8) {
+            RunDraftScreen();
+        } else if (command == 9) {
+            RunFreeAgentRoundScreen();
+        } else if (command >= 10 && command <= 19) {
+            m_view = command - 10;
+        }
+        g_pressedCommand = 0;
+        Draw();
+    } while (g_pressedCommand != ID_BACK);
+}
+
+void CLeagueScreen::FocusNext() { FocusNextButton(m_buttons, m_focus); }
+void CLeagueScreen::FocusPrev() { FocusPrevButton(m_buttons, m_focus); }
+void CLeagueScreen::PressFocused() { PressFocusedButton(m_buttons, m_focus); }
+void CLeagueScreen::CheckClick() { CheckClickButtons(m_buttons); }
+
+void EnterLeague() {
+    if (!g_league) return;
+    if (g_league->m_draftInProgress) {
+        RunDraftScreen();
+        return;
+    }
+    CLeagueScreen* screen = new CLeagueScreen;
+    screen->Run();
+    delete screen;
+}
+
+// ---------------------------------------------------------------------------
+// League reports
+
+CLeagueReportsScreen::CLeagueReportsScreen() { Draw(); }
+
+CLeagueReportsScreen::~CLeagueReportsScreen() { m_buttons.DeleteAll(); }
+
+void CLeagueReportsScreen::Draw() {
+    HideMouse();
+    g_colorIndex = 1;
+    FillRectangle(300, 170, 500, 210);
+    g_colorIndex = 5;
+    FillRectangle(300, 210, 500, 450);
+    g_colorIndex = kWhite;
+    DrawFrame(300, 170, 500, 450);
+    SelectFontIndex(3);
+    SetTextAlignment(0);
+    SetTextColorIndex(6);
+    DrawShadowText(320, 180, "Choose a Report:");
+    struct Item {
+        int id;
+        const char* caption;
+        int left, top, right, bottom;
+    };
+    static const Item kItems[] = {
+        {1, "League News", 325, 220, 475, 240},      {2, "Injury News", 325, 245, 475, 265},
+        {3, "Trading News", 325, 270, 475, 290},     {4, "League Batting", 325, 295, 475, 315},
+        {5, "League Pitching", 325, 320, 475, 340},  {6, "League Fielding", 325, 345, 475, 365},
+        {7, "Standings Report", 325, 370, 475, 390}, {8, "Financial Report", 325, 395, 475, 415},
+        {9, "MASTER HTML REPORT", 305, 425, 495, 445},
+    };
+    m_buttons.DeleteAll();
+    for (const Item& item : kItems)
+        m_buttons.Add(new CButton(item.left, item.top, item.right, item.bottom, item.id, 0, item.caption));
+    m_focus = 0;
+    m_buttons[0]->ShowFocus();
+    ShowMouse();
+}
+
+int CLeagueReportsScreen::Run() {
+    WaitMouseRelease();
+    CWaitingScreen waiting("CLeagueReportsScreen");
+    for (;;) {
+        g_pressedCommand = 0;
+        PollMouse();
+        if (g_mouseCursor.IsLeftDown()) CheckClick();
+        HandleButtonKey(TakeKeyDown(), m_buttons, m_focus);
+        if (g_pressedCommand == ID_BACK) return 0;
+        if (g_pressedCommand != 0) return g_pressedCommand;
+    }
+}
+
+void CLeagueReportsScreen::FocusNext() { FocusNextButton(m_buttons, m_focus); }
+void CLeagueReportsScreen::FocusPrev() { FocusPrevButton(m_buttons, m_focus); }
+void CLeagueReportsScreen::PressFocused() { PressFocusedButton(m_buttons, m_focus); }
+void CLeagueReportsScreen::CheckClick() { CheckClickButtons(m_buttons); }
+
+int ChooseLeagueReport() {
+    CLeagueReportsScreen* screen = new CLeagueReportsScreen;
+    const int choice = screen->Run();
+    delete screen;
+    return choice;
+}
+
+void ShowLeagueReport(CLeagueScreen*, int choice) {
+    struct Report {
+        void (*write)();
+        const char* file;
+        const char* title;
+    };
+    static const Report kReports[9] = {
+        {nullptr, nullptr, nullptr},
+        {nullptr, "news\\lnews.txt", "League News"},
+        {nullptr, "news\\linj.txt", "League Injuries"},
+        {nullptr, "news\\ltrans.txt", "Signings / Trades"},
+        {WriteLeagueBattingReport, "news\\report.txt", "League Batting"},
+        {WriteLeaguePitchingReport, "news\\report.txt", "League Pitching"},
+        {WriteLeagueFieldingReport, "news\\report.txt", "League Fielding"},
+        {WriteStandingsReport, "news\\report.txt", "League Standings"},
+        {WriteLeagueFinancialReport, "news\\report.txt", "Team Finances"},
+    };
+    if (choice >= 1 && choice <= 8) {
+        const Report& report = kReports[choice];
+        if (report.write) report.write();
+        CReportViewer* viewer = new CReportViewer(LeagueFilePath(report.file), report.title);
+        viewer->Run();
+        delete viewer;
+    } else if (choice == 9) {
+        if (RunHtmlExportOptionsScreen() == 1000) {
+            ExportHtmlSite();
+            ShowMessage("Export complete !", "The index file is LEAGUE.HTM");
+        }
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+#include "data/Schedule.h"
+#include "platform/text/CObject.h"
+#include "ui/toolkit/Button.h"
+
+// The SCHEDULE screen: one day of the schedule with its games and results,
+// and the simulation of a game, a day, a week, a month or the season.
+class CLeagueCalendarScreen : public CObject {
+public:
+    CLeagueCalendarScreen();
+    ~CLeagueCalendarScreen() override;
+
+    void Draw();
+    void DrawDay();
+    void Run();
+    void FocusNext();
+    void FocusPrev();
+    void PressFocused();
+    void CheckClick();
+
+    // Play and simulation.
+    void PlayGame(int slot, int simulate);
+    void SimulateDay();
+    void SimulateWeek();
+    void SimulateMonth();
+    void SimulateToEnd(bool stopBeforePlayoffs);
+    void DrawSimulationProgress();
+    void CheckKeyPressed();
+    void ImportGameResult(int gameId, int showMessage);
+
+    CButtonArray m_buttons;
+    uint8_t m_interrupt = 0;
+    int m_focusIndex = 0;
+    int m_shownDay = 0;
+
+private:
+    enum class EndCondition { Week, Month, Postseason, SeasonOver };
+    void SimulateDays(EndCondition end);
+    // Stores a finished game's result in its slot; credits a postseason win.
+    void StoreResult(class CGame* game, CScheduledGame& slot);
+    void DrawResultLines(class CGame* game);
+    void DrawStandingsProgress();
+    void DrawBracket(int top);
+};

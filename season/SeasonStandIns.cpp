@@ -1,0 +1,99 @@
+// Stand-ins for what the league hub calls of parts of the program that are
+// not here yet. Each does the least the hub needs.
+
+#include "season/SeasonStandIns.h"
+
+#include "data/League.h"
+#include "data/Player.h"
+#include "data/Schedule.h"
+#include "data/Team.h"
+#include "season/ScheduleScreen.h"
+#include "platform/crt/Convert.h"
+#include "scorebook/RecordCheck.h"
+#include "ui/ReportViewer.h"
+#include "ui/helpers/Helpers.h"
+#include "ui/toolkit/MessageBox.h"
+
+void EraseSchedule() {
+    CScheduleDay* day = new CScheduleDay;
+    for (int n = 1; n <= 365; ++n) {
+        *day = CScheduleDay();
+        day->Load(n);
+        for (CScheduledGame& slot : day->m_games) slot = CScheduledGame();
+        day->m_extraGames = 0;
+        day->m_year = g_league->m_year;
+        day->Save(n);
+    }
+    delete day;
+    g_league->m_nextGameId = 1;
+}
+
+// The awards of the week, month and year and the all-star teams: no award
+// is given and the all-star teams keep their stored records.
+void SelectPlayersOfTheWeek() {}
+void SelectPlayersOfTheMonth() {}
+void SelectPlayersOfTheYear() {}
+void PrepareAllStarGame() {}
+// The computer general managers make no moves.
+void OfferContractExtensions() {}
+void RunComputerTransactions() {}
+void ProceedToNextYear() { ShowMessage("The move to the next season", "is not built yet."); }
+
+// The daily status of a team: nothing changes until the roster part lands.
+void TeamDailyUpdate(CTeam*) {}
+void TeamActivateHealedPlayers(CTeam*) {}
+void TeamRunComputerManager(CTeam*) {}
+void PlayerCountDownInjury(CPlayer*) {}
+void PlayerUpdatePitcherFatigue(CPlayer*) {}
+void PlayerAgeOnBirthday(CPlayer*) {}
+void ExpireTradeOffers() {}
+void RunComputerTrades() {}
+int ShowTradeOffers(int) { return 0; }
+
+void DevelopPitcher(CPlayer*, CTeam*) {}
+void DevelopBatter(CPlayer*, CTeam*) {}
+
+namespace {
+void NotBuiltYet(const char* what) { ShowMessage(CString(what) + " is not built yet.", ""); }
+}  // namespace
+
+void RunTeamScreen(CTeam*) { NotBuiltYet("The team screen"); }
+void RunLeagueLeadersScreen() { NotBuiltYet("The league leaders screen"); }
+void RunLeagueHistoryScreen() { NotBuiltYet("The league history"); }
+void RunHallOfFameScreen() { NotBuiltYet("The hall of fame"); }
+void RunRecordBookScreen() { NotBuiltYet("The record book screen"); }
+void RunDraftScreen() { NotBuiltYet("The draft"); }
+void RunFreeAgentRoundScreen() { NotBuiltYet("Free agency"); }
+void ShowStoredGameFile(int gameNumber, bool boxScore, const char* title) {
+    ShowReport(LeagueFilePath((boxScore ? CString("box\\box") : CString("box\\log")) + IntToText(gameNumber) + ".txt"), title);
+}
+CString GetTeamName(int team) {
+    CTeam* loaded = new CTeam;
+    loaded->Load(team);
+    CString name = FieldText(loaded->m_city, 50);
+    delete loaded;
+    return name;
+}
+
+// Until the chooser's buttons exist the team is asked for by number.
+int ChooseTeam(const CString& title) {
+    const int count = g_league->m_teamCount > 0 ? g_league->m_teamCount : 1;
+    int team = CrtAtoi(InputBox(title, "Team number (1 - " + IntToText(count) + ") :"));
+    if (team < 1) team = 1;
+    if (team > count) team = count;
+    return team;
+}
+
+void WriteLeagueBattingReport() {}
+void WriteLeaguePitchingReport() {}
+void WriteLeagueFieldingReport() {}
+void WriteStandingsReport() {}
+void WriteLeagueFinancialReport() {}
+int RunHtmlExportOptionsScreen() { return 0; }
+void ExportHtmlSite() {}
+
+// The import of exchanged game results: no file is read yet.
+void CLeagueCalendarScreen::ImportGameResult(int gameId, int showMessage) {
+    if (showMessage)
+        ShowMessage("File not found :", LeagueFilePath(CString("EXPIMP\\GAME") + IntToText(gameId) + ".EXP"));
+}

@@ -1,0 +1,164 @@
+// Division standings, games behind, magic numbers, the completion tests of a
+// day and of the regular season, and the league's batting totals.
+
+#include "season/Standings.h"
+
+#include <cstring>
+
+#include "data/League.h"
+#include "data/Player.h"
+#include "ui/Comparators.h"
+#include "ui/helpers/Helpers.h"
+
+void ComputeDivisionStandings(CTeamArray& teams, bool rankAndSave) {
+    const int n = teams.GetSize();
+    if (n == 0) return;
+    teams.Sort(LessByTeamWinPct);
+    CTeam* reference = teams[0];
+    reference->m_gamesBehind = 0;
+    for (int i = 1; i < n; ++i) {
+        CTeam* team = teams[i];
+        team->m_gamesBehind = (reference->m_wins - team->m_wins) + (team->m_gamesPlayed - reference->m_gamesPlayed) * 0.5;
+    }
+    g_sortDescending = 0;
+    teams.Sort(LessByGamesBehind);
+    // The winning percentage may pick a reference who is not the leader
+    // (teams with different games played); measure everyone from the leader.
+    const double first = teams[0]->m_gamesBehind;
+    if (first < 0)
+        for (int i = 0; i < n; ++i) teams[i]->m_gamesBehind += -first;
+    if (!rankAndSave) return;
+    for (int i = 0; i < n; ++i) {
+        CTeam* team = teams[i];
+        if (team->m_gamesBehind == 0) {
+            // A division of one team has no runner-up: nothing stands
+            // between it and the title but its own remaining games.
+            const double runnerUp = n > 1 ? teams[1]->m_gamesBehind : 0;
+            team->m_magicNumber = static_cast<int16_t>(g_league->m_gamesPerSeason - team->m_gamesPlayed - RoundHalfUp(runnerUp));
+            team->m_divisionPosition = 1;
+        } else {
+            team->m_magicNumber = 1000;
+            team->m_divisionPosition = static_cast<uint8_t>(i + 1);
+        }
+        team->Save(team->m_number);
+    }
+}
+
+void LoadDivisionTeams(CTeamArray& teams, int subLeague, int division) {
+    const CSubLeague& sub = g_league->m_subLeagues[subLeague];
+    for (int slot = 0; slot < 10; ++slot) {
+        const int number = sub.m_divisionTeams[division][slot];
+        if (number == 0) continue;
+        CTeam* team = new CTeam;
+        team->Load(number);
+        teams.Add(team);
+    }
+}
+
+void UpdateAllStandings() {
+    g_sortDescending = 1;
+    CTeamArray teams;
+    for (int s = 0; s < g_league->m_subLeagueCount && s < 2; ++s) {
+        const int divisions = g_league->m_subLeagues[s].m_divisionCount;
+        for (int d = 0; d < divisions && d < 4; ++d) {
+            teams.DeleteAll();
+            LoadDivisionTeams(teams, s, d);
+            ComputeDivisionStandings(teams, true);
+        }
+    }
+    teams.DeleteAll();
+}
+
+bool IsRegularSeasonComplete() {
+    int scheduled[256] = {};
+    CScheduleDay* day = new CScheduleDay;
+    for (int n = 1; n <= 365; ++n) {
+        *day = CScheduleDay();
+        day->Load(n);
+        for (const CScheduledGame& game : day->m_games) {
+            if (game.m_gameId == 0) continue;
+            ++scheduled[game.m_homeTeam];
+            ++scheduled[game.m_visitorTeam];
+        }
+    }
+    delete day;
+    bool complete = true;
+    for (int number = 1; number <= g_league->m_teamCount && complete; ++number) {
+        CTeam* team = new CTeam;
+        team->Load(number);
+        if (team->m_gamesPlayed < scheduled[number] || scheduled[number] == 0) complete = false;
+        delete team;
+    }
+    return complete;
+}
+
+bool AreAllGamesPlayed(const CScheduleDay& day) {
+    for (const CScheduledGame& game : day.m_games)
+        if (game.m_gameId != 0 && game.m_played == 0) return false;
+    return true;
+}
+
+void CLeague::RecalculateTotals() {
+    CLeagueTotals sum;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        const CPlayer* player = g_allPlayers[i];
+        if (!player || player->m_retired) continue;
+        const auto& ref = player->m_referenceBatting;
+        sum.m_atBats += ref.m_atBats;
+        sum.m_hits += ref.m_hits;
+        sum.m_doubles += ref.m_doubles;
+        sum.m_triples += ref.m_triples;
+        sum.m_homeRuns += ref.m_homeRuns;
+        sum.m_walks += ref.m_walks;
+        sum.m_strikeouts += ref.m_strikeouts;
+        sum.m_hitByPitch += ref.m_hitByPitch;
+    }
+    sum.m_plateAppearances = sum.m_atBats + sum.m_walks + sum.m_hitByPitch;
+    if (sum.m_atBats <= 0) return;
+    sum.m_average = static_cast<double>(sum.m_hits) / sum.m_atBats;
+    m_leagueTotals = sum;
+}
+
+CTeamArray g_standingsView;
+
+void ComputeStandingsView(bool rankAndSave) {
+    CTeamArray& teams = g_standingsView;
+    const int n = teams.GetSize();
+    if (n == 0) return;
+    if (n > 1 || !rankAndSave) {
+        ComputeDivisionStandings(teams, false);
+    } else {
+        teams[0]->m_gamesBehind = 0;
+        g_sortDescending = 0;
+    }
+    if (!rankAndSave) return;
+    for (int i = 0; i < n; ++i) {
+        CTeam* team = teams[i];
+        if (n > 1) {
+            team->m_magicNumber = team->m_gamesBehind != 0
+                                      ? 1000
+                                      : static_cast<int16_t>(g_league->m_gamesPerSeason - team->m_gamesPlayed -
+                                                             RoundHalfUp(teams[1]->m_gamesBehind));
+        }
+        team->m_divisionPosition = static_cast<uint8_t>(team->m_gamesBehind > 0 ? i + 1 : 1);
+        team->Save(team->m_number);
+    }
+}
+
+CString TeamShortName(const CTeam* team) {
+    CString nickname = FieldText(team->m_nickname, 50);
+    return nickname.IsEmpty() ? FieldText(team->m_city, 50) : nickname;
+}
+
+CString GamesBehindText(double gamesBehind) {
+    if (gamesBehind == 0) return "-";
+    CString text = FormatFixed(gamesBehind, 1);
+    if (text.Right(1) == "0") text = text.Left(text.GetLength() - 2);
+    return text;
+}
+
+CString StreakText(int streak) {
+    if (streak > 0) return "W" + IntToText(streak);
+    if (streak < 0) return "L" + IntToText(-streak);
+    return " ";
+}

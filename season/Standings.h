@@ -1,0 +1,44 @@
+#pragma once
+
+#include "data/Schedule.h"
+#include "data/Team.h"
+#include "scorebook/RecordCheck.h"  // FieldText
+
+// Orders a list of teams of one group (a division, or a sub-league's
+// non-leaders) and sets each team's games behind; with rankAndSave also its
+// magic number and division rank, and writes every team to Teams.dat.
+// Leaves g_sortDescending at 0.
+void ComputeDivisionStandings(CTeamArray& teams, bool rankAndSave);
+
+// Ranks and writes every division of the league.
+void UpdateAllStandings();
+
+// True when every team has played every game the schedule holds for it
+// (and the schedule holds at least one for each).
+bool IsRegularSeasonComplete();
+
+// True when every slot of the day that holds a game has been played; a day
+// without games is complete.
+bool AreAllGamesPlayed(const CScheduleDay& day);
+
+// Loads the teams of one division (slot order) into the list.
+void LoadDivisionTeams(CTeamArray& teams, int subLeague, int division);
+
+// The working list of one standings group on the league and simulation
+// screens; empty between groups.
+extern CTeamArray g_standingsView;
+
+// Ranks g_standingsView as ComputeDivisionStandings does; a list of one team
+// keeps its magic number.
+void ComputeStandingsView(bool rankAndSave);
+
+// The name a team goes by on the schedule: its nickname, or its city when
+// the nickname is empty.
+CString TeamShortName(const CTeam* team);
+// Games behind as the standings show them: "-" for 0, "3" for 3.0, "3.5".
+CString GamesBehindText(double gamesBehind);
+// "W4", "L2", or a blank.
+CString StreakText(int streak);
+
+// Palette indices of the hub's screens outside the sixteen colours draw white.
+constexpr int kWhite = 19;

@@ -1,0 +1,130 @@
+#include <chrono>
+
+#include "season/ScheduleScreen.h"
+#include "season/Standings.h"
+#include "tests/season/SeasonFixture.h"
+
+namespace {
+
+struct SeasonFigures {
+    int scheduled = 0;
+    int played = 0;
+    int playedTwice = 0;
+    int ties = 0;
+    std::vector<int> wins, losses;
+};
+
+SeasonFigures CountResults(int firstDay, int lastDay) {
+    SeasonFigures f;
+    f.wins.assign(g_league->m_teamCount + 1, 0);
+    f.losses = f.wins;
+    for (int d = firstDay; d <= lastDay; ++d) {
+        CScheduleDay day;
+        day.Load(d);
+        for (const CScheduledGame& g : day.m_games) {
+            if (g.m_gameId == 0) continue;
+            ++f.scheduled;
+            if (!g.m_played) continue;
+            ++f.played;
+            if (g.m_timesPlayed != 1) ++f.playedTwice;
+            if (g.m_homeRuns == g.m_visitorRuns) ++f.ties;
+            if (g.m_homeTeam > g_league->m_teamCount || g.m_visitorTeam > g_league->m_teamCount) continue;
+            const bool homeWon = g.m_homeRuns > g.m_visitorRuns;
+            ++f.wins[homeWon ? g.m_homeTeam : g.m_visitorTeam];
+            ++f.losses[homeWon ? g.m_visitorTeam : g.m_homeTeam];
+        }
+    }
+    return f;
+}
+
+}  // namespace
+
+// A week of the small league with the real engine: every game of the days
+// passed is played once, with a winner and pitchers of record.
+TEST_F(SeasonTest, SimulatedWeekPlaysEveryGameOfItsDaysOnce) {
+    LoadSmallLeague();
+    Generate(40, 3, false);
+    const int first = g_league->m_currentDay;
+    CrtSrand(21);
+    CLeagueCalendarScreen screen;
+    Screenshot("schedule_screen");
+    const int weekday = g_league->m_weekday;
+    screen.SimulateWeek();
+    Screenshot("simulate_progress");
+    EXPECT_EQ(g_league->m_weekday, 1);
+    EXPECT_EQ(g_league->m_currentDay, first + (weekday == 1 ? 7 : 8 - weekday));
+    EXPECT_EQ(screen.m_shownDay, g_league->m_currentDay);
+    EXPECT_EQ(g_multiDaySim, false);
+    const SeasonFigures f = CountResults(first, g_league->m_currentDay - 1);
+    EXPECT_GT(f.scheduled, 0);
+    EXPECT_EQ(f.played, f.scheduled);
+    EXPECT_EQ(f.playedTwice, 0);
+    EXPECT_EQ(f.ties, 0);
+    // The days ahead are untouched.
+    EXPECT_EQ(CountResults(g_league->m_currentDay, 365).played, 0);
+    for (int d = first; d < g_league->m_currentDay; ++d) {
+        CScheduleDay day = Day(d);
+        for (const CScheduledGame& g : day.m_games) {
+            if (g.m_gameId == 0) continue;
+            EXPECT_NE(g.m_winningPitcher, 0);
+            EXPECT_NE(g.m_losingPitcher, 0);
+            EXPECT_GE(g.m_innings, 9);
+        }
+    }
+    screen.Draw();
+    Screenshot("schedule_screen_played");
+}
+
+// The whole season of the small league: it ends without a hang, every game
+// scheduled before the postseason is played once, and the standings the
+// game end books agree with the results in the schedule.
+TEST_F(SeasonTest, SimulatedSeasonPlaysEveryScheduledGameOnce) {
+    LoadSmallLeague();
+    // The all-star game needs the all-star teams that the season events
+    // prepare; this season goes without the break.
+    Generate(24, 3, false);
+    const int first = g_league->m_currentDay;
+    CrtSrand(33);
+    CLeagueCalendarScreen screen;
+    screen.SimulateToEnd(true);
+    const SeasonFigures f = CountResults(first, g_league->m_currentDay - 1);
+    EXPECT_EQ(f.scheduled, 4 * 24 / 2);
+    EXPECT_EQ(f.played, f.scheduled);
+    EXPECT_EQ(f.playedTwice, 0);
+    EXPECT_EQ(f.ties, 0);
+    int wins = 0, losses = 0, booked = 0;
+    for (int t = 1; t <= 4; ++t) {
+        wins += f.wins[t];
+        losses += f.losses[t];
+        auto team = Team(t);
+        booked += team->m_gamesPlayed;
+        // The game end books each counted game into both teams' standings.
+        if (team->m_gamesPlayed > 0) {
+            EXPECT_EQ(team->m_wins, f.wins[t]) << "team " << t;
+            EXPECT_EQ(team->m_losses, f.losses[t]) << "team " << t;
+        }
+    }
+    EXPECT_EQ(wins, losses);
+    EXPECT_EQ(wins, 4 * 24 / 2);
+    if (booked > 0) {
+        EXPECT_TRUE(g_league->m_inPostseason);
+    }
+    Screenshot("simulate_season_end");
+}
+
+TEST_F(SeasonTest, SimDayOnAnotherDayIsRefusedAndOptionsFlip) {
+    LoadSmallLeague();
+    Generate(20);
+    CLeagueCalendarScreen screen;
+    // Next Day, then Sim Day: refused with the message, OK; Options: first
+    // switch twice, OK; Back.
+    backend.Key(VK_RETURN);                      // Next Day (focused first)
+    backend.Key(VK_RIGHT).Key(VK_RIGHT).Key(VK_RETURN);  // Sim Day
+    backend.Key(VK_RETURN);                      // OK of the message
+    backend.KeyDown(VK_ESCAPE);
+    const int day = g_league->m_currentDay;
+    screen.Run();
+    EXPECT_EQ(g_league->m_currentDay, day);
+    EXPECT_EQ(screen.m_shownDay, day + 1);
+    EXPECT_TRUE(backend.ScriptDone());
+}

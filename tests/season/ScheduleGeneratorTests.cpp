@@ -1,0 +1,143 @@
+#include "tests/season/SeasonFixture.h"
+
+namespace {
+
+struct ScheduleCounts {
+    std::vector<int> games, home, away;
+    std::vector<std::vector<int>> met;
+    int allStarGames = 0;
+    int allStarDay = 0;
+    int lastGameId = 0;
+    bool idsIncrease = true;
+    bool teamTwiceADay = false;
+    bool crossLeague = false;
+    bool gamesOnAllStarDay = false;
+};
+
+ScheduleCounts CountSchedule(int lastDay = 400) {
+    const int n = g_league->m_teamCount;
+    ScheduleCounts c;
+    c.games.assign(n + 3, 0);
+    c.home = c.away = c.games;
+    c.met.assign(n + 3, std::vector<int>(n + 3, 0));
+    for (int d = 1; d <= lastDay; ++d) {
+        CScheduleDay day;
+        day.Load(d);
+        std::set<int> today;
+        for (const CScheduledGame& g : day.m_games) {
+            if (g.m_gameId == 0) continue;
+            if (g.m_gameId == CScheduledGame::kAllStarGameId) {
+                ++c.allStarGames;
+                c.allStarDay = d;
+                continue;
+            }
+            if (g.m_gameId <= c.lastGameId) c.idsIncrease = false;
+            c.lastGameId = g.m_gameId;
+            if (!today.insert(g.m_homeTeam).second || !today.insert(g.m_visitorTeam).second) c.teamTwiceADay = true;
+            ++c.games[g.m_homeTeam];
+            ++c.games[g.m_visitorTeam];
+            ++c.home[g.m_homeTeam];
+            ++c.away[g.m_visitorTeam];
+            ++c.met[g.m_homeTeam][g.m_visitorTeam];
+            ++c.met[g.m_visitorTeam][g.m_homeTeam];
+            auto sub = [](int t) { return t >= g_league->m_subLeagues[1].m_firstTeam && g_league->m_subLeagueCount == 2; };
+            if (sub(g.m_homeTeam) != sub(g.m_visitorTeam)) c.crossLeague = true;
+        }
+    }
+    if (c.allStarDay) {
+        CScheduleDay day;
+        day.Load(c.allStarDay);
+        for (const CScheduledGame& g : day.m_games)
+            if (g.m_gameId != 0 && g.m_gameId != CScheduledGame::kAllStarGameId) c.gamesOnAllStarDay = true;
+    }
+    return c;
+}
+
+}  // namespace
+
+// The default structure: 30 teams in two sub-leagues of three divisions.
+TEST_F(SeasonTest, DefaultLeagueGetsABalancedSeasonOf162GamesWithTheAllStarBreak) {
+    CLeaguePlan plan;
+    plan.freeAgents = 0;
+    LoadLeague(plan);
+    Generate(162);
+    const ScheduleCounts c = CountSchedule();
+    for (int t = 1; t <= 30; ++t) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(c.games[t], 162);
+        EXPECT_GE(c.home[t], 40);
+        EXPECT_GE(c.away[t], 40);
+        // Opponents spread evenly over the 14 others of the sub-league.
+        const int first = t <= 15 ? 1 : 16;
+        for (int o = first; o < first + 15; ++o)
+            if (o != t) EXPECT_GE(c.met[t][o], 6) << "against " << o;
+    }
+    EXPECT_FALSE(c.teamTwiceADay);
+    EXPECT_TRUE(c.idsIncrease);
+    EXPECT_EQ(c.lastGameId, 30 * 162 / 2);
+    EXPECT_EQ(c.allStarGames, 1);
+    EXPECT_EQ(c.allStarDay, g_league->m_allStarDay);
+    EXPECT_FALSE(c.gamesOnAllStarDay);
+    EXPECT_EQ(g_league->m_gamesPerSeason, 162);
+    EXPECT_EQ(g_league->m_nextGameId, 30 * 162 / 2 + 1);
+    // The season fits into the year's days and starts on the opening day.
+    EXPECT_GT(CountSchedule(365).games[1], 0);
+    EXPECT_EQ(CountSchedule(365).games[1], 162);
+    CScheduleDay opening = Day(g_league->m_openingDay);
+    EXPECT_NE(opening.m_games[0].m_gameId, 0);
+}
+
+TEST_F(SeasonTest, SmallLeagueSchedulesAreCompleteForSeveralSeedsAndLengths) {
+    LoadSmallLeague();
+    struct Case {
+        int games, series;
+        bool allStar;
+    };
+    const Case cases[] = {{162, 3, true}, {40, 3, true}, {20, 2, false}, {30, 4, true}, {10, 1, false}};
+    unsigned seed = 1;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.games);
+        Generate(k.games, k.series, k.allStar, seed++);
+        const ScheduleCounts c = CountSchedule();
+        for (int t = 1; t <= 4; ++t) EXPECT_EQ(c.games[t], k.games) << "team " << t;
+        EXPECT_FALSE(c.teamTwiceADay);
+        EXPECT_FALSE(c.crossLeague);
+        EXPECT_TRUE(c.idsIncrease);
+        EXPECT_EQ(c.allStarGames, k.allStar ? 1 : 0);
+        if (k.allStar) {
+            EXPECT_EQ(c.allStarDay, g_league->m_allStarDay);
+            EXPECT_FALSE(c.gamesOnAllStarDay);
+        }
+    }
+}
+
+TEST_F(SeasonTest, OneSubLeagueHasTheBreakButNoAllStarGame) {
+    CLeaguePlan plan = CBuiltLeague::SmallPlan();
+    plan.subLeagueCount = 1;
+    plan.teamCount = 6;
+    LoadLeague(plan);
+    g_league->m_allStarDay = 77;
+    Generate(20);
+    const ScheduleCounts c = CountSchedule();
+    for (int t = 1; t <= 6; ++t) EXPECT_EQ(c.games[t], 20);
+    EXPECT_EQ(c.allStarGames, 0);
+    EXPECT_EQ(g_league->m_allStarDay, 77);
+}
+
+TEST_F(SeasonTest, GeneratorDialogRefusesAnOddNumberOfGames) {
+    LoadSmallLeague();
+    DrawBackgroundScreen();
+    CScheduleGenerator generator;
+    EXPECT_EQ(generator.m_numberOfGames, 162);
+    EXPECT_EQ(generator.m_typicalSeriesLength, 3);
+    EXPECT_EQ(generator.m_addOffDays, 1);
+    EXPECT_EQ(generator.m_allStarBreak, 1);
+    Screenshot("schedule_generator");
+    // "Number of Games :" with 41: refused; then 40 taken; Cancel.
+    backend.Key(VK_RETURN).Type("41").Key(VK_RETURN).Key(VK_RETURN);
+    backend.Key(VK_RETURN).Type("40").Key(VK_RETURN);
+    backend.KeyDown(VK_ESCAPE);
+    generator.Run();
+    EXPECT_EQ(generator.m_numberOfGames, 40);
+    EXPECT_TRUE(backend.ScriptDone());
+}

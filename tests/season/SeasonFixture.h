@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "data/League.h"
+#include "data/Player.h"
+#include "data/Schedule.h"
+#include "data/Team.h"
+#include "platform/crt/Random.h"
+#include "scorebook/GameNotes.h"
+#include "season/ScheduleGenerator.h"
+#include "tests/fixtures/LeagueFixture.h"
+#include "tests/support/HeadlessScreen.h"
+
+// A headless display with a built league loaded in its own program folder.
+class SeasonTest : public HeadlessScreenTest {
+protected:
+    void LoadLeague(const CLeaguePlan& plan) {
+        m_league = std::make_unique<CBuiltLeague>(plan);
+        ASSERT_TRUE(m_league->Built());
+        m_league->Load();
+        // No milestone of a simulated game may wait for an answer.
+        for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
+        g_league->m_noticeInjuries = 0;
+    }
+    void LoadSmallLeague() { LoadLeague(CBuiltLeague::SmallPlan()); }
+
+    void TearDown() override {
+        // The box score that prints and empties a game's notes comes with
+        // the end of the game; what a test game left is dropped here.
+        ClearGameNotes();
+        m_league.reset();
+        HeadlessScreenTest::TearDown();
+    }
+
+    static void Generate(int games, int seriesLength = 3, bool allStarBreak = true, unsigned seed = 5) {
+        CrtSrand(seed);
+        CScheduleGenerator generator(false);
+        generator.m_numberOfGames = games;
+        generator.m_typicalSeriesLength = seriesLength;
+        generator.m_allStarBreak = allStarBreak ? 1 : 0;
+        generator.GenerateSchedule();
+    }
+
+    static CScheduleDay Day(int n) {
+        CScheduleDay day;
+        day.Load(n);
+        return day;
+    }
+
+    static std::unique_ptr<CTeam> Team(int n) {
+        auto team = std::make_unique<CTeam>();
+        team->Load(n);
+        return team;
+    }
+
+    std::unique_ptr<CBuiltLeague> m_league;
+};
