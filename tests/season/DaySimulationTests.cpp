@@ -128,3 +128,21 @@ TEST_F(SeasonTest, SimDayOnAnotherDayIsRefusedAndOptionsFlip) {
     EXPECT_EQ(screen.m_shownDay, day + 1);
     EXPECT_TRUE(backend.ScriptDone());
 }
+
+// The measure of a whole season of the default league (30 teams, 162
+// games); run by hand: --gtest_also_run_disabled_tests.
+TEST_F(SeasonTest, DISABLED_DefaultLeagueWholeSeasonTiming) {
+    CLeaguePlan plan;
+    LoadLeague(plan);
+    Generate(162, 3, false);
+    const int first = g_league->m_currentDay;
+    CrtSrand(2000);
+    backend.SetIdleLimit(1000000);
+    CLeagueCalendarScreen screen;
+    const auto start = std::chrono::steady_clock::now();
+    screen.SimulateToEnd(false);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const SeasonFigures f = CountResults(first, g_league->m_currentDay - 1);
+    printf("default league season: %d of %d games played in %.1f s\n", f.played, f.scheduled, seconds);
+    EXPECT_EQ(f.played, 30 * 162 / 2);
+}
