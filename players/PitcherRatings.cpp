@@ -159,13 +159,19 @@ void MakePitchingSplits() {
 
 namespace {
 
-// Factors of one scaling of the split blocks.
-struct ScaleFactors {
-    double pitcherHits, pitcherDoubles, pitcherHomeRuns, pitcherWalks, pitcherStrikeouts;
-    double hits, doubles, triples, homeRuns, walks, strikeouts;
+// The multipliers of one rating, applied to the value one after the other
+// (value x f1 x f2 x f3), then rounded half up.
+struct Factors {
+    double f1 = 1.0, f2 = 1.0, f3 = 1.0;
 };
 
-int Scaled(int value, double factor) { return RoundHalfUp(value * factor); }
+int Scaled(int value, const Factors& f) { return RoundHalfUp(value * f.f1 * f.f2 * f.f3); }
+
+// Factors of one scaling of the split blocks.
+struct ScaleFactors {
+    Factors pitcherHits, pitcherDoubles, pitcherHomeRuns, pitcherWalks, pitcherStrikeouts;
+    Factors hits, doubles, triples, homeRuns, walks, strikeouts;
+};
 
 void ScaleSplits(const ScaleFactors& f) {
     CPlayer* p = g_generatedPlayer;
@@ -181,7 +187,7 @@ void ScaleSplits(const ScaleFactors& f) {
         if (p->m_pitchingRatings[CPlayer::RATINGS_VS_RIGHT].m_averageAgainst < 0.28) {
             for (int b : splits) {
                 CPitchingLine& s = p->m_pitchingRatings[b];
-                s.m_hits = Word(Scaled(s.m_hits, 1.2));
+                s.m_hits = Word(Scaled(s.m_hits, {1.2}));
                 s.m_averageAgainst = s.m_hits / 550.0;
             }
         }
@@ -210,7 +216,7 @@ void ScaleSplits(const ScaleFactors& f) {
 }  // namespace
 
 void ScaleYoungsterRatings() {
-    ScaleSplits({1.5, 1.5, 1.7, 1.5, 0.7, 0.5, 0.5, 0.6, 0.35, 0.5, 1.3});
+    ScaleSplits({{1.5}, {1.5}, {1.7}, {1.5}, {0.7}, {0.5}, {0.5}, {0.6}, {0.35}, {0.5}, {1.3}});
 }
 
 void ScaleRatingsByQuality(int tier) {
@@ -223,5 +229,5 @@ void ScaleRatingsByQuality(int tier) {
         b = 1.5;
         p = 0.85;
     }
-    ScaleSplits({1.5 * p, 1.5 * p, 1.7 * p, 1.5 * p, 0.7, 0.5 * b, 0.5 * b, 0.6 * b, 0.35 * b * 1.5, 0.5 * b, 1.3});
+    ScaleSplits({{1.5, p}, {1.5, p}, {1.7, p}, {1.5, p}, {0.7}, {0.5, b}, {0.5, b}, {0.6, b}, {0.35, b, 1.5}, {0.5, b}, {1.3}});
 }
