@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "data/Globals.h"
+#include "data/Player.h"
 #include "players/NameLists.h"
+#include "tests/fixtures/LeagueFixture.h"
 #include "tests/players/PlayersTestSupport.h"
 #include "tests/support/TempFolder.h"
 
@@ -101,6 +103,22 @@ TEST_F(NameListTest, ShippedListsAreWellFormed) {
             EXPECT_GT((*list)[i]->m_weight, 0);
             EXPECT_NE((*list)[i]->m_name[0], '\0');
         }
+}
+
+TEST_F(NameListTest, LeagueBuilderNamesItsPlayersFromTheLists) {
+    WriteWholeFile("names.dat", "ZELLER 1\n#\n");
+    WriteWholeFile("fnames.dat", "AL 1\n#\n");
+    CLeaguePlan plan = CBuiltLeague::SmallPlan();
+    ASSERT_TRUE(BuildLeague(plan));
+    EXPECT_EQ(g_lastNames.GetSize(), 0);  // freed after the build
+    g_leagueFolder = plan.folder;
+    for (int id : {1, 50, ReadPlayerCount()}) {
+        CPlayer p;
+        p.Load(id);
+        EXPECT_EQ(std::string(p.FirstName()), "Al") << id;
+        EXPECT_EQ(std::string(p.LastName()), "Zeller") << id;
+    }
+    g_leagueFolder = "";
 }
 
 }  // namespace
