@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "tests/game/GameTestSupport.h"
+#include "tests/toolkit/ToolkitFixture.h"
+
+// Games whose construction may stop with the system's message box: the box
+// runs on the headless display, and a test scripts the key that closes it. A
+// box the script does not expect ends the test with CScriptExhausted.
+class GameConstruction : public ToolkitTest {
+protected:
+    CBuiltLeague league;
+
+    void SetUp() override {
+        ToolkitTest::SetUp();
+        ASSERT_TRUE(league.Built());
+        league.Load();
+    }
+    static int ActiveCount(int team) {
+        CTeam t;
+        t.Load(team);
+        return t.CountActive();
+    }
+};
+
+TEST_F(GameConstruction, AllStarGamePlaysTheTwoAllStarTeamsAtHomeByACoin) {
+    const int n = g_league->m_teamCount;
+    for (int raw : {HEADS, TAILS}) {
+        if (ActiveCount(n + 1) == 0 || ActiveCount(n + 2) == 0) backend.Key(VK_RETURN);
+        ScriptRandomValues({raw});
+        CGame game(1, 2, true, false, ALL_STAR_GAME);
+        ClearRandomScript();
+        EXPECT_TRUE(game.m_notCounted);
+        EXPECT_EQ(game.m_teams[1]->m_number, raw == HEADS ? n + 1 : n + 2);
+        EXPECT_EQ(game.m_teams[0]->m_number, raw == HEADS ? n + 2 : n + 1);
+        EXPECT_TRUE(backend.ScriptDone());
+    }
+}
+
+TEST_F(GameConstruction, RosterAtTheLimitPlaysOneOverStopsWithOneMessage) {
+    int most = std::max(ActiveCount(1), ActiveCount(2));
+    g_league->m_activeRosterLimit = static_cast<int16_t>(most);
+    {
+        CGame game(2, 1, true, false, 1);
+        EXPECT_TRUE(game.m_readyToPlay);
+    }
+    g_league->m_activeRosterLimit = static_cast<int16_t>(most - 1);
+    backend.Key(VK_RETURN);  // one box only: the away team's
+    CGame game(2, 1, true, false, 1);
+    EXPECT_FALSE(game.m_readyToPlay);
+    EXPECT_TRUE(backend.ScriptDone());
+}
+
+TEST_F(GameConstruction, LeagueWithoutBattingTotalsDoesNotPlay) {
+    g_league->m_leagueTotals.m_atBats = 0;
+    backend.Key(VK_RETURN);
+    CGame game(2, 1, true, false, 1);
+    EXPECT_FALSE(game.m_readyToPlay);
+    EXPECT_TRUE(backend.ScriptDone());
+}
