@@ -412,6 +412,8 @@ public:
     CPlayer*& m_savePitcher = m_savingPitcher;
     CPlayer* (&m_sidePitchers)[2] = m_currentPitchers;
 
+#include "scorebook/ScorebookMethods.inc"
+
 private:
     void ChooseStartingPitcher(int side);
     void SetUpLineup(int side);

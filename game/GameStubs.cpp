@@ -36,15 +36,6 @@ void WaitForKeyOrClick() {}
 
 void CGame::NarratePlayEvent(int code) { SplitPlayEventCode(code, m_eventType, m_eventDigits); }
 
-void CGame::WriteGameLogEntry(int code) {
-    if (code == PLAY_KEY_PROMPT || !g_league->m_writeGameLogs) return;
-    SplitPlayEventCode(code, m_eventType, m_eventDigits);
-    WriteLogLine(IntToText(code));
-}
-
-void CGame::LogHalfInningHeader(int) {}
-
-void CGame::CreditGameResultStats() {}
 
 
 // ---------------------------------------------------------------------------
