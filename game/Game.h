@@ -12,6 +12,7 @@
 #include "platform/text/CString.h"
 #include "records/RecordBook.h"
 #include "ui/objects/ObjectArray.h"
+#include "ui/toolkit/Button.h"
 
 // Outcome codes of a plate appearance.
 enum PlateAppearanceOutcome {
@@ -255,7 +256,7 @@ public:
     void PromptAfterInjury(bool humanSide);
 
     // --- Fields -----------------------------------------------------------
-    CObjectArray m_widgets;
+    CButtonArray m_widgets;
     CObjectArray m_pbpLines;
     CObjectArray m_injuryCandidates;
     uint8_t m_simulating = 0;
@@ -413,6 +414,7 @@ public:
     CPlayer* (&m_sidePitchers)[2] = m_currentPitchers;
 
 #include "scorebook/ScorebookMethods.inc"
+#include "gamescreen/GameScreenMethods.inc"
 
 private:
     void ChooseStartingPitcher(int side);
