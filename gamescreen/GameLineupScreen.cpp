@@ -254,8 +254,23 @@ void CGameLineupScreen::Draw() {
     m_focusIndex = 0;
     ShowMouse();
     m_playerList->Draw();
+    RedrawButtonsOverList();
     DrawSidePanel();
     PresentBackBuffer();
+}
+
+// The list's panel covers its header strip and the lower edge of the list
+// switch; both are drawn again over it so they stay readable and clickable.
+void CGameLineupScreen::RedrawButtonsOverList() {
+    HideMouse();
+    for (int i = 0; i < m_buttons.GetSize(); ++i) {
+        CButton* b = m_buttons[i];
+        if (b->Bottom() >= m_playerList->m_top && b->Top() <= m_playerList->m_bottom && b->Left() < m_playerList->m_right) {
+            b->Draw();
+            if (i == m_focusIndex) b->ShowFocus();
+        }
+    }
+    ShowMouse();
 }
 
 void CGameLineupScreen::DrawLineupBox(CTeam* team, int top, const char* caption, int side) {
@@ -496,6 +511,7 @@ void CGameLineupScreen::SortByColumn(int columnId) {
         m_playerList->m_rows.Sort(less);
         m_playerList->m_firstRow = 0;
         m_playerList->Draw();
+        RedrawButtonsOverList();
     }
     g_lineupSortColumn = columnId;
 }

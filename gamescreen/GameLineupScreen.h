@@ -60,6 +60,7 @@ public:
 private:
     void AddButtons();
     void AddColumnHeaders();
+    void RedrawButtonsOverList();
     void DrawLineupBox(CTeam* team, int top, const char* caption, int side);
     void HighlightSpot(int spot, bool on);
     void InsertCommand();
