@@ -254,6 +254,9 @@ public:
         return 2 + month - 4;
     }
     void PromptAfterInjury(bool humanSide);
+    // The two kinds of ball in play, for tests that script their draws.
+    void PlayAirBallForTest() { PlayAirBall(0); }
+    void PlayGroundBallForTest() { PlayGroundBall(); }
 
     // --- Fields -----------------------------------------------------------
     CButtonArray m_widgets;

@@ -16,7 +16,7 @@
 // ---------------------------------------------------------------------------
 // Screens of a watched game
 
-// LoadGamePicture, the options and pregame screens, the decision menus, the
+// The options and pregame screens, the decision menus, the
 // drawing of the game screen and the lineup screen live in gamescreen/.
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,8 @@
 #include "game/Game.h"
 #include "narration/PlayEvents.h"
 #include "ui/helpers/Helpers.h"
+#include "ui/toolkit/Display.h"
+#include "ui/toolkit/Drawing.h"
 
 void CGame::PlayGame() {
     if (!m_readyToPlay) return;
@@ -46,6 +48,7 @@ void CGame::PlayGame() {
             }
             for (int& change : m_pendingDefensiveChanges) change = 0;
             m_pitchingChangePending = 0;
+            if (g_backgroundSurface) LoadBitmapToSurface(g_backgroundSurface, 800, 600, g_appFolder + "Graphics\\bb1.bmp");
             DrawGameScreen();
             for (CPlayer* pitcher : m_currentPitchers)
                 if (pitcher) pitcher->m_introduced = 1;

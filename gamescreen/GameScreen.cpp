@@ -81,13 +81,6 @@ CString GameTeamName(const CTeam* team) {
     return nickname.IsEmpty() ? FieldString(team->m_city, sizeof(team->m_city)) : nickname;
 }
 
-void LoadGamePicture(CGame* game) {
-    if (!game || !game->m_park || !g_backgroundSurface) return;
-    CString name = FieldString(game->m_park->m_gamePicture, sizeof(game->m_park->m_gamePicture));
-    if (name.IsEmpty()) return;
-    LoadBitmapToSurface(g_backgroundSurface, 800, 600, g_appFolder + "Graphics\\" + name);
-}
-
 void DrawRatingValue(int x, int y, int value) {
     int color = 10;
     if (value < 3)

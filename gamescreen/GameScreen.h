@@ -13,8 +13,6 @@ void DrawRatingValue(int x, int y, int value);
 // has none.
 CString GameTeamName(const CTeam* team);
 
-// Loads the park's game picture behind a watched game.
-void LoadGamePicture(CGame* game);
 
 // A fixed-length text field of a record, up to its first zero.
 CString FieldString(const char* field, int width);

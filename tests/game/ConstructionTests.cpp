@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/GameTestSupport.h"
+#include "scorebook/GameNotes.h"
 #include "tests/toolkit/ToolkitFixture.h"
 
 // Games whose construction may stop with the system's message box: the box
@@ -56,4 +57,29 @@ TEST_F(GameConstruction, LeagueWithoutBattingTotalsDoesNotPlay) {
     CGame game(2, 1, true, false, 1);
     EXPECT_FALSE(game.m_readyToPlay);
     EXPECT_TRUE(backend.ScriptDone());
+}
+
+TEST_F(GameConstruction, PlayByPlayPaneKeepsTheLinesOfOnePlay) {
+    for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
+    CGame game(2, 1, false, false, 1);
+    ASSERT_TRUE(game.m_readyToPlay);
+    game.m_pbpLineCount = 1;
+    game.m_pbpPaneUsed = 0;
+    game.EmitPlayEvent(90000);
+    EXPECT_EQ(game.m_pbpPaneUsed, 1);
+    for (int i = 1; i <= 12; ++i) game.PrintPlayByPlayLine("line " + IntToText(i));
+    EXPECT_EQ(game.m_pbpLines.GetSize(), 12);
+    EXPECT_EQ(game.m_pbpLineCount, 13);
+    game.EmitPlayEvent(610000);  // same play: the lines stay
+    EXPECT_EQ(game.m_pbpLines.GetSize(), 12);
+    game.m_pbpPaneUsed = 0;
+    game.EmitPlayEvent(90000);  // a new play clears them
+    EXPECT_EQ(game.m_pbpLines.GetSize(), 0);
+    // A simulated game never touches the pane or its lines.
+    game.PrintPlayByPlayLine("kept");
+    game.m_simulating = 1;
+    game.m_pbpPaneUsed = 0;
+    game.EmitPlayEvent(90000);
+    EXPECT_EQ(game.m_pbpLines.GetSize(), 1);
+    ClearGameNotes();
 }

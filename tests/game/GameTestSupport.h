@@ -29,6 +29,8 @@ class GameSituation {
 public:
     explicit GameSituation(const std::function<void()>& prepare = {}) {
         m_league.Load();
+        // No milestone message stops a simulated test game.
+        for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
         if (prepare) prepare();
         CrtSrand(11);
         for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->ClearGameLines();

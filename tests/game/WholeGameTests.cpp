@@ -50,6 +50,7 @@ TEST(WholeGame, ManySeedsEndByTheRulesAndBalance) {
     CBuiltLeague league;
     ASSERT_TRUE(league.Built());
     league.Load();
+    for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
     int extraInningGames = 0;
     int homeWins = 0;
     for (unsigned seed = 1; seed <= 40; ++seed) {

@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include "gamescreen/BoxScoreViewer.h"
+#include "gamescreen/ExhibitionGame.h"
 #include "gamescreen/GameLineupScreen.h"
 #include "tests/gamescreen/GameScreenFixture.h"
 
@@ -60,6 +62,9 @@ TEST_F(WatchedGame, TwoHumanSidesFromTheOptionsToTheLastOut) {
     backend.Install();
     backend.Key(VK_ESCAPE);
     game->WriteBoxScore(false);  // returns once Esc has left the viewer
+    CBoxScoreViewer viewer(0, true, "");
+    EXPECT_GT(viewer.m_textPage->LineCount(), 20);
+    Screenshot("box_score_of_the_game");
 }
 
 TEST_F(WatchedGame, PitchingChangesThroughTheLineupScreen) {
@@ -122,6 +127,37 @@ TEST_F(WatchedGame, ScreenInTheTwelfthWithRunnersAndATiredPitcher) {
     // The line score's window: innings 4 to 12; the away cell of the 12th is
     // empty before the away team scores.
     EXPECT_EQ(game->m_widgets.GetSize(), 6 + 6);
+}
+
+}  // namespace
+
+namespace {
+
+using ExhibitionRoad = GameScreenTest;
+
+// The main menu's road between two computer-managed sides: both teams
+// chosen, the options left, the pregame show left, Continue's screen asked
+// to simulate, "End" on the panel, and the game is played out.
+TEST_F(ExhibitionRoad, ChooseTeamsThenSimulateToTheEnd) {
+    std::filesystem::create_directories(league.PathOf("box"));
+    for (int n = 1; n <= 2; ++n) {
+        auto team = std::make_unique<CTeam>();
+        team->Load(n);
+        team->m_isHuman = 0;
+        team->Save(n);
+    }
+    backend.Click(145, 81).Click(145, 118);  // away team 1, home team 2
+    backend.Key(VK_ESCAPE).Key(VK_ESCAPE);   // options, pregame
+    backend.Click(760, 37).Click(530, 335);  // Simulate, then End
+    RunExhibitionGame();
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_TRUE(std::filesystem::exists(league.PathOf("box/log0.txt")));
+}
+
+TEST_F(ExhibitionRoad, EscOnTheTeamChooserPlaysNothing) {
+    backend.Key(VK_ESCAPE);
+    RunExhibitionGame();
+    EXPECT_FALSE(std::filesystem::exists(league.PathOf("box/log0.txt")));
 }
 
 }  // namespace
