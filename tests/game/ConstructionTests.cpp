@@ -61,6 +61,9 @@ TEST_F(GameConstruction, LeagueWithoutBattingTotalsDoesNotPlay) {
 
 TEST_F(GameConstruction, PlayByPlayPaneKeepsTheLinesOfOnePlay) {
     for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
+    // A watched game shows its options, the lineup screens of human sides and
+    // the pregame show while it is built: Esc leaves each.
+    for (int i = 0; i < 6; ++i) backend.Key(VK_ESCAPE);
     CGame game(2, 1, false, false, 1);
     ASSERT_TRUE(game.m_readyToPlay);
     game.m_pbpLineCount = 1;
