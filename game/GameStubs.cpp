@@ -27,14 +27,16 @@ void CGame::NarratePlayEvent(int code) { SplitPlayEventCode(code, m_eventType, m
 
 
 // ---------------------------------------------------------------------------
-// End of the game: release what the game owns and put the players back to
-// available.
+// End of the game: release what the game owns, put the players back to
+// available, keep the records a counted game set, and read the players back
+// after a game that leaves no trace.
 
 CGame::~CGame() {
     m_pbpLines.DeleteAll();
     m_scoredRunners.RemoveAll();
     m_widgets.DeleteAll();
     m_logFile.Close();
+    if (g_league && g_league->m_currentDay == g_league->m_allStarDay) m_notCounted = 1;
     for (int side = 0; side < 2; ++side) {
         CTeam* team = m_teams[side];
         if (!team) continue;
@@ -45,6 +47,7 @@ CGame::~CGame() {
             if (player->m_dayToDay) player->m_gameStatus = STATUS_DAY_TO_DAY;
         }
     }
+    if (m_gameOver && !m_notCounted && m_recordBroken && m_recordBook) m_recordBook->Save();
     for (int side = 0; side < 2; ++side) {
         for (int spot = 0; spot < 10; ++spot) m_spotHistory[side][spot].RemoveAll();
         m_pitchersUsed[side].RemoveAll();
@@ -54,6 +57,15 @@ CGame::~CGame() {
     delete m_park;
     delete m_recordBook;
     m_injuryCandidates.DeleteAll();
+    if (m_readyToPlay && (m_notCounted || !m_gameOver)) {
+        g_allPlayers.DeleteAll();
+        const int count = ReadPlayerCount();
+        for (int id = 1; id <= count; ++id) {
+            CPlayer* player = new CPlayer;
+            player->Load(id);
+            g_allPlayers.Add(player);
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -3,6 +3,8 @@
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
+#include "ui/toolkit/Mouse.h"
+#include "platform/input/Messages.h"
 
 void CGame::PlayGame() {
     if (!m_readyToPlay) return;
@@ -283,4 +285,20 @@ void CGame::SetDisplayCount(int outcome) {
     m_strikes += m_stealPitch[1];
     if (m_balls > 3) m_balls = 3;
     if (m_strikes > 2) m_strikes = 2;
+}
+
+void WaitForKeyOrClick() {
+    for (;;) {
+        PollMouse();
+        MSG msg;
+        if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE) && msg.message == WM_KEYDOWN) {
+            for (;;) {
+                if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE) && msg.message == WM_KEYUP) return;
+            }
+        }
+        if (MouseButtonDown()) {
+            WaitMouseRelease();
+            return;
+        }
+    }
 }

@@ -86,3 +86,55 @@ TEST_F(GameConstruction, PlayByPlayPaneKeepsTheLinesOfOnePlay) {
     EXPECT_EQ(game.m_pbpLines.GetSize(), 1);
     ClearGameNotes();
 }
+
+// A watched game between computer-run sides: a key closes every play, and the
+// game is played to its end with the same books as a simulated one.
+TEST_F(GameConstruction, AWatchedGameWaitsForAKeyAfterEveryPlay) {
+    for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
+    CrtSrand(21);
+    CGame game(2, 1, false, false, 1);
+    ASSERT_TRUE(game.m_readyToPlay);
+    for (int i = 0; i < 400; ++i) backend.Key(VK_SPACE);
+    game.PlayGame();
+    EXPECT_TRUE(game.m_gameOver);
+    EXPECT_FALSE(backend.ScriptDone());
+    int inningRuns = 0;
+    for (int inning = 1; inning <= game.m_innings; ++inning) inningRuns += game.m_inningRuns[inning][1];
+    EXPECT_EQ(inningRuns, game.m_runs[1]);
+    ClearGameNotes();
+}
+
+TEST_F(GameConstruction, OneMilestoneMessageOffersToJumpIntoTheGame) {
+    for (uint8_t& option : g_league->m_jumpInOptions) option = 1;
+    CGame game(2, 1, true, false, 1);
+    ASSERT_TRUE(game.m_readyToPlay);
+    game.m_inning = 9;
+    game.m_hits[0] = 0;
+    backend.Key(VK_RETURN);
+    game.AnnounceInGameMilestones();
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_TRUE(game.m_jumpedIn);
+    EXPECT_TRUE(game.m_simUntilPending);
+    EXPECT_EQ(game.m_simUntilInning, 9);
+    game.AnnounceInGameMilestones();  // no second message: the script has no key for it
+    for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
+    ClearGameNotes();
+}
+
+TEST_F(GameConstruction, TheThreeThousandthHitIsOfferedOnlyAtExactly2999) {
+    for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
+    g_league->m_jumpInOptions[5] = 1;
+    for (int career : {2998, 2999}) {
+        SCOPED_TRACE(career);
+        CGame game(2, 1, true, false, 1);
+        CPlayer* batter = game.m_batter;
+        for (CBattingHistoryRow& row : batter->m_battingHistory) row = CBattingHistoryRow();
+        batter->m_battingHistory[0].m_hits = static_cast<uint16_t>(career - batter->m_seasonBatting.m_hits);
+        batter->m_battingHistory[0].m_year = 1999;
+        if (career == 2999) backend.Key(VK_RETURN);
+        game.AnnounceInGameMilestones();
+        EXPECT_EQ(game.m_jumpedIn != 0, career == 2999);
+        EXPECT_TRUE(backend.ScriptDone());
+    }
+    ClearGameNotes();
+}

@@ -188,3 +188,25 @@ TEST(BallInPlay, GroundBallToTheCatcherWithBasesLoadedGoesToThePitcher) {
     EXPECT_EQ(g.m_ballFielder, POS_P);
     ClearRandomScript();
 }
+
+TEST(ManagerChoices, APitcherAtThePlateBuntsAndTheCornersComeIn) {
+    GameSituation s;
+    CGame& g = s.Game();
+    CPlayer* batter = g.m_batter;
+    batter->m_isPitcher = 1;
+    g.m_runnerOnFirst = s.Runner(0);
+    g.m_outs = 1;
+    g.m_strikes = 0;
+    g.m_balls = 0;
+    g.m_buntTendency[0] = 0;
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        CrtSrand(seed);
+        g.ChooseAlignment();
+        EXPECT_EQ(g.m_alignment, OPT_CORNERS_IN);
+        g.ChooseOffenseOption();
+        EXPECT_TRUE(g.m_offenseOption == OPT_BUNT || g.m_offenseOption == OPT_STEAL_SECOND) << g.m_offenseOption;
+    }
+    g.m_balls = 2;
+    g.ChooseAlignment();
+    EXPECT_NE(g.m_alignment, OPT_CORNERS_IN);
+}

@@ -96,3 +96,20 @@ TEST(PlateAppearanceOutcome, APitcherOverHisLimitTires) {
     int tiredOn = tired[1] + tired[2] + tired[3] + tired[4] + tired[5];
     EXPECT_GT(tiredOn, freshOn);
 }
+
+// Rating blocks or league totals without the counts a rate divides by give a
+// rate of nothing, never a division by zero.
+TEST(PlateAppearanceOutcome, EmptyRatingsAndLeagueTotalsDrawValidOutcomes) {
+    GameSituation s;
+    CGame& g = s.Game();
+    g.m_pitcherOption = OPT_PITCH;
+    g.m_offenseOption = OPT_SWING_AWAY;
+    for (CPitchingLine& block : g.m_pitcher->m_pitchingRatings) block = CPitchingLine();
+    g_league->m_leagueTotals.m_hitByPitch = 0;
+    g_league->m_leagueTotals.m_triples = 0;
+    CrtSrand(12);
+    for (int i = 0; i < 500; ++i) {
+        int outcome = g.DrawPlateAppearanceOutcome();
+        EXPECT_TRUE((outcome >= 1 && outcome <= 7) || outcome == 9 || outcome == 10) << outcome;
+    }
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "data/League.h"
 #include "data/Player.h"
 #include "data/Team.h"
@@ -98,3 +100,35 @@ TEST(WholeGame, ManySeedsEndByTheRulesAndBalance) {
     EXPECT_LT(homeWins, 40);
 }
 
+
+TEST(WholeGame, AnExhibitionLeavesThePlayersAsStoredAndACountedGameKeepsItsRecords) {
+    CBuiltLeague league;
+    ASSERT_TRUE(league.Built());
+    league.Load();
+    for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
+    g_league->m_allStarDay = -1;
+    auto totalPlateAppearances = []() {
+        int total = 0;
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) total += g_allPlayers[i]->m_seasonBatting.m_plateAppearances;
+        return total;
+    };
+    int before = totalPlateAppearances();
+    {
+        CrtSrand(3);
+        CGame exhibition(2, 1, true, true, 0);
+        exhibition.PlayGame();
+        EXPECT_TRUE(exhibition.m_gameOver);
+        EXPECT_GT(totalPlateAppearances(), before);
+    }
+    EXPECT_EQ(totalPlateAppearances(), before);
+    ClearGameNotes();
+    {
+        CrtSrand(3);
+        CGame counted(2, 1, true, false, 1);
+        counted.PlayGame();
+        EXPECT_TRUE(counted.m_recordBroken);
+    }
+    EXPECT_TRUE(std::filesystem::exists(league.PathOf("records.dat")));
+    EXPECT_GT(totalPlateAppearances(), before);
+    ClearGameNotes();
+}
