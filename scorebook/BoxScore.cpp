@@ -82,7 +82,6 @@ private:
     void Trailer();
     void GameNotes();
 
-    const CBattingLine& TotalsLine(const CPlayer* p) const;
     int SeasonTotal(const CPlayer* p, int kind) const;
 
     CGame& m_game;
@@ -144,12 +143,6 @@ void CBoxScoreWriter::LineScore() {
     Line("");
 }
 
-const CBattingLine& CBoxScoreWriter::TotalsLine(const CPlayer* p) const {
-    // Only the postseason line is a CBattingLine; the season block is read
-    // through SeasonTotal.
-    return p->m_postseasonBatting;
-}
-
 // Kinds of the notes: 0 doubles, 1 triples, 2 home runs, 3 RBI, 4 stolen
 // bases, 5 caught stealing, 6 sacrifice hits, 7 sacrifice flies.
 int GameCount(const CPlayer* p, int kind) {
@@ -167,9 +160,11 @@ int GameCount(const CPlayer* p, int kind) {
     }
 }
 
+// The player's total of a kind: of the postseason line during the
+// postseason, else of the season; both already hold this game.
 int CBoxScoreWriter::SeasonTotal(const CPlayer* p, int kind) const {
     if (m_post) {
-        const CBattingLine& t = TotalsLine(p);
+        const CBattingLine& t = p->m_postseasonBatting;
         switch (kind) {
             case 0: return t.m_doubles;
             case 1: return t.m_triples;
@@ -257,9 +252,11 @@ void CBoxScoreWriter::ExtraBaseParagraph(const CPlayerArray& order, int kind) {
         CString note = ShortName(p);
         if (count >= 2) note += " " + IntToText(count);
         note += " (" + IntToText(SeasonTotal(p, kind)) + ",";
-        const int recorded = count < CPlayer::EXTRA_BASE_EVENTS ? count : static_cast<int>(CPlayer::EXTRA_BASE_EVENTS);
-        for (int e = 0; e < recorded; ++e) {
+        // The hits recorded for him, in order: at most five, and none that the
+        // play left unrecorded (an entry without its inning).
+        for (int e = 0; e < count && e < CPlayer::EXTRA_BASE_EVENTS; ++e) {
             const CExtraBaseHitEvent& event = p->m_gameExtraBaseHits[kTables[kind]][e];
+            if (event.m_inning <= 0) break;
             CString pitcher;
             if (event.m_pitcherId >= 1 && event.m_pitcherId <= g_allPlayers.GetSize() && g_allPlayers[event.m_pitcherId - 1])
                 pitcher = g_allPlayers[event.m_pitcherId - 1]->LastName();

@@ -33,6 +33,9 @@ const char* const kHomeRunVerbs[3] = {"slams", "hits", "crushes"};
 }  // namespace
 
 void CGame::WritePostGameHighlights() {
+    // Only a finished game that counts makes news; exhibitions, the all-star
+    // game and quit games leave none.
+    if (!m_gameOver || m_notCounted) return;
     const CString date = "1 " + IntToText(g_league->m_month) + "/" + IntToText(g_league->m_dayOfMonth) + "/" +
                          IntToText(g_league->m_year) + ", ";
     for (int side = 0; side < 2; ++side) {

@@ -359,3 +359,63 @@ TEST(BoxScore, InningNamesAndPadding) {
     BoxScorePadRight(text, 2);
     EXPECT_STREQ(text, "abc   ");
 }
+
+TEST(BoxScore, PostseasonTakesThePostseasonLinesAndListsErrorsWithoutTotals) {
+    CScorebookTestGame t(9);
+    ExtraInningGame setup(t);
+    CGame& game = t.Game();
+    g_league->m_inPostseason = 1;
+    CPlayer* adams = g_allPlayers[0];
+    CPlayer* dunn = g_allPlayers[3];
+    CPlayer* jones = g_allPlayers[9];
+    CPlayer* king = g_allPlayers[10];
+    adams->m_postseasonBatting.m_doubles = 1;
+    dunn->m_postseasonBatting.m_average = 0.5;
+    jones->m_postseasonPitching.m_era = 1.5;
+    jones->m_postseasonPitching.m_saves = 3;
+    king->m_postseasonPitching.m_wins = 1;
+    king->m_inHoldSituation = 1;
+    game.m_savePitcher = jones;
+    game.m_gameOver = 1;
+    game.WriteBoxScore(true);
+    g_league->m_inPostseason = 0;
+    const std::string text = t.LeagueFile("box\\box9.txt");
+    const char* const expected[] = {
+        "\xA7" "4.htm    $  D. Dunn\xA7 1B          4  1  3  1  0  0  .500\n",
+        "1       A. Adams (1, 4th inning off Jones, 1 on, 0 out.) \n",
+        "6   Errors: \n1        D. Dunn \n\n",
+        "\xA7" "10.htm   $  J. Jones\xA7 S         9  5  3  3  1  7  85  55  1.50  3 SV\n",
+        "\xA7" "11.htm   $  K. King\xA7 W H        1  1  0  0  0  1  17  11  0.00  1-0\n",
+    };
+    for (const char* line : expected) EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+}
+
+TEST(BoxScore, SixDoublesListFiveUnrecordedNoneAndAGameWithoutStarOrNotesEndsAfterTheRule) {
+    CScorebookTestGame t(10);
+    ExtraInningGame setup(t);
+    CGame& game = t.Game();
+    CPlayer* adams = g_allPlayers[0];
+    CPlayer* jones = g_allPlayers[9];
+    adams->m_gameBatting.m_doubles = 6;
+    adams->m_seasonBatting.m_doubles = 20;
+    for (int n = 0; n < 5; ++n) ExtraBaseHit(adams, CPlayer::EXTRA_BASE_DOUBLES, n, jones, n + 1, 0, 0);
+    // A double the play did not record is counted without an entry.
+    CPlayer* cole = g_allPlayers[2];
+    cole->m_gameBatting.m_doubles = 1;
+    cole->m_seasonBatting.m_doubles = 4;
+    game.m_playerOfTheGame = nullptr;
+    ClearGameNotes();
+    game.WriteBoxScore(true);
+    const std::string text = t.LeagueFile("box\\box10.txt");
+    EXPECT_NE(text.find("6   Doubles : \n"
+                        "1       A. Adams 6 (20, 1st inning off Jones, 0 on, 0 out, 2nd inning off Jones, \n"
+                        "1       0 on, 0 out, 3rd inning off Jones, 0 on, 0 out, 4th inning off Jones, 0 on, \n"
+                        "1       0 out, 5th inning off Jones, 0 on, 0 out.) C. Cole (4.) \n"
+                        "\n"
+                        "6   Homeruns : \n"),
+              std::string::npos)
+        << text;
+    const std::string tail = "1     Attendance : 31250 (40000)\n\n~\n\n\n";
+    ASSERT_GE(text.size(), tail.size());
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+}

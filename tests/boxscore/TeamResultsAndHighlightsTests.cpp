@@ -197,6 +197,16 @@ TEST(Highlights, BigGamesMilestonesAndListsWithTheirDraws) {
 
     // Verb draws for every player, coins for the RBI and strikeout lines:
     // 0 gives slams / heads, 16384 hits, 32767 crushes / tails.
+    // A quit game and a game that does not count write nothing and draw nothing.
+    game.m_notCounted = 1;
+    game.m_gameOver = 1;
+    game.WritePostGameHighlights();
+    game.m_notCounted = 0;
+    game.m_gameOver = 0;
+    game.WritePostGameHighlights();
+    EXPECT_EQ(t.LeagueFile("news\\lnews.txt"), "<missing>");
+    game.m_gameOver = 1;
+
     ScriptRandomValues({0, 0, 32767, 32767, 0, 16384, 0, 0, 0, 32767});
     game.WritePostGameHighlights();
     EXPECT_EQ(ScriptedRandomValuesLeft(), 0);
@@ -227,4 +237,38 @@ TEST(Highlights, BigGamesMilestonesAndListsWithTheirDraws) {
     EXPECT_EQ(t.LeagueFile("news\\l6h.txt"), "1 7/4/2001, 6 H in 6 AB, Sue Six (BRI), 0 HR, 0 RBI\n");
     EXPECT_EQ(t.LeagueFile("news\\l3hr.txt"), "1 7/4/2001, 3 HR, Hy Homer (BRI), 8 RBI\n");
     EXPECT_EQ(t.LeagueFile("news\\l15k.txt"), "1 7/4/2001, 15 Ks, Kay Kay (BRI), 9.0 IP, 3 HA, 1 ER, 2 BB\n");
+}
+
+TEST(Fielding, ChancesPercentagesAndThePostseason) {
+    CScorebookTestGame t(23);
+    CGame& game = t.Game();
+    CPlayer* shortstop = Join(t, 1, 1, "Sam", "Short");
+    game.m_fieldingSide = 1;
+    game.m_inning = 3;
+    game.m_teams[1]->m_fielders[5] = shortstop;
+    game.m_teams[1]->m_fieldingTotals = CTeamFieldingTotals();
+    CFieldingLine& line = shortstop->m_seasonFielding[6];
+
+    // A double play: one putout, one assist, one double play, two chances.
+    game.CreditFielding(6, 1, 1, 0, 1);
+    EXPECT_EQ(line.m_totalChances, 2);
+    EXPECT_EQ(line.m_doublePlays, 1);
+    EXPECT_DOUBLE_EQ(line.m_fieldingPct, 1.0);
+    // Nine clean chances and then an error: 9 / 10.
+    for (int i = 0; i < 7; ++i) game.CreditFielding(6, 0, 1, 0, 0);
+    game.CreditFielding(6, 0, 0, 1, 0);
+    EXPECT_EQ(line.m_totalChances, 10);
+    EXPECT_DOUBLE_EQ(line.m_fieldingPct, 0.9);
+    EXPECT_DOUBLE_EQ(game.m_teams[1]->m_fieldingTotals.m_fieldingPct, 0.9);
+    EXPECT_EQ(game.m_inningErrors[3][1], 1);
+    EXPECT_EQ(shortstop->m_gameErrors, 1);
+
+    // In the postseason only the line score and the game's errors count it.
+    g_league->m_inPostseason = 1;
+    game.CreditFielding(6, 0, 0, 1, 0);
+    g_league->m_inPostseason = 0;
+    EXPECT_EQ(line.m_errors, 1);
+    EXPECT_EQ(game.m_teams[1]->m_fieldingTotals.m_errors, 1);
+    EXPECT_EQ(game.m_inningErrors[3][1], 2);
+    EXPECT_EQ(shortstop->m_gameErrors, 2);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -126,8 +127,9 @@ TEST(WholeGames, BoxScoresAndLogsAddUpOverManySeeds) {
         for (const std::string& line : log) {
             if (line.rfind("5  Batting : ", 0) == 0) ++headers;
             if (line.rfind("5  Inning over ... ", 0) == 0) ++summaries;
-            if (!line.empty() && line != "~")
+            if (!line.empty() && line != "~") {
                 EXPECT_TRUE(line.rfind("1   ", 0) == 0 || line.rfind("5  ", 0) == 0) << line;
+            }
         }
         // Every half inning begun has its header and every one that did not end
         // the game its summary; a top half that leaves the home team ahead has
@@ -139,5 +141,24 @@ TEST(WholeGames, BoxScoresAndLogsAddUpOverManySeeds) {
             for (int i = 0; i < game->m_teams[side]->m_roster.GetSize(); ++i) game->m_teams[side]->m_roster[i]->ClearGameLines();
         delete game;
     }
+    ClearGameNotes();
+}
+
+TEST(WholeGames, AGameWithoutItsLogFileGoesOnWithoutALog) {
+    CBuiltLeague built;
+    ASSERT_TRUE(built.Built());
+    built.Load();
+    g_league->m_writeGameLogs = 1;
+    std::filesystem::remove_all(built.PathOf("BOX"));
+    CrtSrand(3);
+    CGame* game = new CGame(2, 1, true, false, 5);
+    ASSERT_TRUE(game->m_ready);
+    game->PlayGame();
+    EXPECT_TRUE(game->m_gameOver);
+    game->WriteBoxScore(true);
+    EXPECT_FALSE(std::filesystem::exists(built.PathOf("BOX")));
+    for (int side = 0; side < 2; ++side)
+        for (int i = 0; i < game->m_teams[side]->m_roster.GetSize(); ++i) game->m_teams[side]->m_roster[i]->ClearGameLines();
+    delete game;
     ClearGameNotes();
 }
