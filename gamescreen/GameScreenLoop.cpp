@@ -170,20 +170,3 @@ void CGame::FocusNext() { FocusNextButton(m_widgets, m_focusIndex); }
 void CGame::FocusPrev() { FocusPrevButton(m_widgets, m_focusIndex); }
 void CGame::PressFocused() { PressFocusedButton(m_widgets, m_focusIndex); }
 void CGame::CheckClick() { CheckClickButtons(m_widgets); }
-
-void WaitForKeyOrClick() {
-    for (;;) {
-        PollMouse();
-        MSG msg;
-        if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE) && msg.message == WM_KEYDOWN) {
-            for (;;) {
-                if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE) && msg.message == WM_KEYUP) return;
-                PollMouse();
-            }
-        }
-        if (MouseButtonDown()) {
-            WaitMouseRelease();
-            return;
-        }
-    }
-}
