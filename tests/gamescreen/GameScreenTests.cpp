@@ -230,3 +230,19 @@ TEST_F(SimUntil, InningButtonsEndAndEscIgnored) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameScreen, AFieldersTagOpensHisCardAndTheMenuComesBack) {
+    auto game = ShownGame();
+    SetHuman(*game, 1, true);
+    // The catcher's tag, the card closed with Esc, then "Pitch".
+    backend.Click(455, 530).Key(VK_ESCAPE).Click(60, 212);
+    game->AskPitcherOption();
+    EXPECT_EQ(game->m_pitcherOption, 17);
+    EXPECT_EQ(game->m_decisionMenu, 0);
+    EXPECT_EQ(game->m_widgets.GetSize(), 9);
+    EXPECT_EQ(game->m_focusIndex, 6);
+}
+
+}  // namespace

@@ -238,3 +238,18 @@ TEST_F(LineupScreen, SpotUnderThePointer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LineupScreen, OwnSpotsOpenCardsTheOpposingLineupDoesNot) {
+    CTeam* home = game->m_teams[1];
+    CGameLineupScreen s(home, game.get(), 0);
+    // The home club is in the field: its own spot 1 opens a card (closed with
+    // Esc); the opposing lineup below opens nothing; "OK" closes the screen.
+    backend.Click(700, 85).Key(VK_ESCAPE).Click(700, 385).Click(700, 585);
+    s.Run();
+    EXPECT_EQ(g_pressedCommand, 0);
+    EXPECT_TRUE(backend.ScriptDone());
+}
+
+}  // namespace
