@@ -103,6 +103,8 @@ int ChoosePlayerPosition(const CString& shortName, bool offerPitcher, bool offer
 }
 
 int ChooseTeam(const CString& title) {
+    // Without teams there is nothing to choose and no way to leave.
+    if (!g_league || g_league->m_teamCount <= 0) return 0;
     BeginChooserScreen(title);
     CButtonArray buttons;
     PresentBackBuffer();
@@ -117,5 +119,5 @@ int ChooseTeam(const CString& title) {
         const int top = 65 + 37 * row;
         buttons.Add(new CButton(left, top, left + 250, top + 32, n, 0, city));
     }
-    return RunChooser(title, buttons, true);
+    return RunChooser(title, buttons, false);
 }

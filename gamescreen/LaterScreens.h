@@ -21,5 +21,6 @@ int ChoosePark();
 int ChoosePlayerPosition(const CString& shortName, bool offerPitcher, bool offerDh);
 
 // A chooser of one team of the league under the given title; the team
-// number 1.., or 0 after Esc.
+// number 1... There is no way out without a choice (0 only for a league
+// without teams).
 int ChooseTeam(const CString& title);

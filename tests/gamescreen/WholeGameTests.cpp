@@ -3,6 +3,7 @@
 #include "gamescreen/BoxScoreViewer.h"
 #include "gamescreen/ExhibitionGame.h"
 #include "gamescreen/GameLineupScreen.h"
+#include "gamescreen/LaterScreens.h"
 #include "tests/gamescreen/GameScreenFixture.h"
 
 namespace {
@@ -154,10 +155,10 @@ TEST_F(ExhibitionRoad, ChooseTeamsThenSimulateToTheEnd) {
     EXPECT_TRUE(std::filesystem::exists(league.PathOf("box/log0.txt")));
 }
 
-TEST_F(ExhibitionRoad, EscOnTheTeamChooserPlaysNothing) {
-    backend.Key(VK_ESCAPE);
-    RunExhibitionGame();
-    EXPECT_FALSE(std::filesystem::exists(league.PathOf("box/log0.txt")));
+TEST_F(ExhibitionRoad, TheTeamChooserIgnoresEsc) {
+    ASSERT_GE(g_league->m_teamCount, 3);
+    backend.Key(VK_ESCAPE).Click(145, 155);  // the third button
+    EXPECT_EQ(ChooseTeam("CHOOSE AWAY TEAM"), 3);
 }
 
 }  // namespace
