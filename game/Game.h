@@ -396,6 +396,7 @@ public:
     uint8_t m_recordOnPlay = 0;
     int m_homeRunDistance = 0;
     uint8_t m_runnerSpecialCase = 0;
+    uint8_t m_hitAndRunTried = 0;  // a hit-and-run was tried and missed in this plate appearance
     int m_monthIndex = 0;
 
     // Names by which other parts of the program know some of these fields.
@@ -412,6 +413,7 @@ public:
     int& m_focusIndex = m_focusedButton;
     int& m_seriesGameNumber = m_seriesGame;
     int& m_flyBallZone = m_ballZone;
+    int& m_ballFlight = m_contactKind;
     CTeam*& m_decisionTeam = m_currentTeam;
     CPlayer*& m_savePitcher = m_savingPitcher;
     CPlayer* (&m_sidePitchers)[2] = m_currentPitchers;

@@ -12,6 +12,7 @@
 #include "narration/PlayEvents.h"
 #include "scorebook/GameNotes.h"
 #include "ui/helpers/Helpers.h"
+#include "ui/toolkit/Drawing.h"
 
 // ---------------------------------------------------------------------------
 // Screens of a watched game
@@ -22,7 +23,16 @@
 // ---------------------------------------------------------------------------
 // Narration and the game log
 
-void CGame::NarratePlayEvent(int code) { SplitPlayEventCode(code, m_eventType, m_eventDigits); }
+// Only the key prompt is told until the narration lands.
+void CGame::NarratePlayEvent(int code) {
+    SplitPlayEventCode(code, m_eventType, m_eventDigits);
+    SetTextColorIndex(100);
+    if (code != PLAY_KEY_PROMPT) return;
+    SetTextAlignment(0);
+    SetTextColorIndex(6);
+    DrawShadowText(260, 570, "Press a key or mouse button to continue ....");
+    SetTextColorIndex(100);
+}
 
 
 

@@ -159,6 +159,7 @@ void CGame::NextBatter() {
     m_closeAndLate = 0;
     m_stealPitch[0] = m_stealPitch[1] = 0;
     m_stealAttempted = 0;
+    m_hitAndRunTried = 0;
 
     if (!m_batterStays) {
         ++m_battingSpot[m_battingSide];

@@ -128,9 +128,9 @@ void CGame::CreditBattingStats(int pa, int ab, int h, int singles, int doubles, 
             if (sf != 0) AddCount(pitcher->m_seasonPitching.m_sacrificeFlies, sf);
             bool againstRight = batter->m_bats == 'R' || (batter->m_bats == 'S' && pitcher->m_throws == 'L');
             AddCount(againstRight ? pitcher->m_pitchingVsRight.m_rbiAgainst : pitcher->m_pitchingVsLeft.m_rbiAgainst, rbi);
-            // The season block keeps its runs batted in against in the byte
-            // between games started and wins.
-            AddCount(pitcher->m_seasonPitching.m_reserved22, rbi);
+            // The season pitching block has no field for runs batted in
+            // against: its layout keeps them nowhere, so only the split lines
+            // count them.
         }
 
         CSeasonBatting& s = batter->m_seasonBatting;

@@ -142,3 +142,29 @@ TEST_F(GameConstruction, TheThreeThousandthHitIsOfferedOnlyAtExactly2999) {
     }
     ClearGameNotes();
 }
+
+TEST_F(GameConstruction, PaneLinesAreDrawnInTheirRowsAndScrollFromTheEleventh) {
+    for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
+    CGame game(2, 1, false, false, 1);
+    ASSERT_TRUE(game.m_readyToPlay);
+    CSurface* screen = CurrentTargetSurface();
+    game.ClearPlayByPlayPane();
+    const uint16_t pane = screen->GetPixel(400, 500);
+    auto rowInk = [&](int row) {
+        int ink = 0;
+        for (int y = 380 + 15 * row; y < 380 + 15 * row + 14; ++y)
+            for (int x = 260; x < 420; ++x) ink += screen->GetPixel(x, y) != pane;
+        return ink;
+    };
+    game.m_pbpLineCount = 1;
+    game.PrintPlayByPlayLine("WWWWWWWWWW");
+    EXPECT_GT(rowInk(1), 0);
+    EXPECT_EQ(rowInk(2), 0);
+    for (int i = 2; i <= 10; ++i) game.PrintPlayByPlayLine("WWWWWWWWWW");
+    EXPECT_GT(rowInk(10), 0);
+    EXPECT_EQ(rowInk(11), 0);
+    game.PrintPlayByPlayLine("WWWWWWWWWW");  // the eleventh line fills row 11
+    EXPECT_GT(rowInk(11), 0);
+    EXPECT_EQ(game.m_pbpLineCount, 12);
+    ClearGameNotes();
+}
