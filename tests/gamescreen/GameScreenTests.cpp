@@ -246,3 +246,53 @@ TEST_F(GameScreen, AFieldersTagOpensHisCardAndTheMenuComesBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pixels of the line score cell of a column (right-aligned at x) and a row.
+int YellowPixels(int x, int y) {
+    int n = 0;
+    for (int py = y; py < y + 14; ++py)
+        for (int px = x - 16; px < x; ++px) {
+            const uint16_t p = g_primarySurface->GetPixel(px, py);
+            n += ((p >> 11) & 31) > 22 && ((p >> 5) & 63) > 44 && (p & 31) < 10;
+        }
+    return n;
+}
+int BrightPixels(int x, int y) {
+    int n = 0;
+    for (int py = y; py < y + 14; ++py)
+        for (int px = x - 16; px < x; ++px) {
+            const uint16_t p = g_primarySurface->GetPixel(px, py);
+            n += ((p >> 11) & 31) > 24 && ((p >> 5) & 63) > 48;
+        }
+    return n;
+}
+
+TEST_F(GameScreen, LineScoreCellsOfTheCurrentInning) {
+    auto game = ShownGame();
+    game->m_decisionMenu = 4;
+    game->m_inning = 12;
+    game->m_battingSide = 0;
+    game->m_fieldingSide = 1;
+    // Innings 4 to 12: the 12th is the last column (x 510).
+    game->DrawGameScreen();
+    EXPECT_EQ(BrightPixels(510, 17), 0);  // the away team has not scored
+    EXPECT_EQ(BrightPixels(510, 33), 0);
+    EXPECT_GT(BrightPixels(350, 17), 0);  // the 4th inning's cell
+    game->m_inningRuns[12][0] = 1;
+    game->DrawGameScreen();
+    EXPECT_GT(YellowPixels(510, 17), 0);  // its run, in yellow
+    EXPECT_EQ(BrightPixels(510, 33), 0);  // the home cell waits for its turn
+    game->m_battingSide = 1;
+    game->m_fieldingSide = 0;
+    game->DrawGameScreen();
+    EXPECT_EQ(YellowPixels(510, 17), 0);  // now white
+    EXPECT_GT(BrightPixels(510, 17), 0);
+    EXPECT_EQ(BrightPixels(510, 33), 0);  // no home run yet
+    game->m_inningRuns[12][1] = 2;
+    game->DrawGameScreen();
+    EXPECT_GT(YellowPixels(510, 33), 0);
+}
+
+}  // namespace
