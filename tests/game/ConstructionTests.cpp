@@ -145,6 +145,7 @@ TEST_F(GameConstruction, TheThreeThousandthHitIsOfferedOnlyAtExactly2999) {
 
 TEST_F(GameConstruction, PaneLinesAreDrawnInTheirRowsAndScrollFromTheEleventh) {
     for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
+    for (int i = 0; i < 6; ++i) backend.Key(VK_ESCAPE);  // the screens of a watched game's construction
     CGame game(2, 1, false, false, 1);
     ASSERT_TRUE(game.m_readyToPlay);
     CSurface* screen = CurrentTargetSurface();
