@@ -9,8 +9,10 @@
 #include "data/League.h"
 #include "data/Team.h"
 #include "records/RecordBook.h"
+#include "records/RecordBookReport.h"
 #include "records/RecordBookScreen.h"
 #include "tests/support/HeadlessScreen.h"
+#include "ui/ReportViewer.h"
 #include "ui/toolkit/Screen.h"
 
 namespace {
@@ -430,4 +432,44 @@ TEST_F(RecordBookScreen, TeamBeyondTheBooksBlocksShowsNoPanelsAndTakesNoEdits) {
     screen.m_team = 41;
     screen.Draw();
     EXPECT_EQ(screen.m_buttons.GetSize(), 8);
+}
+
+TEST_F(RecordBookScreen, DamagedFileDrawsEveryPageAndReportsWithoutHarm) {
+    const unsigned char fills[] = {0xFF, 0x7F, 0x80};
+    for (unsigned char fill : fills) {
+        {
+            std::vector<char> bytes(143424, static_cast<char>(fill));
+            std::ofstream out("LG/records.dat", std::ios::binary);
+            out.write(bytes.data(), bytes.size());
+        }
+        CRecordBookScreen screen;
+        for (int view = 0; view <= 2; ++view) {
+            for (int kind = 0; kind <= 2; ++kind) {
+                screen.m_view = view;
+                screen.m_kind = kind;
+                screen.Draw();
+            }
+        }
+        backend.Click(Center(screen, 500).x, Center(screen, 500).y).Key(VK_ESCAPE).Key(VK_ESCAPE);
+        screen.Run();
+        std::ifstream in("LG/news/report.txt");
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_NE(text.find("6 RECORD BOOK :"), std::string::npos) << int(fill);
+    }
+}
+
+TEST_F(RecordBookScreen, ReportInTheViewer) {
+    {
+        CRecordBook book;
+        CRecordEntry& hr = book.m_leagueRecords[0][REC_HOMERUNS];
+        hr.m_value = 54;
+        hr.m_year = 2001;
+        CopyToField("Sam Carver", hr.m_holderName, 40);
+        CopyToField("Rivertown", hr.m_teamName, 20);
+        book.m_leagueRecords[0][REC_BATTING_AVERAGE].m_average = 0.367;
+        book.Save();
+    }
+    WriteRecordBookReport();
+    CReportViewer viewer(g_appFolder + g_leagueFolder + "\\news\\report.txt", "RECORDS");
+    Screenshot("recordbook_report");
 }
