@@ -7,6 +7,7 @@
 #include "data/Team.h"
 #include "leaders/LeaderLists.h"
 #include "platform/files/File.h"
+#include "platform/input/InputSource.h"
 #include "ui/Comparators.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/helpers/NameTables.h"
@@ -608,6 +609,7 @@ void CLeagueLeadersScreen::ExecuteCommand(int command) {
 }
 
 void CLeagueLeadersScreen::Run() {
+    CWaitingScreen waiting("CLeagueLeadersScreen");
     WaitMouseRelease();
     do {
         g_pressedCommand = 0;
