@@ -578,10 +578,11 @@ void CLeagueLeadersScreen::ExecuteCommand(int command) {
             }
             Rewrite();
             return;
-        case 1001: m_textPane->PageUp(); break;
-        case 1002: m_textPane->LineUp(); break;
-        case 1003: m_textPane->LineDown(); break;
-        case 1004: m_textPane->PageDown(); break;
+        // The pane draws its own page in place.
+        case 1001: m_textPane->PageUp(); return;
+        case 1002: m_textPane->LineUp(); return;
+        case 1003: m_textPane->LineDown(); return;
+        case 1004: m_textPane->PageDown(); return;
         case 1005:
             m_textPane->ExportHtml();
             Draw();
@@ -601,11 +602,6 @@ void CLeagueLeadersScreen::ExecuteCommand(int command) {
             }
             return;
     }
-    // The pane changed on its own: show it in place.
-    m_textPane->Draw();
-    PresentBackBuffer();
-    m_buttons[m_focus]->ShowFocus();
-    ShowMouse();
 }
 
 void CLeagueLeadersScreen::Run() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "leaders/LeagueLeadersScreen.h"
 #include "tests/leaders/LeadersTestSupport.h"
 
@@ -311,6 +313,41 @@ TEST(LeaderQualification, MinimumsOfTheRateLists) {
         ++row;
     }
     g_league = saved;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LeadersFile, OrganisationPlayersOfEveryLevelRankAndFreeAgentsNever) {
+    std::set<CPlayer*> organised;
+    for (int t = 1; t <= 4; ++t) {
+        CTeam team;
+        team.Load(t);
+        team.LoadOrganization();
+        for (int i = 0; i < team.m_roster.GetSize(); ++i) organised.insert(team.m_roster[i]);
+        team.m_roster.RemoveAll();
+    }
+    CPlayer* freeAgent = nullptr;
+    for (int i = 0; i < g_allPlayers.GetSize() && freeAgent == nullptr; ++i)
+        if (organised.count(g_allPlayers[i]) == 0) freeAgent = g_allPlayers[i];
+    ASSERT_NE(freeAgent, nullptr);
+    SetBatting(freeAgent, 500, 450, 200, 0.444);
+    const int last = league.OrganizationSize(3) - 1;
+    ASSERT_GE(last, 30);  // beyond the active roster
+    CPlayer* minor = league.Player(3, last, "Mo", "Minor");
+    SetBatting(minor, 100, 90, 30, 0.333);
+    CPlayer* tie = league.Player(1, 2, "Ty", "Tie");
+    SetBatting(tie, 100, 90, 30, 0.333);
+    screen.WriteLeadersFile();
+    const auto lines = league.Lines();
+    ASSERT_EQ(lines.size(), 5u);
+    // Equal averages: consecutive, different ranks.
+    EXPECT_EQ(lines[3].substr(0, 8), "3  1.   ");
+    EXPECT_EQ(lines[4].substr(0, 8), "3  2.   ");
+    const std::string both = lines[3] + lines[4];
+    EXPECT_NE(both.find("M. Minor CAP"), std::string::npos);
+    EXPECT_NE(both.find("T. Tie RIV"), std::string::npos);
 }
 
 }  // namespace

@@ -118,3 +118,33 @@ TEST_F(LeadersScreen, DirectionButtonTurnsTheOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LeadersScreen, PaneScrollsInPlaceAndANewSelectionShowsTheTop) {
+    CLeagueLeadersScreen screen;
+    // Show Top 30 and the at-bats list, which ranks every organisation player.
+    backend.Click(300, 535).Click(300, 120).Click(700, 585);
+    screen.Run();
+    ASSERT_EQ(screen.m_list, 1);
+    ASSERT_EQ(screen.m_textPane->LineCount(), 33);
+    auto band = [this]() {
+        std::vector<uint16_t> pixels;
+        for (int y = 165; y < 180; ++y)
+            for (int x = 30; x < 700; ++x) pixels.push_back(Pixel(x, y));
+        return pixels;
+    };
+    const auto top = band();
+    backend.Key(VK_NEXT).Click(700, 585);
+    screen.Run();
+    EXPECT_EQ(screen.m_textPane->m_firstLine, 33 - 19);
+    EXPECT_NE(band(), top);
+    // A new selection rewrites the file and shows it from its first line.
+    backend.Click(350, 120).Click(700, 585);
+    screen.Run();
+    EXPECT_EQ(screen.m_list, 2);
+    EXPECT_EQ(screen.m_textPane->m_firstLine, 0);
+    EXPECT_EQ(league.Lines()[0], "6 Combined League Leaders Hits :");
+}
+
+}  // namespace
