@@ -238,9 +238,9 @@ const SourceMap& Streaks() {
 
 // "AVG 5.3, AB 3, IP 5": each column as label, width and, after a point, the
 // decimals of a rate. A label whose source gives thirds is an innings column.
-std::vector<CLeaderColumn> Columns(const SourceMap& source, const char* spec) {
+std::vector<CLeaderColumn> Columns(const SourceMap& source, const char* layout) {
     std::vector<CLeaderColumn> columns;
-    std::string text(spec);
+    std::string text(layout);
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find(", ", start);

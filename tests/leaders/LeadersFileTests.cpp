@@ -152,6 +152,18 @@ TEST_F(LeadersFile, PitchingEraLineOfTheWorkedExample) {
     EXPECT_EQ(innings[0], "6 Combined League Leaders  Innings Pitched:");
     EXPECT_EQ(innings[3], Row("3  1.   J. Doe RIV", 28, "220.1  33  0 "));
     EXPECT_EQ(innings.size(), 3u + 15u);
+
+    // Starters: 161 innings and 2 thirds fall short of 162 team games on the
+    // rate lists, and still count on the innings list.
+    league.SetTeam(1, "RIV", 162);
+    s.m_innings = 161;
+    s.m_thirds = 2;
+    screen.m_list = 0;
+    screen.WriteLeadersFile();
+    EXPECT_EQ(league.Lines().size(), 3u);
+    screen.m_list = 6;
+    screen.WriteLeadersFile();
+    EXPECT_EQ(league.Lines()[3], Row("3  1.   J. Doe RIV", 28, "161.2  33  0 "));
 }
 
 TEST_F(LeadersFile, PitchingSplitPagesAndMissingListsAndStreaks) {
@@ -279,6 +291,12 @@ TEST(LeaderQualification, MinimumsOfTheRateLists) {
         {1, 4, 0, 7, 1, 100, 0, 0, 0, 0, 24, 0, 0, 0, 0, false},
         {1, 5, 0, 0, 2, 40, 0, 0, 0, 5, 18, 0, 0, 0, 0, false},   // 13 relief innings against 13.2
         {1, 6, 0, 0, 2, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, true},
+        {1, 1, 0, 0, 2, 30, 0, 0, 40, 30, 0, 0, 0, 0, 0, true},   // 10 relief innings against 9.9
+        {1, 1, 0, 0, 2, 31, 0, 0, 40, 30, 0, 0, 0, 0, 0, false},  // against 10.23
+        {1, 0, 3, 0, 2, 150, 0, 0, 60, 11, 0, 0, 0, 0, 0, false}, // 49 against 49.5
+        {1, 0, 3, 0, 2, 150, 0, 0, 61, 11, 0, 0, 0, 0, 0, true},
+        {1, 2, 0, 0, 1, 150, 0, 0, 0, 0, 0, 0, 0, 0, 0, true},    // counting lists of Overall 3
+        {1, 2, 16, 0, 1, 150, 0, 0, 149, 0, 0, 0, 0, 0, 0, false},
         {1, 0, 1, 0, 1, 162, 0, 0, 0, 0, 0, 3, 0, 0, 0, true},    // no position filter for pitching
         {0, 0, 1, 0, 0, 162, 0, 0, 0, 0, 0, 3, 0, 0, 0, false},   // batting position filter (position 2)
         {2, 0, 7, 0, 1, 160, 0, 0, 0, 0, 0, 1, 1, 5, 31, true},
