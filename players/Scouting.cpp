@@ -73,6 +73,8 @@ CString NameField(const char* field) { return CString(field, static_cast<int>(st
 }  // namespace
 
 void AppendScoutingText(const CString& text) {
+    // Only a report in progress has a line; a stray call starts one rather than crash.
+    if (!g_scoutingLine) g_scoutingLine = new CScoutingLine(" ");
     const CString all = text + " ";
     int n = 0;
     CString word = ScoutingWord(n, all);
