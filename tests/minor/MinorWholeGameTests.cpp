@@ -63,6 +63,8 @@ TEST_F(MinorWholeGames, PlayToAnEndByTheRulesAndBalance) {
             const int home = seed % 2 ? 2 : 4;
             const int visitors = 1;
             CrtSrand(seed * 31 + level);
+            // A new day: nobody has pitched yet today.
+            for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->m_pitchCount = 0;
             // Level lines of every real player before the game.
             std::map<CPlayer*, std::pair<CBattingLine, CPitchingLine>> before;
             for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
