@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "data/League.h"
+#include "gamescreen/ExhibitionGame.h"
 #include "platform/input/InputSource.h"
 #include "season/LeagueScreen.h"
 #include "ui/toolkit/Display.h"
@@ -91,7 +92,7 @@ void CMainMenuScreen::RunCommand(int command) {
     case 2: NotBuiltYet("Loading another league"); break;
     case 3: NotBuiltYet("League creation"); break;
     case 4: NotBuiltYet("The league setup"); break;
-    case 5: NotBuiltYet("The exhibition game"); break;
+    case 5: RunExhibitionGame(); break;
     default: return;
     }
     // The inner screen's loop may have ended with ID_BACK; it must not end

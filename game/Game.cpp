@@ -183,7 +183,7 @@ CGame::CGame(int homeTeam, int awayTeam, bool simulate, bool notCounted, int gam
     m_readyToPlay = 1;
 
     if (!m_simulating) {
-        ComputeHotColdStreaks(this);
+        ComputeHotColdStreaks();
         RunPregameShow(this);
     }
     ComputeAttendance();

@@ -422,6 +422,7 @@ public:
     CPlayer* (&m_sidePitchers)[2] = m_currentPitchers;
 
 #include "scorebook/ScorebookMethods.inc"
+#include "gamescreen/GameScreenMethods.inc"
 
 private:
     void ChooseStartingPitcher(int side);

@@ -17,17 +17,8 @@
 // ---------------------------------------------------------------------------
 // Screens of a watched game
 
-void RunGameOptionsScreen(CGame*) {}
-void ComputeHotColdStreaks(CGame*) {}
-void RunPregameShow(CGame*) {}
-
-void CGame::AskContinue() {}
-void CGame::AskPitcherOption() { m_pitcherOption = 0; }
-void CGame::AskAlignment() { m_alignment = 0; }
-void CGame::AskOffenseOption() { m_offenseOption = 0; }
-void CGame::DrawGameScreen() {}
-void CGame::DrawLineScore() {}
-void CGame::RunLineupScreen(CTeam*, bool) {}
+// The options and pregame screens, the decision menus, the
+// drawing of the game screen and the lineup screen live in gamescreen/.
 
 // ---------------------------------------------------------------------------
 // Narration and the game log

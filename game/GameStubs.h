@@ -9,7 +9,6 @@ class CPlayerArray;
 
 void LoadGamePicture(CGame* game);
 void RunGameOptionsScreen(CGame* game);
-void ComputeHotColdStreaks(CGame* game);
 void RunPregameShow(CGame* game);
 
 // Sorts a list best first by one entry of the players' value numbers

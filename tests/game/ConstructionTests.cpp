@@ -61,6 +61,9 @@ TEST_F(GameConstruction, LeagueWithoutBattingTotalsDoesNotPlay) {
 
 TEST_F(GameConstruction, PlayByPlayPaneKeepsTheLinesOfOnePlay) {
     for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
+    // A watched game shows its options, the lineup screens of human sides and
+    // the pregame show while it is built: Esc leaves each.
+    for (int i = 0; i < 6; ++i) backend.Key(VK_ESCAPE);
     CGame game(2, 1, false, false, 1);
     ASSERT_TRUE(game.m_readyToPlay);
     game.m_pbpLineCount = 1;
@@ -90,9 +93,13 @@ TEST_F(GameConstruction, PlayByPlayPaneKeepsTheLinesOfOnePlay) {
 TEST_F(GameConstruction, AWatchedGameWaitsForAKeyAfterEveryPlay) {
     for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
     CrtSrand(21);
+    // Esc leaves the options, any lineup screens and the pregame show; Enter
+    // then presses "Continue" (or the first option of a human side's menu)
+    // and answers each key prompt.
+    for (int i = 0; i < 6; ++i) backend.Key(VK_ESCAPE);
     CGame game(2, 1, false, false, 1);
     ASSERT_TRUE(game.m_readyToPlay);
-    for (int i = 0; i < 400; ++i) backend.Key(VK_SPACE);
+    for (int i = 0; i < 1200; ++i) backend.Key(VK_RETURN);
     game.PlayGame();
     EXPECT_TRUE(game.m_gameOver);
     EXPECT_FALSE(backend.ScriptDone());
@@ -139,6 +146,7 @@ TEST_F(GameConstruction, TheThreeThousandthHitIsOfferedOnlyAtExactly2999) {
 
 TEST_F(GameConstruction, PaneLinesAreDrawnInTheirRowsAndScrollFromTheEleventh) {
     for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
+    for (int i = 0; i < 6; ++i) backend.Key(VK_ESCAPE);  // the screens of a watched game's construction
     CGame game(2, 1, false, false, 1);
     ASSERT_TRUE(game.m_readyToPlay);
     CSurface* screen = CurrentTargetSurface();

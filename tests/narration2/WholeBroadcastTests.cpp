@@ -102,6 +102,9 @@ PlayedGame WatchGame(unsigned seed) {
     // stands in for the backend's own.
     CHeadlessBackend backend;
     backend.Install();
+    // Esc leaves the screens of a watched game's construction (options,
+    // lineups, pregame show).
+    for (int i = 0; i < 6; ++i) backend.Key(VK_ESCAPE);
     for (int i = 0; i < 3000; ++i) backend.Key(VK_RETURN);
     CTranscriptClock clock;
     SetClockSource(&clock);

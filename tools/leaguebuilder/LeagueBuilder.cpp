@@ -11,6 +11,7 @@
 #include "data/Schedule.h"
 #include "data/Team.h"
 #include "platform/files/Folder.h"
+#include "players/NameLists.h"
 #include "ui/helpers/Helpers.h"
 
 namespace {
@@ -195,9 +196,17 @@ void ReferenceBatting(CSeasonBatting& season, const CBattingLine& rating, int at
         season.m_stolenBasePct = 100.0 * season.m_stolenBases / (season.m_stolenBases + season.m_caughtStealing);
 }
 
+// A name by weight from the program's name lists when they are there, else
+// from the builder's own short lists; one draw of the builder's generator either way.
+template <size_t N>
+CString BuilderName(CBuilderRandom& rng, const CNameEntryArray& list, int total, const char* const (&fallback)[N]) {
+    if (total > 0) return NameAtDraw(list, rng.Range(1, total));
+    return fallback[rng.Range(0, Count(fallback) - 1)];
+}
+
 void SetIdentity(CBuilderRandom& rng, CPlayer& p, int year, int age) {
-    CopyToField(kFirstNames[rng.Range(0, Count(kFirstNames) - 1)], p.m_firstName, CPlayer::NAME_SIZE);
-    CopyToField(kLastNames[rng.Range(0, Count(kLastNames) - 1)], p.m_lastName, CPlayer::NAME_SIZE);
+    CopyToField(BuilderName(rng, g_firstNames, g_firstNameWeightTotal, kFirstNames), p.m_firstName, CPlayer::NAME_SIZE);
+    CopyToField(BuilderName(rng, g_lastNames, g_lastNameWeightTotal, kLastNames), p.m_lastName, CPlayer::NAME_SIZE);
     p.m_age = static_cast<int16_t>(age);
     p.m_birthYear = static_cast<int16_t>(year - age);
     p.m_birthMonth = static_cast<int16_t>(rng.Range(1, 12));
@@ -727,7 +736,11 @@ bool BuildLeague(const CLeaguePlan& plan) {
     for (const char* sub : {"NEWS", "BOX", "EXPIMP"}) MakeFolders(plan.folder + "\\" + sub);
     const CString saved = g_leagueFolder;
     g_leagueFolder = plan.folder;
+    LoadLastNames();
+    LoadFirstNames();
     CLeagueWriter(plan).Write();
+    g_lastNames.DeleteAll();
+    g_firstNames.DeleteAll();
     g_leagueFolder = saved;
     return true;
 }

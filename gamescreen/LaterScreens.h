@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/text/CString.h"
+
+class CPlayer;
+class CTeam;
+
+// Screens of other parts of the program that the game screens open. Each
+// does the least the game screens need of it until its own part is built.
+
+// The player screen of one player; with an owner team it would offer that
+// team's contract functions. Leaves g_pressedCommand at 0.
+void RunPlayerScreen(CPlayer* player, CTeam* owner);
+
+// The CHOOSE PARK screen: one button per park, the chosen park 1..35. Esc is
+// ignored.
+int ChoosePark();
+
+// "Position for <name> :" with the position buttons; the code 1..10, or 0
+// after Esc.
+int ChoosePlayerPosition(const CString& shortName, bool offerPitcher, bool offerDh);
+
+// A chooser of one team of the league under the given title; the team
+// number 1... There is no way out without a choice (0 only for a league
+// without teams).
+int ChooseTeam(const CString& title);

@@ -1,0 +1,182 @@
+#include "players/Development.h"
+
+#include "data/League.h"
+#include "data/Player.h"
+#include "data/Team.h"
+#include "players/PlayersStandIns.h"
+#include "players/TalentBounds.h"
+#include "ui/helpers/Helpers.h"
+#include "ui/helpers/NameTables.h"
+
+namespace {
+
+CString NewsName(const CPlayer* p) { return "1   " + p->FirstName() + " " + p->LastName(); }
+
+using StepFunction = void (*)(int, double, CPlayer*, CTeam*);
+
+void Develop(CPlayer* p, CTeam* team, bool pitcher) {
+    const StepFunction improve = pitcher ? ImprovePitcherRating : ImproveBatterRating;
+    const StepFunction worsen = pitcher ? WorsenPitcherRating : WorsenBatterRating;
+    const int age = p->m_age;
+
+    // 1. Base amount.
+    int base = 1;
+    if (age <= 25) base = RandomInt(14) < 10 ? 1 : 0;
+
+    // 2. Catch-up of ratings below the talent bands; a youngster who is not
+    // good enough for his level, or good enough for the next one up, waits.
+    for (int type = 1; type <= 6; ++type) {
+        if (CoinFlip() && age < 25) {
+            int level = TeamPlayerLevel(team, p->m_id);
+            if (!PlayerQualifiesForLevel(level, p)) break;
+        }
+        if (RandomInt(3) == 1 && age < 25) {
+            int level = TeamPlayerLevel(team, p->m_id);
+            if (level > 2 && PlayerQualifiesForLevel(level - 1, p)) break;
+        }
+        if (IsWorseThanTalent(p, type)) improve(type, base, p, team);
+    }
+
+    // 3. Pull-back of ratings above them.
+    for (int type = 1; type <= 6; ++type)
+        if (IsBetterThanTalent(p, type)) worsen(type, base, p, team);
+
+    // 4. Decline with age.
+    bool declines = false;
+    if (age >= 35 && RandomInt(7) - 1 >= 41 - age && RandomInt(7) - 1 >= 41 - age) declines = true;
+
+    // 5. Improvement or worsening.
+    if ((CoinFlip() && !declines) || (age < 25 && RandomInt(7) < 3)) {
+        int level = TeamPlayerLevel(team, p->m_id);
+        if (level == 4 || CoinFlip() || age > 25 || PlayerQualifiesForLevel(level, p)) {
+            for (int type = 1; type <= 6; ++type)
+                if (RandomInt(5) == 1 && !IsWorseThanTalent(p, type)) improve(type, 1, p, team);
+        }
+    } else {
+        int amount = declines ? 2 : 1;
+        for (int type = 1; type <= 6; ++type) {
+            bool worsened = RandomInt(5) == 1 || (declines && CoinFlip()) ||
+                            (p->m_gameStatus == CPlayer::STATUS_INJURED && RandomInt(10) == 1);
+            if (!worsened) continue;
+            if (!pitcher && declines && type == 4) ++amount;
+            worsen(type, amount, p, team);
+        }
+    }
+
+    // 6. Rare events.
+    if (pitcher) {
+        if (declines && RandomInt(10) == 1) {
+            LowerPitcherDuration(p, team);
+            if (CoinFlip()) LowerRangeRatings(p, team);
+            p->m_injuryProneness = 2;
+        }
+        if (RandomInt(400) == 1) RaisePitcherDuration(p, team);
+        else if (RandomInt(400) == 1) LowerPitcherDuration(p, team);
+    } else {
+        if (declines && RandomInt(15) == 1) {
+            LowerSpeedOrStealing(p, team);
+            LowerRangeRatings(p, team);
+            p->m_injuryProneness = 2;
+        } else if (RandomInt(300) == 1) {
+            RaiseRangeRatings(p, team);
+        } else if (RandomInt(300) == 1) {
+            LowerRangeRatings(p, team);
+        }
+        if (RandomInt(400) == 1) RaiseSpeedOrStealing(p, team);
+        if (RandomInt(500) == 1) LowerSpeedOrStealing(p, team);
+    }
+    if (RandomInt(1000) == 1) RandomTalentDrops(p, team);
+    else if (RandomInt(1000) == 1) RandomTalentRises(p, team);
+
+    // 7. The week's ratings in the grades and values everybody reads.
+    p->ComputeRatingGrades();
+    p->ComputeValueRatings();
+}
+
+void News(CTeam* team, const CString& line) {
+    if (team) team->AppendDevelopmentNews(line);
+}
+
+}  // namespace
+
+void DevelopBatter(CPlayer* player, CTeam* team) { Develop(player, team, false); }
+
+void DevelopPitcher(CPlayer* player, CTeam* team) { Develop(player, team, true); }
+
+void LowerSpeedOrStealing(CPlayer* p, CTeam* team) {
+    if (CoinFlip()) {
+        if (p->m_speed > 1) {
+            --p->m_speed;
+            News(team, NewsName(p) + " speed drops to " + GradeLetter(p->m_speed) + " ...");
+        }
+    } else if (p->m_stealing > 1) {
+        --p->m_stealing;
+        News(team, NewsName(p) + " stealing ability drops to " + GradeLetter(p->m_stealing) + " ...");
+    }
+}
+
+void RaiseSpeedOrStealing(CPlayer* p, CTeam* team) {
+    if (CoinFlip()) {
+        if (p->m_speed < 5) {
+            ++p->m_speed;
+            News(team, NewsName(p) + " speed increases to " + GradeLetter(p->m_speed) + " ...");
+        }
+    } else if (p->m_stealing < 5) {
+        ++p->m_stealing;
+        News(team, NewsName(p) + " stealing ability raises to " + GradeLetter(p->m_stealing) + " ...");
+    }
+}
+
+void LowerPitcherDuration(CPlayer* p, CTeam* team) {
+    uint8_t* duration = nullptr;
+    if (p->m_starterStamina > 1) duration = &p->m_starterStamina;
+    else if (p->m_relieverStamina > 1) duration = &p->m_relieverStamina;
+    if (!duration) return;
+    --*duration;
+    News(team, NewsName(p) + " duration drops to " + GradeLetter(*duration) + " ...");
+}
+
+void RaisePitcherDuration(CPlayer* p, CTeam* team) {
+    uint8_t& duration = p->m_pitcherRole == 1 ? p->m_starterStamina : p->m_relieverStamina;
+    if (duration >= 5) return;
+    ++duration;
+    News(team, NewsName(p) + " duration raises to " + GradeLetter(duration) + " ...");
+}
+
+void LowerRangeRatings(CPlayer* p, CTeam* team) {
+    for (int pos = 1; pos <= 9; ++pos) {
+        if (p->m_positionRatings[pos] > 1 && p->m_seasonFielding[pos].m_games > 10) {
+            --p->m_positionRatings[pos];
+            News(team, NewsName(p) + " range at " + PositionAbbrev(pos) + " drops to " +
+                           GradeLetter(p->m_positionRatings[pos]) + " ...");
+        }
+    }
+    for (int pos = 1; pos <= 9; ++pos)
+        if (p->m_positionRatings[pos] > 1) p->m_positionFieldingPct[pos] -= RandomInt(15) / 1000.0;
+}
+
+void RaiseRangeRatings(CPlayer* p, CTeam* team) {
+    for (int pos = 1; pos <= 9; ++pos) {
+        if (p->m_positionRatings[pos] < 5 && p->m_seasonFielding[pos].m_games > 10) {
+            ++p->m_positionRatings[pos];
+            News(team, NewsName(p) + " range at " + PositionAbbrev(pos) + " increases to " +
+                           GradeLetter(p->m_positionRatings[pos]) + " !");
+        }
+    }
+}
+
+void RunWeeklyDevelopment(bool multiDaySim) {
+    if (!g_league || g_league->m_replayMode != 0) return;
+    for (int n = 1; n <= g_league->m_teamCount; ++n) {
+        CTeam* team = new CTeam;
+        team->Load(n);
+        team->LoadOrganization();
+        for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+            CPlayer* p = team->m_roster[i];
+            if (p->m_isPitcher) DevelopPitcher(p, team);
+            else DevelopBatter(p, team);
+        }
+        if (!multiDaySim) team->SaveRosterPlayers();
+        delete team;
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+
+#include "data/Player.h"
+
+class CTeam;
+
+// The player being built; every rating maker writes into him.
+extern CPlayer* g_generatedPlayer;
+// True moves some rating draws into their weaker bands.
+extern uint8_t g_generateYoungster;
+
+// ---- Position players ---------------------------------------------------
+void MakeCatcher();
+void MakeFirstBaseman();
+void MakeSecondBaseman();
+void MakeThirdBaseman();
+void MakeShortstop();
+void MakeLeftFielder();
+void MakeCenterFielder();
+void MakeRightFielder();
+
+void MakeAverageRating(int offset);
+void MakeDoublesRating(int offset);
+void MakeTriplesRating(int offset);
+void MakeHomeRunRating(int offset);
+void MakeWalkRating(int offset);
+void MakeStrikeoutRating(int offset);
+
+void MakeFieldingPct(int position, double value);
+void MakeRunningRatings();
+void MakeBattingSplits();
+
+// ---- Pitchers, the dispatcher and the scalers ----------------------------
+void MakePlayerAtPosition(int code);
+void MakePitcher(int role);
+void MakePitchingSplits();
+void ScaleYoungsterRatings();
+void ScaleRatingsByQuality(int tier);
+
+// ---- Entry points ---------------------------------------------------------
+CPlayer* GenerateRandomPlayer();
+void GenerateRookies();
+CPlayer* GenerateFillInPlayer(int tier, int code, int id);
+CPlayer* GeneratePlayerAtPosition(bool youngster, int code);
+CPlayer* GenerateChosenPlayer(bool youngster);
+void GenerateLeaguePlayer(int id);
+void GenerateLeaguePlayers(int teams);
+CPlayer* GenerateTeamPlayer(int code, int tier);
+void GenerateMissingTeamPlayers(CTeam* team);
+int FirstFreePlayerId();
+int DaysInBirthMonth(int month);
+
+// The Choose Position popup: 1 P .. 9 RF, 10 Random.
+int ChoosePosition();

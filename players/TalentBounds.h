@@ -1,0 +1,31 @@
+#pragma once
+
+class CPlayer;
+class CTeam;
+
+// Rating types of development: 1 average, 2 doubles, 3 triples, 4 home runs,
+// 5 walks, 6 strikeouts. The talent arrays keep average, doubles, triples,
+// home runs, strikeouts, walks: TalentIndex maps a type to its byte.
+int TalentIndex(int type);
+
+// The band of an overall rating for each talent level (type 1 an average).
+double BatterRatingMax(int type, int level);
+double BatterRatingMin(int type, int level);
+double PitcherRatingMax(int type, int level);
+double PitcherRatingMin(int type, int level);
+
+// One step of a rating within the band of the player's talent (split blocks
+// only; the overall block follows at the next ComputeRatingGrades).
+void ImproveBatterRating(int type, double amount, CPlayer* player, CTeam* team);
+void WorsenBatterRating(int type, double amount, CPlayer* player, CTeam* team);
+void ImprovePitcherRating(int type, double amount, CPlayer* player, CTeam* team);
+void WorsenPitcherRating(int type, double amount, CPlayer* player, CTeam* team);
+
+void RaiseTalentLevel(CPlayer* player, int type, CTeam* team);
+void LowerTalentLevel(CPlayer* player, int type, CTeam* team);
+
+bool IsWorseThanTalent(const CPlayer* player, int type);
+bool IsBetterThanTalent(const CPlayer* player, int type);
+
+void RandomTalentDrops(CPlayer* player, CTeam* team);
+void RandomTalentRises(CPlayer* player, CTeam* team);

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "data/League.h"
+#include "data/Player.h"
+#include "data/Team.h"
+#include "game/Game.h"
+#include "platform/crt/Random.h"
+#include "tests/fixtures/LeagueFixture.h"
+#include "tests/support/HeadlessScreen.h"
+#include "tools/pictures/Catalog.h"
+#include "ui/toolkit/Screen.h"
+
+struct ButtonRect {
+    int id, left, top, right, bottom;
+    bool operator==(const ButtonRect&) const = default;
+};
+inline std::ostream& operator<<(std::ostream& os, const ButtonRect& r) {
+    return os << "{" << r.id << ", " << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << "}";
+}
+
+// A built league on the headless display, with the interface pictures the
+// program ships with, so screenshots look as the user sees them.
+class GameScreenTest : public HeadlessScreenTest {
+protected:
+    void SetUp() override {
+        HeadlessScreenTest::SetUp();
+        ASSERT_TRUE(league.Built());
+        std::filesystem::create_directories("Graphics");
+        std::set<std::string> wanted;
+        for (int i = 0; i < kDisplaySurfaceCount; ++i)
+            if (kDisplaySurfaces[i].name[0]) wanted.insert(std::string(kDisplaySurfaces[i].name) + ".bmp");
+        wanted.insert(pictures::ParkPictureName(7));
+        for (const auto& spec : pictures::PictureCatalog()) {
+            if (!wanted.count(spec.file)) continue;
+            pictures::Image image(spec.width, spec.height);
+            spec.paint(image);
+            ASSERT_TRUE(pictures::WriteBmp("Graphics/" + spec.file, image));
+        }
+        for (int i = 0; i < kDisplaySurfaceCount; ++i) {
+            const DisplaySurface& s = kDisplaySurfaces[i];
+            if (s.name[0] && std::filesystem::exists("Graphics/" + std::string(s.name) + ".bmp"))
+                LoadBitmapToSurface(*s.surface, s.width, s.height, g_appFolder + "Graphics\\" + s.name + ".bmp");
+        }
+        LoadBitmapToSurface(g_backgroundSurface, 800, 600, g_appFolder + "Graphics\\" + pictures::ParkPictureName(7).c_str());
+        league.Load();
+        CrtSrand(11);
+    }
+
+    // A game built without its screens, then shown: the tests drive its
+    // screens one at a time.
+    std::unique_ptr<CGame> ShownGame(int home = 2, int away = 1) {
+        auto game = std::make_unique<CGame>(home, away, true, true, 0);
+        EXPECT_TRUE(game->m_readyToPlay);
+        game->m_simulating = 0;
+        return game;
+    }
+
+    static void SetHuman(CGame& game, int side, bool human) {
+        const uint8_t v = human ? 1 : 0;
+        game.m_humanOffense[side] = game.m_humanDefense[side] = game.m_humanSubstitutions[side] =
+            game.m_humanBaseRunning[side] = v;
+    }
+
+    static CPlayer* SpotPlayer(CTeam* team, int entry) {
+        return team->FindPlayer(team->m_battingOrder[entry].m_playerId);
+    }
+
+    using Rect = ButtonRect;
+    // The buttons of an array as (id, left, top, right, bottom) rows.
+    static std::vector<Rect> Rects(const CButtonArray& buttons, int from = 0) {
+        std::vector<Rect> out;
+        for (int i = from; i < buttons.GetSize(); ++i)
+            out.push_back({buttons[i]->CommandId(), buttons[i]->Left(), buttons[i]->Top(), buttons[i]->Right(),
+                           buttons[i]->Bottom()});
+        return out;
+    }
+
+    CBuiltLeague league;
+};
+

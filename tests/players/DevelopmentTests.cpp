@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "players/Development.h"
+#include "tests/players/PlayersTestSupport.h"
+
+namespace {
+
+class DevelopmentTest : public PlayerInLeagueTest {
+protected:
+    // A batter of talent 3 everywhere with every rating inside its band.
+    void SetUp() override {
+        PlayerInLeagueTest::SetUp();
+        for (uint8_t& level : player.m_battingLevels) level = 3;
+        for (CBattingLine& b : player.m_battingRatings) {
+            b.m_atBats = 550;
+            b.m_hits = 151;
+            b.m_average = 151 / 550.0;
+            b.m_doubles = 27;
+            b.m_triples = 4;
+            b.m_homeRuns = 20;
+            b.m_walks = 60;
+            b.m_strikeouts = 100;
+        }
+        player.m_position = 6;
+        player.m_positionRatings[6] = 3;
+        player.m_speed = 3;
+        player.m_stealing = 3;
+        player.m_injuryProneness = 1;
+    }
+    // The draws of a week of an established batter whose ratings lie in
+    // their bands, up to the decline draws.
+    static std::vector<int> CatchUpDraws() { return std::vector<int>(12, ANY); }
+};
+
+TEST_F(DevelopmentTest, ThirtyFiveYearOldDeclinesOnlyOnTwoSevens) {
+    player.m_age = 35;
+    std::vector<int> script = CatchUpDraws();
+    script.insert(script.end(), {RawFor(7, 7), RawFor(7, 7)});  // declines
+    script.push_back(ANY);                                       // improvement coin
+    for (int type = 1; type <= 6; ++type) script.insert(script.end(), {ANY, TAILS});  // no type worsened
+    script.push_back(RawFor(15, 1));                             // the decline event
+    script.push_back(HEADS);                                     // speed is lowered
+    script.push_back(RawFor(15, 5));                             // fielding at short
+    script.insert(script.end(), {ANY, ANY, ANY, ANY});
+    ScriptRandomValues(script);
+    DevelopBatter(&player, team);
+    EXPECT_EQ(ScriptedRandomValuesLeft(), 0);
+    EXPECT_EQ(player.m_speed, 2);
+    EXPECT_EQ(player.m_injuryProneness, 2);
+    EXPECT_EQ(NewsLines(), "1   Joe Smith speed drops to D ...\n");
+}
+
+TEST_F(DevelopmentTest, ThirtyFiveYearOldWithASevenAndASixDoesNotDecline) {
+    player.m_age = 35;
+    std::vector<int> script = CatchUpDraws();
+    script.insert(script.end(), {RawFor(7, 7), RawFor(7, 6)});
+    script.push_back(HEADS);                              // improvement branch
+    script.push_back(TAILS);                              // its coin; older than 25 anyway
+    for (int type = 1; type <= 6; ++type) script.push_back(ANY);
+    script.insert(script.end(), {ANY, ANY, ANY, ANY, ANY, ANY});  // two range draws, speed, speed, talent x2
+    ScriptRandomValues(script);
+    DevelopBatter(&player, team);
+    EXPECT_EQ(ScriptedRandomValuesLeft(), 0);
+    EXPECT_EQ(player.m_speed, 3);
+    EXPECT_EQ(player.m_injuryProneness, 1);
+}
+
+TEST_F(DevelopmentTest, DecliningBatterWorsensHomeRunsAndThenWalksByThree) {
+    player.m_age = 41;  // always declines
+    // Ratings in the middle of wide bands so that every step passes.
+    for (uint8_t& level : player.m_battingLevels) level = 3;
+    std::vector<int> script = CatchUpDraws();
+    script.insert(script.end(), {ANY, ANY});  // decline draws (41: always)
+    script.push_back(HEADS);                  // coin: but he declines
+    script.insert(script.end(), {ANY, TAILS, ANY, TAILS, ANY, TAILS});  // types 1..3 left alone
+    script.push_back(RawFor(5, 1));           // type 4 worsened with 3
+    script.push_back(RawFor(7, 6));           // its amount stays
+    script.push_back(RawFor(2, 1));           // its own adjustment: 3 - 0
+    script.push_back(RawFor(5, 1));           // type 5 worsened with 3
+    script.insert(script.end(), {ANY, TAILS});  // type 6 left alone
+    script.push_back(RawFor(15, 2));          // no decline event: the range draws follow
+    script.insert(script.end(), {ANY, ANY, ANY, ANY, ANY, ANY});
+    ScriptRandomValues(script);
+    DevelopBatter(&player, team);
+    EXPECT_EQ(ScriptedRandomValuesLeft(), 0);
+    EXPECT_EQ(player.m_battingRatings[1].m_homeRuns, 17);
+    EXPECT_EQ(player.m_battingRatings[2].m_walks, 57);
+    EXPECT_EQ(player.m_battingRatings[1].m_doubles, 27);
+}
+
+TEST_F(DevelopmentTest, RangeEventsNeedMoreThanTenGames) {
+    player.m_positionRatings[2] = 3;
+    player.m_seasonFielding[2].m_games = 11;
+    player.m_positionRatings[6] = 2;
+    player.m_seasonFielding[6].m_games = 10;
+    player.m_positionRatings[7] = 2;
+    player.m_positionRatings[8] = 1;
+    player.m_positionFieldingPct[2] = 0.980;
+    player.m_positionFieldingPct[6] = 0.960;
+    player.m_positionFieldingPct[8] = 0.970;
+    ScriptRandomValues({RawFor(15, 5), RawFor(15, 15), RawFor(15, 1)});
+    LowerRangeRatings(&player, team);
+    EXPECT_EQ(player.m_positionRatings[2], 2);
+    EXPECT_EQ(player.m_positionRatings[6], 2);
+    EXPECT_DOUBLE_EQ(player.m_positionFieldingPct[2], 0.980 - 0.005);
+    EXPECT_DOUBLE_EQ(player.m_positionFieldingPct[6], 0.960 - 0.015);
+    EXPECT_DOUBLE_EQ(player.m_positionFieldingPct[8], 0.970);
+    EXPECT_EQ(ScriptedRandomValuesLeft(), 0);
+    player.m_seasonFielding[6].m_games = 11;
+    RaiseRangeRatings(&player, team);
+    EXPECT_EQ(NewsLines(),
+              "1   Joe Smith range at C  drops to D ...\n"
+              "1   Joe Smith range at C  increases to C !\n"
+              "1   Joe Smith range at SS increases to C !\n");
+}
+
+TEST_F(DevelopmentTest, SpeedStealingAndDurationEvents) {
+    player.m_speed = 1;
+    ScriptRandomValues({HEADS});
+    LowerSpeedOrStealing(&player, team);
+    EXPECT_EQ(player.m_speed, 1);
+    EXPECT_EQ(player.m_stealing, 3);
+    ScriptRandomValues({TAILS});
+    RaiseSpeedOrStealing(&player, team);
+    EXPECT_EQ(player.m_stealing, 4);
+    player.m_starterStamina = 1;
+    player.m_relieverStamina = 3;
+    LowerPitcherDuration(&player, team);
+    EXPECT_EQ(player.m_relieverStamina, 2);
+    player.m_pitcherRole = 1;
+    RaisePitcherDuration(&player, team);
+    EXPECT_EQ(player.m_starterStamina, 2);
+    EXPECT_EQ(NewsLines(),
+              "1   Joe Smith stealing ability raises to B ...\n"
+              "1   Joe Smith duration drops to D ...\n"
+              "1   Joe Smith duration raises to D ...\n");
+}
+
+TEST_F(DevelopmentTest, WeeklyPassDevelopsEveryOrganisationAndKeepsItSound) {
+    g_league->m_replayMode = 0;
+    CrtSrand(3);
+    for (int week = 0; week < 20; ++week) RunWeeklyDevelopment(week % 2 == 1);
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        const CPlayer* p = g_allPlayers[i];
+        for (int t = 0; t < 6; ++t) {
+            ASSERT_GE(p->m_battingLevels[t], p->m_isPitcher ? 0 : 1);
+            ASSERT_LE(p->m_battingLevels[t], 5);
+        }
+        ASSERT_TRUE(p->m_speed >= 1 && p->m_speed <= 5) << i;
+    }
+    // A replay league does not develop.
+    g_league->m_replayMode = 1;
+    const int before = g_allPlayers[0]->m_battingRatings[1].m_hits;
+    ScriptRandomValues({0, 0, 0, 0});
+    RunWeeklyDevelopment(false);
+    EXPECT_EQ(g_allPlayers[0]->m_battingRatings[1].m_hits, before);
+    EXPECT_EQ(ScriptedRandomValuesLeft(), 4);
+}
+
+}  // namespace
