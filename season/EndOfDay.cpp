@@ -7,6 +7,7 @@
 #include "data/Player.h"
 #include "data/Schedule.h"
 #include "data/Team.h"
+#include "players/Development.h"
 #include "season/SeasonStandIns.h"
 #include "season/Standings.h"
 

@@ -4,7 +4,9 @@
 
 #include "data/League.h"
 #include "data/Team.h"
+#include "leaders/LeagueLeadersScreen.h"
 #include "platform/input/InputSource.h"
+#include "records/RecordBookScreen.h"
 #include "season/Bracket.h"
 #include "season/ScheduleScreen.h"
 #include "season/SeasonStandIns.h"
@@ -259,7 +261,9 @@ void CLeagueScreen::Run() {
             delete m_scheduleScreen;
             m_scheduleScreen = nullptr;
         } else if (command == 2) {
-            RunLeagueLeadersScreen();
+            CLeagueLeadersScreen* leaders = new CLeagueLeadersScreen;
+            leaders->Run();
+            delete leaders;
         } else if (command == 3) {
             ShowLeagueReport(this, ChooseLeagueReport());
         } else if (command == 4) {
@@ -267,7 +271,9 @@ void CLeagueScreen::Run() {
         } else if (command == 5) {
             RunHallOfFameScreen();
         } else if (command == 6) {
-            RunRecordBookScreen();
+            CRecordBookScreen* records = new CRecordBookScreen;
+            records->Run();
+            delete records;
         } else if (command == 7) {
             ShowPleaseWait("PROCEEDING TO NEXT YEAR");
             ProceedToNextYear();

@@ -31,7 +31,7 @@ void CScheduleGenerator::Draw() {
     SelectFontIndex(3);
     SetTextAlignment(0);
     SetTextColorIndex(6);
-    DrawShadowText(330, 180, "GENERATE SCHEDULE");
+    DrawTextAt(330, 180, "GENERATE SCHEDULE");
 
     m_buttons.DeleteAll();
     m_buttons.Add(new CButton(325, 220, 475, 240, 1, 0, "Number of Games :"));

@@ -5,6 +5,7 @@
 #include "data/League.h"
 #include "data/Player.h"
 #include "data/Team.h"
+#include "gamescreen/BoxScoreViewer.h"
 #include "platform/input/InputSource.h"
 #include "season/SeasonStandIns.h"
 #include "season/SimulationOptionsScreen.h"
@@ -247,12 +248,17 @@ void CLeagueCalendarScreen::Run() {
         } else if (command >= 5000 && command < 7000) {
             ImportGameResult(command - 5000, 1);
         } else if (command >= 8000 && command < 15000) {
-            ShowStoredGameFile(command - 8000, true, "BOX SCORES");
+            CBoxScoreViewer* viewer = new CBoxScoreViewer(command - 8000, true, "BOX SCORES");
+            viewer->Run();
+            delete viewer;
         } else if (command >= 30000 && command < 40000) {
-            if (g_league->m_writeGameLogs)
-                ShowStoredGameFile(command - 30000, false, "GAME LOG");
-            else
+            if (g_league->m_writeGameLogs) {
+                CBoxScoreViewer* viewer = new CBoxScoreViewer(command - 30000, false, "GAME LOG");
+                viewer->Run();
+                delete viewer;
+            } else {
                 ShowMessage("Game Logs are disabled !", "Check the Sim-Options.");
+            }
         }
         Draw();
         g_pressedCommand = 0;

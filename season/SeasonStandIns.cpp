@@ -50,40 +50,15 @@ void ExpireTradeOffers() {}
 void RunComputerTrades() {}
 int ShowTradeOffers(int) { return 0; }
 
-void DevelopPitcher(CPlayer*, CTeam*) {}
-void DevelopBatter(CPlayer*, CTeam*) {}
-
 namespace {
 void NotBuiltYet(const char* what) { ShowMessage(CString(what) + " is not built yet.", ""); }
 }  // namespace
 
 void RunTeamScreen(CTeam*) { NotBuiltYet("The team screen"); }
-void RunLeagueLeadersScreen() { NotBuiltYet("The league leaders screen"); }
 void RunLeagueHistoryScreen() { NotBuiltYet("The league history"); }
 void RunHallOfFameScreen() { NotBuiltYet("The hall of fame"); }
-void RunRecordBookScreen() { NotBuiltYet("The record book screen"); }
 void RunDraftScreen() { NotBuiltYet("The draft"); }
 void RunFreeAgentRoundScreen() { NotBuiltYet("Free agency"); }
-void ShowStoredGameFile(int gameNumber, bool boxScore, const char* title) {
-    ShowReport(LeagueFilePath((boxScore ? CString("box\\box") : CString("box\\log")) + IntToText(gameNumber) + ".txt"), title);
-}
-CString GetTeamName(int team) {
-    CTeam* loaded = new CTeam;
-    loaded->Load(team);
-    CString name = FieldText(loaded->m_city, 50);
-    delete loaded;
-    return name;
-}
-
-// Until the chooser's buttons exist the team is asked for by number.
-int ChooseTeam(const CString& title) {
-    const int count = g_league->m_teamCount > 0 ? g_league->m_teamCount : 1;
-    int team = CrtAtoi(InputBox(title, "Team number (1 - " + IntToText(count) + ") :"));
-    if (team < 1) team = 1;
-    if (team > count) team = count;
-    return team;
-}
-
 void WriteLeagueBattingReport() {}
 void WriteLeaguePitchingReport() {}
 void WriteLeagueFieldingReport() {}
