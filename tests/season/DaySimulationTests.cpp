@@ -1,5 +1,6 @@
 #include <chrono>
 
+#include "season/Playoffs.h"
 #include "season/ScheduleScreen.h"
 #include "season/Standings.h"
 #include "tests/season/SeasonFixture.h"
@@ -145,4 +146,50 @@ TEST_F(SeasonTest, DISABLED_DefaultLeagueWholeSeasonTiming) {
     const SeasonFigures f = CountResults(first, g_league->m_currentDay - 1);
     printf("default league season: %d of %d games played in %.1f s\n", f.played, f.scheduled, seconds);
     EXPECT_EQ(f.played, 30 * 162 / 2);
+}
+
+TEST_F(SeasonTest, AKeyStopsASimulationAtItsNextCheck) {
+    LoadSmallLeague();
+    Generate(20, 3, false);
+    const int day = g_league->m_currentDay;
+    CrtSrand(8);
+    CLeagueCalendarScreen screen;
+    // The key is read at the first check that finds it: after a game or
+    // after the day.
+    backend.KeyDown(VK_SPACE);
+    screen.SimulateMonth();
+    EXPECT_EQ(screen.m_interrupt, 1);
+    EXPECT_LE(g_league->m_currentDay, day + 1) << "the month was not simulated";
+    EXPECT_EQ(screen.m_shownDay, g_league->m_currentDay);
+    const SeasonFigures before = CountResults(day, g_league->m_currentDay - 1);
+    EXPECT_EQ(before.played, before.scheduled);
+    // Sim Day finishes the current day and the end of day moves the calendar.
+    backend.KeyUp(VK_SPACE);
+    const int current = g_league->m_currentDay;
+    screen.SimulateDay();
+    const SeasonFigures today = CountResults(current, current);
+    EXPECT_EQ(today.played, today.scheduled);
+    EXPECT_EQ(g_league->m_currentDay, current + 1);
+}
+
+TEST_F(SeasonTest, APostseasonGameCreditsItsSeries) {
+    LoadSmallLeague();
+    g_league->m_inPostseason = 1;
+    g_league->m_playoffRound = 1;
+    g_league->m_seriesLength[0] = 7;
+    g_league->m_seriesTeams[0][0] = 3;
+    g_league->m_seriesTeams[0][4] = 1;
+    g_league->m_currentDay = 280;
+    // The series starts two days after the current day in round 1.
+    SchedulePlayoffSeries(3, 1, 7);
+    g_league->m_currentDay = 282;
+    CrtSrand(4);
+    CLeagueCalendarScreen screen;
+    screen.PlayGame(0, 1);
+    const CScheduledGame game = Day(282).m_games[0];
+    ASSERT_EQ(game.m_played, 1);
+    const bool homeWon = game.m_homeRuns > game.m_visitorRuns;
+    EXPECT_EQ(g_league->m_seriesWins[0][homeWon ? 4 : 0], 1);
+    EXPECT_EQ(g_league->m_seriesWins[0][homeWon ? 0 : 4], 0);
+    EXPECT_EQ(g_league->m_currentDay, 283) << "the day was complete";
 }
