@@ -193,3 +193,28 @@ TEST_F(SeasonTest, OneSubLeagueEndsTheSeasonWithoutAPostseason) {
     EXPECT_EQ(g_league->m_seasonOver, 1);
     EXPECT_EQ(g_league->m_inPostseason, 0);
 }
+
+// Two non-leaders level for the wild card play one game for it; two teams
+// tied for a division lead and ahead of every non-leader play none.
+TEST_F(SeasonTest, WildCardTieBreakersFollowTheDocumentedRules) {
+    LoadLeague(TwelveTeamsInThreeDivisions());
+    // Sub-league 1: teams 1 and 4 tied for the wild card behind winners 2, 3, 5.
+    // Sub-league 2: 7 and 8 tied for their division lead with more wins than
+    // any non-leader: the lead goes by percentage order, no game.
+    const int wins[13] = {0, 70, 90, 85, 70, 80, 50, 88, 88, 86, 41, 84, 42};
+    for (int t = 1; t <= 12; ++t) SetRecord(t, wins[t], 130 - wins[t]);
+    g_league->m_currentDay = 250;
+    ScheduleOneGameEach(250);
+    g_league->AdvanceDay();
+    EXPECT_EQ(g_league->m_inPostseason, 0);
+    const auto games = GamesOn(251);
+    ASSERT_EQ(games.size(), 1u);
+    const std::pair<int, int> teams = games[0];
+    EXPECT_TRUE((teams.first == 1 && teams.second == 4) || (teams.first == 4 && teams.second == 1));
+    EXPECT_TRUE(Day(251).m_extraGames);
+    // The tie-breaker's winner takes the wild card; the postseason follows.
+    PlayCurrentDayHomeWins();
+    g_league->AdvanceDay();
+    EXPECT_EQ(g_league->m_inPostseason, 1);
+    EXPECT_EQ(g_league->m_seriesTeams[0][0], teams.second) << "the wild card is seeded #4 against #1";
+}
