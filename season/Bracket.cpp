@@ -34,7 +34,7 @@ bool Inside(const CBracketHit* hit, int x, int y, int width) {
 
 }  // namespace
 
-int DrawPlayoffBracket(const CBracketHit* hit) {
+int DrawPlayoffBracket(const CBracketHit* hit, bool championByNickname) {
     const CLeague& league = *g_league;
     int lastY = 0;
     for (int r = 0; r < league.m_playoffRound && r < 4; ++r) {
@@ -89,7 +89,7 @@ int DrawPlayoffBracket(const CBracketHit* hit) {
         SelectFontIndex(6);
         SetTextAlignment(6);
         SetTextColorIndex(6);
-        DrawTextAt(x + 90, y, FieldText(team->m_city, 50));
+        DrawTextAt(x + 90, y, championByNickname ? TeamShortName(team) : FieldText(team->m_city, 50));
         delete team;
     }
     return 0;

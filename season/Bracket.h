@@ -14,4 +14,6 @@ struct CBracketHit {
     int x;
     int y;
 };
-int DrawPlayoffBracket(const CBracketHit* hit);
+// The champion goes by his city on the league screen, by his nickname (or
+// city) on the SIMULATE screen.
+int DrawPlayoffBracket(const CBracketHit* hit, bool championByNickname = false);

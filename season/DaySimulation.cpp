@@ -185,7 +185,7 @@ void CLeagueCalendarScreen::DrawSimulationProgress() {
     SetTextColorIndex(kWhite);
     DrawTextAt(150, 30, "Press a key to interrupt ...");
     if (g_league->m_inPostseason)
-        DrawPlayoffBracket(nullptr);
+        DrawPlayoffBracket(nullptr, true);
     else
         DrawStandingsProgress();
     PresentBackBuffer();

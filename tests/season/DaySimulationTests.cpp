@@ -193,3 +193,23 @@ TEST_F(SeasonTest, APostseasonGameCreditsItsSeries) {
     EXPECT_EQ(g_league->m_seriesWins[0][homeWon ? 0 : 4], 0);
     EXPECT_EQ(g_league->m_currentDay, 283) << "the day was complete";
 }
+
+TEST_F(SeasonTest, GameLogsSwitchedOffAreSaidToBeSo) {
+    LoadSmallLeague();
+    Generate(20, 3, false);
+    CrtSrand(6);
+    CLeagueCalendarScreen screen;
+    screen.SimulateDay();
+    g_league->m_writeGameLogs = 0;
+    screen.m_shownDay = g_league->m_currentDay - 1;
+    screen.Draw();
+    Screenshot("schedule_day_played");
+    // The first played card's "Log" button, then OK of the message, Back.
+    const CButton* log = nullptr;
+    for (int i = 0; i < screen.m_buttons.GetSize(); ++i)
+        if (screen.m_buttons[i]->CommandId() >= 30000) log = screen.m_buttons[i];
+    ASSERT_NE(log, nullptr);
+    backend.Click(log->Left() + 5, log->Top() + 5).Key(VK_RETURN).KeyDown(VK_ESCAPE);
+    screen.Run();
+    EXPECT_TRUE(backend.ScriptDone());
+}
