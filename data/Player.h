@@ -379,43 +379,48 @@ public:
     void AppendBattingLogRow(const CBattingLogRow& row);
     void AppendPitchingLogRow(const CPitchingLogRow& row);
 
-    // ---- Derived values (matchup ratings, grades, levels, values) --------
-    void PrepareMatchupRatings(bool opponentLeft, bool useOverall, CPark* park);
+    // ---- Derived values (data/PlayerRatings.cpp, data/PlayerRates.cpp) ----
+    // Matchup ratings, grades, levels and value numbers from the rating blocks.
+    void PrepareMatchupRatings(bool opponentLeft, bool useOverall, const CPark* park);
     void ComputeRatingGrades();
     void ComputeRatingLevels();
     void ComputeValueRatings();
     void ComputeEraGrade();
-    int GetPositionRating(int position);
+    // Defensive rating at a position 1..10, with the fallbacks for positions
+    // he has no rating at.
+    int GetPositionRating(int position) const;
 
-    // ---- Rates, recent form and career totals ----------------------------
+    // Rates, and recent form summed into m_batting / m_pitching.
     void UpdateBattingRates();
     void UpdateRealLifePitchingRates();
     void SumRecentBatting(int n);
     void SumRecentPitching(int n);
     void SumBattingVsTeam(int team);
     void SumLastGameBatting();
-    int CareerAtBats();
-    int CareerHits();
-    int CareerDoubles();
-    int CareerTriples();
-    int CareerHomeRuns();
-    int CareerRuns();
-    int CareerRbi();
-    int CareerWalks();
-    int CareerStrikeouts();
-    int CareerStolenBases();
-    int CareerHitsAllowed();
-    int CareerHomeRunsAllowed();
-    int CareerPitchingStrikeouts();
-    int CareerWalksAllowed();
-    int CareerWins();
-    int CareerLosses();
-    int CareerSaves();
-    int CareerEarnedRuns();
-    int CareerInnings();
-    double CareerAverage();
-    double CareerEra();
-    int CareerOpponentAtBats();
+    // Career totals: the 25 history rows plus this season.
+    int CareerAtBats() const;
+    int CareerHits() const;
+    int CareerDoubles() const;
+    int CareerTriples() const;
+    int CareerHomeRuns() const;
+    int CareerRuns() const;
+    int CareerRbi() const;
+    int CareerWalks() const;
+    int CareerStrikeouts() const;
+    int CareerStolenBases() const;
+    int CareerHitsAllowed() const;
+    int CareerHomeRunsAllowed() const;
+    int CareerPitchingStrikeouts() const;
+    int CareerWalksAllowed() const;
+    int CareerWins() const;
+    int CareerLosses() const;
+    int CareerSaves() const;
+    int CareerEarnedRuns() const;
+    int CareerInnings() const;
+    double CareerAverage() const;
+    double CareerEra() const;
+    int CareerOpponentAtBats() const;
+    // ---- end of derived values ----
 
 private:
     void ClampLogCounts();

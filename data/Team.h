@@ -472,3 +472,7 @@ public:
 private:
     void LoadList(const uint16_t* ids, int count);
 };
+
+// Lists of teams (standings, seeding, team choosers); the teams are owned by
+// whoever loaded them.
+class CTeamArray : public CTypedObjectArray<CTeam> {};
