@@ -7,5 +7,6 @@
 CLeague* g_league = nullptr;
 CString g_appFolder;
 CString g_leagueFolder;
+bool g_multiDaySim = false;
 
 CString LeagueFilePath(const char* name) { return g_appFolder + g_leagueFolder + "\\" + name; }
