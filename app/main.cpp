@@ -1,14 +1,12 @@
-#include "data/League.h"
-#include "data/Startup.h"
+#include "app/InitApp.h"
+#include "platform/backend/sdl/SdlBackend.h"
 
-// Start-up and shut-down of the program around its main menu.
+// The program on the SDL window: the backend is set up first, then the whole
+// run of the system (start-up, main menu, shut-down).
 int main() {
-    SeedRandomFromClock();
-    SetProgramFolder();
-    ChooseLeagueFolder();
-    ReadLeague();
-    // The main menu runs here once the screens exist.
-    WriteLeague();
-    SaveSetup();
-    return 0;
+    CSdlBackend backend;
+    InstallBackend(&backend);
+    const int result = WinMain(nullptr, nullptr, nullptr, 0);
+    InstallBackend(nullptr);
+    return result;
 }

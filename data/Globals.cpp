@@ -5,7 +5,7 @@
 #include "data/League.h"
 
 CLeague* g_league = nullptr;
-CString g_appFolder;
+// g_appFolder is the display's (ui/toolkit/Display.cpp): the toolkit below needs it too.
 CString g_leagueFolder;
 bool g_multiDaySim = false;
 

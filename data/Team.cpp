@@ -4,6 +4,10 @@
 
 #include "data/League.h"
 #include "data/News.h"
+#include "platform/files/File.h"
+#include "platform/files/Folder.h"
+#include "ui/helpers/Helpers.h"
+#include "ui/toolkit/MessageBox.h"
 
 CTeam::CTeam() {
     // Every stored member, the aliases included, from one all-zero record.
@@ -27,6 +31,75 @@ CString CTeam::ExchangeFilePath() const {
     CString name;
     name.Format("EXPIMP\\TEAM%d.EXP", m_number);
     return LeagueFilePath(name);
+}
+
+void CTeam::Export() {
+    const CString path = ExchangeFilePath();
+    // The exchange folder may be missing in a league made by hand.
+    const CString folder = LeagueFilePath("EXPIMP");
+    if (!IsFolder(folder)) CreateFolder(folder);
+    CFile file;
+    if (!file.Open(path, CFile::modeWrite | CFile::modeCreate | CFile::typeBinary)) {
+        ShowMessage("Could not create file :", path);
+        return;
+    }
+    std::vector<unsigned char> bytes = EncodeRecord(*this, kSize);
+    file.Write(bytes.data(), kSize);
+    file.Close();
+    ShowMessage("Export done :", path);
+}
+
+namespace {
+bool IdsWithin(const uint16_t* ids, int count, int players) {
+    for (int i = 0; i < count; ++i)
+        if (ids[i] > players) return false;
+    return true;
+}
+}  // namespace
+
+bool CTeam::IsSoundExchangeRecord(const unsigned char* bytes, long long length) {
+    if (length != kSize) return false;
+    CTeam* team = new CTeam;
+    DecodeRecord(*team, bytes, kSize);
+    const int players = g_allPlayers.GetSize();
+    bool sound = team->m_number >= 1 && team->m_number <= 40 &&
+                 IdsWithin(team->m_organization, kOrganizationSlots, players) &&
+                 IdsWithin(team->m_activeRoster, kRosterSlots, players) &&
+                 IdsWithin(team->m_aaaRoster, kRosterSlots, players) && IdsWithin(team->m_aaRoster, kRosterSlots, players) &&
+                 IdsWithin(team->m_aRoster, kRosterSlots, players) &&
+                 IdsWithin(team->m_disabledList, kDisabledSlots, players) &&
+                 IdsWithin(team->m_pitchingStaff, kStaffSlots, players);
+    for (int s = 0; s < 4 && sound; ++s) {
+        for (const CLineupEntry& entry : team->m_lineups[s]) sound = sound && entry.m_playerId <= players;
+        for (const auto& row : team->m_depthCharts[s])
+            for (const CDepthChartEntry& entry : row) sound = sound && entry.m_playerId <= players;
+    }
+    delete team;
+    return sound;
+}
+
+void CTeam::Import() {
+    const CString path = ExchangeFilePath();
+    if (!FileExists(path)) {
+        ShowMessage("Could not open :", path);
+        return;
+    }
+    // The file comes from another copy of the league: it must be exactly one
+    // team record whose players all exist here, or the team stays as it was.
+    CFile file;
+    std::vector<unsigned char> bytes(kSize + 1, 0);
+    long long length = -1;
+    if (file.Open(path, CFile::modeRead | CFile::typeBinary)) {
+        length = file.GetLength();
+        if (length == kSize) file.Read(bytes.data(), kSize);
+        file.Close();
+    }
+    if (!IsSoundExchangeRecord(bytes.data(), length)) {
+        ShowMessage("Not a valid team file :", path);
+        return;
+    }
+    DecodeRecord(*this, bytes.data(), kSize);
+    ShowMessage("Import done !", path);
 }
 
 void CTeam::SaveRosterPlayers() {

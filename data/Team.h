@@ -435,6 +435,10 @@ public:
     void ClearStandings();
     void ClearSeasonTotals();
 
+    // A team exchange file's bytes are one record of this league: exactly
+    // 3000 bytes, a team number 1..40 and no player id beyond g_allPlayers.
+    static bool IsSoundExchangeRecord(const unsigned char* bytes, long long length);
+
     // Path of the team exchange file: EXPIMP\TEAM<n>.EXP in the league folder.
     CString ExchangeFilePath() const;
 

@@ -1,0 +1,432 @@
+#pragma once
+
+#include <cstdint>
+
+#include "data/League.h"
+#include "data/Park.h"
+#include "data/Player.h"
+#include "data/Team.h"
+#include "game/InningTable.h"
+#include "platform/files/File.h"
+#include "platform/text/CObject.h"
+#include "platform/text/CString.h"
+#include "records/RecordBook.h"
+#include "ui/objects/ObjectArray.h"
+
+// Outcome codes of a plate appearance.
+enum PlateAppearanceOutcome {
+    OUTCOME_SINGLE = 1,
+    OUTCOME_DOUBLE = 2,
+    OUTCOME_TRIPLE = 3,
+    OUTCOME_HOME_RUN = 4,
+    OUTCOME_WALK = 5,
+    OUTCOME_HIT_BY_PITCH = 6,
+    OUTCOME_STRIKEOUT = 7,
+    OUTCOME_COUNT_ONLY = 8,
+    OUTCOME_INTERFERENCE = 9,
+    OUTCOME_BALL_IN_PLAY = 10,
+};
+
+// Position codes of games and lineups.
+enum GamePosition {
+    POS_NONE = 0,
+    POS_P = 1,
+    POS_C = 2,
+    POS_1B = 3,
+    POS_2B = 4,
+    POS_3B = 5,
+    POS_SS = 6,
+    POS_LF = 7,
+    POS_CF = 8,
+    POS_RF = 9,
+    POS_DH = 10,
+    POS_PH = 11,
+    POS_PR = 12,
+};
+
+// In-game statuses of a player.
+enum GameStatus {
+    STATUS_AVAILABLE = 0,
+    STATUS_IN_GAME = 1,
+    STATUS_REMOVED = 2,
+    STATUS_OUT_OF_GAME = 3,
+    STATUS_TIRED = 4,
+    STATUS_INJURED = 5,
+    STATUS_DAY_TO_DAY = 6,
+};
+
+// The decisions of a plate appearance; the same numbers are the command ids of
+// the game screen's menu buttons.
+enum GameOption {
+    OPT_PITCH = 17,
+    OPT_PITCH_AROUND = 18,
+    OPT_INTENTIONAL_WALK = 19,
+    OPT_SWING_AWAY = 21,
+    OPT_BUNT = 22,
+    OPT_HIT_AND_RUN = 23,
+    OPT_STEAL_SECOND = 25,
+    OPT_STEAL_THIRD = 26,
+    OPT_SQUEEZE = 27,
+    OPT_DOUBLE_STEAL = 28,
+    OPT_INFIELD_IN = 30,
+    OPT_OUTFIELD_IN = 31,
+    OPT_GUARD_LINES = 33,
+    OPT_HOLD_RUNNER = 34,
+    OPT_CORNERS_IN = 35,
+    OPT_NORMAL_ALIGNMENT = 36,
+};
+
+constexpr int ALL_STAR_GAME = 5000;
+
+// One printed line of narration, kept for the replay of a play.
+class CPlayByPlayLine : public CObject {
+public:
+    explicit CPlayByPlayLine(const CString& text) : m_text(text) {}
+    CString m_text;
+};
+
+// One major-league game in progress. Per-team arrays are indexed 0 for the
+// away team and 1 for the home team. Players point into g_allPlayers; the two
+// teams, the park and the record book belong to the game.
+class CGame : public CObject {
+public:
+    CGame(int homeTeam, int awayTeam, bool simulate, bool notCounted, int gameNumber);
+    ~CGame() override;
+    CGame(const CGame&) = delete;
+    CGame& operator=(const CGame&) = delete;
+
+    // --- State queries -------------------------------------------------
+    bool BasesLoaded() const { return m_runnerOnFirst && m_runnerOnSecond && m_runnerOnThird; }
+    bool BasesEmpty() const { return !m_runnerOnFirst && !m_runnerOnSecond && !m_runnerOnThird; }
+    int CountRunners() const { return (m_runnerOnFirst ? 1 : 0) + (m_runnerOnSecond ? 1 : 0) + (m_runnerOnThird ? 1 : 0); }
+    bool RunnerInScoringPositionFirstOpen() const { return (m_runnerOnSecond || m_runnerOnThird) && !m_runnerOnFirst; }
+    bool IsTied() const { return m_runs[0] == m_runs[1]; }
+    int Margin(int side) const { return m_runs[side] - m_runs[1 - side]; }
+    bool Leads(int side) const { return Margin(side) > 0; }
+    bool LeadsByOneToThree(int side) const { return Margin(side) >= 1 && Margin(side) <= 3; }
+    bool TrailsByOneToThree(int side) const { return Margin(side) <= -1 && Margin(side) >= -3; }
+    bool TrailsByOneToSeven(int side) const { return Margin(side) <= -1 && Margin(side) >= -7; }
+    bool MarginOverSeven() const { return Margin(0) > 7 || Margin(0) < -7; }
+    bool IsCloseGame() const { return IsTied() || LeadsByOneToThree(1) || TrailsByOneToThree(1); }
+    int RunsAhead(int side) const { return Leads(side) ? Margin(side) : 0; }
+    int RunsBehind(int side) const { return Margin(side) < 0 ? -Margin(side) : 0; }
+    bool OnDeckBatterIsWeaker();
+    CPlayer* GetFielder(int position) const {
+        if (position < 1 || position > 9 || !m_teams[m_fieldingSide]) return nullptr;
+        return m_teams[m_fieldingSide]->m_fielders[position - 1];
+    }
+
+    // --- Game object services ------------------------------------------
+    int ComputeDuration();
+    void AnnounceInGameMilestones();
+    void LoadManagerSettings();
+    void ChoosePlayerOfTheGame();
+    void WriteLogLine(const CString& text);
+
+    // --- Lineups and substitution bookkeeping --------------------------
+    void UpdateLeadState();
+    bool IsBenchPlayerAvailable(int position);
+    int GetReliefSituation(int side);
+    void CollectRelievers(int role);
+    int CollectRestedPitchers();
+    int PickReliever(int role, int batterHand);
+    bool FindMatchupReliever();
+    bool FindPlatoonPinchHitter();
+    bool NextBatterBatsRight();
+    void ChangePitcher(int side);
+    void PutPlayerInLineup(int spot, int playerId, int code, CTeam* team, int side);
+    void SetSpotPosition(int spot, int code, CTeam* team, int side);
+    bool IsLineupComplete(CTeam* team, bool strict);
+    void SetStartersStatus(CTeam* team);
+
+    // --- Computer manager's substitutions (stand-ins, see GameStubs.cpp) --
+    bool ShouldChangePitcher(int side);
+    bool ShouldPinchHit(int side);
+    void PinchHit(int side);
+    bool ShouldPinchRun(int side);
+    void PinchRun(int side);
+    void ReformDefense();
+    void MakeLateDefensiveReplacements(int side);
+    void AnnounceSubstitutions();
+    void EnsureStartingPitcher(int side);
+    int ChoosePlayerForPosition(int position);
+    void FillInjuredStarters();
+    int FirstOpenPosition();
+
+    // --- Forced substitutions (stand-ins) -------------------------------
+    void ReplaceInjuredRunner();
+    void ReplaceRunnerOnFirst();
+    void ReplaceFielderAtSpot(int spot);
+    void ReplaceInjuredFielder();
+    void ReplaceInjuredPitcher();
+
+    // --- Attendance and money --------------------------------------------
+    void ComputeAttendance();
+    void UpdateTeamFinances();
+
+    // --- Play loop -------------------------------------------------------
+    void PlayGame();
+    void NextBatter();
+    void UpdateBullpenWarmup();
+    void SetDisplayCount(int outcome);
+
+    // --- Plate appearance ------------------------------------------------
+    int DrawPlateAppearanceOutcome();
+    void ResolvePlateAppearance(int outcome);
+    int PlayBallInPlay();
+    bool CheckFieldingError(int position, bool fieldingOnly, int throwTarget);
+    void BookRunsOfPlay(bool battedIn);
+
+    // --- Manager strategy choices ---------------------------------------
+    void MakeComputerDecision(int kind);
+    void ChoosePitcherOption();
+    void ChooseAlignment();
+    void ChooseOffenseOption();
+    bool SetPitchLimit(CPlayer* pitcher);
+    void ComputeCategoryRanks();
+
+    // --- Outs, force plays and multiple plays ---------------------------
+    void PlayGroundOut();
+    void PlayForceAtSecond(bool fewerThanTwoOuts);
+    void PlayForceAtThird(bool fewerThanTwoOuts);
+    void PlayForceAtHome(bool fewerThanTwoOuts);
+    void PlayDoublePlay();
+    void PlayTriplePlay();
+    void PlayLineDriveDoublePlay(int base);
+    void PlayLineDriveTriplePlay();
+    void ThrowOutStretchingBatter(int kind);
+
+    // --- Hits, base running, strategy plays, injuries (stand-ins) -------
+    void PlaySingle();
+    void PlayDouble();
+    void PlayTriple();
+    void PlayHomeRun();
+    void PlayStrikeout();
+    void ScoreRunnerFromThird();
+    void AdvanceRunnerFromSecond(int bases);
+    void AdvanceRunnerFromFirst(int bases);
+    void SendRunnerFromThird(bool tagUp);
+    void SendRunnerFromSecond(bool tagUp);
+    bool PlayHitAndRun();
+    bool AttemptStealOfSecond();
+    bool AttemptStealOfThird(bool doubleSteal);
+    bool PlayBunt(int kind);
+    bool CheckWildPitchPassedBallBalk(int kind);
+    bool RollInjury(CPlayer* player, int situation);
+
+    // --- Statistics credit ------------------------------------------------
+    void CreditBattingStats(int pa, int ab, int h, int singles, int doubles, int triples, int homeRuns, int rbi,
+                            int bb, int k, int hbp, int ibb, int ci, int gdp, int sh, int sf);
+    void CreditPitchingStats(int bf, int ab, int outs, int h, int singles, int doubles, int triples, int homeRuns,
+                             int runs, int earnedRuns, int bb, int k, int hbp, int wildPitches, int balks,
+                             CPlayer* pitcher);
+    void CreditRunsAndSteals(int runs, int stolenBases, int caughtStealing, CPlayer* runner);
+    void CreditFielding(int position, int assists, int putouts, int errors, int doublePlays);
+    void CreditGameResultStats();
+
+    // --- Play events and the play-by-play pane --------------------------
+    void EmitPlayEvent(int code);
+    void PrintPlayByPlayLine(CString text);
+    void ClearPlayByPlayPane();
+    void WriteGameLogEntry(int code);
+    void NarratePlayEvent(int code);
+    void LogHalfInningHeader(int kind);
+
+    // --- Screens of a watched game (stand-ins) ---------------------------
+    void AskContinue();
+    void AskPitcherOption();
+    void AskAlignment();
+    void AskOffenseOption();
+    void DrawGameScreen();
+    void DrawLineScore();
+    void RunLineupScreen(CTeam* team, bool pitcherMode);
+
+    // Small helpers of the engine.
+    CTeam* BattingTeam() const { return m_teams[m_battingSide]; }
+    CTeam* FieldingTeam() const { return m_teams[m_fieldingSide]; }
+    bool InPostseason() const { return g_league->m_inPostseason != 0; }
+    // The monthly split of the current month: March/April .. September/October.
+    int MonthSplitIndex() const {
+        int month = g_league->m_month;
+        if (month < 4) month = 4;
+        if (month > 9) month = 9;
+        return 2 + month - 4;
+    }
+    void PromptAfterInjury(bool humanSide);
+
+    // --- Fields -----------------------------------------------------------
+    CObjectArray m_widgets;
+    CObjectArray m_pbpLines;
+    CObjectArray m_injuryCandidates;
+    uint8_t m_simulating = 0;
+    uint8_t m_batsRight = 0;
+    uint8_t m_singleNotCredited = 0;
+    uint8_t m_batterStays = 0;
+    uint8_t m_stealAttempted = 0;
+    uint8_t m_constructing = 0;
+    uint8_t m_tagsBatter = 0;
+    uint8_t m_pitchingChangePending = 0;
+    uint8_t m_warmupRule = 0;
+    uint8_t m_pbpPaneUsed = 0;
+    uint8_t m_simUntilPending = 0;
+    uint8_t m_restartDecisions = 0;
+    uint8_t m_gameOver = 0;
+    uint8_t m_managerSettingsLoaded = 0;
+    uint8_t m_hitAndRunOn = 0;
+    uint8_t m_skipKeyPrompt = 0;
+    uint8_t m_redrawNeeded = 0;
+    uint8_t m_runnersInScoringPosition = 0;
+    uint8_t m_noRbi = 0;
+    uint8_t m_pitcherCoversFirst = 0;
+    uint8_t m_closeAndLate = 0;
+    uint8_t m_calledThirdStrike = 0;
+    uint8_t m_batterEjected = 0;
+    CPlayerArray m_scoredRunners;
+    CPlayerArray m_spotHistory[2][10];
+    CPlayerArray m_pitchersUsed[2];
+    CPlayer* m_runnerOnFirst = nullptr;
+    CPlayer* m_runnerOnSecond = nullptr;
+    CPlayer* m_runnerOnThird = nullptr;
+    CPlayer* m_batter = nullptr;
+    int m_changedFielder = 0;
+    int m_changedZone = 0;
+    int m_changedOutcome = 0;
+    int m_changedAirBall = 0;
+    int m_changedFromDouble = 0;
+    CRecordBook* m_recordBook = nullptr;
+    CStdioFile m_logFile;
+    CPark* m_park = nullptr;
+    int m_lastOutcome = 0;
+    int m_previousOutcome = 0;
+    int m_gameNumber = 0;
+    int m_innings = 0;
+    int m_simUntilInning = 0;
+    int m_pbpLineCount = 1;
+    int m_menu = 0;
+    int m_focusedButton = 0;
+    int m_ballFielder = 0;
+    int m_receivingFielder = 0;
+    int m_ballDepth = 0;
+    int m_groundBallZone = 0;
+    int m_ballZone = 0;
+    int m_contactKind = 0;
+    int m_eventType = 0;
+    int m_eventDigits[4] = {};
+    int m_throwBase = 0;
+    uint8_t m_humanOffense[2] = {};
+    uint8_t m_humanDefense[2] = {};
+    uint8_t m_humanSubstitutions[2] = {};
+    uint8_t m_humanBaseRunning[2] = {};
+    uint8_t m_pitcherBattedFor[2] = {};
+    uint8_t m_saveSituation[2] = {};
+    uint8_t m_injuryOccurred[2] = {};
+    uint8_t m_substituteChosen = 0;
+    uint8_t m_savedHumanFlags[8] = {};
+    uint8_t m_readyToPlay = 0;
+    uint8_t m_sellOut = 0;
+    uint8_t m_recordBroken = 0;
+    uint8_t m_recordAnnounced = 0;
+    CTeam* m_teams[2] = {nullptr, nullptr};
+    CTeam* m_currentTeam = nullptr;
+    int m_outcome = 0;
+    int m_balls = 0;
+    int m_strikes = 0;
+    int m_pendingDefensiveChanges[9] = {};
+    int m_outs = 0;
+    int m_pbpSpeed = 0;
+    int m_battedBallType = 0;
+    uint8_t m_quit = 0;
+    uint8_t m_playHandled = 0;
+    uint8_t m_rbiRunScored = 0;
+    uint8_t m_decidingGame = 0;
+    uint8_t m_restarted = 0;
+    CPlayer* m_winningPitcher = nullptr;
+    CPlayer* m_losingPitcher = nullptr;
+    CPlayer* m_eventRunner = nullptr;
+    CPlayer* m_injuredPlayer = nullptr;
+    CPlayer* m_currentPitchers[2] = {nullptr, nullptr};
+    CPlayer* m_chosenSubstitute = nullptr;
+    int m_runs[2] = {};
+    int m_hits[2] = {};
+    int m_errors[2] = {};
+    int m_battingSide = 0;
+    int m_fieldingSide = 1;
+    int m_pitcherOption = 0;
+    int m_offenseOption = 0;
+    int m_alignment = 0;
+    int m_battingSpot[2] = {};
+    int m_seriesWins[2] = {};
+    int m_stealTendency[2] = {};
+    int m_hitAndRunChance[2] = {};
+    int m_buntTendency[2] = {};
+    int m_hookTendency[2] = {};
+    int m_pitchAroundTendency[2] = {};
+    int m_walkTendency[2] = {};
+    int m_inning = 1;
+    int m_inningStrikeouts = 0;
+    int m_runsOnPlay = 0;
+    int m_playRbi = 0;
+    int m_leadState = 2;
+    uint8_t m_reachedOnError = 0;
+    uint8_t m_inningExtendedByError = 0;
+    uint8_t m_notCounted = 0;
+    uint8_t m_jumpedIn = 0;
+    CPlayer* m_pitcher = nullptr;
+    CPlayer* m_playerOfTheGame = nullptr;
+    CPlayer* m_savingPitcher = nullptr;
+    int m_seriesGame = 0;
+    int m_seriesWinsNeeded = 0;
+    int m_playoffRound = 0;
+    int m_durationMinutes = 0;
+    int m_attendance = 0;
+    CInningTable m_inningRuns;
+    CInningTable m_inningHits;
+    CInningTable m_inningErrors;
+    int m_stealPitch[2] = {};  // [0] ball, [1] strike
+    int m_pitcherSpot[2] = {};
+    uint8_t m_outcomeChanged = 0;
+    uint8_t m_injuryOnPlay = 0;
+    uint8_t m_useDH = 0;
+    uint8_t m_advanceOnThrow = 0;
+    uint8_t m_postseasonGame = 0;
+    uint8_t m_recordOnPlay = 0;
+    int m_homeRunDistance = 0;
+    uint8_t m_runnerSpecialCase = 0;
+    int m_monthIndex = 0;
+
+    // Names by which other parts of the program know some of these fields.
+    uint8_t& m_ready = m_readyToPlay;
+    uint8_t& m_batterBatsRight = m_batsRight;
+    uint8_t& m_sellout = m_sellOut;
+    uint8_t& m_stealTried = m_stealAttempted;
+    uint8_t& m_backToPitch = m_restartDecisions;
+    uint8_t& m_lineupSetup = m_constructing;
+    uint8_t& m_runnerInjured = m_injuryOnPlay;
+    uint8_t& m_useChosenReliever = m_substituteChosen;
+    uint8_t& m_lastGameOfSeries = m_decidingGame;
+    int& m_decisionMenu = m_menu;
+    int& m_focusIndex = m_focusedButton;
+    int& m_seriesGameNumber = m_seriesGame;
+    int& m_flyBallZone = m_ballZone;
+    CTeam*& m_decisionTeam = m_currentTeam;
+    CPlayer*& m_savePitcher = m_savingPitcher;
+    CPlayer* (&m_sidePitchers)[2] = m_currentPitchers;
+
+private:
+    void ChooseStartingPitcher(int side);
+    void SetUpLineup(int side);
+    void CreditStarterAppearance(CPlayer* pitcher, int side);
+    void CreditStarterBatting(CPlayer* player, int side);
+    void PlayAirBall(int v);
+    void PlayGroundBall();
+    void AfterInjuryReplacement();
+    bool CheckRosters();
+};
+
+// Free services of the game object.
+bool IsInBattingOrder(int playerId, CTeam* team);
+bool LineupHasPlayer(CTeam* team, int playerId);
+void MoveUpBattingOrder(int spot, CTeam* team);
+void ResetRosterGameStatus(CTeam* team);
+int FirstHeavyPitchingDay(CPlayer* pitcher);
+void WaitForKeyOrClick();

@@ -1,0 +1,415 @@
+#include "game/Game.h"
+#include "game/GameStubs.h"
+#include "scorebook/StatLines.h"
+#include "ui/helpers/Helpers.h"
+
+namespace {
+
+CPlayer* SpotPlayer(CTeam* team, int spot) {
+    if (spot < 0 || spot > 8) return nullptr;
+    int id = team->m_battingOrder[spot].m_playerId;
+    return id ? team->FindPlayer(id) : nullptr;
+}
+
+bool MayEnter(const CPlayer* player) {
+    int status = player->m_gameStatus;
+    return status == STATUS_AVAILABLE || status == STATUS_TIRED || status == STATUS_DAY_TO_DAY;
+}
+
+// Staff slots of each bullpen role, 0-based.
+struct SlotRange {
+    int first, last;
+};
+const SlotRange ROLE_SLOTS[4] = {{5, 7}, {8, 11}, {12, 15}, {16, 17}};
+
+}  // namespace
+
+void CGame::UpdateLeadState() {
+    int state = IsTied() ? 2 : (Leads(0) ? 0 : 1);
+    if (state == m_leadState) return;
+    CPlayer* charged = nullptr;
+    if (state != 2) {
+        int lead = Margin(m_battingSide);
+        int index = m_scoredRunners.GetSize() - lead;
+        if (index >= 0 && index < m_scoredRunners.GetSize()) {
+            CPlayer* scorer = m_scoredRunners[index];
+            if (scorer) charged = scorer->m_pitcherOfRecord;
+        }
+    }
+    if (m_pitcher) {
+        if (m_pitcher->m_inSaveSituation) {
+            if (!InPostseason()) AddCount(m_pitcher->m_seasonPitching.m_blownSaves, 1);
+            m_pitcher->m_consecutiveSaves = 0;
+            m_pitcher->m_inSaveSituation = 0;
+        }
+        m_pitcher->m_inHoldSituation = 0;
+    }
+    if (state == 2) {
+        m_winningPitcher = nullptr;
+        m_losingPitcher = nullptr;
+    } else {
+        m_winningPitcher = m_currentPitchers[state];
+        // A lead taken without a runner of this play (a strategy play booked
+        // earlier) keeps the loser already charged.
+        if (charged) m_losingPitcher = charged;
+    }
+    m_leadState = state;
+}
+
+bool CGame::IsBenchPlayerAvailable(int position) {
+    CTeam* team = m_currentTeam;
+    if (!team) return false;
+    for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+        CPlayer* player = team->m_roster[i];
+        if (!player) continue;
+        int status = player->m_gameStatus;
+        if (position == POS_P) {
+            if (player->m_isPitcher && (status == STATUS_AVAILABLE || status == STATUS_TIRED) &&
+                CTeam::IsNotInRotation(team, player->m_id))
+                return true;
+        } else if (position >= 10) {
+            if (!player->m_isPitcher && status == STATUS_AVAILABLE) return true;
+        } else if (position >= 2 && position <= 9) {
+            if (!player->m_isPitcher && status == STATUS_AVAILABLE && player->m_positionRatings[position] > 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+int CGame::GetReliefSituation(int side) {
+    if (m_pitchersUsed[side].GetSize() <= 1) {
+        if (MarginOverSeven()) return 0;
+        if (m_inning < 8) return 1;
+        if (m_inning == 8 && IsCloseGame()) return 2;
+        if (m_inning < 9) {
+            if (!(m_outs >= 1 && !BasesEmpty() && RandomInt(5) == 1)) return 1;
+        }
+        if (LeadsByOneToThree(side)) {
+            m_saveSituation[side] = 1;
+            return 3;
+        }
+        return 1;
+    }
+    if (m_substituteChosen) {
+        m_saveSituation[side] = 0;
+        return 2;
+    }
+    if (m_saveSituation[side]) return 3;
+    if (m_inning >= 9 && ((TrailsByOneToThree(side) && CoinFlip()) || IsTied() || LeadsByOneToThree(side))) {
+        m_saveSituation[side] = 1;
+        return 3;
+    }
+    if (MarginOverSeven()) return 0;
+    m_saveSituation[side] = 0;
+    return (m_inning > 6 && !IsCloseGame()) ? 2 : 1;
+}
+
+void CGame::CollectRelievers(int role) {
+    CTeam* team = m_currentTeam;
+    for (;;) {
+        team->m_scratchList.RemoveAll();
+        auto addSlots = [&](int r) {
+            for (int slot = ROLE_SLOTS[r].first; slot <= ROLE_SLOTS[r].last; ++slot) {
+                int id = team->m_pitchingStaff[slot];
+                CPlayer* player = id ? team->FindPlayer(id) : nullptr;
+                if (player) team->m_scratchList.Add(player);
+            }
+        };
+        auto removeUnavailable = [&]() {
+            int removals = 0;
+            for (int i = team->m_scratchList.GetSize() - 1; i >= 0 && removals < 9; --i) {
+                if (team->m_scratchList[i]->m_gameStatus != STATUS_AVAILABLE) {
+                    team->m_scratchList.RemoveAt(i);
+                    ++removals;
+                }
+            }
+        };
+        addSlots(role);
+        removeUnavailable();
+        if (role == 1 && team->m_scratchList.GetSize() == 0) {
+            addSlots(2);
+            removeUnavailable();
+        }
+        if (team->m_scratchList.GetSize() > 0 || role <= 0) return;
+        --role;
+    }
+}
+
+int CGame::CollectRestedPitchers() {
+    CTeam* team = m_currentTeam;
+    CPlayerArray& list = team->m_scratchList;
+    auto fill = [&](bool pitchersOnly, bool leaveOutClosers) {
+        list.RemoveAll();
+        for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+            CPlayer* player = team->m_roster[i];
+            if (!player || !MayEnter(player) || !CTeam::IsNotInRotation(team, player->m_id)) continue;
+            if (pitchersOnly && !player->m_isPitcher) continue;
+            if (leaveOutClosers && player->m_pitcherRole == 3) continue;
+            list.Add(player);
+        }
+    };
+    fill(true, MarginOverSeven());
+    if (list.GetSize() == 0) fill(true, false);
+    if (list.GetSize() == 0) fill(false, false);
+    if (list.GetSize() == 0) return 0;
+    SortPlayersByValue(list, 0);
+    if (MarginOverSeven()) return list[RandomInt(list.GetSize()) - 1]->m_id;
+    return list[0]->m_id;
+}
+
+int CGame::PickReliever(int role, int batterHand) {
+    CollectRelievers(role);
+    CPlayerArray& list = m_currentTeam->m_scratchList;
+    if (list.GetSize() == 0) return CollectRestedPitchers();
+    SortPlayersByValue(list, batterHand == 2 ? 2 : 1);
+    if (role == 0 || (role == 1 && !IsCloseGame())) return list[RandomInt(list.GetSize()) - 1]->m_id;
+    return list[0]->m_id;
+}
+
+bool CGame::NextBatterBatsRight() {
+    CPlayer* batter = SpotPlayer(BattingTeam(), m_battingSpot[m_battingSide]);
+    if (!batter) return true;
+    if (batter->m_bats == 'R') return true;
+    return batter->m_bats == 'S' && batter->m_valueRatings[1] < batter->m_valueRatings[2];
+}
+
+static int HandValue(const CPlayer* pitcher, char batterSide, bool switchHitter) {
+    int value = batterSide == 'R' ? pitcher->m_valueRatings[2] : pitcher->m_valueRatings[1];
+    if (!switchHitter && pitcher->m_throws == batterSide) value = RoundHalfUp(value * 1.2);
+    return value;
+}
+
+bool CGame::FindMatchupReliever() {
+    m_chosenSubstitute = nullptr;
+    CTeam* team = FieldingTeam();
+    CPlayerArray& list = team->m_scratchList;
+    auto qualifies = [&](CPlayer* p) {
+        return p && p->m_isPitcher && p->m_gameStatus == STATUS_AVAILABLE && p->m_pitchLimit > 15 &&
+               CTeam::IsNotInRotation(team, p->m_id);
+    };
+    list.RemoveAll();
+    for (int range : {2, 1}) {
+        for (int slot = ROLE_SLOTS[range].first; slot <= ROLE_SLOTS[range].last; ++slot) {
+            int id = team->m_pitchingStaff[slot];
+            CPlayer* p = id ? team->FindPlayer(id) : nullptr;
+            if (qualifies(p)) list.Add(p);
+        }
+        if (list.GetSize() > 0) break;
+    }
+    if (list.GetSize() == 0) {
+        for (int i = 0; i < team->m_roster.GetSize(); ++i)
+            if (qualifies(team->m_roster[i])) list.Add(team->m_roster[i]);
+    }
+    if (list.GetSize() == 0 || !m_batter || !m_pitcher) return false;
+    char bats = m_batter->m_bats;
+    if (bats == 'R')
+        SortPlayersByValue(list, 2);
+    else if (bats == 'L')
+        SortPlayersByValue(list, 1);
+    else
+        SortPlayersByValue(list, m_batter->m_valueRatings[2] < m_batter->m_valueRatings[1] ? 2 : 1);
+    char side = bats == 'R' ? 'R' : (bats == 'L' ? 'L' : (m_pitcher->m_throws == 'R' ? 'L' : 'R'));
+    bool switchHitter = bats == 'S';
+    double current = HandValue(m_pitcher, side, switchHitter);
+    for (int i = 0; i < list.GetSize(); ++i) {
+        if (HandValue(list[i], side, switchHitter) > 1.2 * current) {
+            m_substituteChosen = 1;
+            m_chosenSubstitute = list[i];
+            return true;
+        }
+    }
+    return false;
+}
+
+static int BatterValue(const CPlayer* batter, const CPlayer* pitcher) {
+    bool lefty = pitcher->m_throws == 'L';
+    int value = lefty ? batter->m_valueRatings[4] : batter->m_valueRatings[5];
+    bool platoon = (lefty && batter->m_bats == 'R') || (!lefty && batter->m_bats == 'L');
+    if (platoon) value = RoundHalfUp(value * 1.1);
+    return value;
+}
+
+bool CGame::FindPlatoonPinchHitter() {
+    m_chosenSubstitute = nullptr;
+    CTeam* team = m_currentTeam;
+    if (!team || !m_pitcher || !m_batter) return false;
+    CPlayerArray& list = team->m_scratchList;
+    list.RemoveAll();
+    for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+        CPlayer* p = team->m_roster[i];
+        if (p && !p->m_isPitcher && (p->m_gameStatus == STATUS_AVAILABLE || p->m_gameStatus == STATUS_DAY_TO_DAY))
+            list.Add(p);
+    }
+    if (list.GetSize() == 0) return false;
+    SortPlayersByValue(list, m_pitcher->m_throws == 'R' ? 5 : 4);
+    double current = BatterValue(m_batter, m_pitcher);
+    for (int i = 0; i < list.GetSize(); ++i) {
+        if (BatterValue(list[i], m_pitcher) > 1.1 * current) {
+            m_substituteChosen = 1;
+            m_chosenSubstitute = list[i];
+            return true;
+        }
+    }
+    return false;
+}
+
+void CGame::ChangePitcher(int side) {
+    CTeam* team = m_teams[side];
+    m_currentTeam = team;
+    if (!IsBenchPlayerAvailable(POS_P) && !m_humanSubstitutions[side]) return;
+    CPlayer* newPitcher = nullptr;
+    if (m_substituteChosen) {
+        newPitcher = m_chosenSubstitute;
+    } else {
+        int role = GetReliefSituation(side);
+        int id = PickReliever(role, NextBatterBatsRight() ? 2 : 1);
+        newPitcher = id ? team->FindPlayer(id) : nullptr;
+    }
+    CPlayer* leaving = team->m_fielders[0];
+    if (!newPitcher || newPitcher == leaving) {
+        m_substituteChosen = 0;
+        return;
+    }
+    if (!InPostseason()) {
+        int runners = CountRunners();
+        if (leaving) AddCount(leaving->m_seasonPitching.m_runnersLeft, runners);
+        AddCount(newPitcher->m_seasonPitching.m_inheritedRunners, runners);
+        AddCount(newPitcher->m_seasonPitching.m_reliefAppearances, 1);
+    }
+    newPitcher->m_warmingUp = 0;
+    bool spotValid = m_pitcherSpot[side] >= 0 && m_pitcherSpot[side] <= 8;
+    if (m_useDH || !spotValid) {
+        if (leaving && leaving->m_gameStatus != STATUS_INJURED) leaving->m_gameStatus = STATUS_REMOVED;
+        newPitcher->m_gamePosition = POS_P;
+        newPitcher->m_positionsPlayed[0] = POS_P;
+        if (newPitcher->m_gameStatus != STATUS_INJURED) newPitcher->m_gameStatus = STATUS_IN_GAME;
+        team->m_fielders[0] = newPitcher;
+        if (side == m_fieldingSide) m_pitcher = newPitcher;
+        m_currentPitchers[side] = newPitcher;
+        m_pitchersUsed[side].Add(newPitcher);
+    } else {
+        PutPlayerInLineup(m_pitcherSpot[side], newPitcher->m_id, POS_P, team, side);
+    }
+    AddCount(newPitcher->m_gamePitching.m_games, 1);
+    AddCount(InPostseason() ? newPitcher->m_postseasonPitching.m_games : newPitcher->m_seasonPitching.m_games, 1);
+    AddCount(newPitcher->m_pitchingSplits[0].m_games, 1);
+    if (!InPostseason()) {
+        AddCount(newPitcher->m_seasonFielding[POS_P].m_games, 1);
+        AddCount(newPitcher->m_pitchingSplits[MonthSplitIndex()].m_games, 1);
+        AddCount(newPitcher->m_pitchingSplits[side == 1 ? 11 : 12].m_games, 1);
+    }
+    if (LeadsByOneToThree(side)) {
+        if (!InPostseason()) AddCount(newPitcher->m_seasonPitching.m_saveOpportunities, 1);
+        newPitcher->m_inSaveSituation = 1;
+        newPitcher->m_inHoldSituation = 1;
+    }
+    m_inningStrikeouts = 0;
+    if (side == m_fieldingSide && !m_humanSubstitutions[side] && m_outs < 3) m_pitchingChangePending = 1;
+    m_pitcherBattedFor[side] = 0;
+    m_substituteChosen = 0;
+}
+
+void CGame::PutPlayerInLineup(int spot, int playerId, int code, CTeam* team, int side) {
+    if (spot < 0 || spot > 8 || playerId == 0 || IsInBattingOrder(playerId, team)) return;
+    CPlayer* player = team->FindPlayer(playerId);
+    if (!player || !MayEnter(player)) return;
+    if (code == POS_DH && !m_useDH) return;
+
+    CPlayer* leaving = SpotPlayer(team, spot);
+    if (!leaving && m_injuryOnPlay) {
+        CPlayer* bases[3] = {m_runnerOnThird, m_runnerOnSecond, m_runnerOnFirst};
+        for (CPlayer* runner : bases) {
+            if (runner && runner->m_gameStatus == STATUS_INJURED) {
+                leaving = runner;
+                break;
+            }
+        }
+    }
+    if (leaving && leaving->m_gameStatus != STATUS_INJURED && !m_constructing) leaving->m_gameStatus = STATUS_REMOVED;
+
+    player->m_gameStatus = STATUS_IN_GAME;
+    team->m_battingOrder[spot].m_playerId = static_cast<uint16_t>(playerId);
+    team->m_battingOrder[spot].m_position = static_cast<uint8_t>(code);
+    if (code != POS_PH && code != POS_PR) {
+        for (int other = 0; other < 9; ++other)
+            if (other != spot && team->m_battingOrder[other].m_position == code) team->m_battingOrder[other].m_position = 0;
+    }
+    player->m_gamePosition = static_cast<uint8_t>(code);
+    player->m_positionsPlayed[0] = static_cast<uint16_t>(code);
+
+    if (code >= 1 && code <= 9 && !InPostseason()) AddCount(player->m_seasonFielding[code].m_games, 1);
+    AddCount(player->m_battingSplits[0].m_games, 1);
+    if (!InPostseason()) {
+        AddCount(player->m_seasonBatting.m_games, 1);
+        AddCount(player->m_battingSplits[side == 1 ? 12 : 13].m_games, 1);
+        AddCount(player->m_battingSplits[MonthSplitIndex()].m_games, 1);
+    }
+    if (code >= 1 && code <= 10) team->m_fielders[code - 1] = player;
+
+    if (!m_constructing && leaving && (code == POS_PR || m_injuryOnPlay)) {
+        CPlayer** bases[3] = {&m_runnerOnFirst, &m_runnerOnSecond, &m_runnerOnThird};
+        for (CPlayer** base : bases) {
+            if (*base == leaving || (*base && (*base)->m_gameStatus == STATUS_INJURED && m_injuryOnPlay)) {
+                player->m_pitcherOfRecord = (*base)->m_pitcherOfRecord;
+                *base = player;
+                break;
+            }
+        }
+    }
+    if (!m_constructing) {
+        if (code == POS_P) {
+            if (side == m_fieldingSide) m_pitcher = player;
+            m_currentPitchers[side] = player;
+            m_pitchersUsed[side].Add(player);
+        }
+        m_spotHistory[side][spot].Add(player);
+    }
+    if (code == POS_PH && side == m_battingSide && spot == m_battingSpot[m_battingSide]) m_batter = player;
+}
+
+void CGame::SetSpotPosition(int spot, int code, CTeam* team, int side) {
+    if (spot < 0 || spot > 8) return;
+    if (team->m_battingOrder[spot].m_position == code) return;
+    if (code == POS_DH && !m_useDH) return;
+    team->m_battingOrder[spot].m_position = static_cast<uint8_t>(code);
+    for (int other = 0; other < 9; ++other)
+        if (other != spot && team->m_battingOrder[other].m_position == code) team->m_battingOrder[other].m_position = 0;
+    CPlayer* player = SpotPlayer(team, spot);
+    if (!player) return;
+    if (code >= 1 && code <= 10) team->m_fielders[code - 1] = player;
+    if (code == POS_P && side == m_fieldingSide && !m_constructing) {
+        m_pitcher = player;
+        m_currentPitchers[side] = player;
+        m_pitchersUsed[side].Add(player);
+    }
+    int first = player->m_positionsPlayed[0];
+    if (first == POS_PH || first == POS_PR) {
+        player->m_positionsPlayed[0] = static_cast<uint16_t>(code);
+    } else {
+        for (int entry = 1; entry <= 4; ++entry) {
+            if (player->m_positionsPlayed[entry] == 0) {
+                if (player->m_positionsPlayed[entry - 1] != code) player->m_positionsPlayed[entry] = static_cast<uint16_t>(code);
+                break;
+            }
+        }
+    }
+    if (code >= 1 && code <= 9 && !InPostseason()) AddCount(player->m_seasonFielding[code].m_games, 1);
+    player->m_gamePosition = static_cast<uint8_t>(code);
+}
+
+bool CGame::IsLineupComplete(CTeam* team, bool strict) {
+    for (int spot = 0; spot < 9; ++spot) {
+        const auto& entry = team->m_battingOrder[spot];
+        if (entry.m_playerId == 0 || entry.m_position == 0) return false;
+        if (strict && (entry.m_position == POS_PH || entry.m_position == POS_PR)) return false;
+    }
+    return true;
+}
+
+void CGame::SetStartersStatus(CTeam* team) {
+    for (int spot = 0; spot < 9; ++spot) {
+        CPlayer* player = SpotPlayer(team, spot);
+        if (player) player->m_gameStatus = player->m_injuryDays > 0 ? STATUS_INJURED : STATUS_IN_GAME;
+    }
+}

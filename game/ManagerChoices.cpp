@@ -1,0 +1,114 @@
+#include "game/Game.h"
+#include "game/GameStubs.h"
+#include "ui/helpers/Helpers.h"
+
+void CGame::MakeComputerDecision(int kind) {
+    if (kind == 1 && !m_humanDefense[m_fieldingSide]) ChoosePitcherOption();
+    if (kind == 2 && !m_humanDefense[m_fieldingSide]) ChooseAlignment();
+    if (kind == 3 && !m_humanOffense[m_battingSide]) ChooseOffenseOption();
+}
+
+void CGame::ChoosePitcherOption() {
+    const int F = m_fieldingSide;
+    const int B = m_battingSide;
+    const int s = m_battingSpot[B];
+    m_pitcherOption = OPT_PITCH;
+    if ((LeadsByOneToThree(B) || IsTied()) && OnDeckBatterIsWeaker() && m_inning >= 6 - m_pitchAroundTendency[F] &&
+        m_outs != 2 && RunnerInScoringPositionFirstOpen() && (CoinFlip() || m_pitchAroundTendency[F] > 0))
+        m_pitcherOption = OPT_PITCH_AROUND;
+    if (IsCloseGame() && OnDeckBatterIsWeaker() && m_inning >= 7 - m_walkTendency[F] &&
+        RunnerInScoringPositionFirstOpen() && (CoinFlip() || m_outs != 2 || m_walkTendency[F] > 0) && s >= 2 && s <= 5)
+        m_pitcherOption = OPT_INTENTIONAL_WALK;
+}
+
+void CGame::ChooseAlignment() {
+    const int F = m_fieldingSide;
+    CPlayer* batter = m_batter;
+    m_alignment = OPT_NORMAL_ALIGNMENT;
+    if (!batter) return;
+    if (((BasesEmpty() && m_inning >= 4) || (m_outs == 2 && !BasesLoaded() && m_inning >= 6)) &&
+        batter->m_buntForHit > 3 && m_balls < 2)
+        m_alignment = OPT_CORNERS_IN;
+    if (batter->m_isPitcher && (m_runnerOnFirst || m_runnerOnSecond) && !BasesLoaded() && m_outs != 2 && m_balls < 2)
+        m_alignment = OPT_CORNERS_IN;
+    if (m_runnerOnSecond && m_inning >= 8 && (LeadsByOneToThree(F) || IsTied())) m_alignment = OPT_GUARD_LINES;
+    if (m_inning >= 9 && m_runnerOnThird && m_outs != 2 && IsTied()) m_alignment = OPT_OUTFIELD_IN;
+    if ((TrailsByOneToThree(F) || LeadsByOneToThree(F) || IsTied()) && m_inning >= 8 && m_outs != 2 && m_runnerOnThird)
+        m_alignment = OPT_INFIELD_IN;
+}
+
+void CGame::ChooseOffenseOption() {
+    const int B = m_battingSide;
+    const int s = m_battingSpot[B];
+    const int t = m_hitAndRunChance[B];
+    const int b = m_buntTendency[B];
+    CPlayer* batter = m_batter;
+    m_offenseOption = OPT_SWING_AWAY;
+    if (m_strikes == 2 || !batter) return;
+    const auto& grades = batter->m_battingGrades[CPlayer::GRADES_OVERALL];
+    const int g = grades[CPlayer::RATING_K] + grades[CPlayer::RATING_AVG];
+    const bool firstOnly = m_runnerOnFirst && !m_runnerOnSecond && !m_runnerOnThird;
+    const bool secondOnly = !m_runnerOnFirst && m_runnerOnSecond && !m_runnerOnThird;
+
+    if (g > 10 - t / 5 && firstOnly && (!IsCloseGame() || (t == 10 && CoinFlip())) && m_outs != 2 && s != 3 &&
+        s != 4 && RandomInt(25) - 1 < t)
+        m_offenseOption = OPT_HIT_AND_RUN;
+    if (g > 10 && secondOnly && m_outs != 2 && s != 3 && s != 4 && RandomInt(25) - 1 < t - 1 && !IsCloseGame())
+        m_offenseOption = OPT_HIT_AND_RUN;
+    if (grades[CPlayer::RATING_HR] > 5) m_offenseOption = OPT_SWING_AWAY;
+    if (batter->m_isPitcher && (m_runnerOnFirst || m_runnerOnSecond) && !BasesLoaded() && m_outs != 2) {
+        int n = 11 - b;
+        if (RandomInt(n > 0 ? n : 1) - 1 <= 10) m_offenseOption = OPT_BUNT;
+    }
+    if (IsCloseGame() && m_inning >= b + 6 && (s < 3 || s > 6) && (m_runnerOnFirst || m_runnerOnSecond) &&
+        !BasesLoaded() && !OnDeckBatterIsWeaker() && batter->m_sacrificeBunt > 2 && m_outs != 2 && !m_runnerOnThird &&
+        (m_inning < 8 || RunsBehind(B) <= 1))
+        m_offenseOption = OPT_BUNT;
+    if (BasesEmpty() && (m_alignment != OPT_CORNERS_IN || RandomInt(10) == 1)) {
+        int n = 5 - b;
+        if (RandomInt(n > 0 ? n : 1) == 1 && batter->m_buntForHit > 3) m_offenseOption = OPT_BUNT;
+    }
+    CPlayer* catcher = GetFielder(POS_C);
+    const int arm = catcher ? catcher->m_catcherArm : 0;
+    if (m_runnerOnFirst && !m_runnerOnSecond && !m_stealAttempted &&
+        RandomInt(1000) <= 15 * m_runnerOnFirst->m_stealing + 400 - 10 * arm + 150 * m_stealTendency[B])
+        m_offenseOption = OPT_STEAL_SECOND;
+    auto thirdTest = [&]() {
+        CPlayer* runner = m_runnerOnSecond;
+        return RandomInt(1000) <= 15 * runner->m_stealing + 130 - 10 * arm + 30 * m_stealTendency[B] &&
+               (runner->m_speed > 3 || runner->m_stealing > 4);
+    };
+    if (m_runnerOnSecond && !m_runnerOnThird && !m_stealAttempted && thirdTest()) m_offenseOption = OPT_STEAL_THIRD;
+    if (m_runnerOnFirst && m_runnerOnSecond && !m_runnerOnThird && !m_stealAttempted && thirdTest())
+        m_offenseOption = OPT_DOUBLE_STEAL;
+}
+
+int FirstHeavyPitchingDay(CPlayer* pitcher) {
+    for (int day = 2; day <= 4; ++day)
+        if (pitcher->m_recentPitchCounts[day] > 20) return day;
+    return 0;
+}
+
+bool CGame::SetPitchLimit(CPlayer* pitcher) {
+    int d = 0;
+    for (int day = 1; day <= 4; ++day) d += pitcher->m_recentPitchCounts[day];
+    int a, c;
+    bool reliever = !m_currentTeam || CTeam::IsNotInRotation(m_currentTeam, pitcher->m_id);
+    if (reliever) {
+        static const int A[6] = {65, 30, 35, 45, 55, 70};
+        static const int C[6] = {155, 55, 65, 75, 85, 105};
+        int stamina = pitcher->m_relieverStamina > 5 ? 5 : pitcher->m_relieverStamina;
+        a = RandomInt(10) + A[stamina];
+        c = RandomInt(10) + C[stamina] - d;
+    } else {
+        static const int A[6] = {75, 85, 90, 105, 115, 125};
+        static const int C[6] = {115, 155, 175, 195, 215, 235};
+        int stamina = pitcher->m_starterStamina > 5 ? 5 : pitcher->m_starterStamina;
+        a = RandomInt(10) + A[stamina];
+        c = RandomInt(10) + C[stamina] - d - 20 * FirstHeavyPitchingDay(pitcher);
+    }
+    int limit = a < c ? a : c;
+    if (limit <= 0) limit = 15;
+    pitcher->m_pitchLimit = static_cast<uint16_t>(limit);
+    return true;
+}

@@ -1,0 +1,142 @@
+#include "game/Game.h"
+#include "ui/helpers/Helpers.h"
+
+namespace {
+
+// A rating block always holds hits, at-bats and plate appearances; should one
+// be empty all the same, the division takes the same floor the batters' hits
+// get (30 per 550) instead of dividing by zero.
+double Per(double count, double base) { return base > 0 ? count / base : 0.0; }
+double HitsOrFloor(int hits) { return hits > 0 ? hits : 30; }
+
+// The warm-up penalty of a reliever who comes in cold while he is within his
+// limit: as if he were ten pitches over it.
+constexpr int COLD_RELIEVER_PITCHES = 10;
+
+}  // namespace
+
+int CGame::DrawPlateAppearanceOutcome() {
+    CPlayer* batter = m_batter;
+    CPlayer* pitcher = m_pitcher;
+    m_noRbi = 0;
+    m_runnersInScoringPosition = (m_runnerOnSecond || m_runnerOnThird) ? 1 : 0;
+    m_closeAndLate = (m_inning >= 7 && (IsTied() || RunsAhead(1) == 1 || RunsBehind(1) == 1)) ? 1 : 0;
+    if (!batter || !pitcher) return OUTCOME_BALL_IN_PLAY;
+    batter->m_pitcherOfRecord = pitcher;
+
+    batter->PrepareMatchupRatings(pitcher->m_throws == 'L', false, m_park);
+    bool pitcherVersusLeft;
+    if (batter->m_bats == 'L') {
+        pitcherVersusLeft = true;
+        m_batsRight = 0;
+    } else if (batter->m_bats == 'S') {
+        pitcherVersusLeft = pitcher->m_throws == 'R';
+        m_batsRight = pitcherVersusLeft ? 0 : 1;
+    } else {
+        pitcherVersusLeft = false;
+        m_batsRight = 1;
+    }
+    pitcher->PrepareMatchupRatings(pitcherVersusLeft, false, m_park);
+
+    const CBattingLine& b = batter->m_batting;
+    const CPitchingLine& p = pitcher->m_pitching;
+    const CLeagueTotals& league = g_league->m_leagueTotals;
+
+    double bAvg = b.m_average;
+    double pAvg = p.m_averageAgainst;
+    if (pitcher->m_dayToDay) pAvg += 0.0015 * pitcher->m_injuryPenalty;
+    if (batter->m_dayToDay) bAvg -= 0.0015 * batter->m_injuryPenalty;
+
+    const double bH = HitsOrFloor(b.m_hits);
+    const double pH = HitsOrFloor(p.m_hits);
+    const double lH = league.m_hits;
+    const double b1 = bH - b.m_doubles - b.m_triples - b.m_homeRuns;
+    const double p1 = pH - p.m_doubles - p.m_triples - p.m_homeRuns;
+    const double lDoubles = Per(league.m_doubles, lH);
+    const double lTriples = Per(league.m_triples, lH);
+    const double lHomeRuns = Per(league.m_homeRuns, lH);
+    const double singleBase = 1 - lDoubles - lTriples - lHomeRuns;
+
+    int hitRate = RoundHalfUp(Per(bAvg * pAvg, league.m_average) * 300000);
+    int singleWeight = RoundHalfUp(Per(Per(p1, pH) * Per(b1, bH), singleBase) * 300000);
+    int doubleWeight = RoundHalfUp(Per(Per(p.m_doubles, pH) * Per(b.m_doubles, bH), lDoubles) * 300000);
+    int tripleWeight = RoundHalfUp(Per(Per(p.m_triples, pH) * Per(b.m_triples, bH), lTriples) * 300000);
+    int homeRunWeight = RoundHalfUp(Per(Per(p.m_homeRuns, pH) * Per(b.m_homeRuns, bH), lHomeRuns) * 300000);
+    int strikeoutRate = RoundHalfUp(Per(Per(p.m_strikeouts, p.m_atBatsAgainst) * Per(b.m_strikeouts, b.m_atBats),
+                                        Per(league.m_strikeouts, league.m_atBats)) *
+                                    300000);
+    int walkRate = RoundHalfUp(Per(Per(p.m_walks, p.m_battersFaced) * Per(b.m_walks, b.m_plateAppearances),
+                                   Per(league.m_walks, league.m_plateAppearances)) *
+                               300000);
+    int hitByPitchRate =
+        RoundHalfUp(Per(Per(p.m_hitBatsmen, p.m_battersFaced) * Per(b.m_hitByPitch, b.m_plateAppearances),
+                        Per(league.m_hitByPitch, league.m_plateAppearances)) *
+                    300000);
+
+    if (RandomInt(58666) < 10) return OUTCOME_INTERFERENCE;
+
+    if (m_pitcherOption == OPT_PITCH_AROUND) {
+        walkRate = RoundHalfUp(walkRate * 1.4);
+        hitRate = RoundHalfUp(hitRate * 0.9);
+    }
+    if (m_pitcherOption == OPT_HOLD_RUNNER) {
+        walkRate = RoundHalfUp(walkRate * 1.2);
+        hitRate = RoundHalfUp(hitRate * 0.9);
+    }
+    if (m_offenseOption == OPT_HIT_AND_RUN) walkRate = 0;
+
+    int overLimit = 0;
+    if (pitcher->m_pitchCount > pitcher->m_pitchLimit && pitcher->m_pitchLimit != 0) {
+        pitcher->m_gameStatus = STATUS_TIRED;
+        overLimit = pitcher->m_pitchCount - pitcher->m_pitchLimit;
+        if (overLimit > 20) overLimit = 20;
+        walkRate += RoundHalfUp(walkRate * overLimit / 40.0);
+        hitRate += RoundHalfUp(hitRate * overLimit / 40.0);
+    }
+    if (m_warmupRule && m_humanSubstitutions[m_fieldingSide] && !pitcher->m_warm) {
+        int k = overLimit > 0 ? overLimit : COLD_RELIEVER_PITCHES;
+        walkRate += RoundHalfUp(walkRate * k / 40.0);
+        hitRate += RoundHalfUp(hitRate * k / 40.0);
+    }
+
+    int outcome;
+    int r1 = RandomInt(300000);
+    if (r1 <= hitByPitchRate) {
+        outcome = OUTCOME_HIT_BY_PITCH;
+    } else if (r1 <= hitByPitchRate + walkRate) {
+        outcome = OUTCOME_WALK;
+    } else {
+        if (m_offenseOption == OPT_HIT_AND_RUN) {
+            int single = singleWeight + RoundHalfUp(doubleWeight / 2.0) + RoundHalfUp(homeRunWeight / 2.0);
+            int homeRun = RoundHalfUp(homeRunWeight / 2.0);
+            int dbl = RoundHalfUp(doubleWeight / 2.0);
+            singleWeight = single;
+            homeRunWeight = homeRun;
+            doubleWeight = dbl;
+        }
+        if (m_stealPitch[0] == 2) hitRate = RoundHalfUp(hitRate * 0.6);
+        int r2 = RandomInt(300000);
+        if (m_offenseOption == OPT_HIT_AND_RUN) strikeoutRate = 0;
+        if (r2 <= hitRate) {
+            int total = singleWeight + doubleWeight + tripleWeight + homeRunWeight;
+            int n = RandomInt(total > 0 ? total : 1);
+            if (n <= singleWeight)
+                outcome = OUTCOME_SINGLE;
+            else if (n <= singleWeight + doubleWeight)
+                outcome = OUTCOME_DOUBLE;
+            else if (n <= singleWeight + doubleWeight + tripleWeight)
+                outcome = OUTCOME_TRIPLE;
+            else
+                outcome = OUTCOME_HOME_RUN;
+        } else if (r2 <= hitRate + strikeoutRate) {
+            outcome = OUTCOME_STRIKEOUT;
+        } else {
+            outcome = OUTCOME_BALL_IN_PLAY;
+        }
+    }
+    if (m_pitcherOption == OPT_INTENTIONAL_WALK) outcome = OUTCOME_WALK;
+    if (m_inning >= 9 && m_battingSide == 1 && IsTied() && (m_runnerOnSecond || m_runnerOnThird) &&
+        (outcome == OUTCOME_DOUBLE || outcome == OUTCOME_TRIPLE))
+        outcome = OUTCOME_SINGLE;
+    return outcome;
+}

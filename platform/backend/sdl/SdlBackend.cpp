@@ -1,0 +1,298 @@
+#include "platform/backend/sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "platform/input/Messages.h"
+#include "platform/input/MouseDevice.h"
+#include "platform/video/DirectDraw.h"
+
+namespace {
+// The window is shown about 60 times a second while the system polls or waits.
+constexpr long kPresentEvery = 16;
+// The operating system's events are fetched at most this often during a busy wait.
+constexpr long kPumpEvery = 4;
+// After this long without events a poll of input yields the processor for a
+// moment, so that an idle screen loop does not keep a core busy.
+constexpr long kQuietAfter = 200;
+
+struct KeyEntry {
+    SDL_Keycode key;
+    int vk;
+};
+
+const KeyEntry kKeys[] = {
+    {SDLK_BACKSPACE, VK_BACK},   {SDLK_TAB, VK_TAB},           {SDLK_RETURN, VK_RETURN},
+    {SDLK_KP_ENTER, VK_RETURN},  {SDLK_LSHIFT, VK_SHIFT},      {SDLK_RSHIFT, VK_SHIFT},
+    {SDLK_LCTRL, VK_CONTROL},    {SDLK_RCTRL, VK_CONTROL},     {SDLK_LALT, VK_MENU},
+    {SDLK_RALT, VK_MENU},        {SDLK_PAUSE, VK_PAUSE},       {SDLK_CAPSLOCK, VK_CAPITAL},
+    {SDLK_ESCAPE, VK_ESCAPE},    {SDLK_SPACE, VK_SPACE},       {SDLK_PAGEUP, VK_PRIOR},
+    {SDLK_PAGEDOWN, VK_NEXT},    {SDLK_END, VK_END},           {SDLK_HOME, VK_HOME},
+    {SDLK_LEFT, VK_LEFT},        {SDLK_UP, VK_UP},             {SDLK_RIGHT, VK_RIGHT},
+    {SDLK_DOWN, VK_DOWN},        {SDLK_INSERT, VK_INSERT},     {SDLK_DELETE, VK_DELETE},
+    {SDLK_KP_MULTIPLY, VK_MULTIPLY}, {SDLK_KP_PLUS, VK_ADD},   {SDLK_KP_MINUS, VK_SUBTRACT},
+    {SDLK_KP_PERIOD, VK_DECIMAL}, {SDLK_KP_DIVIDE, VK_DIVIDE}, {SDLK_SEMICOLON, VK_OEM_1},
+    {SDLK_EQUALS, VK_OEM_PLUS},  {SDLK_COMMA, VK_OEM_COMMA},   {SDLK_MINUS, VK_OEM_MINUS},
+    {SDLK_PERIOD, VK_OEM_PERIOD}, {SDLK_SLASH, VK_OEM_2},      {SDLK_BACKQUOTE, VK_OEM_3},
+    {SDLK_LEFTBRACKET, VK_OEM_4}, {SDLK_BACKSLASH, VK_OEM_5},  {SDLK_RIGHTBRACKET, VK_OEM_6},
+    {SDLK_QUOTE, VK_OEM_7},
+};
+
+// Keys whose character SDL's text input does not give: Windows translates
+// them into control characters.
+int ControlCharacter(int vk) {
+    switch (vk) {
+    case VK_BACK: return 8;
+    case VK_TAB: return 9;
+    case VK_RETURN: return 13;
+    case VK_ESCAPE: return 27;
+    default: return -1;
+    }
+}
+
+// Windows-1252 bytes 0x80..0x9F and the code points they stand for.
+const unsigned short kHighTable[32] = {
+    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
+};
+
+bool DisplayAvailable() {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (display && *display) || (wayland && *wayland);
+}
+}  // namespace
+
+int VirtualKeyOfSdlKey(int sdlKeycode) {
+    if (sdlKeycode >= SDLK_a && sdlKeycode <= SDLK_z) return 'A' + (sdlKeycode - SDLK_a);
+    if (sdlKeycode >= SDLK_0 && sdlKeycode <= SDLK_9) return '0' + (sdlKeycode - SDLK_0);
+    if (sdlKeycode >= SDLK_F1 && sdlKeycode <= SDLK_F12) return VK_F1 + (sdlKeycode - SDLK_F1);
+    if (sdlKeycode >= SDLK_KP_1 && sdlKeycode <= SDLK_KP_9) return VK_NUMPAD0 + 1 + (sdlKeycode - SDLK_KP_1);
+    if (sdlKeycode == SDLK_KP_0) return VK_NUMPAD0;
+    for (const KeyEntry& entry : kKeys) {
+        if (entry.key == sdlKeycode) return entry.vk;
+    }
+    return 0;
+}
+
+std::string Utf8ToWindows1252(const char* text) {
+    std::string out;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+    while (*p) {
+        unsigned cp = 0;
+        int extra = 0;
+        if (*p < 0x80) {
+            cp = *p;
+        } else if ((*p & 0xE0) == 0xC0) {
+            cp = *p & 0x1F;
+            extra = 1;
+        } else if ((*p & 0xF0) == 0xE0) {
+            cp = *p & 0x0F;
+            extra = 2;
+        } else if ((*p & 0xF8) == 0xF0) {
+            cp = *p & 0x07;
+            extra = 3;
+        } else {
+            ++p;
+            continue;
+        }
+        ++p;
+        bool whole = true;
+        for (int i = 0; i < extra; ++i, ++p) {
+            if ((*p & 0xC0) != 0x80) {
+                whole = false;
+                break;
+            }
+            cp = (cp << 6) | (*p & 0x3F);
+        }
+        if (!whole) continue;
+        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+            out += static_cast<char>(cp);
+            continue;
+        }
+        for (int i = 0; i < 32; ++i) {
+            if (kHighTable[i] == cp && cp != 0) {
+                out += static_cast<char>(0x80 + i);
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+CSdlBackend::CSdlBackend() : m_clock(*this) {
+    const char* windowed = std::getenv("TREBANE_WINDOWED");
+    m_windowed = windowed && *windowed && *windowed != '0';
+}
+
+CSdlBackend::~CSdlBackend() {
+    if (CurrentBackend() == this) InstallBackend(nullptr);
+    CloseWindow();
+    if (m_videoStarted) SDL_Quit();
+}
+
+bool CSdlBackend::Start() {
+    if (m_videoStarted) return true;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+        return false;
+    }
+    m_videoStarted = true;
+    return true;
+}
+
+bool CSdlBackend::OpenWindow(const char* title, int width, int height) {
+    if (!Start()) return false;
+    m_width = width;
+    m_height = height;
+    Uint32 flags = m_windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    m_window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!m_window && flags) {
+        // No full-screen display to be had: a window of the screen's size will do.
+        m_window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
+    }
+    if (!m_window) {
+        std::fprintf(stderr, "SDL window: %s\n", SDL_GetError());
+        return false;
+    }
+    m_renderer = SDL_CreateRenderer(m_window, -1, 0);
+    if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!m_renderer) {
+        std::fprintf(stderr, "SDL renderer: %s\n", SDL_GetError());
+        CloseWindow();
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_RenderSetLogicalSize(m_renderer, width, height);
+    m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!m_texture) {
+        std::fprintf(stderr, "SDL texture: %s\n", SDL_GetError());
+        CloseWindow();
+        return false;
+    }
+    m_relativeMouse = SDL_SetRelativeMouseMode(SDL_TRUE) == 0;
+    SDL_StartTextInput();
+    SDL_RaiseWindow(m_window);
+    Present();
+    return true;
+}
+
+void CSdlBackend::CloseWindow() {
+    if (m_texture) SDL_DestroyTexture(m_texture);
+    if (m_renderer) SDL_DestroyRenderer(m_renderer);
+    if (m_window) SDL_DestroyWindow(m_window);
+    m_texture = nullptr;
+    m_renderer = nullptr;
+    m_window = nullptr;
+}
+
+void CSdlBackend::Present() {
+    m_lastPresent = m_clock.Ticks();
+    if (!m_renderer) return;
+    const CSurface* visible = m_visible ? m_visible : GetVisibleSurface();
+    const bool show = visible && visible->Width() == m_width && visible->Height() == m_height;
+    if (show) SDL_UpdateTexture(m_texture, nullptr, visible->Pixels(), m_width * 2);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    if (show) SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
+    SDL_RenderPresent(m_renderer);
+}
+
+void CSdlBackend::PresentIfDue() {
+    if (m_clock.Ticks() - m_lastPresent >= kPresentEvery) Present();
+}
+
+void CSdlBackend::ShowSystemCursor(bool show) {
+    if (m_videoStarted) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void CSdlBackend::ShowSystemMessage(const char* text, const char* caption) {
+    if (DisplayAvailable()) {
+        if (m_relativeMouse) SDL_SetRelativeMouseMode(SDL_FALSE);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, m_window);
+        if (m_relativeMouse) SDL_SetRelativeMouseMode(SDL_TRUE);
+    }
+}
+
+void CSdlBackend::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_KEYDOWN: {
+        int vk = VirtualKeyOfSdlKey(event.key.keysym.sym);
+        if (vk) PostKeyDown(vk, ControlCharacter(vk), event.key.repeat != 0);
+        break;
+    }
+    case SDL_KEYUP: {
+        int vk = VirtualKeyOfSdlKey(event.key.keysym.sym);
+        if (vk) PostKeyUp(vk);
+        break;
+    }
+    case SDL_TEXTINPUT: {
+        // The text of a key comes after the key's own event: it becomes what
+        // that key-down translates into. Further characters (composed input)
+        // follow as messages of their own.
+        std::string text = Utf8ToWindows1252(event.text.text);
+        for (size_t i = 0; i < text.size(); ++i) {
+            int ch = static_cast<unsigned char>(text[i]);
+            if (i > 0 || !AttachCharToLastKeyDown(ch)) PostChar(ch);
+        }
+        break;
+    }
+    case SDL_MOUSEMOTION:
+        PostMouseMotion(event.motion.xrel, event.motion.yrel);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT || event.button.button == SDL_BUTTON_RIGHT) {
+            PostMouseButton(event.button.button == SDL_BUTTON_LEFT ? 0 : 1, event.type == SDL_MOUSEBUTTONDOWN);
+        }
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            LoseMouseDevice();
+        } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                   event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            Present();
+        }
+        break;
+    case SDL_QUIT:
+        // Closing the window steps back out of the current screen, as Esc does;
+        // from the main menu that quits and saves the league.
+        PostKeyDown(VK_ESCAPE, 27);
+        PostKeyUp(VK_ESCAPE);
+        break;
+    default:
+        break;
+    }
+}
+
+void CSdlBackend::PumpEvents() {
+    m_lastPump = m_clock.Ticks();
+    if (!m_videoStarted) return;
+    SDL_Event event;
+    bool any = false;
+    while (SDL_PollEvent(&event)) {
+        HandleEvent(event);
+        any = true;
+    }
+    if (any) m_lastEvent = m_lastPump;
+}
+
+void CSdlBackend::Pump(ReadKind) {
+    PumpEvents();
+    PresentIfDue();
+    if (m_clock.Ticks() - m_lastEvent > kQuietAfter && QueuedMessageCount() == 0 && BufferedMouseEvents() == 0) {
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+}
+
+void CSdlBackend::CBackendClock::Idle() {
+    // A busy wait keeps the window alive: events are fetched into the queues
+    // (not consumed) and the window is shown, then the processor is yielded.
+    if (Ticks() - m_owner.m_lastPump >= kPumpEvery) m_owner.PumpEvents();
+    m_owner.PresentIfDue();
+    CRealClock::Idle();
+}

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "data/League.h"
+#include "data/Player.h"
+#include "data/Team.h"
+#include "game/Game.h"
+#include "platform/crt/Random.h"
+#include "tests/fixtures/LeagueFixture.h"
+
+namespace {
+
+void ClearAllGameLines() {
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        CPlayer* p = g_allPlayers[i];
+        if (p) p->ClearGameLines();
+    }
+}
+
+struct SideFigures {
+    int runsCredited = 0;
+    int hitsCredited = 0;
+    int plateAppearances = 0;
+    int battersFaced = 0;  // by this side's pitchers
+    int outsRecorded = 0;  // by this side's pitchers
+};
+
+SideFigures Figures(CGame& game, int side) {
+    SideFigures f;
+    CTeam* team = game.m_teams[side];
+    for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+        CPlayer* p = team->m_roster[i];
+        f.runsCredited += p->m_gameBatting.m_runs;
+        f.hitsCredited += p->m_gameBatting.m_hits;
+        f.plateAppearances += p->m_gameBatting.m_plateAppearances;
+    }
+    for (int i = 0; i < game.m_pitchersUsed[side].GetSize(); ++i) {
+        CPlayer* p = game.m_pitchersUsed[side][i];
+        f.battersFaced += p->m_gamePitching.m_battersFaced;
+        f.outsRecorded += 3 * p->m_gamePitching.m_innings + p->m_gamePitching.m_thirds;
+    }
+    return f;
+}
+
+}  // namespace
+
+// Whole games between two built teams, every decision the computer's: each
+// game ends by the rules and its books balance.
+TEST(WholeGame, ManySeedsEndByTheRulesAndBalance) {
+    CBuiltLeague league;
+    ASSERT_TRUE(league.Built());
+    league.Load();
+    int extraInningGames = 0;
+    int homeWins = 0;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        ClearAllGameLines();
+        CrtSrand(seed);
+        CGame game(2, 1, true, false, 1);
+        ASSERT_TRUE(game.m_readyToPlay);
+        game.PlayGame();
+        ASSERT_TRUE(game.m_gameOver);
+
+        EXPECT_NE(game.m_runs[0], game.m_runs[1]);
+        EXPECT_GE(game.m_innings, 9);
+        if (game.m_innings > 9) ++extraInningGames;
+        if (game.m_runs[1] > game.m_runs[0]) ++homeWins;
+
+        for (int side = 0; side < 2; ++side) {
+            int inningRuns = 0, inningHits = 0;
+            for (int inning = 1; inning <= game.m_innings + 1; ++inning) {
+                inningRuns += game.m_inningRuns[inning][side];
+                inningHits += game.m_inningHits[inning][side];
+            }
+            SideFigures mine = Figures(game, side);
+            SideFigures theirs = Figures(game, 1 - side);
+            EXPECT_EQ(game.m_runs[side], inningRuns);
+            EXPECT_EQ(game.m_runs[side], mine.runsCredited);
+            EXPECT_EQ(game.m_hits[side], inningHits);
+            EXPECT_EQ(game.m_hits[side], mine.hitsCredited);
+            EXPECT_EQ(mine.plateAppearances, theirs.battersFaced);
+        }
+        // The visitors bat every inning to its third out; the home side's last
+        // half is cut short only by its winning run or not played at all.
+        SideFigures home = Figures(game, 1);
+        SideFigures away = Figures(game, 0);
+        EXPECT_EQ(home.outsRecorded, 3 * game.m_innings);
+        if (game.m_runs[0] > game.m_runs[1]) {
+            EXPECT_EQ(away.outsRecorded, 3 * game.m_innings);
+        } else {
+            EXPECT_GE(away.outsRecorded, 3 * (game.m_innings - 1));
+            EXPECT_LT(away.outsRecorded, 3 * game.m_innings);
+        }
+    }
+    EXPECT_GT(homeWins, 0);
+    EXPECT_LT(homeWins, 40);
+}
+
+TEST(WholeGame, AllStarGamePlaysTheTwoAllStarTeamsAndDoesNotCount) {
+    CBuiltLeague league;
+    ASSERT_TRUE(league.Built());
+    league.Load();
+    CrtSrand(5);
+    CGame game(1, 2, true, false, ALL_STAR_GAME);
+    EXPECT_TRUE(game.m_notCounted);
+    int n = g_league->m_teamCount;
+    int away = game.m_teams[0]->m_number;
+    int home = game.m_teams[1]->m_number;
+    EXPECT_TRUE((home == n + 1 && away == n + 2) || (home == n + 2 && away == n + 1));
+}

@@ -1,0 +1,128 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "data/League.h"
+#include "data/Player.h"
+#include "data/Team.h"
+#include "tests/toolkit/ToolkitFixture.h"
+
+namespace {
+
+// The team exchange file of an internet league, with the message box on the
+// headless display.
+class TeamExchange : public ToolkitTest {
+protected:
+    void SetUp() override {
+        ToolkitTest::SetUp();
+        g_leagueFolder = "X.LG";
+        std::filesystem::create_directory("X.LG");
+        for (int id = 1; id <= 10; ++id) {
+            CPlayer* player = new CPlayer;
+            player->m_id = static_cast<int16_t>(id);
+            g_allPlayers.Add(player);
+        }
+    }
+    void TearDown() override {
+        g_allPlayers.DeleteAll();
+        g_leagueFolder = "";
+        ToolkitTest::TearDown();
+    }
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static void Write(const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    // Runs one exchange operation, answering its message box with Enter.
+    template <class F>
+    void Answered(F operation) {
+        backend.Key(VK_RETURN);
+        operation();
+        EXPECT_TRUE(backend.ScriptDone()) << "no message box was shown";
+    }
+    static std::string RecordOf(const CTeam& team) {
+        auto bytes = EncodeRecord(team, CTeam::kSize);
+        return std::string(bytes.begin(), bytes.end());
+    }
+};
+
+}  // namespace
+
+TEST_F(TeamExchange, ExportWritesTheRecordAndImportTakesItWhole) {
+    CTeam source;
+    source.m_number = 7;
+    CopyToField("Riverton", source.m_city, 50);
+    source.m_organization[0] = 10;
+    source.m_pitchingStaff[16] = 3;
+    Answered([&] { source.Export(); });  // the EXPIMP folder is made when missing
+    const std::string file = Read("X.LG/EXPIMP/TEAM7.EXP");
+    ASSERT_EQ(file.size(), 3000u);
+    EXPECT_EQ(file, RecordOf(source));
+
+    // Imported into another team number: the whole record, number included.
+    std::filesystem::copy_file("X.LG/EXPIMP/TEAM7.EXP", "X.LG/EXPIMP/TEAM2.EXP");
+    CTeam target;
+    target.m_number = 2;
+    Answered([&] { target.Import(); });
+    EXPECT_EQ(target.m_number, 7);
+    EXPECT_STREQ(target.m_city, "Riverton");
+    EXPECT_EQ(target.m_organization[0], 10);
+}
+
+TEST_F(TeamExchange, MissingFileLeavesTheTeam) {
+    CTeam team;
+    team.m_number = 4;
+    team.m_market = 6;
+    const std::string before = RecordOf(team);
+    Answered([&] { team.Import(); });
+    EXPECT_EQ(RecordOf(team), before);
+}
+
+TEST_F(TeamExchange, DamagedFilesAreRefusedAndChangeNothing) {
+    CTeam good;
+    good.m_number = 3;
+    good.m_organization[5] = 10;
+    const std::string record = RecordOf(good);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    auto patched = [&](int offset, int value) {
+        std::string bytes = record;
+        bytes[offset] = static_cast<char>(value & 0xFF);
+        bytes[offset + 1] = static_cast<char>(value >> 8);
+        return bytes;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"one byte short", record.substr(0, 2999)},
+        {"one byte long", record + "x"},
+        {"organisation id beyond the players", patched(2038 + 2 * 249, 11)},
+        {"active id beyond the players", patched(2538, 500)},
+        {"disabled id beyond the players", patched(2938 + 38, 65535)},
+        {"staff id beyond the players", patched(1590 + 2 * 18, 11)},
+        {"lineup id beyond the players", patched(1446 + 4 * 35, 11)},
+        {"depth chart id beyond the players", patched(406 + 4 * 259, 11)},
+        {"team number 0", patched(404, 0)},
+        {"team number 41", std::string(record).replace(405, 1, 1, char(41))},
+    };
+    std::filesystem::create_directory("X.LG/EXPIMP");
+    for (const Case& c : cases) {
+        Write("X.LG/EXPIMP/TEAM9.EXP", c.bytes);
+        CTeam team;
+        team.m_number = 9;
+        team.m_cash = 123;
+        const std::string before = RecordOf(team);
+        Answered([&] { team.Import(); });
+        EXPECT_TRUE(RecordOf(team) == before) << c.name;
+    }
+    // The good record itself is taken.
+    Write("X.LG/EXPIMP/TEAM9.EXP", record);
+    CTeam team;
+    team.m_number = 9;
+    Answered([&] { team.Import(); });
+    EXPECT_TRUE(RecordOf(team) == record);
+}

@@ -1,0 +1,775 @@
+#include "tools/leaguebuilder/LeagueBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "data/League.h"
+#include "data/Park.h"
+#include "data/Player.h"
+#include "data/Schedule.h"
+#include "data/Team.h"
+#include "platform/files/Folder.h"
+#include "ui/helpers/Helpers.h"
+
+namespace {
+
+// The builder's own generator, so that building a league never moves the
+// game's random sequence and a seed always gives the same league.
+class CBuilderRandom {
+public:
+    explicit CBuilderRandom(unsigned seed) : m_state(seed * 2654435761u + 0x9E3779B9u) {}
+    uint32_t Next() {
+        m_state ^= m_state << 13;
+        m_state ^= m_state >> 17;
+        m_state ^= m_state << 5;
+        return m_state;
+    }
+    // lo..hi, both included.
+    int Range(int lo, int hi) { return hi <= lo ? lo : lo + static_cast<int>(Next() % static_cast<uint32_t>(hi - lo + 1)); }
+    double Real(double lo, double hi) { return lo + (hi - lo) * (Next() % 1000001) / 1000000.0; }
+    bool Chance(int percent) { return Range(1, 100) <= percent; }
+
+private:
+    uint32_t m_state;
+};
+
+const char* const kFirstNames[] = {
+    "Aaron", "Alan", "Andy", "Ben", "Bill", "Bobby", "Brad", "Brian", "Carl", "Chris", "Cliff", "Dale",
+    "Dan", "Darren", "Dave", "Dennis", "Don", "Doug", "Ed", "Eric", "Frank", "Gary", "Glen", "Greg",
+    "Hal", "Jack", "Jake", "Jason", "Jeff", "Jim", "Joe", "John", "Juan", "Keith", "Ken", "Kevin",
+    "Larry", "Luis", "Mark", "Matt", "Mike", "Nate", "Neil", "Pat", "Paul", "Pedro", "Pete", "Phil",
+    "Ramon", "Ray", "Rich", "Rick", "Rob", "Roger", "Ron", "Ryan", "Sam", "Scott", "Sean", "Steve",
+    "Ted", "Terry", "Tim", "Todd", "Tom", "Tony", "Travis", "Troy", "Vic", "Wade", "Walt", "Wes",
+};
+
+const char* const kLastNames[] = {
+    "Abbott", "Acosta", "Ainsley", "Baines", "Barlow", "Bennett", "Booker", "Brandt", "Burke", "Calder",
+    "Carver", "Castro", "Chandler", "Colby", "Crane", "Dalton", "Decker", "Delgado", "Dorsey", "Drake",
+    "Dunlap", "Ellis", "Emery", "Farrell", "Fenton", "Fischer", "Fowler", "Garland", "Gentry", "Gibbs",
+    "Gomez", "Granger", "Hadley", "Harmon", "Hayes", "Hendricks", "Holt", "Hughes", "Ingram", "Jarvis",
+    "Keller", "Kendall", "Kirby", "Lambert", "Landry", "Lowell", "Maddox", "Marsh", "Mercer", "Molina",
+    "Morrow", "Nash", "Nolan", "Norris", "Ochoa", "Oakes", "Padilla", "Parker", "Pruitt", "Quinlan",
+    "Ramsey", "Reyes", "Rhodes", "Rollins", "Russo", "Salinas", "Sawyer", "Shelton", "Slater", "Stroud",
+    "Tate", "Thorne", "Tillman", "Underwood", "Vance", "Vega", "Wade", "Walsh", "Webber", "Whitaker",
+    "Winslow", "Yates", "York", "Zamora",
+};
+
+struct CCityName {
+    const char* city;
+    const char* nickname;
+    const char* abbreviation;
+};
+
+const CCityName kCities[] = {
+    {"Ashford", "Foxes", "ASH"},      {"Bayport", "Mariners", "BAY"},  {"Brookfield", "Barons", "BRK"},
+    {"Cedar Falls", "Rivermen", "CDR"}, {"Clearwater", "Herons", "CLW"}, {"Crestview", "Eagles", "CRV"},
+    {"Dunmore", "Miners", "DUN"},     {"Eastport", "Clippers", "EPT"}, {"Fairhaven", "Pilots", "FHV"},
+    {"Glenwood", "Stags", "GLW"},     {"Granite City", "Quarrymen", "GRC"}, {"Harbor City", "Sailors", "HBC"},
+    {"Highland", "Scots", "HIG"},     {"Ironton", "Forgers", "IRN"},   {"Kingsbridge", "Royals", "KNG"},
+    {"Lakeshore", "Waves", "LKS"},    {"Maple Grove", "Lumberjacks", "MPG"}, {"Millbrook", "Millers", "MIL"},
+    {"New Bristol", "Admirals", "NBR"}, {"Northfield", "Blizzard", "NFD"}, {"Oakdale", "Acorns", "OAK"},
+    {"Pine Bluff", "Rangers", "PNB"}, {"Port Haven", "Anchors", "PTH"}, {"Redstone", "Rockets", "RED"},
+    {"Riverton", "Rapids", "RIV"},    {"Rock Springs", "Stallions", "RKS"}, {"Silver Lake", "Comets", "SLV"},
+    {"Southport", "Pelicans", "SPT"}, {"Stonebridge", "Knights", "STB"}, {"Summit", "Peaks", "SUM"},
+    {"Thornton", "Thunder", "THR"},   {"Union City", "Unions", "UNC"}, {"Valley Forge", "Patriots", "VFG"},
+    {"Westfield", "Wranglers", "WFD"}, {"Whitehall", "Monarchs", "WHL"}, {"Willow Creek", "Owls", "WCK"},
+    {"Windham", "Gales", "WIN"},      {"Yorkton", "Yeomen", "YRK"},
+};
+
+const char* const kMinorTowns[] = {
+    "Alder", "Birch Hill", "Camden", "Dover", "Elk River", "Fulton", "Gates", "Hartley", "Ivy Bend",
+    "Jasper", "Kent", "Linden", "Marion", "Newton", "Orville", "Preston", "Quincy", "Rutland",
+    "Selby", "Trent", "Upton", "Vernon", "Wexford", "Yardley",
+};
+
+const char* const kManagers[] = {
+    "Hank Broderick", "Lou Castellano", "Mel Harrigan", "Sal Benedetti", "Gus Whitfield", "Red Maloney",
+    "Dutch Ostrander", "Buck Larrabee", "Walt Kessler", "Joe Ferrante", "Skip Donnelly", "Al Pemberton",
+};
+
+const char* const kParkWords[] = {"Field", "Park", "Stadium", "Grounds", "Ballpark"};
+
+template <class T, size_t N>
+constexpr int Count(const T (&)[N]) {
+    return static_cast<int>(N);
+}
+
+// Day of the week, 1 Monday .. 7 Sunday.
+int Weekday(int year, int month, int day) {
+    static const int offsets[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+    if (month < 3) year -= 1;
+    int sunday0 = (year + year / 4 - year / 100 + year / 400 + offsets[month - 1] + day) % 7;
+    return sunday0 == 0 ? 7 : sunday0;
+}
+
+const int kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+void DayToDate(int dayOfSeason, int& month, int& day) {
+    month = 1;
+    day = dayOfSeason;
+    while (month < 12 && day > kMonthDays[month - 1]) day -= kMonthDays[month++ - 1];
+}
+
+uint8_t Byte(int value) { return static_cast<uint8_t>(std::clamp(value, 0, 255)); }
+uint16_t Word(int value) { return static_cast<uint16_t>(std::clamp(value, 0, 65535)); }
+
+// Quality of a player by where he plays: 0 poor .. 1 star.
+enum { LEVEL_REGULAR, LEVEL_BENCH, LEVEL_AAA, LEVEL_AA, LEVEL_A, LEVEL_FREE_AGENT };
+
+double QualityFor(CBuilderRandom& rng, int level) {
+    switch (level) {
+        case LEVEL_REGULAR: return rng.Real(0.40, 1.0);
+        case LEVEL_BENCH: return rng.Real(0.20, 0.65);
+        case LEVEL_AAA: return rng.Real(0.20, 0.70);
+        case LEVEL_AA: return rng.Real(0.10, 0.60);
+        case LEVEL_A: return rng.Real(0.05, 0.50);
+        default: return rng.Real(0.10, 0.55);
+    }
+}
+
+int AgeFor(CBuilderRandom& rng, int level) {
+    switch (level) {
+        case LEVEL_REGULAR: return rng.Range(23, 35);
+        case LEVEL_BENCH: return rng.Range(24, 37);
+        case LEVEL_AAA: return rng.Range(22, 30);
+        case LEVEL_AA: return rng.Range(20, 26);
+        case LEVEL_A: return rng.Range(18, 23);
+        default: return rng.Range(25, 36);
+    }
+}
+
+// Talent level 1..5 of a value between a poor and a great mark.
+uint8_t LevelOf(double value, double poor, double great) {
+    double t = (value - poor) / (great - poor);
+    return Byte(1 + static_cast<int>(std::clamp(t, 0.0, 0.999) * 5));
+}
+
+void FinishBattingLine(CBattingLine& line) {
+    line.m_plateAppearances = Word(line.m_atBats + line.m_walks + line.m_hitByPitch);
+    int singles = line.m_hits - line.m_doubles - line.m_triples - line.m_homeRuns;
+    line.m_totalBases = Word(singles + 2 * line.m_doubles + 3 * line.m_triples + 4 * line.m_homeRuns);
+    line.m_average = line.m_atBats ? double(line.m_hits) / line.m_atBats : 0;
+    line.m_onBasePct = line.m_plateAppearances
+                           ? double(line.m_hits + line.m_walks + line.m_hitByPitch) / line.m_plateAppearances
+                           : 0;
+    line.m_sluggingPct = line.m_atBats ? double(line.m_totalBases) / line.m_atBats : 0;
+}
+
+CBattingLine SplitLine(const CBattingLine& overall, double averageShift, double powerShift) {
+    CBattingLine line = overall;
+    line.m_hits = Word(overall.m_hits + static_cast<int>(std::lround(averageShift * 550)));
+    line.m_homeRuns = Byte(static_cast<int>(std::lround(overall.m_homeRuns * (1 + powerShift))));
+    if (line.m_doubles + line.m_triples + line.m_homeRuns > line.m_hits) line.m_homeRuns = Byte(line.m_hits / 10);
+    FinishBattingLine(line);
+    return line;
+}
+
+// A season's batting from the rating line, for the reference (last) season.
+void ReferenceBatting(CSeasonBatting& season, const CBattingLine& rating, int atBats, int games) {
+    auto scale = [&](int count) { return static_cast<int>(std::lround(count * atBats / 550.0)); };
+    season.m_atBats = Word(atBats);
+    season.m_hits = Word(scale(rating.m_hits));
+    season.m_doubles = Byte(scale(rating.m_doubles));
+    season.m_triples = Byte(scale(rating.m_triples));
+    season.m_homeRuns = Byte(scale(rating.m_homeRuns));
+    season.m_walks = Byte(scale(rating.m_walks));
+    season.m_strikeouts = Word(scale(rating.m_strikeouts));
+    season.m_hitByPitch = Byte(scale(rating.m_hitByPitch));
+    season.m_stolenBases = Byte(scale(rating.m_stolenBases));
+    season.m_caughtStealing = Byte(scale(rating.m_caughtStealing));
+    int extra = season.m_doubles + season.m_triples + season.m_homeRuns;
+    if (extra > season.m_hits) season.m_hits = Word(extra);
+    season.m_singles = Byte(season.m_hits - extra);
+    season.m_extraBaseHits = Byte(extra);
+    season.m_totalBases = Word(season.m_hits + season.m_doubles + 2 * season.m_triples + 3 * season.m_homeRuns);
+    season.m_runs = Byte(static_cast<int>(season.m_hits * 0.38 + season.m_walks * 0.3 + season.m_homeRuns * 0.6));
+    season.m_rbi = Byte(static_cast<int>(season.m_hits * 0.3 + season.m_homeRuns * 1.6));
+    season.m_plateAppearances = Word(season.m_atBats + season.m_walks + season.m_hitByPitch);
+    season.m_games = Byte(games);
+    season.m_gamesStarted = Byte(std::min(games, atBats / 4));
+    if (atBats > 0) {
+        season.m_average = double(season.m_hits) / atBats;
+        season.m_sluggingPct = double(season.m_totalBases) / atBats;
+        season.m_isolatedPower = season.m_sluggingPct - season.m_average;
+    }
+    if (season.m_plateAppearances > 0)
+        season.m_onBasePct = double(season.m_hits + season.m_walks + season.m_hitByPitch) / season.m_plateAppearances;
+    season.m_ops = season.m_onBasePct + season.m_sluggingPct;
+    if (season.m_stolenBases + season.m_caughtStealing > 0)
+        season.m_stolenBasePct = 100.0 * season.m_stolenBases / (season.m_stolenBases + season.m_caughtStealing);
+}
+
+void SetIdentity(CBuilderRandom& rng, CPlayer& p, int year, int age) {
+    CopyToField(kFirstNames[rng.Range(0, Count(kFirstNames) - 1)], p.m_firstName, CPlayer::NAME_SIZE);
+    CopyToField(kLastNames[rng.Range(0, Count(kLastNames) - 1)], p.m_lastName, CPlayer::NAME_SIZE);
+    p.m_age = static_cast<int16_t>(age);
+    p.m_birthYear = static_cast<int16_t>(year - age);
+    p.m_birthMonth = static_cast<int16_t>(rng.Range(1, 12));
+    p.m_birthDay = static_cast<int16_t>(rng.Range(1, 28));
+    int roll = rng.Range(1, 100);
+    p.m_injuryProneness = static_cast<int16_t>(roll <= 20 ? 0 : (roll <= 85 ? 1 : 2));
+    p.m_realLifeRegular = 1;
+}
+
+void SetContract(CBuilderRandom& rng, CPlayer& p, int level, double quality) {
+    const bool bigLeague = level == LEVEL_REGULAR || level == LEVEL_BENCH;
+    p.m_contract.m_bigLeague = bigLeague ? 1 : 0;
+    p.m_contract.m_years = rng.Range(1, bigLeague ? 5 : 3);
+    int salary = bigLeague ? 200000 + static_cast<int>(quality * quality * 9000000) : rng.Range(50, 150) * 1000;
+    p.m_contract.m_salary = RoundToHundred(salary / 1000.0) * 1000;
+    p.m_experience = static_cast<int16_t>(bigLeague ? std::max(1, p.m_age - 22) : std::max(0, p.m_age - 24));
+}
+
+// Home runs per 550 at-bats of an average hitter at each position (C .. DH).
+const int kPositionPower[11] = {0, 2, 12, 25, 9, 20, 8, 22, 14, 22, 27};
+
+CPlayer* MakeHitter(CBuilderRandom& rng, int position, int level, int year) {
+    CPlayer* p = new CPlayer;
+    const int age = AgeFor(rng, level);
+    SetIdentity(rng, *p, year, age);
+    const double q = QualityFor(rng, level);
+    p->m_position = static_cast<int16_t>(position);
+
+    int roll = rng.Range(1, 100);
+    p->m_bats = roll <= 58 ? 'R' : (roll <= 88 ? 'L' : 'S');
+    const bool mustThrowRight = position == 2 || position == 4 || position == 5 || position == 6;
+    p->m_throws = (!mustThrowRight && p->m_bats == 'L' && rng.Chance(60)) ? 'L' : 'R';
+
+    // Running.
+    static const int speedLow[11] = {0, 1, 1, 1, 3, 2, 3, 2, 3, 2, 1};
+    static const int speedHigh[11] = {0, 2, 2, 3, 5, 4, 5, 4, 5, 4, 3};
+    p->m_speed = Byte(rng.Range(speedLow[position], speedHigh[position]));
+    p->m_stealing = Byte(std::clamp(p->m_speed + rng.Range(-1, 1), 1, 5));
+    p->m_buntForHit = Byte(std::clamp(p->m_speed + rng.Range(-2, 0), 1, 5));
+    p->m_sacrificeBunt = Byte(rng.Range(1, 4));
+
+    // Batting ratings per 550 at-bats.
+    CBattingLine& overall = p->m_battingRatings[CPlayer::RATINGS_OVERALL];
+    overall.m_atBats = 550;
+    const double average = 0.222 + q * 0.080 + rng.Real(-0.010, 0.010);
+    overall.m_hits = Word(static_cast<int>(std::lround(average * 550)));
+    overall.m_homeRuns = Byte(std::clamp(static_cast<int>(kPositionPower[position] * (0.45 + q)) + rng.Range(-4, 4), 0, 55));
+    overall.m_doubles = Byte(18 + static_cast<int>(q * 16) + rng.Range(-4, 5));
+    overall.m_triples = Byte(std::max(0, p->m_speed * 2 - 2 + rng.Range(-1, 2)));
+    overall.m_walks = Byte(28 + static_cast<int>(q * 40) + rng.Range(-10, 12));
+    overall.m_strikeouts = Word(std::clamp(60 + overall.m_homeRuns * 2 + rng.Range(-20, 25), 35, 185));
+    overall.m_hitByPitch = Byte(rng.Range(2, 9));
+    overall.m_stolenBases = Byte(std::max(0, (p->m_stealing - 1) * 9 + rng.Range(-4, 6)));
+    overall.m_caughtStealing = Byte(overall.m_stolenBases / 3 + rng.Range(0, 2));
+    overall.m_games = 150;
+    FinishBattingLine(overall);
+    double vsLeft = p->m_bats == 'L' ? -0.020 : (p->m_bats == 'R' ? 0.012 : 0.0);
+    double vsRight = p->m_bats == 'L' ? 0.007 : (p->m_bats == 'R' ? -0.004 : 0.0);
+    p->m_battingRatings[CPlayer::RATINGS_VS_LEFT] = SplitLine(overall, vsLeft, vsLeft * 4);
+    p->m_battingRatings[CPlayer::RATINGS_VS_RIGHT] = SplitLine(overall, vsRight, vsRight * 4);
+
+    p->m_battingLevels[CPlayer::RATING_AVG] = LevelOf(overall.m_average, 0.225, 0.305);
+    p->m_battingLevels[CPlayer::RATING_2B] = LevelOf(overall.m_doubles, 16, 36);
+    p->m_battingLevels[CPlayer::RATING_3B] = LevelOf(overall.m_triples, 0, 9);
+    p->m_battingLevels[CPlayer::RATING_HR] = LevelOf(overall.m_homeRuns, 3, 40);
+    p->m_battingLevels[CPlayer::RATING_K] = LevelOf(-overall.m_strikeouts, -170, -50);
+    p->m_battingLevels[CPlayer::RATING_BB] = LevelOf(overall.m_walks, 20, 75);
+
+    // Defence: the primary position and the positions next to it.
+    static const double pctLow[10] = {0, 0.940, 0.984, 0.988, 0.975, 0.945, 0.958, 0.975, 0.980, 0.975};
+    auto rate = [&](int pos, int rating) {
+        if (pos < 1 || pos > 9 || rating <= 0) return;
+        p->m_positionRatings[pos] = Byte(std::clamp(rating, 1, 5));
+        p->m_positionFieldingPct[pos] = pctLow[pos] + (0.997 - pctLow[pos]) * (0.14 * std::clamp(rating, 1, 5) + rng.Real(0.0, 0.3));
+    };
+    const int primary = position == 10 ? 3 : position;
+    const int best = position == 10 ? rng.Range(1, 2) : rng.Range(3, 5);
+    rate(primary, best);
+    switch (position) {
+        case 4: rate(6, best - 2); rate(5, best - 1); break;
+        case 5: rate(3, best - 1); rate(4, best - 2); break;
+        case 6: rate(4, best - 1); rate(5, best - 1); break;
+        case 7: rate(9, best - 1); rate(3, 1); break;
+        case 8: rate(7, best); rate(9, best - 1); break;
+        case 9: rate(7, best - 1); break;
+        case 3: rate(7, best - 3); break;
+        default: break;
+    }
+    if (position == 2) {
+        p->m_catcherArm = Byte(rng.Range(1, 5));
+        p->m_passedBalls = Byte(rng.Range(3, 13));
+    }
+    if (position >= 7 && position <= 9) p->m_outfieldArm = Byte(rng.Range(1, 5));
+
+    const int atBats = level == LEVEL_REGULAR ? rng.Range(470, 620) : rng.Range(120, 380);
+    ReferenceBatting(p->m_referenceBatting, overall, atBats, std::min(162, atBats / 3 + 10));
+    SetContract(rng, *p, level, q);
+    return p;
+}
+
+CPlayer* MakePitcher(CBuilderRandom& rng, int role, int level, int year) {
+    CPlayer* p = new CPlayer;
+    const int age = AgeFor(rng, level);
+    SetIdentity(rng, *p, year, age);
+    const double q = QualityFor(rng, level);
+    p->m_position = 1;
+    p->m_isPitcher = 1;
+    p->m_pitcherRole = Byte(role);
+    p->m_throws = rng.Chance(28) ? 'L' : 'R';
+    p->m_bats = p->m_throws == 'L' ? 'L' : (rng.Chance(85) ? 'R' : 'S');
+    p->m_speed = Byte(rng.Range(1, 2));
+    p->m_stealing = 1;
+    p->m_buntForHit = 1;
+    p->m_sacrificeBunt = Byte(rng.Range(2, 5));
+    p->m_starterStamina = Byte(role == 1 ? rng.Range(3, 5) : rng.Range(0, 1));
+    p->m_relieverStamina = Byte(role == 1 ? rng.Range(1, 2) : rng.Range(2, 5));
+    p->m_groundballPct = Byte(rng.Range(35, 65));
+    p->m_holdRunners = Byte(rng.Range(1, 5));
+    p->m_positionRatings[1] = Byte(rng.Range(1, 5));
+    p->m_positionFieldingPct[1] = rng.Real(0.940, 0.990);
+
+    // Pitching ratings per 550 at-bats against.
+    CPitchingLine& overall = p->m_pitchingRatings[CPlayer::RATINGS_OVERALL];
+    const double against = 0.288 - q * 0.068 + rng.Real(-0.010, 0.010);
+    overall.m_atBatsAgainst = 550;
+    overall.m_hits = Word(static_cast<int>(std::lround(against * 550)));
+    overall.m_doubles = Byte(rng.Range(22, 34));
+    overall.m_triples = Byte(rng.Range(2, 6));
+    overall.m_homeRuns = Byte(std::clamp(28 - static_cast<int>(q * 14) + rng.Range(-4, 4), 6, 40));
+    overall.m_walks = Byte(std::clamp(74 - static_cast<int>(q * 38) + rng.Range(-8, 8), 20, 100));
+    overall.m_strikeouts = Word(std::clamp(80 + static_cast<int>(q * 105) + (role == 3 ? 20 : 0) + rng.Range(-15, 15), 50, 240));
+    overall.m_hitBatsmen = Byte(rng.Range(3, 9));
+    overall.m_wildPitches = Byte(rng.Range(2, 10));
+    overall.m_balks = Byte(rng.Range(0, 2));
+    overall.m_battersFaced = Word(550 + overall.m_walks + overall.m_hitBatsmen);
+    overall.m_innings = Word((550 - overall.m_hits + overall.m_strikeouts / 10) / 3);
+    overall.m_averageAgainst = against;
+    overall.m_onBasePctAgainst = double(overall.m_hits + overall.m_walks + overall.m_hitBatsmen) / overall.m_battersFaced;
+    int totalBases = overall.m_hits + overall.m_doubles + 2 * overall.m_triples + 3 * overall.m_homeRuns;
+    overall.m_sluggingAgainst = totalBases / 550.0;
+    overall.m_era = std::clamp(1.9 + (against - 0.220) * 28 + (overall.m_walks - 40) * 0.02 + (overall.m_homeRuns - 15) * 0.06, 1.6, 7.5);
+    CPitchingLine vsLeft = overall;
+    CPitchingLine vsRight = overall;
+    const int sameSide = -8;  // hits per 550 against batters of his own side
+    CPitchingLine& same = p->m_throws == 'L' ? vsLeft : vsRight;
+    CPitchingLine& other = p->m_throws == 'L' ? vsRight : vsLeft;
+    same.m_hits = Word(overall.m_hits + sameSide);
+    other.m_hits = Word(overall.m_hits - sameSide / 2);
+    for (CPitchingLine* line : {&vsLeft, &vsRight}) line->m_averageAgainst = line->m_hits / 550.0;
+    p->m_pitchingRatings[CPlayer::RATINGS_VS_LEFT] = vsLeft;
+    p->m_pitchingRatings[CPlayer::RATINGS_VS_RIGHT] = vsRight;
+
+    p->m_pitchingLevels[CPlayer::RATING_AVG] = LevelOf(-against, -0.290, -0.215);
+    p->m_pitchingLevels[CPlayer::RATING_2B] = LevelOf(-overall.m_doubles, -34, -22);
+    p->m_pitchingLevels[CPlayer::RATING_3B] = LevelOf(-overall.m_triples, -6, -2);
+    p->m_pitchingLevels[CPlayer::RATING_HR] = LevelOf(-overall.m_homeRuns, -32, -8);
+    p->m_pitchingLevels[CPlayer::RATING_K] = LevelOf(overall.m_strikeouts, 70, 200);
+    p->m_pitchingLevels[CPlayer::RATING_BB] = LevelOf(-overall.m_walks, -80, -30);
+
+    // A pitcher's own batting.
+    CBattingLine& batting = p->m_battingRatings[CPlayer::RATINGS_OVERALL];
+    batting.m_atBats = 550;
+    batting.m_hits = Word(rng.Range(60, 95));
+    batting.m_doubles = Byte(rng.Range(4, 12));
+    batting.m_triples = Byte(rng.Range(0, 1));
+    batting.m_homeRuns = Byte(rng.Range(0, 3));
+    batting.m_walks = Byte(rng.Range(5, 15));
+    batting.m_strikeouts = Word(rng.Range(150, 220));
+    batting.m_hitByPitch = Byte(rng.Range(0, 2));
+    FinishBattingLine(batting);
+    p->m_battingRatings[CPlayer::RATINGS_VS_LEFT] = batting;
+    p->m_battingRatings[CPlayer::RATINGS_VS_RIGHT] = batting;
+    for (uint8_t& l : p->m_battingLevels) l = 1;
+
+    // Last season.
+    CSeasonPitching& season = p->m_referencePitching;
+    const int innings = role == 1 ? (level == LEVEL_REGULAR ? rng.Range(150, 225) : rng.Range(60, 140)) : rng.Range(40, 85);
+    const double perInning = 550.0 / std::max(1, static_cast<int>(overall.m_innings));
+    auto scale = [&](int count) { return static_cast<int>(std::lround(count * innings * perInning / 550.0)); };
+    season.m_innings = Word(innings);
+    season.m_starterInnings = Word(role == 1 ? innings : 0);
+    season.m_atBatsAgainst = Word(scale(550));
+    season.m_hits = Word(scale(overall.m_hits));
+    season.m_doubles = Byte(scale(overall.m_doubles));
+    season.m_triples = Byte(scale(overall.m_triples));
+    season.m_homeRuns = Byte(scale(overall.m_homeRuns));
+    season.m_walks = Word(scale(overall.m_walks));
+    season.m_strikeouts = Word(scale(overall.m_strikeouts));
+    season.m_hitBatsmen = Byte(scale(overall.m_hitBatsmen));
+    season.m_battersFaced = Word(season.m_atBatsAgainst + season.m_walks + season.m_hitBatsmen);
+    season.m_earnedRuns = Byte(static_cast<int>(std::lround(overall.m_era * innings / 9)));
+    season.m_runs = Byte(season.m_earnedRuns + rng.Range(0, 8));
+    season.m_games = Byte(role == 1 ? innings / 6 : rng.Range(45, 70));
+    season.m_gamesStarted = Byte(role == 1 ? season.m_games : 0);
+    season.m_wins = Byte(role == 1 ? rng.Range(5, 18) : rng.Range(1, 7));
+    season.m_losses = Byte(role == 1 ? rng.Range(5, 14) : rng.Range(1, 6));
+    season.m_saves = Byte(role == 3 ? rng.Range(15, 42) : 0);
+    season.m_era = season.m_earnedRuns * 9.0 / innings;
+    season.m_averageAgainst = season.m_atBatsAgainst ? double(season.m_hits) / season.m_atBatsAgainst : 0;
+    // Pitchers bat a little in the league without the designated hitter.
+    ReferenceBatting(p->m_referenceBatting, batting, role == 1 ? rng.Range(20, 60) : rng.Range(0, 5), season.m_games);
+    SetContract(rng, *p, level, q);
+    return p;
+}
+
+struct CBuiltPlayer {
+    CPlayer* player;
+    int level;
+};
+
+class CLeagueWriter {
+public:
+    explicit CLeagueWriter(const CLeagueSpec& spec) : m_spec(spec), m_rng(spec.seed) {}
+
+    void Write() {
+        CLeague* league = new CLeague;
+        WriteLeagueRecord(*league);
+        WriteParks();
+        WriteSchedule();
+        for (int t = 1; t <= m_spec.teamCount; ++t) WriteTeam(*league, t);
+        WriteAllStarTeams(*league);
+        for (int i = 0; i < m_spec.freeAgents; ++i) {
+            bool pitcher = i % 2 == 0;
+            CPlayer* p = pitcher ? MakePitcher(m_rng, m_rng.Chance(40) ? 1 : 2, LEVEL_FREE_AGENT, m_spec.year)
+                                 : MakeHitter(m_rng, m_rng.Range(2, 9), LEVEL_FREE_AGENT, m_spec.year);
+            p->m_isFreeAgent = 1;
+            p->m_contract.Clear();
+            AddPlayer(p);
+        }
+        WritePlayerCount(m_nextId - 1);
+        WriteLeagueTotals(*league);
+        league->Save();
+        delete league;
+    }
+
+private:
+    int AddPlayer(CPlayer* p) {
+        const int id = m_nextId++;
+        p->m_id = static_cast<int16_t>(id);
+        m_totals.m_atBats += p->m_referenceBatting.m_atBats;
+        m_totals.m_hits += p->m_referenceBatting.m_hits;
+        m_totals.m_doubles += p->m_referenceBatting.m_doubles;
+        m_totals.m_triples += p->m_referenceBatting.m_triples;
+        m_totals.m_homeRuns += p->m_referenceBatting.m_homeRuns;
+        m_totals.m_walks += p->m_referenceBatting.m_walks;
+        m_totals.m_strikeouts += p->m_referenceBatting.m_strikeouts;
+        m_totals.m_hitByPitch += p->m_referenceBatting.m_hitByPitch;
+        p->Save(id);
+        delete p;
+        return id;
+    }
+
+    void WriteLeagueRecord(CLeague& league) {
+        CopyToField(m_spec.name, league.m_name, 25);
+        league.m_year = static_cast<int16_t>(m_spec.year);
+        league.m_gamesPerSeason = 162;
+        league.m_openingDay = 93;  // early April
+        league.m_currentDay = league.m_openingDay;
+        int month = 0, day = 0;
+        DayToDate(league.m_currentDay, month, day);
+        league.m_month = static_cast<int16_t>(month);
+        league.m_dayOfMonth = static_cast<int16_t>(day);
+        league.m_weekday = static_cast<int16_t>(Weekday(m_spec.year, month, day));
+        league.m_nextGameId = 1;
+        league.m_teamCount = static_cast<int16_t>(m_spec.teamCount);
+        league.m_subLeagueCount = static_cast<int16_t>(m_spec.subLeagueCount);
+        league.m_activeRosterLimit = 25;
+        league.m_financesOn = 1;
+        league.m_seriesLength[0] = 5;
+        league.m_seriesLength[1] = 7;
+        league.m_seriesLength[2] = 7;
+        league.m_playoffRoundCount = 3;
+        CopyToField("Division Series", league.m_roundNames[0], 40);
+        CopyToField("Pennant Series", league.m_roundNames[1], 40);
+        CopyToField("Championship Series", league.m_roundNames[2], 40);
+        CopyToField("Ace of the Year", league.m_pitcherAwardName, 50);
+        CopyToField("Slugger of the Year", league.m_batterAwardName, 50);
+        for (uint8_t& option : league.m_jumpInOptions) option = 1;
+        league.m_noticeInjuries = 1;
+        league.m_noticeTradeOffers = 1;
+        league.m_writeGameLogs = 1;
+        const int rules[6] = {3000, 500, 2500, 300, 300, 200};
+        std::copy(rules, rules + 6, league.m_hallOfFameRules);
+        league.m_hallOfFameMinAverage = 0.300;
+        league.m_hallOfFameMaxEra = 3.00;
+        league.m_allStarDay = 192;  // mid July
+        league.m_freeAgencyRound = 6;
+        league.m_simMinors = 1;
+        league.m_cashMaximum = 60000000;
+
+        static const char* const names[2][2] = {{"Atlantic League", "ATL"}, {"Pacific League", "PAC"}};
+        static const char* const divisions[4] = {"East", "Central", "West", "North"};
+        int team = 1;
+        for (int s = 0; s < m_spec.subLeagueCount; ++s) {
+            CSubLeague& sub = league.m_subLeagues[s];
+            CopyToField(names[s][0], sub.m_name, 25);
+            CopyToField(names[s][1], sub.m_abbreviation, 3);
+            sub.m_useDh = s == 0 ? 1 : 0;
+            sub.m_divisionCount = Byte(m_spec.divisionsPerSubLeague);
+            const int teams = m_spec.teamCount / m_spec.subLeagueCount + (s < m_spec.teamCount % m_spec.subLeagueCount ? 1 : 0);
+            sub.m_firstTeam = Byte(team);
+            sub.m_lastTeam = Byte(team + teams - 1);
+            for (int d = 0; d < m_spec.divisionsPerSubLeague; ++d) {
+                CopyToField(divisions[d], sub.m_divisionNames[d], 25);
+                const int inDivision = teams / m_spec.divisionsPerSubLeague + (d < teams % m_spec.divisionsPerSubLeague ? 1 : 0);
+                for (int k = 0; k < inDivision; ++k) {
+                    sub.m_divisionTeams[d][k] = Byte(team);
+                    m_subLeagueOf[team] = s;
+                    ++team;
+                }
+            }
+        }
+        league.m_injuriesOn = 1;
+        league.m_computerTradesOn = 1;
+    }
+
+    void WriteLeagueTotals(CLeague& league) {
+        m_totals.m_plateAppearances = m_totals.m_atBats + m_totals.m_walks + m_totals.m_hitByPitch;
+        m_totals.m_average = m_totals.m_atBats ? double(m_totals.m_hits) / m_totals.m_atBats : 0;
+        league.m_leagueTotals = m_totals;
+    }
+
+    void WriteParks() {
+        for (int n = 1; n <= kBuiltParks; ++n) {
+            CPark park;
+            const CCityName& city = kCities[(n - 1) % Count(kCities)];
+            CString name = CString(city.city) + " " + kParkWords[m_rng.Range(0, Count(kParkWords) - 1)];
+            CopyToField(name, park.m_name, 40);
+            CString picture;
+            picture.Format("PARK%d.BMP", n);
+            CopyToField(picture, park.m_picture, 20);
+            picture.Format("GAME%d.BMP", n);
+            CopyToField(picture, park.m_gamePicture, 20);
+            const int lines = m_rng.Range(315, 345);
+            const int center = m_rng.Range(395, 420);
+            const int gaps = m_rng.Range(365, 390);
+            const int fences[7] = {lines, m_rng.Range(lines + 10, gaps - 5), gaps, center, gaps + m_rng.Range(-8, 8),
+                                   m_rng.Range(lines + 10, gaps - 5), lines + m_rng.Range(-10, 10)};
+            for (int z = 0; z < 7; ++z) {
+                park.m_fenceDistances[z] = static_cast<int16_t>(fences[z]);
+                park.m_wallHeights[z] = static_cast<int16_t>(m_rng.Chance(10) ? m_rng.Range(14, 37) : m_rng.Range(8, 12));
+            }
+            // Short fences help home runs, deep ones hurt them.
+            const int hr = std::clamp(100 + (375 - (fences[2] + fences[3] + fences[4]) / 3) + m_rng.Range(-5, 5), 82, 118);
+            const int avg = 100 + m_rng.Range(-5, 5);
+            park.m_avgFactor = static_cast<int16_t>(avg);
+            park.m_hrFactor = static_cast<int16_t>(hr);
+            park.m_avgVsRightFactor = static_cast<int16_t>(avg + m_rng.Range(-2, 2));
+            park.m_doublesFactor = static_cast<int16_t>(100 + m_rng.Range(-8, 8));
+            park.m_triplesFactor = static_cast<int16_t>(100 + (center - 405) + m_rng.Range(-10, 10));
+            park.m_hrVsRightFactor = static_cast<int16_t>(hr + m_rng.Range(-3, 3));
+            park.m_avgVsLeftFactor = static_cast<int16_t>(avg + m_rng.Range(-2, 2));
+            park.m_hrVsLeftFactor = static_cast<int16_t>(hr + m_rng.Range(-3, 3));
+            int type = m_rng.Range(1, 10);
+            park.m_type = static_cast<int16_t>(type <= 7 ? 0 : (type <= 8 ? 1 : 2));
+            park.m_surface = static_cast<int16_t>(park.m_type == 1 || m_rng.Chance(8) ? 1 : 0);
+            park.m_capacity = m_rng.Range(38, 56) * 1000 + m_rng.Range(0, 9) * 100;
+            park.Save(n);
+        }
+    }
+
+    void WriteSchedule() {
+        for (int n = 1; n <= 365; ++n) {
+            CScheduleDay day;
+            int month = 0, dayOfMonth = 0;
+            DayToDate(n, month, dayOfMonth);
+            day.m_month = month;
+            day.m_dayOfMonth = dayOfMonth;
+            day.m_year = m_spec.year;
+            day.m_weekday = Weekday(m_spec.year, month, dayOfMonth);
+            day.m_dayNumber = n;
+            day.Save(n);
+        }
+    }
+
+    void WriteTeam(const CLeague& league, int number) {
+        CTeam* team = new CTeam;
+        const CCityName& city = kCities[(number - 1) % Count(kCities)];
+        CopyToField(city.city, team->m_city, 50);
+        CopyToField(city.nickname, team->m_nickname, 50);
+        CopyToField(city.abbreviation, team->m_abbreviation, 5);
+        CopyToField(kManagers[m_rng.Range(0, Count(kManagers) - 1)], team->m_manager, 50);
+        const char* town = kMinorTowns[(number * 3) % Count(kMinorTowns)];
+        CopyToField(CString(kMinorTowns[(number * 3 + 1) % Count(kMinorTowns)]) + " " + city.nickname, team->m_aaaAffiliate, 50);
+        CopyToField(CString(kMinorTowns[(number * 3 + 2) % Count(kMinorTowns)]) + " Cubs", team->m_aaAffiliate, 50);
+        CopyToField(CString(town) + " Colts", team->m_aAffiliate, 50);
+        team->m_number = Byte(number);
+        team->m_subLeague = Byte(m_subLeagueOf[number]);
+        team->m_useDh = league.m_subLeagues[team->m_subLeague].m_useDh;
+        team->m_homePark = Byte(number);
+        team->m_market = Byte(m_rng.Range(1, 10));
+        team->m_fanLoyalty = Byte(m_rng.Range(2, 6));
+        for (int8_t& tendency : team->m_strategy) tendency = static_cast<int8_t>(m_rng.Range(-1, 1));
+        team->m_magicNumber = 1000;
+        team->m_divisionPosition = 1;
+        team->m_cash = m_rng.Range(8, 40) * 1000000;
+        team->m_ticketPrice = m_rng.Range(12, 28);
+        team->m_lastYearAttendance = m_rng.Range(14, 38) * 100000;
+        team->m_lastYearAttendanceRevenue = team->m_lastYearAttendance * team->m_ticketPrice;
+        team->m_lastYearBroadcastRevenue = (10 + team->m_market * 3) * 1000000;
+        team->m_lastYearMerchandisingRevenue = (2 + team->m_market) * 1000000;
+
+        int orgSlot = 0;
+        auto add = [&](CPlayer* p, uint16_t* list, int& slot) {
+            const int id = AddPlayer(p);
+            team->m_organization[orgSlot++] = static_cast<uint16_t>(id);
+            list[slot++] = static_cast<uint16_t>(id);
+            return id;
+        };
+
+        // The active roster: five starters, seven relievers and thirteen hitters.
+        int active = 0;
+        int staff[kBuiltActivePitchers];
+        for (int i = 0; i < kBuiltActivePitchers; ++i) {
+            int role = i < 5 ? 1 : (i == kBuiltActivePitchers - 1 ? 3 : 2);
+            staff[i] = add(MakePitcher(m_rng, role, LEVEL_REGULAR, m_spec.year), team->m_activeRoster, active);
+        }
+        // C, 1B, 2B, 3B, SS, LF, CF, RF, DH, then the bench.
+        static const int regulars[9] = {2, 3, 4, 5, 6, 7, 8, 9, 10};
+        static const int bench[4] = {2, 6, 8, 3};
+        int starters[11] = {};  // by position 2..10
+        int backups[11] = {};
+        for (int position : regulars)
+            starters[position] = add(MakeHitter(m_rng, position, LEVEL_REGULAR, m_spec.year), team->m_activeRoster, active);
+        for (int position : bench)
+            backups[position] = add(MakeHitter(m_rng, position, LEVEL_BENCH, m_spec.year), team->m_activeRoster, active);
+
+        // The pitching staff: rotation, long, middle and setup relief, closer, spot starter.
+        for (int i = 0; i < 5; ++i) team->m_pitchingStaff[i] = static_cast<uint16_t>(staff[i]);
+        team->m_pitchingStaff[5] = static_cast<uint16_t>(staff[5]);
+        team->m_pitchingStaff[6] = static_cast<uint16_t>(staff[6]);
+        team->m_pitchingStaff[8] = static_cast<uint16_t>(staff[7]);
+        team->m_pitchingStaff[9] = static_cast<uint16_t>(staff[8]);
+        team->m_pitchingStaff[12] = static_cast<uint16_t>(staff[9]);
+        team->m_pitchingStaff[13] = static_cast<uint16_t>(staff[10]);
+        team->m_pitchingStaff[16] = static_cast<uint16_t>(staff[11]);
+        team->m_pitchingStaff[18] = static_cast<uint16_t>(staff[5]);
+        team->m_spotStarterChance = 10;
+        team->m_rotationSize = 5;
+        team->m_nextStarter = 1;
+
+        // Backups by position: the utility infielder covers the middle and
+        // third, the fourth outfielder the corners, the reserve first baseman first.
+        const int backupFor[10] = {0, 0, backups[2], backups[3], backups[6], backups[6], backups[6], backups[8], backups[8], backups[8]};
+        for (int s = 0; s < 4; ++s) {
+            const bool dh = s == SITUATION_VS_RIGHT_DH || s == SITUATION_VS_LEFT_DH;
+            for (int position = 2; position <= 10; ++position) {
+                if (position == 10 && !dh) continue;
+                CDepthChartEntry* row = team->m_depthCharts[s][position];
+                row[0] = {static_cast<uint16_t>(starters[position]), 90, 0};
+                if (position <= 9) {
+                    row[1] = {static_cast<uint16_t>(backupFor[position]), 0, 0};
+                    row[2] = {static_cast<uint16_t>(backupFor[position]), 10, 0};
+                } else {
+                    row[2] = {static_cast<uint16_t>(backups[3]), 10, 0};
+                }
+            }
+            // Batting order: speed first, power in the middle.
+            static const int orderDh[9] = {8, 4, 9, 3, 10, 7, 5, 2, 6};
+            static const int orderNoDh[9] = {8, 4, 9, 3, 7, 5, 2, 6, 1};
+            const int* order = dh ? orderDh : orderNoDh;
+            for (int spot = 0; spot < 9; ++spot) {
+                CLineupEntry& entry = team->m_lineups[s][spot];
+                entry.m_position = static_cast<uint16_t>(order[spot]);
+                entry.m_playerId = order[spot] == 1 ? 0 : static_cast<uint16_t>(starters[order[spot]]);
+            }
+        }
+
+        // Three minor levels.
+        uint16_t* levels[3] = {team->m_aaaRoster, team->m_aaRoster, team->m_aRoster};
+        const int levelCodes[3] = {LEVEL_AAA, LEVEL_AA, LEVEL_A};
+        for (int l = 0; l < 3; ++l) {
+            int slot = 0;
+            for (int i = 0; i < kBuiltMinorPitchers; ++i)
+                add(MakePitcher(m_rng, i < 4 ? 1 : 2, levelCodes[l], m_spec.year), levels[l], slot);
+            for (int position = 2; position < 2 + kBuiltMinorHitters; ++position)
+                add(MakeHitter(m_rng, position, levelCodes[l], m_spec.year), levels[l], slot);
+        }
+
+        team->Save(number);
+        delete team;
+    }
+
+    void WriteAllStarTeams(const CLeague& league) {
+        for (int k = 1; k <= 2; ++k) {
+            CTeam* team = new CTeam;
+            const int s = std::min(k - 1, m_spec.subLeagueCount - 1);
+            CopyToField(league.m_subLeagues[s].m_name, team->m_city, 50);
+            CopyToField("All-Stars", team->m_nickname, 50);
+            CopyToField(league.m_subLeagues[s].m_abbreviation, team->m_abbreviation, 3);
+            team->m_number = Byte(m_spec.teamCount + k);
+            team->m_subLeague = Byte(s);
+            team->m_useDh = 1;
+            team->m_homePark = 1;
+            team->m_magicNumber = 1000;
+            team->m_rotationSize = 5;
+            team->m_nextStarter = 1;
+            team->Save(m_spec.teamCount + k);
+            delete team;
+        }
+    }
+
+    const CLeagueSpec& m_spec;
+    CBuilderRandom m_rng;
+    int m_nextId = 1;
+    int m_subLeagueOf[41] = {};
+    CLeagueTotals m_totals;
+};
+
+bool MakeFolders(const CString& folder) {
+    // Each component in turn, so that "create\2000" makes "create" first.
+    CString path = g_appFolder;
+    CString rest = folder;
+    while (!rest.IsEmpty()) {
+        int cut = rest.Find('\\');
+        CString part = cut >= 0 ? rest.Left(cut) : rest;
+        rest = cut >= 0 ? rest.Mid(cut + 1) : CString();
+        path += part;
+        if (!IsFolder(path)) CreateFolder(path);
+        path += "\\";
+    }
+    return IsFolder(g_appFolder + folder);
+}
+
+}  // namespace
+
+bool BuildLeague(const CLeagueSpec& spec) {
+    if (spec.teamCount < 2 || spec.teamCount > 38 || spec.subLeagueCount < 1 || spec.subLeagueCount > 2 ||
+        spec.divisionsPerSubLeague < 1 || spec.divisionsPerSubLeague > 4 ||
+        spec.teamCount > spec.subLeagueCount * spec.divisionsPerSubLeague * 10)
+        return false;
+    if (!MakeFolders(spec.folder)) return false;
+    for (const char* sub : {"NEWS", "BOX", "EXPIMP"}) MakeFolders(spec.folder + "\\" + sub);
+    const CString saved = g_leagueFolder;
+    g_leagueFolder = spec.folder;
+    CLeagueWriter(spec).Write();
+    g_leagueFolder = saved;
+    return true;
+}
+
+int StageProgramLeagues(const char* programFolder) {
+    const CString savedApp = g_appFolder;
+    g_appFolder = programFolder;
+    if (g_appFolder.IsEmpty() || (g_appFolder[g_appFolder.GetLength() - 1] != '\\' && g_appFolder[g_appFolder.GetLength() - 1] != '/'))
+        g_appFolder += "\\";
+    int written = 0;
+    struct {
+        const char* folder;
+        int year;
+        unsigned seed;
+    } const leagues[] = {{"ZOD2000.LG", 2000, 2000}, {"create\\2000", 2000, 20001}, {"create\\1999", 1999, 1999}};
+    for (const auto& l : leagues) {
+        if (IsFolder(g_appFolder + l.folder)) continue;
+        CLeagueSpec spec;
+        spec.folder = l.folder;
+        spec.year = l.year;
+        spec.seed = l.seed;
+        if (BuildLeague(spec)) ++written;
+    }
+    if (!IsFile(g_appFolder + "setup.dat")) {
+        const CString savedLeague = g_leagueFolder;
+        g_leagueFolder = "ZOD2000.LG";
+        SaveSetup();
+        g_leagueFolder = savedLeague;
+        ++written;
+    }
+    g_appFolder = savedApp;
+    return written;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/text/CString.h"
+
+// Builds a complete, playable league folder from code and a seed: league.dat,
+// Teams.dat (the league's teams and the two all-star teams after them),
+// players.dat with every organisation's players and a few free agents,
+// Park.dat with parks 1..35, an empty schedule of 365 dated days, and the
+// folders NEWS, BOX and EXPIMP. The same spec and seed always give the same
+// bytes. The folder is made under g_appFolder.
+struct CLeagueSpec {
+    CString folder = "ZOD2000.LG";  // under the program folder; may be nested ("create\\2000")
+    CString name = "Trebane League";
+    int teamCount = 30;            // 2..38: the all-star teams take the next two numbers
+    int subLeagueCount = 2;        // 1 or 2
+    int divisionsPerSubLeague = 3; // 1..4
+    int year = 2000;
+    unsigned seed = 2000;
+    int freeAgents = 40;
+};
+
+// Per organisation: the active roster and three minor levels.
+constexpr int kBuiltActivePitchers = 12;
+constexpr int kBuiltActiveHitters = 13;
+constexpr int kBuiltMinorPitchers = 7;
+constexpr int kBuiltMinorHitters = 8;
+constexpr int kBuiltParks = 35;
+
+// Writes the league; false when the folder could not be made. g_leagueFolder
+// is kept as it was.
+bool BuildLeague(const CLeagueSpec& spec);
+
+// Stages the leagues that come with the program into the program folder:
+// the default league ZOD2000.LG, the templates create\2000 and create\1999,
+// and setup.dat naming the default league. Nothing that already exists is
+// touched, so a saved league survives every build. Returns the number of
+// things written.
+int StageProgramLeagues(const char* programFolder);

@@ -1,0 +1,49 @@
+#include "ui/toolkit/InputField.h"
+
+#include "platform/input/InputSource.h"
+#include "platform/input/Messages.h"
+#include "ui/toolkit/Button.h"
+#include "ui/toolkit/Display.h"
+#include "ui/toolkit/Drawing.h"
+
+CInputField::CInputField(int x, int y) : m_x(x), m_y(y) {
+    SetTextColorIndex(0);
+    g_colorIndex = 100;
+}
+
+void CInputField::Draw() {
+    FillRectangle(m_x, m_y, m_x + 225, m_y + 20);
+    DrawTextAt(m_x + 5, m_y + 2, m_text + "_");
+}
+
+CString CInputField::Run() {
+    CWaitingScreen waiting("CInputField");
+    do {
+        MSG msg;
+        if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE) || msg.message != WM_KEYDOWN) continue;
+        switch (msg.wParam) {
+        case VK_BACK: Backspace(); break;
+        case VK_RETURN: return m_text;
+        case VK_ESCAPE: return CString();
+        default: break;
+        }
+        TranslateMessage(&msg);
+        if (msg.wParam != VK_BACK) {
+            MSG next;
+            if (PeekMessageA(&next, nullptr, 0, 0, PM_REMOVE) && next.message == WM_CHAR)
+                AppendChar(static_cast<char>(next.wParam));
+        }
+    } while (g_pressedCommand != ID_BACK);
+    return CString();
+}
+
+void CInputField::AppendChar(char ch) {
+    m_text += ch;
+    Draw();
+}
+
+void CInputField::Backspace() {
+    if (m_text.IsEmpty()) return;
+    m_text = m_text.Left(m_text.GetLength() - 1);
+    Draw();
+}

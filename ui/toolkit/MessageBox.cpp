@@ -1,0 +1,123 @@
+#include "ui/toolkit/MessageBox.h"
+
+#include <memory>
+
+#include "platform/input/InputSource.h"
+#include "ui/toolkit/Display.h"
+#include "ui/toolkit/Drawing.h"
+#include "ui/toolkit/InputField.h"
+#include "ui/toolkit/Mouse.h"
+#include "ui/toolkit/Screen.h"
+
+int ShowMessage(const CString& firstLine, const CString& secondLine) {
+    auto box = std::make_unique<CMessageBox>(firstLine, secondLine, false);
+    return box->Run();
+}
+
+bool AskYesNo(const CString& firstLine, const CString& secondLine) {
+    auto box = std::make_unique<CMessageBox>(firstLine, secondLine, true);
+    return box->Run() == 1;
+}
+
+CMessageBox::CMessageBox(const CString& firstLine, const CString& secondLine, bool yesNo)
+    : m_firstLine(firstLine), m_secondLine(secondLine), m_yesNo(yesNo ? 1 : 0) {
+    Draw();
+}
+
+CMessageBox::~CMessageBox() { m_buttons.DeleteAll(); }
+
+void CMessageBox::Draw() {
+    HideMouse();
+    g_colorIndex = 1;
+    FillRectangle(250, 270, 550, 290);
+    g_colorIndex = 5;
+    FillRectangle(250, 290, 550, 380);
+    g_colorIndex = 100;
+    DrawFrame(250, 270, 550, 380);
+
+    SetTextColorIndex(6);
+    SelectFontIndex(1);
+    SetTextAlignment(6);
+    DrawShadowText(400, 270, "Information");
+    SetTextColorIndex(100);
+    DrawShadowText(400, 300, m_firstLine);
+    DrawShadowText(400, 320, m_secondLine);
+
+    m_buttons.DeleteAll();
+    if (m_yesNo) {
+        m_buttons.Add(new CButton(320, 345, 380, 375, 1, 0, "Yes"));
+        m_buttons.Add(new CButton(420, 345, 480, 375, 2, 0, "No"));
+    } else {
+        m_buttons.Add(new CButton(350, 345, 450, 375, 1, 0, "OK"));
+    }
+    m_buttons[0]->ShowFocus();
+    m_focus = 0;
+    ShowMouse();
+}
+
+int CMessageBox::Run() {
+    CWaitingScreen waiting("CMessageBox");
+    for (;;) {
+        g_pressedCommand = 0;
+        PollMouse();
+        if (g_mouseCursor.IsLeftDown()) CheckClick();
+        switch (TakeKeyDown()) {
+        case VK_RETURN: PressFocused(); break;
+        case VK_ESCAPE: g_pressedCommand = ID_BACK; break;
+        case VK_LEFT:
+        case VK_UP: FocusPrev(); break;
+        case VK_RIGHT:
+        case VK_DOWN: FocusNext(); break;
+        default: break;
+        }
+        if (g_pressedCommand == ID_BACK) return 0;
+        if (g_pressedCommand != 0) return g_pressedCommand;
+    }
+}
+
+void CMessageBox::FocusNext() { FocusNextButton(m_buttons, m_focus); }
+void CMessageBox::FocusPrev() { FocusPrevButton(m_buttons, m_focus); }
+void CMessageBox::PressFocused() { PressFocusedButton(m_buttons, m_focus); }
+void CMessageBox::CheckClick() { CheckClickButtons(m_buttons); }
+
+CString InputBox(const CString& firstLine, const CString& secondLine) {
+    g_colorIndex = 1;
+    FillRectangle(250, 270, 550, 310);
+    g_colorIndex = 5;
+    FillRectangle(250, 310, 550, 360);
+    g_colorIndex = 100;
+    DrawFrame(250, 270, 550, 360);
+
+    SetTextColorIndex(100);
+    SelectFontIndex(3);
+    SetTextAlignment(0);
+    DrawShadowText(260, 275, firstLine);
+    DrawShadowText(260, 290, secondLine);
+
+    auto field = std::make_unique<CInputField>(260, 330);
+    field->Draw();
+    return field->Run();
+}
+
+void ShowPleaseWait(const CString& text) {
+    HideMouse();
+    BeginOffscreen();
+    BlitSurface(g_backgroundSurface, 0, 0, 800, 600, 1000);
+
+    g_colorIndex = 1;
+    FillRectangle(300, 270, 550, 300);
+    g_colorIndex = 5;
+    FillRectangle(300, 300, 550, 340);
+    g_colorIndex = 100;
+    DrawFrame(300, 270, 550, 340);
+
+    SetTextColorIndex(6);
+    SelectFontIndex(6);
+    SetTextAlignment(6);
+    DrawShadowText(425, 275, "Please Wait ...");
+    SetTextColorIndex(100);
+    DrawShadowText(425, 310, text);
+
+    PresentBackBuffer();
+    ShowMouse();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/text/CObject.h"
+#include "platform/text/CString.h"
+#include "ui/toolkit/Button.h"
+
+// The program's own dialog boxes, drawn over whatever screen is showing. The
+// box does not restore what it covered: the caller redraws its screen when it
+// needs to.
+
+// A two-line message with OK. Returns 1 when OK was pressed (mouse or Enter),
+// 0 when Esc closed the box. Pass an empty text for a one-line message.
+int ShowMessage(const CString& firstLine, const CString& secondLine);
+
+// The same box with Yes and No; true only when Yes was pressed.
+bool AskYesNo(const CString& firstLine, const CString& secondLine);
+
+// Two prompt lines above a one-line text field. Returns the text entered, or an
+// empty text when the user pressed Esc.
+CString InputBox(const CString& firstLine, const CString& secondLine);
+
+// The full-screen busy banner put up before long tasks; returns at once and
+// stays on screen until something else is drawn.
+void ShowPleaseWait(const CString& text);
+
+class CMessageBox : public CObject {
+public:
+    // Stores the lines and draws the box at once.
+    CMessageBox(const CString& firstLine, const CString& secondLine, bool yesNo);
+    ~CMessageBox() override;
+
+    void Draw();
+    // The id of the pressed button (1 OK or Yes, 2 No), or 0 after Esc.
+    int Run();
+
+    void FocusNext();
+    void FocusPrev();
+    void PressFocused();
+    void CheckClick();
+
+private:
+    CButtonArray m_buttons;
+    CString m_firstLine;
+    CString m_secondLine;
+    unsigned char m_yesNo;
+    int m_focus = 0;
+};
