@@ -49,6 +49,8 @@ TEST(WholeGame, ManySeedsEndByTheRulesAndBalance) {
     CBuiltLeague league;
     ASSERT_TRUE(league.Built());
     league.Load();
+    // No milestone may stop a simulated game for a message nobody answers.
+    for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
     int extraInningGames = 0;
     int homeWins = 0;
     for (unsigned seed = 1; seed <= 40; ++seed) {
@@ -99,6 +101,8 @@ TEST(WholeGame, AllStarGamePlaysTheTwoAllStarTeamsAndDoesNotCount) {
     CBuiltLeague league;
     ASSERT_TRUE(league.Built());
     league.Load();
+    // No milestone may stop a simulated game for a message nobody answers.
+    for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
     CrtSrand(5);
     CGame game(1, 2, true, false, ALL_STAR_GAME);
     EXPECT_TRUE(game.m_notCounted);
