@@ -30,7 +30,9 @@ void ChooseLeagueFolder() {
 
 int HighestOrganizationId() {
     int highest = 0;
-    for (int t = 1; t <= g_league->m_teamCount; ++t) {
+    // A league has at most 40 teams; a damaged count must not read thousands.
+    const int teams = g_league->m_teamCount < 40 ? g_league->m_teamCount : 40;
+    for (int t = 1; t <= teams; ++t) {
         CTeam* team = new CTeam;
         team->Load(t);
         for (uint16_t id : team->m_organization)

@@ -6,6 +6,9 @@ void CGame::ComputeAttendance() {
     const int capacity = m_park ? m_park->m_capacity : 0;
     if (InPostseason() || m_gameNumber == ALL_STAR_GAME) {
         m_attendance = capacity - RandomInt(100) + 1;
+        // A park without seats (an unset park record) draws nobody, not a
+        // negative crowd.
+        if (m_attendance < 0) m_attendance = 0;
         return;
     }
     static const int LOYALTY_BASE[8] = {20, 20, 30, 45, 60, 70, 80, 90};
@@ -38,6 +41,7 @@ void CGame::ComputeAttendance() {
     if (pct > 100) pct = 100;
     m_sellOut = pct >= 98 ? 1 : 0;
     m_attendance = RoundHalfUp(capacity * pct / 100.0) + 25 - RandomInt(50);
+    if (m_attendance < 0) m_attendance = 0;
 }
 
 void CGame::UpdateTeamFinances() {

@@ -5,10 +5,20 @@
 #include "scorebook/RecordCheck.h"
 #include "scorebook/StatLines.h"
 #include "ui/helpers/Helpers.h"
+#include "ui/toolkit/Display.h"
+#include "ui/toolkit/Drawing.h"
 #include "ui/toolkit/MessageBox.h"
 
 // ---------------------------------------------------------------------------
 // Construction
+
+// The home park's picture behind a watched game; a picture that cannot be
+// loaded leaves the background as it was.
+void LoadGamePicture(CGame* game) {
+    if (!game->m_park || !g_backgroundSurface) return;
+    CString name = FieldText(game->m_park->m_gamePicture, sizeof(game->m_park->m_gamePicture));
+    LoadBitmapToSurface(g_backgroundSurface, 800, 600, g_appFolder + "Graphics\\" + name);
+}
 
 CGame::CGame(int homeTeam, int awayTeam, bool simulate, bool notCounted, int gameNumber) {
     m_gameNumber = gameNumber;
@@ -106,7 +116,9 @@ CGame::CGame(int homeTeam, int awayTeam, bool simulate, bool notCounted, int gam
     m_reachedOnError = m_inningExtendedByError = m_outcomeChanged = m_injuryOnPlay = m_advanceOnThrow = 0;
     m_runnerSpecialCase = 0;
     m_decidingGame = 0;
-    DropOpenGameNote();
+    // Notes of an earlier game that no box score took are dropped with the
+    // open line, so nothing of one game reaches the next.
+    ClearGameNotes();
     m_throwBase = 0;
     m_ballFielder = m_receivingFielder = m_ballDepth = m_groundBallZone = m_ballZone = m_contactKind = 0;
     m_simUntilInning = 0;

@@ -16,6 +16,7 @@
 #include "platform/text/CString.h"
 #include "records/RecordBook.h"
 #include "ui/objects/ObjectArray.h"
+#include "ui/toolkit/Button.h"
 
 // Outcome codes of a plate appearance.
 enum PlateAppearanceOutcome {
@@ -235,9 +236,12 @@ public:
         return 2 + month - 4;
     }
     void PromptAfterInjury(bool humanSide);
+    // The two kinds of ball in play, for tests that script their draws.
+    void PlayAirBallForTest() { PlayAirBall(0); }
+    void PlayGroundBallForTest() { PlayGroundBall(); }
 
     // --- Fields -----------------------------------------------------------
-    CObjectArray m_widgets;
+    CButtonArray m_widgets;
     CObjectArray m_pbpLines;
     CObjectArray m_injuryCandidates;
     uint8_t m_simulating = 0;
@@ -374,6 +378,7 @@ public:
     uint8_t m_recordOnPlay = 0;
     int m_homeRunDistance = 0;
     uint8_t m_runnerSpecialCase = 0;
+    uint8_t m_hitAndRunTried = 0;  // a hit-and-run was tried and missed in this plate appearance
     int m_monthIndex = 0;
 
     // Names by which other parts of the program know some of these fields.
@@ -390,6 +395,7 @@ public:
     int& m_focusIndex = m_focusedButton;
     int& m_seriesGameNumber = m_seriesGame;
     int& m_flyBallZone = m_ballZone;
+    int& m_ballFlight = m_contactKind;
     CTeam*& m_decisionTeam = m_currentTeam;
     CPlayer*& m_savePitcher = m_savingPitcher;
     CPlayer* (&m_sidePitchers)[2] = m_currentPitchers;

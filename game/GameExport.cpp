@@ -38,9 +38,7 @@ void WriteTeamSection(std::vector<unsigned char>& out, CTeam* team) {
 
 }  // namespace
 
-void CGame::ExportResults() {
-    const CString path = g_appFolder + g_leagueFolder + "\\EXPIMP\\GAME" + IntToText(m_gameNumber) + ".EXP";
-
+bool CGame::WriteGameExchangeFile(const CString& path) {
     std::vector<unsigned char> bytes;
     WriteTeamSection(bytes, m_teams[0]);
     WriteTeamSection(bytes, m_teams[1]);
@@ -57,13 +55,15 @@ void CGame::ExportResults() {
     // old tail behind the trailer, where readers never look.
     FILE* file = FileOpen(path, "r+b");
     if (!file) file = FileOpen(path, "wb");
-    if (!file) {
-        ShowMessage("The results could not be saved to", path);
-        return;
-    }
+    if (!file) return false;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     const bool closed = std::fclose(file) == 0;
-    if (!written || !closed) {
+    return written && closed;
+}
+
+void CGame::ExportResults() {
+    const CString path = g_appFolder + g_leagueFolder + "\\EXPIMP\\GAME" + IntToText(m_gameNumber) + ".EXP";
+    if (!WriteGameExchangeFile(path)) {
         ShowMessage("The results could not be saved to", path);
         return;
     }

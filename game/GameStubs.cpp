@@ -10,11 +10,11 @@
 #include "narration/PlayEvents.h"
 #include "scorebook/GameNotes.h"
 #include "ui/helpers/Helpers.h"
+#include "ui/toolkit/Drawing.h"
 
 // ---------------------------------------------------------------------------
 // Screens of a watched game
 
-void LoadGamePicture(CGame*) {}
 void RunGameOptionsScreen(CGame*) {}
 void ComputeHotColdStreaks(CGame*) {}
 void RunPregameShow(CGame*) {}
@@ -27,12 +27,20 @@ void CGame::DrawGameScreen() {}
 void CGame::DrawLineScore() {}
 void CGame::RunLineupScreen(CTeam*, bool) {}
 
-void WaitForKeyOrClick() {}
 
 // ---------------------------------------------------------------------------
 // Narration and the game log
 
-void CGame::NarratePlayEvent(int code) { SplitPlayEventCode(code, m_eventType, m_eventDigits); }
+// Only the key prompt is told until the narration lands.
+void CGame::NarratePlayEvent(int code) {
+    SplitPlayEventCode(code, m_eventType, m_eventDigits);
+    SetTextColorIndex(100);
+    if (code != PLAY_KEY_PROMPT) return;
+    SetTextAlignment(0);
+    SetTextColorIndex(6);
+    DrawShadowText(260, 570, "Press a key or mouse button to continue ....");
+    SetTextColorIndex(100);
+}
 
 void CGame::WriteGameLogEntry(int code) {
     if (code == PLAY_KEY_PROMPT || !g_league->m_writeGameLogs) return;

@@ -521,14 +521,17 @@ void CGame::PlayHomeRun() {
     AdvanceRunnerFromFirst(3);
     m_scoredRunners.Add(batter);
 
-    if (batter && distance > 450) {
-        CString line = "1    " + batter->FirstName() + " " + batter->LastName() + " hits a " + IntToText(distance) +
-                       " feet homerun !!";
-        if (distance > 480)
-            g_league->AppendNews(line);
-        else
-            BattingTeam()->AppendNews(line);
-    }
+    ReportHomeRunDistance(batter, distance);
+}
+
+void CGame::ReportHomeRunDistance(CPlayer* batter, int distance) {
+    if (!batter || distance <= 450) return;
+    const CString line = "1    " + batter->FirstName() + " " + batter->LastName() + " hits a " + IntToText(distance) +
+                         " feet homerun !!";
+    if (distance > 480)
+        g_league->AppendNews(line);
+    else
+        BattingTeam()->AppendNews(line);
 }
 
 // ---------------------------------------------------------------------------

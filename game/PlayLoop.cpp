@@ -1,6 +1,10 @@
 #include "game/Game.h"
 #include "narration/PlayEvents.h"
 #include "ui/helpers/Helpers.h"
+#include "ui/toolkit/Display.h"
+#include "ui/toolkit/Drawing.h"
+#include "ui/toolkit/Mouse.h"
+#include "platform/input/Messages.h"
 
 void CGame::PlayGame() {
     if (!m_readyToPlay) return;
@@ -46,6 +50,7 @@ void CGame::PlayGame() {
             }
             for (int& change : m_pendingDefensiveChanges) change = 0;
             m_pitchingChangePending = 0;
+            if (g_backgroundSurface) LoadBitmapToSurface(g_backgroundSurface, 800, 600, g_appFolder + "Graphics\\bb1.bmp");
             DrawGameScreen();
             for (CPlayer* pitcher : m_currentPitchers)
                 if (pitcher) pitcher->m_introduced = 1;
@@ -154,6 +159,7 @@ void CGame::NextBatter() {
     m_closeAndLate = 0;
     m_stealPitch[0] = m_stealPitch[1] = 0;
     m_stealAttempted = 0;
+    m_hitAndRunTried = 0;
 
     if (!m_batterStays) {
         ++m_battingSpot[m_battingSide];
@@ -280,4 +286,20 @@ void CGame::SetDisplayCount(int outcome) {
     m_strikes += m_stealPitch[1];
     if (m_balls > 3) m_balls = 3;
     if (m_strikes > 2) m_strikes = 2;
+}
+
+void WaitForKeyOrClick() {
+    for (;;) {
+        PollMouse();
+        MSG msg;
+        if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE) && msg.message == WM_KEYDOWN) {
+            for (;;) {
+                if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE) && msg.message == WM_KEYUP) return;
+            }
+        }
+        if (MouseButtonDown()) {
+            WaitMouseRelease();
+            return;
+        }
+    }
 }

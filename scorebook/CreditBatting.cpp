@@ -128,9 +128,9 @@ void CGame::CreditBattingStats(int pa, int ab, int h, int singles, int doubles, 
             if (sf != 0) AddCount(pitcher->m_seasonPitching.m_sacrificeFlies, sf);
             bool againstRight = batter->m_bats == 'R' || (batter->m_bats == 'S' && pitcher->m_throws == 'L');
             AddCount(againstRight ? pitcher->m_pitchingVsRight.m_rbiAgainst : pitcher->m_pitchingVsLeft.m_rbiAgainst, rbi);
-            // The season block keeps its runs batted in against in the byte
-            // between games started and wins.
-            AddCount(pitcher->m_seasonPitching.m_reserved22, rbi);
+            // The season pitching block has no field for runs batted in
+            // against: its layout keeps them nowhere, so only the split lines
+            // count them.
         }
 
         CSeasonBatting& s = batter->m_seasonBatting;
@@ -154,6 +154,7 @@ void CGame::CreditBattingStats(int pa, int ab, int h, int singles, int doubles, 
         AddCount(s.m_extraBaseHits, doubles + triples + homeRuns);
 
         if (!m_notCounted) {
+            const RecordBookUse use{m_recordBook, &m_recordBroken, &m_recordAnnounced};
             const int counts[] = {ab, h, doubles, triples, homeRuns, bb, k, rbi};
             CTeam* team = BattingTeam();
             for (const BattingCheckRow& row : BATTING_CHECKS) {
@@ -162,7 +163,7 @@ void CGame::CreditBattingStats(int pa, int ab, int h, int singles, int doubles, 
                 if (row.gate == GATE_NINE_INNINGS) gates = m_inning <= 9;
                 if (row.gate == GATE_EXTRA_INNINGS) gates = m_inning >= 10;
                 int v = row.fromGame ? GameValue(batter, row.stat) : SeasonValue(batter, row.stat);
-                RunRecordCheck(*this, row.check, batter, team, counts[row.stat], v, gates);
+                RunRecordCheck(use, row.check, batter, team, counts[row.stat], v, gates);
             }
         }
 

@@ -100,18 +100,19 @@ void CGame::CreditPitchingStats(int bf, int ab, int outs, int h, int singles, in
         AddCount(s.m_balks, balks);
 
         if (!m_notCounted) {
+            const RecordBookUse use{m_recordBook, &m_recordBroken, &m_recordAnnounced};
             CTeam* team = FieldingTeam();
-            RunRecordCheck(*this, SEASON_WALKS, pitcher, team, bb, s.m_walks, true);
-            RunRecordCheck(*this, GAME_WALKS, pitcher, team, bb, pitcher->m_gamePitching.m_walks, true);
-            RunRecordCheck(*this, SEASON_STRIKEOUTS, pitcher, team, k, s.m_strikeouts, true);
+            RunRecordCheck(use, SEASON_WALKS, pitcher, team, bb, s.m_walks, true);
+            RunRecordCheck(use, GAME_WALKS, pitcher, team, bb, pitcher->m_gamePitching.m_walks, true);
+            RunRecordCheck(use, SEASON_STRIKEOUTS, pitcher, team, k, s.m_strikeouts, true);
             bool rookieGate = false;
             if (k > 0 && IsRookiePitcher(pitcher) && team && m_recordBook) {
                 CTeamRecords* block = m_recordBook->TeamBlock(team->m_number);
                 int teamEntry = block ? (*block)[REC_ROOKIE_STRIKEOUTS].m_value : 0;
                 rookieGate = s.m_strikeouts >= teamEntry;
             }
-            RunRecordCheck(*this, ROOKIE_STRIKEOUTS, pitcher, team, k, s.m_strikeouts, rookieGate);
-            RunRecordCheck(*this, GAME_STRIKEOUTS, pitcher, team, k, pitcher->m_gamePitching.m_strikeouts, true);
+            RunRecordCheck(use, ROOKIE_STRIKEOUTS, pitcher, team, k, s.m_strikeouts, rookieGate);
+            RunRecordCheck(use, GAME_STRIKEOUTS, pitcher, team, k, pitcher->m_gamePitching.m_strikeouts, true);
         }
 
         AddPitchingCounts(m_batsRight ? pitcher->m_pitchingVsRight : pitcher->m_pitchingVsLeft, c, false);

@@ -41,11 +41,12 @@ void CGame::CreditRunsAndSteals(int runs, int stolenBases, int caughtStealing, C
         AddCount(m_pitcher->m_seasonPitching.m_caughtStealing, caughtStealing);
     }
     if (!m_notCounted) {
+            const RecordBookUse use{m_recordBook, &m_recordBroken, &m_recordAnnounced};
         CTeam* team = BattingTeam();
-        RunRecordCheck(*this, SEASON_STEALS, runner, team, stolenBases, s.m_stolenBases, true);
-        RunRecordCheck(*this, SEASON_RUNS, runner, team, runs, s.m_runs, true);
-        RunRecordCheck(*this, GAME_STEALS, runner, team, stolenBases, runner->m_gameBatting.m_stolenBases, true);
-        RunRecordCheck(*this, GAME_RUNS, runner, team, runs, runner->m_gameBatting.m_runs, true);
+        RunRecordCheck(use, SEASON_STEALS, runner, team, stolenBases, s.m_stolenBases, true);
+        RunRecordCheck(use, SEASON_RUNS, runner, team, runs, s.m_runs, true);
+        RunRecordCheck(use, GAME_STEALS, runner, team, stolenBases, runner->m_gameBatting.m_stolenBases, true);
+        RunRecordCheck(use, GAME_RUNS, runner, team, runs, runner->m_gameBatting.m_runs, true);
     }
     AddRunCounts(runner->m_battingSplits[month], runs, stolenBases, caughtStealing);
     if (m_closeAndLate) AddRunCounts(runner->m_battingSplits[14], runs, stolenBases, caughtStealing);

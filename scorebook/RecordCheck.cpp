@@ -5,20 +5,9 @@
 #include "data/League.h"
 #include "data/Player.h"
 #include "data/Team.h"
-#include "game/Game.h"
+#include "records/RecordBook.h"
 #include "scorebook/GameNotes.h"
 #include "ui/helpers/Helpers.h"
-
-CString FieldText(const char* field, int width) {
-    int length = 0;
-    while (length < width && field[length] != 0) ++length;
-    return CString(field, length);
-}
-
-CString PlayerFullName(const CPlayer* player) {
-    return FieldText(player->m_firstName, sizeof(player->m_firstName)) + " " +
-           FieldText(player->m_lastName, sizeof(player->m_lastName));
-}
 
 static void TakeRecord(CRecordEntry& entry, CPlayer* player, CTeam* team, int v, bool dated) {
     entry.m_value = v;
@@ -38,8 +27,8 @@ static CString SubLeagueAbbreviation(int subLeague) {
     return FieldText(block.m_abbreviation, sizeof(block.m_abbreviation));
 }
 
-static void Announce(CGame& game, const RecordCheck& check, CPlayer* player, CTeam* team, int v, bool teamRecord) {
-    if (check.setsAnnouncedFlag) game.m_recordAnnounced = 1;
+static void Announce(const RecordBookUse& use, const RecordCheck& check, CPlayer* player, CTeam* team, int v, bool teamRecord) {
+    if (check.setsAnnouncedFlag && use.recordAnnounced) *use.recordAnnounced = 1;
     CString name = PlayerFullName(player);
     CString value = IntToText(v);
     CString abbreviation = FieldText(team->m_abbreviation, sizeof(team->m_abbreviation));
@@ -58,37 +47,37 @@ static void Announce(CGame& game, const RecordCheck& check, CPlayer* player, CTe
     AddGameNote(note);
 }
 
-void RunRecordCheck(CGame& game, const RecordCheck& check, CPlayer* player, CTeam* team, int x, int v,
+void RunRecordCheck(const RecordBookUse& use, const RecordCheck& check, CPlayer* player, CTeam* team, int x, int v,
                     bool gatesPass) {
-    if (x <= 0 || !gatesPass || !game.m_recordBook || !team) return;
+    if (x <= 0 || !gatesPass || !use.book || !team) return;
     int subLeague = team->m_subLeague;
-    CLeagueRecords* league = game.m_recordBook->SubLeagueBlock(subLeague);
+    CLeagueRecords* league = use.book->SubLeagueBlock(subLeague);
     if (!league) return;
     CRecordEntry& L = (*league)[check.entry];
     if (check.form == CHECK_SUB_LEAGUE) {
         if (v < L.m_value) return;
-        game.m_recordBroken = 1;
+        if (use.recordBroken) *use.recordBroken = 1;
         TakeRecord(L, player, team, v, check.dated);
-        if (v >= check.threshold && L.m_holderId != player->m_id) Announce(game, check, player, team, v, false);
+        if (v >= check.threshold && L.m_holderId != player->m_id) Announce(use, check, player, team, v, false);
         L.m_holderId = player->m_id;
         return;
     }
     // A team numbered beyond the book's forty blocks keeps no team records;
     // its players still reach the sub-league's records.
-    CTeamRecords* teamBlock = game.m_recordBook->TeamBlock(team->m_number);
+    CTeamRecords* teamBlock = use.book->TeamBlock(team->m_number);
     CRecordEntry* T = teamBlock && check.entry < TEAM_RECORD_COUNT ? &(*teamBlock)[check.entry] : nullptr;
     if (T && v < T->m_value) return;
-    game.m_recordBroken = 1;
+    if (use.recordBroken) *use.recordBroken = 1;
     if (T) TakeRecord(*T, player, team, v, check.dated);
     bool subLeagueStep = v >= L.m_value;
     if (check.form == CHECK_TEAM_AND_SUB_LEAGUE_GATED) subLeagueStep = subLeagueStep && v >= check.threshold;
     if (subLeagueStep) {
         TakeRecord(L, player, team, v, check.dated);
-        if (v >= check.threshold && L.m_holderId != player->m_id) Announce(game, check, player, team, v, false);
+        if (v >= check.threshold && L.m_holderId != player->m_id) Announce(use, check, player, team, v, false);
         L.m_holderId = player->m_id;
     }
     if (T) {
-        if (v >= check.threshold && T->m_holderId != player->m_id) Announce(game, check, player, team, v, true);
+        if (v >= check.threshold && T->m_holderId != player->m_id) Announce(use, check, player, team, v, true);
         T->m_holderId = player->m_id;
     }
 }

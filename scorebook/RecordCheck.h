@@ -2,8 +2,8 @@
 
 #include "platform/text/CString.h"
 
-class CGame;
 class CPlayer;
+class CRecordBook;
 class CTeam;
 
 // The shape of one record check: which entry, in which blocks, behind which
@@ -31,10 +31,17 @@ struct RecordCheck {
 CString FieldText(const char* field, int width);
 CString PlayerFullName(const CPlayer* player);
 
+// What a record check works on: the game's book and its two flags.
+struct RecordBookUse {
+    CRecordBook* book;
+    unsigned char* recordBroken;     // set whenever the book changes
+    unsigned char* recordAnnounced;  // set before an announcement that the check marks so
+};
+
 // Runs one record check for player of team, with the call's count x and the
 // value v after the call. The gates (rookie, inning, a compared team entry)
 // are decided by the caller and passed as gatesPass.
-void RunRecordCheck(CGame& game, const RecordCheck& check, CPlayer* player, CTeam* team, int x, int v,
+void RunRecordCheck(const RecordBookUse& use, const RecordCheck& check, CPlayer* player, CTeam* team, int x, int v,
                     bool gatesPass);
 
 // The batters' rookie rule: fewer than 130 at-bats in past seasons.

@@ -10,12 +10,16 @@
 // so a correction can never wrap a counter around.
 template <class T>
 inline void AddCount(T& field, int delta) {
-    long long value = static_cast<long long>(field) + delta;
-    const long long high = static_cast<long long>(std::numeric_limits<T>::max());
-    const long long low = std::is_signed_v<T> ? static_cast<long long>(std::numeric_limits<T>::min()) : 0;
-    if (value < low) value = low;
-    if (value > high) value = high;
-    field = static_cast<T>(value);
+    if constexpr (!std::is_signed_v<T>) {
+        AddSaturating(field, delta);
+    } else {
+        long long value = static_cast<long long>(field) + delta;
+        const long long high = static_cast<long long>(std::numeric_limits<T>::max());
+        const long long low = static_cast<long long>(std::numeric_limits<T>::min());
+        if (value < low) value = low;
+        if (value > high) value = high;
+        field = static_cast<T>(value);
+    }
 }
 
 // The thirteen counts that a batting credit adds to every batting line.

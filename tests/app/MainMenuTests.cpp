@@ -2,7 +2,7 @@
 
 #include "app/MainMenu.h"
 #include "data/League.h"
-#include "tests/toolkit/ToolkitFixture.h"
+#include "tests/support/HeadlessScreen.h"
 #include "ui/toolkit/MessageBox.h"
 #include "ui/toolkit/Screen.h"
 

@@ -10,6 +10,7 @@
 #include "data/League.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/files/File.h"
+#include "tests/app/BitmapFile.h"
 #include "tests/support/TempFolder.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Mouse.h"
@@ -18,32 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A 16 x 16 24-bit bitmap: a white arrow on black.
+// A 16 x 16 pointer: a white arrow on black.
 void WriteCursorBitmap(const char* path) {
-    std::ofstream out(path, std::ios::binary);
-    auto u16 = [&](int v) { out.put(char(v & 0xFF)).put(char((v >> 8) & 0xFF)); };
-    auto u32 = [&](int v) { u16(v & 0xFFFF); u16((v >> 16) & 0xFFFF); };
-    const int rowBytes = 16 * 3;
-    out.put('B').put('M');
-    u32(54 + rowBytes * 16);
-    u32(0);
-    u32(54);
-    u32(40);
-    u32(16);
-    u32(16);
-    u16(1);
-    u16(24);
-    u32(0);
-    u32(rowBytes * 16);
-    u32(2835);
-    u32(2835);
-    u32(0);
-    u32(0);
-    for (int row = 15; row >= 0; --row)
-        for (int x = 0; x < 16; ++x) {
-            char v = (x <= row / 2 && row < 12) ? char(0xFF) : 0;
-            out.put(v).put(v).put(v);
-        }
+    WriteBitmapFile(path, 16, 16, [](int x, int y) { return (x <= y / 2 && y < 12) ? 0xFFFFFFu : 0u; });
 }
 
 // A program folder with the fonts, the pointer's picture and a league folder

@@ -179,6 +179,8 @@ TEST(BuiltLeague, RatingsInRealisticRanges) {
             }
         }
         for (int level : p->m_battingLevels) EXPECT_TRUE(level >= 1 && level <= 5);
+        for (int level : p->m_pitchingLevels) EXPECT_TRUE(level >= 1 && level <= 5);
+        EXPECT_GT(p->m_value, 0);
     }
 }
 
@@ -218,18 +220,18 @@ TEST(BuiltLeague, SameSeedSameBytes) {
     }
     CBuiltLeague again;
     for (int i = 0; i < 5; ++i) EXPECT_EQ(ReadAll(again.PathOf(kLeagueFiles[i])), first[i]) << kLeagueFiles[i];
-    CBuiltLeague other(CBuiltLeague::SmallSpec(8));
+    CBuiltLeague other(CBuiltLeague::SmallPlan(8));
     EXPECT_NE(ReadAll(other.PathOf("players.dat")), first[2]);
 }
 
 TEST(BuiltLeague, ImpossibleShapesAreRefused) {
-    CLeagueSpec spec = CBuiltLeague::SmallSpec();
-    spec.teamCount = 39;  // no room for the all-star teams
-    CBuiltLeague tooMany(spec);
+    CLeaguePlan plan = CBuiltLeague::SmallPlan();
+    plan.teamCount = 39;  // no room for the all-star teams
+    CBuiltLeague tooMany(plan);
     EXPECT_FALSE(tooMany.Built());
-    spec.teamCount = 12;
-    spec.divisionsPerSubLeague = 5;
-    CBuiltLeague tooManyDivisions(spec);
+    plan.teamCount = 12;
+    plan.divisionsPerSubLeague = 5;
+    CBuiltLeague tooManyDivisions(plan);
     EXPECT_FALSE(tooManyDivisions.Built());
 }
 

@@ -139,3 +139,21 @@ TEST_F(StartupFolder, DamagedCountReadsNoMoreThanTheLargestId) {
     ReadLeague();
     EXPECT_EQ(g_allPlayers.GetSize(), 0);
 }
+
+TEST_F(StartupFolder, OnlyTheFortyPossibleTeamsAreScanned) {
+    SetProgramFolder();
+    g_leagueFolder = "L.LG";
+    std::filesystem::create_directory(m_temp.Path() + "/L.LG");
+    CLeague league;
+    league.m_teamCount = 1000;  // damaged
+    g_league = &league;
+    league.Save();
+    CTeam team;
+    team.m_organization[0] = 5;
+    team.Save(40);
+    team.m_organization[0] = 900;
+    team.Save(41);
+    g_league = nullptr;
+    ReadLeague();
+    EXPECT_EQ(g_allPlayers.GetSize(), 5);
+}

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "data/League.h"
 #include "data/Player.h"
 #include "data/Team.h"
 #include "game/Game.h"
 #include "platform/crt/Random.h"
+#include "scorebook/GameNotes.h"
 #include "tests/fixtures/LeagueFixture.h"
 
 namespace {
@@ -49,7 +52,6 @@ TEST(WholeGame, ManySeedsEndByTheRulesAndBalance) {
     CBuiltLeague league;
     ASSERT_TRUE(league.Built());
     league.Load();
-    // No milestone may stop a simulated game for a message nobody answers.
     for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
     int extraInningGames = 0;
     int homeWins = 0;
@@ -93,21 +95,40 @@ TEST(WholeGame, ManySeedsEndByTheRulesAndBalance) {
             EXPECT_LT(away.outsRecorded, 3 * game.m_innings);
         }
     }
+    ClearGameNotes();
     EXPECT_GT(homeWins, 0);
     EXPECT_LT(homeWins, 40);
 }
 
-TEST(WholeGame, AllStarGamePlaysTheTwoAllStarTeamsAndDoesNotCount) {
+
+TEST(WholeGame, AnExhibitionLeavesThePlayersAsStoredAndACountedGameKeepsItsRecords) {
     CBuiltLeague league;
     ASSERT_TRUE(league.Built());
     league.Load();
-    // No milestone may stop a simulated game for a message nobody answers.
     for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
-    CrtSrand(5);
-    CGame game(1, 2, true, false, ALL_STAR_GAME);
-    EXPECT_TRUE(game.m_notCounted);
-    int n = g_league->m_teamCount;
-    int away = game.m_teams[0]->m_number;
-    int home = game.m_teams[1]->m_number;
-    EXPECT_TRUE((home == n + 1 && away == n + 2) || (home == n + 2 && away == n + 1));
+    g_league->m_allStarDay = -1;
+    auto totalPlateAppearances = []() {
+        int total = 0;
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) total += g_allPlayers[i]->m_seasonBatting.m_plateAppearances;
+        return total;
+    };
+    int before = totalPlateAppearances();
+    {
+        CrtSrand(3);
+        CGame exhibition(2, 1, true, true, 0);
+        exhibition.PlayGame();
+        EXPECT_TRUE(exhibition.m_gameOver);
+        EXPECT_GT(totalPlateAppearances(), before);
+    }
+    EXPECT_EQ(totalPlateAppearances(), before);
+    ClearGameNotes();
+    {
+        CrtSrand(3);
+        CGame counted(2, 1, true, false, 1);
+        counted.PlayGame();
+        EXPECT_TRUE(counted.m_recordBroken);
+    }
+    EXPECT_TRUE(std::filesystem::exists(league.PathOf("records.dat")));
+    EXPECT_GT(totalPlateAppearances(), before);
+    ClearGameNotes();
 }

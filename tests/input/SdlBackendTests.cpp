@@ -126,3 +126,23 @@ TEST_F(SdlBackendDummy, ClosingTheWindowStepsBackLikeEsc) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SdlBackendDummy, ABusyWaitPumpsEventsIntoTheQueueWithoutTakingThem) {
+    SDL_Event down{};
+    down.type = SDL_KEYDOWN;
+    down.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&down);
+    CClockSource& clock = CurrentClock();
+    ASSERT_EQ(&clock, backend.Clock());
+    const long start = clock.Ticks();
+    while (clock.Ticks() - start < 20) clock.Idle();
+    EXPECT_GE(clock.Ticks() - start, 20);  // the wait keeps its length
+    ASSERT_EQ(QueuedMessageCount(), 1);
+    MSG msg;
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, static_cast<WPARAM>(VK_ESCAPE));
+}
+
+}  // namespace

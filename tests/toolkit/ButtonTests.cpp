@@ -1,4 +1,4 @@
-#include "tests/toolkit/ToolkitFixture.h"
+#include "tests/support/HeadlessScreen.h"
 #include "ui/toolkit/Screen.h"
 
 namespace {
@@ -145,6 +145,34 @@ TEST_F(Buttons, AScriptThatRunsOutNamesTheWaitingScreen) {
         FAIL() << "the loop returned";
     } catch (const CScriptExhausted& e) {
         EXPECT_NE(std::string(e.what()).find("TestScreen"), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace
+
+// A screen that does not name itself is found on the stack by its Run (a
+// screen class of the program, with external linkage).
+class CUnnamedScreen {
+public:
+    void Run() {
+        do {
+            g_pressedCommand = 0;
+            PollMouse();
+            TakeKeyDown();
+        } while (g_pressedCommand != ID_BACK);
+    }
+};
+
+namespace {
+
+TEST_F(Buttons, AScreenThatDidNotNameItselfIsFoundByItsLoop) {
+    backend.SetIdleLimit(200);
+    CUnnamedScreen screen;
+    try {
+        screen.Run();
+        FAIL() << "the loop returned";
+    } catch (const CScriptExhausted& e) {
+        EXPECT_NE(std::string(e.what()).find("CUnnamedScreen"), std::string::npos) << e.what();
     }
 }
 

@@ -1,4 +1,4 @@
-#include "tests/toolkit/ToolkitFixture.h"
+#include "tests/support/HeadlessScreen.h"
 
 namespace {
 

@@ -140,12 +140,6 @@ int AgeFor(CBuilderRandom& rng, int level) {
     }
 }
 
-// Talent level 1..5 of a value between a poor and a great mark.
-uint8_t LevelOf(double value, double poor, double great) {
-    double t = (value - poor) / (great - poor);
-    return Byte(1 + static_cast<int>(std::clamp(t, 0.0, 0.999) * 5));
-}
-
 void FinishBattingLine(CBattingLine& line) {
     line.m_plateAppearances = Word(line.m_atBats + line.m_walks + line.m_hitByPitch);
     int singles = line.m_hits - line.m_doubles - line.m_triples - line.m_homeRuns;
@@ -265,12 +259,6 @@ CPlayer* MakeHitter(CBuilderRandom& rng, int position, int level, int year) {
     p->m_battingRatings[CPlayer::RATINGS_VS_LEFT] = SplitLine(overall, vsLeft, vsLeft * 4);
     p->m_battingRatings[CPlayer::RATINGS_VS_RIGHT] = SplitLine(overall, vsRight, vsRight * 4);
 
-    p->m_battingLevels[CPlayer::RATING_AVG] = LevelOf(overall.m_average, 0.225, 0.305);
-    p->m_battingLevels[CPlayer::RATING_2B] = LevelOf(overall.m_doubles, 16, 36);
-    p->m_battingLevels[CPlayer::RATING_3B] = LevelOf(overall.m_triples, 0, 9);
-    p->m_battingLevels[CPlayer::RATING_HR] = LevelOf(overall.m_homeRuns, 3, 40);
-    p->m_battingLevels[CPlayer::RATING_K] = LevelOf(-overall.m_strikeouts, -170, -50);
-    p->m_battingLevels[CPlayer::RATING_BB] = LevelOf(overall.m_walks, 20, 75);
 
     // Defence: the primary position and the positions next to it.
     static const double pctLow[10] = {0, 0.940, 0.984, 0.988, 0.975, 0.945, 0.958, 0.975, 0.980, 0.975};
@@ -356,12 +344,6 @@ CPlayer* MakePitcher(CBuilderRandom& rng, int role, int level, int year) {
     p->m_pitchingRatings[CPlayer::RATINGS_VS_LEFT] = vsLeft;
     p->m_pitchingRatings[CPlayer::RATINGS_VS_RIGHT] = vsRight;
 
-    p->m_pitchingLevels[CPlayer::RATING_AVG] = LevelOf(-against, -0.290, -0.215);
-    p->m_pitchingLevels[CPlayer::RATING_2B] = LevelOf(-overall.m_doubles, -34, -22);
-    p->m_pitchingLevels[CPlayer::RATING_3B] = LevelOf(-overall.m_triples, -6, -2);
-    p->m_pitchingLevels[CPlayer::RATING_HR] = LevelOf(-overall.m_homeRuns, -32, -8);
-    p->m_pitchingLevels[CPlayer::RATING_K] = LevelOf(overall.m_strikeouts, 70, 200);
-    p->m_pitchingLevels[CPlayer::RATING_BB] = LevelOf(-overall.m_walks, -80, -30);
 
     // A pitcher's own batting.
     CBattingLine& batting = p->m_battingRatings[CPlayer::RATINGS_OVERALL];
@@ -376,7 +358,6 @@ CPlayer* MakePitcher(CBuilderRandom& rng, int role, int level, int year) {
     FinishBattingLine(batting);
     p->m_battingRatings[CPlayer::RATINGS_VS_LEFT] = batting;
     p->m_battingRatings[CPlayer::RATINGS_VS_RIGHT] = batting;
-    for (uint8_t& l : p->m_battingLevels) l = 1;
 
     // Last season.
     CSeasonPitching& season = p->m_referencePitching;
@@ -416,19 +397,19 @@ struct CBuiltPlayer {
 
 class CLeagueWriter {
 public:
-    explicit CLeagueWriter(const CLeagueSpec& spec) : m_spec(spec), m_rng(spec.seed) {}
+    explicit CLeagueWriter(const CLeaguePlan& plan) : m_plan(plan), m_rng(plan.seed) {}
 
     void Write() {
         CLeague* league = new CLeague;
         WriteLeagueRecord(*league);
         WriteParks();
         WriteSchedule();
-        for (int t = 1; t <= m_spec.teamCount; ++t) WriteTeam(*league, t);
+        for (int t = 1; t <= m_plan.teamCount; ++t) WriteTeam(*league, t);
         WriteAllStarTeams(*league);
-        for (int i = 0; i < m_spec.freeAgents; ++i) {
+        for (int i = 0; i < m_plan.freeAgents; ++i) {
             bool pitcher = i % 2 == 0;
-            CPlayer* p = pitcher ? MakePitcher(m_rng, m_rng.Chance(40) ? 1 : 2, LEVEL_FREE_AGENT, m_spec.year)
-                                 : MakeHitter(m_rng, m_rng.Range(2, 9), LEVEL_FREE_AGENT, m_spec.year);
+            CPlayer* p = pitcher ? MakePitcher(m_rng, m_rng.Chance(40) ? 1 : 2, LEVEL_FREE_AGENT, m_plan.year)
+                                 : MakeHitter(m_rng, m_rng.Range(2, 9), LEVEL_FREE_AGENT, m_plan.year);
             p->m_isFreeAgent = 1;
             p->m_contract.Clear();
             AddPlayer(p);
@@ -441,6 +422,10 @@ public:
 
 private:
     int AddPlayer(CPlayer* p) {
+        // Talent levels, grades and values as the game derives them.
+        p->ComputeRatingLevels();
+        p->ComputeRatingGrades();
+        p->ComputeValueRatings();
         const int id = m_nextId++;
         p->m_id = static_cast<int16_t>(id);
         m_totals.m_atBats += p->m_referenceBatting.m_atBats;
@@ -457,8 +442,8 @@ private:
     }
 
     void WriteLeagueRecord(CLeague& league) {
-        CopyToField(m_spec.name, league.m_name, 25);
-        league.m_year = static_cast<int16_t>(m_spec.year);
+        CopyToField(m_plan.name, league.m_name, 25);
+        league.m_year = static_cast<int16_t>(m_plan.year);
         league.m_gamesPerSeason = 162;
         league.m_openingDay = 93;  // early April
         league.m_currentDay = league.m_openingDay;
@@ -466,10 +451,10 @@ private:
         DayToDate(league.m_currentDay, month, day);
         league.m_month = static_cast<int16_t>(month);
         league.m_dayOfMonth = static_cast<int16_t>(day);
-        league.m_weekday = static_cast<int16_t>(Weekday(m_spec.year, month, day));
+        league.m_weekday = static_cast<int16_t>(Weekday(m_plan.year, month, day));
         league.m_nextGameId = 1;
-        league.m_teamCount = static_cast<int16_t>(m_spec.teamCount);
-        league.m_subLeagueCount = static_cast<int16_t>(m_spec.subLeagueCount);
+        league.m_teamCount = static_cast<int16_t>(m_plan.teamCount);
+        league.m_subLeagueCount = static_cast<int16_t>(m_plan.subLeagueCount);
         league.m_activeRosterLimit = 25;
         league.m_financesOn = 1;
         league.m_seriesLength[0] = 5;
@@ -497,18 +482,18 @@ private:
         static const char* const names[2][2] = {{"Atlantic League", "ATL"}, {"Pacific League", "PAC"}};
         static const char* const divisions[4] = {"East", "Central", "West", "North"};
         int team = 1;
-        for (int s = 0; s < m_spec.subLeagueCount; ++s) {
+        for (int s = 0; s < m_plan.subLeagueCount; ++s) {
             CSubLeague& sub = league.m_subLeagues[s];
             CopyToField(names[s][0], sub.m_name, 25);
             CopyToField(names[s][1], sub.m_abbreviation, 3);
             sub.m_useDh = s == 0 ? 1 : 0;
-            sub.m_divisionCount = Byte(m_spec.divisionsPerSubLeague);
-            const int teams = m_spec.teamCount / m_spec.subLeagueCount + (s < m_spec.teamCount % m_spec.subLeagueCount ? 1 : 0);
+            sub.m_divisionCount = Byte(m_plan.divisionsPerSubLeague);
+            const int teams = m_plan.teamCount / m_plan.subLeagueCount + (s < m_plan.teamCount % m_plan.subLeagueCount ? 1 : 0);
             sub.m_firstTeam = Byte(team);
             sub.m_lastTeam = Byte(team + teams - 1);
-            for (int d = 0; d < m_spec.divisionsPerSubLeague; ++d) {
+            for (int d = 0; d < m_plan.divisionsPerSubLeague; ++d) {
                 CopyToField(divisions[d], sub.m_divisionNames[d], 25);
-                const int inDivision = teams / m_spec.divisionsPerSubLeague + (d < teams % m_spec.divisionsPerSubLeague ? 1 : 0);
+                const int inDivision = teams / m_plan.divisionsPerSubLeague + (d < teams % m_plan.divisionsPerSubLeague ? 1 : 0);
                 for (int k = 0; k < inDivision; ++k) {
                     sub.m_divisionTeams[d][k] = Byte(team);
                     m_subLeagueOf[team] = s;
@@ -572,8 +557,8 @@ private:
             DayToDate(n, month, dayOfMonth);
             day.m_month = month;
             day.m_dayOfMonth = dayOfMonth;
-            day.m_year = m_spec.year;
-            day.m_weekday = Weekday(m_spec.year, month, dayOfMonth);
+            day.m_year = m_plan.year;
+            day.m_weekday = Weekday(m_plan.year, month, dayOfMonth);
             day.m_dayNumber = n;
             day.Save(n);
         }
@@ -619,7 +604,7 @@ private:
         int staff[kBuiltActivePitchers];
         for (int i = 0; i < kBuiltActivePitchers; ++i) {
             int role = i < 5 ? 1 : (i == kBuiltActivePitchers - 1 ? 3 : 2);
-            staff[i] = add(MakePitcher(m_rng, role, LEVEL_REGULAR, m_spec.year), team->m_activeRoster, active);
+            staff[i] = add(MakePitcher(m_rng, role, LEVEL_REGULAR, m_plan.year), team->m_activeRoster, active);
         }
         // C, 1B, 2B, 3B, SS, LF, CF, RF, DH, then the bench.
         static const int regulars[9] = {2, 3, 4, 5, 6, 7, 8, 9, 10};
@@ -627,9 +612,9 @@ private:
         int starters[11] = {};  // by position 2..10
         int backups[11] = {};
         for (int position : regulars)
-            starters[position] = add(MakeHitter(m_rng, position, LEVEL_REGULAR, m_spec.year), team->m_activeRoster, active);
+            starters[position] = add(MakeHitter(m_rng, position, LEVEL_REGULAR, m_plan.year), team->m_activeRoster, active);
         for (int position : bench)
-            backups[position] = add(MakeHitter(m_rng, position, LEVEL_BENCH, m_spec.year), team->m_activeRoster, active);
+            backups[position] = add(MakeHitter(m_rng, position, LEVEL_BENCH, m_plan.year), team->m_activeRoster, active);
 
         // The pitching staff: rotation, long, middle and setup relief, closer, spot starter.
         for (int i = 0; i < 5; ++i) team->m_pitchingStaff[i] = static_cast<uint16_t>(staff[i]);
@@ -678,9 +663,9 @@ private:
         for (int l = 0; l < 3; ++l) {
             int slot = 0;
             for (int i = 0; i < kBuiltMinorPitchers; ++i)
-                add(MakePitcher(m_rng, i < 4 ? 1 : 2, levelCodes[l], m_spec.year), levels[l], slot);
+                add(MakePitcher(m_rng, i < 4 ? 1 : 2, levelCodes[l], m_plan.year), levels[l], slot);
             for (int position = 2; position < 2 + kBuiltMinorHitters; ++position)
-                add(MakeHitter(m_rng, position, levelCodes[l], m_spec.year), levels[l], slot);
+                add(MakeHitter(m_rng, position, levelCodes[l], m_plan.year), levels[l], slot);
         }
 
         team->Save(number);
@@ -690,23 +675,23 @@ private:
     void WriteAllStarTeams(const CLeague& league) {
         for (int k = 1; k <= 2; ++k) {
             CTeam* team = new CTeam;
-            const int s = std::min(k - 1, m_spec.subLeagueCount - 1);
+            const int s = std::min(k - 1, m_plan.subLeagueCount - 1);
             CopyToField(league.m_subLeagues[s].m_name, team->m_city, 50);
             CopyToField("All-Stars", team->m_nickname, 50);
             CopyToField(league.m_subLeagues[s].m_abbreviation, team->m_abbreviation, 3);
-            team->m_number = Byte(m_spec.teamCount + k);
+            team->m_number = Byte(m_plan.teamCount + k);
             team->m_subLeague = Byte(s);
             team->m_useDh = 1;
             team->m_homePark = 1;
             team->m_magicNumber = 1000;
             team->m_rotationSize = 5;
             team->m_nextStarter = 1;
-            team->Save(m_spec.teamCount + k);
+            team->Save(m_plan.teamCount + k);
             delete team;
         }
     }
 
-    const CLeagueSpec& m_spec;
+    const CLeaguePlan& m_plan;
     CBuilderRandom m_rng;
     int m_nextId = 1;
     int m_subLeagueOf[41] = {};
@@ -730,16 +715,16 @@ bool MakeFolders(const CString& folder) {
 
 }  // namespace
 
-bool BuildLeague(const CLeagueSpec& spec) {
-    if (spec.teamCount < 2 || spec.teamCount > 38 || spec.subLeagueCount < 1 || spec.subLeagueCount > 2 ||
-        spec.divisionsPerSubLeague < 1 || spec.divisionsPerSubLeague > 4 ||
-        spec.teamCount > spec.subLeagueCount * spec.divisionsPerSubLeague * 10)
+bool BuildLeague(const CLeaguePlan& plan) {
+    if (plan.teamCount < 2 || plan.teamCount > 38 || plan.subLeagueCount < 1 || plan.subLeagueCount > 2 ||
+        plan.divisionsPerSubLeague < 1 || plan.divisionsPerSubLeague > 4 ||
+        plan.teamCount > plan.subLeagueCount * plan.divisionsPerSubLeague * 10)
         return false;
-    if (!MakeFolders(spec.folder)) return false;
-    for (const char* sub : {"NEWS", "BOX", "EXPIMP"}) MakeFolders(spec.folder + "\\" + sub);
+    if (!MakeFolders(plan.folder)) return false;
+    for (const char* sub : {"NEWS", "BOX", "EXPIMP"}) MakeFolders(plan.folder + "\\" + sub);
     const CString saved = g_leagueFolder;
-    g_leagueFolder = spec.folder;
-    CLeagueWriter(spec).Write();
+    g_leagueFolder = plan.folder;
+    CLeagueWriter(plan).Write();
     g_leagueFolder = saved;
     return true;
 }
@@ -757,11 +742,11 @@ int StageProgramLeagues(const char* programFolder) {
     } const leagues[] = {{"ZOD2000.LG", 2000, 2000}, {"create\\2000", 2000, 20001}, {"create\\1999", 1999, 1999}};
     for (const auto& l : leagues) {
         if (IsFolder(g_appFolder + l.folder)) continue;
-        CLeagueSpec spec;
-        spec.folder = l.folder;
-        spec.year = l.year;
-        spec.seed = l.seed;
-        if (BuildLeague(spec)) ++written;
+        CLeaguePlan plan;
+        plan.folder = l.folder;
+        plan.year = l.year;
+        plan.seed = l.seed;
+        if (BuildLeague(plan)) ++written;
     }
     if (!IsFile(g_appFolder + "setup.dat")) {
         const CString savedLeague = g_leagueFolder;

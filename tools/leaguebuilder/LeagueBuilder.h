@@ -6,9 +6,9 @@
 // Teams.dat (the league's teams and the two all-star teams after them),
 // players.dat with every organisation's players and a few free agents,
 // Park.dat with parks 1..35, an empty schedule of 365 dated days, and the
-// folders NEWS, BOX and EXPIMP. The same spec and seed always give the same
+// folders NEWS, BOX and EXPIMP. The same plan and seed always give the same
 // bytes. The folder is made under g_appFolder.
-struct CLeagueSpec {
+struct CLeaguePlan {
     CString folder = "ZOD2000.LG";  // under the program folder; may be nested ("create\\2000")
     CString name = "Trebane League";
     int teamCount = 30;            // 2..38: the all-star teams take the next two numbers
@@ -28,7 +28,7 @@ constexpr int kBuiltParks = 35;
 
 // Writes the league; false when the folder could not be made. g_leagueFolder
 // is kept as it was.
-bool BuildLeague(const CLeagueSpec& spec);
+bool BuildLeague(const CLeaguePlan& plan);
 
 // Stages the leagues that come with the program into the program folder:
 // the default league ZOD2000.LG, the templates create\2000 and create\1999,

@@ -1,6 +1,11 @@
 #include "platform/backend/headless/HeadlessBackend.h"
 
+#include <cxxabi.h>
+#include <execinfo.h>
+
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <cstdlib>
 #include <vector>
 
@@ -64,6 +69,32 @@ int PlanAxis(int pos, int drawn, int target, int limit) {
         }
     }
     return twoReads != kNone ? twoReads : closest;
+}
+
+// The class of the innermost screen loop on the stack ("CLeagueScreen" for a
+// frame of CLeagueScreen::Run), for screens that did not name themselves.
+// Needs the program's symbols in its dynamic table (linked with -rdynamic).
+std::string ScreenOnStack() {
+    void* frames[64];
+    const int count = backtrace(frames, 64);
+    std::unique_ptr<char*, void (*)(void*)> symbols(backtrace_symbols(frames, count), std::free);
+    if (!symbols) return std::string();
+    for (int i = 0; i < count; ++i) {
+        // "binary(mangled+0x1f) [0x...]"
+        const char* open = std::strchr(symbols.get()[i], '(');
+        const char* plus = open ? std::strchr(open, '+') : nullptr;
+        if (!open || !plus || plus == open + 1) continue;
+        std::string mangled(open + 1, plus);
+        int status = 0;
+        std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status),
+                                                    std::free);
+        if (status != 0 || !name) continue;
+        std::string text = name.get();
+        const size_t run = text.find("::Run(");
+        if (run == std::string::npos || text.compare(0, 9, "testing::") == 0) continue;
+        return text.substr(0, run);
+    }
+    return std::string();
 }
 }  // namespace
 
@@ -261,9 +292,10 @@ void CHeadlessBackend::Pump(ReadKind kind) {
 
 void CHeadlessBackend::RunOut() {
     m_idleReads = 0;
-    const char* screen = WaitingScreenName();
+    std::string screen = WaitingScreenName();
+    if (screen.empty()) screen = ScreenOnStack();
     std::string text = "the input script ran out while ";
-    text += *screen ? screen : "a screen that did not name itself";
+    text += !screen.empty() ? screen : "a screen that did not name itself";
     text += m_steps.empty() ? " was waiting for input" : " was waiting (a mouse move of the script needs a mouse read)";
     throw CScriptExhausted(text);
 }

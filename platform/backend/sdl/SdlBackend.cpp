@@ -150,7 +150,19 @@ bool CSdlBackend::OpenWindow(const char* title, int width, int height) {
     m_width = width;
     m_height = height;
     Uint32 flags = m_windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
-    m_window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    // Full screen covers the display from its corner at the display's own size
+    // from the start (a window resized afterwards is shown shifted on some
+    // systems without a window manager); the picture is scaled into it.
+    int at = SDL_WINDOWPOS_CENTERED;
+    int windowWidth = width;
+    int windowHeight = height;
+    SDL_DisplayMode desktop;
+    if (flags && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        at = 0;
+        windowWidth = desktop.w;
+        windowHeight = desktop.h;
+    }
+    m_window = SDL_CreateWindow(title, at, at, windowWidth, windowHeight, flags);
     if (!m_window && flags) {
         // No full-screen display to be had: a window of the screen's size will do.
         m_window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "tests/game/GameTestSupport.h"
+#include "scorebook/GameNotes.h"
+#include "tests/toolkit/ToolkitFixture.h"
+
+// Games whose construction may stop with the system's message box: the box
+// runs on the headless display, and a test scripts the key that closes it. A
+// box the script does not expect ends the test with CScriptExhausted.
+class GameConstruction : public ToolkitTest {
+protected:
+    CBuiltLeague league;
+
+    void SetUp() override {
+        ToolkitTest::SetUp();
+        ASSERT_TRUE(league.Built());
+        league.Load();
+    }
+    static int ActiveCount(int team) {
+        CTeam t;
+        t.Load(team);
+        return t.CountActive();
+    }
+};
+
+TEST_F(GameConstruction, AllStarGamePlaysTheTwoAllStarTeamsAtHomeByACoin) {
+    const int n = g_league->m_teamCount;
+    for (int raw : {HEADS, TAILS}) {
+        if (ActiveCount(n + 1) == 0 || ActiveCount(n + 2) == 0) backend.Key(VK_RETURN);
+        ScriptRandomValues({raw});
+        CGame game(1, 2, true, false, ALL_STAR_GAME);
+        ClearRandomScript();
+        EXPECT_TRUE(game.m_notCounted);
+        EXPECT_EQ(game.m_teams[1]->m_number, raw == HEADS ? n + 1 : n + 2);
+        EXPECT_EQ(game.m_teams[0]->m_number, raw == HEADS ? n + 2 : n + 1);
+        EXPECT_TRUE(backend.ScriptDone());
+    }
+}
+
+TEST_F(GameConstruction, RosterAtTheLimitPlaysOneOverStopsWithOneMessage) {
+    int most = std::max(ActiveCount(1), ActiveCount(2));
+    g_league->m_activeRosterLimit = static_cast<int16_t>(most);
+    {
+        CGame game(2, 1, true, false, 1);
+        EXPECT_TRUE(game.m_readyToPlay);
+    }
+    g_league->m_activeRosterLimit = static_cast<int16_t>(most - 1);
+    backend.Key(VK_RETURN);  // one box only: the away team's
+    CGame game(2, 1, true, false, 1);
+    EXPECT_FALSE(game.m_readyToPlay);
+    EXPECT_TRUE(backend.ScriptDone());
+}
+
+TEST_F(GameConstruction, LeagueWithoutBattingTotalsDoesNotPlay) {
+    g_league->m_leagueTotals.m_atBats = 0;
+    backend.Key(VK_RETURN);
+    CGame game(2, 1, true, false, 1);
+    EXPECT_FALSE(game.m_readyToPlay);
+    EXPECT_TRUE(backend.ScriptDone());
+}
+
+TEST_F(GameConstruction, PlayByPlayPaneKeepsTheLinesOfOnePlay) {
+    for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
+    CGame game(2, 1, false, false, 1);
+    ASSERT_TRUE(game.m_readyToPlay);
+    game.m_pbpLineCount = 1;
+    game.m_pbpPaneUsed = 0;
+    game.EmitPlayEvent(90000);
+    EXPECT_EQ(game.m_pbpPaneUsed, 1);
+    for (int i = 1; i <= 12; ++i) game.PrintPlayByPlayLine("line " + IntToText(i));
+    EXPECT_EQ(game.m_pbpLines.GetSize(), 12);
+    EXPECT_EQ(game.m_pbpLineCount, 13);
+    game.EmitPlayEvent(610000);  // same play: the lines stay
+    EXPECT_EQ(game.m_pbpLines.GetSize(), 12);
+    game.m_pbpPaneUsed = 0;
+    game.EmitPlayEvent(90000);  // a new play clears them
+    EXPECT_EQ(game.m_pbpLines.GetSize(), 0);
+    // A simulated game never touches the pane or its lines.
+    game.PrintPlayByPlayLine("kept");
+    game.m_simulating = 1;
+    game.m_pbpPaneUsed = 0;
+    game.EmitPlayEvent(90000);
+    EXPECT_EQ(game.m_pbpLines.GetSize(), 1);
+    ClearGameNotes();
+}
+
+// A watched game between computer-run sides: a key closes every play, and the
+// game is played to its end with the same books as a simulated one.
+TEST_F(GameConstruction, AWatchedGameWaitsForAKeyAfterEveryPlay) {
+    for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
+    CrtSrand(21);
+    CGame game(2, 1, false, false, 1);
+    ASSERT_TRUE(game.m_readyToPlay);
+    for (int i = 0; i < 400; ++i) backend.Key(VK_SPACE);
+    game.PlayGame();
+    EXPECT_TRUE(game.m_gameOver);
+    EXPECT_FALSE(backend.ScriptDone());
+    int inningRuns = 0;
+    for (int inning = 1; inning <= game.m_innings; ++inning) inningRuns += game.m_inningRuns[inning][1];
+    EXPECT_EQ(inningRuns, game.m_runs[1]);
+    ClearGameNotes();
+}
+
+TEST_F(GameConstruction, OneMilestoneMessageOffersToJumpIntoTheGame) {
+    for (uint8_t& option : g_league->m_jumpInOptions) option = 1;
+    CGame game(2, 1, true, false, 1);
+    ASSERT_TRUE(game.m_readyToPlay);
+    game.m_inning = 9;
+    game.m_hits[0] = 0;
+    backend.Key(VK_RETURN);
+    game.AnnounceInGameMilestones();
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_TRUE(game.m_jumpedIn);
+    EXPECT_TRUE(game.m_simUntilPending);
+    EXPECT_EQ(game.m_simUntilInning, 9);
+    game.AnnounceInGameMilestones();  // no second message: the script has no key for it
+    for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
+    ClearGameNotes();
+}
+
+TEST_F(GameConstruction, TheThreeThousandthHitIsOfferedOnlyAtExactly2999) {
+    for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
+    g_league->m_jumpInOptions[5] = 1;
+    for (int career : {2998, 2999}) {
+        SCOPED_TRACE(career);
+        CGame game(2, 1, true, false, 1);
+        CPlayer* batter = game.m_batter;
+        for (CBattingHistoryRow& row : batter->m_battingHistory) row = CBattingHistoryRow();
+        batter->m_battingHistory[0].m_hits = static_cast<uint16_t>(career - batter->m_seasonBatting.m_hits);
+        batter->m_battingHistory[0].m_year = 1999;
+        if (career == 2999) backend.Key(VK_RETURN);
+        game.AnnounceInGameMilestones();
+        EXPECT_EQ(game.m_jumpedIn != 0, career == 2999);
+        EXPECT_TRUE(backend.ScriptDone());
+    }
+    ClearGameNotes();
+}
+
+TEST_F(GameConstruction, PaneLinesAreDrawnInTheirRowsAndScrollFromTheEleventh) {
+    for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
+    CGame game(2, 1, false, false, 1);
+    ASSERT_TRUE(game.m_readyToPlay);
+    CSurface* screen = CurrentTargetSurface();
+    game.ClearPlayByPlayPane();
+    const uint16_t pane = screen->GetPixel(400, 500);
+    auto rowInk = [&](int row) {
+        int ink = 0;
+        for (int y = 380 + 15 * row; y < 380 + 15 * row + 14; ++y)
+            for (int x = 260; x < 420; ++x) ink += screen->GetPixel(x, y) != pane;
+        return ink;
+    };
+    game.m_pbpLineCount = 1;
+    game.PrintPlayByPlayLine("WWWWWWWWWW");
+    EXPECT_GT(rowInk(1), 0);
+    EXPECT_EQ(rowInk(2), 0);
+    for (int i = 2; i <= 10; ++i) game.PrintPlayByPlayLine("WWWWWWWWWW");
+    EXPECT_GT(rowInk(10), 0);
+    EXPECT_EQ(rowInk(11), 0);
+    game.PrintPlayByPlayLine("WWWWWWWWWW");  // the eleventh line fills row 11
+    EXPECT_GT(rowInk(11), 0);
+    EXPECT_EQ(game.m_pbpLineCount, 12);
+    ClearGameNotes();
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "data/League.h"
+#include "data/Player.h"
+#include "data/Team.h"
+#include "game/Game.h"
+#include "scorebook/GameNotes.h"
+#include "platform/crt/Random.h"
+#include "tests/fixtures/LeagueFixture.h"
+#include "ui/helpers/Helpers.h"
+
+// The raw value of the generator that makes RandomInt(n) give k.
+inline int RawFor(int n, int k) {
+    for (int r = 0; r <= CRT_RAND_MAX; ++r)
+        if (RoundHalfUp(r / static_cast<double>(CRT_RAND_MAX) * (n - 1)) + 1 == k) return r;
+    return -1;
+}
+constexpr int HEADS = 0;            // CoinFlip() true
+constexpr int TAILS = CRT_RAND_MAX;  // CoinFlip() false
+constexpr int HIGHEST = CRT_RAND_MAX;  // RandomInt(n) gives n
+constexpr int LOWEST = 0;              // RandomInt(n) gives 1
+
+// A built league with a game between teams 1 (away) and 2 (home), simulated,
+// ready for a test to set a situation and play one piece of it.
+class GameSituation {
+public:
+    explicit GameSituation(const std::function<void()>& prepare = {}) {
+        m_league.Load();
+        // No milestone message stops a simulated test game.
+        for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
+        if (prepare) prepare();
+        CrtSrand(11);
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->ClearGameLines();
+        m_game = new CGame(2, 1, true, false, 1);
+        ClearRandomScript();
+    }
+    ~GameSituation() {
+        ClearRandomScript();
+        delete m_game;
+        ClearGameNotes();
+    }
+    CGame& Game() { return *m_game; }
+
+    // A batting-side player other than the batter, for a base.
+    CPlayer* Runner(int n) {
+        CTeam* team = m_game->BattingTeam();
+        int found = 0;
+        for (int spot = 0; spot < 9; ++spot) {
+            CPlayer* p = team->FindPlayer(team->m_battingOrder[spot].m_playerId);
+            if (p && p != m_game->m_batter && found++ == n) return p;
+        }
+        return nullptr;
+    }
+
+    // Fielding credits of the fielder at a position since the snapshot.
+    struct Credits {
+        int a, po, e, dp;
+        bool operator==(const Credits& o) const { return a == o.a && po == o.po && e == o.e && dp == o.dp; }
+    };
+    void Snapshot() {
+        for (int pos = 1; pos <= 9; ++pos) {
+            CPlayer* p = m_game->GetFielder(pos);
+            m_before[pos] = p ? p->m_seasonFielding[pos] : CFieldingLine();
+        }
+    }
+    Credits CreditsAt(int pos) {
+        CPlayer* p = m_game->GetFielder(pos);
+        const CFieldingLine& now = p->m_seasonFielding[pos];
+        return {now.m_assists - m_before[pos].m_assists, now.m_putouts - m_before[pos].m_putouts,
+                now.m_errors - m_before[pos].m_errors, now.m_doublePlays - m_before[pos].m_doublePlays};
+    }
+
+private:
+    CBuiltLeague m_league;
+    CGame* m_game = nullptr;
+    CFieldingLine m_before[10];
+};

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include "tests/game/GameTestSupport.h"
+
+namespace {
+
+CPlayer* BenchPlayer(CGame& g, CTeam* team, bool pitcher) {
+    for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+        CPlayer* p = team->m_roster[i];
+        if (p && (p->m_isPitcher != 0) == pitcher && !IsInBattingOrder(p->m_id, team) && p != team->m_fielders[0] &&
+            p->m_gameStatus == STATUS_AVAILABLE && CTeam::IsNotInRotation(team, p->m_id))
+            return p;
+    }
+    (void)g;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(Lineup, PutPlayerInLineupRefusesWhatCannotEnter) {
+    GameSituation s;
+    CGame& g = s.Game();
+    CTeam* team = g.m_teams[0];
+    int before = team->m_battingOrder[0].m_playerId;
+    // Already in the batting order.
+    g.PutPlayerInLineup(0, team->m_battingOrder[1].m_playerId, POS_C, team, 0);
+    EXPECT_EQ(team->m_battingOrder[0].m_playerId, before);
+    // Injured.
+    CPlayer* bench = BenchPlayer(g, team, false);
+    ASSERT_NE(bench, nullptr);
+    bench->m_gameStatus = STATUS_INJURED;
+    g.PutPlayerInLineup(0, bench->m_id, POS_C, team, 0);
+    EXPECT_EQ(team->m_battingOrder[0].m_playerId, before);
+    // A designated hitter in a game without one.
+    bench->m_gameStatus = STATUS_AVAILABLE;
+    g.m_useDH = 0;
+    g.PutPlayerInLineup(0, bench->m_id, POS_DH, team, 0);
+    EXPECT_EQ(team->m_battingOrder[0].m_playerId, before);
+    // A pinch runner takes the base of the player he replaces.
+    CPlayer* regular = team->FindPlayer(before);
+    g.m_runnerOnSecond = regular;
+    regular->m_pitcherOfRecord = g.m_pitcher;
+    g.PutPlayerInLineup(0, bench->m_id, POS_PR, team, 0);
+    EXPECT_EQ(team->m_battingOrder[0].m_playerId, bench->m_id);
+    EXPECT_EQ(g.m_runnerOnSecond, bench);
+    EXPECT_EQ(bench->m_pitcherOfRecord, g.m_pitcher);
+    EXPECT_EQ(regular->m_gameStatus, STATUS_REMOVED);
+    EXPECT_EQ(g.m_spotHistory[0][0].GetSize(), 2);
+}
+
+TEST(Lineup, NewPitcherGetsASaveOpportunityWithAThreeRunLeadNotFour) {
+    for (int lead : {3, 4}) {
+        SCOPED_TRACE(lead);
+        GameSituation s;
+        CGame& g = s.Game();
+        CTeam* home = g.m_teams[1];
+        CPlayer* reliever = BenchPlayer(g, home, true);
+        ASSERT_NE(reliever, nullptr);
+        g.m_runs[1] = lead;
+        g.m_substituteChosen = 1;
+        g.m_chosenSubstitute = reliever;
+        int opportunities = reliever->m_seasonPitching.m_saveOpportunities;
+        g.ChangePitcher(1);
+        EXPECT_EQ(g.m_pitcher, reliever);
+        EXPECT_EQ(home->m_fielders[0], reliever);
+        EXPECT_EQ(g.m_pitchersUsed[1].GetSize(), 2);
+        EXPECT_EQ(reliever->m_seasonPitching.m_saveOpportunities, opportunities + (lead == 3 ? 1 : 0));
+        EXPECT_EQ(reliever->m_inSaveSituation != 0, lead == 3);
+        EXPECT_EQ(g.m_substituteChosen, 0);
+    }
+}
+
+TEST(Lineup, LeadChangesSetThePitchersOfRecordAndBlowTheSave) {
+    GameSituation s;
+    CGame& g = s.Game();
+    CPlayer* homePitcher = g.m_pitcher;  // the home team is in the field
+    CPlayer* awayPitcher = g.m_currentPitchers[0];
+    CPlayer* scorer = s.Runner(0);
+    scorer->m_pitcherOfRecord = homePitcher;
+    homePitcher->m_inSaveSituation = 1;
+    int blown = homePitcher->m_seasonPitching.m_blownSaves;
+    g.m_scoredRunners.Add(scorer);
+    g.m_runs[0] = 1;
+    g.UpdateLeadState();
+    EXPECT_EQ(g.m_leadState, 0);
+    EXPECT_EQ(g.m_winningPitcher, awayPitcher);
+    EXPECT_EQ(g.m_losingPitcher, homePitcher);
+    EXPECT_EQ(homePitcher->m_seasonPitching.m_blownSaves, blown + 1);
+    EXPECT_EQ(homePitcher->m_inSaveSituation, 0);
+    g.m_scoredRunners.RemoveAll();
+    g.m_runs[1] = 1;
+    g.UpdateLeadState();
+    EXPECT_EQ(g.m_leadState, 2);
+    EXPECT_EQ(g.m_winningPitcher, nullptr);
+    EXPECT_EQ(g.m_losingPitcher, nullptr);
+}
+
+TEST(ManagerChoices, TwoStrikesAlwaysSwingAway) {
+    GameSituation s;
+    CGame& g = s.Game();
+    g.m_runnerOnFirst = s.Runner(0);
+    g.m_runnerOnFirst->m_stealing = 9;
+    g.m_stealTendency[0] = 2;
+    g.m_strikes = 2;
+    for (unsigned seed = 1; seed <= 50; ++seed) {
+        CrtSrand(seed);
+        g.ChooseOffenseOption();
+        EXPECT_EQ(g.m_offenseOption, OPT_SWING_AWAY);
+    }
+}
+
+TEST(ManagerChoices, NoIntentionalWalkForTheTopTwoOrTheBottomThreeSpots) {
+    GameSituation s;
+    CGame& g = s.Game();
+    g.m_inning = 9;
+    g.m_runnerOnSecond = s.Runner(1);
+    g.m_walkTendency[1] = 2;
+    for (int spot = 0; spot < 9; ++spot) {
+        g.m_battingSpot[0] = spot;
+        for (unsigned seed = 1; seed <= 20; ++seed) {
+            CrtSrand(seed);
+            g.ChoosePitcherOption();
+            if (spot < 2 || spot > 5) EXPECT_NE(g.m_pitcherOption, OPT_INTENTIONAL_WALK) << spot;
+        }
+    }
+}
+
+TEST(ManagerChoices, AlignmentRules) {
+    GameSituation s;
+    CGame& g = s.Game();
+    g.m_inning = 9;
+    g.m_outs = 0;
+    g.m_runnerOnThird = s.Runner(2);
+    g.ChooseAlignment();
+    EXPECT_EQ(g.m_alignment, OPT_INFIELD_IN);  // tied, late, runner on third: the last rule wins
+    g.m_runs[1] = 5;
+    g.ChooseAlignment();
+    EXPECT_EQ(g.m_alignment, OPT_NORMAL_ALIGNMENT);
+    g.m_runnerOnThird = nullptr;
+    g.m_runnerOnSecond = s.Runner(1);
+    g.m_runs[1] = 2;  // the home side leads by two in the field
+    g.ChooseAlignment();
+    EXPECT_EQ(g.m_alignment, OPT_GUARD_LINES);
+}
+
+TEST(BallInPlay, ErrorsOnlyOnRoutineFirstPlays) {
+    GameSituation s;
+    CGame& g = s.Game();
+    g.m_battedBallType = 1;
+    EXPECT_FALSE(g.CheckFieldingError(POS_SS, false, 1));
+    g.m_battedBallType = 0;
+    g.m_outcomeChanged = 1;
+    EXPECT_FALSE(g.CheckFieldingError(POS_SS, false, 1));
+    EXPECT_EQ(ScriptedRandomValuesLeft(), 0);
+}
+
+TEST(BallInPlay, OutfieldInTurnsADeepFlyIntoADouble) {
+    GameSituation s;
+    CGame& g = s.Game();
+    g.m_alignment = OPT_OUTFIELD_IN;
+    g.m_batsRight = 1;
+    g.m_outcomeChanged = 0;
+    // Routine ball (t 1), deep (t 0), to center (t 30), zone draw, contact
+    // 4..6 and no two heads.
+    ScriptRandomValues({RawFor(20, 2), RawFor(8, 1), RawFor(100, 31), RawFor(10, 5), LOWEST, TAILS});
+    g.PlayAirBallForTest();
+    EXPECT_EQ(ScriptedRandomValuesLeft(), 0);
+    EXPECT_TRUE(g.m_outcomeChanged);
+    EXPECT_EQ(g.m_changedOutcome, OUTCOME_DOUBLE);
+    EXPECT_EQ(g.m_changedFielder, POS_CF);
+    EXPECT_EQ(g.m_changedAirBall, 1);
+}
+
+TEST(BallInPlay, GroundBallToTheCatcherWithBasesLoadedGoesToThePitcher) {
+    GameSituation s;
+    CGame& g = s.Game();
+    g.m_batsRight = 1;
+    g.m_outs = 1;
+    g.m_runnerOnFirst = s.Runner(0);
+    g.m_runnerOnSecond = s.Runner(1);
+    g.m_runnerOnThird = s.Runner(2);
+    g.m_alignment = OPT_NORMAL_ALIGNMENT;
+    g.m_hitAndRunOn = 0;
+    // To the catcher (t 87), not hard-hit, contact, then the triple-play draw
+    // and the double-play draw, whatever follows.
+    ScriptRandomValues({RawFor(100, 88), HIGHEST, HEADS, LOWEST});
+    g.PlayGroundBallForTest();
+    EXPECT_EQ(g.m_ballFielder, POS_P);
+    ClearRandomScript();
+}
+
+TEST(ManagerChoices, APitcherAtThePlateBuntsAndTheCornersComeIn) {
+    GameSituation s;
+    CGame& g = s.Game();
+    CPlayer* batter = g.m_batter;
+    batter->m_isPitcher = 1;
+    g.m_runnerOnFirst = s.Runner(0);
+    g.m_outs = 1;
+    g.m_strikes = 0;
+    g.m_balls = 0;
+    g.m_buntTendency[0] = 0;
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        CrtSrand(seed);
+        g.ChooseAlignment();
+        EXPECT_EQ(g.m_alignment, OPT_CORNERS_IN);
+        g.ChooseOffenseOption();
+        EXPECT_TRUE(g.m_offenseOption == OPT_BUNT || g.m_offenseOption == OPT_STEAL_SECOND) << g.m_offenseOption;
+    }
+    g.m_balls = 2;
+    g.ChooseAlignment();
+    EXPECT_NE(g.m_alignment, OPT_CORNERS_IN);
+}

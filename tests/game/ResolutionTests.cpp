@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "tests/game/GameTestSupport.h"
+
+TEST(Resolution, OrderedBuntIsRoutedByTheBases) {
+    struct Case {
+        const char* name;
+        bool first, second, third;
+        int outs;
+        bool sacrifice;     // a sacrifice is laid down
+        bool buntForHit;    // a bunt for a hit is laid down
+    };
+    const Case cases[] = {
+        {"runner on first", true, false, false, 0, true, false},
+        {"runners on first and third", true, false, true, 1, true, false},
+        {"bases empty", false, false, false, 0, false, true},
+        {"two outs, runner on second", false, true, false, 2, false, true},
+        {"bases loaded", true, true, true, 0, false, false},
+        {"runner on third, first open", false, false, true, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSituation s;
+        CGame& g = s.Game();
+        g.m_runnerOnFirst = c.first ? s.Runner(0) : nullptr;
+        g.m_runnerOnSecond = c.second ? s.Runner(1) : nullptr;
+        g.m_runnerOnThird = c.third ? s.Runner(2) : nullptr;
+        g.m_outs = c.outs;
+        g.m_offenseOption = OPT_BUNT;
+        g.m_pitcherOption = OPT_PITCH;
+        CPlayer* batter = g.m_batter;
+        int sacrifices = batter->m_gameBatting.m_sacrificeHits;
+        int pitches = g.m_pitcher->m_pitchCount;
+        int hits = g.m_hits[g.m_battingSide];
+        CrtSrand(4);
+        g.ResolvePlateAppearance(OUTCOME_BALL_IN_PLAY);
+        if (!c.sacrifice) EXPECT_EQ(batter->m_gameBatting.m_sacrificeHits, sacrifices);
+        if (c.sacrifice || c.buntForHit) {
+            // The bunt is laid down: an out, a bunt single, or two bunts fouled off.
+            EXPECT_TRUE(g.m_outs == c.outs + 1 || g.m_hits[g.m_battingSide] == hits + 1 || g.m_playHandled);
+        } else {
+            EXPECT_GT(g.m_pitcher->m_pitchCount, pitches);  // a fresh outcome was played, with its final pitch
+        }
+    }
+}
+
+TEST(Resolution, IntentionalWalkCountsThreeMorePitchesAndFillsFirst) {
+    GameSituation s;
+    CGame& g = s.Game();
+    g.m_pitcherOption = OPT_INTENTIONAL_WALK;
+    g.m_offenseOption = OPT_SWING_AWAY;
+    g.m_runnerOnSecond = s.Runner(1);
+    CPlayer* pitcher = g.m_pitcher;
+    int ibb = g.m_batter->m_seasonBatting.m_intentionalWalks;
+    CrtSrand(2);
+    g.ResolvePlateAppearance(OUTCOME_WALK);
+    EXPECT_EQ(g.m_balls, 3);
+    // The displayed count, the final ball and three more.
+    EXPECT_EQ(pitcher->m_pitchCount, g.m_balls + g.m_strikes + 1 + 3);
+    EXPECT_EQ(g.m_runnerOnFirst, g.m_batter);
+    EXPECT_EQ(g.m_runnerOnSecond, s.Runner(1));  // not forced
+    EXPECT_EQ(g.m_batter->m_seasonBatting.m_intentionalWalks, ibb + 1);
+    EXPECT_EQ(pitcher->m_gamePitching.m_walks, 1);
+}
+
+TEST(Resolution, RunScoringAfterTheBatterReachedOnAnErrorIsUnearnedWithoutRbi) {
+    GameSituation s;
+    CGame& g = s.Game();
+    CPlayer* scorer = s.Runner(2);
+    scorer->m_pitcherOfRecord = g.m_pitcher;
+    scorer->m_reachedOnError = 0;
+    g.m_reachedOnError = 1;
+    g.m_inningExtendedByError = 0;
+    g.m_scoredRunners.Add(scorer);
+    int rbi = g.m_batter->m_gameBatting.m_rbi;
+    g.BookRunsOfPlay(true);
+    EXPECT_EQ(g.m_runs[0], 1);
+    EXPECT_EQ(g.m_batter->m_gameBatting.m_rbi, rbi);
+    EXPECT_EQ(g.m_pitcher->m_gamePitching.m_runs, 1);
+    EXPECT_EQ(g.m_pitcher->m_gamePitching.m_earnedRuns, 0);
+    EXPECT_EQ(scorer->m_gameBatting.m_runs, 1);
+    g.m_scoredRunners.RemoveAll();
+
+    // After an error with two outs every later run is unearned but batted in.
+    g.m_reachedOnError = 0;
+    g.m_inningExtendedByError = 1;
+    g.m_scoredRunners.Add(scorer);
+    g.BookRunsOfPlay(true);
+    EXPECT_EQ(g.m_batter->m_gameBatting.m_rbi, rbi + 1);
+    EXPECT_EQ(g.m_pitcher->m_gamePitching.m_earnedRuns, 0);
+    g.m_scoredRunners.RemoveAll();
+}
+
+TEST(Resolution, CatchersInterferenceChargesTheCatcherAndCountsNoAtBat) {
+    GameSituation s;
+    CGame& g = s.Game();
+    g.m_pitcherOption = OPT_PITCH;
+    g.m_offenseOption = OPT_SWING_AWAY;
+    CPlayer* catcher = g.GetFielder(POS_C);
+    int errors = catcher->m_seasonFielding[POS_C].m_errors;
+    CrtSrand(8);
+    g.ResolvePlateAppearance(OUTCOME_INTERFERENCE);
+    EXPECT_EQ(catcher->m_seasonFielding[POS_C].m_errors, errors + 1);
+    EXPECT_EQ(g.m_batter->m_gameBatting.m_plateAppearances, 1);
+    EXPECT_EQ(g.m_batter->m_gameBatting.m_atBats, 0);
+    EXPECT_EQ(g.m_runnerOnFirst, g.m_batter);
+    EXPECT_TRUE(g.m_batter->m_reachedOnError);
+    EXPECT_EQ(g.m_inningErrors[1][1], 1);
+}
+
+TEST(DisplayCount, WalksShowThreeBallsStrikeoutsTwoStrikesAndNoCountPassesTheLimits) {
+    GameSituation s;
+    CGame& g = s.Game();
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        CrtSrand(seed);
+        g.m_stealPitch[0] = static_cast<int>(seed % 2);
+        g.m_stealPitch[1] = static_cast<int>(seed % 3 == 0);
+        g.SetDisplayCount(OUTCOME_WALK);
+        EXPECT_EQ(g.m_balls, 3);
+        EXPECT_LE(g.m_strikes, 2);
+        g.SetDisplayCount(OUTCOME_STRIKEOUT);
+        EXPECT_EQ(g.m_strikes, 2);
+        EXPECT_LE(g.m_balls, 3);
+        g.SetDisplayCount(OUTCOME_BALL_IN_PLAY);
+        EXPECT_LE(g.m_balls, 3);
+        EXPECT_LE(g.m_strikes, 2);
+    }
+}
+
+TEST(BullpenWarmup, ARelieverWarmingTenBattersTiresToFifteenPitches) {
+    GameSituation s;
+    CGame& g = s.Game();
+    g.m_warmupRule = 1;
+    g.m_humanSubstitutions[1] = 1;
+    CTeam* home = g.m_teams[1];
+    CPlayer* reliever = home->FindPlayer(home->m_pitchingStaff[5]);
+    ASSERT_NE(reliever, nullptr);
+    reliever->m_warmingUp = 1;
+    reliever->m_bullpenPitches = 0;
+    for (int batter = 1; batter <= 10; ++batter) {
+        g.UpdateBullpenWarmup();
+        EXPECT_EQ(reliever->m_warm != 0, batter >= 3 && batter <= 9) << batter;
+    }
+    EXPECT_EQ(reliever->m_pitchLimit, 15);
+}

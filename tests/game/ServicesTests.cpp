@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "tests/game/GameTestSupport.h"
+
+TEST(GameServices, DurationOfTwoHundredPitchesAndTenHits) {
+    GameSituation s;
+    CGame& g = s.Game();
+    g.m_pitchersUsed[0].RemoveAll();
+    g.m_pitchersUsed[1].RemoveAll();
+    CPlayer* a = g.m_teams[0]->m_fielders[0];
+    CPlayer* b = g.m_teams[1]->m_fielders[0];
+    g.m_pitchersUsed[0].Add(a);
+    g.m_pitchersUsed[1].Add(b);
+    a->m_pitchCount = 100;
+    b->m_pitchCount = 100;
+    g.m_hits[0] = 4;
+    g.m_hits[1] = 6;
+    EXPECT_EQ(g.ComputeDuration(), 130);
+    EXPECT_EQ(g.m_durationMinutes, 130);
+}
+
+TEST(GameServices, ManagerTendenciesFromTheStrategyBytes) {
+    GameSituation s;
+    CGame& g = s.Game();
+    const int8_t settings[2][6] = {{-2, -2, 1, 2, -1, 0}, {2, 2, -2, -2, 1, 2}};
+    for (int side = 0; side < 2; ++side)
+        for (int i = 0; i < 6; ++i) g.m_teams[side]->m_strategy[i] = settings[side][i];
+    g.LoadManagerSettings();
+    EXPECT_EQ(g.m_stealTendency[0], -2);
+    EXPECT_EQ(g.m_hitAndRunChance[0], 1);
+    EXPECT_EQ(g.m_hitAndRunChance[1], 10);
+    EXPECT_EQ(g.m_buntTendency[0], 1);
+    EXPECT_EQ(g.m_hookTendency[1], -2);
+    EXPECT_EQ(g.m_pitchAroundTendency[0], -1);
+    EXPECT_EQ(g.m_walkTendency[1], 2);
+}
+
+TEST(GameServices, PlayerOfTheGameTieGoesToTheEarlierAwayPlayer) {
+    GameSituation s;
+    CGame& g = s.Game();
+    CPlayer* away = g.m_teams[0]->FindPlayer(g.m_teams[0]->m_battingOrder[0].m_playerId);
+    CPlayer* home = g.m_teams[1]->FindPlayer(g.m_teams[1]->m_battingOrder[0].m_playerId);
+    away->m_gameBatting.m_hits = 3;
+    home->m_gameBatting.m_hits = 3;
+    int awards = away->m_playerOfGameAwards;
+    g.ChoosePlayerOfTheGame();
+    EXPECT_EQ(g.m_playerOfTheGame, away);
+    EXPECT_EQ(away->m_playerOfGameAwards, awards + 1);
+    home->m_gameBatting.m_rbi = 1;
+    g.ChoosePlayerOfTheGame();
+    EXPECT_EQ(g.m_playerOfTheGame, home);
+}
+
+TEST(GameServices, PlacedBatterSinksBelowWeakerHittersButNotPastSeven) {
+    GameSituation s;
+    CGame& g = s.Game();
+    CTeam* team = g.m_teams[0];
+    // Values by spot: the placed player in spot 3 is the weakest.
+    const int values[9] = {90, 80, 10, 70, 60, 50, 40, 30, 20};
+    CPlayer* players[9];
+    for (int spot = 0; spot < 9; ++spot) {
+        players[spot] = team->FindPlayer(team->m_battingOrder[spot].m_playerId);
+        players[spot]->m_valueRatings[3] = static_cast<uint16_t>(values[spot]);
+    }
+    MoveUpBattingOrder(3, team);
+    EXPECT_EQ(team->m_battingOrder[6].m_playerId, players[2]->m_id);
+    EXPECT_EQ(team->m_battingOrder[2].m_playerId, players[3]->m_id);
+    EXPECT_EQ(team->m_battingOrder[7].m_playerId, players[7]->m_id);
+}
