@@ -50,7 +50,7 @@ struct DefaultLeague {
         folder = made ? made : "/tmp";
         std::filesystem::current_path(folder);
         g_appFolder = CString(folder.c_str()) + "\\";
-        CLeagueSpec spec;  // the default league, ZOD2000.LG
+        CLeaguePlan spec;  // the default league, ZOD2000.LG
         BuildLeague(spec);
         g_leagueFolder = spec.folder;
         ReadLeague();

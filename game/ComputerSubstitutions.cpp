@@ -418,7 +418,11 @@ void CGame::MakeLateDefensiveReplacements(int side) {
 
 void CGame::AnnounceSubstitutions() {
     if (m_humanSubstitutions[m_fieldingSide]) return;
-    ClearPlayByPlayPane();
+    bool anything = m_pitchingChangePending != 0;
+    for (int spot = 0; spot < 9; ++spot) anything = anything || m_pendingDefensiveChanges[spot] != 0;
+    // The pane is started afresh only for something to announce, so a pass
+    // without changes keeps the lines of the last play.
+    if (anything) ClearPlayByPlayPane();
     bool announced = false;
     if (m_pitchingChangePending) {
         EmitPlayEvent(500000);

@@ -22,7 +22,8 @@ void CGame::TakePlayerSnapshot(CTeam* team) {
             m_playerSnapshot.emplace_back(player, std::make_unique<CPlayer>(*player));
         }
     };
-    take(team->m_organization, CTeam::kOrganizationSlots);
+    // Only the active roster plays; the rest of the organisation is touched
+    // only by the end of a game that counts, which is never undone.
     take(team->m_activeRoster, CTeam::kRosterSlots);
 }
 
