@@ -585,3 +585,128 @@ TEST(ManyGames, SeededComputerGamesEndWithBalancedBooks) {
     g_multiDaySim = false;
     ClearGameNotes();
 }
+
+TEST(Bunt, SacrificeMovesTheRunnerAndCreditsTheSacrifice) {
+    GameSituation s;
+    CGame& g = s.Game();
+    CPlayer* runner = s.Runner(0);
+    g.m_runnerOnFirst = runner;
+    g.m_balls = g.m_strikes = 0;
+    g.m_outs = 0;
+    CPlayer* batter = g.m_batter;
+    batter->m_sacrificeBunt = 3;
+    batter->m_speed = 0;
+    s.Snapshot();
+    // The count 0-0 stays; the pitcher fields; r = 50; no foul; the first
+    // baseman covers.
+    ScriptRandomValues({LOWEST, LOWEST, RawFor(100, 30), RawFor(100, 50), LOWEST, HEADS});
+    EXPECT_TRUE(g.PlayBunt(0));
+    EXPECT_EQ(g.m_runnerOnSecond, runner);
+    EXPECT_EQ(g.m_runnerOnFirst, nullptr);
+    EXPECT_EQ(g.m_outs, 1);
+    EXPECT_EQ(batter->m_gameBatting.m_sacrificeHits, 1);
+    EXPECT_EQ(batter->m_gameBatting.m_atBats, 0);
+    EXPECT_TRUE((s.CreditsAt(POS_P) == GameSituation::Credits{1, 0, 0, 0}));
+    EXPECT_TRUE((s.CreditsAt(POS_1B) == GameSituation::Credits{0, 1, 0, 0}));
+}
+
+TEST(Bunt, TwoFouledBuntsKeepTheBatterUpWithTwoStrikes) {
+    GameSituation s;
+    CGame& g = s.Game();
+    g.m_runnerOnFirst = s.Runner(0);
+    g.m_balls = 1;
+    g.m_batter->m_sacrificeBunt = 0;
+    ScriptRandomValues({RawFor(100, 30), RawFor(100, 50), HIGHEST});
+    EXPECT_TRUE(g.PlayBunt(0));
+    EXPECT_EQ(g.m_strikes, 2);
+    EXPECT_TRUE(g.m_playHandled);
+    EXPECT_EQ(g.m_outs, 0);
+    EXPECT_EQ(g.m_runnerOnFirst, s.Runner(0));
+}
+
+TEST(HitAndRun, MissedWithARunnerOnThirdEndingTheInningKeepsTheBatter) {
+    GameSituation s;
+    CGame& g = s.Game();
+    g.m_runnerOnThird = s.Runner(0);
+    g.m_outs = 2;
+    for (uint8_t& grade : g.m_batter->m_battingGrades[CPlayer::GRADES_OVERALL]) grade = 0;
+    s.Snapshot();
+    ScriptRandomValues({HIGHEST});  // 100 is not below 10: the play is on
+    EXPECT_TRUE(g.PlayHitAndRun());
+    EXPECT_TRUE(g.m_hitAndRunOn);
+    EXPECT_EQ(g.m_outs, 3);
+    EXPECT_TRUE(g.m_batterStays);
+    EXPECT_EQ(g.m_runnerOnThird, nullptr);
+    EXPECT_TRUE((s.CreditsAt(POS_C) == GameSituation::Credits{0, 1, 0, 0}));
+    EXPECT_TRUE((s.CreditsAt(POS_P) == GameSituation::Credits{1, 0, 0, 0}));
+}
+
+TEST(PrePitch, PassedBallMovesEveryRunnerAndChargesTheCatcher) {
+    GameSituation s;
+    CGame& g = s.Game();
+    CPlayer* runner = s.Runner(0);
+    g.m_runnerOnSecond = runner;
+    CPlayer* catcher = g.GetFielder(POS_C);
+    catcher->m_passedBalls = 10;
+    const int seasonPassed = catcher->m_seasonFielding[POS_C].m_passedBalls;
+    const int wildPitches = g.m_pitcher->m_gamePitching.m_wildPitches;
+    ScriptRandomValues({LOWEST});
+    EXPECT_TRUE(g.CheckWildPitchPassedBallBalk(1));
+    EXPECT_EQ(g.m_runnerOnThird, runner);
+    EXPECT_EQ(g.m_runnerOnSecond, nullptr);
+    EXPECT_EQ(catcher->m_gamePassedBalls, 1);
+    EXPECT_EQ(catcher->m_seasonFielding[POS_C].m_passedBalls, seasonPassed + 1);
+    EXPECT_EQ(g.m_pitcher->m_gamePitching.m_wildPitches, wildPitches);
+    EXPECT_LE(g.m_balls, 3);
+
+    g.m_runnerOnFirst = g.m_runnerOnSecond = g.m_runnerOnThird = nullptr;
+    EXPECT_FALSE(g.CheckWildPitchPassedBallBalk(0));  // nobody on: nothing can happen
+}
+
+TEST(Defence, ThePinchHitterForTheDesignatedHitterBecomesTheDesignatedHitter) {
+    GameSituation s([] {
+        for (int n = 1; n <= 2; ++n) {
+            CTeam team;
+            team.Load(n);
+            team.m_useDh = 1;
+            team.Save(n);
+        }
+    });
+    CGame& g = s.Game();
+    if (!g.m_useDH) GTEST_SKIP() << "the built league plays without the designated hitter";
+    g.m_battingSide = 0;
+    g.m_fieldingSide = 1;
+    CTeam* team = g.FieldingTeam();
+    int dhSpot = -1;
+    for (int spot = 0; spot < 9; ++spot)
+        if (team->m_battingOrder[spot].m_position == POS_DH) dhSpot = spot;
+    ASSERT_GE(dhSpot, 0);
+    CPlayer* dh = team->FindPlayer(team->m_battingOrder[dhSpot].m_playerId);
+    g.m_spotHistory[1][dhSpot].RemoveAll();
+    g.m_spotHistory[1][dhSpot].Add(dh);
+    dh->m_positionsPlayed[0] = POS_DH;
+    team->m_battingOrder[dhSpot].m_position = 0;  // his pinch hitter's code was cleared
+    g.ReformDefense();
+    EXPECT_EQ(team->m_battingOrder[dhSpot].m_position, POS_DH);
+    EXPECT_EQ(g.m_pendingDefensiveChanges[dhSpot], 1);
+}
+
+TEST(Defence, ReformingEndsWhenNoOpenPositionCanBeFilled) {
+    GameSituation s;
+    CGame& g = s.Game();
+    g.m_battingSide = 0;
+    g.m_fieldingSide = 1;
+    CTeam* team = g.FieldingTeam();
+    // Every spot holds a position but center field is held by nobody and no
+    // spot is free to take it.
+    for (int spot = 0; spot < 9; ++spot)
+        if (team->m_battingOrder[spot].m_position == POS_CF) team->m_battingOrder[spot].m_position = POS_PH;
+    for (int spot = 0; spot < 9; ++spot)
+        if (team->m_battingOrder[spot].m_position == POS_PH) team->m_battingOrder[spot].m_position = 0;
+    g.m_pitcherSpot[1] = 100;
+    // Nobody on the bench: mark every other player as used.
+    for (int i = 0; i < team->m_roster.GetSize(); ++i)
+        if (!IsInBattingOrder(team->m_roster[i]->m_id, team)) team->m_roster[i]->m_gameStatus = STATUS_REMOVED;
+    g.ReformDefense();  // returns: the lineup is filled by the player on hand
+    EXPECT_EQ(g.FirstOpenPosition() == 0 || g.FirstOpenPosition() == POS_DH, true);
+}
