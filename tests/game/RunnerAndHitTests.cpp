@@ -710,3 +710,70 @@ TEST(Defence, ReformingEndsWhenNoOpenPositionCanBeFilled) {
     g.ReformDefense();  // returns: the lineup is filled by the player on hand
     EXPECT_EQ(g.FirstOpenPosition() == 0 || g.FirstOpenPosition() == POS_DH, true);
 }
+
+namespace {
+// Both clubs play without the designated hitter: the pitcher bats.
+void PitchersBat() {
+    for (int n = 1; n <= 2; ++n) {
+        CTeam team;
+        team.Load(n);
+        team.m_useDh = 0;
+        team.Save(n);
+    }
+}
+}  // namespace
+
+TEST(Defence, DoubleSwitchPutsTheNewPitchersSpotWhereTheWeakerHitterBatted) {
+    GameSituation s(PitchersBat);
+    CGame& g = s.Game();
+    g.m_battingSide = 0;
+    g.m_fieldingSide = 1;
+    g.m_inning = 8;
+    CTeam* team = g.FieldingTeam();
+    // The pitcher bats ninth.
+    g.m_useDH = 0;
+    const int pitcherSpot = 8;
+    g.m_pitcherSpot[1] = pitcherSpot;
+    CPlayer* bench = nullptr;
+    for (int i = 0; i < team->m_roster.GetSize() && !bench; ++i) {
+        CPlayer* p = team->m_roster[i];
+        if (!p->m_isPitcher && !IsInBattingOrder(p->m_id, team)) bench = p;
+    }
+    ASSERT_NE(bench, nullptr);
+    const int target = pitcherSpot == 0 ? 1 : 0;
+    const int position = team->m_battingOrder[target].m_position;
+    ASSERT_GE(position, 2);
+    for (int spot = 0; spot < 9; ++spot) {
+        CPlayer* p = team->FindPlayer(team->m_battingOrder[spot].m_playerId);
+        if (p) p->m_valueRatings[CPlayer::VALUE_BATTING] = spot == target ? 100 : 1000;
+    }
+    // The pinch hitter who batted for the pitcher stays in the game.
+    team->m_battingOrder[pitcherSpot].m_playerId = bench->m_id;
+    team->m_battingOrder[pitcherSpot].m_position = 0;
+    bench->m_valueRatings[CPlayer::VALUE_BATTING] = 900;
+    bench->m_positionRatings[position] = 4;
+    g.ReformDefense();
+    EXPECT_EQ(team->m_battingOrder[pitcherSpot].m_position, position);
+    EXPECT_EQ(team->m_battingOrder[target].m_position, 0);
+    EXPECT_EQ(g.m_pitcherSpot[1], target);
+}
+
+TEST(PinchHitting, TheHitterTakesThePitchersSpotAndThePitcherIsMarkedBattedFor) {
+    GameSituation s(PitchersBat);
+    CGame& g = s.Game();
+    const int side = g.m_battingSide;
+    CTeam* batting = g.BattingTeam();
+    g.m_useDH = 0;
+    const int pitcherSpot = 8;
+    g.m_pitcherSpot[side] = pitcherSpot;
+    CPlayer* pitcher = g.m_currentPitchers[side];
+    batting->m_battingOrder[pitcherSpot].m_playerId = pitcher->m_id;
+    batting->m_battingOrder[pitcherSpot].m_position = POS_P;
+    g.m_battingSpot[side] = pitcherSpot;
+    g.PinchHit(side);
+    CTeam* team = g.BattingTeam();
+    EXPECT_EQ(team->m_battingOrder[pitcherSpot].m_position, POS_PH);
+    EXPECT_TRUE(g.m_pitcherBattedFor[side]);
+    EXPECT_EQ(g.m_batter->m_id, team->m_battingOrder[pitcherSpot].m_playerId);
+    EXPECT_FALSE(g.m_batter->m_isPitcher);
+}
