@@ -101,12 +101,12 @@ TEST_F(GameConstruction, AWatchedGameWaitsForAKeyAfterEveryPlay) {
         CGame game(2, 1, false, false, 1);
         ASSERT_TRUE(game.m_readyToPlay);
         for (int i = 0; i < 1200; ++i) backend.Key(VK_RETURN);
-        // The end of the game shows its box score in the viewer: the Enters
-        // left over press its first button (Pg Up), and Esc leaves it.
-        backend.Key(VK_ESCAPE);
         game.PlayGame();
         EXPECT_TRUE(game.m_gameOver);
         EXPECT_FALSE(backend.ScriptDone());
+        // The end of the game shows its box score in the viewer: Esc leaves it.
+        backend.DropScript();
+        backend.Key(VK_ESCAPE);
         int inningRuns = 0;
         for (int inning = 1; inning <= game.m_innings; ++inning) inningRuns += game.m_inningRuns[inning][1];
         EXPECT_EQ(inningRuns, game.m_runs[1]);

@@ -39,9 +39,11 @@ TEST_F(WatchedGame, AnExhibitionGameLeavesTheLeagueAsItWas) {
     CGame* game = new CGame(2, 1, false, true, 0);
     ASSERT_TRUE(game->m_readyToPlay);
     for (int i = 0; i < 3000; ++i) backend.Key(VK_RETURN);
-    backend.Key(VK_ESCAPE);  // closes the box score shown at the end
     game->PlayGame();
     EXPECT_TRUE(game->m_gameOver);
+    EXPECT_FALSE(backend.ScriptDone());
+    backend.DropScript();
+    backend.Key(VK_ESCAPE);  // closes the box score shown at the end
     delete game;
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) EXPECT_TRUE(g_allPlayers[i]->RecordBytes() == before[i]) << i;
     EXPECT_EQ(Read("players.dat"), players);

@@ -60,7 +60,7 @@ TEST_F(WatchedGame, TwoHumanSidesFromTheOptionsToTheLastOut) {
     EXPECT_FALSE(backend.ScriptDone());
     // The box score of the game, in the viewer.
     EXPECT_TRUE(std::filesystem::exists(league.PathOf("box/box0.txt")));
-    backend.Install();
+    backend.DropScript();
     backend.Key(VK_ESCAPE);
     game->WriteBoxScore(false);  // returns once Esc has left the viewer
     CBoxScoreViewer viewer(0, true, "");

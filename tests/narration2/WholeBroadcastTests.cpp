@@ -106,9 +106,6 @@ PlayedGame WatchGame(unsigned seed) {
     // lineups, pregame show).
     for (int i = 0; i < 6; ++i) backend.Key(VK_ESCAPE);
     for (int i = 0; i < 3000; ++i) backend.Key(VK_RETURN);
-    // The end of the game shows its box score in the viewer: the Enters left
-    // over press its first button (Pg Up), and Esc leaves it.
-    backend.Key(VK_ESCAPE);
     CTranscriptClock clock;
     SetClockSource(&clock);
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->ClearGameLines();
@@ -125,6 +122,10 @@ PlayedGame WatchGame(unsigned seed) {
         game.PlayGame();
         clock.game = nullptr;
         EXPECT_TRUE(game.m_gameOver);
+        // The end of the game shows its box score in the viewer: Esc leaves it.
+        EXPECT_FALSE(backend.ScriptDone());
+        backend.DropScript();
+        backend.Key(VK_ESCAPE);
         played.awayRuns = game.m_runs[0];
         played.homeRuns = game.m_runs[1];
         // The home side's last half is never summed up: it is not played,
