@@ -40,6 +40,19 @@ TEST(HeadlessBackend, HandsOverOneStepAtATimeInScriptOrder) {
     EXPECT_TRUE(backend.ScriptDone());
 }
 
+TEST(HeadlessBackend, DroppedStepsAndUnreadInputAreGoneAndLaterStepsCome) {
+    CHeadlessBackend backend;
+    backend.Install();
+    backend.Key(VK_RETURN).Key(VK_RETURN);
+    EXPECT_EQ(Take().message, WM_KEYDOWN);  // handed over, its key-up not yet
+    backend.DropScript();
+    EXPECT_TRUE(backend.ScriptDone());
+    backend.Key(VK_ESCAPE);
+    MSG msg = Take();
+    EXPECT_EQ(msg.message, WM_KEYDOWN);
+    EXPECT_EQ(msg.wParam, static_cast<WPARAM>(VK_ESCAPE));
+}
+
 TEST(HeadlessBackend, RunningOutOfScriptNamesTheWaitingScreen) {
     CHeadlessBackend backend;
     backend.Install();

@@ -122,6 +122,10 @@ PlayedGame WatchGame(unsigned seed) {
         game.PlayGame();
         clock.game = nullptr;
         EXPECT_TRUE(game.m_gameOver);
+        // The end of the game shows its box score in the viewer: Esc leaves it.
+        EXPECT_FALSE(backend.ScriptDone());
+        backend.DropScript();
+        backend.Key(VK_ESCAPE);
         played.awayRuns = game.m_runs[0];
         played.homeRuns = game.m_runs[1];
         // The home side's last half is never summed up: it is not played,

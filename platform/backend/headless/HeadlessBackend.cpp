@@ -149,6 +149,15 @@ void CHeadlessBackend::Install() {
     InstallBackend(this);
 }
 
+void CHeadlessBackend::DropScript() {
+    m_steps.clear();
+    ClearMessageQueue();
+    ClearMouseBuffer();
+    m_idleReads = 0;
+    m_moveReads = 0;
+    m_quietRead = false;
+}
+
 CHeadlessBackend& CHeadlessBackend::Key(int virtualKey) {
     KeyDown(virtualKey);
     return KeyUp(virtualKey);

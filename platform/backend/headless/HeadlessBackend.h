@@ -42,6 +42,9 @@ public:
     CHeadlessBackend& QuickClick(int x, int y);
 
     bool ScriptDone() const { return m_steps.empty(); }
+    // Drops the steps not handed over yet and the input not read yet, for a
+    // script that gave more than a loop of unknown length took.
+    void DropScript();
     // Input reads in a row that find nothing to hand over before the script
     // counts as run out (a virtual clock tick starts the count again).
     void SetIdleLimit(int reads) { m_idleLimit = reads; }
