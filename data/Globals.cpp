@@ -7,5 +7,6 @@
 CLeague* g_league = nullptr;
 // g_appFolder is the display's (ui/toolkit/Display.cpp): the toolkit below needs it too.
 CString g_leagueFolder;
+bool g_multiDaySim = false;
 
 CString LeagueFilePath(const char* name) { return g_appFolder + g_leagueFolder + "\\" + name; }

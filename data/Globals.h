@@ -9,3 +9,7 @@ extern CString g_leagueFolder;
 
 // The path of a file of the open league's folder.
 CString LeagueFilePath(const char* name);
+
+// A week, month or season is being simulated: players are saved once at its
+// end instead of after every game.
+extern bool g_multiDaySim;

@@ -414,6 +414,23 @@ public:
     void AppendDevelopmentNews(const CString& text);
     void AppendHistory(const CString& text);
 
+    // Roster lists and levels (team/Roster.cpp). Level numbers: 1 active,
+    // 2 AAA, 3 AA, 4 A, 5 disabled list, 0 none.
+    int GetPlayerLevel(int id) const;
+    void ClearAssignments(int id);
+    void ClearFromLevels(int id, bool includeDisabledList);
+    void AddPlayer(int id);
+    void RemovePlayer(int id, bool clearContract);
+    void PutOnDisabledList(int id);
+
+    // Daily status of the working list (team/DailyStatus.cpp).
+    void DailyUpdate(bool playedToday);
+    void AutoHandleInjuries();
+    void ActivateHealedPlayers();
+    // The computer manager's rebuild of levels, staff, depth charts and
+    // batting orders (team/ComputerManager.cpp).
+    void RunComputerManager();
+
     // The season's standings and totals back to zero (new season).
     void ClearStandings();
     void ClearSeasonTotals();

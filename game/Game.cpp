@@ -72,6 +72,7 @@ CGame::CGame(int homeTeam, int awayTeam, bool simulate, bool notCounted, int gam
         CTeam* team = new CTeam;
         m_teams[side] = team;
         team->Load(numbers[side]);
+        TakePlayerSnapshot(team);
         team->LoadActiveRoster();
         if (m_notCounted) ResetRosterGameStatus(team);
         uint8_t human = (team->m_isHuman && !m_simulating) ? 1 : 0;

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
 
+#include "data/Injury.h"
 #include "data/League.h"
 #include "data/Park.h"
 #include "data/Player.h"
@@ -141,15 +145,7 @@ public:
     bool IsLineupComplete(CTeam* team, bool strict);
     void SetStartersStatus(CTeam* team);
 
-    // --- Computer manager's substitutions (stand-ins, see GameStubs.cpp) --
-    bool ShouldChangePitcher(int side);
-    bool ShouldPinchHit(int side);
-    void PinchHit(int side);
-    bool ShouldPinchRun(int side);
-    void PinchRun(int side);
-    void ReformDefense();
-    void MakeLateDefensiveReplacements(int side);
-    void AnnounceSubstitutions();
+    // --- Completion of the starting lineup ------------------------------
     void EnsureStartingPitcher(int side);
     int ChoosePlayerForPosition(int position);
     void FillInjuredStarters();
@@ -198,23 +194,9 @@ public:
     void PlayLineDriveTriplePlay();
     void ThrowOutStretchingBatter(int kind);
 
-    // --- Hits, base running, strategy plays, injuries (stand-ins) -------
-    void PlaySingle();
-    void PlayDouble();
-    void PlayTriple();
-    void PlayHomeRun();
-    void PlayStrikeout();
-    void ScoreRunnerFromThird();
-    void AdvanceRunnerFromSecond(int bases);
-    void AdvanceRunnerFromFirst(int bases);
-    void SendRunnerFromThird(bool tagUp);
-    void SendRunnerFromSecond(bool tagUp);
-    bool PlayHitAndRun();
-    bool AttemptStealOfSecond();
-    bool AttemptStealOfThird(bool doubleSteal);
-    bool PlayBunt(int kind);
-    bool CheckWildPitchPassedBallBalk(int kind);
-    bool RollInjury(CPlayer* player, int situation);
+    // --- Hits, base running, strategy plays, injuries, the computer
+    // manager's substitutions and the end of the game --------------------
+#include "game/EngineTwoMethods.inc"
 
     // --- Statistics credit ------------------------------------------------
     void CreditBattingStats(int pa, int ab, int h, int singles, int doubles, int triples, int homeRuns, int rbi,

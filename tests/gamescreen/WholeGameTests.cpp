@@ -149,6 +149,7 @@ TEST_F(ExhibitionRoad, ChooseTeamsThenSimulateToTheEnd) {
     }
     backend.Click(145, 81).Click(145, 118);  // away team 1, home team 2
     backend.Key(VK_ESCAPE).Key(VK_ESCAPE);   // options, pregame
+    for (int i = 0; i < 4; ++i) backend.Key(VK_RETURN);  // the announced lineups and the opening
     backend.Click(760, 37).Click(530, 335);  // Simulate, then End
     RunExhibitionGame();
     EXPECT_TRUE(backend.ScriptDone());

@@ -1,0 +1,445 @@
+// The computer manager's in-game substitutions: when to change the pitcher,
+// pinch-hit and pinch-run and with whom, re-forming the defence, late
+// defensive replacements and the announcements of every change.
+
+#include "game/Game.h"
+#include "game/GameStubs.h"
+#include "narration/PlayEvents.h"
+#include "ui/helpers/Helpers.h"
+
+namespace {
+
+CPlayer* PlayerInSpot(CTeam* team, int spot) {
+    if (spot < 0 || spot > 8) return nullptr;
+    const int id = team->m_battingOrder[spot].m_playerId;
+    return id ? team->FindPlayer(id) : nullptr;
+}
+
+int CodeOf(CTeam* team, int spot) { return team->m_battingOrder[spot].m_position; }
+
+bool CanPlay(const CPlayer* player, int position) {
+    if (!player) return false;
+    if (position == POS_DH) return true;
+    return position >= 1 && position <= 9 && player->m_positionRatings[position] != 0;
+}
+
+// The figures of a pitcher's game that the hook reads.
+struct PitcherDay {
+    int pitches, limit, innings, hits, runs, eraGrade;
+};
+
+PitcherDay DayOf(const CPlayer* pitcher) {
+    return {pitcher->m_pitchCount,         pitcher->m_pitchLimit,        pitcher->m_gamePitching.m_innings,
+            pitcher->m_gamePitching.m_hits, pitcher->m_gamePitching.m_runs, pitcher->m_pitchingGrades[0]};
+}
+
+// Depth-chart situation by the batting team's pitcher and the designated hitter.
+int BenchSituation(const CGame& game) {
+    CPlayer* pitcher = game.m_teams[game.m_battingSide]->m_fielders[0];
+    const bool left = pitcher && pitcher->m_throws == 'L';
+    return (left ? 2 : 0) + (game.m_useDH ? 1 : 0);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Pitching changes
+
+bool CGame::ShouldChangePitcher(int side) {
+    m_substituteChosen = 0;
+    m_chosenSubstitute = nullptr;
+    if (side != m_fieldingSide) return false;
+    m_currentTeam = m_teams[side];
+    CPlayer* pitcher = m_currentPitchers[side];
+    if (!pitcher) return false;
+    const int h = m_hookTendency[side];
+    const PitcherDay d = DayOf(pitcher);
+    const bool battedFor = m_pitcherBattedFor[side] != 0;
+    const bool allStar = m_gameNumber == ALL_STAR_GAME;
+    const bool lastReached = m_lastOutcome >= 1 && m_lastOutcome <= 6;
+    const bool leads = Leads(side);
+    const bool leadOneToThree = LeadsByOneToThree(side);
+    const bool runnersOn = !BasesEmpty();
+    const bool emptyWithTwoOut = BasesEmpty() && m_outs == 2;
+    uint8_t& save = m_saveSituation[side];
+
+    if (m_pitchersUsed[side].GetSize() <= 1) {
+        if (battedFor) return true;
+        if (allStar && d.innings >= 3) return true;
+        if (d.hits == 0) return false;
+        if (m_inning <= 8 && d.runs >= 5 - h && lastReached && (!leads || BasesLoaded()) && !emptyWithTwoOut) {
+            if (d.eraGrade < 7 || CoinFlip()) return true;
+        }
+        if (m_inning == 10) return true;
+        if (d.pitches < d.limit + 10 - 10 * h && leads && d.runs == 0 && !leadOneToThree && !battedFor) return false;
+        if (m_inning >= 9 && leadOneToThree && (d.pitches - 5 * h >= d.limit || d.runs > 1)) {
+            save = 1;
+            return true;
+        }
+        if (m_inning == 9 && d.runs > 0 && lastReached && leadOneToThree) {
+            save = 1;
+            return true;
+        }
+        if (m_inning > 7 && leadOneToThree && runnersOn && d.pitches + 15 - 5 * h >= d.limit) return true;
+        return d.pitches > d.limit && d.hits > 0;
+    }
+
+    if (allStar && d.innings >= 2) return true;
+    if (battedFor) return true;
+    if (d.pitches > d.limit) {
+        save = 0;
+        return true;
+    }
+    if (d.runs >= 3 && (!MarginOverSeven() || CoinFlip())) {
+        save = 0;
+        return true;
+    }
+    if ((d.runs >= 2 && IsCloseGame() && lastReached && !save) || (save && d.runs > 2 && runnersOn)) {
+        save = 0;
+        return true;
+    }
+    if (save && d.innings > 1) {
+        save = 0;
+        return true;
+    }
+    if (save) return false;
+    if (m_inning >= 8 && leadOneToThree && runnersOn && m_outs >= 1 && RandomInt(5) == 1) {
+        save = 1;
+        return true;
+    }
+    if (m_inning >= 9 && (leadOneToThree || IsTied()) && !emptyWithTwoOut) {
+        save = 1;
+        return true;
+    }
+    if (d.runs > 1 && IsCloseGame() && m_inning > 5) return true;
+    if ((leadOneToThree || IsTied()) && m_inning >= 8 && runnersOn && FindMatchupReliever()) return true;
+    if (d.innings >= 2 && lastReached && CoinFlip()) return true;
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Pinch hitters and pinch runners
+
+bool CGame::ShouldPinchHit(int side) {
+    m_substituteChosen = 0;
+    m_chosenSubstitute = nullptr;
+    CTeam* team = m_teams[side];
+    m_currentTeam = team;
+    const int spot = m_battingSpot[side];
+    const int code = CodeOf(team, spot);
+    CPlayer* batter = PlayerInSpot(team, spot);
+    if (code > 10 || !batter) return false;
+    const bool pitcherSpot = spot == m_pitcherSpot[side];
+    if (m_gameNumber == ALL_STAR_GAME && batter->m_gameBatting.m_plateAppearances >= 3 && IsBenchPlayerAvailable(code))
+        return true;
+    if (MarginOverSeven()) {
+        const bool chance = (BasesEmpty() && CoinFlip() && CoinFlip()) || RandomInt(7) == 1;
+        if (chance && !pitcherSpot) return true;
+    }
+    if (m_inning >= 7 && IsCloseGame() && !BasesEmpty() && !pitcherSpot && FindPlatoonPinchHitter()) return true;
+    if (m_inning >= 9 && (TrailsByOneToThree(side) || IsTied()) && FindPlatoonPinchHitter()) {
+        if (!pitcherSpot) return true;
+    }
+    if (!pitcherSpot) return false;
+    if (!IsBenchPlayerAvailable(POS_P)) return false;
+
+    CPlayer* pitcher = m_currentPitchers[side];
+    if (!pitcher) return false;
+    const int h = m_hookTendency[side];
+    const PitcherDay d = DayOf(pitcher);
+    const bool leads = Leads(side);
+    if (m_pitchersUsed[side].GetSize() <= 1) {
+        if (m_inning <= 4 && d.runs >= 6 - h) return true;
+        if ((m_inning == 5 || m_inning == 6) && d.runs >= 5 - h) return true;
+        if (d.innings >= 9) return true;
+        if (d.hits == 0) return false;
+        if (d.pitches < d.limit - 10 * h && leads && d.runs == 0 && BasesEmpty()) return false;
+        if (!leads && !BasesEmpty() && m_inning >= 8) return true;
+        if (d.pitches + 10 > d.limit - 10 * h && d.hits > 0) return true;
+        if (IsCloseGame() && d.pitches + 5 * h + 15 > d.limit && m_inning > 6 && d.runs >= 4 - h / 2) return true;
+        if (m_inning >= 8 && IsCloseGame() && (h < 0 || CoinFlip() || !leads)) return true;
+        return false;
+    }
+    const bool save = m_saveSituation[side] != 0;
+    if (!save && m_outs == 0 && (!MarginOverSeven() || !leads)) return true;
+    if (!(save && d.innings < 1) && m_inning >= 5) {
+        if (IsCloseGame() || d.innings > 1 || (!BasesEmpty() && TrailsByOneToSeven(side))) return true;
+    }
+    if (!save && (m_inning == 8 || m_inning == 9) && (IsCloseGame() || !leads)) return true;
+    return false;
+}
+
+int CGame::PickPinchHitter() {
+    CTeam* team = m_currentTeam;
+    CPlayerArray& list = team->m_scratchList;
+    list.RemoveAll();
+    for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+        CPlayer* p = team->m_roster[i];
+        if (p && !p->m_isPitcher && (p->m_gameStatus == STATUS_AVAILABLE || p->m_gameStatus == STATUS_DAY_TO_DAY))
+            list.Add(p);
+    }
+    if (list.GetSize() == 0) return 0;
+    CPlayer* pitcher = m_teams[m_fieldingSide]->m_fielders[0];
+    SortPlayersByValue(list, (pitcher && pitcher->m_throws == 'R') ? 5 : 4);
+    return list[0]->m_id;
+}
+
+void CGame::PinchHit(int side) {
+    CTeam* team = m_teams[side];
+    m_currentTeam = team;
+    const int spot = m_battingSpot[side];
+    if (!IsBenchPlayerAvailable(CodeOf(team, spot))) return;
+    int id = 0;
+    if (m_substituteChosen && m_chosenSubstitute)
+        id = m_chosenSubstitute->m_id;
+    else
+        id = PickPinchHitter();
+    if (spot == m_pitcherSpot[side]) m_pitcherBattedFor[side] = 1;
+    if (id) {
+        PutPlayerInLineup(spot, id, POS_PH, team, side);
+        ClearPlayByPlayPane();
+        EmitPlayEvent(520000 + spot);
+        m_pbpLineCount = 1;
+        CPlayer* hitter = team->FindPlayer(id);
+        if (hitter) m_batter = hitter;
+    }
+    m_substituteChosen = 0;
+}
+
+bool CGame::ShouldPinchRun(int side) {
+    if (!m_runnerOnFirst && !m_runnerOnSecond) return false;
+    if (m_inning < 8) return false;
+    if (m_inning == 8 && CoinFlip()) return false;
+    CPlayer* runner = (m_runnerOnSecond || !m_runnerOnFirst) ? m_runnerOnSecond : m_runnerOnFirst;
+    m_currentTeam = m_teams[side];
+    if (!IsBenchPlayerAvailable(runner->m_gamePosition)) return false;
+    if (!(IsTied() || Margin(side) == -1)) return false;
+    if (!(runner->m_speed < 3 || (runner->m_speed < 4 && RandomInt(5) == 1))) return false;
+    return runner->m_gamePosition != POS_PR && !runner->m_isPitcher;
+}
+
+void CGame::PinchRun(int side) {
+    CTeam* team = m_teams[side];
+    m_currentTeam = team;
+    CPlayer* runner = (m_runnerOnSecond || !m_runnerOnFirst) ? m_runnerOnSecond : m_runnerOnFirst;
+    if (!runner) return;
+    CPlayerArray& list = team->m_scratchList;
+    list.RemoveAll();
+    for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+        CPlayer* p = team->m_roster[i];
+        if (p && p->m_gameStatus == STATUS_AVAILABLE) list.Add(p);
+    }
+    SortPlayersByValue(list, 6);
+    int spot = -1;
+    for (int s = 0; s < 9; ++s)
+        if (team->m_battingOrder[s].m_playerId == runner->m_id) spot = s;
+    if (spot < 0) return;
+    const bool onSecond = runner == m_runnerOnSecond;
+    for (int i = 0; i < list.GetSize(); ++i) {
+        if (list[i]->m_speed <= runner->m_speed) continue;
+        PutPlayerInLineup(spot, list[i]->m_id, POS_PR, team, side);
+        ClearPlayByPlayPane();
+        EmitPlayEvent(onSecond ? 530000 : 530001);
+        m_pbpLineCount = 1;
+        return;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The defence
+
+int CGame::SpotOfPosition(int position) {
+    CTeam* team = m_currentTeam;
+    for (int spot = 0; spot < 9; ++spot)
+        if (CodeOf(team, spot) == position) return spot;
+    return 0;
+}
+
+bool CGame::LineupLacksDH() {
+    CTeam* team = m_currentTeam;
+    for (int spot = 0; spot < 9; ++spot)
+        if (CodeOf(team, spot) == POS_DH) return false;
+    return true;
+}
+
+int CGame::PickDefensiveReplacement(int position) {
+    if (position < 2 || position > 9) return 0;
+    CTeam* team = m_currentTeam;
+    const int situation = m_useDH ? 2 : 0;
+    const int id = team->m_depthCharts[situation][position][1].m_playerId;
+    CPlayer* player = id ? team->FindPlayer(id) : nullptr;
+    return (player && player->m_gameStatus == STATUS_AVAILABLE) ? id : 0;
+}
+
+int CGame::PickBenchPlayerForPosition(int position) {
+    CTeam* team = m_currentTeam;
+    if (position > 1 && position <= 12) {
+        const int situation = BenchSituation(*this);
+        for (int entry = 2; entry <= 4; ++entry) {
+            const int id = team->m_depthCharts[situation][position][entry].m_playerId;
+            CPlayer* player = id ? team->FindPlayer(id) : nullptr;
+            if (player && player->m_gameStatus == STATUS_AVAILABLE) return id;
+        }
+    }
+    CPlayerArray& list = team->m_scratchList;
+    list.RemoveAll();
+    for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+        CPlayer* p = team->m_roster[i];
+        if (p && !p->m_isPitcher && p->m_gameStatus == STATUS_AVAILABLE && CanPlay(p, position)) list.Add(p);
+    }
+    if (list.GetSize() == 0) return 0;
+    SortPlayersByValue(list, 0);
+    return list[0]->m_id;
+}
+
+int CGame::FindPositionToUpgrade(CPlayer* benchPlayer) {
+    if (m_inning < 7 || !benchPlayer) return 0;
+    CTeam* team = m_currentTeam;
+    for (int spot = 0; spot < 9; ++spot) {
+        if (spot == m_pitcherSpot[m_fieldingSide]) continue;
+        const int code = CodeOf(team, spot);
+        if (code < 1 || code > 9) continue;
+        CPlayer* player = PlayerInSpot(team, spot);
+        if (!player || player == benchPlayer) continue;
+        if (player->m_valueRatings[CPlayer::VALUE_BATTING] >= benchPlayer->m_valueRatings[CPlayer::VALUE_BATTING])
+            continue;
+        const int position = player->m_gamePosition;
+        if (position >= 1 && position <= 9 && benchPlayer->m_positionRatings[position] > 1) return position;
+    }
+    return 0;
+}
+
+void CGame::ReformDefense() {
+    CTeam* team = FieldingTeam();
+    m_currentTeam = team;
+    const int side = m_fieldingSide;
+    auto changed = [&](int spot) { m_pendingDefensiveChanges[spot] = 1; };
+
+    // A pinch hitter for the designated hitter becomes the designated hitter.
+    if (m_useDH && LineupLacksDH()) {
+        for (int spot = 0; spot < 9; ++spot) {
+            if (CodeOf(team, spot) != 0 || m_spotHistory[side][spot].GetSize() == 0) continue;
+            if (m_spotHistory[side][spot][0]->m_positionsPlayed[0] != POS_DH) continue;
+            SetSpotPosition(spot, POS_DH, team, side);
+            changed(spot);
+            break;
+        }
+    }
+
+    if (FirstOpenPosition()) {
+        for (int spot = 0; spot < 9; ++spot) {
+            if (CodeOf(team, spot) != 0) continue;
+            const int position = FirstOpenPosition();
+            if (position < 2 || position > 9) break;
+            if (m_inning >= 9 && LeadsByOneToThree(side) && spot != m_pitcherSpot[side]) {
+                const int id = PickDefensiveReplacement(position);
+                if (id) {
+                    PutPlayerInLineup(spot, id, position, team, side);
+                    changed(spot);
+                }
+            }
+        }
+    }
+
+    if (FirstOpenPosition()) {
+        for (int spot = 0; spot < 9; ++spot) {
+            if (CodeOf(team, spot) != 0 || spot == m_pitcherSpot[side]) continue;
+            const int position = FirstOpenPosition();
+            if (!position) break;
+            if (CanPlay(PlayerInSpot(team, spot), position)) {
+                SetSpotPosition(spot, position, team, side);
+                changed(spot);
+            }
+        }
+    }
+
+    for (int spot = 0; spot < 9; ++spot) {
+        if (CodeOf(team, spot) != 0) continue;
+        const int position = FindPositionToUpgrade(PlayerInSpot(team, spot));
+        if (!position) continue;
+        const int other = SpotOfPosition(position);
+        // The double switch: the new pitcher will bat where the replaced
+        // fielder did.
+        if (spot == m_pitcherSpot[side]) m_pitcherSpot[side] = other;
+        SetSpotPosition(spot, position, team, side);
+        changed(spot);
+        changed(other);
+    }
+
+    // Whatever is still open goes round the spots. It ends when no open
+    // position can be filled any more: no spot (but the pitcher's) is left
+    // without a position.
+    int visits = 0;
+    int spot = 0;
+    for (;;) {
+        const int position = FirstOpenPosition();
+        if (position < 2 || position > 9) break;
+        bool fillable = false;
+        for (int s = 0; s < 9; ++s)
+            if (s != m_pitcherSpot[side] && CodeOf(team, s) == 0) fillable = true;
+        if (!fillable) break;
+        if (spot != m_pitcherSpot[side] && CodeOf(team, spot) == 0) {
+            ++visits;
+            CPlayer* player = PlayerInSpot(team, spot);
+            const bool canPlay = CanPlay(player, position);
+            if (canPlay || !IsBenchPlayerAvailable(position)) {
+                if (canPlay || visits > 30) {
+                    SetSpotPosition(spot, position, team, side);
+                    changed(spot);
+                }
+            } else {
+                const int id = PickBenchPlayerForPosition(position);
+                if (id) {
+                    PutPlayerInLineup(spot, id, position, team, side);
+                    changed(spot);
+                } else if (visits > 30) {
+                    SetSpotPosition(spot, position, team, side);
+                    changed(spot);
+                }
+            }
+        }
+        spot = (spot + 1) % 9;
+    }
+}
+
+void CGame::MakeLateDefensiveReplacements(int side) {
+    if (!LeadsByOneToThree(side) || m_inning < 9) return;
+    CTeam* team = m_teams[side];
+    m_currentTeam = team;
+    for (int spot = 0; spot < 9; ++spot) {
+        const int code = CodeOf(team, spot);
+        const int id = PickDefensiveReplacement(code);
+        if (!id || !FirstOpenPosition()) continue;
+        if (team->m_battingOrder[spot].m_playerId == id) continue;
+        PutPlayerInLineup(spot, id, code, team, side);
+        m_pendingDefensiveChanges[spot] = 1;
+    }
+}
+
+void CGame::AnnounceSubstitutions() {
+    if (m_humanSubstitutions[m_fieldingSide]) return;
+    bool anything = m_pitchingChangePending != 0;
+    for (int spot = 0; spot < 9; ++spot) anything = anything || m_pendingDefensiveChanges[spot] != 0;
+    // The pane is started afresh only for something to announce, so a pass
+    // without changes keeps the lines of the last play.
+    if (anything) ClearPlayByPlayPane();
+    bool announced = false;
+    if (m_pitchingChangePending) {
+        EmitPlayEvent(500000);
+        m_pitchingChangePending = 0;
+        m_redrawNeeded = 1;
+        announced = true;
+    }
+    for (int spot = 0; spot < 9; ++spot) {
+        if (!m_pendingDefensiveChanges[spot]) continue;
+        EmitPlayEvent(510000 + spot);
+        m_redrawNeeded = 1;
+        announced = true;
+    }
+    if (announced && (!m_simulating || m_simUntilPending)) {
+        EmitPlayEvent(PLAY_KEY_PROMPT);
+        WaitForKeyOrClick();
+        m_pbpLines.DeleteAll();
+    }
+    m_pbpLineCount = 1;
+}

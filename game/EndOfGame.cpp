@@ -1,0 +1,107 @@
+// The end of a game: everything that follows the last out, in one fixed
+// order, run by the game's destructor whoever deletes the game.
+
+#include <unordered_set>
+
+#include "data/Globals.h"
+#include "game/EndOfGameStubs.h"
+#include "game/Game.h"
+#include "scorebook/GameNotes.h"
+#include "ui/ParkBackground.h"
+#include "ui/toolkit/MessageBox.h"
+
+void CGame::TakePlayerSnapshot(CTeam* team) {
+    std::unordered_set<CPlayer*> taken;
+    for (const auto& entry : m_playerSnapshot) taken.insert(entry.first);
+    const int players = g_allPlayers.GetSize();
+    auto take = [&](const uint16_t* ids, int count) {
+        for (int i = 0; i < count; ++i) {
+            if (ids[i] == 0 || ids[i] > players) continue;
+            CPlayer* player = g_allPlayers[ids[i] - 1];
+            if (!player || !taken.insert(player).second) continue;
+            m_playerSnapshot.emplace_back(player, std::make_unique<CPlayer>(*player));
+        }
+    };
+    // Only the active roster plays; the rest of the organisation is touched
+    // only by the end of a game that counts, which is never undone.
+    take(team->m_activeRoster, CTeam::kRosterSlots);
+}
+
+void CGame::RestorePlayerSnapshot() {
+    for (auto& entry : m_playerSnapshot) *entry.first = *entry.second;
+}
+
+CGame::~CGame() {
+    m_pbpLines.DeleteAll();
+    m_scoredRunners.RemoveAll();
+    m_widgets.DeleteAll();
+    m_logFile.Close();
+
+    const bool over = m_gameOver != 0;
+    const bool shown = !m_simulating || m_simUntilPending;
+    const bool allStarGame = m_gameNumber == ALL_STAR_GAME;
+    const bool haveTeams = m_teams[0] && m_teams[1];
+
+    if (haveTeams && g_league->m_simMinors && !m_notCounted && !g_league->m_inPostseason && over) {
+        if (!m_simulating) ShowPleaseWait("SIMULATING MINOR LEAGUE");
+        PlayMinorLeagueGames(m_teams[1]->m_number, m_teams[0]->m_number);
+    }
+    if (over && m_gameNumber != 0 && (!m_notCounted || allStarGame)) WriteBoxScore(true);
+    if (shown && over && m_notCounted && !allStarGame) WriteBoxScore(false);
+
+    if (g_league->m_currentDay == g_league->m_allStarDay) m_notCounted = 1;
+
+    for (CTeam* team : m_teams) {
+        if (!team) continue;
+        for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+            CPlayer* player = team->m_roster[i];
+            if (player->m_gameStatus < STATUS_TIRED) player->m_gameStatus = STATUS_AVAILABLE;
+            if (player->m_dayToDay) player->m_gameStatus = STATUS_DAY_TO_DAY;
+        }
+    }
+
+    const bool counts = !m_notCounted;
+    if (haveTeams && !g_league->m_inPostseason && over && counts) UpdateTeamResults();
+    if (haveTeams && over && counts) {
+        if (m_recordBroken && m_recordBook) m_recordBook->Save();
+        WritePostGameHighlights();
+        UpdateTeamFinances();
+        for (CTeam* team : m_teams) {
+            ++team->m_nextStarter;
+            if (team->m_nextStarter > team->m_rotationSize) team->m_nextStarter = 1;
+            team->LoadOrganization();
+            team->DailyUpdate(true);
+        }
+        if (g_league->m_internetLeague && AskYesNo("Export the results to a file ?", "(For internet league)"))
+            ExportResults();
+        for (int side = 0; side < 2; ++side) {
+            CTeam* team = m_teams[side];
+            if (m_injuryOccurred[side]) team->AutoHandleInjuries();
+            team->LoadOrganization();
+            team->ClearGameLines();
+            if (!g_multiDaySim) team->SaveRosterPlayers();
+            team->Save(team->m_number);
+        }
+    }
+
+    for (int side = 0; side < 2; ++side) {
+        for (int spot = 0; spot < 10; ++spot) m_spotHistory[side][spot].RemoveAll();
+        m_pitchersUsed[side].RemoveAll();
+        delete m_teams[side];
+        m_teams[side] = nullptr;
+    }
+    delete m_park;
+    m_park = nullptr;
+    delete m_recordBook;
+    m_recordBook = nullptr;
+
+    if (shown) LoadParkBackground(0);
+
+    // A game that does not count, or did not end, leaves no trace: every
+    // player it could touch gets back the record and state he had when it
+    // began. Unsaved progress of a longer simulation survives, and pointers
+    // into the player array stay good.
+    if (m_readyToPlay && (m_notCounted || !over)) RestorePlayerSnapshot();
+    m_playerSnapshot.clear();
+    m_injuryCandidates.RemoveAll();
+}

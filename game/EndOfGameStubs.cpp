@@ -1,0 +1,3 @@
+#include "game/EndOfGameStubs.h"
+
+void PlayMinorLeagueGames(int, int) {}

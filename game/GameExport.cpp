@@ -1,0 +1,71 @@
+// The game exchange file: the one-file result of a game of a league played
+// on several computers.
+
+#include "game/GameExport.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "data/Globals.h"
+#include "game/Game.h"
+#include "platform/files/File.h"
+#include "ui/helpers/Helpers.h"
+#include "ui/toolkit/MessageBox.h"
+
+namespace {
+
+void WriteBytes(std::vector<unsigned char>& out, const std::vector<unsigned char>& bytes) {
+    out.insert(out.end(), bytes.begin(), bytes.end());
+}
+
+void WriteTeamSection(std::vector<unsigned char>& out, CTeam* team) {
+    WriteBytes(out, EncodeRecord(*team, CTeam::kSize));
+    const int32_t n = team->m_roster.GetSize();
+    const uint32_t count = static_cast<uint32_t>(n);
+    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<unsigned char>(count >> shift));
+    for (int i = 0; i < n; ++i) WriteBytes(out, team->m_roster[i]->RecordBytes());
+    CGameExchangeLine line;
+    for (int i = 0; i < n; ++i) {
+        CPlayer* player = team->m_roster[i];
+        line.m_battingLine = player->m_gameBatting;
+        line.m_pitchingLine = player->m_gamePitching;
+        line.m_playerId = player->m_id;
+        line.m_injurySituation = static_cast<uint16_t>(player->m_gameInjurySituation);
+        line.m_injuredInGame = player->m_injuredInGame;
+        WriteBytes(out, EncodeRecord(line, CGameExchangeLine::kSize));
+    }
+}
+
+}  // namespace
+
+bool CGame::WriteGameExchangeFile(const CString& path) {
+    std::vector<unsigned char> bytes;
+    WriteTeamSection(bytes, m_teams[0]);
+    WriteTeamSection(bytes, m_teams[1]);
+    CExchangeTrailer trailer;
+    trailer.m_homeRuns = m_runs[1];
+    trailer.m_awayRuns = m_runs[0];
+    trailer.m_winningPitcherId = m_winningPitcher ? m_winningPitcher->m_id : 0;
+    trailer.m_losingPitcherId = m_losingPitcher ? m_losingPitcher->m_id : 0;
+    trailer.m_inningsPlayed = m_innings;
+    trailer.m_restarted = m_restarted;
+    WriteBytes(bytes, EncodeRecord(trailer, CExchangeTrailer::kSize));
+
+    // An existing file is written over in place; a shorter result leaves the
+    // old tail behind the trailer, where readers never look.
+    FILE* file = FileOpen(path, "r+b");
+    if (!file) file = FileOpen(path, "wb");
+    if (!file) return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const bool closed = std::fclose(file) == 0;
+    return written && closed;
+}
+
+void CGame::ExportResults() {
+    const CString path = g_appFolder + g_leagueFolder + "\\EXPIMP\\GAME" + IntToText(m_gameNumber) + ".EXP";
+    if (!WriteGameExchangeFile(path)) {
+        ShowMessage("The results could not be saved to", path);
+        return;
+    }
+    ShowMessage("Results saved to", path);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+
+#include "data/RecordCodec.h"
+#include "data/StatisticsLines.h"
+#include "platform/text/CObject.h"
+
+// One player's line of the game exchange file (128 bytes): his batting and
+// pitching lines of this game, his id and his injury of this game. One object
+// serves every player of a file.
+class CGameExchangeLine : public CObject {
+public:
+    static constexpr int kSize = 128;
+
+    CBattingLine m_battingLine;    // 0
+    CPitchingLine m_pitchingLine;  // 48
+    int32_t m_playerId = 0;        // 112
+    uint32_t m_injurySituation = 0;  // 116 zero-extended 16-bit situation
+    uint8_t m_injuredInGame = 0;   // 120
+    uint8_t m_reserved121[7] = {};  // 121
+
+    CGameExchangeLine() = default;
+    ~CGameExchangeLine() override = default;
+
+    template <class V>
+    void Layout(V& v) {
+        v.Block(0, m_battingLine);
+        v.Block(48, m_pitchingLine);
+        v.Field(112, m_playerId);
+        v.Field(116, m_injurySituation);
+        v.Field(120, m_injuredInGame);
+        v.Raw(121, m_reserved121, 7);
+    }
+};
+
+// The result that closes a game exchange file (24 bytes).
+struct CExchangeTrailer {
+    static constexpr int kSize = 24;
+
+    int32_t m_homeRuns = 0;
+    int32_t m_awayRuns = 0;
+    int32_t m_winningPitcherId = 0;
+    int32_t m_losingPitcherId = 0;
+    int32_t m_inningsPlayed = 0;
+    uint8_t m_restarted = 0;
+    uint8_t m_reserved21[3] = {};
+
+    template <class V>
+    void Layout(V& v) {
+        v.Field(0, m_homeRuns);
+        v.Field(4, m_awayRuns);
+        v.Field(8, m_winningPitcherId);
+        v.Field(12, m_losingPitcherId);
+        v.Field(16, m_inningsPlayed);
+        v.Field(20, m_restarted);
+        v.Raw(21, m_reserved21, 3);
+    }
+};

@@ -1,0 +1,140 @@
+#include "team/DailyStatus.h"
+
+#include "data/Globals.h"
+#include "data/League.h"
+#include "data/Player.h"
+#include "data/Team.h"
+#include "team/Roster.h"
+#include "ui/helpers/Helpers.h"
+
+namespace {
+
+// Pitch limits by stamina rating 0..5. A reliever rated 0 gets more than
+// those rated 1 to 3: the ratings of relievers were laid out that way.
+const int kStarterLimits[6] = {120, 160, 180, 200, 220, 240};
+const int kRelieverLimits[6] = {80, 55, 65, 75, 90, 110};
+
+constexpr int kCareerOver = 254;
+
+}  // namespace
+
+int CountInjured(const CTeam* team) {
+    int n = 0;
+    for (int i = 0; i < team->m_roster.GetSize(); ++i)
+        if (team->m_roster[i]->m_gameStatus == CPlayer::STATUS_INJURED) ++n;
+    return n;
+}
+
+bool HasOtherAtPosition(const CPlayer* player, const CTeam* team) {
+    for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+        const CPlayer* other = team->m_roster[i];
+        if (other != player && other->m_position == player->m_position) return true;
+    }
+    return false;
+}
+
+void AgeOnBirthday(CPlayer* player) {
+    if (g_league->m_month == player->m_birthMonth && g_league->m_dayOfMonth == player->m_birthDay) ++player->m_age;
+}
+
+void CountDownInjury(CPlayer* player) {
+    if (player->m_injuryDays >= 0 && player->m_injuryDays <= 253) {
+        --player->m_injuryDays;
+        if (player->m_injuryDays < 1) {
+            player->m_injuryDays = 0;
+            if (player->m_gameStatus > CPlayer::STATUS_TIRED) player->m_gameStatus = CPlayer::STATUS_AVAILABLE;
+            player->m_dayToDay = 0;
+            player->m_injuryPenalty = 0;
+        }
+    }
+    if (player->m_dlDays >= 1) --player->m_dlDays;
+    for (int position = 1; position <= 9; ++position) {
+        if (player->m_seasonFielding[position].m_gamesStarted > 25 && player->m_positionRatings[position] == 0) {
+            // A damaged primary rating of 0 derives -1: he learns nothing then.
+            const int learned = player->GetPositionRating(position);
+            player->m_positionRatings[position] = static_cast<uint8_t>(learned > 0 ? learned : 0);
+        }
+    }
+}
+
+void UpdatePitcherFatigue(CPlayer* player, bool pitchedToday) {
+    if (!player->m_isPitcher) return;
+    uint8_t* window = player->m_recentPitchCounts;
+    for (int i = 0; i < 4; ++i) window[i] = window[i + 1];
+    // A day of more than 255 pitches stays a full day in the byte window
+    // rather than wrapping round to a light one.
+    int today = pitchedToday ? player->m_pitchCount : 0;
+    window[4] = static_cast<uint8_t>(today > 255 ? 255 : today);
+
+    const int load = window[1] + window[2] + window[3] + window[4];
+    const bool starter = player->m_pitcherRole == 1;
+    const int stamina = starter ? player->m_starterStamina : player->m_relieverStamina;
+    if (stamina >= 0 && stamina <= 5)
+        player->m_pitchLimit = static_cast<uint16_t>(starter ? kStarterLimits[stamina] : kRelieverLimits[stamina]);
+
+    uint8_t& status = player->m_gameStatus;
+    if (load >= player->m_pitchLimit) {
+        if (status <= CPlayer::STATUS_REMOVED || status == CPlayer::STATUS_TIRED) status = CPlayer::STATUS_TIRED;
+    } else if (status == CPlayer::STATUS_TIRED) {
+        status = CPlayer::STATUS_AVAILABLE;
+    }
+    if (starter && status < CPlayer::STATUS_INJURED && (window[2] > 50 || window[3] > 50 || window[4] > 50))
+        status = CPlayer::STATUS_TIRED;
+    if (player->m_dayToDay) status = CPlayer::STATUS_DAY_TO_DAY;
+}
+
+void CTeam::DailyUpdate(bool playedToday) {
+    if (m_roster.GetSize() == 0) return;
+    for (int i = 0; i < m_roster.GetSize(); ++i) {
+        UpdatePitcherFatigue(m_roster[i], playedToday);
+        CountDownInjury(m_roster[i]);
+    }
+    CPlayer* ace = FindPlayer(m_pitchingStaff[0]);
+    if (!ace) return;
+    const uint8_t* window = ace->m_recentPitchCounts;
+    if (window[1] + window[2] + window[3] + window[4] == 0 && m_nextStarter >= 4) {
+        if (g_league->m_inPostseason || CoinFlip()) m_nextStarter = 1;
+    }
+}
+
+void CTeam::AutoHandleInjuries() {
+    if (m_isHuman) return;
+    bool hadWork = false;
+    for (int i = 0; i < m_roster.GetSize(); ++i) {
+        CPlayer* player = m_roster[i];
+        if (player->m_gameStatus < CPlayer::STATUS_INJURED || player->m_dlDays != 0 ||
+            GetPlayerLevel(player->m_id) == LEVEL_DISABLED)
+            continue;
+        hadWork = true;
+        if (player->m_injuryDays == kCareerOver) {
+            RemovePlayer(player->m_id, true);
+            player->m_isFreeAgent = 1;
+            continue;
+        }
+        const bool manyInjured = CountInjured(this) >= 3 && player->m_injuryDays >= 2;
+        bool toList = false;
+        if (player->m_gameStatus == CPlayer::STATUS_INJURED)
+            toList = !HasOtherAtPosition(player, this) || player->m_injuryDays > 7 || manyInjured;
+        else if (player->m_gameStatus == CPlayer::STATUS_DAY_TO_DAY)
+            toList = player->m_injuryDays > 10 || manyInjured;
+        if (toList) PutOnDisabledList(player->m_id);
+    }
+    if (!hadWork || g_league->m_inPostseason) return;
+    if (!g_multiDaySim) SaveRosterPlayers();
+    RunComputerManager();
+}
+
+void CTeam::ActivateHealedPlayers() {
+    if (m_isHuman) return;
+    LoadDisabledList();
+    bool activated = false;
+    for (int i = 0; i < m_roster.GetSize(); ++i) {
+        CPlayer* player = m_roster[i];
+        if (player->m_injuryDays != 0 || player->m_dlDays != 0) continue;
+        RemoveFromDisabledList(player->m_id);
+        AppendTransactionNews(CString("1    ") + player->FirstName() + " " + player->LastName() +
+                              " was activated from the DL.");
+        activated = true;
+    }
+    if (activated) RunComputerManager();
+}
