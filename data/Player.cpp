@@ -1,5 +1,6 @@
 #include "data/Player.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -62,9 +63,15 @@ bool ReadPlayerRecord(const char* fileName, int n, CPlayer& player) {
     CFile file;
     if (!file.Open(LeagueFilePath(fileName), CFile::modeRead | CFile::typeBinary)) return false;
     if (file.Seek(static_cast<long long>(n) * CPlayer::RECORD_SIZE, CFile::begin) < 0) return false;
-    std::vector<unsigned char> bytes = EncodeRecord(player, CPlayer::RECORD_SIZE);
+    std::vector<unsigned char> bytes(CPlayer::RECORD_SIZE, 0);
     unsigned got = file.Read(bytes.data(), CPlayer::RECORD_SIZE);
     if (got == 0) return false;
+    if (got < CPlayer::RECORD_SIZE) {
+        // A record cut short by the end of the file keeps what the player
+        // held beyond it.
+        std::vector<unsigned char> held = EncodeRecord(player, CPlayer::RECORD_SIZE);
+        std::copy(held.begin() + got, held.end(), bytes.begin() + got);
+    }
     DecodeRecord(player, bytes.data(), CPlayer::RECORD_SIZE);
     player.ClampLogCounts();
     return true;

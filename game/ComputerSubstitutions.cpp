@@ -17,6 +17,14 @@ CPlayer* PlayerInSpot(CTeam* team, int spot) {
 
 int CodeOf(CTeam* team, int spot) { return team->m_battingOrder[spot].m_position; }
 
+// The position a player first held in this game: a substitute keeps the way
+// he entered in the first entry of his positions played, a starter has it
+// empty and his starting position in the second.
+int FirstPositionInGame(const CPlayer* player) {
+    if (!player) return 0;
+    return player->m_positionsPlayed[0] != 0 ? player->m_positionsPlayed[0] : player->m_positionsPlayed[1];
+}
+
 bool CanPlay(const CPlayer* player, int position) {
     if (!player) return false;
     if (position == POS_DH) return true;
@@ -319,7 +327,7 @@ void CGame::ReformDefense() {
     if (m_useDH && LineupLacksDH()) {
         for (int spot = 0; spot < 9; ++spot) {
             if (CodeOf(team, spot) != 0 || m_spotHistory[side][spot].GetSize() == 0) continue;
-            if (m_spotHistory[side][spot][0]->m_positionsPlayed[0] != POS_DH) continue;
+            if (FirstPositionInGame(m_spotHistory[side][spot][0]) != POS_DH) continue;
             SetSpotPosition(spot, POS_DH, team, side);
             changed(spot);
             break;
@@ -422,7 +430,7 @@ void CGame::AnnounceSubstitutions() {
     for (int spot = 0; spot < 9; ++spot) anything = anything || m_pendingDefensiveChanges[spot] != 0;
     // The pane is started afresh only for something to announce, so a pass
     // without changes keeps the lines of the last play.
-    if (anything) ClearPlayByPlayPane();
+    if (anything && !m_simulating) ClearPlayByPlayPane();
     bool announced = false;
     if (m_pitchingChangePending) {
         EmitPlayEvent(500000);
@@ -436,7 +444,10 @@ void CGame::AnnounceSubstitutions() {
         m_redrawNeeded = 1;
         announced = true;
     }
-    if (announced && (!m_simulating || m_simUntilPending)) {
+    // Only a displayed game stops for a key: a stretch simulated ahead shows
+    // nothing of the announcement (its events are not narrated), so a wait
+    // there would halt the simulation with no prompt on the screen.
+    if (announced && !m_simulating) {
         EmitPlayEvent(PLAY_KEY_PROMPT);
         WaitForKeyOrClick();
         m_pbpLines.DeleteAll();

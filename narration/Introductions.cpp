@@ -12,12 +12,13 @@ namespace {
 
 constexpr const char* kOpenings[6] = {"Now up ...",           "At bat ...",          "Stepping into the box is ...",
                                       "Now at the plate ...", "Coming to the plate ...", "The batter is ..."};
-// The batting-order position, short and long, for positions 1 to 11.
-constexpr const char* kPositionWords[11][2] = {
+// The batting-order position, short and long, for positions 1 to 12: a
+// pinch runner comes up himself when the order goes round in his half inning.
+constexpr const char* kPositionWords[12][2] = {
     {"P", "the pitcher"},      {"C", "the catcher"},        {"1B", "the first baseman"},
     {"2B", "the second baseman"}, {"3B", "the third baseman"}, {"SS", "the shortstop"},
     {"LF", "the leftfielder"}, {"CF", "the centerfielder"}, {"RF", "the rightfielder"},
-    {"DH", "the designated hitter"}, {"PH", "the pinch hitter"},
+    {"DH", "the designated hitter"}, {"PH", "the pinch hitter"}, {"PR", "the pinch runner"},
 };
 constexpr const char* kHitlessStarts[4] = {"He`s hitless in {} at-bats", "He`s 0 for {}", "He has no hits in {} AB",
                                            "He hasn't gotten a hit in {} AB"};
@@ -59,13 +60,16 @@ void CGame::NarrateBatterUp() {
         int spot = m_battingSpot[m_battingSide];
         int position = batting && spot >= 0 && spot < 10 ? batting->m_battingOrder[spot].m_position : 0;
         int form = RandomInt(2);
-        if (position >= 1 && position <= 11) nameLine = kPositionWords[position - 1][form - 1];
+        if (position >= 1 && position <= 12) nameLine = kPositionWords[position - 1][form - 1];
     }
+    // A spot without a position word gives the name alone, without a blank
+    // in front of it.
+    if (!nameLine.IsEmpty()) nameLine += " ";
     CString nickname = NicknameOf(batter);
     if (!nickname.IsEmpty() && RandomInt(5) == 1)
-        nameLine += " " + nickname;
+        nameLine += nickname;
     else
-        nameLine += " " + Full(batter) + ".";
+        nameLine += Full(batter) + ".";
     PrintPlayByPlayLine(nameLine);
 
     if (g.m_plateAppearances > 0) {

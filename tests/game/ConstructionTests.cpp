@@ -97,15 +97,48 @@ TEST_F(GameConstruction, AWatchedGameWaitsForAKeyAfterEveryPlay) {
     // then presses "Continue" (or the first option of a human side's menu)
     // and answers each key prompt.
     for (int i = 0; i < 6; ++i) backend.Key(VK_ESCAPE);
-    CGame game(2, 1, false, false, 1);
+    {
+        CGame game(2, 1, false, false, 1);
+        ASSERT_TRUE(game.m_readyToPlay);
+        for (int i = 0; i < 1200; ++i) backend.Key(VK_RETURN);
+        // The end of the game shows its box score in the viewer: the Enters
+        // left over press its first button (Pg Up), and Esc leaves it.
+        backend.Key(VK_ESCAPE);
+        game.PlayGame();
+        EXPECT_TRUE(game.m_gameOver);
+        EXPECT_FALSE(backend.ScriptDone());
+        int inningRuns = 0;
+        for (int inning = 1; inning <= game.m_innings; ++inning) inningRuns += game.m_inningRuns[inning][1];
+        EXPECT_EQ(inningRuns, game.m_runs[1]);
+    }
+    ClearGameNotes();
+}
+
+// A computer pitching change is announced with a key prompt only while the
+// game is displayed; a stretch simulated ahead goes on without a wait.
+TEST_F(GameConstruction, AnnouncedChangesWaitForAKeyOnlyWhenTheGameIsDisplayed) {
+    for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
+    CGame game(2, 1, true, false, 1);
     ASSERT_TRUE(game.m_readyToPlay);
-    for (int i = 0; i < 1200; ++i) backend.Key(VK_RETURN);
-    game.PlayGame();
-    EXPECT_TRUE(game.m_gameOver);
-    EXPECT_FALSE(backend.ScriptDone());
-    int inningRuns = 0;
-    for (int inning = 1; inning <= game.m_innings; ++inning) inningRuns += game.m_inningRuns[inning][1];
-    EXPECT_EQ(inningRuns, game.m_runs[1]);
+    struct Case {
+        int simulating, simUntilPending;
+        bool waits;
+    };
+    for (const Case& c : {Case{0, 0, true}, Case{1, 1, false}, Case{1, 0, false}}) {
+        SCOPED_TRACE(c.simulating * 10 + c.simUntilPending);
+        game.m_simulating = static_cast<uint8_t>(c.simulating);
+        game.m_simUntilPending = static_cast<uint8_t>(c.simUntilPending);
+        game.m_pitchingChangePending = 1;
+        game.m_pbpPaneUsed = 0;
+        if (c.waits) backend.Key(VK_RETURN);
+        game.AnnounceSubstitutions();  // a wait without a key ends the test
+        EXPECT_EQ(game.m_pitchingChangePending, 0);
+        EXPECT_EQ(game.m_redrawNeeded, 1);
+        EXPECT_TRUE(backend.ScriptDone());
+        game.m_redrawNeeded = 0;
+    }
+    game.m_simulating = 1;
+    game.m_simUntilPending = 0;
     ClearGameNotes();
 }
 

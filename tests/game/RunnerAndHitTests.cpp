@@ -681,13 +681,37 @@ TEST(Defence, ThePinchHitterForTheDesignatedHitterBecomesTheDesignatedHitter) {
     for (int spot = 0; spot < 9; ++spot)
         if (team->m_battingOrder[spot].m_position == POS_DH) dhSpot = spot;
     ASSERT_GE(dhSpot, 0);
+    // The starting designated hitter, as the game was built, first in his
+    // spot's history; a pinch runner took his place and his code was cleared
+    // at the change of sides.
     CPlayer* dh = team->FindPlayer(team->m_battingOrder[dhSpot].m_playerId);
-    g.m_spotHistory[1][dhSpot].RemoveAll();
-    g.m_spotHistory[1][dhSpot].Add(dh);
-    dh->m_positionsPlayed[0] = POS_DH;
-    team->m_battingOrder[dhSpot].m_position = 0;  // his pinch hitter's code was cleared
+    ASSERT_GT(g.m_spotHistory[1][dhSpot].GetSize(), 0);
+    ASSERT_EQ(g.m_spotHistory[1][dhSpot][0], dh);
+    // A fielder batting later left his position open too, and the runner
+    // could play it: the spot of the designated hitter still gets its code
+    // back first, and the fielder returns to his own position.
+    CPlayer* runner = nullptr;
+    int fielderSpot = -1;
+    for (int i = 0; i < team->m_roster.GetSize() && !runner; ++i) {
+        CPlayer* p = team->m_roster[i];
+        if (p->m_isPitcher || p->m_gameStatus != STATUS_AVAILABLE || IsInBattingOrder(p->m_id, team)) continue;
+        for (int spot = dhSpot + 1; spot < 9 && !runner; ++spot) {
+            const int code = team->m_battingOrder[spot].m_position;
+            if (code >= POS_C && code <= POS_RF && p->m_positionRatings[code] != 0) {
+                runner = p;
+                fielderSpot = spot;
+            }
+        }
+    }
+    ASSERT_NE(runner, nullptr);
+    const int fielderCode = team->m_battingOrder[fielderSpot].m_position;
+    g.PutPlayerInLineup(dhSpot, runner->m_id, POS_PR, team, 1);
+    team->m_battingOrder[dhSpot].m_position = 0;
+    team->m_battingOrder[fielderSpot].m_position = 0;
     g.ReformDefense();
     EXPECT_EQ(team->m_battingOrder[dhSpot].m_position, POS_DH);
+    EXPECT_EQ(runner->m_gamePosition, POS_DH);
+    EXPECT_EQ(team->m_battingOrder[fielderSpot].m_position, fielderCode);
     EXPECT_EQ(g.m_pendingDefensiveChanges[dhSpot], 1);
 }
 

@@ -66,6 +66,10 @@ TEST_F(WatchedGame, TwoHumanSidesFromTheOptionsToTheLastOut) {
     CBoxScoreViewer viewer(0, true, "");
     EXPECT_GT(viewer.m_textPage->LineCount(), 20);
     Screenshot("box_score_of_the_game");
+    // The end of the shown game writes the box score again and opens the
+    // viewer on it: Esc leaves it.
+    backend.Key(VK_ESCAPE);
+    game.reset();
 }
 
 TEST_F(WatchedGame, PitchingChangesThroughTheLineupScreen) {
@@ -137,8 +141,9 @@ namespace {
 using ExhibitionRoad = GameScreenTest;
 
 // The main menu's road between two computer-managed sides: both teams
-// chosen, the options left, the pregame show left, Continue's screen asked
-// to simulate, "End" on the panel, and the game is played out.
+// chosen, the options left, the pregame show left, the first plate
+// appearance watched, Continue's screen then asked to simulate, "End" on the
+// panel, the game played out and its box score shown in the viewer.
 TEST_F(ExhibitionRoad, ChooseTeamsThenSimulateToTheEnd) {
     std::filesystem::create_directories(league.PathOf("box"));
     for (int n = 1; n <= 2; ++n) {
@@ -149,11 +154,15 @@ TEST_F(ExhibitionRoad, ChooseTeamsThenSimulateToTheEnd) {
     }
     backend.Click(145, 81).Click(145, 118);  // away team 1, home team 2
     backend.Key(VK_ESCAPE).Key(VK_ESCAPE);   // options, pregame
-    for (int i = 0; i < 4; ++i) backend.Key(VK_RETURN);  // the announced lineups and the opening
-    backend.Click(760, 37).Click(530, 335);  // Simulate, then End
+    // First plate appearance: Continue, the broadcast's opening with the home
+    // starter (it waits for a key), the key prompt after the play.
+    backend.Key(VK_RETURN).Key(VK_RETURN).Key(VK_RETURN);
+    backend.Click(760, 37).Click(530, 335);  // Continue's screen: Simulate, then End
+    backend.Click(400, 575);                 // the box score viewer at the end: CONTINUE
     RunExhibitionGame();
     EXPECT_TRUE(backend.ScriptDone());
     EXPECT_TRUE(std::filesystem::exists(league.PathOf("box/log0.txt")));
+    EXPECT_TRUE(std::filesystem::exists(league.PathOf("box/box0.txt")));
 }
 
 TEST_F(ExhibitionRoad, TheTeamChooserIgnoresEsc) {

@@ -366,6 +366,25 @@ TEST_F(BatterUpTest, LeadoffNumberAndNickname) {
     batter->m_nickname[0] = 0;
 }
 
+// A pinch runner whose turn comes round in his half inning is named as one;
+// a spot left without a position gives the name alone.
+TEST_F(BatterUpTest, APinchRunnerAtThePlateAndASpotWithoutAPosition) {
+    batter->m_gameBatting.Clear();
+    batter->m_gameBatting.m_plateAppearances = 1;
+    game.m_teams[0]->m_battingOrder[4].m_position = POS_PR;
+    Script(Draws().Int(6, 1).Tails().Int(2, 1));
+    game.NarrateBatterUp();
+    EXPECT_EQ(Lines(), (Texts{kFirst, "PR Bob Kent."}));
+    Script(Draws().Int(6, 1).Tails().Int(2, 2));
+    game.NarrateBatterUp();
+    EXPECT_EQ(Lines(), (Texts{kFirst, "the pinch runner Bob Kent."}));
+    game.m_teams[0]->m_battingOrder[4].m_position = 0;
+    Script(Draws().Int(6, 1).Tails().Int(2, 2));
+    game.NarrateBatterUp();
+    EXPECT_EQ(Lines(), (Texts{kFirst, "Bob Kent."}));
+    EXPECT_TRUE(DrawsUsedUp());
+}
+
 struct LeaderCase {
     const char* name;
     int ranks[4];

@@ -106,6 +106,9 @@ PlayedGame WatchGame(unsigned seed) {
     // lineups, pregame show).
     for (int i = 0; i < 6; ++i) backend.Key(VK_ESCAPE);
     for (int i = 0; i < 3000; ++i) backend.Key(VK_RETURN);
+    // The end of the game shows its box score in the viewer: the Enters left
+    // over press its first button (Pg Up), and Esc leaves it.
+    backend.Key(VK_ESCAPE);
     CTranscriptClock clock;
     SetClockSource(&clock);
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->ClearGameLines();
