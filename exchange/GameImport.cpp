@@ -1,0 +1,204 @@
+// The import of a game played on another copy of an internet league.
+
+#include "exchange/GameImport.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "data/Globals.h"
+#include "data/League.h"
+#include "data/Player.h"
+#include "data/Schedule.h"
+#include "data/Team.h"
+#include "exchange/ExchangeStandIns.h"
+#include "platform/files/File.h"
+#include "records/RecordBookStandIns.h"
+#include "ui/helpers/Helpers.h"
+#include "ui/toolkit/MessageBox.h"
+
+CObjectArray g_importedGameLines[2];
+
+namespace {
+
+constexpr int kTeamBytes = CTeam::kSize;
+constexpr int kPlayerBytes = CPlayer::RECORD_SIZE;
+constexpr int kLineBytes = CGameExchangeLine::kSize;
+constexpr int kTrailerBytes = CExchangeTrailer::kSize;
+// A section lists the players of one team's game roster, never more than an
+// organisation holds.
+constexpr int kMostPlayers = CTeam::kOrganizationSlots;
+constexpr long long kLongestFile =
+    2LL * (kTeamBytes + 4 + static_cast<long long>(kMostPlayers) * (kPlayerBytes + kLineBytes)) + kTrailerBytes;
+
+// Where the parts of a checked file lie.
+struct CExchangeSectionPlace {
+    long long teamAt = 0;
+    int teamNumber = 0;
+    int players = 0;
+    long long playersAt = 0;
+    long long linesAt = 0;
+};
+
+struct CExchangeFilePlaces {
+    CExchangeSectionPlace sections[2];
+    CExchangeTrailer trailer;
+};
+
+int32_t ReadInt32(const unsigned char* bytes) {
+    int32_t value = 0;
+    CRecordDecoder(bytes, 4).Field(0, value);
+    return value;
+}
+
+bool IsPlayerId(long long id) { return id >= 1 && id <= g_allPlayers.GetSize() && g_allPlayers[static_cast<int>(id) - 1]; }
+
+// The file comes from another copy of the league: every count, number and id
+// is checked against this league before anything is written, so that a
+// damaged file leaves the league as it was. Bytes after the trailer are
+// ignored: an exchange file written over an earlier, longer one keeps the
+// old tail.
+bool CheckExchangeFile(const std::vector<unsigned char>& bytes, CExchangeFilePlaces& places) {
+    const long long size = static_cast<long long>(bytes.size());
+    long long at = 0;
+    for (int side = 0; side < 2; ++side) {
+        CExchangeSectionPlace& place = places.sections[side];
+        if (size - at < kTeamBytes + 4) return false;
+        if (!CTeam::IsSoundExchangeRecord(bytes.data() + at, kTeamBytes)) return false;
+        CTeam* team = new CTeam;
+        DecodeRecord(*team, bytes.data() + at, kTeamBytes);
+        const int number = team->m_number;
+        const int subLeague = team->m_subLeague;
+        delete team;
+        if (number < 1 || number > g_league->m_teamCount || subLeague > 1) return false;
+        place.teamAt = at;
+        place.teamNumber = number;
+        const int32_t players = ReadInt32(bytes.data() + at + kTeamBytes);
+        if (players < 0 || players > kMostPlayers) return false;
+        place.players = players;
+        at += kTeamBytes + 4;
+        if (size - at < static_cast<long long>(players) * (kPlayerBytes + kLineBytes)) return false;
+        place.playersAt = at;
+        place.linesAt = at + static_cast<long long>(players) * kPlayerBytes;
+        for (int i = 0; i < players; ++i) {
+            int16_t id = 0;
+            CRecordDecoder(bytes.data() + place.playersAt + static_cast<long long>(i) * kPlayerBytes, kPlayerBytes)
+                .Field(1958, id);
+            if (!IsPlayerId(id)) return false;
+            // A line belongs to the player record in the same place.
+            CGameExchangeLine line;
+            DecodeRecord(line, bytes.data() + place.linesAt + static_cast<long long>(i) * kLineBytes, kLineBytes);
+            if (line.m_playerId != id) return false;
+        }
+        at = place.linesAt + static_cast<long long>(players) * kLineBytes;
+    }
+    if (places.sections[0].teamNumber == places.sections[1].teamNumber) return false;
+    if (size - at < kTrailerBytes) return false;
+    DecodeRecord(places.trailer, bytes.data() + at, kTrailerBytes);
+    const CExchangeTrailer& trailer = places.trailer;
+    if (trailer.m_winningPitcherId != 0 && !IsPlayerId(trailer.m_winningPitcherId)) return false;
+    if (trailer.m_losingPitcherId != 0 && !IsPlayerId(trailer.m_losingPitcherId)) return false;
+    return true;
+}
+
+// Reads the whole file; false when it cannot be read or is longer than any
+// exchange file can be.
+bool ReadExchangeFile(const CString& path, std::vector<unsigned char>& bytes) {
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return false;
+    const long long length = file.GetLength();
+    if (length < 0 || length > kLongestFile) {
+        file.Close();
+        return false;
+    }
+    bytes.assign(static_cast<size_t>(length), 0);
+    const unsigned read = length > 0 ? file.Read(bytes.data(), static_cast<unsigned>(length)) : 0;
+    file.Close();
+    return read == static_cast<unsigned>(length);
+}
+
+void StoreSection(const std::vector<unsigned char>& bytes, const CExchangeSectionPlace& place, int side) {
+    CTeam* team = new CTeam;
+    DecodeRecord(*team, bytes.data() + place.teamAt, kTeamBytes);
+    team->Save(team->m_number);
+    delete team;
+
+    // Only the stored record of the player in memory changes: his state in a
+    // game of this run stays as it was.
+    CPlayer* player = new CPlayer;
+    for (int i = 0; i < place.players; ++i) {
+        const unsigned char* record = bytes.data() + place.playersAt + static_cast<long long>(i) * kPlayerBytes;
+        player->ReadRecordBytes(record);
+        player->Save(player->m_id);
+        g_allPlayers[player->m_id - 1]->ReadRecordBytes(record);
+    }
+    delete player;
+
+    for (int i = 0; i < place.players; ++i) {
+        CGameExchangeLine* line = new CGameExchangeLine;
+        DecodeRecord(*line, bytes.data() + place.linesAt + static_cast<long long>(i) * kLineBytes, kLineBytes);
+        g_importedGameLines[side].Add(line);
+    }
+}
+
+}  // namespace
+
+CString GameExchangeFilePath(int gameId) {
+    return g_appFolder + g_leagueFolder + "\\EXPIMP\\GAME" + IntToText(gameId) + ".EXP";
+}
+
+void ImportGameResult(int gameId, bool showMessage, int displayedDay) {
+    g_importedGameLines[0].DeleteAll();
+    g_importedGameLines[1].DeleteAll();
+    const CString path = GameExchangeFilePath(gameId);
+    if (!FileExists(path)) {
+        ShowMessage("File not found :", path);
+        return;
+    }
+    std::vector<unsigned char> bytes;
+    CExchangeFilePlaces places;
+    if (!ReadExchangeFile(path, bytes) || !CheckExchangeFile(bytes, places)) {
+        ShowMessage("Not a valid game file :", path);
+        return;
+    }
+
+    StoreSection(bytes, places.sections[0], 0);
+    StoreSection(bytes, places.sections[1], 1);
+    const int awayTeam = places.sections[0].teamNumber;
+    const int homeTeam = places.sections[1].teamNumber;
+    const CExchangeTrailer trailer = places.trailer;
+
+    CScheduleDay* day = new CScheduleDay;
+    day->Load(displayedDay);
+    for (CScheduledGame& slot : day->m_games) {
+        if (slot.m_gameId != gameId) continue;
+        if (g_league->m_inPostseason)
+            RecordPlayoffWin(trailer.m_awayRuns > trailer.m_homeRuns ? slot.m_visitorTeam : slot.m_homeTeam);
+        slot.m_winningPitcher = trailer.m_winningPitcherId;
+        slot.m_losingPitcher = trailer.m_losingPitcherId;
+        slot.m_visitorRuns = static_cast<uint8_t>(trailer.m_awayRuns);
+        slot.m_homeRuns = static_cast<uint8_t>(trailer.m_homeRuns);
+        slot.m_innings = static_cast<uint8_t>(trailer.m_inningsPlayed);
+        slot.m_played = 1;
+        if (trailer.m_restarted != 0)
+            ShowMessage("The game " + GetTeamName(slot.m_visitorTeam) + " @ " + GetTeamName(slot.m_homeTeam),
+                        "was RESTARTED !!!");
+    }
+    day->Save(displayedDay);
+
+    WriteImportedGameHighlights(trailer, awayTeam, homeTeam);
+    CheckImportedBattingRecords(trailer, awayTeam, homeTeam);
+    CheckImportedPitchingRecords(trailer, awayTeam, homeTeam);
+
+    if (AreAllGamesPlayed(*day) && g_league->m_currentDay == displayedDay) AdvanceLeagueDay();
+    delete day;
+    if (showMessage) ShowMessage("Import complete !", "");
+}
+
+void ImportAllGameResults(int displayedDay) {
+    CScheduleDay* day = new CScheduleDay;
+    day->Load(displayedDay);
+    for (const CScheduledGame& slot : day->m_games)
+        if (slot.m_gameId > 0 && slot.m_played == 0) ImportGameResult(slot.m_gameId, false, displayedDay);
+    delete day;
+    ShowMessage("All found games have", "been imported !");
+}

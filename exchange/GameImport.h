@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/GameExport.h"
+#include "platform/text/CString.h"
+#include "ui/objects/ObjectArray.h"
+
+// The lines of the game being imported: element 0 the away team's, element 1
+// the home team's, in the file's order. Filled by the import, read by the
+// highlights and the record checks, emptied by the pitching checks and at the
+// start of every import.
+extern CObjectArray g_importedGameLines[2];
+
+// Imports the exchange file of game gameId (EXPIMP\GAME<id>.EXP of the league
+// folder) into schedule day displayedDay: both teams' and all their players'
+// records are replaced, the result enters the day, the game's news and record
+// checks run, and the league's day ends when the import completed it. The
+// closing "Import complete !" box shows only with showMessage. A missing or
+// unsound file is refused with a message and changes nothing.
+void ImportGameResult(int gameId, bool showMessage, int displayedDay);
+
+// Import All of the schedule screen: every unplayed game of displayedDay as
+// the day record stood before the first import.
+void ImportAllGameResults(int displayedDay);
+
+// The three passes over the imported lines, in the order the import runs them.
+void WriteImportedGameHighlights(CExchangeTrailer trailer, int awayTeam, int homeTeam);
+void CheckImportedBattingRecords(CExchangeTrailer trailer, int awayTeam, int homeTeam);
+void CheckImportedPitchingRecords(CExchangeTrailer trailer, int awayTeam, int homeTeam);
+
+// The exchange file's name for a game id.
+CString GameExchangeFilePath(int gameId);

@@ -1,0 +1,358 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+
+#include "game/Game.h"
+#include "scorebook/GameNotes.h"
+#include "tests/exchange/ExchangeFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+CRecordBook LoadBook() {
+    CRecordBook book;
+    book.Load();
+    return book;
+}
+
+int32_t Int32At(const std::string& bytes, size_t at) {
+    int32_t v = 0;
+    CRecordDecoder(reinterpret_cast<const unsigned char*>(bytes.data()) + at, 4).Field(0, v);
+    return v;
+}
+
+}  // namespace
+
+// A game played and exported by the engine in one copy of the league is
+// imported into a second copy made from the same files before the game.
+TEST_F(ExchangeTest, AGameExportedByTheEngineLandsInAnotherCopy) {
+    const int day = g_league->m_currentDay;
+    PutGame(day, 0, 7, 2, 1);
+    PutGame(day, 1, 8, 4, 3);
+    // Every player of the two teams stands one hit short of 2000.
+    for (int team : {1, 2}) {
+        CTeam t;
+        t.Load(team);
+        for (uint16_t id : t.m_organization) {
+            if (id == 0) continue;
+            CPlayer* p = g_allPlayers[id - 1];
+            p->m_battingHistory[0].m_hits = static_cast<int16_t>(p->m_battingHistory[0].m_hits + 1999 - p->CareerHits());
+            p->Save(id);
+        }
+    }
+    g_league->Save();
+    const fs::path folder = ResolvePath(g_appFolder + g_leagueFolder);
+    const fs::path copy = folder.parent_path() / "copy";
+    fs::copy(folder, copy, fs::copy_options::recursive);
+
+    // The machine that plays: a counted game, exported at its end.
+    CrtSrand(11);
+    {
+        CGame game(2, 1, true, false, 7);
+        ASSERT_TRUE(game.m_readyToPlay);
+        game.PlayGame();
+        ASSERT_TRUE(game.m_gameOver);
+        backend.Key(VK_RETURN);  // "Export the results to a file ?": Yes
+        backend.Key(VK_RETURN);  // "Results saved to"
+    }
+    ClearGameNotes();
+    ASSERT_TRUE(backend.ScriptDone());
+    const std::string file = Read("EXPIMP\\GAME7.EXP");
+    ASSERT_GT(file.size(), 2u * 3004u + 24u);
+
+    // The other machine: the league as it was before the game, and the file.
+    fs::remove_all(folder);
+    fs::copy(copy, folder, fs::copy_options::recursive);
+    CraftedGame::WriteFile(7, std::vector<unsigned char>(file.begin(), file.end()));
+    g_league->Load();
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Load(i + 1);
+    const std::string otherTeams = Read("Teams.dat");
+
+    backend.Key(VK_RETURN);  // "Import complete !"
+    ImportGameResult(7, true, day);
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_EQ(g_importedGameLines[0].GetSize() + g_importedGameLines[1].GetSize(), 0);
+
+    // Walk the file: every record landed in players.dat and in memory.
+    const std::string players = Read("players.dat");
+    const std::string teams = Read("Teams.dat");
+    size_t at = 0;
+    CExchangeTrailer trailer;
+    std::vector<CGameExchangeLine> lines[2];
+    for (int side = 0; side < 2; ++side) {
+        CTeam sent;
+        DecodeRecord(sent, reinterpret_cast<const unsigned char*>(file.data()) + at, 3000);
+        EXPECT_EQ(sent.m_number, side == 0 ? 1 : 2);
+        // The team record as sent, but for the news memos the import's news set.
+        const std::string stored = teams.substr(sent.m_number * 3000, 3000);
+        EXPECT_TRUE(stored.substr(0, 2980) == file.substr(at, 2980));
+        EXPECT_TRUE(stored.substr(2988) == file.substr(at + 2988, 12));
+        EXPECT_FALSE(stored.substr(0, 2980) == otherTeams.substr(sent.m_number * 3000, 2980));
+        const int n = Int32At(file, at + 3000);
+        ASSERT_GT(n, 20);
+        at += 3004;
+        for (int i = 0; i < n; ++i) {
+            const std::string record = file.substr(at + i * 11736, 11736);
+            int16_t id = 0;
+            CRecordDecoder(reinterpret_cast<const unsigned char*>(record.data()), 11736).Field(1958, id);
+            ASSERT_TRUE(id >= 1 && id <= g_allPlayers.GetSize());
+            EXPECT_TRUE(players.substr(static_cast<size_t>(id) * 11736, 11736) == record) << id;
+            const auto inMemory = g_allPlayers[id - 1]->RecordBytes();
+            EXPECT_TRUE(std::string(inMemory.begin(), inMemory.end()) == record) << id;
+        }
+        at += n * 11736;
+        for (int i = 0; i < n; ++i) {
+            CGameExchangeLine line;
+            DecodeRecord(line, reinterpret_cast<const unsigned char*>(file.data()) + at + i * 128, 128);
+            lines[side].push_back(line);
+        }
+        at += n * 128;
+    }
+    DecodeRecord(trailer, reinterpret_cast<const unsigned char*>(file.data()) + at, 24);
+
+    // The result is in the slot; the day is not over while game 8 waits.
+    const CScheduledGame slot = Slot(day, 0);
+    EXPECT_EQ(slot.m_played, 1);
+    EXPECT_EQ(slot.m_homeRuns, trailer.m_homeRuns);
+    EXPECT_EQ(slot.m_visitorRuns, trailer.m_awayRuns);
+    EXPECT_EQ(slot.m_innings, trailer.m_inningsPlayed);
+    EXPECT_EQ(slot.m_winningPitcher, trailer.m_winningPitcherId);
+    EXPECT_EQ(slot.m_losingPitcher, trailer.m_losingPitcherId);
+    EXPECT_NE(trailer.m_winningPitcherId, 0);
+    EXPECT_EQ(Slot(day, 1).m_played, 0);
+    EXPECT_EQ(g_league->m_currentDay, day);
+
+    // Every batter with a hit reached 2000, away team first, in file order.
+    std::vector<std::string> expected;
+    for (int side = 0; side < 2; ++side)
+        for (const CGameExchangeLine& line : lines[side])
+            if (line.m_battingLine.m_hits > 0)
+                expected.push_back("1    " + Abbreviation(side == 0 ? 1 : 2) + ": " +
+                                   Name(g_allPlayers[line.m_playerId - 1]) + " gets his 2000th career hit !!");
+    ASSERT_FALSE(expected.empty());
+    std::vector<std::string> milestones;
+    for (const std::string& line : News("news\\lnews.txt"))
+        if (line.find("career hit") != std::string::npos) milestones.push_back(line);
+    EXPECT_EQ(milestones, expected);
+
+    // The record book: each team's at-bats record is the highest season
+    // at-bats of its batters, held by the last of them in the file to reach it.
+    const CRecordBook book = LoadBook();
+    for (int side = 0; side < 2; ++side) {
+        int best = 0, holder = 0;
+        for (const CGameExchangeLine& line : lines[side]) {
+            if (line.m_battingLine.m_atBats == 0) continue;
+            const int v = g_allPlayers[line.m_playerId - 1]->m_seasonBatting.m_atBats;
+            if (v >= best) best = v, holder = line.m_playerId;
+        }
+        const CRecordEntry& entry = book.m_teamRecords[side == 0 ? 0 : 1][REC_AT_BATS];
+        EXPECT_EQ(entry.m_value, best);
+        EXPECT_EQ(entry.m_holderId, holder);
+        EXPECT_EQ(std::string(entry.m_teamName, strnlen(entry.m_teamName, 20)), City(side == 0 ? 1 : 2).substr(0, 20));
+    }
+}
+
+// Every damage to a sound file is refused with a message, before anything is
+// written: files, the player array and the import's lists stay as they were.
+TEST_F(ExchangeTest, DamagedFilesChangeNothing) {
+    const int day = g_league->m_currentDay;
+    PutGame(day, 0, 3, 2, 1);
+    CraftedGame game(1, 2);
+    for (int side = 0; side < 2; ++side)
+        for (int slot = 0; slot < 3; ++slot) {
+            CPlayer* p = g_allPlayers[CraftedGame::Member(side == 0 ? 1 : 2, slot) - 1];
+            p->m_seasonBatting.m_atBats = 99;  // differs from the stored record
+            game.Add(side, p).m_battingLine.m_atBats = 4;
+        }
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Load(i + 1);
+    const std::vector<unsigned char> sound = game.Bytes();
+    const size_t homeAt = 3004 + 3 * (11736 + 128);
+    const size_t firstPlayer = 3004;
+    const size_t firstLine = 3004 + 3 * 11736;
+    const int players = g_allPlayers.GetSize();
+
+    auto put32 = [](std::vector<unsigned char>& b, size_t at, int32_t v) {
+        for (int i = 0; i < 4; ++i) b[at + i] = static_cast<unsigned char>(static_cast<uint32_t>(v) >> (8 * i));
+    };
+    auto put16 = [](std::vector<unsigned char>& b, size_t at, int16_t v) {
+        b[at] = static_cast<unsigned char>(v & 0xFF);
+        b[at + 1] = static_cast<unsigned char>((v >> 8) & 0xFF);
+    };
+    struct Damage {
+        const char* what;
+        std::function<void(std::vector<unsigned char>&)> apply;
+    };
+    const std::vector<Damage> damages = {
+        {"empty", [](auto& b) { b.clear(); }},
+        {"cut inside the first team record", [](auto& b) { b.resize(2999); }},
+        {"cut inside a player record", [&](auto& b) { b.resize(firstPlayer + 5000); }},
+        {"cut inside the home lines", [&](auto& b) { b.resize(b.size() - 24 - 60); }},
+        {"cut inside the trailer", [](auto& b) { b.resize(b.size() - 1); }},
+        {"away team number 0", [](auto& b) { b[405] = 0; }},
+        {"home team number beyond the league", [&](auto& b) { b[homeAt + 405] = 5; }},
+        {"both teams one number", [&](auto& b) { b[homeAt + 405] = 1; }},
+        {"sub-league 2", [](auto& b) { b[2037] = 2; }},
+        {"negative player count", [&](auto& b) { put32(b, 3000, -1); }},
+        {"player count past the file", [&](auto& b) { put32(b, 3000, 4); }},
+        {"huge player count", [&](auto& b) { put32(b, 3000, 0x7FFFFFFF); }},
+        {"player id 0", [&](auto& b) { put16(b, firstPlayer + 1958, 0); }},
+        {"player id past the array", [&](auto& b) { put16(b, firstPlayer + 1958, static_cast<int16_t>(players + 1)); }},
+        {"negative player id", [&](auto& b) { put16(b, firstPlayer + 11736 + 1958, -3); }},
+        {"line of another player", [&](auto& b) { put32(b, firstLine + 112, b[firstLine + 112] % players + 1); }},
+        {"winning pitcher past the array", [&](auto& b) { put32(b, b.size() - 24 + 8, players + 1); }},
+        {"organisation id past the array", [](auto& b) { b[2038] = 0xFF, b[2039] = 0x7F; }},
+        {"garbage", [](auto& b) {
+             unsigned x = 12345;
+             for (auto& c : b) c = static_cast<unsigned char>((x = x * 1103515245 + 12345) >> 16);
+         }},
+        {"garbage of its own length", [](auto& b) {
+             std::vector<unsigned char> g(b.size());
+             for (size_t i = 0; i < g.size(); ++i) g[i] = static_cast<unsigned char>(i * 7 + 3);
+             b = g;
+         }},
+    };
+
+    std::vector<std::vector<unsigned char>> memory;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) memory.push_back(g_allPlayers[i]->RecordBytes());
+    const std::string playersDat = Read("players.dat"), teamsDat = Read("Teams.dat"), schedule = Read("schedule.dat");
+    bool shot = false;
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        std::vector<unsigned char> bytes = sound;
+        damage.apply(bytes);
+        CraftedGame::WriteFile(3, bytes);
+        g_importedGameLines[0].Add(new CGameExchangeLine);  // left over from nowhere: emptied all the same
+        backend.Key(VK_RETURN);
+        if (!shot) {
+            // Look once at the box that refuses the file.
+            DrawBackgroundScreen();
+        }
+        ImportGameResult(3, false, day);
+        EXPECT_TRUE(backend.ScriptDone());  // the refusal was shown, nothing more
+        if (!shot) {
+            Screenshot("exchange_refused_file");
+            shot = true;
+        }
+        EXPECT_TRUE(Read("players.dat") == playersDat);
+        EXPECT_TRUE(Read("Teams.dat") == teamsDat);
+        EXPECT_TRUE(Read("schedule.dat") == schedule);
+        EXPECT_EQ(Read("records.dat"), "");
+        EXPECT_EQ(Read("news\\lnews.txt"), "");
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) EXPECT_TRUE(g_allPlayers[i]->RecordBytes() == memory[i]) << i;
+        EXPECT_EQ(g_importedGameLines[0].GetSize() + g_importedGameLines[1].GetSize(), 0);
+    }
+
+    // The sound file itself goes in; bytes left behind the trailer by an
+    // earlier, longer export are not looked at.
+    std::vector<unsigned char> tailed = sound;
+    tailed.insert(tailed.end(), 500, 0xAB);
+    CraftedGame::WriteFile(3, tailed);
+    backend.Key(VK_RETURN);
+    ImportGameResult(3, true, day);
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_EQ(Slot(day, 0).m_played, 1);
+    EXPECT_EQ(g_allPlayers[CraftedGame::Member(1, 0) - 1]->m_seasonBatting.m_atBats, 99);
+}
+
+TEST_F(ExchangeTest, AMissingFileIsReportedWhateverTheFlagSays) {
+    const int day = g_league->m_currentDay;
+    PutGame(day, 0, 12, 2, 1);
+    const std::string schedule = Read("schedule.dat");
+    backend.Key(VK_RETURN);
+    ImportGameResult(12, false, day);
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_TRUE(Read("schedule.dat") == schedule);
+    EXPECT_EQ(g_league->m_currentDay, day);
+}
+
+// The day's slots and the end of the day.
+TEST_F(ExchangeTest, TheLastGameOfTheCurrentDayEndsItOnce) {
+    const int day = g_league->m_currentDay;
+    PutGame(day, 0, 5, 2, 1);
+    PutGame(day, 3, 6, 4, 3);
+    CraftedGame first(1, 2), second(3, 4);
+    first.Add(0, g_allPlayers[CraftedGame::Member(1, 0) - 1]);
+    second.Add(1, g_allPlayers[CraftedGame::Member(4, 0) - 1]);
+    first.Write(5);
+    second.Write(6);
+
+    // Shown on another day, the import fills that day and never ends one.
+    PutGame(day + 1, 0, 5, 2, 1);
+    ImportGameResult(5, false, day + 1);
+    EXPECT_EQ(Slot(day + 1, 0).m_played, 1);
+    EXPECT_EQ(g_league->m_currentDay, day);
+
+    ImportGameResult(5, false, day);
+    EXPECT_EQ(g_league->m_currentDay, day);
+    ImportGameResult(6, false, day);
+    EXPECT_EQ(g_league->m_currentDay, day + 1);
+    EXPECT_EQ(Slot(day, 3).m_played, 1);
+    EXPECT_EQ(Slot(day, 3).m_homeRuns, 3);
+    EXPECT_EQ(Slot(day, 3).m_visitorRuns, 2);
+}
+
+TEST_F(ExchangeTest, ImportAllTakesTheUnplayedGamesAndARestartIsReported) {
+    const int day = g_league->m_currentDay;
+    PutGame(day, 0, 5, 2, 1);
+    PutGame(day, 1, 6, 4, 3);
+    PutGame(day, 2, 9, 3, 1);
+    {
+        CScheduleDay record;
+        record.Load(day);
+        record.m_games[2].m_played = 1;  // imported before: its file is not read again
+        record.m_games[2].m_homeRuns = 42;
+        record.Save(day);
+    }
+    CraftedGame first(1, 2), second(3, 4);
+    first.trailer.m_restarted = 1;
+    first.Write(5);
+    second.Write(6);
+    // Game 9 has no file; a missing file would show one more box.
+    backend.Key(VK_RETURN);  // "The game ... @ ..." / "was RESTARTED !!!"
+    backend.Key(VK_RETURN);  // "All found games have" / "been imported !"
+    ImportAllGameResults(day);
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_EQ(Slot(day, 0).m_played, 1);
+    EXPECT_EQ(Slot(day, 1).m_played, 1);
+    EXPECT_EQ(Slot(day, 2).m_homeRuns, 42);
+    EXPECT_EQ(g_league->m_currentDay, day + 1);
+}
+
+TEST_F(ExchangeTest, APostseasonTieCreditsTheHomeTeam) {
+    const int day = g_league->m_currentDay;
+    g_league->m_inPostseason = 1;
+    g_league->m_playoffRound = 1;
+    g_league->m_seriesTeams[0][0] = 2;
+    g_league->m_seriesTeams[0][1] = 1;
+    PutGame(day, 0, 5, 2, 1);
+    CraftedGame game(1, 2);
+    game.trailer.m_awayRuns = 4;
+    game.trailer.m_homeRuns = 4;
+    game.Write(5);
+    ImportGameResult(5, false, day);
+    EXPECT_EQ(g_league->m_seriesWins[0][0], 1);
+    EXPECT_EQ(g_league->m_seriesWins[0][1], 0);
+    g_league->m_inPostseason = 0;
+}
+
+// Only the stored record of a player changes; his state in a game stays.
+TEST_F(ExchangeTest, APlayerKeepsHisInGameState) {
+    const int day = g_league->m_currentDay;
+    CPlayer* p = g_allPlayers[CraftedGame::Member(1, 0) - 1];
+    CraftedGame game(1, 2);
+    p->m_seasonBatting.m_homeRuns = 17;
+    game.Add(0, p);
+    p->m_seasonBatting.m_homeRuns = 0;
+    p->m_gameBatting.m_hits = 3;
+    p->m_pitchCount = 77;
+    game.Write(5);
+    ImportGameResult(5, false, day);
+    EXPECT_EQ(p->m_seasonBatting.m_homeRuns, 17);
+    EXPECT_EQ(p->m_gameBatting.m_hits, 3);
+    EXPECT_EQ(p->m_pitchCount, 77);
+    EXPECT_EQ(g_importedGameLines[0].GetSize(), 0);
+}

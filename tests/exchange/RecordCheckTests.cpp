@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "tests/exchange/ExchangeFixture.h"
+
+namespace {
+
+CPlayer* Fresh(int team, int slot) {
+    CPlayer* p = g_allPlayers[CraftedGame::Member(team, slot) - 1];
+    for (CBattingHistoryRow& row : p->m_battingHistory) row = CBattingHistoryRow();
+    for (CPitchingHistoryRow& row : p->m_pitchingHistory) row = CPitchingHistoryRow();
+    p->m_seasonBatting = CSeasonBatting();
+    p->m_seasonPitching = CSeasonPitching();
+    p->m_hittingStreak = 0;
+    return p;
+}
+
+std::string Held(const CRecordEntry& e) { return std::string(e.m_holderName, strnlen(e.m_holderName, 40)); }
+
+class RecordChecks : public ExchangeTest {
+protected:
+    int subLeague = 0;
+    std::string sub, abbr, city;
+
+    void SetUp() override {
+        ExchangeTest::SetUp();
+        CTeam team;
+        team.Load(1);
+        subLeague = team.m_subLeague;
+        const CSubLeague& block = g_league->m_subLeagues[subLeague];
+        sub = std::string(block.m_abbreviation, strnlen(block.m_abbreviation, 3));
+        abbr = Abbreviation(1);
+        city = City(1);
+    }
+    // Runs both record checks over the staged lines of the game.
+    static void Check(const CraftedGame& game) {
+        game.Stage();
+        CheckImportedBattingRecords(game.trailer, 1, 2);
+        CheckImportedPitchingRecords(game.trailer, 1, 2);
+    }
+};
+
+}  // namespace
+
+// A record taken below its threshold is its holder's without news; another
+// player who ties it at the threshold takes it and is announced.
+TEST_F(RecordChecks, TakenQuietlyThenTiedAndAnnounced) {
+    CPlayer* first = Fresh(1, 0);
+    CPlayer* second = Fresh(1, 1);
+    {
+        CraftedGame game(1, 2);
+        first->m_seasonBatting.m_atBats = 4;
+        game.Add(0, first).m_battingLine.m_atBats = 4;
+        Check(game);
+    }
+    CRecordBook book;
+    book.Load();
+    EXPECT_EQ(book.m_teamRecords[0][REC_AT_BATS].m_value, 4);
+    EXPECT_EQ(book.m_teamRecords[0][REC_AT_BATS].m_holderId, first->m_id);
+    EXPECT_EQ(book.m_leagueRecords[subLeague][REC_AT_BATS].m_holderId, first->m_id);
+    EXPECT_EQ(Held(book.m_leagueRecords[subLeague][REC_AT_BATS]), Name(first));
+    EXPECT_EQ(book.m_leagueRecords[subLeague][REC_AT_BATS].m_year, g_league->m_year);
+    EXPECT_TRUE(News("news\\lnews.txt").empty());
+    EXPECT_EQ(g_importedGameLines[0].GetSize() + g_importedGameLines[1].GetSize(), 0);
+
+    {   // He goes past the threshold while holding it: still no news.
+        CraftedGame game(1, 2);
+        first->m_seasonBatting.m_atBats = 30;
+        game.Add(0, first).m_battingLine.m_atBats = 4;
+        Check(game);
+    }
+    EXPECT_TRUE(News("news\\lnews.txt").empty());
+    {
+        CraftedGame game(1, 2);
+        second->m_seasonBatting.m_atBats = 30;
+        game.Add(0, second).m_battingLine.m_atBats = 4;
+        Check(game);
+    }
+    const std::string n = Name(second);
+    EXPECT_EQ(News("news\\lnews.txt"), (std::vector<std::string>{
+                                           "1     " + abbr + ": " + n + " sets a new season " + sub + "-Record for At-Bats with 30 !!!",
+                                           "1     " + abbr + ": " + n + " sets a new season " + city + "-Record for At-Bats with 30 !!!",
+                                       }));
+    EXPECT_EQ(News("news\\tnews1.txt"), (std::vector<std::string>{
+                                            "1     " + n + " sets a new season " + sub + "-Record for At-Bats with 30 !!!",
+                                            "1     " + n + " sets a new season Team-Record for At-Bats with 30 !!!",
+                                        }));
+    book.Load();
+    EXPECT_EQ(book.m_teamRecords[0][REC_AT_BATS].m_holderId, second->m_id);
+}
+
+// Single-game records: the nine-inning and extra-inning entries, the date,
+// and the hitting streak's own ending.
+TEST_F(RecordChecks, SingleGameEntriesAndTheHittingStreak) {
+    CPlayer* p = Fresh(1, 0);
+    p->m_seasonBatting.m_atBats = 6;
+    p->m_seasonBatting.m_hits = 1;
+    p->m_hittingStreak = 6;
+    CraftedGame game(1, 2);
+    CBattingLine& line = game.Add(0, p).m_battingLine;
+    line.m_atBats = 6;
+    line.m_hits = 1;
+    game.trailer.m_inningsPlayed = 10;
+    Check(game);
+
+    CRecordBook book;
+    book.Load();
+    const CRecordEntry& extra = book.m_leagueRecords[subLeague][REC_GAME_AT_BATS_EXTRA];
+    EXPECT_EQ(extra.m_value, 6);
+    EXPECT_EQ(extra.m_month, g_league->m_month);
+    EXPECT_EQ(extra.m_day, g_league->m_dayOfMonth);
+    EXPECT_EQ(book.m_leagueRecords[subLeague][REC_GAME_AT_BATS].m_value, 0);
+    EXPECT_EQ(book.m_leagueRecords[subLeague][REC_GAME_HITS_EXTRA].m_value, 1);
+    const std::string n = Name(p);
+    EXPECT_EQ(News("news\\lnews.txt"),
+              (std::vector<std::string>{
+                  "1     " + abbr + ": " + n + " sets a new single Extra-Inning Game " + sub + "-Record for At-Bats with 6 !!!",
+                  "1     " + abbr + ": " + n + " sets a new season " + sub + "-Record for Hitting Streak with 6 games !!!",
+                  "1     " + abbr + ": " + n + " sets a new season " + city + "-Record for Hitting Streak with 6 games !!!",
+              }));
+    EXPECT_EQ(News("news\\tnews1.txt").back(), "1     " + n + " sets a new season Team-Record for Hitting Streak with 6 games !!!");
+}
+
+TEST_F(RecordChecks, RookieHomeRunsReachTheSubLeagueFromFive) {
+    CPlayer* four = Fresh(1, 0);
+    CPlayer* five = Fresh(1, 1);
+    four->m_seasonBatting.m_homeRuns = 4;
+    five->m_seasonBatting.m_homeRuns = 5;
+    five->m_battingHistory[0].m_atBats = 129;  // still a rookie
+    CraftedGame game(1, 2);
+    game.Add(0, four).m_battingLine.m_homeRuns = 1;
+    Check(game);
+    CRecordBook book;
+    book.Load();
+    EXPECT_EQ(book.m_teamRecords[0][REC_ROOKIE_HOMERUNS].m_holderId, four->m_id);
+    EXPECT_EQ(book.m_leagueRecords[subLeague][REC_ROOKIE_HOMERUNS].m_holderId, 0);
+
+    CraftedGame again(1, 2);
+    again.Add(0, five).m_battingLine.m_homeRuns = 1;
+    Check(again);
+    book.Load();
+    EXPECT_EQ(book.m_leagueRecords[subLeague][REC_ROOKIE_HOMERUNS].m_holderId, five->m_id);
+    const std::string n = Name(five);
+    const auto news = News("news\\tnews1.txt");
+    EXPECT_NE(std::find(news.begin(), news.end(),
+                        "1     " + n + " sets a new season Team Rookie-Record for Homeruns with 5 !!!"),
+              news.end());
+    EXPECT_NE(std::find(news.begin(), news.end(),
+                        "1     " + n + " sets a new season " + sub + " Rookie-Record for Homeruns with 5 !!!"),
+              news.end());
+
+    // 130 earlier at-bats make a veteran: no rookie record for him.
+    CPlayer* veteran = Fresh(1, 2);
+    veteran->m_battingHistory[0].m_atBats = 130;
+    veteran->m_seasonBatting.m_homeRuns = 9;
+    CraftedGame third(1, 2);
+    third.Add(0, veteran).m_battingLine.m_homeRuns = 1;
+    Check(third);
+    book.Load();
+    EXPECT_EQ(book.m_teamRecords[0][REC_ROOKIE_HOMERUNS].m_holderId, five->m_id);
+}
+
+// Ten strikeouts that beat both single-game records held by others: four
+// lines, all of a single game.
+TEST_F(RecordChecks, TenStrikeoutsInAGameTakeBothRecords) {
+    CRecordBook book;
+    book.Load();
+    for (CRecordEntry* e : {&book.m_teamRecords[0][REC_GAME_PITCHER_STRIKEOUTS],
+                            &book.m_leagueRecords[subLeague][REC_GAME_PITCHER_STRIKEOUTS]})
+        e->m_value = 9, e->m_holderId = 30000;
+    for (CRecordEntry* e : {&book.m_teamRecords[0][REC_PITCHER_STRIKEOUTS],
+                            &book.m_leagueRecords[subLeague][REC_PITCHER_STRIKEOUTS],
+                            &book.m_leagueRecords[subLeague][REC_ROOKIE_STRIKEOUTS]})
+        e->m_value = 500;
+    book.Save();
+    CPlayer* p = Fresh(1, 0);
+    p->m_seasonPitching.m_strikeouts = 10;
+    CraftedGame game(1, 2);
+    game.Add(0, p).m_pitchingLine.m_strikeouts = 10;
+    Check(game);
+    const std::string n = Name(p);
+    EXPECT_EQ(News("news\\lnews.txt"), (std::vector<std::string>{
+                                           "1     " + abbr + ": " + n + " sets a new single game " + sub + "-Record for Strikeouts with 10 !!!",
+                                           "1     " + abbr + ": " + n + " sets a new single game " + city + "-Record for Strikeouts with 10 !!!",
+                                       }));
+    EXPECT_EQ(News("news\\tnews1.txt"), (std::vector<std::string>{
+                                            "1     " + n + " sets a new single game " + sub + "-Record for Strikeouts with 10 !!!",
+                                            "1     " + n + " sets a new single game Team-Record for Strikeouts with 10 !!!",
+                                        }));
+    book.Load();
+    EXPECT_EQ(book.m_teamRecords[0][REC_GAME_PITCHER_STRIKEOUTS].m_month, g_league->m_month);
+    EXPECT_EQ(book.m_leagueRecords[subLeague][REC_GAME_PITCHER_STRIKEOUTS].m_day, g_league->m_dayOfMonth);
+}
+
+// A rookie's eleventh win: the sub-league rookie record with its caption
+// joined straight to the abbreviation. 25 past innings, thirds carried, is
+// still a rookie; 26 is not.
+TEST_F(RecordChecks, ARookiesEleventhWin) {
+    CRecordBook book;
+    book.Load();
+    for (int entry : {REC_GAMES, REC_WINS}) {
+        book.m_teamRecords[0][entry].m_value = 100;
+        book.m_leagueRecords[subLeague][entry].m_value = 100;
+    }
+    book.m_leagueRecords[subLeague][REC_ROOKIE_WINS].m_value = 10;
+    book.m_leagueRecords[subLeague][REC_ROOKIE_WINS].m_holderId = 30000;
+    book.Save();
+    CPlayer* veteran = Fresh(1, 0);
+    veteran->m_pitchingHistory[0].m_innings = 25, veteran->m_pitchingHistory[0].m_thirds = 2;
+    veteran->m_pitchingHistory[1].m_thirds = 1;  // 26 past innings
+    veteran->m_seasonPitching.m_wins = 12;
+    CPlayer* rookie = Fresh(1, 1);
+    rookie->m_pitchingHistory[0].m_innings = 24, rookie->m_pitchingHistory[0].m_thirds = 2;
+    rookie->m_pitchingHistory[1].m_thirds = 1;  // 25 past innings
+    rookie->m_seasonPitching.m_innings = 80;
+    rookie->m_seasonPitching.m_wins = 11;
+    CraftedGame game(1, 2);
+    CPitchingLine& v = game.Add(0, veteran).m_pitchingLine;
+    v.m_wins = 1, v.m_games = 1;
+    CPitchingLine& r = game.Add(0, rookie).m_pitchingLine;
+    r.m_wins = 1, r.m_games = 1, r.m_gamesStarted = 2;  // a flag of 2 passes no gate
+    Check(game);
+    const std::string n = Name(rookie);
+    EXPECT_EQ(News("news\\lnews.txt"), (std::vector<std::string>{
+                                           "1     " + abbr + ": " + n + " sets a new season " + sub + "Rookie-Record for Wins with 11 !!!",
+                                       }));
+    book.Load();
+    EXPECT_EQ(book.m_leagueRecords[subLeague][REC_ROOKIE_WINS].m_holderId, rookie->m_id);
+    EXPECT_EQ(book.m_leagueRecords[subLeague][REC_GAMES_STARTED].m_holderId, 0);
+}
