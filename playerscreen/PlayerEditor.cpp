@@ -28,12 +28,13 @@ void Cycle(uint8_t& value, int bottom, int top) {
 
 void AskText(const char* prompt, char* field) { CopyToField(InputBox(prompt, ""), field, CPlayer::NAME_SIZE); }
 
-enum Store { ALWAYS, WHEN_ABOVE_ZERO };
+enum Store { ALWAYS, WHEN_ABOVE_ZERO, WHEN_NOT_ZERO };
 
 template <class T>
 void AskCount(const char* first, const char* second, T& field, Store store) {
     const int value = AskInt(first, second);
-    if (store == ALWAYS || value > 0) field = static_cast<T>(value);
+    if (store == ALWAYS || (store == WHEN_ABOVE_ZERO && value > 0) || (store == WHEN_NOT_ZERO && value != 0))
+        field = static_cast<T>(value);
 }
 
 void EditBirthday(CPlayer* p) {
@@ -150,7 +151,7 @@ void CPlayerScreen::EditField(int code, CPlayer* p) {
     case 23: Cycle(p->m_starterStamina, 0, 5); break;
     case 24: Cycle(p->m_relieverStamina, 0, 5); break;
     case 25: Cycle(p->m_holdRunners, 0, 5); break;
-    case 26: AskCount("Enter groundball pct. :", "Example : 65", p->m_groundballPct, WHEN_ABOVE_ZERO); break;
+    case 26: AskCount("Enter groundball pct. :", "Example : 65", p->m_groundballPct, WHEN_NOT_ZERO); break;
     case 27: Cycle(p->m_speed, 1, 5); break;
     case 28: Cycle(p->m_stealing, 1, 5); break;
     case 29: Cycle(p->m_sacrificeBunt, 1, 5); break;

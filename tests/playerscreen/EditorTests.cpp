@@ -92,6 +92,10 @@ TEST_F(PlayerEditor, AveragesAndCountsFollowTheirStoringRules) {
     CPlayerScreen::EditField(46, player);
     EXPECT_EQ(left.m_triples, 0);
 
+    player->m_groundballPct = 55;
+    backend.Key(VK_ESCAPE);
+    CPlayerScreen::EditField(26, player);
+    EXPECT_EQ(player->m_groundballPct, 55);
     backend.Type("7").Key(VK_RETURN);
     CPlayerScreen::EditField(76, player);
     for (int block = 0; block < 3; ++block) EXPECT_EQ(player->m_pitchingRatings[block].m_wildPitches, 7);

@@ -111,6 +111,12 @@ TEST_F(ContractTab, SignedPlayerSeenFromHisTeamMayBeOfferedAnExtension) {
     EXPECT_EQ(offer->Caption(), CString("Offer Extention"));
     EXPECT_EQ(Find(screen, 400)->Caption(), CString("View Scouting Report"));
     Screenshot("player_contract");
+
+    // The negotiation runs with this team and the screen is drawn again.
+    backend.Click(400, 290).Key(VK_RETURN).Key(VK_ESCAPE);
+    screen.Run();
+    EXPECT_EQ(screen.m_tab, 7);
+    EXPECT_NE(Find(screen, 300), nullptr);
 }
 
 TEST_F(ContractTab, ExtensionButtonNeedsATeamAClosedPeriodAndNoPendingExtension) {
