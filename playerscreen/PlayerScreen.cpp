@@ -1,5 +1,7 @@
 #include "playerscreen/PlayerScreen.h"
 
+#include <memory>
+
 #include "data/Globals.h"
 #include "data/League.h"
 #include "data/Player.h"
@@ -68,9 +70,9 @@ CPlayerScreen::~CPlayerScreen() {
 
 void ShowPlayerScreen(CPlayer* player, CTeam* team) {
     if (!player) return;
-    CPlayerScreen* screen = new CPlayerScreen(player, team);
+    // Owned so that the screen goes even when a scripted run is cut short.
+    std::unique_ptr<CPlayerScreen> screen(new CPlayerScreen(player, team));
     screen->Run();
-    delete screen;
 }
 
 void CPlayerScreen::AddButton(int left, int top, int right, int bottom, int id, const char* caption) {
