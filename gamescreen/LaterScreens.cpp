@@ -3,7 +3,6 @@
 // team chooser. Each does the least the game screens need.
 
 #include "gamescreen/LaterScreens.h"
-#include "playerscreen/PlayerScreen.h"
 
 #include <memory>
 
@@ -55,7 +54,13 @@ void BeginChooserScreen(const char* title) {
 
 }  // namespace
 
-void RunPlayerScreen(CPlayer* player, CTeam* owner) { ShowPlayerScreen(player, owner); }
+void RunPlayerScreen(CPlayer* player, CTeam*) {
+    if (!player) return;
+    ShowMessage(player->FirstName() + " " + player->LastName(),
+                PositionName(player->m_position) + ", bats " + CString(player->m_bats ? player->m_bats : ' ', 1) +
+                    ", throws " + CString(player->m_throws ? player->m_throws : ' ', 1));
+    g_pressedCommand = 0;
+}
 
 int ChoosePark() {
     BeginChooserScreen("CHOOSE PARK");
