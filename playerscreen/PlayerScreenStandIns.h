@@ -1,0 +1,14 @@
+#pragma once
+
+class CPlayer;
+class CTeam;
+
+// Stand-ins for the subsystems the player screen calls that are not part of
+// the program yet. Each does the least the screen needs.
+
+// The contract negotiation in extension mode: shows who would negotiate and
+// changes nothing.
+void NegotiateExtensionStandIn(CTeam* team, CPlayer* player);
+// The scouting report writer: writes scouting.txt of the league folder with a
+// heading line for the player.
+void WriteScoutingReportStandIn(const CPlayer* player);
