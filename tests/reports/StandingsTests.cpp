@@ -155,3 +155,125 @@ TEST(StandingsColumns, TeamTwelveLinkHasNoBlankBeforeTheDollar) {
 }
 
 }  // namespace
+
+namespace {
+
+class HomePage : public StandingsLeague {
+protected:
+    void SetUp() override {
+        OneSubLeagueTwoDivisions();
+        SetTeam({1, "Alpha", 70, 30, 100, 0.700, 0, 1, 0.270, 3.45, 1000});
+        SetTeam({2, "Cee", 59, 41, 100, 0.590, 7.5, 2, 0.261, 0.5, 0});
+        SetTeam({3, "Dee", 55, 45, 100, 0.550, 2, 3, 0.255, 4.1, 5});
+        SetTeam({4, "Ee", 59, 43, 102, 0.5784, 0.5, 2, 0.249, 10.25, -2});
+        std::memset(g_league->m_htmlInclude, 0, sizeof g_league->m_htmlInclude);
+        g_league->m_inPostseason = 0;
+        g_league->m_rookieDraftPending = 0;
+    }
+    static std::string Row31(const std::string& link, const std::string& columns) {
+        std::string s = link;
+        s.resize(std::max<size_t>(s.size(), 31), ' ');
+        return s + columns;
+    }
+};
+
+TEST_F(HomePage, StandingsBlockThenOnlyTheChosenLinkGroups) {
+    g_league->m_htmlInclude[0] = 1;  // leaders
+    g_league->m_htmlInclude[2] = 1;  // record book
+    WriteLeagueHomePage();
+    const std::vector<std::string> expected = {
+        "2  LEAGUE Test",
+        "",
+        "6  Current Date : Monday, 4/5/2000",
+        "~",
+        "",
+        "6  North Standings :",
+        "3  (Name              W   L   PCT    GB   AVG  ERA)",
+        "6   West",
+        Row31("\xA7team4.htm$   Ee\xA7", " 59  43  .578    .5  .249 10.25 "),
+        Row31("\xA7team3.htm$   Dee\xA7", " 55  45  .550     2  .255  4.10 "),
+        Row31("\xA7team2.htm$   Cee\xA7", " 59  41  .590   7.5  .261  0.50 "),
+        "6   East",
+        Row31("\xA7team1.htm$   Alpha\xA7", " 70  30  .700    --  .270  3.45 "),
+        "\xA7" "box.htm  $   BOX SCORES\xA7",
+        "\xA7" "next10.htm$   UPCOMING SCHEDULE\xA7",
+        "\xA7" "lead0.htm$   North League Leaders\xA7",
+        "\xA7" "records.htm$   Record Book\xA7",
+    };
+    EXPECT_EQ(league.ReportLines(), expected);
+    EXPECT_EQ(g_sortDescending, 0);
+}
+
+TEST_F(HomePage, PlayoffsAndEveryGroupOn) {
+    g_league->m_subLeagueCount = 2;
+    CSubLeague& south = g_league->m_subLeagues[1];
+    std::memset(south.m_name, 0, sizeof south.m_name);
+    std::strcpy(south.m_name, "South");
+    south.m_divisionCount = 0;
+    std::memset(g_league->m_htmlInclude, 1, sizeof g_league->m_htmlInclude);
+    g_league->m_rookieDraftPending = 1;
+    g_league->m_inPostseason = 1;
+    g_league->m_playoffRoundCount = 3;
+    std::memset(g_league->m_roundNames, 0, sizeof g_league->m_roundNames);
+    std::strcpy(g_league->m_roundNames[0], "Semis");
+    std::strcpy(g_league->m_roundNames[1], "Finals");
+    std::strcpy(g_league->m_roundNames[2], "Series");
+    std::memset(g_league->m_seriesTeams, 0, sizeof g_league->m_seriesTeams);
+    std::memset(g_league->m_seriesWins, 0, sizeof g_league->m_seriesWins);
+    g_league->m_seriesTeams[0][0] = 1;
+    g_league->m_seriesTeams[0][4] = 2;
+    g_league->m_seriesWins[0][0] = 2;
+    g_league->m_seriesWins[0][4] = 1;
+    WriteLeagueHomePage();
+    const auto lines = league.ReportLines();
+    const auto start = std::find(lines.begin(), lines.end(), "6  South Standings :");
+    ASSERT_NE(start, lines.end());
+    const std::vector<std::string> tail(start, lines.end());
+    const std::vector<std::string> expected = {
+        "6  South Standings :",
+        "3  (Name              W   L   PCT    GB   AVG  ERA)",
+        "",
+        "6  Playoffs :",
+        "",
+        "6   Semis :",
+        "",
+        "1       Alpha (2) against Cee (1)",
+        "",
+        "6   Finals :",
+        "",
+        "",
+        "6   Series :",
+        "",
+        "~",
+        "6 AVAILABLE REPORTS :",
+        "\xA7" "leagueb.htm$   League Batting\xA7",
+        "\xA7" "leaguep.htm$   League Pitching\xA7",
+        "\xA7" "leaguef.htm$   League Fielding\xA7",
+        "\xA7" "lfin.htm $   League Financial Report\xA7",
+        "\xA7" "standr.htm$   League Standings Report\xA7",
+        "\xA7" "agents.htm$   Free Agents\xA7",
+        "\xA7" "rookies.htm$   Avialable Rookies\xA7",
+        "\xA7" "box.htm  $   BOX SCORES\xA7",
+        "\xA7" "next10.htm$   UPCOMING SCHEDULE\xA7",
+        "~",
+        "6 LEAGUE NEWS :",
+        "\xA7" "lead0.htm$   North League Leaders\xA7",
+        "\xA7" "lead1.htm$   South League Leaders\xA7",
+        "\xA7" "lnews.htm$   General News\xA7",
+        "\xA7" "linj.htm $   Injury News\xA7",
+        "\xA7" "ltrans.htm$   Transactions News\xA7",
+        "~",
+        "6 LEAGUE HISTORY :",
+        "\xA7" "lhistory.htm$   General History\xA7",
+        "\xA7" "l3hr.htm $   3+ HR's in a Game\xA7",
+        "\xA7" "l6h.htm  $   6+ Hits in a Game\xA7",
+        "\xA7" "l15k.htm $   15+ K's in a Game\xA7",
+        "\xA7" "lnohit.htm$   No-Hitters\xA7",
+        "\xA7" "l50hr.htm$   50+ HR's in a Season\xA7",
+        "\xA7" "l20w.htm $   20+ Wins in a Season\xA7",
+        "\xA7" "records.htm$   Record Book\xA7",
+    };
+    EXPECT_EQ(tail, expected);
+}
+
+}  // namespace
