@@ -150,4 +150,21 @@ TEST_F(SchedulePages, EachWriterReplacesTheReportAndAMissingFileKeepsTheOldOne) 
     EXPECT_TRUE(IsFolder(static_cast<const char*>(g_appFolder + g_leagueFolder + "\\news\\report.txt")));
 }
 
+TEST_F(SchedulePages, DaysOutsideTheScheduleShowAnEmptyHeading) {
+    // Past the schedule's last day and before its first, a day reads as an empty record.
+    g_league->m_currentDay = 364;
+    WriteUpcomingSchedulePage();
+    auto lines = league.ReportLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "6  , 0/0/0");
+    g_league->m_currentDay = 3;
+    g_league->m_htmlBoxScoreDays = 7;
+    std::memset(g_league->m_htmlFolder, 0, sizeof g_league->m_htmlFolder);
+    WriteBoxScoresPage();
+    lines = league.ReportLines();
+    int empty = 0;
+    for (const auto& l : lines) empty += l == "6  , 0/0/0";
+    EXPECT_EQ(empty, 6);  // days 0 down to -5
+}
+
 }  // namespace
