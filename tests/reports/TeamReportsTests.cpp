@@ -422,4 +422,41 @@ TEST_F(TeamReports, EmptyPoolsGiveTheirHeadingsOnly) {
                              " " + Right("Good", 9) + " " + "  B ");
 }
 
+TEST_F(TeamReports, FreeAgentsBestFirstWithGradesAndLetters) {
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->m_isFreeAgent = 0;
+    auto agent = [](int index, const char* first, const char* last, int value) {
+        CPlayer* p = g_allPlayers[index];
+        SetName(p, first, last);
+        p->m_isFreeAgent = 1;
+        p->m_experience = 3;
+        p->m_retired = 0;
+        p->m_isPitcher = 0;
+        p->m_position = 6;
+        p->m_age = 27;
+        p->m_value = static_cast<uint16_t>(value);
+        const uint8_t grades[6] = {7, 2, 3, 4, 5, 6};  // AVG, 2B, 3B, HR, K, BB
+        std::memcpy(p->m_battingGrades[CPlayer::GRADES_OVERALL], grades, 6);
+        p->m_speed = 5;
+        p->m_stealing = 0;
+        p->m_positionRatings[6] = 3;
+        return p;
+    };
+    CPlayer* low = agent(4, "Lo", "Value", 100);
+    CPlayer* high = agent(5, "John", "Smith", 300);
+    g_allPlayers[6]->m_isFreeAgent = 1;
+    g_allPlayers[6]->m_experience = 2;
+    g_allPlayers[6]->m_retired = 1;  // retired: in no list
+    WritePlayerPoolReport(0);
+    const auto lines = league.ReportLines();
+    ASSERT_EQ(lines.size(), 12u);
+    auto row = [](const CPlayer* p, const char* name) {
+        return Padded(Padded("\xA7" + std::to_string(p->m_id) + ".htm", 10) + "$  " + name + "\xA7", 35) +
+               "27  SS    7  2  3  4  6  5   A    *     C ";
+    };
+    EXPECT_EQ(lines[6], row(high, "J. Smith"));
+    EXPECT_EQ(lines[7], row(low, "L. Value"));
+    EXPECT_EQ(lines[8], "~");
+    EXPECT_EQ(g_sortDescending, 1);
+}
+
 }  // namespace
