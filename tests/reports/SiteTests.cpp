@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <set>
+
+#include "data/Player.h"
+#include "data/Team.h"
+#include "reports/HtmlSite.h"
+#include "reports/Standings.h"
+#include "tests/reports/ReportsTestSupport.h"
+#include "tests/support/HeadlessScreen.h"
+
+namespace {
+
+class SiteExport : public HeadlessScreenTest {
+protected:
+    ReportsLeague league;
+    std::string site;
+
+    void SetUp() override {
+        HeadlessScreenTest::SetUp();
+        DrawBackgroundScreen();
+        site = league.ProgramFolder() + "/site";
+        std::filesystem::create_directories(site);
+        SetFolder(site);
+        std::strcpy(g_league->m_htmlColors[0], "#000000");
+        std::strcpy(g_league->m_htmlColors[1], "#EFEFDF");
+        std::strcpy(g_league->m_htmlColors[2], "#0000FF");
+    }
+    void SetFolder(const std::string& folder) {
+        std::memset(g_league->m_htmlFolder, 0, sizeof g_league->m_htmlFolder);
+        ASSERT_LT(folder.size(), sizeof g_league->m_htmlFolder);
+        std::memcpy(g_league->m_htmlFolder, folder.data(), folder.size());
+    }
+    std::set<std::string> Pages() const {
+        std::set<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(site)) names.insert(e.path().filename().string());
+        return names;
+    }
+};
+
+TEST_F(SiteExport, EveryGroupOffWritesTheHomePageAndTheTeamPagesOnly) {
+    std::memset(g_league->m_htmlInclude, 0, sizeof g_league->m_htmlInclude);
+    g_league->m_htmlBoxScoreDays = 0;
+    ExportHtmlSite();
+    std::set<std::string> expected = {"league.htm"};
+    for (int n = 1; n <= g_league->m_teamCount; ++n) expected.insert("team" + std::to_string(n) + ".htm");
+    EXPECT_EQ(Pages(), expected);
+    EXPECT_EQ(std::string(g_league->m_htmlFolder), site + "\\");
+    // Used again with its backslash, the folder stays as it is.
+    ExportHtmlSite();
+    EXPECT_EQ(std::string(g_league->m_htmlFolder), site + "\\");
+}
+
+TEST_F(SiteExport, EveryGroupOnWritesEveryPageWithEscapedTextAndLinks) {
+    {
+        CTeam t;
+        t.Load(1);
+        std::memset(t.m_city, 0, sizeof t.m_city);
+        std::strcpy(t.m_city, "A&B <x>");
+        t.Save(1);
+    }
+    g_allPlayers[1]->m_retired = 1;
+    g_league->m_htmlBoxScoreDays = 7;
+    g_league->m_currentDay = 10;
+    g_league->m_rookieDraftPending = 0;
+    ExportHtmlSite();
+    const auto pages = Pages();
+    for (const char* name : {"league.htm", "lfin.htm", "leagueb.htm", "leaguep.htm", "leaguef.htm", "standr.htm",
+                             "next10.htm", "agents.htm", "rookies.htm", "box.htm", "lnews.htm", "linj.htm", "ltrans.htm",
+                             "lhistory.htm", "lnohit.htm", "l3hr.htm", "l6h.htm", "l15k.htm", "l50hr.htm", "l20w.htm",
+                             "records.htm", "lead0.htm", "lead1.htm"})
+        EXPECT_TRUE(pages.count(name)) << name;
+    for (int n = 1; n <= g_league->m_teamCount; ++n)
+        for (const char* form : {"team%d.htm", "team%db.htm", "team%df.htm", "team%dp.htm", "team%dm.htm", "team%dfi.htm",
+                                 "tnews%d.htm", "tdev%d.htm", "tinj%d.htm", "ttrans%d.htm", "this%d.htm"}) {
+            char name[32];
+            std::snprintf(name, sizeof name, form, n);
+            EXPECT_TRUE(pages.count(name)) << name;
+        }
+    EXPECT_TRUE(pages.count(std::to_string(g_allPlayers[0]->m_id) + ".htm"));
+    EXPECT_FALSE(pages.count(std::to_string(g_allPlayers[1]->m_id) + ".htm"));
+    EXPECT_TRUE(pages.count(std::to_string(g_allPlayers[2]->m_id) + ".htm"));
+    // A team name with markup characters shows as text on every page.
+    for (const char* page : {"/team1.htm", "/league.htm", "/standr.htm", "/leagueb.htm"}) {
+        const std::string html = FileText(site + page);
+        EXPECT_NE(html.find("A&amp;B &lt;x&gt;"), std::string::npos) << page;
+        EXPECT_EQ(html.find("<x>"), std::string::npos) << page;
+    }
+    const std::string home = FileText(site + "/league.htm");
+    for (const char* target : {"href=\"team1.htm", "href=\"leagueb.htm", "href=\"box.htm", "href=\"next10.htm",
+                               "href=\"lead0.htm", "href=\"lead1.htm", "href=\"records.htm", "href=\"lnews.htm"})
+        EXPECT_NE(home.find(target), std::string::npos) << target;
+    EXPECT_EQ(home.find("href=\"rookies.htm"), std::string::npos);
+    const std::string teamPage = FileText(site + "/team2.htm");
+    for (const char* target : {"href=\"team2b.htm", "href=\"team2p.htm", "href=\"team2f.htm", "href=\"team2m.htm",
+                               "href=\"team2fi.htm", "href=\"tnews2.htm", "href=\"this2.htm"})
+        EXPECT_NE(teamPage.find(target), std::string::npos) << target;
+}
+
+TEST_F(SiteExport, AMissingFolderIsReportedAndNothingIsWritten) {
+    SetFolder(league.ProgramFolder() + "/nowhere");
+    backend.Key(VK_RETURN);
+    ExportHtmlSite();
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_TRUE(Pages().empty());
+    EXPECT_EQ(std::string(g_league->m_htmlFolder), league.ProgramFolder() + "/nowhere\\");
+    Screenshot("html_export_missing_folder");
+}
+
+}  // namespace
