@@ -55,7 +55,10 @@ void CDraftScreen::FinishDraw() {
     for (int i = 0; i < m_buttons.GetSize(); ++i) m_buttons[i]->Draw();
     if (m_buttons.GetSize() > 0) m_buttons[0]->ShowFocus();
     m_focus = 0;
-    if (m_phase == 2) m_list->Draw();
+    if (m_phase == 2) {
+        m_list->Draw();
+        RedrawDraftAreaHeaders(m_buttons);
+    }
     ShowMouse();
     PresentBackBuffer();
 }
@@ -159,7 +162,7 @@ void CDraftScreen::DrawDrafting() {
     else if (g_league && g_league->m_replayMode) season = "Display Real Life Stats";
     else season = "Display " + IntToText(year - 1) + " Stats";
     AddButton(209, season, 370, 125, 653, 145);
-    AddPlayerListHeaders(m_buttons, *m_list);
+    AddDraftAreaHeaders(m_buttons, m_list->m_mode, false);
     static const char* const kFilters[] = {"All", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "SP", "MR", "CL"};
     static const int kFilterIds[] = {500, 502, 503, 504, 505, 506, 507, 508, 509, 510, 511, 512, 513};
     int x = 100;
@@ -193,10 +196,11 @@ void CDraftScreen::RebuildList() {
 }
 
 void CDraftScreen::SortByColumn(int id) {
-    CPlayerArray::Comparator less = ColumnComparator(id, m_list->m_showReference != 0);
+    CPlayerArray::Comparator less = DraftAreaComparator(id, m_list->m_showReference != 0);
     if (less) m_list->m_rows.Sort(less);
     m_list->m_firstRow = 0;
     m_list->Draw();
+    RedrawDraftAreaHeaders(m_buttons);
     PresentBackBuffer();
     g_draftSortColumn = id;
 }

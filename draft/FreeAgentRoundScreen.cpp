@@ -77,7 +77,7 @@ void CFreeAgentRoundScreen::Draw() {
     else if (g_league && g_league->m_replayMode) season = "Display Real Life Stats";
     else season = "Display " + IntToText(year - 1) + " Stats";
     AddButton(209, season, 370, 125, 653, 145);
-    AddPlayerListHeaders(m_buttons, *m_list);
+    AddDraftAreaHeaders(m_buttons, m_list->m_mode, true);
     static const char* const kFilters[] = {"All", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "SP", "MR", "CL"};
     static const int kFilterIds[] = {300, 302, 303, 304, 305, 306, 307, 308, 309, 310, 311, 312, 313};
     int x = 100;
@@ -95,6 +95,7 @@ void CFreeAgentRoundScreen::Draw() {
     m_focus = 0;
     ShowMouse();
     m_list->Draw();
+    RedrawDraftAreaHeaders(m_buttons);
     PresentBackBuffer();
 }
 
@@ -118,10 +119,11 @@ void CFreeAgentRoundScreen::RebuildList() {
 }
 
 void CFreeAgentRoundScreen::SortByColumn(int id) {
-    CPlayerArray::Comparator less = ColumnComparator(id, m_list->m_showReference != 0);
+    CPlayerArray::Comparator less = DraftAreaComparator(id, m_list->m_showReference != 0);
     if (less) m_list->m_rows.Sort(less);
     m_list->m_firstRow = 0;
     m_list->Draw();
+    RedrawDraftAreaHeaders(m_buttons);
     PresentBackBuffer();
     g_freeAgentSortColumn = id;
 }
