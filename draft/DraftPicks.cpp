@@ -62,11 +62,16 @@ void CDraftScreen::RecordPick(CTeam& team, CPlayer& player) {
     CDraftState::AppendLog("1    " + city + " pick:  " + PickText(player));
 }
 
-void CDraftScreen::MakePick(bool showMessage) {
+bool CDraftScreen::MakePick(bool showMessage) {
     CDraftState& s = *m_state;
+    const int onClock = s.TeamOnClock();
+    if (onClock == 0) {
+        ShowMessage("The draft file is damaged !", "");
+        return false;
+    }
     m_team = new CTeam;
     CTeam& team = *m_team;
-    team.Load(s.m_order[s.m_pick - 1]);
+    team.Load(onClock);
     team.LoadOrganization();
     s.SortPool();
     const int noDh = team.m_useDh ? 0 : 1;
@@ -161,15 +166,18 @@ void CDraftScreen::MakePick(bool showMessage) {
     m_team = nullptr;
     BuildDraftPool();
     s.AdvancePick();
+    return true;
 }
 
 void CDraftScreen::FinishRound() {
     const int round = m_state->m_round;
-    while (!m_state->m_finished && m_state->m_round == round) MakePick(false);
+    while (!m_state->m_finished && m_state->m_round == round)
+        if (!MakePick(false)) break;
 }
 
 void CDraftScreen::FinishDraft() {
-    while (!m_state->m_finished) MakePick(false);
+    while (!m_state->m_finished)
+        if (!MakePick(false)) break;
 }
 
 void CDraftScreen::HandPick() {
@@ -179,8 +187,12 @@ void CDraftScreen::HandPick() {
     const int id = m_list->PickPlayer();
     if (id == 0) return;
     if (id < 1 || id > g_allPlayers.GetSize()) return;
+    if (s.TeamOnClock() == 0) {
+        ShowMessage("The draft file is damaged !", "");
+        return;
+    }
     m_team = new CTeam;
-    m_team->Load(s.m_order[s.m_pick - 1]);
+    m_team->Load(s.TeamOnClock());
     CPlayer* player = g_allPlayers[id - 1];
     const bool yes = AskYesNo("Sign " + Bounded(player->m_firstName, sizeof player->m_firstName) + " " +
                                   Bounded(player->m_lastName, sizeof player->m_lastName) + " ?",

@@ -102,8 +102,9 @@ void CDraftScreen::DrawSetUp() {
     int x = 200, y = 100;
     for (int i = 1; i <= Teams(); ++i) {
         CTeam team;
-        const int number = s.m_order[i - 1];
-        if (number >= 1 && number <= Teams()) team.Load(number);
+        // A damaged draft.dat may hold anything here; only teams of the league count.
+        const int number = s.m_order[i - 1] >= 1 && s.m_order[i - 1] <= Teams() ? s.m_order[i - 1] : 0;
+        if (number != 0) team.Load(number);
         BlitSurface(g_bmpSchedb1, x, y, 180, 25, 0);
         DraftAreaText(x + 5, y + 3, IntToText(i) + ")", 6, 2, false, false);
         AddButton(number + 300, Bounded(team.m_city, sizeof team.m_city), x + 40, y + 2, x + 160, y + 23);
@@ -135,8 +136,8 @@ void CDraftScreen::DrawDrafting() {
     const CDraftState& s = *m_state;
     {
         CTeam team;
-        const int slot = s.m_pick >= 1 && s.m_pick <= CDraftState::kSlots ? s.m_order[s.m_pick - 1] : 0;
-        if (slot >= 1 && slot <= Teams()) team.Load(slot);
+        const int slot = s.TeamOnClock();
+        if (slot != 0) team.Load(slot);
         DraftAreaText(550, 15,
                       "Round : " + IntToText(s.m_round) + "/" + IntToText(s.m_rounds) + ", Pick : " + IntToText(s.m_pick) +
                           ", Team :" + Bounded(team.m_city, sizeof team.m_city),

@@ -35,7 +35,8 @@ public:
     void Draw();
     void Run();
 
-    void MakePick(bool showMessage);
+    // False, with a message, when draft.dat names no team of this league on the clock.
+    bool MakePick(bool showMessage);
     void FinishRound();
     void FinishDraft();
     void HandPick();

@@ -98,6 +98,13 @@ void CDraftState::AdvancePick() {
     }
 }
 
+int CDraftState::TeamOnClock() const {
+    const int n = TeamCount();
+    if (m_pick < 1 || m_pick > n) return 0;
+    const int team = m_order[m_pick - 1];
+    return team >= 1 && team <= n ? team : 0;
+}
+
 bool IsDraftEligible(const CPlayer& player) {
     return player.m_isFreeAgent && (player.m_experience == 0 || (g_league && g_league->m_draftInProgress));
 }

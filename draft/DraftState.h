@@ -34,6 +34,9 @@ public:
     bool IsTeamFree(int team) const;
     void RandomizeOrder();
     void AdvancePick();
+    // The team number in the slot on the clock, or 0 when a damaged record
+    // names no slot 1..N or no team 1..N there.
+    int TeamOnClock() const;
 
     // The draft's own position-group checks and choice (computer picks).
     bool PoolHasGroup(int group) const;

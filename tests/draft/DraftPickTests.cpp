@@ -185,4 +185,26 @@ TEST_F(DraftPicks, RookieDraftDropsACandidateFromAFullGroupAndLooksForACatcher) 
     EXPECT_EQ(catcher->m_isFreeAgent, 0);
 }
 
+TEST_F(DraftPicks, ADamagedDraftFileStopsThePicksWithAMessage) {
+    league.FreeAgent("Al", "Amateur", 6, 450);
+    CDraftState s;
+    s.m_order[0] = 1;
+    s.m_order[1] = 99;  // no such team
+    s.m_round = 1;
+    s.m_pick = 1;
+    s.m_rounds = 3;
+    s.Save();
+    CDraftScreen screen;
+    screen.m_state->m_pick = 2;
+    BuildDraftPool();
+    backend.Key(VK_RETURN);
+    screen.FinishDraft();
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_EQ(screen.m_state->m_pick, 2);
+    screen.m_state->m_pick = 71;
+    backend.Key(VK_RETURN);
+    EXPECT_FALSE(screen.MakePick(false));
+    EXPECT_EQ(g_draftPool.GetSize(), 1);
+}
+
 }  // namespace
