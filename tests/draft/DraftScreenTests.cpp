@@ -83,6 +83,16 @@ TEST_F(DraftScreens, SetUpPhaseShowsTheOrderAndOptions) {
     EXPECT_EQ(Find(screen, 206)->Caption(), CString("Rookies Report"));
     EXPECT_NE(Find(screen, 500), nullptr);
     Screenshot("draft_drafting");
+
+    screen.m_phase = 3;
+    screen.m_orderCount = 1;
+    screen.m_state->m_order[0] = 4;
+    for (int k = 1; k < 4; ++k) screen.m_state->m_order[k] = 0;
+    screen.Draw();
+    ASSERT_EQ(screen.m_buttons.GetSize(), 3);
+    EXPECT_EQ(screen.m_buttons[2]->Caption(), CString("Capston"));
+    EXPECT_EQ(screen.m_buttons[2]->Top(), 162);
+    Screenshot("draft_custom_order");
 }
 
 TEST_F(DraftScreens, RoundsAnswerAndContinueThenBackTwice) {

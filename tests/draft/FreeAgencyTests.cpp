@@ -5,6 +5,7 @@
 #include "tests/draft/DraftTestSupport.h"
 #include "tests/support/HeadlessScreen.h"
 #include "ui/Comparators.h"
+#include "ui/helpers/Helpers.h"
 
 namespace {
 
@@ -237,6 +238,30 @@ TEST_F(FreeAgency, ComputerTeamBidsForAStarterItLacks) {
     EXPECT_EQ(starter->m_freeAgentOffer.m_team, 1);
     EXPECT_GE(starter->m_freeAgentOffer.m_salary, GetContractDemand(*starter, false).m_salary);
     EXPECT_EQ(screen.m_team->m_number, 1);
+}
+
+TEST_F(FreeAgency, OfferRaisesTheDemandByTheScriptedDraws) {
+    CTeam team;
+    team.Load(1);
+    team.m_isHuman = 0;
+    team.m_market = 1;
+    team.m_cash = 90000000;
+    for (uint16_t& id : team.m_organization) id = 0;  // no starters: the roster need is 11
+    CPlayer* starter = league.FreeAgent("Sam", "Starter", 1, 100, 5, 1);
+    BuildFreeAgentPool();
+    const CContractTerms demand = GetContractDemand(*starter, false);
+    ASSERT_EQ(RosterGroupNeed(team), 11);
+    // One candidate: a raise of 5 percent, ten percent more for the need, one year more.
+    ScriptRandomValues({RFor(10, 5), RFor(3, 1)});
+    MakeFreeAgentOffer(11, team);
+    EXPECT_EQ(ScriptedRandomValuesLeft(), 0);
+    int s = demand.m_salary + RoundToHundred(demand.m_salary * 5 / 100.0);
+    s += RoundToHundred(s * 10 / 100.0);
+    EXPECT_EQ(starter->m_freeAgentOffer.m_salary, s);
+    EXPECT_EQ(starter->m_freeAgentOffer.m_years, demand.m_years + 1);
+    EXPECT_EQ(starter->m_freeAgentOffer.m_team, 1);
+    EXPECT_EQ(starter->m_freeAgentOffer.m_bigLeague, 1);
+    ClearRandomScript();
 }
 
 }  // namespace
