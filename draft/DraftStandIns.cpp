@@ -1,0 +1,160 @@
+// Stand-ins for services of areas built elsewhere. Each does the least the
+// draft and the signing period ask of it, and is weak, so the real one wins.
+#include "draft/DraftStandIns.h"
+
+#include <cstring>
+
+#include "data/Globals.h"
+#include "data/League.h"
+#include "ui/Comparators.h"
+#include "ui/helpers/Helpers.h"
+
+#define STAND_IN __attribute__((weak))
+
+// Rosters: the first free organisation slot, then a level with room.
+STAND_IN void AddPlayerToTeam(CTeam& team, int playerId) {
+    if (playerId < 1 || playerId > g_allPlayers.GetSize()) return;
+    CPlayer* p = g_allPlayers[playerId - 1];
+    p->m_isFreeAgent = 0;
+    p->m_seasonsUnsigned = 0;
+    p->Save(playerId);
+    for (uint16_t& slot : team.m_organization)
+        if (slot == 0) {
+            slot = static_cast<uint16_t>(playerId);
+            break;
+        }
+    auto place = [playerId](uint16_t* list, int size) {
+        for (int i = 0; i < size; ++i)
+            if (list[i] == 0) {
+                list[i] = static_cast<uint16_t>(playerId);
+                return true;
+            }
+        return false;
+    };
+    if (g_league && g_league->m_rookieDraftPending) {
+        if (place(team.m_aRoster, 50) || place(team.m_aaRoster, 50) || place(team.m_aaaRoster, 50)) return;
+        return;
+    }
+    const int limit = g_league ? g_league->m_activeRosterLimit : 25;
+    int active = 0;
+    for (uint16_t id : team.m_activeRoster) active += id != 0;
+    if (active < limit && place(team.m_activeRoster, 50)) return;
+    if (place(team.m_aaaRoster, 50) || place(team.m_aaRoster, 50)) return;
+    place(team.m_aRoster, 50);
+}
+
+STAND_IN int PositionGroup(const CPlayer& p) {
+    if (p.m_pitcherRole >= 1 && p.m_pitcherRole <= 3) return 10 + p.m_pitcherRole;
+    return p.m_position;
+}
+
+STAND_IN bool OrganisationGroupFull(CTeam& team, int group) {
+    team.m_roster.RemoveAll();
+    team.LoadOrganization();
+    g_sortDescending = 1;
+    team.m_roster.Sort(LessByValue);
+    int count[16] = {};
+    for (int i = 0; i < team.m_roster.GetSize(); ++i) {
+        const CPlayer* p = team.m_roster[i];
+        if (!p) continue;
+        if (p->m_pitcherRole >= 1 && p->m_pitcherRole <= 3) ++count[10 + p->m_pitcherRole];
+        else if (p->m_position >= 2 && p->m_position <= 10) ++count[p->m_position];
+    }
+    team.m_roster.RemoveAll();
+    switch (group) {
+        case 11: return count[11] >= 19;
+        case 12: return count[12] >= 19;
+        case 13: return count[13] >= 4;
+        case 2: return count[2] >= 11;
+        default: return group >= 3 && group <= 9 && count[group] >= 9;
+    }
+}
+
+// The demand: 10000 dollars a point of value, held to 100000..10000000, then
+// the signing period's share of it.
+STAND_IN CContractTerms GetContractDemand(const CPlayer& p, bool) {
+    CContractTerms terms;
+    terms.m_bigLeague = 1;
+    int salary = p.m_value * 10000;
+    if (salary < 100000) salary = 100000;
+    if (salary > 10000000) salary = 10000000;
+    int years = p.m_age < 30 ? 3 : 2;
+    const bool open = g_league && g_league->m_freeAgencyOpen;
+    const int round = g_league ? g_league->m_freeAgencyRound : 1;
+    if (!open) {
+        salary = salary * 30 / 100;
+        years = 1;
+    } else if (round == 1) {
+        if (p.m_seasonsUnsigned >= 1) salary = salary * 40 / 100;
+    } else if (round == 2) {
+        salary = salary * 70 / 100;
+    } else if (round == 3) {
+        salary = salary / 2;
+        years = 1;
+    } else {
+        salary = p.m_value >= 350 ? salary / 2 : salary * 20 / 100;
+        years = 1;
+    }
+    if (salary < 100000) salary = 100000;
+    terms.m_years = years;
+    terms.m_salary = salary;
+    return terms;
+}
+
+STAND_IN int EvaluateContractOffer(const CPlayer& p, const CContractTerms& offer, bool extension) {
+    const CContractTerms demand = GetContractDemand(p, extension);
+    const int dy = demand.m_years, d = demand.m_salary, y = offer.m_years, s = offer.m_salary;
+    const bool open = g_league && g_league->m_freeAgencyOpen;
+    const int round = g_league ? g_league->m_freeAgencyRound : 0;
+    if (open && round == 2 && y > dy && s < 6000000) return 2;
+    if (open && round >= 3 && y > 1 && s < 6000000) return 2;
+    if (!open && !extension && y > 1) return 2;
+    if (y > 1 && p.m_age + y >= 42) return 3;
+    if (y > 6 && s < 2.0 * d) return 2;
+    if (y > 8 && s < 4.0 * d) return 2;
+    if (s > 8.0 * d) return 0;
+    if (y >= dy + 2 && p.m_experience <= 3 && s < 2.0 * d) return 2;
+    if (p.m_age < 25 && s < 2.0 * d && y > 4) return 2;
+    if (y == dy && s >= d) return 0;
+    if (y == dy + 1 && s >= RoundToHundred(d * 0.8)) return 0;
+    if (y >= dy + 2 && s >= RoundToHundred(d * 0.75)) return 0;
+    if (y == dy - 1 && s >= RoundToHundred(d * 1.2)) return 0;
+    if (y == dy - 2 && s >= RoundToHundred(d * 1.4)) return 0;
+    if (y < dy - 1) return 4;
+    return 1;
+}
+
+STAND_IN void SubmitFreeAgentOffer(CPlayer& p, const CContractTerms& offer, int teamNumber) {
+    if (EvaluateContractOffer(p, offer, false) != 0) return;
+    const int Y = p.m_freeAgentOffer.m_years, S = p.m_freeAgentOffer.m_salary;
+    const int y = offer.m_years, s = offer.m_salary;
+    const bool beats = S == 0 || (y == Y && s > S) || (y == Y + 1 && RoundToHundred(S) < RoundToHundred(s * 0.8)) ||
+                       (y >= Y + 2 && S < RoundToHundred(s * 0.75)) || (y == Y - 1 && RoundToHundred(s * 1.2) >= S) ||
+                       (y == Y - 2 && RoundToHundred(s * 1.3) >= S) || (y == Y - 3 && RoundToHundred(s * 1.5) >= S) ||
+                       s >= RoundHalfUp(S * 1.5);
+    if (!beats) return;
+    p.m_freeAgentOffer = offer;
+    p.m_freeAgentOffer.m_team = teamNumber;
+}
+
+STAND_IN void RunComputerTrades() {}
+STAND_IN void ManageComputerTeams() {}
+STAND_IN void StartAllPlayersDraft() {}
+
+STAND_IN CString GetTeamName(int teamNumber) {
+    CTeam team;
+    team.Load(teamNumber);
+    return CString(team.m_city, static_cast<int>(strnlen(team.m_city, sizeof team.m_city)));
+}
+
+STAND_IN CString PadLeft(const CString& text, int width) {
+    CString padded = text;
+    while (padded.GetLength() < width) padded = " " + padded;
+    return padded;
+}
+
+STAND_IN void WritePlayerPoolReport(int) {}
+STAND_IN int ChooseTeam(const CString&) { return 1; }
+STAND_IN void RunPlayerScreen(CPlayer*, CTeam*) {}
+STAND_IN void RunTeamScreen(CTeam*) {}
+STAND_IN void RunNegotiateContractScreen(CTeam*, CPlayer*, int) {}

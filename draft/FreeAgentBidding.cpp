@@ -1,0 +1,259 @@
+// The computer teams' offers in the free-agent signing period.
+#include "data/Globals.h"
+#include "data/League.h"
+#include "draft/DraftStandIns.h"
+#include "draft/FreeAgency.h"
+#include "ui/Comparators.h"
+#include "ui/helpers/Helpers.h"
+#include "ui/toolkit/MessageBox.h"
+
+int32_t g_freeAgentGroupStrength[14];
+
+namespace {
+
+const int kMarketCaps[8] = {2500000, 4000000, 5000000, 6000000, 7000000, 8500000, 9500000, 10000000};
+
+int MarketLevel(const CTeam& team) {
+    int level = team.m_market;
+    if (level < 1) level = 1;
+    if (level > 8) level = 8;
+    return level;
+}
+
+int BandStep(int group) {
+    if (group == 12) return RoundToHundred(1000000 * 0.6);
+    if (group == 13) return RoundToHundred(1000000 * 0.7);
+    return 1000000;
+}
+
+struct GroupCounts {
+    int count[16] = {};
+};
+
+// Organisation counts by role and primary position; starters above 300 only
+// when asked.
+GroupCounts CountOrganisation(CTeam& team, bool startersAbove300) {
+    GroupCounts c;
+    team.LoadOrganization();
+    for (int i = 0; i < team.m_roster.GetSize(); ++i) {
+        const CPlayer* p = team.m_roster[i];
+        if (!p) continue;
+        if (p->m_pitcherRole >= 1 && p->m_pitcherRole <= 3) {
+            if (p->m_pitcherRole == 1 && startersAbove300 && p->m_value <= 300) continue;
+            ++c.count[10 + p->m_pitcherRole];
+        } else if (p->m_position >= 2 && p->m_position <= 10) {
+            ++c.count[p->m_position];
+        }
+    }
+    team.m_roster.RemoveAll();
+    return c;
+}
+
+int CurrentRound() { return g_league ? g_league->m_freeAgencyRound : 0; }
+
+}  // namespace
+
+int FreeAgentMarketCap(int market, int group) {
+    if (market < 1) market = 1;
+    if (market > 8) market = 8;
+    const int cap = kMarketCaps[market - 1];
+    if (group == 12) return RoundToHundred(cap * 0.6);
+    if (group == 13) return RoundToHundred(cap * 0.7);
+    return cap;
+}
+
+bool CanAffordFreeAgentSalary(int salary, CTeam& team) {
+    if (salary <= 300000) return true;
+    long long committed = 0;
+    for (int k = 0; k < CTeam::kOrganizationSlots; ++k) {
+        const int id = team.m_organization[k];
+        if (id < 1 || id > g_allPlayers.GetSize()) continue;
+        const CPlayer* p = g_allPlayers[id - 1];
+        if (p && p->m_contract.m_bigLeague) committed += p->m_contract.m_salary;
+    }
+    for (int i = 0; i < g_freeAgentPool.GetSize(); ++i) {
+        const CPlayer* p = g_freeAgentPool[i];
+        if (p->m_freeAgentOffer.m_team == team.m_number) committed += p->m_freeAgentOffer.m_salary;
+    }
+    if (!team.m_isHuman && team.m_market <= 7 && salary > kMarketCaps[MarketLevel(team) - 1]) return false;
+    const long long income = static_cast<long long>(team.m_lastYearMerchandising) + team.m_lastYearBroadcasting +
+                             team.m_lastYearAttendanceRevenue + team.m_lastYearPlayoffRevenue + team.m_cash;
+    return committed + salary <= income;
+}
+
+void ComputeFreeAgentGroupStrengths(CTeam& team) {
+    int sum[14] = {};
+    int count[14] = {};
+    for (int g = 0; g < 14; ++g) g_freeAgentGroupStrength[g] = 0;
+    team.LoadOrganization();
+    g_sortDescending = 1;
+    team.m_roster.Sort(LessByValue);
+    int starters = 0, relievers = 0;
+    bool closer = false;
+    bool position[11] = {};
+    for (int i = 0; i < team.m_roster.GetSize(); ++i) {
+        const CPlayer* p = team.m_roster[i];
+        if (!p) continue;
+        if (p->m_pitcherRole == 1 && starters < 5) {
+            sum[11] += p->m_value;
+            ++starters;
+        } else if (p->m_pitcherRole == 2 && relievers < 4) {
+            sum[12] += p->m_value;
+            ++relievers;
+        } else if (p->m_pitcherRole == 3 && !closer) {
+            sum[13] = p->m_value;
+            closer = true;
+        }
+        if (p->m_position >= 2 && p->m_position <= 10 && !position[p->m_position]) {
+            position[p->m_position] = true;
+            sum[p->m_position] = p->m_value;
+            count[p->m_position] = 1;
+        }
+    }
+    team.m_roster.RemoveAll();
+    if (starters < 5) sum[11] = 0;
+    count[11] = 5;
+    count[12] = 5;
+    count[13] = closer ? 1 : 0;
+    for (int g = 1; g <= 13; ++g)
+        if (count[g] > 0) g_freeAgentGroupStrength[g] = RoundHalfUp(static_cast<double>(sum[g]) / count[g]);
+}
+
+bool FreeAgentFitsBudget(int group, CTeam& team) {
+    const int cap = FreeAgentMarketCap(team.m_market, group);
+    for (int i = 0; i < g_freeAgentPool.GetSize(); ++i) {
+        const CPlayer& p = *g_freeAgentPool[i];
+        if (PositionGroup(p) != group) continue;
+        if (GetContractDemand(p, false).m_salary <= cap) return true;
+    }
+    return false;
+}
+
+int RosterGroupNeed(CTeam& team) {
+    const GroupCounts c = CountOrganisation(team, false);
+    struct Minimum {
+        int group, below;
+    };
+    const Minimum order[] = {{11, 5}, {2, 2}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}, {12, 5}, {13, 1}};
+    for (const Minimum& m : order)
+        if (c.count[m.group] < m.below && FreeAgentFitsBudget(m.group, team)) return m.group;
+    return 0;
+}
+
+int FreeAgentNeed(CTeam& team, bool firstPass) {
+    const GroupCounts c = CountOrganisation(team, false);
+    const int order[] = {11, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13};
+    for (int g : order) {
+        int quota;
+        if (g == 11) quota = firstPass ? 6 : 9;
+        else if (g == 12) quota = firstPass ? 8 : 16;
+        else if (g == 13) quota = firstPass ? 1 : 2;
+        else quota = firstPass ? 3 : 4;
+        if (c.count[g] < quota && FreeAgentFitsBudget(g, team)) return g;
+    }
+    // Nothing short: in the last round any group but the closers, else none.
+    return CurrentRound() == 5 ? RandomInt(11) + 1 : 0;
+}
+
+bool FreeAgentGroupFull(CTeam& team, int group) {
+    const GroupCounts c = CountOrganisation(team, true);
+    switch (group) {
+        case 11: return c.count[11] >= 11;
+        case 12: return c.count[12] >= 16;
+        case 13: return c.count[13] >= 4;
+        case 2: return c.count[2] >= 6;
+        default: return group >= 3 && group <= 9 && c.count[group] >= 5;
+    }
+}
+
+int CollectFreeAgentCandidates(int group, CTeam& team) {
+    g_sortDescending = 1;
+    team.m_scratchList.RemoveAll();
+    const int cap = FreeAgentMarketCap(team.m_market, group);
+    const int step = BandStep(group);
+    int floor = cap - step;
+    for (;;) {
+        for (int i = 0; i < g_freeAgentPool.GetSize(); ++i) {
+            CPlayer* p = g_freeAgentPool[i];
+            if (PositionGroup(*p) != group) continue;
+            const int salary = GetContractDemand(*p, false).m_salary;
+            if (CanAffordFreeAgentSalary(salary, team) && salary <= cap && (salary >= floor || CurrentRound() >= 3))
+                team.m_scratchList.Add(p);
+        }
+        floor -= step;
+        if (floor < 0 || team.m_scratchList.GetSize() >= 11) break;
+    }
+    return team.m_scratchList.GetSize();
+}
+
+namespace {
+
+void OfferTo(CPlayer& player, int group, CTeam& team, bool marketBonus) {
+    CContractTerms terms = GetContractDemand(player, false);
+    int s = terms.m_salary;
+    int y = terms.m_years;
+    s = s + RoundToHundred(s * static_cast<double>(RandomInt(10)) / 100);
+    if (group == RosterGroupNeed(team)) s = s + RoundToHundred(s * 10.0 / 100);
+    if (marketBonus && team.m_market >= 8 && CoinFlip()) s = s + RoundToHundred(s * static_cast<double>(RandomInt(10)) / 100);
+    if (RandomInt(3) == 1) y = y + 1;
+    terms.m_years = y;
+    terms.m_salary = s;
+    SubmitFreeAgentOffer(player, terms, team.m_number);
+}
+
+}  // namespace
+
+void MakeFreeAgentOffer(int group, CTeam& team) {
+    const int n = CollectFreeAgentCandidates(group, team);
+    if (n == 0) return;
+    const int round = CurrentRound();
+    if (n == 1) OfferTo(*team.m_scratchList[0], group, team, true);
+    else if (round >= 1 && round <= 3) OfferTo(*team.m_scratchList[RandomInt(n) - 1], group, team, true);
+    if (round == 4 || round == 5) {
+        CPlayer& p = *team.m_scratchList[RandomInt(n) - 1];
+        if (group == RosterGroupNeed(team) || !CoinFlip()) OfferTo(p, group, team, false);
+    }
+}
+
+void CFreeAgentRoundScreen::MakeComputerOffers() {
+    if (!g_league || !g_league->m_freeAgencyOpen) {
+        ShowMessage("Free agent peroid is over !", "");
+        return;
+    }
+    const int remembered = m_teamNumber;
+    ShowPleaseWait("COMPUTER OFFERS");
+    const int teams = g_league->m_teamCount;
+    for (int t = 1; t <= teams; ++t) {
+        m_team->Load(t);
+        if (m_team->m_isHuman) continue;
+        const int g = RosterGroupNeed(*m_team);
+        if (g != 0) MakeFreeAgentOffer(g, *m_team);
+    }
+    const int round = g_league->m_freeAgencyRound;
+    if (round == 5) {
+        for (int t = 1; t <= teams; ++t) {
+            m_team->Load(t);
+            if (m_team->m_isHuman) continue;
+            // The last round's fallback names a random group, so the first
+            // pass always names one.
+            const int g = FreeAgentNeed(*m_team, true);
+            if (g != 0) MakeFreeAgentOffer(g, *m_team);
+        }
+    } else if (round >= 1 && round <= 4) {
+        static const int kOddRounds[] = {11, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 12};
+        static const int kEvenRounds[] = {12, 13, 10, 9, 8, 7, 6, 5, 4, 3, 2, 11};
+        const int* passes = round % 2 == 1 ? kOddRounds : kEvenRounds;
+        for (int i = 0; i < 12; ++i) {
+            const int g = passes[i];
+            for (int t = 1; t <= teams; ++t) {
+                m_team->Load(t);
+                if (m_team->m_isHuman) continue;
+                ComputeFreeAgentGroupStrengths(*m_team);
+                if (g == 10 && !m_team->m_useDh) continue;
+                if (g_freeAgentGroupStrength[g] < g_league->m_groupStrength[g]) MakeFreeAgentOffer(g, *m_team);
+            }
+        }
+    }
+    m_team->Load(remembered);
+    m_computerOffersMade = 1;
+}

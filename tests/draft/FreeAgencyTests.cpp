@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include "draft/DraftStandIns.h"
+#include "draft/FreeAgency.h"
+#include "tests/draft/DraftTestSupport.h"
+#include "tests/support/HeadlessScreen.h"
+#include "ui/Comparators.h"
+#include "ui/helpers/Helpers.h"
+
+namespace {
+
+class FreeAgency : public HeadlessScreenTest {
+protected:
+    DraftLeague league;
+
+    void SetUp() override {
+        HeadlessScreenTest::SetUp();
+        PaintPanel(g_bmpEcke, 0x0010, 0xFFE0);
+        PaintPanel(g_bmpEcke2, 0x18C6, 0x8410);
+        league.SetCity(1, "Rivertown");
+        league.SetCity(2, "Bolton");
+        league.SetCity(3, "Capston");
+        league.SetCity(4, "Dunmore");
+        g_league->m_freeAgencyOpen = 1;
+        g_league->m_freeAgencyRound = 1;
+        CreateFolder(LeagueFilePath("news"));
+    }
+    void TearDown() override {
+        g_freeAgentPool.RemoveAll();
+        HeadlessScreenTest::TearDown();
+    }
+
+    static CContractTerms Offer(int years, int salary, int team) {
+        CContractTerms t;
+        t.m_bigLeague = 1;
+        t.m_years = years;
+        t.m_salary = salary;
+        t.m_team = team;
+        return t;
+    }
+
+    static void SetAllHuman(bool human) {
+        for (int t = 1; t <= g_league->m_teamCount; ++t) {
+            CTeam team;
+            team.Load(t);
+            team.m_isHuman = human;
+            team.Save(t);
+        }
+    }
+};
+
+TEST_F(FreeAgency, PoolHoldsExperiencedFreeAgentsBestFirstWithTheirOffersErased) {
+    CPlayer* amateur = league.FreeAgent("Al", "Amateur", 6, 900);
+    CPlayer* low = league.FreeAgent("Lo", "Value", 2, 200, 4);
+    CPlayer* high = league.FreeAgent("Hi", "Value", 3, 700, 4);
+    CPlayer* retired = league.FreeAgent("Old", "Timer", 4, 800, 12);
+    retired->m_retired = 1;
+    low->m_freeAgentOffer = Offer(2, 500000, 3);
+    amateur->m_freeAgentOffer = Offer(1, 100000, 2);
+    g_sortDescending = 0;
+    BuildFreeAgentPool();
+    ASSERT_EQ(g_freeAgentPool.GetSize(), 2);
+    EXPECT_EQ(g_freeAgentPool[0], high);
+    EXPECT_EQ(g_freeAgentPool[1], low);
+    EXPECT_EQ(low->m_freeAgentOffer.m_team, 0);
+    EXPECT_EQ(low->m_freeAgentOffer.m_salary, 0);
+    EXPECT_EQ(amateur->m_freeAgentOffer.m_team, 2);  // outside the pool: kept
+}
+
+TEST_F(FreeAgency, SigningLineEndsInYearOrYears) {
+    CPlayer* p = league.FreeAgent("Al", "Amateur", 6, 500, 3);
+    CTeam team;
+    team.Load(1);
+    struct Case {
+        int years, salary;
+        const char* line;
+    } cases[] = {
+        {1, 2500000, "1     Rivertown : SS Al Amateur, for 2.500.000 per year, over 1 year."},
+        {0, 150000, "1     Rivertown : SS Al Amateur, for 150.000 per year, over 0 year."},
+        {3, 12000000, "1     Rivertown : SS Al Amateur, for 12.000.000 per year, over 3 years."},
+    };
+    for (const Case& c : cases) {
+        p->m_contract = Offer(c.years, c.salary, 0);
+        EXPECT_EQ(std::string(FreeAgentSigningLine(team, *p)), c.line);
+    }
+    CPlayer* pitcher = league.FreeAgent("Cy", "Arm", 1, 500, 3, 1);
+    pitcher->m_contract = Offer(2, 400000, 0);
+    LogFreeAgentSigning(team, *pitcher);
+    EXPECT_EQ(league.File("news\\agentlog.txt"), "1     Rivertown : P  Cy Arm, for 400.000 per year, over 2 years.\n");
+}
+
+TEST_F(FreeAgency, OfferingsReportListsStandingOffersByLastName) {
+    CPlayer* b = league.FreeAgent("Bob", "Baker", 6, 300, 3);
+    league.FreeAgent("Nat", "Nooffer", 2, 800, 3);
+    CPlayer* a = league.FreeAgent("Al", "Adams", 1, 500, 3, 3);
+    CPlayer* lower = league.FreeAgent("Ed", "deVries", 3, 400, 3);
+    BuildFreeAgentPool();
+    b->m_freeAgentOffer = Offer(3, 2500000, 2);
+    a->m_freeAgentOffer = Offer(1, 150000, 4);
+    lower->m_freeAgentOffer = Offer(2, 12345678, 1);
+    g_sortDescending = 0;
+    WriteOfferingsReport();
+    EXPECT_EQ(league.File("news\\creport.txt"),
+              "\n6   Offerings Report :\n\n6   Name                     Salary   Years    Offering Team\n\n"
+              "3   P  A Adams      $         150.000     1            Dunmore\n"
+              "3   SS B Baker      $       2.500.000     3             Bolton\n"
+              "3   1B E deVries    $      12.345.678     2          Rivertown\n");
+    EXPECT_EQ(g_sortDescending, 1);
+    EXPECT_EQ(g_freeAgentPool[0]->m_value, 800);
+    EXPECT_EQ(g_freeAgentPool[3]->m_value, 300);
+}
+
+TEST_F(FreeAgency, AffordabilityByMoneyAndMarket) {
+    CTeam team;
+    team.Load(1);
+    team.m_isHuman = 0;
+    team.m_lastYearMerchandising = 0;
+    team.m_lastYearBroadcasting = 0;
+    team.m_lastYearAttendanceRevenue = 0;
+    team.m_lastYearPlayoffRevenue = 0;
+    team.m_cash = 0;
+    for (uint16_t& id : team.m_organization) id = 0;
+    team.m_market = 1;
+    EXPECT_TRUE(CanAffordFreeAgentSalary(300000, team));  // always
+    EXPECT_FALSE(CanAffordFreeAgentSalary(300100, team));  // no money
+    team.m_cash = 50000000;
+    EXPECT_TRUE(CanAffordFreeAgentSalary(2500000, team));
+    EXPECT_FALSE(CanAffordFreeAgentSalary(2500100, team));  // over the market cap
+    team.m_market = 8;
+    EXPECT_TRUE(CanAffordFreeAgentSalary(20000000, team));  // no cap from level 8 on
+    team.m_isHuman = 1;
+    team.m_market = 1;
+    EXPECT_TRUE(CanAffordFreeAgentSalary(20000000, team));  // only the computer keeps to the cap
+    // Offers standing in this round count as payroll.
+    team.m_isHuman = 0;
+    team.m_market = 8;
+    CPlayer* p = league.FreeAgent("Al", "Amateur", 6, 500, 3);
+    BuildFreeAgentPool();
+    p->m_freeAgentOffer = Offer(2, 45000000, 1);
+    EXPECT_FALSE(CanAffordFreeAgentSalary(6000000, team));
+    EXPECT_TRUE(CanAffordFreeAgentSalary(5000000, team));
+    EXPECT_EQ(FreeAgentMarketCap(1, 12), 1500000);
+    EXPECT_EQ(FreeAgentMarketCap(6, 13), 5950000);
+    EXPECT_EQ(FreeAgentMarketCap(10, 11), 10000000);
+}
+
+TEST_F(FreeAgency, GroupStrengthsOfAnOrganisation) {
+    CTeam team;
+    team.Load(1);
+    for (uint16_t& id : team.m_organization) id = 0;
+    int k = 0;
+    for (int i = 0; i < 4; ++i) team.m_organization[k++] = league.FreeAgent("M", "Rel", 1, 400, 3, 2)->m_id;
+    team.m_organization[k++] = league.FreeAgent("S", "Start", 1, 500, 3, 1)->m_id;
+    team.m_organization[k++] = league.FreeAgent("C", "Close", 1, 333, 3, 3)->m_id;
+    team.m_organization[k++] = league.FreeAgent("C", "One", 2, 250, 3)->m_id;
+    team.m_organization[k++] = league.FreeAgent("C", "Two", 2, 350, 3)->m_id;
+    ComputeFreeAgentGroupStrengths(team);
+    EXPECT_EQ(g_freeAgentGroupStrength[12], 320);  // 1600 / 5
+    EXPECT_EQ(g_freeAgentGroupStrength[11], 0);    // fewer than five starters
+    EXPECT_EQ(g_freeAgentGroupStrength[13], 333);
+    EXPECT_EQ(g_freeAgentGroupStrength[2], 350);   // the best catcher
+    EXPECT_EQ(g_freeAgentGroupStrength[3], 0);
+}
+
+TEST_F(FreeAgency, RoundEndSignsStandingOffersAndMovesOn) {
+    SetAllHuman(true);
+    CPlayer* p = league.FreeAgent("Al", "Amateur", 6, 500, 3);
+    CPlayer* other = league.FreeAgent("Bo", "Unsigned", 2, 300, 3);
+    CFreeAgentRoundScreen screen;
+    BuildFreeAgentPool();
+    p->m_freeAgentOffer = Offer(1, 2500000, 2);
+
+    backend.Key(VK_RETURN);
+    screen.NextRound();  // the computer has not offered yet
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_EQ(g_league->m_freeAgencyRound, 1);
+    EXPECT_EQ(p->m_freeAgentOffer.m_team, 2);
+
+    screen.MakeComputerOffers();  // every team human: only the flag
+    EXPECT_EQ(screen.m_computerOffersMade, 1);
+    screen.NextRound();
+    EXPECT_EQ(p->m_isFreeAgent, 0);
+    EXPECT_EQ(p->m_contract.m_years, 1);
+    EXPECT_EQ(p->m_contract.m_salary, 2500000);
+    EXPECT_EQ(p->m_contract.m_bigLeague, 1);
+    EXPECT_EQ(p->m_contract.m_team, 0);
+    EXPECT_EQ(g_league->m_freeAgencyRound, 2);
+    EXPECT_EQ(screen.m_computerOffersMade, 0);
+    ASSERT_EQ(g_freeAgentPool.GetSize(), 1);
+    EXPECT_EQ(g_freeAgentPool[0], other);
+    CTeam bolton;
+    bolton.Load(2);
+    bool signedUp = false;
+    for (uint16_t id : bolton.m_organization) signedUp |= id == p->m_id;
+    EXPECT_TRUE(signedUp);
+    EXPECT_EQ(league.File("news\\agentlog.txt"),
+              "1     Bolton : SS Al Amateur, for 2.500.000 per year, over 1 year.\n\n6  Round 2 :\n");
+    const auto leagueNews = league.Lines("news\\ltrans.txt");
+    ASSERT_GE(leagueNews.size(), 2u);
+    EXPECT_EQ(leagueNews[leagueNews.size() - 2],
+              "1   Bolton: Free agent SS Al Amateur has been signed to a contract of");
+    EXPECT_EQ(leagueNews.back(), "1     $2.500.000 per year, for 1 years.");
+    const auto teamNews = league.Lines("news\\ttrans2.txt");
+    ASSERT_GE(teamNews.size(), 2u);
+    EXPECT_EQ(teamNews[teamNews.size() - 2], "1     Free agent SS Al Amateur has been signed to a contract of");
+    EXPECT_EQ(teamNews.back(), "1     $2.500.000 per year, for 1 years.");
+}
+
+TEST_F(FreeAgency, FinishAllRoundsClosesThePeriodAfterRoundFive) {
+    SetAllHuman(true);
+    league.FreeAgent("Bo", "Unsigned", 2, 300, 3);
+    g_league->m_freeAgencyRound = 3;
+    CFreeAgentRoundScreen screen;
+    BuildFreeAgentPool();
+    screen.FinishAllRounds();
+    EXPECT_EQ(g_league->m_freeAgencyOpen, 0);
+    EXPECT_EQ(g_league->m_freeAgencyRound, 6);
+    EXPECT_EQ(league.File("news\\agentlog.txt"), "\n6  Round 4 :\n\n6  Round 5 :\n");
+    backend.Key(VK_RETURN);
+    screen.MakeComputerOffers();  // "Free agent peroid is over !"
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_EQ(screen.m_computerOffersMade, 0);
+}
+
+TEST_F(FreeAgency, ComputerTeamBidsForAStarterItLacks) {
+    SetAllHuman(true);
+    CTeam team;
+    team.Load(1);
+    team.m_isHuman = 0;
+    team.m_market = 8;
+    team.m_cash = 90000000;
+    for (uint16_t& id : team.m_organization) id = 0;
+    team.Save(1);
+    CPlayer* starter = league.FreeAgent("Sam", "Starter", 1, 300, 5, 1);
+    CFreeAgentRoundScreen screen;
+    BuildFreeAgentPool();
+    screen.MakeComputerOffers();
+    EXPECT_EQ(starter->m_freeAgentOffer.m_team, 1);
+    EXPECT_GE(starter->m_freeAgentOffer.m_salary, GetContractDemand(*starter, false).m_salary);
+    EXPECT_EQ(screen.m_team->m_number, 1);
+}
+
+TEST_F(FreeAgency, OfferRaisesTheDemandByTheScriptedDraws) {
+    CTeam team;
+    team.Load(1);
+    team.m_isHuman = 0;
+    team.m_market = 1;
+    team.m_cash = 90000000;
+    for (uint16_t& id : team.m_organization) id = 0;  // no starters: the roster need is 11
+    CPlayer* starter = league.FreeAgent("Sam", "Starter", 1, 100, 5, 1);
+    BuildFreeAgentPool();
+    const CContractTerms demand = GetContractDemand(*starter, false);
+    ASSERT_EQ(RosterGroupNeed(team), 11);
+    // One candidate: a raise of 5 percent, ten percent more for the need, one year more.
+    ScriptRandomValues({RFor(10, 5), RFor(3, 1)});
+    MakeFreeAgentOffer(11, team);
+    EXPECT_EQ(ScriptedRandomValuesLeft(), 0);
+    int s = demand.m_salary + RoundToHundred(demand.m_salary * 5 / 100.0);
+    s += RoundToHundred(s * 10 / 100.0);
+    EXPECT_EQ(starter->m_freeAgentOffer.m_salary, s);
+    EXPECT_EQ(starter->m_freeAgentOffer.m_years, demand.m_years + 1);
+    EXPECT_EQ(starter->m_freeAgentOffer.m_team, 1);
+    EXPECT_EQ(starter->m_freeAgentOffer.m_bigLeague, 1);
+    ClearRandomScript();
+}
+
+}  // namespace
