@@ -85,11 +85,20 @@ TEST_F(SeasonTest, SimulatedSeasonPlaysEveryScheduledGameOnce) {
     // prepare; this season goes without the break.
     Generate(24, 3, false);
     const int first = g_league->m_currentDay;
+    int lastScheduled = first;
+    for (int d = first; d <= 365; ++d)
+        if (CountResults(d, d).scheduled > 0) lastScheduled = d;
     CrtSrand(33);
     CLeagueCalendarScreen screen;
+    // Day by day up to the postseason: the regular season and any
+    // tie-breaker count in the standings, the postseason series do not.
+    while (!g_league->m_inPostseason && g_league->m_currentDay <= 365) screen.SimulateDay();
+    const int lastBooked = g_league->m_currentDay - 1;
     screen.SimulateToEnd(true);
-    const SeasonFigures f = CountResults(first, g_league->m_currentDay - 1);
-    EXPECT_EQ(f.scheduled, 4 * 24 / 2);
+    const SeasonFigures regular = CountResults(first, lastScheduled);
+    EXPECT_EQ(regular.scheduled, 4 * 24 / 2);
+    EXPECT_EQ(regular.played, regular.scheduled);
+    const SeasonFigures f = CountResults(first, lastBooked);
     EXPECT_EQ(f.played, f.scheduled);
     EXPECT_EQ(f.playedTwice, 0);
     EXPECT_EQ(f.ties, 0);
@@ -106,7 +115,7 @@ TEST_F(SeasonTest, SimulatedSeasonPlaysEveryScheduledGameOnce) {
         }
     }
     EXPECT_EQ(wins, losses);
-    EXPECT_EQ(wins, 4 * 24 / 2);
+    EXPECT_EQ(wins, f.played);
     if (booked > 0) {
         EXPECT_TRUE(g_league->m_inPostseason);
     }
