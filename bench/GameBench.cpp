@@ -50,9 +50,9 @@ struct DefaultLeague {
         folder = made ? made : "/tmp";
         std::filesystem::current_path(folder);
         g_appFolder = CString(folder.c_str()) + "\\";
-        CLeaguePlan spec;  // the default league, ZOD2000.LG
-        BuildLeague(spec);
-        g_leagueFolder = spec.folder;
+        CLeaguePlan plan;  // the default league, ZOD2000.LG
+        BuildLeague(plan);
+        g_leagueFolder = plan.folder;
         ReadLeague();
         residentAfterLoad = ResidentMegabytes("VmRSS:");
         for (uint8_t& option : g_league->m_jumpInOptions) option = 0;

@@ -19,11 +19,11 @@ protected:
         const std::set<std::string> wanted = {"sback1.bmp",  "logo.bmp",    "buback1.bmp", "buback2.bmp",
                                               "buback3.bmp", "buback4.bmp", pictures::ParkPictureName(7)};
         std::filesystem::create_directories("Graphics");
-        for (const auto& spec : pictures::PictureCatalog()) {
-            if (!wanted.count(spec.file)) continue;
-            pictures::Image image(spec.width, spec.height);
-            spec.paint(image);
-            ASSERT_TRUE(pictures::WriteBmp("Graphics/" + spec.file, image));
+        for (const auto& entry : pictures::PictureCatalog()) {
+            if (!wanted.count(entry.file)) continue;
+            pictures::Image image(entry.width, entry.height);
+            entry.paint(image);
+            ASSERT_TRUE(pictures::WriteBmp("Graphics/" + entry.file, image));
         }
         for (int i = 0; i < kDisplaySurfaceCount; ++i) {
             const DisplaySurface& s = kDisplaySurfaces[i];

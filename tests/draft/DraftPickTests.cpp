@@ -52,13 +52,13 @@ protected:
 
 TEST(DraftNeed, NamesTheFirstGroupShortOfYoungPlayers) {
     // Players of a working list: position, role, age.
-    struct Spec {
+    struct Profile {
         int position, role, age;
     };
-    auto needOf = [](std::vector<Spec> specs) {
+    auto needOf = [](std::vector<Profile> profiles) {
         CTeam team;
         std::vector<CPlayer*> owned;
-        for (const Spec& s : specs) {
+        for (const Profile& s : profiles) {
             auto* p = new CPlayer;
             p->m_position = static_cast<int16_t>(s.position);
             p->m_isPitcher = s.position == 1;
@@ -72,7 +72,7 @@ TEST(DraftNeed, NamesTheFirstGroupShortOfYoungPlayers) {
         for (CPlayer* p : owned) delete p;
         return need;
     };
-    std::vector<Spec> full;
+    std::vector<Profile> full;
     for (int pos = 2; pos <= 9; ++pos) full.push_back({pos, 0, 25}), full.push_back({pos, 0, 25});
     for (int i = 0; i < 6; ++i) full.push_back({1, 1, 25});
     for (int i = 0; i < 5; ++i) full.push_back({1, 2, 25});
@@ -80,20 +80,20 @@ TEST(DraftNeed, NamesTheFirstGroupShortOfYoungPlayers) {
     EXPECT_EQ(needOf(full), 15);
     EXPECT_EQ(needOf({}), 2);
 
-    std::vector<Spec> oldCatchers = full;
+    std::vector<Profile> oldCatchers = full;
     oldCatchers[0].age = 36;
     oldCatchers[1].age = 40;
     EXPECT_EQ(needOf(oldCatchers), 2);  // players of 36 and over do not count
 
-    std::vector<Spec> fiveStarters = full;
+    std::vector<Profile> fiveStarters = full;
     fiveStarters.erase(fiveStarters.begin() + 16);
     EXPECT_EQ(needOf(fiveStarters), 11);
 
-    std::vector<Spec> noCloser = full;
+    std::vector<Profile> noCloser = full;
     noCloser.pop_back();
     EXPECT_EQ(needOf(noCloser), 13);
 
-    std::vector<Spec> oneShortstop = full;
+    std::vector<Profile> oneShortstop = full;
     oneShortstop.erase(oneShortstop.begin() + 9);  // one of the two shortstops
     EXPECT_EQ(needOf(oneShortstop), 6);
 }

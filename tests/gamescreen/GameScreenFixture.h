@@ -35,11 +35,11 @@ protected:
         for (int i = 0; i < kDisplaySurfaceCount; ++i)
             if (kDisplaySurfaces[i].name[0]) wanted.insert(std::string(kDisplaySurfaces[i].name) + ".bmp");
         wanted.insert(pictures::ParkPictureName(7));
-        for (const auto& spec : pictures::PictureCatalog()) {
-            if (!wanted.count(spec.file)) continue;
-            pictures::Image image(spec.width, spec.height);
-            spec.paint(image);
-            ASSERT_TRUE(pictures::WriteBmp("Graphics/" + spec.file, image));
+        for (const auto& entry : pictures::PictureCatalog()) {
+            if (!wanted.count(entry.file)) continue;
+            pictures::Image image(entry.width, entry.height);
+            entry.paint(image);
+            ASSERT_TRUE(pictures::WriteBmp("Graphics/" + entry.file, image));
         }
         for (int i = 0; i < kDisplaySurfaceCount; ++i) {
             const DisplaySurface& s = kDisplaySurfaces[i];

@@ -41,16 +41,16 @@ protected:
         ToolkitTest::TearDown();
     }
 
-    CPlayer* Add(const PlayerSpec& spec, CPlayerArray& into = g_allPlayers) {
+    CPlayer* Add(const PlayerSpec& shape, CPlayerArray& into = g_allPlayers) {
         auto* p = new CPlayer;
-        CopyToField(spec.last, p->m_lastName, CPlayer::NAME_SIZE);
+        CopyToField(shape.last, p->m_lastName, CPlayer::NAME_SIZE);
         CopyToField("John", p->m_firstName, CPlayer::NAME_SIZE);
-        p->m_position = static_cast<int16_t>(spec.position);
-        p->m_isPitcher = spec.position == 1;
-        p->m_pitcherRole = static_cast<uint8_t>(spec.role);
-        p->m_experience = static_cast<int16_t>(spec.experience);
-        p->m_isFreeAgent = spec.freeAgent;
-        p->m_retired = spec.retired;
+        p->m_position = static_cast<int16_t>(shape.position);
+        p->m_isPitcher = shape.position == 1;
+        p->m_pitcherRole = static_cast<uint8_t>(shape.role);
+        p->m_experience = static_cast<int16_t>(shape.experience);
+        p->m_isFreeAgent = shape.freeAgent;
+        p->m_retired = shape.retired;
         p->m_bats = 'R';
         p->m_throws = 'L';
         into.Add(p);
@@ -97,10 +97,10 @@ protected:
 
 TEST_F(PlayerListTest, ClubKindsTakeTheirRosterLevel) {
     CTeam team;
-    const PlayerSpec specs[] = {
+    const PlayerSpec shapes[] = {
         {"Able", 6}, {"Baker", 1, 1}, {"Cole", 2}, {"Dunn", 1, 3}, {"Eads", 7}, {"Funk", 9}, {"Gray", 4}, {"Hale", 3},
     };
-    for (const PlayerSpec& s : specs) team.m_roster.Add(Add(s));
+    for (const PlayerSpec& s : shapes) team.m_roster.Add(Add(s));
     const uint16_t active[] = {1, 2, 3, 4};
     for (int i = 0; i < 4; ++i) team.m_activeRoster[10 + i] = active[i];  // slots need not be packed
     team.m_aaaRoster[0] = 5;
@@ -523,13 +523,13 @@ TEST_F(PlayerListTest, RowsDrawPositionNameInStatusColourAndValues) {
 }
 
 TEST_F(PlayerListTest, ScreenshotOfEveryDisplayMode) {
-    const PlayerSpec specs[] = {
+    const PlayerSpec shapes[] = {
         {"Aaron", 9}, {"Banks", 6}, {"Clemente", 9}, {"Drysdale", 1, 1}, {"Eckersley", 1, 3},
         {"Fingers", 1, 2}, {"Gibson", 1, 1}, {"Hodges", 3}, {"Irvin", 7}, {"Jackson", 8},
         {"Killebrew", 3}, {"Lopez", 2}, {"Mays", 8},
     };
     for (int i = 0; i < 13; ++i) {
-        CPlayer* p = Add(specs[i]);
+        CPlayer* p = Add(shapes[i]);
         p->m_isFreeAgent = 1;
         p->m_seasonBatting.m_average = 0.250 + i * 0.011;
         p->m_seasonBatting.m_homeRuns = static_cast<uint8_t>(3 * i);
