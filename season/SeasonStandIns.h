@@ -22,12 +22,6 @@ void RunComputerTransactions();
 void ProceedToNextYear();
 
 // Rosters, daily status and trades.
-void TeamDailyUpdate(CTeam* team);
-void TeamActivateHealedPlayers(CTeam* team);
-void TeamRunComputerManager(CTeam* team);
-void PlayerCountDownInjury(CPlayer* player);
-void PlayerUpdatePitcherFatigue(CPlayer* player);
-void PlayerAgeOnBirthday(CPlayer* player);
 void ExpireTradeOffers();
 void RunComputerTrades();
 int ShowTradeOffers(int team);
@@ -37,13 +31,4 @@ int ShowTradeOffers(int team);
 void RunTeamScreen(CTeam* team);
 void RunLeagueHistoryScreen();
 void RunHallOfFameScreen();
-void RunDraftScreen();
-void RunFreeAgentRoundScreen();
-void WriteLeagueBattingReport();
-void WriteLeaguePitchingReport();
-void WriteLeagueFieldingReport();
-void WriteStandingsReport();
-void WriteLeagueFinancialReport();
-// 1000 when the user chose to export, else 0.
-int RunHtmlExportOptionsScreen();
-void ExportHtmlSite();
+
