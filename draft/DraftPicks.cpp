@@ -58,7 +58,7 @@ int DraftNeed(const CTeam& team) {
 
 void CDraftScreen::RecordPick(CTeam& team, CPlayer& player) {
     const CString city = Bounded(team.m_city, sizeof team.m_city);
-    AddPlayerToTeam(team, player.m_id);
+    team.AddPlayer(player.m_id);
     CDraftState::AppendLog("1    " + city + " pick:  " + PickText(player));
 }
 

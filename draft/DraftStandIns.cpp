@@ -11,38 +11,6 @@
 
 #define STAND_IN __attribute__((weak))
 
-// Rosters: the first free organisation slot, then a level with room.
-STAND_IN void AddPlayerToTeam(CTeam& team, int playerId) {
-    if (playerId < 1 || playerId > g_allPlayers.GetSize()) return;
-    CPlayer* p = g_allPlayers[playerId - 1];
-    p->m_isFreeAgent = 0;
-    p->m_seasonsUnsigned = 0;
-    p->Save(playerId);
-    for (uint16_t& slot : team.m_organization)
-        if (slot == 0) {
-            slot = static_cast<uint16_t>(playerId);
-            break;
-        }
-    auto place = [playerId](uint16_t* list, int size) {
-        for (int i = 0; i < size; ++i)
-            if (list[i] == 0) {
-                list[i] = static_cast<uint16_t>(playerId);
-                return true;
-            }
-        return false;
-    };
-    if (g_league && g_league->m_rookieDraftPending) {
-        if (place(team.m_aRoster, 50) || place(team.m_aaRoster, 50) || place(team.m_aaaRoster, 50)) return;
-        return;
-    }
-    const int limit = g_league ? g_league->m_activeRosterLimit : 25;
-    int active = 0;
-    for (uint16_t id : team.m_activeRoster) active += id != 0;
-    if (active < limit && place(team.m_activeRoster, 50)) return;
-    if (place(team.m_aaaRoster, 50) || place(team.m_aaRoster, 50)) return;
-    place(team.m_aRoster, 50);
-}
-
 STAND_IN int PositionGroup(const CPlayer& p) {
     if (p.m_pitcherRole >= 1 && p.m_pitcherRole <= 3) return 10 + p.m_pitcherRole;
     return p.m_position;
@@ -138,7 +106,6 @@ STAND_IN void SubmitFreeAgentOffer(CPlayer& p, const CContractTerms& offer, int 
 }
 
 STAND_IN void RunComputerTrades() {}
-STAND_IN void ManageComputerTeams() {}
 STAND_IN void StartAllPlayersDraft() {}
 
 STAND_IN CString GetTeamName(int teamNumber) {
@@ -147,14 +114,6 @@ STAND_IN CString GetTeamName(int teamNumber) {
     return CString(team.m_city, static_cast<int>(strnlen(team.m_city, sizeof team.m_city)));
 }
 
-STAND_IN CString PadLeft(const CString& text, int width) {
-    CString padded = text;
-    while (padded.GetLength() < width) padded = " " + padded;
-    return padded;
-}
-
-STAND_IN void WritePlayerPoolReport(int) {}
 STAND_IN int ChooseTeam(const CString&) { return 1; }
-STAND_IN void RunPlayerScreen(CPlayer*, CTeam*) {}
 STAND_IN void RunTeamScreen(CTeam*) {}
 STAND_IN void RunNegotiateContractScreen(CTeam*, CPlayer*, int) {}

@@ -10,7 +10,6 @@
 // and is defined weak, so that the real definition elsewhere takes its place.
 
 // Rosters and contracts.
-void AddPlayerToTeam(CTeam& team, int playerId);  // the team's AddPlayer
 int PositionGroup(const CPlayer& player);
 bool OrganisationGroupFull(CTeam& team, int group);
 CContractTerms GetContractDemand(const CPlayer& player, bool extension);
@@ -19,16 +18,10 @@ void SubmitFreeAgentOffer(CPlayer& player, const CContractTerms& offer, int team
 void RunComputerTrades();
 
 // League hub and season events.
-void ManageComputerTeams();  // the league's computer roster management
 void StartAllPlayersDraft();  // the league's all-players draft set-up
 CString GetTeamName(int teamNumber);
 
-// Reports.
-CString PadLeft(const CString& text, int width);
-void WritePlayerPoolReport(int rookies);
-
 // Screens of other areas, each constructed, run and deleted.
 int ChooseTeam(const CString& title);
-void RunPlayerScreen(CPlayer* player, CTeam* owner);
 void RunTeamScreen(CTeam* team);
 void RunNegotiateContractScreen(CTeam* team, CPlayer* player, int mode);

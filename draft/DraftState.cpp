@@ -91,7 +91,7 @@ void CDraftState::AdvancePick() {
             g_league->m_rookieDraftPending = 0;
             g_league->m_draftInProgress = 0;
             g_league->m_bulkRosterPass = 1;
-            ManageComputerTeams();
+            g_league->ManageComputerTeams();
             g_league->m_bulkRosterPass = 0;
             g_league->Save();
         }

@@ -6,6 +6,7 @@
 #include "data/League.h"
 #include "data/Player.h"
 #include "data/Team.h"
+#include "players/Scouting.h"
 #include "playerscreen/PlayerScreenStandIns.h"
 #include "playerscreen/PlayerScreenText.h"
 #include "ui/TextPage.h"
@@ -230,7 +231,7 @@ void CPlayerScreen::Run() {
         } else if (command == ID_SCOUTING_REPORT) {
             m_tab = TAB_SCOUTING;
             m_subTab = 1;
-            WriteScoutingReportStandIn(m_player);
+            WriteScoutingReport(m_player);
             if (m_textPane) m_textPane->LoadFile(LeagueFile("scouting.txt"));
             g_pressedCommand = 0;
             Draw();

@@ -9,6 +9,3 @@ class CTeam;
 // The contract negotiation in extension mode: shows who would negotiate and
 // changes nothing.
 void NegotiateExtensionStandIn(CTeam* team, CPlayer* player);
-// The scouting report writer: writes scouting.txt of the league folder with a
-// heading line for the player.
-void WriteScoutingReportStandIn(const CPlayer* player);
