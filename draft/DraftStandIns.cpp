@@ -11,11 +11,6 @@
 
 #define STAND_IN __attribute__((weak))
 
-STAND_IN int PositionGroup(const CPlayer& p) {
-    if (p.m_pitcherRole >= 1 && p.m_pitcherRole <= 3) return 10 + p.m_pitcherRole;
-    return p.m_position;
-}
-
 STAND_IN bool OrganisationGroupFull(CTeam& team, int group) {
     team.m_roster.RemoveAll();
     team.LoadOrganization();

@@ -3,6 +3,7 @@
 #include "data/Player.h"
 #include "data/Team.h"
 #include "platform/text/CString.h"
+#include "team/RosterStandIns.h"
 
 // What the draft and the signing period need of parts of the program that are
 // built elsewhere (rosters and contracts, season events, reports, the team,
@@ -10,7 +11,6 @@
 // and is defined weak, so that the real definition elsewhere takes its place.
 
 // Rosters and contracts.
-int PositionGroup(const CPlayer& player);
 bool OrganisationGroupFull(CTeam& team, int group);
 CContractTerms GetContractDemand(const CPlayer& player, bool extension);
 int EvaluateContractOffer(const CPlayer& player, const CContractTerms& offer, bool extension);

@@ -151,7 +151,7 @@ CPlayer* CDraftState::BestForNeed(int group) {
         int index = i;
         if (group >= 14 && size >= 10) index = RandomInt(4) - 1;
         CPlayer* candidate = g_draftPool[index];
-        int g = PositionGroup(*candidate);
+        int g = PositionGroup(candidate);
         if (group == 12 && g == 13) g = 12;
         if (group > 13) return candidate;
         if (g == group && (m_round > 17 || candidate->m_realLifeRegular)) return candidate;

@@ -10,15 +10,6 @@
 // Stand-ins: see the header. They draw no random numbers, so the order of
 // the minor-league game's own draws stays as its rules make them.
 
-int PositionGroup(const CPlayer* player) {
-    if (player->m_isPitcher) {
-        if (player->m_pitcherRole == 3) return 13;
-        if (player->m_pitcherRole == 1) return 11;
-        return 12;
-    }
-    return player->m_position;
-}
-
 namespace {
 
 uint16_t Word(int v) { return static_cast<uint16_t>(std::clamp(v, 0, 65535)); }

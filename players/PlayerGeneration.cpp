@@ -266,14 +266,14 @@ void GenerateMissingTeamPlayers(CTeam* team) {
         (team->*pass.load)();
         int counts[14] = {};
         for (int i = 0; i < team->m_roster.GetSize(); ++i) {
-            int group = PlayerPositionGroup(team->m_roster[i]);
+            int group = PositionGroup(team->m_roster[i]);
             if (group >= 0 && group < 14) ++counts[group];
         }
         auto generate = [team, &pass](int code, int missing) {
             for (int i = 0; i < missing; ++i) {
                 CPlayer* p = GenerateTeamPlayer(code, pass.tier);
                 p->Save(p->m_id);
-                AddPlayerToTeam(team, p->m_id);
+                team->AddPlayer(p->m_id);
             }
         };
         generate(11, 4 - counts[11]);
@@ -281,6 +281,6 @@ void GenerateMissingTeamPlayers(CTeam* team) {
         generate(13, 1 - counts[13]);
         for (int position = 2; position <= 9; ++position) generate(position, 1 - counts[position]);
     }
-    if (!team->m_isHuman) RunTeamComputerManager(team);
+    if (!team->m_isHuman) team->RunComputerManager();
     FreeNameLists();
 }
