@@ -3,6 +3,7 @@
 #include "data/Player.h"
 #include "data/Team.h"
 #include "platform/text/CString.h"
+#include "team/ContractStandIns.h"
 #include "team/RosterStandIns.h"
 
 // What the draft and the signing period need of parts of the program that are
@@ -12,7 +13,6 @@
 
 // Rosters and contracts.
 bool OrganisationGroupFull(CTeam& team, int group);
-CContractTerms GetContractDemand(const CPlayer& player, bool extension);
 int EvaluateContractOffer(const CPlayer& player, const CContractTerms& offer, bool extension);
 void SubmitFreeAgentOffer(CPlayer& player, const CContractTerms& offer, int teamNumber);
 void RunComputerTrades();

@@ -3,8 +3,8 @@
 #include "data/League.h"
 #include "data/Player.h"
 #include "data/Team.h"
-#include "players/PlayersStandIns.h"
 #include "players/TalentBounds.h"
+#include "team/RosterStandIns.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/helpers/NameTables.h"
 

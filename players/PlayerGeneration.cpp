@@ -3,8 +3,9 @@
 #include "data/League.h"
 #include "data/Team.h"
 #include "players/NameLists.h"
-#include "players/PlayersStandIns.h"
 #include "players/RatingMakers.h"
+#include "team/ContractStandIns.h"
+#include "team/RosterStandIns.h"
 #include "ui/toolkit/MessageBox.h"
 
 using namespace ratingmakers;
@@ -194,7 +195,7 @@ void GenerateLeaguePlayer(int id) {
         g_league->m_freeAgencyOpen = 1;
         g_league->m_freeAgencyRound = 1;
     }
-    p->m_contract = ContractDemandFor(p, false);
+    p->m_contract = GetContractDemand(*p, false);
     if (g_league) g_league->m_freeAgencyOpen = 0;
     if (R(3) == 1) p->m_contract.m_years = 1;
     p->m_id = static_cast<int16_t>(id);
