@@ -1,5 +1,5 @@
-// Stand-ins for services of areas built elsewhere. Each does the least the
-// draft and the signing period ask of it, and is weak, so the real one wins.
+// Stand-ins for services of areas not built yet. Each does the least the
+// draft and the signing period ask of it.
 #include "draft/DraftStandIns.h"
 
 #include <cstring>
@@ -9,9 +9,7 @@
 #include "ui/Comparators.h"
 #include "ui/helpers/Helpers.h"
 
-#define STAND_IN __attribute__((weak))
-
-STAND_IN bool OrganisationGroupFull(CTeam& team, int group) {
+bool OrganisationGroupFull(CTeam& team, int group) {
     team.m_roster.RemoveAll();
     team.LoadOrganization();
     g_sortDescending = 1;
@@ -33,7 +31,7 @@ STAND_IN bool OrganisationGroupFull(CTeam& team, int group) {
     }
 }
 
-STAND_IN int EvaluateContractOffer(const CPlayer& p, const CContractTerms& offer, bool extension) {
+int EvaluateContractOffer(const CPlayer& p, const CContractTerms& offer, bool extension) {
     const CContractTerms demand = GetContractDemand(p, extension);
     const int dy = demand.m_years, d = demand.m_salary, y = offer.m_years, s = offer.m_salary;
     const bool open = g_league && g_league->m_freeAgencyOpen;
@@ -56,7 +54,7 @@ STAND_IN int EvaluateContractOffer(const CPlayer& p, const CContractTerms& offer
     return 1;
 }
 
-STAND_IN void SubmitFreeAgentOffer(CPlayer& p, const CContractTerms& offer, int teamNumber) {
+void SubmitFreeAgentOffer(CPlayer& p, const CContractTerms& offer, int teamNumber) {
     if (EvaluateContractOffer(p, offer, false) != 0) return;
     const int Y = p.m_freeAgentOffer.m_years, S = p.m_freeAgentOffer.m_salary;
     const int y = offer.m_years, s = offer.m_salary;
@@ -69,15 +67,5 @@ STAND_IN void SubmitFreeAgentOffer(CPlayer& p, const CContractTerms& offer, int 
     p.m_freeAgentOffer.m_team = teamNumber;
 }
 
-STAND_IN void RunComputerTrades() {}
-STAND_IN void StartAllPlayersDraft() {}
-
-STAND_IN CString GetTeamName(int teamNumber) {
-    CTeam team;
-    team.Load(teamNumber);
-    return CString(team.m_city, static_cast<int>(strnlen(team.m_city, sizeof team.m_city)));
-}
-
-STAND_IN int ChooseTeam(const CString&) { return 1; }
-STAND_IN void RunTeamScreen(CTeam*) {}
-STAND_IN void RunNegotiateContractScreen(CTeam*, CPlayer*, int) {}
+void StartAllPlayersDraft() {}
+void RunNegotiateContractScreen(CTeam*, CPlayer*, int) {}
