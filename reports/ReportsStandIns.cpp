@@ -11,7 +11,7 @@ int SeasonRbiAgainst(const CSeasonPitching& pitching) {
 #include "data/Player.h"
 #include "data/Team.h"
 
-__attribute__((weak)) int GetPayroll(const CTeam& team) {
+int GetPayroll(const CTeam& team) {
     int payroll = 0;
     const int players = g_allPlayers.GetSize();
     for (uint16_t id : team.m_organization) {
