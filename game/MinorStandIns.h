@@ -10,11 +10,6 @@ class CTeam;
 // the minor-league game needs before those areas exist. Each does the least
 // the minor-league game asks of it; the real ones replace them.
 
-// A temporary player of a group (2..9 a position, 11..13 a pitcher role) for
-// a minor level 1..3 with the given id; not in g_allPlayers, never saved, with
-// a value rating of 0. The caller owns him.
-CPlayer* GenerateFillInPlayer(int level, int group, int id);
-
 // The computer's pitching staff, depth charts and batting lineups of a team,
 // built from its working list (reload 0: the list is used as it is).
 void AutoPitchingStaff(CTeam* team, int reload);
