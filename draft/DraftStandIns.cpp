@@ -68,4 +68,3 @@ void SubmitFreeAgentOffer(CPlayer& p, const CContractTerms& offer, int teamNumbe
 }
 
 void StartAllPlayersDraft() {}
-void RunNegotiateContractScreen(CTeam*, CPlayer*, int) {}

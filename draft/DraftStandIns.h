@@ -23,6 +23,3 @@ void SubmitFreeAgentOffer(CPlayer& player, const CContractTerms& offer, int team
 
 // The league's all-players draft set-up.
 void StartAllPlayersDraft();
-
-// The contract negotiation screen, constructed, run and deleted.
-void RunNegotiateContractScreen(CTeam* team, CPlayer* player, int mode);

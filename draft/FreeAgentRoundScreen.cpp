@@ -193,7 +193,7 @@ void CFreeAgentRoundScreen::DoCommand(int command) {
             if (open) {
                 DrawPromptLine("Select a player from the list.");
                 const int id = m_list->PickPlayer();
-                if (id >= 1 && id <= g_allPlayers.GetSize()) RunNegotiateContractScreen(m_team, g_allPlayers[id - 1], 0);
+                if (id >= 1 && id <= g_allPlayers.GetSize()) RunNegotiateContractScreen(m_team, g_allPlayers[id - 1], false);
             }
             break;
         case 2:

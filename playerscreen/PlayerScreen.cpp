@@ -7,8 +7,8 @@
 #include "data/Player.h"
 #include "data/Team.h"
 #include "players/Scouting.h"
-#include "playerscreen/PlayerScreenStandIns.h"
 #include "playerscreen/PlayerScreenText.h"
+#include "team/ContractStandIns.h"
 #include "ui/TextPage.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
@@ -225,7 +225,7 @@ void CPlayerScreen::Run() {
             g_pressedCommand = 0;
             Draw();
         } else if (command == ID_OFFER_EXTENSION) {
-            NegotiateExtensionStandIn(m_team, m_player);
+            RunNegotiateContractScreen(m_team, m_player, true);
             g_pressedCommand = 0;
             Draw();
         } else if (command == ID_SCOUTING_REPORT) {

@@ -1,6 +1,7 @@
 #include "team/ContractStandIns.h"
 
 #include "data/League.h"
+#include "ui/toolkit/MessageBox.h"
 
 // The demand: 10000 dollars a point of value, held to 100000..10000000, then
 // the signing period's share of it.
@@ -31,4 +32,9 @@ CContractTerms GetContractDemand(const CPlayer& p, bool) {
     terms.m_years = years;
     terms.m_salary = salary;
     return terms;
+}
+
+void RunNegotiateContractScreen(CTeam* team, CPlayer* player, bool) {
+    if (!team || !player) return;
+    ShowMessage("Contract talks are not open yet.", player->FirstName() + " " + player->LastName());
 }
