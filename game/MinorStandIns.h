@@ -6,9 +6,9 @@ class CTeam;
 // The position group is the roster part's, in team/RosterStandIns.h.
 #include "team/RosterStandIns.h"
 
-// Stand-ins for the services of the roster and player-generation areas that
-// the minor-league game needs before those areas exist. Each does the least
-// the minor-league game asks of it; the real ones replace them.
+// Stand-ins for the computer manager's passes that the minor-league game needs
+// before that part exists. Each does the least the minor-league game asks of
+// it; the real ones replace them.
 
 // The computer's pitching staff, depth charts and batting lineups of a team,
 // built from its working list (reload 0: the list is used as it is).
