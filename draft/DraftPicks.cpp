@@ -58,7 +58,7 @@ int DraftNeed(const CTeam& team) {
 
 void CDraftScreen::RecordPick(CTeam& team, CPlayer& player) {
     const CString city = Bounded(team.m_city, sizeof team.m_city);
-    AddPlayerToTeam(team, player.m_id);
+    team.AddPlayer(player.m_id);
     CDraftState::AppendLog("1    " + city + " pick:  " + PickText(player));
 }
 
@@ -90,7 +90,7 @@ bool CDraftScreen::MakePick(bool showMessage) {
                 if (index >= poolSize) index = RandomInt(poolSize) - 1;
             }
             candidate = need == 15 ? g_draftPool[index] : s.BestForNeed(need);
-            if (candidate && OrganisationGroupFull(team, PositionGroup(*candidate))) candidate = nullptr;
+            if (candidate && OrganisationGroupFull(team, PositionGroup(candidate))) candidate = nullptr;
         }
     } else if (s.m_round <= 3) {
         for (int attempt = 1; attempt <= 200 && !candidate; ++attempt) {

@@ -9,6 +9,8 @@
 #include "platform/crt/Convert.h"
 #include "platform/input/InputSource.h"
 #include "platform/input/Messages.h"
+#include "playerscreen/PlayerScreen.h"
+#include "reports/PlayerPoolReport.h"
 #include "ui/Comparators.h"
 #include "ui/PlayerListColumns.h"
 #include "ui/ReportViewer.h"
@@ -185,7 +187,7 @@ void CDraftScreen::CheckClick() { CheckClickButtons(m_buttons); }
 
 void CDraftScreen::ShowPlayer(int playerId) {
     if (playerId < 1 || playerId > g_allPlayers.GetSize()) return;
-    RunPlayerScreen(g_allPlayers[playerId - 1], nullptr);
+    ShowPlayerScreen(g_allPlayers[playerId - 1], nullptr);
     Draw();
 }
 

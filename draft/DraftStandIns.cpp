@@ -1,5 +1,5 @@
-// Stand-ins for services of areas built elsewhere. Each does the least the
-// draft and the signing period ask of it, and is weak, so the real one wins.
+// Stand-ins for services of areas not built yet. Each does the least the
+// draft and the signing period ask of it.
 #include "draft/DraftStandIns.h"
 
 #include <cstring>
@@ -9,46 +9,7 @@
 #include "ui/Comparators.h"
 #include "ui/helpers/Helpers.h"
 
-#define STAND_IN __attribute__((weak))
-
-// Rosters: the first free organisation slot, then a level with room.
-STAND_IN void AddPlayerToTeam(CTeam& team, int playerId) {
-    if (playerId < 1 || playerId > g_allPlayers.GetSize()) return;
-    CPlayer* p = g_allPlayers[playerId - 1];
-    p->m_isFreeAgent = 0;
-    p->m_seasonsUnsigned = 0;
-    p->Save(playerId);
-    for (uint16_t& slot : team.m_organization)
-        if (slot == 0) {
-            slot = static_cast<uint16_t>(playerId);
-            break;
-        }
-    auto place = [playerId](uint16_t* list, int size) {
-        for (int i = 0; i < size; ++i)
-            if (list[i] == 0) {
-                list[i] = static_cast<uint16_t>(playerId);
-                return true;
-            }
-        return false;
-    };
-    if (g_league && g_league->m_rookieDraftPending) {
-        if (place(team.m_aRoster, 50) || place(team.m_aaRoster, 50) || place(team.m_aaaRoster, 50)) return;
-        return;
-    }
-    const int limit = g_league ? g_league->m_activeRosterLimit : 25;
-    int active = 0;
-    for (uint16_t id : team.m_activeRoster) active += id != 0;
-    if (active < limit && place(team.m_activeRoster, 50)) return;
-    if (place(team.m_aaaRoster, 50) || place(team.m_aaRoster, 50)) return;
-    place(team.m_aRoster, 50);
-}
-
-STAND_IN int PositionGroup(const CPlayer& p) {
-    if (p.m_pitcherRole >= 1 && p.m_pitcherRole <= 3) return 10 + p.m_pitcherRole;
-    return p.m_position;
-}
-
-STAND_IN bool OrganisationGroupFull(CTeam& team, int group) {
+bool OrganisationGroupFull(CTeam& team, int group) {
     team.m_roster.RemoveAll();
     team.LoadOrganization();
     g_sortDescending = 1;
@@ -70,38 +31,7 @@ STAND_IN bool OrganisationGroupFull(CTeam& team, int group) {
     }
 }
 
-// The demand: 10000 dollars a point of value, held to 100000..10000000, then
-// the signing period's share of it.
-STAND_IN CContractTerms GetContractDemand(const CPlayer& p, bool) {
-    CContractTerms terms;
-    terms.m_bigLeague = 1;
-    int salary = p.m_value * 10000;
-    if (salary < 100000) salary = 100000;
-    if (salary > 10000000) salary = 10000000;
-    int years = p.m_age < 30 ? 3 : 2;
-    const bool open = g_league && g_league->m_freeAgencyOpen;
-    const int round = g_league ? g_league->m_freeAgencyRound : 1;
-    if (!open) {
-        salary = salary * 30 / 100;
-        years = 1;
-    } else if (round == 1) {
-        if (p.m_seasonsUnsigned >= 1) salary = salary * 40 / 100;
-    } else if (round == 2) {
-        salary = salary * 70 / 100;
-    } else if (round == 3) {
-        salary = salary / 2;
-        years = 1;
-    } else {
-        salary = p.m_value >= 350 ? salary / 2 : salary * 20 / 100;
-        years = 1;
-    }
-    if (salary < 100000) salary = 100000;
-    terms.m_years = years;
-    terms.m_salary = salary;
-    return terms;
-}
-
-STAND_IN int EvaluateContractOffer(const CPlayer& p, const CContractTerms& offer, bool extension) {
+int EvaluateContractOffer(const CPlayer& p, const CContractTerms& offer, bool extension) {
     const CContractTerms demand = GetContractDemand(p, extension);
     const int dy = demand.m_years, d = demand.m_salary, y = offer.m_years, s = offer.m_salary;
     const bool open = g_league && g_league->m_freeAgencyOpen;
@@ -124,7 +54,7 @@ STAND_IN int EvaluateContractOffer(const CPlayer& p, const CContractTerms& offer
     return 1;
 }
 
-STAND_IN void SubmitFreeAgentOffer(CPlayer& p, const CContractTerms& offer, int teamNumber) {
+void SubmitFreeAgentOffer(CPlayer& p, const CContractTerms& offer, int teamNumber) {
     if (EvaluateContractOffer(p, offer, false) != 0) return;
     const int Y = p.m_freeAgentOffer.m_years, S = p.m_freeAgentOffer.m_salary;
     const int y = offer.m_years, s = offer.m_salary;
@@ -137,24 +67,4 @@ STAND_IN void SubmitFreeAgentOffer(CPlayer& p, const CContractTerms& offer, int 
     p.m_freeAgentOffer.m_team = teamNumber;
 }
 
-STAND_IN void RunComputerTrades() {}
-STAND_IN void ManageComputerTeams() {}
-STAND_IN void StartAllPlayersDraft() {}
-
-STAND_IN CString GetTeamName(int teamNumber) {
-    CTeam team;
-    team.Load(teamNumber);
-    return CString(team.m_city, static_cast<int>(strnlen(team.m_city, sizeof team.m_city)));
-}
-
-STAND_IN CString PadLeft(const CString& text, int width) {
-    CString padded = text;
-    while (padded.GetLength() < width) padded = " " + padded;
-    return padded;
-}
-
-STAND_IN void WritePlayerPoolReport(int) {}
-STAND_IN int ChooseTeam(const CString&) { return 1; }
-STAND_IN void RunPlayerScreen(CPlayer*, CTeam*) {}
-STAND_IN void RunTeamScreen(CTeam*) {}
-STAND_IN void RunNegotiateContractScreen(CTeam*, CPlayer*, int) {}
+void StartAllPlayersDraft() {}

@@ -3,32 +3,23 @@
 #include "data/Player.h"
 #include "data/Team.h"
 #include "platform/text/CString.h"
+// The stand-ins the draft shares with other areas, one definition each: the
+// roster rules and the contract demand (team), the team name and the team
+// chooser (records, gamescreen), the computer trades and the team screen
+// (season).
+#include "gamescreen/LaterScreens.h"
+#include "records/RecordBookStandIns.h"
+#include "season/SeasonStandIns.h"
+#include "team/ContractStandIns.h"
+#include "team/RosterStandIns.h"
 
-// What the draft and the signing period need of parts of the program that are
-// built elsewhere (rosters and contracts, season events, reports, the team,
-// player and negotiation screens). Each does the least the draft asks of it
-// and is defined weak, so that the real definition elsewhere takes its place.
+// What the draft and the signing period alone need of parts of the program
+// that are not built yet. Each does the least the draft asks of it.
 
 // Rosters and contracts.
-void AddPlayerToTeam(CTeam& team, int playerId);  // the team's AddPlayer
-int PositionGroup(const CPlayer& player);
 bool OrganisationGroupFull(CTeam& team, int group);
-CContractTerms GetContractDemand(const CPlayer& player, bool extension);
 int EvaluateContractOffer(const CPlayer& player, const CContractTerms& offer, bool extension);
 void SubmitFreeAgentOffer(CPlayer& player, const CContractTerms& offer, int teamNumber);
-void RunComputerTrades();
 
-// League hub and season events.
-void ManageComputerTeams();  // the league's computer roster management
-void StartAllPlayersDraft();  // the league's all-players draft set-up
-CString GetTeamName(int teamNumber);
-
-// Reports.
-CString PadLeft(const CString& text, int width);
-void WritePlayerPoolReport(int rookies);
-
-// Screens of other areas, each constructed, run and deleted.
-int ChooseTeam(const CString& title);
-void RunPlayerScreen(CPlayer* player, CTeam* owner);
-void RunTeamScreen(CTeam* team);
-void RunNegotiateContractScreen(CTeam* team, CPlayer* player, int mode);
+// The league's all-players draft set-up.
+void StartAllPlayersDraft();

@@ -91,7 +91,7 @@ void CDraftState::AdvancePick() {
             g_league->m_rookieDraftPending = 0;
             g_league->m_draftInProgress = 0;
             g_league->m_bulkRosterPass = 1;
-            ManageComputerTeams();
+            g_league->ManageComputerTeams();
             g_league->m_bulkRosterPass = 0;
             g_league->Save();
         }
@@ -151,7 +151,7 @@ CPlayer* CDraftState::BestForNeed(int group) {
         int index = i;
         if (group >= 14 && size >= 10) index = RandomInt(4) - 1;
         CPlayer* candidate = g_draftPool[index];
-        int g = PositionGroup(*candidate);
+        int g = PositionGroup(candidate);
         if (group == 12 && g == 13) g = 12;
         if (group > 13) return candidate;
         if (g == group && (m_round > 17 || candidate->m_realLifeRegular)) return candidate;

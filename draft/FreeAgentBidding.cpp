@@ -123,7 +123,7 @@ bool FreeAgentFitsBudget(int group, CTeam& team) {
     const int cap = FreeAgentMarketCap(team.m_market, group);
     for (int i = 0; i < g_freeAgentPool.GetSize(); ++i) {
         const CPlayer& p = *g_freeAgentPool[i];
-        if (PositionGroup(p) != group) continue;
+        if (PositionGroup(&p) != group) continue;
         if (GetContractDemand(p, false).m_salary <= cap) return true;
     }
     return false;
@@ -175,7 +175,7 @@ int CollectFreeAgentCandidates(int group, CTeam& team) {
     for (;;) {
         for (int i = 0; i < g_freeAgentPool.GetSize(); ++i) {
             CPlayer* p = g_freeAgentPool[i];
-            if (PositionGroup(*p) != group) continue;
+            if (PositionGroup(p) != group) continue;
             const int salary = GetContractDemand(*p, false).m_salary;
             if (CanAffordFreeAgentSalary(salary, team) && salary <= cap && (salary >= floor || CurrentRound() >= 3))
                 team.m_scratchList.Add(p);

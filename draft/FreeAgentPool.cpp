@@ -6,6 +6,7 @@
 #include "draft/DraftStandIns.h"
 #include "draft/FreeAgency.h"
 #include "platform/files/File.h"
+#include "reports/ReportFile.h"
 #include "ui/Comparators.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/helpers/NameTables.h"

@@ -9,6 +9,8 @@
 #include "platform/files/File.h"
 #include "platform/input/InputSource.h"
 #include "platform/input/Messages.h"
+#include "playerscreen/PlayerScreen.h"
+#include "reports/PlayerPoolReport.h"
 #include "ui/Comparators.h"
 #include "ui/PlayerListColumns.h"
 #include "ui/ReportViewer.h"
@@ -106,7 +108,7 @@ void CFreeAgentRoundScreen::CheckClick() { CheckClickButtons(m_buttons); }
 
 void CFreeAgentRoundScreen::ShowPlayer(int playerId) {
     if (playerId < 1 || playerId > g_allPlayers.GetSize()) return;
-    RunPlayerScreen(g_allPlayers[playerId - 1], nullptr);
+    ShowPlayerScreen(g_allPlayers[playerId - 1], nullptr);
     Draw();
 }
 
@@ -140,7 +142,7 @@ void CFreeAgentRoundScreen::NextRound() {
         p.m_contract = p.m_freeAgentOffer;
         m_team->Load(p.m_freeAgentOffer.m_team);
         p.m_contract.m_team = 0;
-        AddPlayerToTeam(*m_team, p.m_id);
+        m_team->AddPlayer(p.m_id);
         p.m_isFreeAgent = 0;
         const CString city = Bounded(m_team->m_city, sizeof m_team->m_city);
         const CString who = PositionAbbrev(p.m_position) + " " + Bounded(p.m_firstName, sizeof p.m_firstName) + " " +
@@ -167,7 +169,7 @@ void CFreeAgentRoundScreen::NextRound() {
         }
     }
     g_league->m_bulkRosterPass = 1;
-    ManageComputerTeams();
+    g_league->ManageComputerTeams();
     g_league->m_bulkRosterPass = 0;
     BuildFreeAgentPool();
     RebuildList();
@@ -191,7 +193,7 @@ void CFreeAgentRoundScreen::DoCommand(int command) {
             if (open) {
                 DrawPromptLine("Select a player from the list.");
                 const int id = m_list->PickPlayer();
-                if (id >= 1 && id <= g_allPlayers.GetSize()) RunNegotiateContractScreen(m_team, g_allPlayers[id - 1], 0);
+                if (id >= 1 && id <= g_allPlayers.GetSize()) RunNegotiateContractScreen(m_team, g_allPlayers[id - 1], false);
             }
             break;
         case 2:

@@ -10,9 +10,9 @@
 #include "data/Player.h"
 #include "data/Schedule.h"
 #include "data/Team.h"
-#include "exchange/ExchangeStandIns.h"
 #include "platform/files/File.h"
 #include "records/RecordBookStandIns.h"
+#include "season/Standings.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/MessageBox.h"
 
@@ -172,7 +172,7 @@ void ImportGameResult(int gameId, bool showMessage, int displayedDay) {
     for (CScheduledGame& slot : day->m_games) {
         if (slot.m_gameId != gameId) continue;
         if (g_league->m_inPostseason)
-            RecordPlayoffWin(trailer.m_awayRuns > trailer.m_homeRuns ? slot.m_visitorTeam : slot.m_homeTeam);
+            g_league->RecordPlayoffWin(trailer.m_awayRuns > trailer.m_homeRuns ? slot.m_visitorTeam : slot.m_homeTeam);
         slot.m_winningPitcher = trailer.m_winningPitcherId;
         slot.m_losingPitcher = trailer.m_losingPitcherId;
         slot.m_visitorRuns = static_cast<uint8_t>(trailer.m_awayRuns);
@@ -189,7 +189,7 @@ void ImportGameResult(int gameId, bool showMessage, int displayedDay) {
     CheckImportedBattingRecords(trailer, awayTeam, homeTeam);
     CheckImportedPitchingRecords(trailer, awayTeam, homeTeam);
 
-    if (AreAllGamesPlayed(*day) && g_league->m_currentDay == displayedDay) AdvanceLeagueDay();
+    if (AreAllGamesPlayed(*day) && g_league->m_currentDay == displayedDay) g_league->AdvanceDay();
     delete day;
     if (showMessage) ShowMessage("Import complete !", "");
 }

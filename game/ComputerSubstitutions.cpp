@@ -3,7 +3,7 @@
 // defensive replacements and the announcements of every change.
 
 #include "game/Game.h"
-#include "game/GameStubs.h"
+#include "game/GameServices.h"
 #include "narration/PlayEvents.h"
 #include "ui/helpers/Helpers.h"
 

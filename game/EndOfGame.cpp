@@ -4,8 +4,8 @@
 #include <unordered_set>
 
 #include "data/Globals.h"
-#include "game/EndOfGameStubs.h"
 #include "game/Game.h"
+#include "game/MinorGame.h"
 #include "scorebook/GameNotes.h"
 #include "ui/ParkBackground.h"
 #include "ui/toolkit/MessageBox.h"
@@ -42,10 +42,9 @@ CGame::~CGame() {
     const bool allStarGame = m_gameNumber == ALL_STAR_GAME;
     const bool haveTeams = m_teams[0] && m_teams[1];
 
-    if (haveTeams && g_league->m_simMinors && !m_notCounted && !g_league->m_inPostseason && over) {
-        if (!m_simulating) ShowPleaseWait("SIMULATING MINOR LEAGUE");
-        PlayMinorLeagueGames(m_teams[1]->m_number, m_teams[0]->m_number);
-    }
+    // The minor-league games come first; they decide for themselves whether
+    // they play (league option, postseason) and show their own banner.
+    if (haveTeams) PlayMinorLeagueGames(m_teams[1]->m_number, m_teams[0]->m_number, !m_notCounted, over, m_simulating);
     if (over && m_gameNumber != 0 && (!m_notCounted || allStarGame)) WriteBoxScore(true);
     if (shown && over && m_notCounted && !allStarGame) WriteBoxScore(false);
 

@@ -1,6 +1,6 @@
 #include "game/Game.h"
 
-#include "game/GameStubs.h"
+#include "game/GameServices.h"
 #include "scorebook/GameNotes.h"
 #include "scorebook/RecordCheck.h"
 #include "scorebook/StatLines.h"

@@ -151,7 +151,7 @@ public:
     void FillInjuredStarters();
     int FirstOpenPosition();
 
-    // --- Forced substitutions (stand-ins) -------------------------------
+    // --- Forced substitutions (game/Substitutions.cpp) -----------------
     void ReplaceInjuredRunner();
     void ReplaceRunnerOnFirst();
     void ReplaceFielderAtSpot(int spot);
@@ -218,7 +218,7 @@ public:
 #include "narration/NarrationMethods.inc"
 #include "narration/NarrationTwoMethods.inc"
 
-    // --- Screens of a watched game (stand-ins) ---------------------------
+    // --- Screens of a watched game (gamescreen/) -------------------------
     void AskContinue();
     void AskPitcherOption();
     void AskAlignment();

@@ -1,5 +1,5 @@
 #include "game/Game.h"
-#include "game/GameStubs.h"
+#include "game/GameServices.h"
 #include "ui/helpers/Helpers.h"
 
 void CGame::MakeComputerDecision(int kind) {

@@ -4,6 +4,7 @@
 
 #include "data/League.h"
 #include "game/MinorStandIns.h"
+#include "players/PlayerGeneration.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/MessageBox.h"
 

@@ -3,18 +3,12 @@
 class CPlayer;
 class CTeam;
 
-// Stand-ins for the services of the roster and player-generation areas that
-// the minor-league game needs before those areas exist. Each does the least
-// the minor-league game asks of it; the real ones replace them.
+// The position group is the roster part's, in team/RosterStandIns.h.
+#include "team/RosterStandIns.h"
 
-// The position group of a player: 11 starter, 12 middle reliever, 13 closer
-// (pitchers by role), otherwise his primary position 2..10.
-int PositionGroup(const CPlayer* player);
-
-// A temporary player of a group (2..9 a position, 11..13 a pitcher role) for
-// a minor level 1..3 with the given id; not in g_allPlayers, never saved, with
-// a value rating of 0. The caller owns him.
-CPlayer* GenerateFillInPlayer(int level, int group, int id);
+// Stand-ins for the computer manager's passes that the minor-league game needs
+// before that part exists. Each does the least the minor-league game asks of
+// it; the real ones replace them.
 
 // The computer's pitching staff, depth charts and batting lineups of a team,
 // built from its working list (reload 0: the list is used as it is).

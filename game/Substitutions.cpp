@@ -1,5 +1,5 @@
 #include "game/Game.h"
-#include "game/GameStubs.h"
+#include "game/GameServices.h"
 
 // The substitutions a game needs to start and to go on when a player must
 // leave: completing the starting lineup, and replacing a hurt or ejected

@@ -3,6 +3,7 @@
 #include "data/Globals.h"
 #include "data/Team.h"
 #include "gamescreen/LaterScreens.h"
+#include "playerscreen/PlayerScreen.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
 #include "ui/toolkit/Mouse.h"
@@ -57,7 +58,7 @@ int CBullpenPanel::Run() {
         if (command > 100 && command != ID_BACK) {
             const int index = command - 101;
             CPlayer* p = (index >= 0 && index < g_allPlayers.GetSize()) ? g_allPlayers.GetAt(index) : nullptr;
-            if (p) RunPlayerScreen(p, m_team);
+            if (p) ShowPlayerScreen(p, m_team);
             g_pressedCommand = 0;
             Draw();
         }

@@ -8,6 +8,7 @@
 #include "gamescreen/GameScreen.h"
 #include "gamescreen/LaterScreens.h"
 #include "platform/input/Messages.h"
+#include "playerscreen/PlayerScreen.h"
 #include "ui/Comparators.h"
 #include "ui/PlayerList.h"
 #include "ui/helpers/Helpers.h"
@@ -672,6 +673,6 @@ int CGameLineupScreen::SpotPlayerId(int entry) {
 void CGameLineupScreen::ShowPlayerCard(int playerId) {
     CPlayer* p = m_team->FindPlayer(playerId);
     if (!p) return;
-    RunPlayerScreen(p, nullptr);
+    ShowPlayerScreen(p, nullptr);
     Draw();
 }

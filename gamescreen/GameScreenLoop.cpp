@@ -8,6 +8,7 @@
 #include "gamescreen/SimUntilScreen.h"
 #include "narration/PlayEvents.h"
 #include "platform/input/Messages.h"
+#include "playerscreen/PlayerScreen.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
@@ -132,7 +133,7 @@ int CGame::RunGameScreen() {
 }
 
 void CGame::ShowPlayerCard(CPlayer* player) {
-    RunPlayerScreen(player, nullptr);
+    ShowPlayerScreen(player, nullptr);
     DrawGameScreen();
 }
 

@@ -1,5 +1,5 @@
 // Stand-ins for screens of other parts of the program that the game screens
-// open: the player screen, the park chooser, the position chooser and the
+// open: the park chooser, the position chooser and the
 // team chooser. Each does the least the game screens need.
 
 #include "gamescreen/LaterScreens.h"
@@ -53,14 +53,6 @@ void BeginChooserScreen(const char* title) {
 }
 
 }  // namespace
-
-void RunPlayerScreen(CPlayer* player, CTeam*) {
-    if (!player) return;
-    ShowMessage(player->FirstName() + " " + player->LastName(),
-                PositionName(player->m_position) + ", bats " + CString(player->m_bats ? player->m_bats : ' ', 1) +
-                    ", throws " + CString(player->m_throws ? player->m_throws : ' ', 1));
-    g_pressedCommand = 0;
-}
 
 int ChoosePark() {
     BeginChooserScreen("CHOOSE PARK");

@@ -8,10 +8,6 @@ class CTeam;
 // Screens of other parts of the program that the game screens open. Each
 // does the least the game screens need of it until its own part is built.
 
-// The player screen of one player; with an owner team it would offer that
-// team's contract functions. Leaves g_pressedCommand at 0.
-void RunPlayerScreen(CPlayer* player, CTeam* owner);
-
 // The CHOOSE PARK screen: one button per park, the chosen park 1..35. Esc is
 // ignored.
 int ChoosePark();

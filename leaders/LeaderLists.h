@@ -4,6 +4,7 @@
 
 #include "data/Player.h"
 #include "platform/text/CString.h"
+#include "reports/ReportFile.h"
 
 // The leader lists as data: each list's title, column header, comparator,
 // name-field width and value columns. The writers of the leaders file turn
@@ -48,9 +49,6 @@ const CLeaderList* FindLeaderList(const CLeaderPage& page, int number);
 
 // The position whose season fielding line the fielding value columns read.
 void SetLeaderFieldingPosition(int position);
-
-// Blanks in front of the text until it is width long; never cuts.
-CString PadLeft(const CString& text, int width);
 
 // One player line: rank field of 8, name field to the list's width, values.
 CString LeaderPlayerLine(const CLeaderList& list, const CPlayer& player, int rank);

@@ -3,8 +3,8 @@
 #include "data/League.h"
 #include "data/Player.h"
 #include "data/Team.h"
-#include "players/PlayersStandIns.h"
 #include "players/TalentBounds.h"
+#include "team/RosterStandIns.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/helpers/NameTables.h"
 
@@ -27,12 +27,12 @@ void Develop(CPlayer* p, CTeam* team, bool pitcher) {
     // good enough for his level, or good enough for the next one up, waits.
     for (int type = 1; type <= 6; ++type) {
         if (CoinFlip() && age < 25) {
-            int level = TeamPlayerLevel(team, p->m_id);
-            if (!PlayerQualifiesForLevel(level, p)) break;
+            int level = team->GetPlayerLevel(p->m_id);
+            if (!QualifiesForLevel(level, *p)) break;
         }
         if (RandomInt(3) == 1 && age < 25) {
-            int level = TeamPlayerLevel(team, p->m_id);
-            if (level > 2 && PlayerQualifiesForLevel(level - 1, p)) break;
+            int level = team->GetPlayerLevel(p->m_id);
+            if (level > 2 && QualifiesForLevel(level - 1, *p)) break;
         }
         if (IsWorseThanTalent(p, type)) improve(type, base, p, team);
     }
@@ -47,8 +47,8 @@ void Develop(CPlayer* p, CTeam* team, bool pitcher) {
 
     // 5. Improvement or worsening.
     if ((CoinFlip() && !declines) || (age < 25 && RandomInt(7) < 3)) {
-        int level = TeamPlayerLevel(team, p->m_id);
-        if (level == 4 || CoinFlip() || age > 25 || PlayerQualifiesForLevel(level, p)) {
+        int level = team->GetPlayerLevel(p->m_id);
+        if (level == 4 || CoinFlip() || age > 25 || QualifiesForLevel(level, *p)) {
             for (int type = 1; type <= 6; ++type)
                 if (RandomInt(5) == 1 && !IsWorseThanTalent(p, type)) improve(type, 1, p, team);
         }

@@ -3,8 +3,9 @@
 #include "data/League.h"
 #include "data/Team.h"
 #include "players/NameLists.h"
-#include "players/PlayersStandIns.h"
 #include "players/RatingMakers.h"
+#include "team/ContractStandIns.h"
+#include "team/RosterStandIns.h"
 #include "ui/toolkit/MessageBox.h"
 
 using namespace ratingmakers;
@@ -194,7 +195,7 @@ void GenerateLeaguePlayer(int id) {
         g_league->m_freeAgencyOpen = 1;
         g_league->m_freeAgencyRound = 1;
     }
-    p->m_contract = ContractDemandFor(p, false);
+    p->m_contract = GetContractDemand(*p, false);
     if (g_league) g_league->m_freeAgencyOpen = 0;
     if (R(3) == 1) p->m_contract.m_years = 1;
     p->m_id = static_cast<int16_t>(id);
@@ -266,14 +267,14 @@ void GenerateMissingTeamPlayers(CTeam* team) {
         (team->*pass.load)();
         int counts[14] = {};
         for (int i = 0; i < team->m_roster.GetSize(); ++i) {
-            int group = PlayerPositionGroup(team->m_roster[i]);
+            int group = PositionGroup(team->m_roster[i]);
             if (group >= 0 && group < 14) ++counts[group];
         }
         auto generate = [team, &pass](int code, int missing) {
             for (int i = 0; i < missing; ++i) {
                 CPlayer* p = GenerateTeamPlayer(code, pass.tier);
                 p->Save(p->m_id);
-                AddPlayerToTeam(team, p->m_id);
+                team->AddPlayer(p->m_id);
             }
         };
         generate(11, 4 - counts[11]);
@@ -281,6 +282,6 @@ void GenerateMissingTeamPlayers(CTeam* team) {
         generate(13, 1 - counts[13]);
         for (int position = 2; position <= 9; ++position) generate(position, 1 - counts[position]);
     }
-    if (!team->m_isHuman) RunTeamComputerManager(team);
+    if (!team->m_isHuman) team->RunComputerManager();
     FreeNameLists();
 }

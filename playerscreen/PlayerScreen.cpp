@@ -6,8 +6,9 @@
 #include "data/League.h"
 #include "data/Player.h"
 #include "data/Team.h"
-#include "playerscreen/PlayerScreenStandIns.h"
+#include "players/Scouting.h"
 #include "playerscreen/PlayerScreenText.h"
+#include "team/ContractStandIns.h"
 #include "ui/TextPage.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
@@ -224,13 +225,13 @@ void CPlayerScreen::Run() {
             g_pressedCommand = 0;
             Draw();
         } else if (command == ID_OFFER_EXTENSION) {
-            NegotiateExtensionStandIn(m_team, m_player);
+            RunNegotiateContractScreen(m_team, m_player, true);
             g_pressedCommand = 0;
             Draw();
         } else if (command == ID_SCOUTING_REPORT) {
             m_tab = TAB_SCOUTING;
             m_subTab = 1;
-            WriteScoutingReportStandIn(m_player);
+            WriteScoutingReport(m_player);
             if (m_textPane) m_textPane->LoadFile(LeagueFile("scouting.txt"));
             g_pressedCommand = 0;
             Draw();

@@ -18,12 +18,6 @@ class CPlayer;
 // changes nothing (the team's working list included).
 int GetPayroll(const CTeam& team);
 
-// Whether the player is good enough for the level (1 active, 2 AAA, 3 AA, 4 A)
-// by his overall value.
-bool QualifiesForLevel(int level, const CPlayer& player);
-
-#include "platform/text/CString.h"
-
-// A time out of play in words: "full season", "career over", "5 days",
-// "one week", "1-2 weeks", "3 weeks".
-CString InjuryDurationText(int days);
+// The level bars are the roster part's; the injury wording is the game's.
+#include "game/InjuryText.h"
+#include "team/RosterStandIns.h"

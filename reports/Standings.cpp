@@ -60,7 +60,7 @@ void WriteStandingsTables(FILE* file, CTeamArray& teams, const char* header, int
 
 }  // namespace
 
-CString GamesBehindText(double gamesBehind) {
+CString ReportGamesBehindText(double gamesBehind) {
     if (gamesBehind == 0) return "--";
     CString text = FormatFixed(gamesBehind, 1);
     if (text.Right(1) == "0") text = text.Left(text.GetLength() - 2);
@@ -69,7 +69,7 @@ CString GamesBehindText(double gamesBehind) {
 
 CString StandingsLine(const CTeam& t, int linkWidth, int nameWidth) {
     return TeamLink(t, linkWidth, nameWidth) + PadLeft(IntToText(t.m_wins), 3) + " " + PadLeft(IntToText(t.m_losses), 3) +
-           " " + PadLeft(FormatFixed(t.m_winPct, 3), 5) + "  " + PadLeft(GamesBehindText(t.m_gamesBehind), 4) + "  " +
+           " " + PadLeft(FormatFixed(t.m_winPct, 3), 5) + "  " + PadLeft(ReportGamesBehindText(t.m_gamesBehind), 4) + "  " +
            PadLeft(FormatFixed(t.m_battingTotals.m_average, 3), 4) + " " + PadLeft(FormatFixed(t.m_era, 2), 5) + " \n";
 }
 

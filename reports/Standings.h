@@ -17,6 +17,6 @@ void WriteLeagueHomePage();
 // "$", the link padded to nameWidth), W, L, PCT, GB, AVG and ERA.
 CString StandingsLine(const CTeam& team, int linkWidth, int nameWidth);
 // Games behind as the tables print them: "--" for none, 3 for 3.0, .5 for 0.5.
-CString GamesBehindText(double gamesBehind);
+CString ReportGamesBehindText(double gamesBehind);
 // The report title, the empty line, the date line and the rule.
 CString LeagueTitleLines();

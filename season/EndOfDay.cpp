@@ -9,6 +9,7 @@
 #include "data/Team.h"
 #include "players/Development.h"
 #include "season/SeasonStandIns.h"
+#include "team/DailyStatus.h"
 #include "season/Standings.h"
 
 namespace {
@@ -24,7 +25,7 @@ void CLeague::ManageComputerTeams() {
         CTeam* team = new CTeam;
         team->Load(number);
         if (!team->m_isHuman) {
-            TeamRunComputerManager(team);
+            team->RunComputerManager();
             team->Save(number);
         }
         delete team;
@@ -79,10 +80,10 @@ void CLeague::AdvanceDay() {
         team->Load(number);
         if (!played[number]) {
             team->LoadOrganization();
-            TeamDailyUpdate(team);
+            team->DailyUpdate(false);
             if (!g_multiDaySim) team->SaveRosterPlayers();
         }
-        TeamActivateHealedPlayers(team);
+        team->ActivateHealedPlayers();
         team->Save(number);
         delete team;
     }
@@ -139,13 +140,13 @@ void CLeague::AdvanceDay() {
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
         CPlayer* player = g_allPlayers[i];
         if (!player || player->m_retired || !player->m_isFreeAgent) continue;
-        PlayerCountDownInjury(player);
-        PlayerUpdatePitcherFatigue(player);
+        CountDownInjury(player);
+        UpdatePitcherFatigue(player, false);
     }
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
         CPlayer* player = g_allPlayers[i];
         if (!player || player->m_retired) continue;
-        PlayerAgeOnBirthday(player);
+        AgeOnBirthday(player);
     }
 
     // 10.

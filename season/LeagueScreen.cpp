@@ -4,9 +4,16 @@
 
 #include "data/League.h"
 #include "data/Team.h"
+#include "draft/DraftScreen.h"
+#include "draft/FreeAgency.h"
 #include "leaders/LeagueLeadersScreen.h"
 #include "platform/input/InputSource.h"
 #include "records/RecordBookScreen.h"
+#include "reports/FinancialReports.h"
+#include "reports/HtmlExportOptionsScreen.h"
+#include "reports/HtmlSite.h"
+#include "reports/LeagueTeamReports.h"
+#include "reports/Standings.h"
 #include "season/Bracket.h"
 #include "season/ScheduleScreen.h"
 #include "season/SeasonStandIns.h"
@@ -22,6 +29,26 @@
 #include "ui/toolkit/Screen.h"
 
 namespace {
+
+void RunDraftScreen() {
+    CDraftScreen* screen = new CDraftScreen;
+    screen->Run();
+    delete screen;
+}
+
+void RunFreeAgentRoundScreen() {
+    CFreeAgentRoundScreen* screen = new CFreeAgentRoundScreen;
+    screen->Run();
+    delete screen;
+}
+
+// ID_HTML_CONTINUE when the user chose to export, else 0.
+int RunHtmlExportOptionsScreen() {
+    CHtmlExportOptionsScreen* screen = new CHtmlExportOptionsScreen;
+    const int choice = screen->Run();
+    delete screen;
+    return choice;
+}
 
 const char kExpandedHeader[] =
     "Team                               Total       Pct.   Home    Away   X-Inn   1-Run  vsRHP  vsLHP  Last10 AVG  ERA  Magic";
@@ -393,7 +420,7 @@ void ShowLeagueReport(CLeagueScreen*, int choice) {
         viewer->Run();
         delete viewer;
     } else if (choice == 9) {
-        if (RunHtmlExportOptionsScreen() == 1000) {
+        if (RunHtmlExportOptionsScreen() == ID_HTML_CONTINUE) {
             ExportHtmlSite();
             ShowMessage("Export complete !", "The index file is LEAGUE.HTM");
         }

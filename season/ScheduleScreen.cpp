@@ -5,6 +5,7 @@
 #include "data/League.h"
 #include "data/Player.h"
 #include "data/Team.h"
+#include "exchange/GameImport.h"
 #include "gamescreen/BoxScoreViewer.h"
 #include "platform/input/InputSource.h"
 #include "season/SeasonStandIns.h"
@@ -235,18 +236,13 @@ void CLeagueCalendarScreen::Run() {
             options->Run();
             delete options;
         } else if (command == 8) {
-            CScheduleDay* day = new CScheduleDay;
-            day->Load(m_shownDay);
-            for (const CScheduledGame& game : day->m_games)
-                if (game.m_gameId > 0 && game.m_played == 0) ImportGameResult(game.m_gameId, 0);
-            delete day;
-            ShowMessage("All found games have", "been imported !");
+            ImportAllGameResults(m_shownDay);
         } else if (command >= 1000 && command < 3000) {
             PlayGame(command - 1000, 0);
         } else if (command >= 3000 && command < 5000) {
             PlayGame(command - 3000, 1);
         } else if (command >= 5000 && command < 7000) {
-            ImportGameResult(command - 5000, 1);
+            ImportGameResult(command - 5000, true, m_shownDay);
         } else if (command >= 8000 && command < 15000) {
             CBoxScoreViewer* viewer = new CBoxScoreViewer(command - 8000, true, "BOX SCORES");
             viewer->Run();

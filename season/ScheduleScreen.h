@@ -29,7 +29,6 @@ public:
     void SimulateToEnd(bool stopBeforePlayoffs);
     void DrawSimulationProgress();
     void CheckKeyPressed();
-    void ImportGameResult(int gameId, int showMessage);
 
     CButtonArray m_buttons;
     uint8_t m_interrupt = 0;

@@ -39,13 +39,7 @@ void OfferContractExtensions() {}
 void RunComputerTransactions() {}
 void ProceedToNextYear() { ShowMessage("The move to the next season", "is not built yet."); }
 
-// The daily status of a team: nothing changes until the roster part lands.
-void TeamDailyUpdate(CTeam*) {}
-void TeamActivateHealedPlayers(CTeam*) {}
-void TeamRunComputerManager(CTeam*) {}
-void PlayerCountDownInjury(CPlayer*) {}
-void PlayerUpdatePitcherFatigue(CPlayer*) {}
-void PlayerAgeOnBirthday(CPlayer*) {}
+// Trades: no offer is made, kept or shown.
 void ExpireTradeOffers() {}
 void RunComputerTrades() {}
 int ShowTradeOffers(int) { return 0; }
@@ -57,18 +51,3 @@ void NotBuiltYet(const char* what) { ShowMessage(CString(what) + " is not built 
 void RunTeamScreen(CTeam*) { NotBuiltYet("The team screen"); }
 void RunLeagueHistoryScreen() { NotBuiltYet("The league history"); }
 void RunHallOfFameScreen() { NotBuiltYet("The hall of fame"); }
-void RunDraftScreen() { NotBuiltYet("The draft"); }
-void RunFreeAgentRoundScreen() { NotBuiltYet("Free agency"); }
-void WriteLeagueBattingReport() {}
-void WriteLeaguePitchingReport() {}
-void WriteLeagueFieldingReport() {}
-void WriteStandingsReport() {}
-void WriteLeagueFinancialReport() {}
-int RunHtmlExportOptionsScreen() { return 0; }
-void ExportHtmlSite() {}
-
-// The import of exchanged game results: no file is read yet.
-void CLeagueCalendarScreen::ImportGameResult(int gameId, int showMessage) {
-    if (showMessage)
-        ShowMessage("File not found :", LeagueFilePath(CString("EXPIMP\\GAME") + IntToText(gameId) + ".EXP"));
-}

@@ -1,10 +1,9 @@
 #pragma once
 
 // What the league hub calls of parts of the program that are not here yet:
-// season events (awards, all-star game, contracts), rosters and trades, the
-// team and draft screens, history and hall of fame, the report writers and
-// the HTML site. Each does the
-// least the hub needs and is replaced by the real routine when its part lands.
+// season events (awards, all-star game, contracts), trades, the team screen,
+// history and hall of fame. Each does the least the hub needs and is replaced
+// by the real routine when its part lands.
 
 #include "platform/text/CString.h"
 
@@ -21,29 +20,13 @@ void OfferContractExtensions();
 void RunComputerTransactions();
 void ProceedToNextYear();
 
-// Rosters, daily status and trades.
-void TeamDailyUpdate(CTeam* team);
-void TeamActivateHealedPlayers(CTeam* team);
-void TeamRunComputerManager(CTeam* team);
-void PlayerCountDownInjury(CPlayer* player);
-void PlayerUpdatePitcherFatigue(CPlayer* player);
-void PlayerAgeOnBirthday(CPlayer* player);
+// Trades.
 void ExpireTradeOffers();
 void RunComputerTrades();
 int ShowTradeOffers(int team);
 
-
-// Screens and reports of other parts, opened from the league screen.
+// Screens of other parts, opened from the league screen.
 void RunTeamScreen(CTeam* team);
 void RunLeagueHistoryScreen();
 void RunHallOfFameScreen();
-void RunDraftScreen();
-void RunFreeAgentRoundScreen();
-void WriteLeagueBattingReport();
-void WriteLeaguePitchingReport();
-void WriteLeagueFieldingReport();
-void WriteStandingsReport();
-void WriteLeagueFinancialReport();
-// 1000 when the user chose to export, else 0.
-int RunHtmlExportOptionsScreen();
-void ExportHtmlSite();
+

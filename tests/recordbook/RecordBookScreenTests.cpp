@@ -367,10 +367,10 @@ TEST_F(RecordBookScreen, ChosenTeamIsEditedAndKeptAcrossViews) {
     Point teams = Center(*screen, 2);
     backend.Click(teams.x, teams.y).Key(VK_ESCAPE);
     screen->Run();
-    // "Current Team :" opens the chooser; team 12 is the fourth button of its
-    // third row.
+    // "Current Team :" opens the chooser; team 12 is the twelfth button of
+    // its first column.
     Point current = Center(*screen, 9);
-    backend.Click(current.x, current.y).Click(700, 120).Key(VK_ESCAPE);
+    backend.Click(current.x, current.y).Click(145, 488).Key(VK_ESCAPE);
     screen->Run();
     ASSERT_EQ(screen->m_team, 12);
     Screenshot("recordbook_team12_batting");

@@ -84,7 +84,7 @@ TEST(StandingsColumns, GamesBehindDropsATrailingZeroAndShowsDashesForNone) {
         double gb;
         const char* text;
     } cases[] = {{0, "--"}, {2, "2"}, {2.5, "2.5"}, {0.5, ".5"}, {10, "10"}, {1.5, "1.5"}};
-    for (const Case& c : cases) EXPECT_EQ(std::string(GamesBehindText(c.gb)), c.text) << c.gb;
+    for (const Case& c : cases) EXPECT_EQ(std::string(ReportGamesBehindText(c.gb)), c.text) << c.gb;
 }
 
 TEST_F(StandingsLeague, ReportListsDivisionsLastFirstAndRecomputesTheWildCard) {

@@ -1,8 +1,8 @@
 #pragma once
 
-// Stand-ins for the parts of a game that other parts of the program build:
-// the screens of a watched game, the narration, the game log writer and the
-// sorts of the computer manager. Each does the least a game needs to go on.
+// What a game calls outside the CGame class: the park picture behind a watched
+// game (game/Game.cpp), the game options screen and the pregame show
+// (gamescreen/), and the sort of players by value (game/Ranks.cpp).
 
 class CGame;
 class CPlayerArray;

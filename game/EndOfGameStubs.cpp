@@ -1,3 +1,0 @@
-#include "game/EndOfGameStubs.h"
-
-void PlayMinorLeagueGames(int, int) {}
