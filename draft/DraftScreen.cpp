@@ -237,7 +237,7 @@ void CDraftScreen::DoCommand(int command) {
                 ShowMessage("Not allowed in rookie-draft!", "");
             } else {
                 ShowPleaseWait("RESETTING");
-                StartAllPlayersDraft();
+                g_league->StartAllPlayersDraft();
                 s.Load();
                 BuildDraftPool();
                 RebuildList();

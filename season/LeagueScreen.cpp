@@ -15,6 +15,8 @@
 #include "reports/LeagueTeamReports.h"
 #include "reports/Standings.h"
 #include "season/Bracket.h"
+#include "season/HallOfFameScreen.h"
+#include "season/LeagueHistoryScreen.h"
 #include "season/ScheduleScreen.h"
 #include "season/SeasonStandIns.h"
 #include "season/Standings.h"
@@ -303,7 +305,7 @@ void CLeagueScreen::Run() {
             delete records;
         } else if (command == 7) {
             ShowPleaseWait("PROCEEDING TO NEXT YEAR");
-            ProceedToNextYear();
+            g_league->ProceedToNextYear();
         } else if (command == 8) {
             RunDraftScreen();
         } else if (command == 9) {

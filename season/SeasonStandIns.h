@@ -11,14 +11,13 @@ class CPlayer;
 class CTeam;
 
 // Season events.
-void EraseSchedule();
-void SelectPlayersOfTheWeek();
-void SelectPlayersOfTheMonth();
-void SelectPlayersOfTheYear();
-void PrepareAllStarGame();
 void OfferContractExtensions();
 void RunComputerTransactions();
-void ProceedToNextYear();
+
+// The rollover's neighbours: the fans' and market's yearly update (rosters
+// and contracts) and the real rookies' import (league creation).
+void UpdateFanLoyaltyAndMarket(CTeam* team);
+void ImportRealRookies();
 
 // Trades.
 void ExpireTradeOffers();
@@ -27,6 +26,4 @@ int ShowTradeOffers(int team);
 
 // Screens of other parts, opened from the league screen.
 void RunTeamScreen(CTeam* team);
-void RunLeagueHistoryScreen();
-void RunHallOfFameScreen();
 
