@@ -55,7 +55,7 @@ public:
     void Page(const CString& name) const { ConvertTextToHtml(ReportFilePath(), m_folder + name); }
     // A news file of the league folder becomes the page.
     void NewsPage(const CString& file, const CString& name) const {
-        ConvertTextToHtml(g_appFolder + g_leagueFolder + "\\news\\" + file, m_folder + name);
+        ConvertTextToHtml(g_appFolder + g_leagueFolder + "\\NEWS\\" + file, m_folder + name);
     }
 
 private:
