@@ -392,7 +392,7 @@ void CScheduleEditorScreen::WriteScheduleReport() {
             if (g.m_gameId > 0) ++total;
         }
     }
-    const CString path = LeagueFilePath("news\\schedule.txt");
+    const CString path = LeagueFilePath("NEWS\\schedule.txt");
     FILE* file = FileOpen(path, "wt");
     if (!file) return;
     auto line = [file](const CString& text) {
