@@ -39,11 +39,6 @@ void OfferContractExtensions() {}
 void RunComputerTransactions() {}
 void ProceedToNextYear() { ShowMessage("The move to the next season", "is not built yet."); }
 
-// Trades: no offer is made, kept or shown.
-void ExpireTradeOffers() {}
-void RunComputerTrades() {}
-int ShowTradeOffers(int) { return 0; }
-
 namespace {
 void NotBuiltYet(const char* what) { ShowMessage(CString(what) + " is not built yet.", ""); }
 }  // namespace
