@@ -1,6 +1,7 @@
 #include "team/TradeProposal.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "data/Globals.h"
 #include "data/League.h"
@@ -67,9 +68,15 @@ void WriteTradeOfferCount(int count) {
 }
 
 bool IsFreeOfTradeOffers(int id) {
-    for (int n = 1; n <= ReadTradeOfferCount(); ++n) {
+    // Asked for every candidate of every computer proposal: the file is read
+    // in one go rather than record by record.
+    const int count = ReadTradeOfferCount();
+    if (count == 0) return true;
+    std::vector<unsigned char> bytes(static_cast<size_t>(count + 1) * CTradeProposal::kSize, 0);
+    ReadRecordBytes(TradeFilePath(), 0, bytes.data(), static_cast<int>(bytes.size()));
+    for (int n = 1; n <= count; ++n) {
         CTradeProposal offer;
-        offer.Load(n);
+        DecodeRecord(offer, bytes.data() + static_cast<size_t>(n) * CTradeProposal::kSize, CTradeProposal::kSize);
         if (!offer.m_closed && offer.Names(id)) return false;
     }
     return true;
