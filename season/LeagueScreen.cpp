@@ -422,8 +422,7 @@ void ShowLeagueReport(CLeagueScreen*, int choice) {
         delete viewer;
     } else if (choice == 9) {
         if (RunHtmlExportOptionsScreen() == ID_HTML_CONTINUE) {
-            ExportHtmlSite();
-            ShowMessage("Export complete !", "The index file is LEAGUE.HTM");
+            if (ExportHtmlSite()) ShowMessage("Export complete !", "The index file is league.htm");
         }
     }
 }

@@ -4,7 +4,7 @@
 #include "data/League.h"
 #include "data/Player.h"
 #include "data/Team.h"
-#include "team/RosterStandIns.h"
+#include "team/PositionGroups.h"
 #include "team/TradeStandIns.h"
 #include "team/Trades.h"
 #include "ui/Comparators.h"

@@ -9,7 +9,6 @@
 #include "platform/crt/Convert.h"
 #include "platform/input/InputSource.h"
 #include "reports/FinancialReports.h"
-#include "reports/ReportsStandIns.h"
 #include "reports/TeamSalaryReport.h"
 #include "team/TeamScreenCommon.h"
 #include "team/UpcomingFreeAgentsScreen.h"
@@ -130,7 +129,7 @@ void CFrontOfficeScreen::Draw() {
     button(kFixed, "Total Income :", 60, 335, 220, 355);
     Value(360, 338, Money(income));
     button(kFixed, "Payroll :", 60, 356, 220, 375);
-    Value(360, 358, Money(GetPayroll(t)));
+    Value(360, 358, Money(t.GetPayroll()));
     button(kFixed, "Player Expenses so far :", 60, 376, 220, 395);
     Value(360, 378, Money(t.m_playerExpenses));
     Rule(55, 385, 400);

@@ -1,4 +1,4 @@
-// Stand-ins until the contract, general-manager and team-screen parts land;
+// Stand-ins until the season events and the team screens land;
 // see TradeStandIns.h.
 
 #include "team/TradeStandIns.h"
@@ -10,7 +10,6 @@
 #include "data/Team.h"
 #include "platform/input/InputSource.h"
 #include "platform/input/Messages.h"
-#include "team/RosterStandIns.h"
 #include "team/Trades.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/Display.h"
@@ -19,57 +18,6 @@
 #include "ui/toolkit/Screen.h"
 
 #define TREBANE_STAND_IN __attribute__((weak))
-
-namespace {
-
-CPlayer* PlayerOfId(int id) { return id >= 1 && id <= g_allPlayers.GetSize() ? g_allPlayers[id - 1] : nullptr; }
-
-bool SignedBeyondThisSeason(const CPlayer& p) { return p.m_contract.m_years > 1 || p.m_extension.m_salary != 0; }
-
-}  // namespace
-
-TREBANE_STAND_IN bool GroupHasStar(int group, CTeam* team) {
-    if (group > 10) return false;
-    team->LoadActiveRoster();
-    for (int i = 0; i < team->m_roster.GetSize(); ++i) {
-        const CPlayer* p = team->m_roster[i];
-        if (PositionGroup(p) == group && p->m_value > 380) return true;
-    }
-    return false;
-}
-
-TREBANE_STAND_IN bool GroupLacksSignedPlayers(int group, const CTeam* team, int excludedId) {
-    int needed = 0;
-    if (group == 11) needed = 6;
-    else if (group == 12) needed = 5;
-    else if (group == 13) needed = 1;
-    else if (group == 2) needed = 3;
-    else if (group >= 3 && group <= 10) needed = 1;
-    else return false;
-    const double weight = group == 12 ? 0.5 : group == 13 ? 0.7 : 1.0;
-    int count = 0;
-    for (int i = 0; i < team->m_roster.GetSize(); ++i) {
-        const CPlayer* p = team->m_roster[i];
-        if (p->m_id == excludedId || !SignedBeyondThisSeason(*p) || PositionGroup(p) != group) continue;
-        if (RoundHalfUp(p->m_value * weight) > 325) ++count;
-    }
-    return count < needed;
-}
-
-TREBANE_STAND_IN bool OrganisationGroupFull(const CTeam& team, int group) {
-    int limit = 0;
-    if (group == 11 || group == 12) limit = 19;
-    else if (group == 13) limit = 4;
-    else if (group == 2) limit = 11;
-    else if (group >= 3 && group <= 9) limit = 9;
-    else return false;
-    int count = 0;
-    for (uint16_t id : team.m_organization) {
-        const CPlayer* p = PlayerOfId(id);
-        if (p && PositionGroup(p) == group) ++count;
-    }
-    return count >= limit;
-}
 
 TREBANE_STAND_IN int ChooseRosterLevel(const CString& title, bool active, bool aaa, bool aa, bool a) {
     CButtonArray buttons;
@@ -118,17 +66,28 @@ TREBANE_STAND_IN int ChooseRosterLevel(const CString& title, bool active, bool a
     }
 }
 
-bool TeamCanAffordStandIn(const CTeam& team, long long salary, bool nextSeason) {
+namespace {
+const CPlayer* PlayerOfId(int id) { return id >= 1 && id <= g_allPlayers.GetSize() ? g_allPlayers[id - 1] : nullptr; }
+}  // namespace
+
+TREBANE_STAND_IN long long CTeam::GetPayroll() const {
+    long long payroll = 0;
+    for (uint16_t id : m_organization)
+        if (const CPlayer* p = PlayerOfId(id); p && p->m_contract.m_bigLeague) payroll += p->m_contract.m_salary;
+    return payroll;
+}
+
+TREBANE_STAND_IN bool CTeam::CanAfford(long long newSalary, bool nextSeason) const {
     long long committed = 0;
-    for (uint16_t id : team.m_organization) {
+    for (uint16_t id : m_organization) {
         const CPlayer* p = PlayerOfId(id);
         if (!p || !p->m_contract.m_bigLeague) continue;
         if (p->m_contract.m_years > 1) committed += p->m_contract.m_salary;
         else if (p->m_contract.m_years == 1) committed += nextSeason ? p->m_extension.m_salary : p->m_contract.m_salary;
     }
-    const long long income = static_cast<long long>(team.m_lastYearMerchandising) + team.m_lastYearBroadcasting +
-                             team.m_lastYearAttendanceRevenue + team.m_lastYearPlayoffRevenue + team.m_cash;
-    return income + 1000000 >= committed + salary;
+    const long long income = static_cast<long long>(m_lastYearMerchandising) + m_lastYearBroadcasting +
+                             m_lastYearAttendanceRevenue + m_lastYearPlayoffRevenue + m_cash;
+    return income + 1000000 >= committed + newSalary;
 }
 
 void ComputeLeagueGroupStrengthsStandIn() {

@@ -7,7 +7,7 @@
 #include "data/Player.h"
 #include "data/Team.h"
 #include "team/ContractStandIns.h"
-#include "team/RosterStandIns.h"
+#include "team/PositionGroups.h"
 #include "team/TradeStandIns.h"
 #include "ui/Comparators.h"
 #include "ui/helpers/Helpers.h"
@@ -71,7 +71,7 @@ bool Healthy(const CPlayer* p) { return p->m_injuryDays < CPlayer::INJURY_CAREER
 bool LeavesAnyway(const CTeam& team, const CPlayer& p) {
     if (p.m_experience != 4 || p.m_extension.m_salary != 0) return false;
     const CContractTerms demand = GetContractDemand(p, true);
-    return !TeamCanAffordStandIn(team, demand.m_salary, true);
+    return !team.CanAfford(demand.m_salary, true);
 }
 
 void AddSide(CPlayerArray& list, const int32_t* ids) {

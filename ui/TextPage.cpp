@@ -1,5 +1,6 @@
 #include "ui/TextPage.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "platform/files/File.h"
@@ -138,6 +139,10 @@ void CTextPage::Draw() {
 void CTextPage::ExportHtml() {
     const CString name = InputBox("Enter file name :", "");
     if (name.IsEmpty()) return;
-    if (!WriteHtml(name)) return;
+    if (!WriteHtml(name)) {
+        const int error = errno;
+        ShowMessage("Couldn't write " + name + " :", std::strerror(error));
+        return;
+    }
     ShowMessage("HTML export complete !", "");
 }

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "team/RosterStandIns.h"
+#include "team/PositionGroups.h"
 #include "ui/helpers/NameTables.h"
 #include "tests/trades/TradeFixture.h"
 
@@ -153,16 +153,20 @@ TEST_F(TradeTest, ExecutionWritesOneNewsBlockPerFileInOrder) {
 
     const std::string p = PlayerLine(P(pitcher)), o = PlayerLine(P(other));
     EXPECT_EQ(p.substr(0, 9), "1     P  ") << "a pitcher's line has two blanks before his name";
-    auto tail = [](std::vector<std::string> lines, size_t n) {
-        return std::vector<std::string>(lines.end() - static_cast<long>(n), lines.end());
+    // The block from its heading on; the computer manager's own moves of
+    // the computer teams follow it.
+    auto block = [](const std::vector<std::string>& lines, const std::string& heading) {
+        auto at = std::find(lines.begin(), lines.end(), heading);
+        if (lines.end() - at < 6) return std::vector<std::string>();
+        return std::vector<std::string>(at, at + 6);
     };
     const std::vector<std::string> league = {"1  Trade between " + cityA + " and " + cityB + " :", "1   " + cityB + " gets :", p,
                                              "1   " + cityA + " gets :", o, " "};
     const std::vector<std::string> newsA = {"1  Trade with " + cityB + " :", "1   " + cityB + " gets :", p, "1   We get :", o, " "};
     const std::vector<std::string> newsB = {"1  Trade with " + cityA + " :", "1   We get :", p, "1   " + cityA + " gets :", o, " "};
-    EXPECT_EQ(tail(Lines("news\\ltrans.txt"), 6), league);
-    EXPECT_EQ(tail(Lines("news\\ttrans1.txt"), 6), newsA);
-    EXPECT_EQ(tail(Lines("news\\ttrans2.txt"), 6), newsB);
+    EXPECT_EQ(block(Lines("news\\ltrans.txt"), league[0]), league);
+    EXPECT_EQ(block(Lines("news\\ttrans1.txt"), newsA[0]), newsA);
+    EXPECT_EQ(block(Lines("news\\ttrans2.txt"), newsB[0]), newsB);
 
     auto owner = OwnerOfEveryPlayer();
     EXPECT_EQ(owner[pitcher], 2);
