@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/input/Messages.h"
+#include "season/LeagueScreen.h"
 #include "team/TeamSubScreens.h"
 #include "team/TradeOffers.h"
 #include "team/TradeScreen.h"
@@ -190,4 +191,68 @@ TEST_F(TradeTest, OfferBoxPlacesThePlayersOfAOneForOneOffer) {
     EXPECT_EQ(screen.m_buttons[0]->CommandId(), 100 + offer.m_givenByA[0]);
     EXPECT_EQ(screen.m_buttons[1]->Top(), 279);
     EXPECT_EQ(screen.m_buttons[4]->CommandId(), ID_BACK);
+}
+
+// Opening a team on the league screen first shows the offers made to it.
+TEST_F(TradeTest, LeagueScreenShowsTheOffersOfTheTeamOpened) {
+    auto human = Team(1);
+    human->m_isHuman = 1;
+    human->Save(1);
+    CTradeProposal offer;
+    offer.m_teamA = 2;
+    offer.m_teamB = 1;
+    offer.m_day = g_league->m_currentDay;
+    offer.m_givenByA[0] = ActiveId(2, 0);
+    offer.m_givenByB[0] = ActiveId(1, 0);
+    AppendTradeOffer(offer);
+
+    CLeagueScreen screen;
+    int x = 0, y = 0;
+    for (int py = 60; py < 560 && !x; py += 5)
+        for (int px = 20; px < 780 && !x; px += 20) {
+            PlacePointer(px, py);
+            if (screen.TeamAtMouse() == 1) x = px, y = py;
+        }
+    ASSERT_NE(x, 0);
+    backend.Click(x, y);
+    backend.Click(400, 405);  // Accept Offer
+    backend.Key(VK_ESCAPE);   // leaves what opens for the team
+    backend.Key(VK_ESCAPE);   // and the league screen
+    screen.Run();
+    const auto owner = OwnerOfEveryPlayer();
+    EXPECT_EQ(owner[offer.m_givenByA[0]], 1);
+    EXPECT_EQ(owner[offer.m_givenByB[0]], 2);
+    CTradeProposal stored;
+    stored.Load(1);
+    EXPECT_EQ(stored.m_closed, 1);
+}
+
+// An offer to a human team, with the option to notice it on, stops a
+// running simulation with a message naming both teams.
+TEST_F(TradeTest, ComputerOfferToAHumanTeamIsStoredAndNoticed) {
+    g_league->m_computerTradesOn = 1;
+    g_league->m_noticeTradeOffers = 1;
+    g_league->m_month = 7;
+    g_league->m_dayOfMonth = 28;
+    g_league->m_stopSimulation = 0;
+    for (int t = 1; t <= 3; ++t) {
+        auto team = Team(t);
+        team->m_isHuman = t != 1;  // one computer team proposes, the others only receive
+        team->Save(t);
+    }
+    DrawBackgroundScreen();
+    for (int i = 0; i < 40; ++i) backend.Key(VK_RETURN);
+    for (unsigned seed = 1; seed <= 10 && ReadTradeOfferCount() == 0; ++seed) {
+        CrtSrand(seed);
+        RunComputerTrades();
+    }
+    backend.DropScript();
+    ASSERT_GT(ReadTradeOfferCount(), 0);
+    CTradeProposal stored;
+    stored.Load(1);
+    EXPECT_EQ(stored.m_teamA, 1);
+    EXPECT_NE(stored.m_teamB, 1);
+    EXPECT_EQ(stored.m_closed, 0);
+    EXPECT_EQ(stored.m_day, g_league->m_currentDay);
+    EXPECT_EQ(g_league->m_stopSimulation, 1);
 }
