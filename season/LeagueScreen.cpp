@@ -19,6 +19,7 @@
 #include "season/LeagueHistoryScreen.h"
 #include "season/ScheduleScreen.h"
 #include "season/SeasonStandIns.h"
+#include "team/TradeOffers.h"
 #include "season/Standings.h"
 #include "ui/ParkBackground.h"
 #include "ui/ReportViewer.h"
