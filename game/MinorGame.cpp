@@ -4,7 +4,8 @@
 
 #include "data/League.h"
 #include "game/GameServices.h"
-#include "game/MinorStandIns.h"
+#include "team/ComputerManager.h"
+#include "team/PositionGroups.h"
 #include "players/PlayerGeneration.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/MessageBox.h"
