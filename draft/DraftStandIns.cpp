@@ -44,5 +44,3 @@ void SubmitFreeAgentOffer(CPlayer& p, const CContractTerms& offer, int teamNumbe
     p.m_freeAgentOffer = offer;
     p.m_freeAgentOffer.m_team = teamNumber;
 }
-
-void StartAllPlayersDraft() {}

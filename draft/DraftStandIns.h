@@ -20,6 +20,3 @@
 // Rosters and contracts.
 int EvaluateContractOffer(const CPlayer& player, const CContractTerms& offer, bool extension);
 void SubmitFreeAgentOffer(CPlayer& player, const CContractTerms& offer, int teamNumber);
-
-// The league's all-players draft set-up.
-void StartAllPlayersDraft();

@@ -61,6 +61,18 @@ void CTextPage::PageUp() {
     Draw();
 }
 
+bool CTextPage::ScrollByCommand(int command) {
+    switch (command) {
+    case 1001: PageUp(); return true;
+    case 1002: LineUp(); return true;
+    case 1003: LineDown(); return true;
+    case 1004: PageDown(); return true;
+    case 1006: ScrollToTop(); return true;
+    case 1007: ScrollToBottom(); return true;
+    default: return false;
+    }
+}
+
 void CTextPage::ScrollToTop() {
     m_firstLine = 0;
     Draw();

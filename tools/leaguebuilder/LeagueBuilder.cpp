@@ -11,7 +11,9 @@
 #include "data/Schedule.h"
 #include "data/Team.h"
 #include "platform/files/Folder.h"
+#include "platform/crt/Random.h"
 #include "players/NameLists.h"
+#include "season/ScheduleGenerator.h"
 #include "ui/helpers/Helpers.h"
 
 namespace {
@@ -495,6 +497,7 @@ public:
         WriteParks();
         WriteSchedule();
         SpreadTeamStrengths();
+        if (m_plan.scheduleGames > 0) GenerateSeason(league);
         for (int t = 1; t <= m_plan.teamCount; ++t) WriteTeam(*league, t);
         WriteAllStarTeams(*league);
         for (int i = 0; i < m_plan.freeAgents; ++i) {
@@ -576,7 +579,7 @@ private:
         std::copy(rules, rules + 6, league.m_hallOfFameRules);
         league.m_hallOfFameMinAverage = 0.300;
         league.m_hallOfFameMaxEra = 3.00;
-        league.m_allStarDay = 192;  // mid July
+        league.m_allStarDay = 0;  // the schedule's all-star break sets it
         league.m_freeAgencyRound = 6;
         league.m_simMinors = 1;
         league.m_cashMaximum = 60000000;
@@ -670,6 +673,28 @@ private:
         }
     }
 
+    // The season as the schedule editor's generator writes it, from the
+    // plan's seed so that the same plan gives the same schedule (a plan with
+    // a season therefore leaves the game's generator seeded by it).
+    void GenerateSeason(CLeague* league) {
+        CLeague* saved = g_league;
+        g_league = league;
+        CrtSrand(m_plan.seed);
+        CScheduleGenerator* generator = new CScheduleGenerator(false);
+        generator->m_numberOfGames = m_plan.scheduleGames;
+        generator->m_allStarBreak = m_plan.allStarBreak ? 1 : 0;
+        generator->WriteSeason();
+        delete generator;
+        g_league = saved;
+    }
+
+    // The player's season in progress names his club, as signing him does.
+    static void StampCurrentTeam(CPlayer* p, const char* abbreviation) {
+        if (p->m_isPitcher)
+            CopyToField(abbreviation, p->CurrentPitchingHistoryRow().m_teams, CPitchingHistoryRow::TEAMS_SIZE);
+        CopyToField(abbreviation, p->CurrentBattingHistoryRow().m_teams, CBattingHistoryRow::TEAMS_SIZE);
+    }
+
     void WriteTeam(const CLeague& league, int number) {
         CTeam* team = new CTeam;
         const CCityName& city = kCities[(number - 1) % Count(kCities)];
@@ -699,6 +724,7 @@ private:
 
         int orgSlot = 0;
         auto add = [&](CPlayer* p, uint16_t* list, int& slot) {
+            StampCurrentTeam(p, team->m_abbreviation);
             const int id = AddPlayer(p);
             team->m_organization[orgSlot++] = static_cast<uint16_t>(id);
             list[slot++] = static_cast<uint16_t>(id);
@@ -852,12 +878,14 @@ int StageProgramLeagues(const char* programFolder) {
         int year;
         unsigned seed;
     } const leagues[] = {{"ZOD2000.LG", 2000, 2000}, {"create\\2000", 2000, 20001}, {"create\\1999", 1999, 1999}};
+    // Each comes with a full season, so that a new install plays one at once.
     for (const auto& l : leagues) {
         if (IsFolder(g_appFolder + l.folder)) continue;
         CLeaguePlan plan;
         plan.folder = l.folder;
         plan.year = l.year;
         plan.seed = l.seed;
+        plan.scheduleGames = 162;
         if (BuildLeague(plan)) ++written;
     }
     if (!IsFile(g_appFolder + "setup.dat")) {
