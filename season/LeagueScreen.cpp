@@ -18,6 +18,7 @@
 #include "season/ScheduleScreen.h"
 #include "season/SeasonStandIns.h"
 #include "season/Standings.h"
+#include "team/TeamScreen.h"
 #include "ui/ParkBackground.h"
 #include "ui/ReportViewer.h"
 #include "ui/helpers/Helpers.h"

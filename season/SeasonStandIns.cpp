@@ -48,6 +48,5 @@ namespace {
 void NotBuiltYet(const char* what) { ShowMessage(CString(what) + " is not built yet.", ""); }
 }  // namespace
 
-void RunTeamScreen(CTeam*) { NotBuiltYet("The team screen"); }
 void RunLeagueHistoryScreen() { NotBuiltYet("The league history"); }
 void RunHallOfFameScreen() { NotBuiltYet("The hall of fame"); }
