@@ -282,6 +282,14 @@ void CSdlBackend::HandleEvent(const SDL_Event& event) {
             PostMouseButton(event.button.button == SDL_BUTTON_LEFT ? 0 : 1, event.type == SDL_MOUSEBUTTONDOWN);
         }
         break;
+    case SDL_MOUSEWHEEL:
+        // The wheel steps through lists as the arrow keys do.
+        if (event.wheel.y != 0) {
+            const int vk = (event.wheel.y > 0) != (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) ? VK_UP : VK_DOWN;
+            PostKeyDown(vk, -1);
+            PostKeyUp(vk);
+        }
+        break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             LoseMouseDevice();
