@@ -1,6 +1,6 @@
 // Stand-ins for screens of other parts of the program that the game screens
-// open: the park chooser, the position chooser and the
-// team chooser. Each does the least the game screens need.
+// open: the park chooser and the team chooser. Each does the least the game
+// screens need.
 
 #include "gamescreen/LaterScreens.h"
 
@@ -74,28 +74,6 @@ int ChoosePark() {
         buttons.Add(new CButton(left, top, left + 250, top + 35, n, 0, name));
     }
     return RunChooser("CHOOSE PARK", buttons, false);
-}
-
-int ChoosePlayerPosition(const CString& shortName, bool offerPitcher, bool offerDh) {
-    HideMouse();
-    g_colorIndex = 1;
-    FillRectangle(180, 240, 620, 280);
-    g_colorIndex = 5;
-    FillRectangle(180, 280, 620, 340);
-    g_colorIndex = 100;
-    DrawFrame(180, 240, 620, 340);
-    SelectFontIndex(3);
-    SetTextColorIndex(6);
-    SetTextAlignment(0);
-    DrawShadowText(190, 250, "Position for " + shortName + " :");
-    CButtonArray buttons;
-    int x = 190;
-    for (int code = 1; code <= 10; ++code) {
-        if ((code == 1 && !offerPitcher) || (code == 10 && !offerDh)) continue;
-        buttons.Add(new CButton(x, 300, x + 38, 322, code, 0, PositionAbbrev(code)));
-        x += 42;
-    }
-    return RunChooser("", buttons, true);
 }
 
 int ChooseTeam(const CString& title) {
