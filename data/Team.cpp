@@ -189,7 +189,7 @@ void CTeam::ClearSeasonTotals() {
 namespace {
 CString TeamNewsName(const char* stem, int number) {
     CString name;
-    name.Format("news\\%s%d.txt", stem, number);
+    name.Format("NEWS\\%s%d.txt", stem, number);
     return name;
 }
 }  // namespace

@@ -42,7 +42,7 @@ CGame::CGame(int homeTeam, int awayTeam, bool simulate, bool notCounted, int gam
 
     // The game log is created for every game, whether or not the league keeps
     // logs. A log that cannot be created leaves the game without one.
-    CString logPath = g_appFolder + g_leagueFolder + "\\box\\log" + IntToText(gameNumber) + ".txt";
+    CString logPath = g_appFolder + g_leagueFolder + "\\BOX\\log" + IntToText(gameNumber) + ".txt";
     m_logFile.Open(logPath, CFile::modeCreate | CFile::modeWrite | CFile::typeText);
 
     m_simulating = simulate ? 1 : 0;

@@ -9,6 +9,7 @@
 #include "gamescreen/LaterScreens.h"
 #include "platform/input/Messages.h"
 #include "playerscreen/PlayerScreen.h"
+#include "team/TeamChoosers.h"
 #include "ui/Comparators.h"
 #include "ui/PlayerList.h"
 #include "ui/helpers/Helpers.h"

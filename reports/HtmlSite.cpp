@@ -59,7 +59,7 @@ public:
     }
     // A news file of the league folder becomes the page.
     void NewsPage(const CString& file, const CString& name) {
-        if (m_written) m_written = ConvertTextToHtml(g_appFolder + g_leagueFolder + "\\news\\" + file, m_folder + name);
+        if (m_written) m_written = ConvertTextToHtml(g_appFolder + g_leagueFolder + "\\NEWS\\" + file, m_folder + name);
     }
     bool Written() const { return m_written; }
 

@@ -27,7 +27,6 @@
 
 namespace {
 
-const int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 CString MonthDayText(int dayNumber) {
     CScheduleDay day;
@@ -70,15 +69,6 @@ void AddGame(CScheduleDay& day, int home, int visitor) {
 }
 
 }  // namespace
-
-int DaysInMonth(int month) { return month >= 1 && month <= 12 ? kDays[month] : 0; }
-
-int DayOfYear(int dayOfMonth, int month) {
-    if (month < 1 || month > 12 || dayOfMonth < 1 || dayOfMonth > kDays[month]) return 1;
-    int day = dayOfMonth;
-    for (int m = 1; m < month; ++m) day += kDays[m];
-    return day;
-}
 
 CScheduleEditorScreen::CScheduleEditorScreen() {
     CScheduleDay first;
@@ -392,7 +382,7 @@ void CScheduleEditorScreen::WriteScheduleReport() {
             if (g.m_gameId > 0) ++total;
         }
     }
-    const CString path = LeagueFilePath("news\\schedule.txt");
+    const CString path = LeagueFilePath("NEWS\\schedule.txt");
     FILE* file = FileOpen(path, "wt");
     if (!file) return;
     auto line = [file](const CString& text) {

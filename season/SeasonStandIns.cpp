@@ -24,13 +24,3 @@ void UpdateFanLoyaltyAndMarket(CTeam*) {}
 // as in a later year, so the rookie draft still has a pool.
 void ImportRealRookies() { GenerateRookies(); }
 
-// Trades: no offer is made, kept or shown.
-void ExpireTradeOffers() {}
-void RunComputerTrades() {}
-int ShowTradeOffers(int) { return 0; }
-
-namespace {
-void NotBuiltYet(const char* what) { ShowMessage(CString(what) + " is not built yet.", ""); }
-}  // namespace
-
-void RunTeamScreen(CTeam*) { NotBuiltYet("The team screen"); }

@@ -1,9 +1,9 @@
 #pragma once
 
 // What the league hub calls of parts of the program that are not here yet:
-// season events (awards, all-star game, contracts), trades, the team screen,
-// history and hall of fame. Each does the least the hub needs and is replaced
-// by the real routine when its part lands.
+// the computer general managers' moves and the rollover's neighbours. Each
+// does the least the hub needs and is replaced by the real routine when its
+// part lands.
 
 #include "platform/text/CString.h"
 
@@ -18,12 +18,4 @@ void RunComputerTransactions();
 // and contracts) and the real rookies' import (league creation).
 void UpdateFanLoyaltyAndMarket(CTeam* team);
 void ImportRealRookies();
-
-// Trades.
-void ExpireTradeOffers();
-void RunComputerTrades();
-int ShowTradeOffers(int team);
-
-// Screens of other parts, opened from the league screen.
-void RunTeamScreen(CTeam* team);
 
