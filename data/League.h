@@ -236,6 +236,11 @@ public:
     void SeedPlayoffRound();
     bool IsPlayoffRoundComplete();
     void RecordPlayoffWin(int team);
+
+    // The computer general managers of every team (team/GeneralManager.cpp).
+    void ComputeGroupStrengths();
+    void OfferContractExtensions();
+    void RunComputerTransactions();
 };
 
 extern CLeague* g_league;

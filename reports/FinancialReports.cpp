@@ -1,5 +1,7 @@
 #include "reports/FinancialReports.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "data/League.h"
@@ -50,7 +52,7 @@ void WriteFinanceBlock(FILE* file, const CTeam& t) {
     const int lastRevenue =
         t.m_lastYearAttendanceRevenue + t.m_lastYearBroadcastRevenue + t.m_lastYearMerchandisingRevenue;
     fputs(TwoFigures("3    Total Revenue         : $ ", revenue, lastRevenue), file);
-    fputs(TwoFigures("3    Payroll               : $ ", GetPayroll(t), t.m_lastYearPayroll), file);
+    fputs(TwoFigures("3    Payroll               : $ ", static_cast<int>(std::min<long long>(t.GetPayroll(), INT32_MAX)), t.m_lastYearPayroll), file);
     fputs(TwoFigures("3    Total + / -           : $ ", revenue - t.m_playerExpenses, lastRevenue - t.m_lastYearPayroll),
           file);
     fputs(kRule, file);

@@ -11,13 +11,6 @@ class CSeasonPitching;
 // them in the byte it leaves unnamed between games started and wins.
 int SeasonRbiAgainst(const CSeasonPitching& pitching);
 
-class CTeam;
-class CPlayer;
-
-// The yearly salaries of the organisation's players under contract. It
-// changes nothing (the team's working list included).
-int GetPayroll(const CTeam& team);
-
 // The level bars are the roster part's; the injury wording is the game's.
 #include "game/InjuryText.h"
 #include "team/PositionGroups.h"

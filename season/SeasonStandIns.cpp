@@ -34,9 +34,6 @@ void SelectPlayersOfTheWeek() {}
 void SelectPlayersOfTheMonth() {}
 void SelectPlayersOfTheYear() {}
 void PrepareAllStarGame() {}
-// The computer general managers make no moves.
-void OfferContractExtensions() {}
-void RunComputerTransactions() {}
 void ProceedToNextYear() { ShowMessage("The move to the next season", "is not built yet."); }
 
 // Trades: no offer is made, kept or shown.

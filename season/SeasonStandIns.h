@@ -16,8 +16,6 @@ void SelectPlayersOfTheWeek();
 void SelectPlayersOfTheMonth();
 void SelectPlayersOfTheYear();
 void PrepareAllStarGame();
-void OfferContractExtensions();
-void RunComputerTransactions();
 void ProceedToNextYear();
 
 // Trades.
