@@ -520,3 +520,7 @@ private:
 // Lists of teams (standings, seeding, team choosers); the teams are owned by
 // whoever loaded them.
 class CTeamArray : public CTypedObjectArray<CTeam> {};
+
+// The name of team n as Teams.dat holds it, read anew at every call; empty
+// when the file or the record is missing.
+CString GetTeamName(int teamNumber);

@@ -14,8 +14,3 @@
 #include "team/PositionGroups.h"
 #include "team/RosterLevels.h"
 
-// What the draft and the signing period alone need of parts of the program
-// that are not built yet. Each does the least the draft asks of it.
-
-// The league's all-players draft set-up.
-void StartAllPlayersDraft();

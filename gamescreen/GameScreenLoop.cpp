@@ -85,7 +85,7 @@ int CGame::RunGameScreen() {
             m_logFile.Close();
             const bool archive = !m_notCounted || m_gameNumber == ALL_STAR_GAME;
             WriteBoxScore(archive);
-            CString logPath = g_appFolder + g_leagueFolder + "\\box\\log" + IntToText(m_gameNumber) + ".txt";
+            CString logPath = g_appFolder + g_leagueFolder + "\\BOX\\log" + IntToText(m_gameNumber) + ".txt";
             // Opened for appending: what follows goes after the lines written so far.
             m_logFile.Open(logPath, CFile::modeWrite | CFile::modeNoTruncate | CFile::typeText);
             g_pressedCommand = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the league hub calls of parts of the program that are not here yet:
-// season events (awards, all-star game, contracts), trades, the team screen,
+// season events (awards, all-star game, contracts), the team screen,
 // history and hall of fame. Each does the least the hub needs and is replaced
 // by the real routine when its part lands.
 
@@ -10,21 +10,9 @@
 class CPlayer;
 class CTeam;
 
-// Season events.
-void EraseSchedule();
-void SelectPlayersOfTheWeek();
-void SelectPlayersOfTheMonth();
-void SelectPlayersOfTheYear();
-void PrepareAllStarGame();
-void ProceedToNextYear();
-
-// Trades.
-void ExpireTradeOffers();
-void RunComputerTrades();
-int ShowTradeOffers(int team);
+// The rollover's neighbour: the real rookies' import (league creation).
+void ImportRealRookies();
 
 // Screens of other parts, opened from the league screen.
 void RunTeamScreen(CTeam* team);
-void RunLeagueHistoryScreen();
-void RunHallOfFameScreen();
 

@@ -199,46 +199,6 @@ void CTeam::ReleasePlayers() {
     EndPass(this);
 }
 
-void CLeague::ComputeGroupStrengths() {
-    long long sum[14] = {};
-    int count[14] = {};
-    for (int number = 1; number <= m_teamCount; ++number) {
-        CTeam* team = new CTeam;
-        team->Load(number);
-        team->LoadOrganization();
-        g_sortDescending = 1;
-        team->m_roster.Sort(LessByValue);
-        int starters = 0, relievers = 0, closers = 0;
-        bool position[11] = {};
-        for (int i = 0; i < team->m_roster.GetSize(); ++i) {
-            const CPlayer* p = team->m_roster[i];
-            int group = 0;
-            if (p->m_pitcherRole == 1 && starters < 5) {
-                ++starters;
-                group = 11;
-            } else if (p->m_pitcherRole == 2 && relievers < 5) {
-                ++relievers;
-                group = 12;
-            } else if (p->m_pitcherRole == 3 && closers < 1) {
-                ++closers;
-                group = 13;
-            }
-            if (group) {
-                sum[group] += p->m_value;
-                ++count[group];
-            }
-            if (p->m_position >= 2 && p->m_position <= 10 && !position[p->m_position]) {
-                position[p->m_position] = true;
-                sum[p->m_position] += p->m_value;
-                ++count[p->m_position];
-            }
-        }
-        delete team;
-    }
-    // A group nobody plays keeps a strength of 0.
-    for (int g = 1; g <= 13; ++g) m_groupStrength[g] = count[g] ? RoundHalfUp(static_cast<double>(sum[g]) / count[g]) : 0;
-}
-
 void CLeague::OfferContractExtensions() {
     if (!m_financesOn) return;
     for (int number = 1; number <= m_teamCount; ++number) {
@@ -263,8 +223,8 @@ void RunTeamPass(int number, void (CTeam::*pass)()) {
 }  // namespace
 
 void CLeague::RunComputerTransactions() {
-    if (!m_financesOn || !m_computerTradesOn) return;
     const int teams = m_teamCount;
+    if (!m_financesOn || !m_computerTradesOn || teams < 1) return;
     const bool ascending = CoinFlip();
     for (int k = 0; k < teams; ++k) RunTeamPass(ascending ? k + 1 : teams - k, &CTeam::SignFreeAgentForNeed);
     for (int pass = 1; pass <= RandomInt(3); ++pass) RunTeamPass(RandomInt(teams), &CTeam::SignBestFreeAgent);

@@ -94,7 +94,9 @@ TEST_F(NegotiateScreen, ReleasedPlayerWillNotSignAgainAndPoorTeamsCannotPay) {
         backend.KeyUp(VK_ESCAPE);
     }
     CopyToField("ABC", m_team.m_abbreviation, 5);
-    m_team.m_cash = -100000000;
+    m_team.m_cash = 0;  // and no income last year
+    m_team.m_lastYearMerchandising = m_team.m_lastYearBroadcasting = 0;
+    m_team.m_lastYearAttendanceRevenue = m_team.m_lastYearPlayoffRevenue = 0;
     for (uint16_t& id : m_team.m_organization) id = 0;
     CNegotiateContractScreen screen(&m_team, m_player, false);
     EXPECT_EQ(m_team.RemainingBudget(false), 0);  // "Available Money :" shows NONE
