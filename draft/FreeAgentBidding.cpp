@@ -222,12 +222,6 @@ void CFreeAgentRoundScreen::MakeComputerOffers() {
     }
     const int remembered = m_teamNumber;
     ShowPleaseWait("COMPUTER OFFERS");
-    // The league's group averages come with the move to a new season; a
-    // league that never made that move has none yet, and no computer team
-    // would find a need without them.
-    bool averagesKnown = false;
-    for (int g = 2; g <= 13; ++g) averagesKnown = averagesKnown || g_league->m_groupStrength[g] != 0;
-    if (!averagesKnown) g_league->ComputeGroupStrengths();
     const int teams = g_league->m_teamCount;
     for (int t = 1; t <= teams; ++t) {
         m_team->Load(t);
