@@ -258,6 +258,10 @@ public:
     void RenumberSchedule();
     void ShuffleScheduleTeams();
     void EraseSchedule();
+
+    // The computer general managers of every team (team/GeneralManager.cpp).
+    void OfferContractExtensions();
+    void RunComputerTransactions();
 };
 
 extern CLeague* g_league;

@@ -1,12 +1,10 @@
 #pragma once
 
 // Stand-ins for what the trades and the team-management screens need of
-// parts that are being built elsewhere: the league's group strengths, the
-// roster level chooser and the team's payroll and budget test
-// (CTeam::GetPayroll and CTeam::CanAfford, declared with the team). Each
-// does the least the trades ask of it. Those that carry their real names are
-// defined weak, so that the real definitions take their place as soon as
-// they are linked in.
+// parts that are being built elsewhere: the league's group strengths and the
+// roster level chooser. Each does the least the trades ask of it. Those that
+// carry their real names are defined weak, so that the real definitions take
+// their place as soon as they are linked in.
 
 #include "platform/text/CString.h"
 

@@ -6,7 +6,7 @@
 #include "data/League.h"
 #include "data/Player.h"
 #include "data/Team.h"
-#include "team/ContractStandIns.h"
+#include "team/Contracts.h"
 #include "team/PositionGroups.h"
 #include "team/TradeStandIns.h"
 #include "ui/Comparators.h"
