@@ -11,6 +11,7 @@
 #include "platform/input/Messages.h"
 #include "playerscreen/PlayerScreen.h"
 #include "reports/PlayerPoolReport.h"
+#include "team/TeamScreen.h"
 #include "ui/Comparators.h"
 #include "ui/PlayerListColumns.h"
 #include "ui/ReportViewer.h"
@@ -237,7 +238,7 @@ void CDraftScreen::DoCommand(int command) {
                 ShowMessage("Not allowed in rookie-draft!", "");
             } else {
                 ShowPleaseWait("RESETTING");
-                StartAllPlayersDraft();
+                g_league->StartAllPlayersDraft();
                 s.Load();
                 BuildDraftPool();
                 RebuildList();

@@ -6,6 +6,7 @@
 #include "draft/DraftStandIns.h"
 #include "draft/FreeAgency.h"
 #include "draft/ScreenCommon.h"
+#include "team/TradeOffers.h"
 #include "platform/files/File.h"
 #include "platform/input/InputSource.h"
 #include "platform/input/Messages.h"

@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "game/GameServices.h"
+#include "platform/files/Path.h"
 #include "scorebook/GameNotes.h"
 #include "scorebook/RecordCheck.h"
 #include "scorebook/StatLines.h"
@@ -17,6 +18,7 @@
 void LoadGamePicture(CGame* game) {
     if (!game->m_park || !g_backgroundSurface) return;
     CString name = FieldText(game->m_park->m_gamePicture, sizeof(game->m_park->m_gamePicture));
+    if (!IsPlainName(name)) return;
     LoadBitmapToSurface(g_backgroundSurface, 800, 600, g_appFolder + "Graphics\\" + name);
 }
 
@@ -283,19 +285,7 @@ void CGame::SetUpLineup(int side) {
         }
         FillInjuredStarters();
     } else {
-        if (!m_useDH) {
-            m_pitcherSpot[side] = 100;
-            for (int spot = 8; spot >= 0; --spot) {
-                if (team->m_battingOrder[spot].m_position == 0) {
-                    team->m_battingOrder[spot].m_playerId = team->m_fielders[0] ? team->m_fielders[0]->m_id : 0;
-                    team->m_battingOrder[spot].m_position = POS_P;
-                    m_pitcherSpot[side] = spot;
-                    break;
-                }
-            }
-        } else {
-            m_pitcherSpot[side] = 100;
-        }
+        m_pitcherSpot[side] = m_useDH ? 100 : PlacePitcherInOrder(team, team->m_fielders[0]);
         for (int spot = 0; spot < 9; ++spot) {
             CPlayer* player = SpotPlayer(team, spot);
             if (player && player->m_gameStatus == STATUS_INJURED) {
@@ -304,6 +294,13 @@ void CGame::SetUpLineup(int side) {
             }
         }
         RunLineupScreen(team, false);
+        // The human may have moved the pitcher to another spot.
+        if (!m_useDH) {
+            for (int spot = 0; spot < 9; ++spot)
+                if (team->m_battingOrder[spot].m_position == POS_P && team->m_fielders[0] &&
+                    team->m_battingOrder[spot].m_playerId == team->m_fielders[0]->m_id)
+                    m_pitcherSpot[side] = spot;
+        }
     }
 
     for (int spot = 0; spot < 9; ++spot) {
@@ -332,17 +329,7 @@ void CGame::SetUpLineup(int side) {
     }
 
     if (!m_humanSubstitutions[side]) {
-        m_pitcherSpot[side] = 100;
-        if (!m_useDH) {
-            for (int spot = 8; spot >= 0; --spot) {
-                if (team->m_battingOrder[spot].m_position == 0) {
-                    team->m_battingOrder[spot].m_playerId = starter ? starter->m_id : 0;
-                    team->m_battingOrder[spot].m_position = POS_P;
-                    m_pitcherSpot[side] = spot;
-                    break;
-                }
-            }
-        }
+        m_pitcherSpot[side] = m_useDH ? 100 : PlacePitcherInOrder(team, starter);
     }
 
     for (int spot = 0; spot < 9; ++spot) {

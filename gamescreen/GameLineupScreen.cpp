@@ -9,6 +9,7 @@
 #include "gamescreen/LaterScreens.h"
 #include "platform/input/Messages.h"
 #include "playerscreen/PlayerScreen.h"
+#include "team/TeamChoosers.h"
 #include "ui/Comparators.h"
 #include "ui/PlayerList.h"
 #include "ui/helpers/Helpers.h"
@@ -150,6 +151,14 @@ void CGameLineupScreen::RebuildPlayerList() {
     m_playerList = new CPlayerList(10, 120, 610, 537, m_pitcherListMode ? 7 : 8, m_team, 0, 0);
     m_playerList->m_mode = m_pitcherListMode ? 3 : 1;
     m_playerList->m_showReference = 0;
+    // Without the designated hitter today's starter bats too, so a lineup
+    // card being set can take him back into a spot.
+    CPlayer* starter = m_team->m_fielders[0];
+    if (!m_pitcherListMode && m_game->m_lineupSetup && !m_game->m_useDH && starter) {
+        bool listed = false;
+        for (int i = 0; i < m_playerList->m_rows.GetSize(); ++i) listed = listed || m_playerList->m_rows[i] == starter;
+        if (!listed) m_playerList->m_rows.InsertAt(0, starter);  // where a sort by position puts a P
+    }
 }
 
 void CGameLineupScreen::AddButtons() {
@@ -362,7 +371,16 @@ void CGameLineupScreen::Run() {
                 }
             }
         }
-        HandleButtonKey(TakeKeyDown(), m_buttons, m_focusIndex);
+        // Up and down (and the mouse wheel) scroll the list, which holds more
+        // players than it shows; left and right move the focus.
+        const int key = TakeKeyDown();
+        if (key == VK_UP || key == VK_DOWN) {
+            if (key == VK_UP) m_playerList->ScrollUp();
+            else m_playerList->ScrollDown();
+            RedrawButtonsOverList();
+            continue;
+        }
+        HandleButtonKey(key, m_buttons, m_focusIndex);
         const int command = g_pressedCommand;
         if (command == 0) continue;
         if (command == ID_BACK) {

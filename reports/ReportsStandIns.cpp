@@ -2,12 +2,6 @@
 // report writers need of it.
 #include "reports/ReportsStandIns.h"
 
-#include "data/StatisticsLines.h"
-
-int SeasonRbiAgainst(const CSeasonPitching& pitching) {
-    return pitching.m_reserved22;
-}
-
 #include "data/Player.h"
 #include "data/Team.h"
 

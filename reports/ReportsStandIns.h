@@ -2,14 +2,8 @@
 
 #include <cstdint>
 
-class CSeasonPitching;
-
-// What the reports need of the statistics records that those records do not
-// name yet. Each does the least the reports ask of it.
-
-// The runs batted in against a pitcher this season. The season block keeps
-// them in the byte it leaves unnamed between games started and wins.
-int SeasonRbiAgainst(const CSeasonPitching& pitching);
+// What the reports need of areas not finished yet. Each does the least the
+// reports ask of it.
 
 class CTeam;
 class CPlayer;
@@ -20,4 +14,5 @@ int GetPayroll(const CTeam& team);
 
 // The level bars are the roster part's; the injury wording is the game's.
 #include "game/InjuryText.h"
-#include "team/RosterStandIns.h"
+#include "team/PositionGroups.h"
+#include "team/RosterLevels.h"

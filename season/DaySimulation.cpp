@@ -61,10 +61,16 @@ void CLeagueCalendarScreen::PlayGame(int slot, int simulate) {
 
 void CLeagueCalendarScreen::SimulateDay() {
     m_interrupt = 0;
+    const int today = g_league->m_currentDay;
+    // Once the season is over, or the calendar has left the schedule's
+    // days, there is nothing to play and the day must not move on.
+    if (g_league->m_seasonOver || today < 1 || today > 365) {
+        m_interrupt = 1;
+        return;
+    }
     // The day is saved once, all or nothing, at its end: a kill loses at most
     // the day in progress.
     BeginSaveUnit(g_appFolder + g_leagueFolder);
-    const int today = g_league->m_currentDay;
     CScheduleDay* day = new CScheduleDay;
     day->Load(today);
     for (int slot = 0; slot < CScheduleDay::kSlots; ++slot) {

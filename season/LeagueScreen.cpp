@@ -15,9 +15,13 @@
 #include "reports/LeagueTeamReports.h"
 #include "reports/Standings.h"
 #include "season/Bracket.h"
+#include "season/HallOfFameScreen.h"
+#include "season/LeagueHistoryScreen.h"
 #include "season/ScheduleScreen.h"
 #include "season/SeasonStandIns.h"
+#include "team/TradeOffers.h"
 #include "season/Standings.h"
+#include "team/TeamScreen.h"
 #include "ui/ParkBackground.h"
 #include "ui/ReportViewer.h"
 #include "ui/helpers/Helpers.h"
@@ -303,7 +307,7 @@ void CLeagueScreen::Run() {
             delete records;
         } else if (command == 7) {
             ShowPleaseWait("PROCEEDING TO NEXT YEAR");
-            ProceedToNextYear();
+            g_league->ProceedToNextYear();
         } else if (command == 8) {
             RunDraftScreen();
         } else if (command == 9) {
@@ -421,8 +425,7 @@ void ShowLeagueReport(CLeagueScreen*, int choice) {
         delete viewer;
     } else if (choice == 9) {
         if (RunHtmlExportOptionsScreen() == ID_HTML_CONTINUE) {
-            ExportHtmlSite();
-            ShowMessage("Export complete !", "The index file is LEAGUE.HTM");
+            if (ExportHtmlSite()) ShowMessage("Export complete !", "The index file is league.htm");
         }
     }
 }

@@ -1,0 +1,285 @@
+#include "team/PitchingStaffScreen.h"
+
+#include <cstdlib>
+
+#include "data/Team.h"
+#include "team/ComputerManager.h"
+#include "platform/input/Messages.h"
+#include "playerscreen/PlayerScreen.h"
+#include "team/TeamListScreen.h"
+#include "ui/Comparators.h"
+#include "ui/PlayerList.h"
+#include "ui/PlayerListColumns.h"
+#include "ui/helpers/Helpers.h"
+#include "ui/toolkit/Display.h"
+#include "ui/toolkit/Drawing.h"
+#include "ui/toolkit/MessageBox.h"
+#include "ui/toolkit/Mouse.h"
+#include "ui/toolkit/Screen.h"
+
+namespace {
+
+// Spot n (1..17): its staff slot and its row top. Slots 14 and 15 (the third
+// and fourth setup men) are the computer manager's alone.
+struct SpotPlace {
+    int slot;
+    int top;
+};
+const SpotPlace kSpotPlaces[CPitchingStaffScreen::kSpots + 1] = {
+    {-1, 0},                                                   // no spot 0
+    {0, 80},   {1, 100},  {2, 120},  {3, 140},  {4, 160},      // rotation
+    {18, 205},                                                 // spot starter
+    {5, 250},  {6, 270},  {7, 290},                            // mop-up
+    {8, 335},  {9, 355},  {10, 375}, {11, 395},                // middle relief
+    {12, 440}, {13, 460},                                      // setup
+    {16, 505}, {17, 525},                                      // closers
+};
+
+struct StaffBox {
+    const char* heading;
+    int top, bottom;
+    int firstSpot, spots;
+};
+const StaffBox kBoxes[] = {
+    {"Starting Rotation", 60, 180, 1, 5}, {"Spot Starter", 185, 225, 6, 1},    {"Mopup Pitcher", 230, 310, 7, 3},
+    {"Middle Reliever", 315, 415, 10, 4}, {"Setup Reliever", 420, 480, 14, 2}, {"Closer", 485, 545, 16, 2},
+};
+
+struct ViewButton {
+    int id;
+    const char* caption;
+    int left, right;
+    int mode;
+};
+const ViewButton kViews[] = {
+    {12, "Pitching Stats", 10, 110, 3}, {15, "Pitching Stats 2", 110, 230, 4}, {13, "Pitching Ratings", 230, 340, 6},
+    {10, "Batting Stats", 340, 460, 1}, {14, "General Info", 460, 563, 7},
+};
+
+}  // namespace
+
+int CPitchingStaffScreen::SlotOfSpot(int spot) {
+    return spot >= 1 && spot <= kSpots ? kSpotPlaces[spot].slot : -1;
+}
+
+int CPitchingStaffScreen::SpotTop(int spot) { return spot >= 1 && spot <= kSpots ? kSpotPlaces[spot].top : 0; }
+
+CPitchingStaffScreen::CPitchingStaffScreen(CTeam* team) : m_team(team) {
+    m_spot = 1;
+    m_spare = 0;
+    RebuildPlayerList();
+    Draw();
+}
+
+CPitchingStaffScreen::~CPitchingStaffScreen() {
+    m_buttons.DeleteAll();
+    delete m_playerList;
+}
+
+void CPitchingStaffScreen::RebuildPlayerList() {
+    delete m_playerList;
+    m_playerList = new CPlayerList(10, 120, 610, 537, 7, m_team, 0, 0);
+    m_playerList->m_mode = 3;
+}
+
+void CPitchingStaffScreen::Draw() {
+    DrawTeamListScreenTop(m_team);
+    m_buttons.DeleteAll();
+    auto add = [this](int l, int t, int r, int b, int id, const CString& caption) {
+        m_buttons.Add(new CButton(l, t, r, b, id, 0, caption));
+    };
+    add(1, 570, 150, 600, 1, "Insert Player");
+    add(151, 570, 300, 600, 2, "Remove Player");
+    add(301, 570, 450, 600, 3, "Auto Staff");
+    add(451, 570, 600, 600, 4, "Next Starter");
+    add(601, 570, 750, 600, 5, "Rotation Size");
+    add(751, 570, 800, 600, ID_BACK, "Back");
+    for (const ViewButton& v : kViews) add(v.left, 60, v.right, 90, v.id, v.caption);
+    add(10, 95, 285, 115, 8, "Reverse Order");
+    add(286, 95, 563, 115, 9, SeasonToggleCaption(*m_playerList));
+    AddTeamListHeaders(m_buttons, *m_playerList);
+    g_colorIndex = 4;
+    FillRectangle(10, 520, 562, 555);
+    SelectFontIndex(1);
+    SetTextColorIndex(0);
+    SetTextAlignment(6);
+    DrawTextAt(150, 528, "Rotationsize :  " + IntToText(m_team->m_rotationSize) + "         Next Starter : " +
+                             IntToText(m_team->m_nextStarter));
+    SetTextAlignment(0);
+    m_buttons[0]->ShowFocus();
+    m_focus = 0;
+    ShowMouse();
+    m_playerList->Draw();
+    RedrawTeamListHeaders(m_buttons, *m_playerList);
+    DrawStaffPanel();
+    PresentBackBuffer();
+}
+
+void CPitchingStaffScreen::DrawStaffPanel() {
+    HideMouse();
+    SelectFontIndex(1);
+    SetTextAlignment(0);
+    for (const StaffBox& box : kBoxes) {
+        g_colorIndex = 4;
+        FillRectangle(605, box.top, 795, box.bottom);
+        g_colorIndex = 1;
+        DrawFrame(605, box.top, 795, box.bottom);
+        for (int i = 0; i < box.spots; ++i) {
+            const int top = SpotTop(box.firstSpot + i);
+            DrawLine(605, top, 795, top);
+        }
+        SetTextColorIndex(2);
+        DrawTextAt(620, box.top, box.heading);
+        for (int i = 0; i < box.spots; ++i) {
+            const int spot = box.firstSpot + i;
+            const CPlayer* p = m_team->FindPlayer(SpotPlayerId(spot));
+            if (!p) continue;
+            const CString who = HandLetter(p->m_throws) + "  " + ShortPlayerName(p);
+            SetTextColorIndex(0);
+            if (spot == 6)
+                DrawTextAt(610, SpotTop(spot), "    " + who + "  " + IntToText(m_team->m_spotStartPct) + "%");
+            else
+                DrawTextAt(610, SpotTop(spot), IntToText(i + 1) + ")  " + who);
+        }
+    }
+    ShowMouse();
+}
+
+void CPitchingStaffScreen::SortByColumn(int id) {
+    SortTeamList(*m_playerList, id, PitchingStaffComparator(id, m_playerList->m_showReference != 0));
+    RedrawTeamListHeaders(m_buttons, *m_playerList);
+}
+
+int CPitchingStaffScreen::ChooseSpot() { return ChoosePanelSpot(SpotTop, kSpots, m_spot); }
+
+int CPitchingStaffScreen::SpotAtMouse() const { return SpotAtPointer(SpotTop, kSpots); }
+
+int CPitchingStaffScreen::SpotPlayerId(int spot) const {
+    const int slot = SlotOfSpot(spot);
+    return slot < 0 ? 0 : m_team->m_pitchingStaff[slot];
+}
+
+void CPitchingStaffScreen::AssignSpot(int spot, int playerId) {
+    const int slot = SlotOfSpot(spot);
+    if (slot < 0) return;
+    m_team->m_pitchingStaff[slot] = static_cast<uint16_t>(playerId);
+    if (spot != 6) return;
+    const CString answer = InputBox("Enter spot start pct. :", "(1-100)");
+    // Kept as typed: the byte keeps the low eight bits of the number.
+    m_team->m_spotStartPct = static_cast<uint8_t>(std::atoi(answer));
+}
+
+void CPitchingStaffScreen::ClearSpot(int spot) {
+    const int slot = SlotOfSpot(spot);
+    if (slot >= 0) m_team->m_pitchingStaff[slot] = 0;
+}
+
+void CPitchingStaffScreen::ShowPlayer(int playerId) {
+    CPlayer* player = m_team->FindPlayer(playerId);
+    if (!player) return;
+    CPlayerScreen* screen = new CPlayerScreen(player, m_team);
+    screen->Run();
+    delete screen;
+    Draw();
+}
+
+void CPitchingStaffScreen::FocusNext() { FocusNextButton(m_buttons, m_focus); }
+void CPitchingStaffScreen::FocusPrev() { FocusPrevButton(m_buttons, m_focus); }
+void CPitchingStaffScreen::PressFocused() { PressFocusedButton(m_buttons, m_focus); }
+void CPitchingStaffScreen::CheckClick() { CheckClickButtons(m_buttons); }
+
+void CPitchingStaffScreen::FocusNextSpot() {
+    if (m_spot >= kSpots) return;
+    DrawSpotHighlight(SpotTop(m_spot), false);
+    ++m_spot;
+    DrawSpotHighlight(SpotTop(m_spot), true);
+}
+
+void CPitchingStaffScreen::FocusPrevSpot() {
+    if (m_spot <= 1) return;
+    DrawSpotHighlight(SpotTop(m_spot), false);
+    --m_spot;
+    DrawSpotHighlight(SpotTop(m_spot), true);
+}
+
+void CPitchingStaffScreen::Run() {
+    bool changed = false;
+    for (;;) {
+        g_pressedCommand = 0;
+        PollMouse();
+        if (MouseButtonDown()) {
+            CheckClick();
+            if (g_pressedCommand == 0) {
+                int id = m_playerList->HandleClick();
+                if (id == 0) id = SpotPlayerId(SpotAtMouse());
+                if (id != 0) ShowPlayer(id);
+            }
+        }
+        HandleButtonKey(TakeKeyDown(), m_buttons, m_focus);
+        const int command = g_pressedCommand;
+        if (command == ID_BACK) break;
+        switch (command) {
+        case 0: break;
+        case 1: {
+            DrawPromptLine("Select a player from the list.");
+            const int id = m_playerList->PickPlayer();
+            if (id != 0) {
+                DrawPromptLine("Now choose a spot.");
+                AssignSpot(ChooseSpot(), id);
+                changed = true;
+            }
+            Draw();
+            break;
+        }
+        case 2:
+            DrawPromptLine("Choose a spot to clear.");
+            ClearSpot(ChooseSpot());
+            changed = true;
+            Draw();
+            break;
+        case 3:
+            AutoPitchingStaff(m_team, 1);
+            m_team->LoadOrganization();
+            RebuildPlayerList();
+            DrawStaffPanel();
+            changed = true;
+            break;
+        case 4:
+            if (++m_team->m_nextStarter > m_team->m_rotationSize) m_team->m_nextStarter = 1;
+            changed = true;
+            Draw();
+            break;
+        case 5:
+            if (++m_team->m_rotationSize == 6) m_team->m_rotationSize = 3;
+            changed = true;
+            Draw();
+            break;
+        case 8:
+            FlipSortDirection();
+            SortByColumn(g_lastSortColumn);
+            break;
+        case 9:
+            TogglePlayerListSeason(*m_playerList);
+            Draw();
+            break;
+        default:
+            if (command >= 20 && command <= 139) {
+                SetSortDirectionForColumn(command);
+                SortByColumn(command);
+                break;
+            }
+            for (const ViewButton& v : kViews) {
+                if (v.id != command) continue;
+                m_playerList->m_mode = v.mode;
+                Draw();
+            }
+            break;
+        }
+    }
+    g_pressedCommand = 0;
+    if (changed) {
+        if (AskYesNo("Save changes ?", "")) m_team->Save(m_team->m_number);
+        else m_team->Load(m_team->m_number);
+    }
+    g_pressedCommand = 0;
+}

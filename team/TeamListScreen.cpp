@@ -1,0 +1,180 @@
+#include "team/TeamListScreen.h"
+
+#include "data/Team.h"
+#include "platform/input/Messages.h"
+#include "ui/Comparators.h"
+#include "ui/PlayerList.h"
+#include "ui/PlayerListColumns.h"
+#include "ui/toolkit/Display.h"
+#include "ui/toolkit/Drawing.h"
+#include "ui/toolkit/Mouse.h"
+#include "ui/toolkit/Screen.h"
+
+namespace {
+
+struct LegendText {
+    const char* text;
+    int color;
+    int x;
+    int y;
+};
+// The row colours the player list gives by game status.
+const LegendText kLegend[] = {
+    {"WHITE : Available", 100, 310, 1}, {"GREEN : In Lineup", 9, 440, 1},  {"LIGHT RED : Unavailable", 13, 570, 1},
+    {"YELLOW : Tired", 6, 310, 15},     {"RED : Injured", 2, 440, 15},     {"ORANGE : Day-to-Day", 12, 570, 15},
+    {"LIGHT BLUE : Ejected", 7, 310, 30},
+};
+
+// Pitching Stats 2 leaves its ids to the screen; the pitching staff screen
+// numbers them from 110 ("BF") on, after the two hand columns.
+constexpr int kPitchingStats2Mode = 4;
+constexpr int kPitchingStats2FirstId = 110;
+constexpr int kPitchingStats2FirstColumn = 2;
+
+CString FieldText(const char* field, int width) {
+    int n = 0;
+    while (n < width && field[n] != '\0') ++n;
+    return CString(field, n);
+}
+
+}  // namespace
+
+void DrawTeamListScreenTop(const CTeam* team) {
+    HideMouse();
+    BeginOffscreen();
+    ResetColorIndex();
+    BlitSurface(g_backgroundSurface, 0, 0, 800, 600, 1000);
+    BlitSurface(g_bmpEcke, 0, 0, 300, 50, 0);
+    g_colorIndex = 1;
+    FillRectangle(301, 0, 800, 50);
+    g_colorIndex = 100;
+    DrawLine(0, 50, 800, 50);
+    DrawLine(300, 0, 300, 50);
+    SelectFontIndex(1);
+    SetTextAlignment(0);
+    for (const LegendText& l : kLegend) {
+        SetTextColorIndex(l.color);
+        DrawTextAt(l.x, l.y, l.text);
+    }
+    SelectFontIndex(2);
+    SetTextColorIndex(6);
+    SetTextAlignment(6);
+    DrawShadowText(150, 10, FieldText(team->m_city, sizeof(team->m_city)));
+    SetTextAlignment(0);
+}
+
+void AddTeamListHeaders(CButtonArray& buttons, const CPlayerList& list) {
+    auto add = [&](const PlayerListColumn& column, int id) {
+        buttons.Add(new CButton(list.m_left + column.left, list.m_top, list.m_left + column.right, list.m_top + 20, id, 0,
+                                column.caption));
+    };
+    const PlayerListColumn position = PlayerListPositionColumn(list.m_kind);
+    add(position, list.m_kind == 7 ? 95 : 20);
+    add(PlayerListNameColumn(), 21);
+    int count = 0;
+    const PlayerListColumn* columns = PlayerListColumns(list.m_mode, &count);
+    for (int i = 0; i < count; ++i) {
+        if (columns[i].id != 0) add(columns[i], columns[i].id);
+        else if (list.m_mode == kPitchingStats2Mode)
+            add(columns[i], kPitchingStats2FirstId + i - kPitchingStats2FirstColumn);
+    }
+}
+
+void RedrawTeamListHeaders(CButtonArray& buttons, const CPlayerList& list) {
+    HideMouse();
+    for (int i = 0; i < buttons.GetSize(); ++i) {
+        CButton* b = buttons[i];
+        if (b->Top() != list.m_top || b->Left() < list.m_left || b->Right() > list.m_right) continue;
+        b->Draw();
+        if (b->IsFocused()) b->ShowFocus();
+    }
+    ShowMouse();
+}
+
+CPlayerArray::Comparator TeamScreenComparator(int id, bool reference) {
+    // The team screen has no view with the ids of the second statistics views.
+    if (id >= 110) return nullptr;
+    return ColumnComparator(id, reference);
+}
+
+CPlayerArray::Comparator PitchingStaffComparator(int id, bool reference) {
+    if (id >= 70 && id <= 79) return nullptr;  // no batting ratings here
+    if (id >= kPitchingStats2FirstId) {
+        int count = 0;
+        const PlayerListColumn* columns = PlayerListColumns(kPitchingStats2Mode, &count);
+        const int index = id - kPitchingStats2FirstId + kPitchingStats2FirstColumn;
+        if (index >= count) return nullptr;
+        const PlayerListColumn& column = columns[index];
+        return reference && column.referenceSort ? column.referenceSort : column.sort;
+    }
+    return ColumnComparator(id, reference);
+}
+
+CPlayerArray::Comparator LineupComparator(int id, bool reference) {
+    // Ids 110 to 115 are Batting Stats 2; nothing above them.
+    return ColumnComparator(id, reference);
+}
+
+void SortTeamList(CPlayerList& list, int id, CPlayerArray::Comparator less) {
+    if (less) {
+        list.m_rows.Sort(less);
+        list.m_firstRow = 0;
+        list.Draw();
+    }
+    g_lastSortColumn = id;
+}
+
+void SetSortDirectionForColumn(int id) { g_sortDescending = id > 23 ? 1 : 0; }
+
+void FlipSortDirection() { g_sortDescending = g_sortDescending == 0 ? 1 : 0; }
+
+CString ShortPlayerName(const CPlayer* player) { return player->FirstName().Left(1) + ". " + player->LastName(); }
+
+CString HandLetter(char hand) { return CString(hand ? hand : ' ', 1); }
+
+int SpotAtPointer(const SpotTopFunction& top, int count) {
+    const int x = MouseX();
+    const int y = MouseY();
+    for (int spot = 1; spot <= count; ++spot) {
+        const int t = top(spot);
+        if (x > 605 && x < 795 && y > t && y < t + 20) return spot;
+    }
+    return 0;
+}
+
+void DrawSpotHighlight(int top, bool on) {
+    HideMouse();
+    g_colorIndex = on ? 2 : 1;
+    DrawFrame(605, top, 795, top + 20);
+    g_colorIndex = on ? 2 : 4;
+    DrawFrame(606, top + 1, 794, top + 19);
+    ShowMouse();
+}
+
+int ChoosePanelSpot(const SpotTopFunction& top, int count, int& cursor) {
+    cursor = 1;
+    DrawSpotHighlight(top(cursor), true);
+    auto move = [&](int to) {
+        if (to < 1 || to > count) return;
+        DrawSpotHighlight(top(cursor), false);
+        cursor = to;
+        DrawSpotHighlight(top(cursor), true);
+    };
+    for (;;) {
+        g_pressedCommand = 0;
+        PollMouse();
+        if (MouseButtonDown()) {
+            const int spot = SpotAtPointer(top, count);
+            if (spot != 0) move(spot);
+            WaitMouseRelease();
+            return spot;
+        }
+        switch (TakeKeyDown()) {
+        case VK_RETURN: return cursor;
+        case VK_ESCAPE: return 0;
+        case VK_UP: move(cursor - 1); break;
+        case VK_DOWN: move(cursor + 1); break;
+        default: break;
+        }
+    }
+}
