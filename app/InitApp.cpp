@@ -10,6 +10,7 @@
 #include "platform/input/InputSource.h"
 #include "platform/video/MessageBox.h"
 #include "ui/ParkBackground.h"
+#include "ui/SaveFailure.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
@@ -99,7 +100,7 @@ int WinMain(void* instance, void*, char*, int showCommand) {
 
     ResetColorIndex();
     ShowPleaseWait("SAVING LEAGUE");
-    WriteLeague();
+    if (!WriteLeague()) SayFailedSave();
     ResetColorIndex();
     BeginOffscreen();
     ResetColorIndex();

@@ -7,6 +7,7 @@
 #include "platform/crt/Clock.h"
 #include "platform/crt/Random.h"
 #include "platform/files/Path.h"
+#include "platform/files/SaveUnit.h"
 #include "ui/helpers/Helpers.h"
 
 const int kMostPlayers = 32767;
@@ -47,6 +48,9 @@ int HighestOrganizationId() {
 }
 
 void ReadLeague() {
+    // A save cut short by a kill or a crash is finished, or forgotten, first.
+    RecoverJournal(g_appFolder + g_leagueFolder);
+    ForgetSavedPlayers();
     delete g_league;
     g_league = new CLeague;
     g_league->Load();
@@ -64,7 +68,8 @@ void ReadLeague() {
     }
 }
 
-void WriteLeague() {
+bool WriteLeague() {
+    BeginSaveUnit(g_appFolder + g_leagueFolder);
     if (g_league) {
         g_league->Save();
         delete g_league;
@@ -73,4 +78,5 @@ void WriteLeague() {
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Save(i + 1);
     g_allPlayers.DeleteAll();
     g_injuryTypes.DeleteAll();
+    return EndSaveUnit();
 }
