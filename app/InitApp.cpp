@@ -6,6 +6,8 @@
 #include "data/Startup.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/WindowsApi.h"
+#include "platform/files/Folder.h"
+#include "platform/input/InputSource.h"
 #include "platform/video/MessageBox.h"
 #include "ui/ParkBackground.h"
 #include "ui/helpers/Helpers.h"
@@ -65,6 +67,11 @@ void ShutdownGraphics() {
 int WinMain(void* instance, void*, char*, int showCommand) {
     SeedRandomFromClock();
     SetProgramFolder();
+    // Two copies on one program folder would write the same league files.
+    if (!TakeFolderLock(g_appFolder + "trebane.lck")) {
+        MessageBoxA(nullptr, "TREBANE is already running in this folder.", "TREBANE", MB_OK);
+        return -7;
+    }
     ChooseLeagueFolder();
 
     const int result = InitApp(instance, showCommand);
@@ -82,7 +89,13 @@ int WinMain(void* instance, void*, char*, int showCommand) {
     ShowPleaseWait("READING LEAGUE");
     ReadLeague();
 
-    RunMainMenu();
+    try {
+        RunMainMenu();
+    } catch (const CQuitRequest&) {
+        // The window was closed or the program told to end, on some screen:
+        // it ends as the main menu's Quit ends it.
+        EndQuitRequest();
+    }
 
     ResetColorIndex();
     ShowPleaseWait("SAVING LEAGUE");

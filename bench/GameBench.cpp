@@ -88,10 +88,13 @@ void BM_ComputerGame(benchmark::State& state) {
         const int away = 1 + (game + 1 + game / teams) % teams;
         ++game;
         if (home == away) continue;
+        // Game number 5000 is the all-star game, which takes its players from
+        // the whole league: a long run numbers its games past it.
+        const int number = game >= ALL_STAR_GAME ? game + 1 : game;
         const auto start = std::chrono::steady_clock::now();
         int innings = 0;
         {
-            CGame g(home, away, true, false, game);
+            CGame g(home, away, true, false, number);
             if (g.m_readyToPlay) g.PlayGame();
             innings = g.m_innings;
         }

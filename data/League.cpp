@@ -25,7 +25,7 @@ void CLeague::Load() {
     CopyToField("#000000", m_htmlColors[0], 10);
     CopyToField("#EFEFDF", m_htmlColors[1], 10);
     CopyToField("#0000FF", m_htmlColors[2], 10);
-    CopyToField("C:\\TREBANESITE", m_htmlFolder, 40);
+    CopyToField("TREBANESITE", m_htmlFolder, 40);  // in the program folder
     LoadRecordAt(LeagueFilePath("league.dat"), 0, static_cast<CLeagueRecord&>(*this), kSize);
 }
 

@@ -236,6 +236,28 @@ public:
     void SeedPlayoffRound();
     bool IsPlayoffRoundComplete();
     void RecordPlayoffWin(int team);
+
+    // The season's events: awards, the all-star teams, the close of the
+    // season and the move to the next year (season/).
+    void SelectPlayersOfTheWeek();
+    void SelectPlayersOfTheMonth();
+    void SelectPlayersOfTheYear();
+    void PrepareAllStarGame();
+    void UpdateSeasonRecordBook();
+    void WriteSeasonRecap();
+    void ProceedToNextYear();
+
+    // League-wide computer and finance tasks (season/).
+    void StartAllPlayersDraft();
+    void SetNewLeagueFinances();
+    void ProcessFreeAgents();
+    void ComputeGroupStrengths();
+
+    // The season reset and the schedule's renumbering and re-pairing (season/).
+    void ResetSeason(bool newSeason, bool runManagers);
+    void RenumberSchedule();
+    void ShuffleScheduleTeams();
+    void EraseSchedule();
 };
 
 extern CLeague* g_league;

@@ -25,19 +25,19 @@ void AppendNewsLine(const char* name, const CString& text, int32_t* memo) {
     std::fclose(file);
 }
 
-void CLeague::AppendNews(const CString& text) { AppendNewsLine("news\\lnews.txt", text, &m_lastNewsDay); }
+void CLeague::AppendNews(const CString& text) { AppendNewsLine("NEWS\\lnews.txt", text, &m_lastNewsDay); }
 
-void CLeague::AppendInjuryNews(const CString& text) { AppendNewsLine("news\\linj.txt", text, &m_lastInjuryNewsDay); }
+void CLeague::AppendInjuryNews(const CString& text) { AppendNewsLine("NEWS\\linj.txt", text, &m_lastInjuryNewsDay); }
 
 void CLeague::AppendTransactionNews(const CString& text) {
-    AppendNewsLine("news\\ltrans.txt", text, &m_lastTransactionNewsDay);
+    AppendNewsLine("NEWS\\ltrans.txt", text, &m_lastTransactionNewsDay);
 }
 
-void CLeague::AppendHistory(const CString& text) { AppendNewsLine("news\\lhistory.txt", text, nullptr); }
+void CLeague::AppendHistory(const CString& text) { AppendNewsLine("NEWS\\lhistory.txt", text, nullptr); }
 
-void AppendNoHitterList(const CString& text) { AppendNewsLine("news\\lnohit.txt", text, nullptr); }
-void AppendThreeHomerGameList(const CString& text) { AppendNewsLine("news\\l3hr.txt", text, nullptr); }
-void AppendSixHitGameList(const CString& text) { AppendNewsLine("news\\l6h.txt", text, nullptr); }
-void AppendFifteenStrikeoutList(const CString& text) { AppendNewsLine("news\\l15k.txt", text, nullptr); }
-void AppendFiftyHomerSeasonList(const CString& text) { AppendNewsLine("news\\l50hr.txt", text, nullptr); }
-void AppendTwentyWinSeasonList(const CString& text) { AppendNewsLine("news\\l20w.txt", text, nullptr); }
+void AppendNoHitterList(const CString& text) { AppendNewsLine("NEWS\\lnohit.txt", text, nullptr); }
+void AppendThreeHomerGameList(const CString& text) { AppendNewsLine("NEWS\\l3hr.txt", text, nullptr); }
+void AppendSixHitGameList(const CString& text) { AppendNewsLine("NEWS\\l6h.txt", text, nullptr); }
+void AppendFifteenStrikeoutList(const CString& text) { AppendNewsLine("NEWS\\l15k.txt", text, nullptr); }
+void AppendFiftyHomerSeasonList(const CString& text) { AppendNewsLine("NEWS\\l50hr.txt", text, nullptr); }
+void AppendTwentyWinSeasonList(const CString& text) { AppendNewsLine("NEWS\\l20w.txt", text, nullptr); }

@@ -1,5 +1,7 @@
 #include "data/Team.h"
 
+#include <cstring>
+
 #include <vector>
 
 #include "data/League.h"
@@ -187,7 +189,7 @@ void CTeam::ClearSeasonTotals() {
 namespace {
 CString TeamNewsName(const char* stem, int number) {
     CString name;
-    name.Format("news\\%s%d.txt", stem, number);
+    name.Format("NEWS\\%s%d.txt", stem, number);
     return name;
 }
 }  // namespace
@@ -207,3 +209,11 @@ void CTeam::AppendDevelopmentNews(const CString& text) {
 }
 
 void CTeam::AppendHistory(const CString& text) { AppendNewsLine(TeamNewsName("this", m_number), text, nullptr); }
+
+CString GetTeamName(int teamNumber) {
+    CTeam* team = new CTeam;
+    team->Load(teamNumber);
+    CString name(team->m_city, static_cast<int>(strnlen(team->m_city, sizeof team->m_city)));
+    delete team;
+    return name;
+}

@@ -430,6 +430,29 @@ public:
     // The computer manager's rebuild of levels, staff, depth charts and
     // batting orders (team/ComputerManager.cpp).
     void RunComputerManager();
+    // Its steps: the roster levels (team/RosterLevels.cpp), then the staff,
+    // depth charts and batting orders from the active roster (reload) or from
+    // the working list as the caller filled it.
+    void AutoAssignLevels();
+    void AutoPitchingStaff(bool reload);
+    void AutoDepthCharts(bool reload);
+    void AutoBattingOrders(bool reload);
+    bool AutoBattingOrder(bool againstLeft, bool withDh, bool reload);
+    bool GroupHasProspect(int group, int excludedId) const;
+
+    // Money (team/Finances.cpp): sums in 64 bits, whole dollars.
+    long long GetPayroll() const;
+    bool CanAfford(long long newSalary, bool nextSeason) const;
+    long long RemainingBudget(bool nextSeason) const;
+    bool MarketShouldGrow() const;
+    bool MarketShouldShrink() const;
+    void UpdateFanLoyaltyAndMarket();
+
+    // The computer general manager (team/GeneralManager.cpp).
+    void OfferContractExtensions();
+    void SignFreeAgentForNeed();
+    void SignBestFreeAgent();
+    void ReleasePlayers();
 
     // The season's standings and totals back to zero (new season).
     void ClearStandings();
@@ -497,3 +520,7 @@ private:
 // Lists of teams (standings, seeding, team choosers); the teams are owned by
 // whoever loaded them.
 class CTeamArray : public CTypedObjectArray<CTeam> {};
+
+// The name of team n as Teams.dat holds it, read anew at every call; empty
+// when the file or the record is missing.
+CString GetTeamName(int teamNumber);

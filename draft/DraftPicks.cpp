@@ -97,8 +97,10 @@ bool CDraftScreen::MakePick(bool showMessage) {
             int index = RandomInt(3) - 1;
             if (attempt >= 27) index = RandomInt(10) - 1;
             if (index >= poolSize) index = 0;
+            // An empty pool has no player at any index: the draws still run,
+            // and the pick falls to the fallback below.
             CPlayer* p = g_draftPool[index];
-            if (TeamLacksPosition(p->m_position, team)) candidate = p;
+            if (p && TeamLacksPosition(p->m_position, team)) candidate = p;
         }
         // No player at a missing position in 200 tries: the fallback below.
     } else {

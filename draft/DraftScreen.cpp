@@ -232,13 +232,13 @@ void CDraftScreen::DoCommand(int command) {
             }
             break;
         case 4:
-        case 204: ShowReport(LeagueFilePath("news\\draftlog.txt"), "Draft Log"); break;
+        case 204: ShowReport(LeagueFilePath("NEWS\\draftlog.txt"), "Draft Log"); break;
         case 5:
             if (s.m_rookieDraft) {
                 ShowMessage("Not allowed in rookie-draft!", "");
             } else {
                 ShowPleaseWait("RESETTING");
-                StartAllPlayersDraft();
+                g_league->StartAllPlayersDraft();
                 s.Load();
                 BuildDraftPool();
                 RebuildList();
@@ -274,7 +274,7 @@ void CDraftScreen::DoCommand(int command) {
             break;
         case 206:
             WritePlayerPoolReport(s.m_rookieDraft ? 1 : 0);
-            ShowReport(LeagueFilePath("news\\report.txt"), "Free Agents");
+            ShowReport(LeagueFilePath("NEWS\\report.txt"), "Free Agents");
             break;
         case 208:
             g_sortDescending = g_sortDescending == 1 ? 0 : 1;

@@ -9,28 +9,6 @@
 #include "ui/Comparators.h"
 #include "ui/helpers/Helpers.h"
 
-bool OrganisationGroupFull(CTeam& team, int group) {
-    team.m_roster.RemoveAll();
-    team.LoadOrganization();
-    g_sortDescending = 1;
-    team.m_roster.Sort(LessByValue);
-    int count[16] = {};
-    for (int i = 0; i < team.m_roster.GetSize(); ++i) {
-        const CPlayer* p = team.m_roster[i];
-        if (!p) continue;
-        if (p->m_pitcherRole >= 1 && p->m_pitcherRole <= 3) ++count[10 + p->m_pitcherRole];
-        else if (p->m_position >= 2 && p->m_position <= 10) ++count[p->m_position];
-    }
-    team.m_roster.RemoveAll();
-    switch (group) {
-        case 11: return count[11] >= 19;
-        case 12: return count[12] >= 19;
-        case 13: return count[13] >= 4;
-        case 2: return count[2] >= 11;
-        default: return group >= 3 && group <= 9 && count[group] >= 9;
-    }
-}
-
 int EvaluateContractOffer(const CPlayer& p, const CContractTerms& offer, bool extension) {
     const CContractTerms demand = GetContractDemand(p, extension);
     const int dy = demand.m_years, d = demand.m_salary, y = offer.m_years, s = offer.m_salary;
@@ -66,5 +44,3 @@ void SubmitFreeAgentOffer(CPlayer& p, const CContractTerms& offer, int teamNumbe
     p.m_freeAgentOffer = offer;
     p.m_freeAgentOffer.m_team = teamNumber;
 }
-
-void StartAllPlayersDraft() {}

@@ -11,15 +11,12 @@
 #include "records/RecordBookStandIns.h"
 #include "season/SeasonStandIns.h"
 #include "team/ContractStandIns.h"
-#include "team/RosterStandIns.h"
+#include "team/PositionGroups.h"
+#include "team/RosterLevels.h"
 
 // What the draft and the signing period alone need of parts of the program
 // that are not built yet. Each does the least the draft asks of it.
 
 // Rosters and contracts.
-bool OrganisationGroupFull(CTeam& team, int group);
 int EvaluateContractOffer(const CPlayer& player, const CContractTerms& offer, bool extension);
 void SubmitFreeAgentOffer(CPlayer& player, const CContractTerms& offer, int teamNumber);
-
-// The league's all-players draft set-up.
-void StartAllPlayersDraft();

@@ -35,7 +35,7 @@ void CDraftState::Load() { LoadRecordAt(LeagueFilePath("draft.dat"), 0, *this, k
 void CDraftState::Save() { SaveRecordAt(LeagueFilePath("draft.dat"), 0, *this, kSize); }
 
 void CDraftState::AppendLog(const CString& text) {
-    FILE* file = FileOpen(LeagueFilePath("news\\draftlog.txt"), "at");
+    FILE* file = FileOpen(LeagueFilePath("NEWS\\draftlog.txt"), "at");
     if (!file) return;  // the draft goes on without its log
     fputs(text, file);
     fputs("\n", file);

@@ -39,7 +39,7 @@ CString FreeAgentSigningLine(const CTeam& team, const CPlayer& p) {
 }
 
 void LogFreeAgentSigning(const CTeam& team, const CPlayer& player) {
-    FILE* file = FileOpen(LeagueFilePath("news\\agentlog.txt"), "at");
+    FILE* file = FileOpen(LeagueFilePath("NEWS\\agentlog.txt"), "at");
     if (!file) return;  // the signing stands without its line
     fputs(FreeAgentSigningLine(team, player), file);
     fputs("\n", file);
@@ -47,7 +47,7 @@ void LogFreeAgentSigning(const CTeam& team, const CPlayer& player) {
 }
 
 void WriteOfferingsReport() {
-    FILE* file = FileOpen(LeagueFilePath("news\\creport.txt"), "wt");
+    FILE* file = FileOpen(LeagueFilePath("NEWS\\creport.txt"), "wt");
     g_sortDescending = 0;
     g_freeAgentPool.Sort(LessByLastName);
     if (file) {

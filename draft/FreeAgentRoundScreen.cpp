@@ -6,6 +6,7 @@
 #include "draft/DraftStandIns.h"
 #include "draft/FreeAgency.h"
 #include "draft/ScreenCommon.h"
+#include "team/TradeOffers.h"
 #include "platform/files/File.h"
 #include "platform/input/InputSource.h"
 #include "platform/input/Messages.h"
@@ -162,7 +163,7 @@ void CFreeAgentRoundScreen::NextRound() {
         ShowPleaseWait("OFFSEASON TRADES");
         for (int i = 0; i < 300; ++i) RunComputerTrades();
     } else {
-        FILE* file = FileOpen(LeagueFilePath("news\\agentlog.txt"), "at");
+        FILE* file = FileOpen(LeagueFilePath("NEWS\\agentlog.txt"), "at");
         if (file) {
             fputs("\n6  Round " + IntToText(g_league->m_freeAgencyRound) + " :\n", file);
             fclose(file);
@@ -204,7 +205,7 @@ void CFreeAgentRoundScreen::DoCommand(int command) {
             if (open) FinishAllRounds();
             else ShowMessage("Free agent signings are over !", "");
             break;
-        case 4: ShowReport(LeagueFilePath("news\\agentlog.txt"), "Signings Log"); break;
+        case 4: ShowReport(LeagueFilePath("NEWS\\agentlog.txt"), "Signings Log"); break;
         case 5: {
             const int t = ChooseTeam("Choose Team:");
             if (t >= 1 && g_league && t <= g_league->m_teamCount) {
@@ -220,12 +221,12 @@ void CFreeAgentRoundScreen::DoCommand(int command) {
         case 7:
             if (AskYesNo("Are you sure ?", "(This will allow you to 'cheat'.)")) {
                 WriteOfferingsReport();
-                ShowReport(LeagueFilePath("news\\creport.txt"), "Best Offers");
+                ShowReport(LeagueFilePath("NEWS\\creport.txt"), "Best Offers");
             }
             break;
         case 8:
             WritePlayerPoolReport(0);
-            ShowReport(LeagueFilePath("news\\report.txt"), "Free Agents");
+            ShowReport(LeagueFilePath("NEWS\\report.txt"), "Free Agents");
             break;
         case 10: m_list->m_mode = 1; break;
         case 11: m_list->m_mode = 5; break;

@@ -56,11 +56,11 @@ void CGame::UpdateTeamFinances() {
                 if (id < 1 || id > g_allPlayers.GetSize()) continue;
                 CPlayer* player = g_allPlayers[id - 1];
                 if (player && player->m_contract.m_bigLeague)
-                    team->m_playerExpenses += RoundHalfUp(static_cast<double>(player->m_contract.m_salary) / gamesPerSeason);
+                    AddMoney(team->m_playerExpenses, RoundHalfUp(static_cast<double>(player->m_contract.m_salary) / gamesPerSeason));
             }
-            team->m_merchandisingRevenue +=
-                RoundHalfUp(static_cast<double>(team->m_lastYearMerchandisingRevenue) / gamesPerSeason) + 2500 -
-                RandomInt(5000);
+            AddMoney(team->m_merchandisingRevenue,
+                     RoundHalfUp(static_cast<double>(team->m_lastYearMerchandisingRevenue) / gamesPerSeason) + 2500 -
+                         RandomInt(5000));
             int b = RoundHalfUp(static_cast<double>(team->m_lastYearBroadcastRevenue) / gamesPerSeason) + 2500 -
                     RandomInt(5000);
             if (team->m_gamesPlayed > 40) {
@@ -71,15 +71,15 @@ void CGame::UpdateTeamFinances() {
                 else if ((market > 5 && pct > .630) || (market >= 2 && market <= 4 && pct > .500))
                     b = RoundHalfUp(b * 1.05);
             }
-            team->m_broadcastRevenue += b;
+            AddMoney(team->m_broadcastRevenue, b);
         }
-        home->m_attendanceRevenue += RoundHalfUp(static_cast<double>(home->m_ticketPrice) * m_attendance);
+        AddMoney(home->m_attendanceRevenue, RoundHalfUp(static_cast<double>(home->m_ticketPrice) * m_attendance));
     } else {
         for (int side = 0; side < 2; ++side) {
             CTeam* team = m_teams[side];
-            team->m_playoffRevenue +=
-                RoundHalfUp(team->m_lastYearBroadcastRevenue * 0.5 / gamesPerSeason) + 5000 - RandomInt(2500);
+            AddMoney(team->m_playoffRevenue,
+                     RoundHalfUp(team->m_lastYearBroadcastRevenue * 0.5 / gamesPerSeason) + 5000 - RandomInt(2500));
         }
-        home->m_playoffRevenue += RoundHalfUp(static_cast<double>(home->m_ticketPrice) * m_attendance);
+        AddMoney(home->m_playoffRevenue, RoundHalfUp(static_cast<double>(home->m_ticketPrice) * m_attendance));
     }
 }

@@ -377,6 +377,10 @@ void CGame::ReformDefense() {
     // Whatever is still open goes round the spots. It ends when no open
     // position can be filled any more: no spot (but the pitcher's) is left
     // without a position.
+    // A spot left without a player (a damaged lineup) cannot hold a position
+    // by itself: giving it one would only take it from another such spot, for
+    // ever. It gets the best player still on hand, or is given up.
+    bool givenUp[9] = {};
     int visits = 0;
     int spot = 0;
     for (;;) {
@@ -384,9 +388,17 @@ void CGame::ReformDefense() {
         if (position < 2 || position > 9) break;
         bool fillable = false;
         for (int s = 0; s < 9; ++s)
-            if (s != m_pitcherSpot[side] && CodeOf(team, s) == 0) fillable = true;
+            if (s != m_pitcherSpot[side] && CodeOf(team, s) == 0 && !givenUp[s]) fillable = true;
         if (!fillable) break;
-        if (spot != m_pitcherSpot[side] && CodeOf(team, spot) == 0) {
+        if (spot != m_pitcherSpot[side] && CodeOf(team, spot) == 0 && !givenUp[spot] &&
+            team->m_battingOrder[spot].m_playerId == 0) {
+            PutPlayerInLineup(spot, ChoosePlayerForPosition(position), position, team, side);
+            if (team->m_battingOrder[spot].m_playerId == 0) {
+                givenUp[spot] = true;
+            } else {
+                changed(spot);
+            }
+        } else if (spot != m_pitcherSpot[side] && CodeOf(team, spot) == 0 && !givenUp[spot]) {
             ++visits;
             CPlayer* player = PlayerInSpot(team, spot);
             const bool canPlay = CanPlay(player, position);

@@ -48,7 +48,10 @@ CGame::~CGame() {
     if (over && m_gameNumber != 0 && (!m_notCounted || allStarGame)) WriteBoxScore(true);
     if (shown && over && m_notCounted && !allStarGame) WriteBoxScore(false);
 
-    if (g_league->m_currentDay == g_league->m_allStarDay) m_notCounted = 1;
+    // Only the all-star game itself goes uncounted: a league whose all-star
+    // day was left standing after its schedule changed would otherwise lose
+    // every game of that day and never finish its season.
+    if (allStarGame) m_notCounted = 1;
 
     for (CTeam* team : m_teams) {
         if (!team) continue;

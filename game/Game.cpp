@@ -42,7 +42,7 @@ CGame::CGame(int homeTeam, int awayTeam, bool simulate, bool notCounted, int gam
 
     // The game log is created for every game, whether or not the league keeps
     // logs. A log that cannot be created leaves the game without one.
-    CString logPath = g_appFolder + g_leagueFolder + "\\box\\log" + IntToText(gameNumber) + ".txt";
+    CString logPath = g_appFolder + g_leagueFolder + "\\BOX\\log" + IntToText(gameNumber) + ".txt";
     m_logFile.Open(logPath, CFile::modeCreate | CFile::modeWrite | CFile::typeText);
 
     m_simulating = simulate ? 1 : 0;
@@ -283,19 +283,7 @@ void CGame::SetUpLineup(int side) {
         }
         FillInjuredStarters();
     } else {
-        if (!m_useDH) {
-            m_pitcherSpot[side] = 100;
-            for (int spot = 8; spot >= 0; --spot) {
-                if (team->m_battingOrder[spot].m_position == 0) {
-                    team->m_battingOrder[spot].m_playerId = team->m_fielders[0] ? team->m_fielders[0]->m_id : 0;
-                    team->m_battingOrder[spot].m_position = POS_P;
-                    m_pitcherSpot[side] = spot;
-                    break;
-                }
-            }
-        } else {
-            m_pitcherSpot[side] = 100;
-        }
+        m_pitcherSpot[side] = m_useDH ? 100 : PlacePitcherInOrder(team, team->m_fielders[0]);
         for (int spot = 0; spot < 9; ++spot) {
             CPlayer* player = SpotPlayer(team, spot);
             if (player && player->m_gameStatus == STATUS_INJURED) {
@@ -304,6 +292,13 @@ void CGame::SetUpLineup(int side) {
             }
         }
         RunLineupScreen(team, false);
+        // The human may have moved the pitcher to another spot.
+        if (!m_useDH) {
+            for (int spot = 0; spot < 9; ++spot)
+                if (team->m_battingOrder[spot].m_position == POS_P && team->m_fielders[0] &&
+                    team->m_battingOrder[spot].m_playerId == team->m_fielders[0]->m_id)
+                    m_pitcherSpot[side] = spot;
+        }
     }
 
     for (int spot = 0; spot < 9; ++spot) {
@@ -332,17 +327,7 @@ void CGame::SetUpLineup(int side) {
     }
 
     if (!m_humanSubstitutions[side]) {
-        m_pitcherSpot[side] = 100;
-        if (!m_useDH) {
-            for (int spot = 8; spot >= 0; --spot) {
-                if (team->m_battingOrder[spot].m_position == 0) {
-                    team->m_battingOrder[spot].m_playerId = starter ? starter->m_id : 0;
-                    team->m_battingOrder[spot].m_position = POS_P;
-                    m_pitcherSpot[side] = spot;
-                    break;
-                }
-            }
-        }
+        m_pitcherSpot[side] = m_useDH ? 100 : PlacePitcherInOrder(team, starter);
     }
 
     for (int spot = 0; spot < 9; ++spot) {

@@ -6,6 +6,11 @@
 // Runs, hits or errors per inning and team, indexed by the inning number
 // (from 1) and the side (0 away, 1 home). The table grows with the game, so an
 // inning past the usual eighty is counted like any other.
+// A game still tied after this many innings (sides that cannot score, such
+// as teams of blank players from a damaged league) ends there as it stands;
+// no real game comes near it, and the game log stays small.
+constexpr int kLastInning = 50;
+
 class CInningTable {
 public:
     CInningTable() : m_rows(81) {}

@@ -24,6 +24,26 @@ const SlotRange ROLE_SLOTS[4] = {{5, 7}, {8, 11}, {12, 15}, {16, 17}};
 
 }  // namespace
 
+int PlacePitcherInOrder(CTeam* team, CPlayer* pitcher) {
+    CBattingOrderEntry* order = team->m_battingOrder;
+    auto lowest = [&](auto&& open) {
+        for (int spot = 8; spot >= 0; --spot)
+            if (open(order[spot].m_position)) return spot;
+        return -1;
+    };
+    int spot = lowest([](int code) { return code == 0; });
+    if (spot < 0) spot = lowest([](int code) { return code == POS_P; });
+    if (spot < 0) spot = lowest([](int code) { return code == POS_DH; });
+    if (spot < 0) spot = lowest([](int code) { return code < POS_C || code > POS_RF; });
+    if (spot < 0) spot = 8;
+    // A designated hitter who loses his spot to the pitcher does not play.
+    CPlayer* displaced = SpotPlayer(team, spot);
+    if (displaced && displaced != pitcher && team->m_fielders[POS_DH - 1] == displaced) team->m_fielders[POS_DH - 1] = nullptr;
+    order[spot].m_playerId = pitcher ? static_cast<uint16_t>(pitcher->m_id) : 0;
+    order[spot].m_position = POS_P;
+    return spot;
+}
+
 void CGame::UpdateLeadState() {
     int state = IsTied() ? 2 : (Leads(0) ? 0 : 1);
     if (state == m_leadState) return;

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "data/League.h"
-#include "game/MinorStandIns.h"
+#include "game/GameServices.h"
+#include "team/ComputerManager.h"
+#include "team/PositionGroups.h"
 #include "players/PlayerGeneration.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/MessageBox.h"
@@ -132,23 +134,7 @@ void CMinorGame::SetUpSide(int side) {
     for (int i = 0; i < team->m_roster.GetSize(); ++i)
         if (team->m_roster[i]->m_isPitcher) SetPitchLimit(team->m_roster[i]);
 
-    if (!m_useDH) {
-        m_pitcherSpot[side] = 8;
-        int spot = 8;
-        while (spot >= 0 && team->m_battingOrder[spot].m_position != 0) --spot;
-        // A lineup without an empty spot keeps the pitcher's place of its
-        // stored form (the pitcher's row without a player).
-        if (spot < 0)
-            for (spot = 8; spot >= 0; --spot)
-                if (team->m_battingOrder[spot].m_position == 1 && team->m_battingOrder[spot].m_playerId == 0) break;
-        if (spot >= 0) {
-            team->m_battingOrder[spot].m_playerId = starter ? static_cast<uint16_t>(starter->m_id) : 0;
-            team->m_battingOrder[spot].m_position = 1;
-            m_pitcherSpot[side] = spot;
-        }
-    } else {
-        m_pitcherSpot[side] = 100;
-    }
+    m_pitcherSpot[side] = m_useDH ? 100 : PlacePitcherInOrder(team, starter);
 
     SetStartersStatus(team);
     for (int spot = 0; spot < 9; ++spot) {

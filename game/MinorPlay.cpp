@@ -2,6 +2,7 @@
 
 #include "data/League.h"
 #include "game/MinorGame.h"
+#include "game/InningTable.h"
 #include "ui/helpers/Helpers.h"
 
 namespace {
@@ -98,6 +99,7 @@ void CMinorGame::NextBatter() {
     if (m_outs >= 3) {
         m_playHandled = 0;
         if (m_inning >= 9 && m_battingSide == 1 && Diff(1) < 0) m_gameOver = 1;
+        if (m_inning >= kLastInning && m_battingSide == 1) m_gameOver = 1;
         if (m_battingSide == 1) ++m_inning;
         std::swap(m_battingSide, m_fieldingSide);
         if (m_inning >= 9 && m_battingSide == 1 && Leads(1)) m_gameOver = 1;

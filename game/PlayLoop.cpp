@@ -178,6 +178,7 @@ void CGame::NextBatter() {
         m_pbpPaneUsed = 1;
         m_playHandled = 0;
         if (m_inning >= 9 && m_battingSide == 1 && m_runs[1] < m_runs[0]) m_gameOver = 1;
+        if (m_inning >= kLastInning && m_battingSide == 1) m_gameOver = 1;
         if (!m_gameOver) EmitPlayEvent(PlayEventCode(PLAY_END_OF_HALF_INNING));
         if (m_battingSide == 1) ++m_inning;
         int oldFielding = m_fieldingSide;

@@ -37,7 +37,7 @@ CBoxScoreViewer::~CBoxScoreViewer() {
 }
 
 CString CBoxScoreViewer::FilePath() const {
-    return g_appFolder + g_leagueFolder + (m_showBoxScore ? "\\box\\box" : "\\box\\log") + IntToText(m_gameNumber) +
+    return g_appFolder + g_leagueFolder + (m_showBoxScore ? "\\BOX\\box" : "\\BOX\\log") + IntToText(m_gameNumber) +
            ".txt";
 }
 

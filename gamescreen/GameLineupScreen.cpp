@@ -151,6 +151,14 @@ void CGameLineupScreen::RebuildPlayerList() {
     m_playerList = new CPlayerList(10, 120, 610, 537, m_pitcherListMode ? 7 : 8, m_team, 0, 0);
     m_playerList->m_mode = m_pitcherListMode ? 3 : 1;
     m_playerList->m_showReference = 0;
+    // Without the designated hitter today's starter bats too, so a lineup
+    // card being set can take him back into a spot.
+    CPlayer* starter = m_team->m_fielders[0];
+    if (!m_pitcherListMode && m_game->m_lineupSetup && !m_game->m_useDH && starter) {
+        bool listed = false;
+        for (int i = 0; i < m_playerList->m_rows.GetSize(); ++i) listed = listed || m_playerList->m_rows[i] == starter;
+        if (!listed) m_playerList->m_rows.InsertAt(0, starter);  // where a sort by position puts a P
+    }
 }
 
 void CGameLineupScreen::AddButtons() {

@@ -7,6 +7,7 @@
 #include "gamescreen/LaterScreens.h"
 #include "gamescreen/SimUntilScreen.h"
 #include "narration/PlayEvents.h"
+#include "platform/input/InputSource.h"
 #include "platform/input/Messages.h"
 #include "playerscreen/PlayerScreen.h"
 #include "ui/helpers/Helpers.h"
@@ -67,6 +68,13 @@ int CGame::RunGameScreen() {
         case VK_DOWN: FocusNext(); break;
         default: break;
         }
+        // The program is ending: the game is quit as by its own Quit, without
+        // a result, and deleting it leaves the league as it was.
+        if (QuitRequested()) {
+            m_quit = 1;
+            m_gameOver = 0;
+            return 11;
+        }
         const int command = g_pressedCommand;
         if (command == 0) continue;
         switch (command) {
@@ -85,7 +93,7 @@ int CGame::RunGameScreen() {
             m_logFile.Close();
             const bool archive = !m_notCounted || m_gameNumber == ALL_STAR_GAME;
             WriteBoxScore(archive);
-            CString logPath = g_appFolder + g_leagueFolder + "\\box\\log" + IntToText(m_gameNumber) + ".txt";
+            CString logPath = g_appFolder + g_leagueFolder + "\\BOX\\log" + IntToText(m_gameNumber) + ".txt";
             // Opened for appending: what follows goes after the lines written so far.
             m_logFile.Open(logPath, CFile::modeWrite | CFile::modeNoTruncate | CFile::typeText);
             g_pressedCommand = 0;

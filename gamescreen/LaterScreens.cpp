@@ -24,6 +24,11 @@ namespace {
 // A full screen of buttons under a title; the pressed id, or 0 after Esc
 // when Esc is allowed.
 int RunChooser(const char* title, CButtonArray& buttons, bool escapable) {
+    // The buttons go also when a request to end the program leaves the loop.
+    struct CDeleteButtons {
+        CButtonArray& buttons;
+        ~CDeleteButtons() { buttons.DeleteAll(); }
+    } owner{buttons};
     int focus = 0;
     if (buttons.GetSize() > 0) buttons[0]->ShowFocus();
     ShowMouse();
@@ -40,7 +45,6 @@ int RunChooser(const char* title, CButtonArray& buttons, bool escapable) {
     }
     const int chosen = g_pressedCommand == ID_BACK ? 0 : g_pressedCommand;
     (void)title;
-    buttons.DeleteAll();
     g_pressedCommand = 0;
     return chosen;
 }

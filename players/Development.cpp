@@ -4,7 +4,8 @@
 #include "data/Player.h"
 #include "data/Team.h"
 #include "players/TalentBounds.h"
-#include "team/RosterStandIns.h"
+#include "team/PositionGroups.h"
+#include "team/RosterLevels.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/helpers/NameTables.h"
 

@@ -5,7 +5,8 @@
 #include "players/NameLists.h"
 #include "players/RatingMakers.h"
 #include "team/ContractStandIns.h"
-#include "team/RosterStandIns.h"
+#include "team/PositionGroups.h"
+#include "team/RosterLevels.h"
 #include "ui/toolkit/MessageBox.h"
 
 using namespace ratingmakers;

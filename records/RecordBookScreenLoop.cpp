@@ -118,7 +118,7 @@ void CRecordBookScreen::ClearBook() {
 void CRecordBookScreen::ShowBookReport() {
     // The report reads records.dat, so it shows the book as last saved.
     WriteRecordBookReport();
-    auto viewer = std::make_unique<CReportViewer>(g_appFolder + g_leagueFolder + "\\news\\report.txt", "RECORDS");
+    auto viewer = std::make_unique<CReportViewer>(g_appFolder + g_leagueFolder + "\\NEWS\\report.txt", "RECORDS");
     viewer->Run();
 }
 

@@ -6,6 +6,7 @@
 #include "data/League.h"
 #include "data/Player.h"
 #include "data/Team.h"
+#include "platform/files/Folder.h"
 #include "records/RecordBookReport.h"
 #include "reports/FinancialReports.h"
 #include "reports/LeadersPage.h"
@@ -51,31 +52,54 @@ class CSiteWriter {
 public:
     explicit CSiteWriter(const CString& folder) : m_folder(folder) {}
 
-    // The report file just written becomes the page.
-    void Page(const CString& name) const { ConvertTextToHtml(ReportFilePath(), m_folder + name); }
-    // A news file of the league folder becomes the page.
-    void NewsPage(const CString& file, const CString& name) const {
-        ConvertTextToHtml(g_appFolder + g_leagueFolder + "\\news\\" + file, m_folder + name);
+    // The report file just written becomes the page. After a page that could
+    // not be written the rest are not tried: the folder has gone or is full.
+    void Page(const CString& name) {
+        if (m_written) m_written = ConvertTextToHtml(ReportFilePath(), m_folder + name);
     }
+    // A news file of the league folder becomes the page.
+    void NewsPage(const CString& file, const CString& name) {
+        if (m_written) m_written = ConvertTextToHtml(g_appFolder + g_leagueFolder + "\\NEWS\\" + file, m_folder + name);
+    }
+    bool Written() const { return m_written; }
 
 private:
     CString m_folder;
+    bool m_written = true;
 };
+
+// A folder named without a root lies in the program folder.
+CString SiteFolderPath(const CString& folder) {
+    const char first = folder.IsEmpty() ? '\0' : folder[0];
+    return first == '/' || first == '\\' ? folder : g_appFolder + folder;
+}
+
+// Creates the folder and every missing folder above it.
+bool MakeFolders(const CString& path) {
+    if (IsFolder(path)) return true;
+    for (int cut = 1; cut < path.GetLength(); ++cut) {
+        if (path[cut] != '\\' && path[cut] != '/') continue;
+        const CString above = path.Left(cut);
+        if (!IsFolder(above) && !CreateFolder(above)) return false;
+    }
+    return IsFolder(path) || CreateFolder(path);
+}
 
 }  // namespace
 
-void ExportHtmlSite() {
+bool ExportHtmlSite() {
     CString folder = FieldText(g_league->m_htmlFolder);
     if (folder.IsEmpty() || folder.Right(1) != "\\") folder += "\\";
     CopyToField(folder, g_league->m_htmlFolder, static_cast<int>(sizeof g_league->m_htmlFolder));
     // The field keeps at most 40 characters; the site goes where it says.
     folder = FieldText(g_league->m_htmlFolder);
-    if (!FolderExists(folder)) {
-        ShowMessage("Couldn't find folder !", "");
-        return;
+    const CString path = SiteFolderPath(folder);
+    if (!MakeFolders(path.Left(path.GetLength() - 1))) {
+        ShowMessage("Couldn't create folder !", folder);
+        return false;
     }
     ShowPleaseWait("GENERATING REPORTS");
-    const CSiteWriter site(folder);
+    CSiteWriter site(path);
 
     if (Included(kPlayerPages)) {
         for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
@@ -162,4 +186,9 @@ void ExportHtmlSite() {
         if (Included(kTeamHistory)) site.NewsPage("this" + number + ".txt", "this" + number + ".htm");
         delete team;
     }
+    if (!site.Written()) {
+        ShowMessage("Couldn't write the pages into", folder);
+        return false;
+    }
+    return true;
 }

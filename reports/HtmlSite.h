@@ -1,5 +1,7 @@
 #pragma once
 
-// Writes the open league's HTML site into the folder of the export options,
-// with league.htm as its index page.
-void ExportHtmlSite();
+// Writes the open league's HTML site into the folder of the export options
+// (made when missing; one without a root lies in the program folder), with
+// league.htm as its index page. A folder that cannot be made or written gets
+// its message and false.
+bool ExportHtmlSite();

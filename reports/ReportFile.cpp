@@ -4,7 +4,7 @@
 #include "platform/files/File.h"
 
 CString ReportFilePath() {
-    return g_appFolder + g_leagueFolder + "\\" + "news\\report.txt";
+    return g_appFolder + g_leagueFolder + "\\" + "NEWS\\report.txt";
 }
 
 FILE* OpenReportFile() {

@@ -14,4 +14,5 @@ int GetPayroll(const CTeam& team);
 
 // The level bars are the roster part's; the injury wording is the game's.
 #include "game/InjuryText.h"
-#include "team/RosterStandIns.h"
+#include "team/PositionGroups.h"
+#include "team/RosterLevels.h"

@@ -40,7 +40,7 @@ void WriteBoxScoresPage() {
     const int days = g_league->m_htmlBoxScoreDays;
     fputs("2  BOX SCORES, LAST " + IntToText(days) + " DAYS\n", file);
     fputs("\n~\n\n", file);
-    const CString leagueBox = g_appFolder + g_leagueFolder + "\\box\\";
+    const CString leagueBox = g_appFolder + g_leagueFolder + "\\BOX\\";
     const CString site = SiteFolder();
     for (int d = g_league->m_currentDay - 1; d >= g_league->m_currentDay - days - 1; --d) {
         fputs("\n", file);

@@ -453,7 +453,7 @@ void BoxScorePadRight(CString& text, int width) {
 
 void CGame::WriteBoxScore(bool archive) {
     const int number = archive ? m_gameNumber : 0;
-    CString path = g_appFolder + g_leagueFolder + "\\box\\box" + IntToText(number) + ".txt";
+    CString path = g_appFolder + g_leagueFolder + "\\BOX\\box" + IntToText(number) + ".txt";
     FILE* file = FileOpen(path, "wt");
     if (!file) return;
     CBoxScoreWriter(*this, file).Write();

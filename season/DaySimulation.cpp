@@ -57,6 +57,12 @@ void CLeagueCalendarScreen::PlayGame(int slot, int simulate) {
 void CLeagueCalendarScreen::SimulateDay() {
     m_interrupt = 0;
     const int today = g_league->m_currentDay;
+    // Once the season is over, or the calendar has left the schedule's
+    // days, there is nothing to play and the day must not move on.
+    if (g_league->m_seasonOver || today < 1 || today > 365) {
+        m_interrupt = 1;
+        return;
+    }
     CScheduleDay* day = new CScheduleDay;
     day->Load(today);
     for (int slot = 0; slot < CScheduleDay::kSlots; ++slot) {

@@ -9,6 +9,7 @@
 #include "data/Team.h"
 #include "players/Development.h"
 #include "season/SeasonStandIns.h"
+#include "team/TradeOffers.h"
 #include "team/DailyStatus.h"
 #include "season/Standings.h"
 

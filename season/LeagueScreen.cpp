@@ -15,8 +15,11 @@
 #include "reports/LeagueTeamReports.h"
 #include "reports/Standings.h"
 #include "season/Bracket.h"
+#include "season/HallOfFameScreen.h"
+#include "season/LeagueHistoryScreen.h"
 #include "season/ScheduleScreen.h"
 #include "season/SeasonStandIns.h"
+#include "team/TradeOffers.h"
 #include "season/Standings.h"
 #include "team/TeamScreen.h"
 #include "ui/ParkBackground.h"
@@ -304,7 +307,7 @@ void CLeagueScreen::Run() {
             delete records;
         } else if (command == 7) {
             ShowPleaseWait("PROCEEDING TO NEXT YEAR");
-            ProceedToNextYear();
+            g_league->ProceedToNextYear();
         } else if (command == 8) {
             RunDraftScreen();
         } else if (command == 9) {
@@ -405,14 +408,14 @@ void ShowLeagueReport(CLeagueScreen*, int choice) {
     };
     static const Report kReports[9] = {
         {nullptr, nullptr, nullptr},
-        {nullptr, "news\\lnews.txt", "League News"},
-        {nullptr, "news\\linj.txt", "League Injuries"},
-        {nullptr, "news\\ltrans.txt", "Signings / Trades"},
-        {WriteLeagueBattingReport, "news\\report.txt", "League Batting"},
-        {WriteLeaguePitchingReport, "news\\report.txt", "League Pitching"},
-        {WriteLeagueFieldingReport, "news\\report.txt", "League Fielding"},
-        {WriteStandingsReport, "news\\report.txt", "League Standings"},
-        {WriteLeagueFinancialReport, "news\\report.txt", "Team Finances"},
+        {nullptr, "NEWS\\lnews.txt", "League News"},
+        {nullptr, "NEWS\\linj.txt", "League Injuries"},
+        {nullptr, "NEWS\\ltrans.txt", "Signings / Trades"},
+        {WriteLeagueBattingReport, "NEWS\\report.txt", "League Batting"},
+        {WriteLeaguePitchingReport, "NEWS\\report.txt", "League Pitching"},
+        {WriteLeagueFieldingReport, "NEWS\\report.txt", "League Fielding"},
+        {WriteStandingsReport, "NEWS\\report.txt", "League Standings"},
+        {WriteLeagueFinancialReport, "NEWS\\report.txt", "Team Finances"},
     };
     if (choice >= 1 && choice <= 8) {
         const Report& report = kReports[choice];
@@ -422,8 +425,7 @@ void ShowLeagueReport(CLeagueScreen*, int choice) {
         delete viewer;
     } else if (choice == 9) {
         if (RunHtmlExportOptionsScreen() == ID_HTML_CONTINUE) {
-            ExportHtmlSite();
-            ShowMessage("Export complete !", "The index file is LEAGUE.HTM");
+            if (ExportHtmlSite()) ShowMessage("Export complete !", "The index file is league.htm");
         }
     }
 }

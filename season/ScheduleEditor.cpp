@@ -27,7 +27,6 @@
 
 namespace {
 
-const int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 CString MonthDayText(int dayNumber) {
     CScheduleDay day;
@@ -70,15 +69,6 @@ void AddGame(CScheduleDay& day, int home, int visitor) {
 }
 
 }  // namespace
-
-int DaysInMonth(int month) { return month >= 1 && month <= 12 ? kDays[month] : 0; }
-
-int DayOfYear(int dayOfMonth, int month) {
-    if (month < 1 || month > 12 || dayOfMonth < 1 || dayOfMonth > kDays[month]) return 1;
-    int day = dayOfMonth;
-    for (int m = 1; m < month; ++m) day += kDays[m];
-    return day;
-}
 
 CScheduleEditorScreen::CScheduleEditorScreen() {
     CScheduleDay first;
@@ -239,7 +229,7 @@ void CScheduleEditorScreen::Run() {
         case 6:
             if (AskYesNo("Are you sure ?", "")) {
                 ShowPleaseWait("ERASING SCHEDULE");
-                EraseSchedule();
+                g_league->EraseSchedule();
             }
             break;
         case 7: WriteScheduleReport(); break;
@@ -285,6 +275,20 @@ void CScheduleEditorScreen::EnterDate(bool allStar) {
         g_league->m_dayOfMonth = static_cast<int16_t>(day.m_dayOfMonth);
         g_league->Save();
         return;
+    }
+    // The all-star game needs a day of its own that is still to come: on a
+    // day with other games, or one already past, it would never be played
+    // and the season would never end.
+    if (dayNumber != 0) {
+        CScheduleDay chosen;
+        chosen.Load(dayNumber);
+        bool otherGames = false;
+        for (const CScheduledGame& slot : chosen.m_games)
+            if (slot.m_gameId != 0 && slot.m_gameId != CScheduledGame::kAllStarGameId) otherGames = true;
+        if (otherGames || dayNumber <= g_league->m_currentDay) {
+            ShowMessage(otherGames ? "Games are scheduled on that day !" : "That day has passed !", "");
+            return;
+        }
     }
     if (g_league->m_allStarDay >= 1 && g_league->m_allStarDay <= 365) {
         CScheduleDay old;
@@ -378,7 +382,7 @@ void CScheduleEditorScreen::WriteScheduleReport() {
             if (g.m_gameId > 0) ++total;
         }
     }
-    const CString path = LeagueFilePath("news\\schedule.txt");
+    const CString path = LeagueFilePath("NEWS\\schedule.txt");
     FILE* file = FileOpen(path, "wt");
     if (!file) return;
     auto line = [file](const CString& text) {

@@ -34,7 +34,5 @@ public:
     int m_yearStartWeekday = 1;
 };
 
-// The day of the year (January 1 is 1) of a date; 1 for a date that does
-// not exist.
-int DayOfYear(int dayOfMonth, int month);
-int DaysInMonth(int month);
+// DayOfYear and DaysInMonth belong to the team schedule calendar.
+#include "team/TeamScheduleScreen.h"

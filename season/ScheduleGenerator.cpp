@@ -201,7 +201,14 @@ bool CScheduleGenerator::AllTeamsHaveGames() {
 
 void CScheduleGenerator::GenerateSchedule() {
     ShowPleaseWait("GENERATING SCHEDULE");
-    EraseSchedule();
+    WriteSeason();
+}
+
+void CScheduleGenerator::WriteSeason() {
+    g_league->EraseSchedule();
+    // The erased schedule holds no all-star game; a day left standing would
+    // wait for a game that never comes. The break below sets it again.
+    g_league->m_allStarDay = 0;
     CScheduleDay* day = new CScheduleDay;
     int d = g_league->m_openingDay;
     int played = 0;
@@ -212,6 +219,9 @@ void CScheduleGenerator::GenerateSchedule() {
     // run out, must not keep the generator busy without end.
     int guard = 0;
     for (;;) {
+        // The schedule holds the days of one year: a season that does not fit
+        // ends on its last day instead of writing past it.
+        if (d > 365) break;
         if (left == 0) {
             for (auto& pair : m_pairs) pair[0] = pair[1] = 0;
             for (uint8_t& mark : m_paired) mark = 0;
@@ -263,7 +273,7 @@ void CScheduleGenerator::GenerateSchedule() {
         }
         day->Save(d);
         --left;
-        if (m_allStarBreak && half == played && !allStarDone) {
+        if (m_allStarBreak && half == played && !allStarDone && d + 2 <= 365) {
             d += 2;
             *day = CScheduleDay();
             day->Load(d);

@@ -25,6 +25,9 @@ public:
     void CheckClick();
 
     void GenerateSchedule();
+    // The generation itself, without the busy banner (the league builder
+    // writes the leagues that come with the program through it).
+    void WriteSeason();
 
     int LeagueWithFreeTeams();
     int PickHomeTeam(int subLeague);

@@ -1,9 +1,9 @@
 #pragma once
 
 // What the league hub calls of parts of the program that are not here yet:
-// season events (awards, all-star game, contracts), trades, history and hall
-// of fame. Each does the least the hub needs and is replaced
-// by the real routine when its part lands.
+// the computer general managers' moves and the rollover's neighbours. Each
+// does the least the hub needs and is replaced by the real routine when its
+// part lands.
 
 #include "platform/text/CString.h"
 
@@ -11,21 +11,11 @@ class CPlayer;
 class CTeam;
 
 // Season events.
-void EraseSchedule();
-void SelectPlayersOfTheWeek();
-void SelectPlayersOfTheMonth();
-void SelectPlayersOfTheYear();
-void PrepareAllStarGame();
 void OfferContractExtensions();
 void RunComputerTransactions();
-void ProceedToNextYear();
 
-// Trades.
-void ExpireTradeOffers();
-void RunComputerTrades();
-int ShowTradeOffers(int team);
-
-// Screens of other parts, opened from the league screen.
-void RunLeagueHistoryScreen();
-void RunHallOfFameScreen();
+// The rollover's neighbours: the fans' and market's yearly update (rosters
+// and contracts) and the real rookies' import (league creation).
+void UpdateFanLoyaltyAndMarket(CTeam* team);
+void ImportRealRookies();
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "data/Team.h"
-#include "game/MinorStandIns.h"
+#include "team/ComputerManager.h"
 #include "playerscreen/PlayerScreen.h"
 #include "team/TeamListScreen.h"
 #include "ui/Comparators.h"

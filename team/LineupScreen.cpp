@@ -1,7 +1,7 @@
 #include "team/LineupScreen.h"
 
 #include "data/Team.h"
-#include "game/MinorStandIns.h"
+#include "team/ComputerManager.h"
 #include "playerscreen/PlayerScreen.h"
 #include "team/TeamChoosers.h"
 #include "team/TeamListScreen.h"

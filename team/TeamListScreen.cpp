@@ -1,9 +1,9 @@
 #include "team/TeamListScreen.h"
 
 #include "data/Team.h"
-#include "gamescreen/GameScreen.h"
 #include "platform/input/Messages.h"
 #include "playerscreen/PlayerScreen.h"
+#include "team/TeamScreenCommon.h"
 #include "ui/Comparators.h"
 #include "ui/PlayerList.h"
 #include "ui/PlayerListColumns.h"
@@ -36,25 +36,17 @@ constexpr int kPitchingStats2FirstColumn = 2;
 
 }  // namespace
 
-void DrawTeamScreenFrame(bool plainBar) {
+void DrawTeamListScreenTop(const CTeam* team) {
     HideMouse();
     BeginOffscreen();
     ResetColorIndex();
     BlitSurface(g_backgroundSurface, 0, 0, 800, 600, 1000);
     BlitSurface(g_bmpEcke, 0, 0, 300, 50, 0);
-    if (plainBar) {
-        g_colorIndex = 1;
-        FillRectangle(301, 0, 800, 50);
-    } else {
-        BlitSurface(g_bmpEcke2, 301, 0, 499, 50, 1000);
-    }
+    g_colorIndex = 1;
+    FillRectangle(301, 0, 800, 50);
     g_colorIndex = 100;
     DrawLine(0, 50, 800, 50);
     DrawLine(300, 0, 300, 50);
-}
-
-void DrawTeamListScreenTop(const CTeam* team) {
-    DrawTeamScreenFrame(true);
     SelectFontIndex(1);
     SetTextAlignment(0);
     for (const LegendText& l : kLegend) {
@@ -64,7 +56,7 @@ void DrawTeamListScreenTop(const CTeam* team) {
     SelectFontIndex(2);
     SetTextColorIndex(6);
     SetTextAlignment(6);
-    DrawShadowText(150, 10, FieldString(team->m_city, sizeof(team->m_city)));
+    DrawShadowText(150, 10, TeamText(team->m_city, sizeof(team->m_city)));
     SetTextAlignment(0);
 }
 
@@ -87,12 +79,7 @@ void AddTeamListHeaders(CButtonArray& buttons, const CPlayerList& list) {
 
 void RedrawTeamListHeaders(CButtonArray& buttons, const CPlayerList& list) {
     HideMouse();
-    for (int i = 0; i < buttons.GetSize(); ++i) {
-        CButton* b = buttons[i];
-        if (b->Top() != list.m_top || b->Left() < list.m_left || b->Right() > list.m_right) continue;
-        b->Draw();
-        if (b->IsFocused()) b->ShowFocus();
-    }
+    RedrawListHeaders(buttons, list);
     ShowMouse();
 }
 

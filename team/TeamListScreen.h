@@ -14,11 +14,8 @@ class CTeam;
 // spot chooser of the panel at the right.
 
 // Hides the mouse and starts a full drawing on the back buffer: the
-// background, the title corner, the top bar (the picture, or plain dark blue)
-// and the white lines under and beside the corner.
-void DrawTeamScreenFrame(bool plainBar);
-// The frame with a plain bar, the row colour legend in it and the team's
-// city in the corner.
+// background, the title corner, a plain dark blue bar with the row colour
+// legend in it, the white lines and the team's city in the corner.
 void DrawTeamListScreenTop(const CTeam* team);
 
 // A button that switches the list's display mode.

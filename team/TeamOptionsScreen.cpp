@@ -2,9 +2,8 @@
 
 #include "data/Park.h"
 #include "data/Team.h"
-#include "gamescreen/GameScreen.h"
 #include "gamescreen/LaterScreens.h"
-#include "team/TeamListScreen.h"
+#include "team/TeamScreenCommon.h"
 #include "ui/ParkBackground.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/Display.h"
@@ -56,11 +55,7 @@ CTeamOptionsScreen::CTeamOptionsScreen(CTeam* team) : m_team(team) { Draw(); }
 CTeamOptionsScreen::~CTeamOptionsScreen() { m_buttons.DeleteAll(); }
 
 void CTeamOptionsScreen::Draw() {
-    DrawTeamScreenFrame(false);
-    SelectFontIndex(2);
-    SetTextColorIndex(6);
-    SetTextAlignment(6);
-    DrawShadowText(150, 10, "Team Options");
+    DrawTeamScreenFrame("Team Options");
     SetTextAlignment(0);
 
     m_buttons.DeleteAll();
@@ -80,14 +75,14 @@ void CTeamOptionsScreen::Draw() {
     BlitSurface(g_bmpSback2, 10, 300, 390, 155, 0);
     for (const Tendency& t : kTendencies) add(20, t.top, 150, t.top + 20, t.id, t.caption);
 
-    ValueText(75, FieldString(m_team->m_city, sizeof(m_team->m_city)));
-    ValueText(105, FieldString(m_team->m_nickname, sizeof(m_team->m_nickname)));
-    ValueText(135, FieldString(m_team->m_abbreviation, sizeof(m_team->m_abbreviation)));
-    ValueText(165, FieldString(m_team->m_manager, sizeof(m_team->m_manager)));
+    ValueText(75, TeamText(m_team->m_city, sizeof(m_team->m_city)));
+    ValueText(105, TeamText(m_team->m_nickname, sizeof(m_team->m_nickname)));
+    ValueText(135, TeamText(m_team->m_abbreviation, sizeof(m_team->m_abbreviation)));
+    ValueText(165, TeamText(m_team->m_manager, sizeof(m_team->m_manager)));
     ValueText(195, m_team->m_isHuman ? "Human Manager" : "Computer");
     CPark park;
     park.Load(m_team->m_homePark);
-    ValueText(225, FieldString(park.m_name, sizeof(park.m_name)));
+    ValueText(225, TeamText(park.m_name, sizeof(park.m_name)));
     for (const Tendency& t : kTendencies) ValueText(t.top, TendencyLabel(t.index, m_team->m_strategy[t.index]));
     SetTextColorIndex(6);
     DrawShadowText(20, 300, "Managerial Tendencies :");

@@ -3,7 +3,6 @@
 #include "data/Globals.h"
 #include "data/League.h"
 #include "data/Team.h"
-#include "gamescreen/GameScreen.h"
 #include "platform/input/Messages.h"
 #include "reports/MinorLeagueReport.h"
 #include "reports/ReportFile.h"
@@ -18,6 +17,7 @@
 #include "team/TeamListScreen.h"
 #include "ui/Comparators.h"
 #include "team/TeamOptionsScreen.h"
+#include "team/TeamScreenCommon.h"
 #include "team/TeamSubScreens.h"
 #include "ui/ParkBackground.h"
 #include "ui/PlayerList.h"
@@ -118,8 +118,8 @@ void CTeamScreen::RebuildPlayerLists() {
 }
 
 CString CTeamScreen::RecordLine() const {
-    return FieldString(m_team->m_city, sizeof(m_team->m_city)) + " " +
-           FieldString(m_team->m_nickname, sizeof(m_team->m_nickname)) + " Record : " + IntToText(m_team->m_wins) +
+    return TeamText(m_team->m_city, sizeof(m_team->m_city)) + " " +
+           TeamText(m_team->m_nickname, sizeof(m_team->m_nickname)) + " Record : " + IntToText(m_team->m_wins) +
            "-" + IntToText(m_team->m_losses) + ", " + FormatFixed(m_team->m_winPct, 3) +
            " pct.   Position in Division : " + IntToText(m_team->m_divisionPosition);
 }
@@ -131,9 +131,9 @@ CString CTeamScreen::RosterTitle() const {
         const int limit = g_league ? g_league->m_activeRosterLimit : 0;
         return "Active Roster (" + IntToText(m_team->CountActive()) + "/" + IntToText(limit) + ")";
     }
-    case 1: return "AAA " + FieldString(m_team->m_aaaAffiliate, sizeof(m_team->m_aaaAffiliate)) + " Roster (" + rows + ")";
-    case 2: return "AA " + FieldString(m_team->m_aaAffiliate, sizeof(m_team->m_aaAffiliate)) + " Roster (" + rows + ")";
-    case 3: return "A " + FieldString(m_team->m_aAffiliate, sizeof(m_team->m_aAffiliate)) + " Roster (" + rows + ")";
+    case 1: return "AAA " + TeamText(m_team->m_aaaAffiliate, sizeof(m_team->m_aaaAffiliate)) + " Roster (" + rows + ")";
+    case 2: return "AA " + TeamText(m_team->m_aaAffiliate, sizeof(m_team->m_aaAffiliate)) + " Roster (" + rows + ")";
+    case 3: return "A " + TeamText(m_team->m_aAffiliate, sizeof(m_team->m_aAffiliate)) + " Roster (" + rows + ")";
     default: return "Full Roster (" + rows + ")";
     }
 }
@@ -153,20 +153,15 @@ void CTeamScreen::AddButtons() {
 }
 
 void CTeamScreen::Draw() {
-    DrawTeamScreenFrame(false);
+    DrawTeamScreenFrame(TeamText(m_team->m_city, sizeof(m_team->m_city)));
     SelectFontIndex(1);
     SetTextAlignment(0);
     SetTextColorIndex(6);
     DrawShadowText(310, 5, RecordLine());
     SelectFontIndex(6);
     SetTextColorIndex(12);
-    DrawShadowText(310, 25, "Controlled by : " + FieldString(m_team->m_manager, sizeof(m_team->m_manager)) + " " +
+    DrawShadowText(310, 25, "Controlled by : " + TeamText(m_team->m_manager, sizeof(m_team->m_manager)) + " " +
                                 (m_team->m_isHuman ? "(Human)" : "(Computer)"));
-    SelectFontIndex(2);
-    SetTextColorIndex(6);
-    SetTextAlignment(6);
-    DrawShadowText(150, 10, FieldString(m_team->m_city, sizeof(m_team->m_city)));
-
     m_buttons.DeleteAll();
     AddButtons();
     g_colorIndex = 4;
@@ -195,7 +190,7 @@ void CTeamScreen::SortByColumn(int id) {
 void CTeamScreen::ShowTeamReports(int report) {
     if (report < 1 || report > 10) return;
     const TeamReport& r = kReports[report];
-    const CString city = FieldString(m_team->m_city, sizeof(m_team->m_city));
+    const CString city = TeamText(m_team->m_city, sizeof(m_team->m_city));
     CString file;
     if (r.newsStem) {
         file = g_appFolder + g_leagueFolder + "\\" + r.newsStem + IntToText(m_team->m_number) + ".txt";

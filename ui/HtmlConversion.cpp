@@ -119,27 +119,26 @@ CString PageHtmlLine(const CTextLine& textLine) {
     return HtmlEscapeText(line);
 }
 
-void ConvertTextToHtml(const CString& source, const CString& destination, const HtmlColors& colors) {
-    if (destination.IsEmpty()) return;
+bool ConvertTextToHtml(const CString& source, const CString& destination, const HtmlColors& colors) {
+    if (destination.IsEmpty()) return true;
     CStdioFile out;
-    // A destination that cannot be created ends the conversion quietly, as
-    // the page export does.
-    if (!out.Open(destination, CFile::modeCreate | CFile::modeWrite | CFile::typeText)) return;
+    if (!out.Open(destination, CFile::modeCreate | CFile::modeWrite | CFile::typeText)) return false;
     CStdioFile in;
     const bool haveSource = in.Open(source, CFile::modeRead | CFile::typeText);
-    out.WriteString(kHtmlPageHead);
-    out.WriteString("<body bgcolor=\"" + HtmlEscapeAttribute(colors.background) + "\">\n");
-    out.WriteString(kRule);
-    out.WriteString("<pre>\n");
+    bool written = out.WriteString(kHtmlPageHead);
+    written = out.WriteString("<body bgcolor=\"" + HtmlEscapeAttribute(colors.background) + "\">\n") && written;
+    written = out.WriteString(kRule) && written;
+    written = out.WriteString("<pre>\n") && written;
     if (haveSource) {
-        out.WriteString("<font color=\"" + HtmlEscapeAttribute(colors.text) + "\">\n");
+        written = out.WriteString("<font color=\"" + HtmlEscapeAttribute(colors.text) + "\">\n") && written;
         CString line;
-        while (in.ReadString(line)) out.WriteString(SiteHtmlLine(line, colors.link));
-        out.WriteString("</font>\n");
+        while (written && in.ReadString(line)) written = out.WriteString(SiteHtmlLine(line, colors.link));
+        written = out.WriteString("</font>\n") && written;
     }
-    out.WriteString(kHtmlPageTail);
+    written = out.WriteString(kHtmlPageTail) && written;
     out.Close();
     in.Close();
+    return written;
 }
 
 namespace {
@@ -164,6 +163,6 @@ HtmlColors LeagueHtmlColors() {
 
 }  // namespace
 
-void ConvertTextToHtml(CString source, CString destination) {
-    ConvertTextToHtml(source, destination, LeagueHtmlColors());
+bool ConvertTextToHtml(CString source, CString destination) {
+    return ConvertTextToHtml(source, destination, LeagueHtmlColors());
 }

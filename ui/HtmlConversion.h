@@ -18,10 +18,11 @@ struct HtmlColors {
 
 // Writes the report text file at source as an HTML page at destination, in
 // the open league's HTML colours. An empty destination writes nothing; a
-// source that cannot be opened gives a page without lines.
-void ConvertTextToHtml(CString source, CString destination);
+// source that cannot be opened gives a page without lines. False when the
+// page could not be written.
+bool ConvertTextToHtml(CString source, CString destination);
 // The same with the colours given.
-void ConvertTextToHtml(const CString& source, const CString& destination, const HtmlColors& colors);
+bool ConvertTextToHtml(const CString& source, const CString& destination, const HtmlColors& colors);
 
 // Report text copied into a page is escaped, so a report line can never
 // add markup of its own.

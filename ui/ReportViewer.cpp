@@ -107,13 +107,8 @@ void CReportViewer::Run() {
         const int command = g_pressedCommand;
         if (command != ID_BACK && command != 0) {
             g_pressedCommand = 0;
+            if (m_page->ScrollByCommand(command)) continue;
             switch (command) {
-                case 1001: m_page->PageUp(); break;
-                case 1002: m_page->LineUp(); break;
-                case 1003: m_page->LineDown(); break;
-                case 1004: m_page->PageDown(); break;
-                case 1006: m_page->ScrollToTop(); break;
-                case 1007: m_page->ScrollToBottom(); break;
                 case 1005:
                     m_page->ExportHtml();
                     Draw();

@@ -1,5 +1,6 @@
 #include "ui/TextPage.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "platform/files/File.h"
@@ -58,6 +59,18 @@ void CTextPage::PageUp() {
     m_firstLine -= Shown();
     if (m_firstLine < 0) m_firstLine = 0;
     Draw();
+}
+
+bool CTextPage::ScrollByCommand(int command) {
+    switch (command) {
+    case 1001: PageUp(); return true;
+    case 1002: LineUp(); return true;
+    case 1003: LineDown(); return true;
+    case 1004: PageDown(); return true;
+    case 1006: ScrollToTop(); return true;
+    case 1007: ScrollToBottom(); return true;
+    default: return false;
+    }
 }
 
 void CTextPage::ScrollToTop() {
@@ -138,6 +151,10 @@ void CTextPage::Draw() {
 void CTextPage::ExportHtml() {
     const CString name = InputBox("Enter file name :", "");
     if (name.IsEmpty()) return;
-    if (!WriteHtml(name)) return;
+    if (!WriteHtml(name)) {
+        const int error = errno;
+        ShowMessage("Couldn't write " + name + " :", std::strerror(error));
+        return;
+    }
     ShowMessage("HTML export complete !", "");
 }

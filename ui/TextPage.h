@@ -25,6 +25,10 @@ public:
     void PageUp();
     void ScrollToTop();
     void ScrollToBottom();
+    // The scroll buttons of the text screens: 1001 page up, 1002 line up,
+    // 1003 line down, 1004 page down, 1006 top, 1007 bottom. False for any
+    // other command.
+    bool ScrollByCommand(int command);
 
     // Asks for a file name and writes the page's lines there as HTML.
     void ExportHtml();

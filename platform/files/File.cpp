@@ -19,8 +19,10 @@ bool CFile::Open(const char* path, unsigned flags) {
         access |= O_CREAT;
         if (!(flags & modeNoTruncate)) access |= O_TRUNC;
     }
-    std::string real = ResolvePath(path);
+    bool missing = false;
+    std::string real = ResolvePath(path, &missing);
     m_fd = ::open(real.c_str(), access | O_CLOEXEC, 0644);
+    if (m_fd >= 0 && missing && (flags & modeCreate)) NoteCreated(real);
     return m_fd >= 0;
 }
 
@@ -109,8 +111,11 @@ FILE* FileOpen(const char* path, const char* mode) {
         if (*p != 't') cleanMode += *p;
     }
     if (cleanMode.empty()) return nullptr;
-    std::string real = ResolvePath(path);
-    return std::fopen(real.c_str(), cleanMode.c_str());
+    bool missing = false;
+    std::string real = ResolvePath(path, &missing);
+    FILE* file = std::fopen(real.c_str(), cleanMode.c_str());
+    if (file && missing && cleanMode[0] != 'r') NoteCreated(real);
+    return file;
 }
 
 char* FileGets(char* buffer, int size, FILE* file) {

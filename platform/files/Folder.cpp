@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -78,7 +79,8 @@ std::vector<CFolderEntry> ListFolder(const char* pattern) {
 
 bool CopyFileTo(const char* source, const char* destination, bool failIfExists) {
     std::string from = ResolvePath(source);
-    std::string to = ResolvePath(destination);
+    bool missing = false;
+    std::string to = ResolvePath(destination, &missing);
     int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return false;
     int flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | (failIfExists ? O_EXCL : 0);
@@ -102,9 +104,26 @@ bool CopyFileTo(const char* source, const char* destination, bool failIfExists) 
     }
     ::close(in);
     if (::close(out) != 0) ok = false;
+    if (missing) NoteCreated(to);
     return ok;
 }
 
 bool CreateFolder(const char* path) {
-    return ::mkdir(ResolvePath(path).c_str(), 0755) == 0;
+    bool missing = false;
+    const std::string real = ResolvePath(path, &missing);
+    if (::mkdir(real.c_str(), 0755) != 0) return false;
+    if (missing) NoteCreated(real);
+    return true;
+}
+
+bool TakeFolderLock(const char* path) {
+    const int fd = ::open(ResolvePath(path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A folder where the lock file cannot be made is not shared by a second
+    // copy that could write there either.
+    if (fd < 0) return true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    return true;  // the descriptor stays open: the lock lasts as long as the process
 }

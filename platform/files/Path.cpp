@@ -2,8 +2,11 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <time.h>
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -13,18 +16,78 @@ bool Exists(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-// Finds an entry of folder whose name equals name without regard to case.
-bool FindNoCase(const std::string& folder, const std::string& name, std::string& found) {
-    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir) return false;
-    std::vector<std::string> matches;
+std::string Lower(const std::string& name) {
+    std::string folded = name;
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return folded;
+}
+
+// What a folder held when it was last read: each name by its lower-case
+// form, the first in sorted order where several differ only in case. A box
+// folder holds thousands of files and gets two new ones each game; reading it
+// again for every new name made creating a file cost more than writing it.
+// The folder's change time tells when the copy is stale; names this program
+// creates are added as it goes, so its own creations keep the copy good.
+struct FolderNames {
+    ino_t inode = 0;
+    timespec modified = {};
+    // A change made in the same tick of the file system's clock as the last
+    // read leaves the change time as it was; a copy read so soon after a
+    // change is used once only.
+    bool settled = false;
+    std::unordered_map<std::string, std::string> byLowerName;
+};
+
+std::unordered_map<std::string, FolderNames>& KnownFolders() {
+    static std::unordered_map<std::string, FolderNames> folders;
+    return folders;
+}
+
+bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+const std::string& FolderKey(const std::string& folder) {
+    static const std::string current = ".";
+    return folder.empty() ? current : folder;
+}
+
+// The names of folder as they are now, read again only when it changed.
+const FolderNames* CurrentNames(const std::string& folder) {
+    const std::string& key = FolderKey(folder);
+    struct stat info;
+    if (::stat(key.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        KnownFolders().erase(key);
+        return nullptr;
+    }
+    FolderNames& names = KnownFolders()[key];
+    if (names.settled && names.inode == info.st_ino && SameTime(names.modified, info.st_mtim)) return &names;
+    DIR* dir = ::opendir(key.c_str());
+    if (!dir) {
+        KnownFolders().erase(key);
+        return nullptr;
+    }
+    names.byLowerName.clear();
+    names.inode = info.st_ino;
+    names.modified = info.st_mtim;
+    timespec now;
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    names.settled = now.tv_sec - info.st_mtim.tv_sec > 1;
     while (dirent* entry = ::readdir(dir)) {
-        if (SameNameNoCase(entry->d_name, name)) matches.emplace_back(entry->d_name);
+        const std::string name = entry->d_name;
+        auto [it, added] = names.byLowerName.emplace(Lower(name), name);
+        if (!added && name < it->second) it->second = name;  // the same choice every run
     }
     ::closedir(dir);
-    if (matches.empty()) return false;
-    std::sort(matches.begin(), matches.end());  // the same choice every run
-    found = matches.front();
+    return &names;
+}
+
+// Finds an entry of folder whose name equals name without regard to case.
+bool FindNoCase(const std::string& folder, const std::string& name, std::string& found) {
+    const FolderNames* names = CurrentNames(folder);
+    if (!names) return false;
+    auto it = names->byLowerName.find(Lower(name));
+    if (it == names->byLowerName.end()) return false;
+    found = it->second;
     return true;
 }
 
@@ -32,6 +95,20 @@ std::string Join(const std::string& base, const std::string& name) {
     if (base.empty()) return name;
     if (base.back() == '/') return base + name;
     return base + "/" + name;
+}
+
+// The path with slashes, without empty and "." components: what the
+// component-by-component match gives when every component exists as spelled.
+std::string Normalized(const std::string& path) {
+    std::string result = (!path.empty() && path[0] == '/') ? "/" : "";
+    size_t pos = 0;
+    while (pos <= path.size()) {
+        size_t next = path.find('/', pos);
+        if (next == std::string::npos) next = path.size();
+        if (next > pos && !(next - pos == 1 && path[pos] == '.')) result = Join(result, path.substr(pos, next - pos));
+        pos = next + 1;
+    }
+    return result.empty() ? "." : result;
 }
 
 }  // namespace
@@ -47,9 +124,14 @@ bool SameNameNoCase(const std::string& a, const std::string& b) {
     return true;
 }
 
-std::string ResolvePath(const char* systemPath) {
+std::string ResolvePath(const char* systemPath, bool* lastMissing) {
     std::string path = systemPath ? systemPath : "";
     std::replace(path.begin(), path.end(), '\\', '/');
+    if (lastMissing) *lastMissing = false;
+
+    // The program spells its own files as they are: one look settles it.
+    std::string exact = Normalized(path);
+    if (Exists(exact)) return exact;
 
     std::string result = (!path.empty() && path[0] == '/') ? "/" : "";
     bool matching = true;  // once a component is missing, nothing below it can exist
@@ -71,10 +153,31 @@ std::string ResolvePath(const char* systemPath) {
                 candidate = Join(result, found);
             } else {
                 matching = false;
+                if (lastMissing) *lastMissing = pos > path.size();
             }
         }
         result = candidate;
     }
     if (result.empty()) result = ".";
     return result;
+}
+
+std::string ResolvePath(const char* systemPath) { return ResolvePath(systemPath, nullptr); }
+
+void NoteCreated(const std::string& realPath) {
+    const size_t slash = realPath.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : realPath.substr(0, slash));
+    const std::string name = slash == std::string::npos ? realPath : realPath.substr(slash + 1);
+    auto it = KnownFolders().find(folder);
+    if (it == KnownFolders().end()) return;
+    struct stat info;
+    if (::stat(folder.c_str(), &info) != 0 || info.st_ino != it->second.inode) {
+        KnownFolders().erase(it);
+        return;
+    }
+    // The change is this program's own: the copy stays good.
+    it->second.modified = info.st_mtim;
+    it->second.settled = true;
+    auto [entry, added] = it->second.byLowerName.emplace(Lower(name), name);
+    if (!added && name < entry->second) entry->second = name;
 }

@@ -7,7 +7,18 @@
 // component is matched without regard to case against what is already there.
 // A component that matches nothing keeps the case it was given, so a new file
 // or folder is created as named unless a case-insensitive match exists.
+// A path that exists exactly as written costs one look at the file system;
+// a folder is read only when a name is missing from it and it changed since
+// it was last read.
 std::string ResolvePath(const char* systemPath);
+
+// The same, telling whether the last component (alone) matched nothing: the
+// name a create would add to its folder.
+std::string ResolvePath(const char* systemPath, bool* lastMissing);
+
+// Tells the resolver that this program just created realPath (as returned by
+// ResolvePath), so that its folder need not be read again for the next name.
+void NoteCreated(const std::string& realPath);
 
 // True when two names are equal ignoring ASCII case.
 bool SameNameNoCase(const std::string& a, const std::string& b);

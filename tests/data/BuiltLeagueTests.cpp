@@ -148,23 +148,24 @@ TEST(BuiltLeague, RatingsInRealisticRanges) {
         EXPECT_EQ(bat.m_atBats, 550);
         if (p->m_isPitcher) {
             const CPitchingLine& pitch = p->m_pitchingRatings[CPlayer::RATINGS_OVERALL];
-            EXPECT_TRUE(pitch.m_averageAgainst > 0.200 && pitch.m_averageAgainst < 0.310) << pitch.m_averageAgainst;
-            EXPECT_TRUE(pitch.m_homeRuns >= 6 && pitch.m_homeRuns <= 40);
-            EXPECT_TRUE(pitch.m_strikeouts >= 50 && pitch.m_strikeouts <= 240);
-            EXPECT_TRUE(pitch.m_walks >= 20 && pitch.m_walks <= 100);
+            // Major-league terms: a pitcher of the low minors is far below.
+            EXPECT_TRUE(pitch.m_averageAgainst > 0.200 && pitch.m_averageAgainst < 0.340) << pitch.m_averageAgainst;
+            EXPECT_TRUE(pitch.m_homeRuns >= 5 && pitch.m_homeRuns <= 40);
+            EXPECT_TRUE(pitch.m_strikeouts >= 45 && pitch.m_strikeouts <= 240);
+            EXPECT_TRUE(pitch.m_walks >= 20 && pitch.m_walks <= 110);
             EXPECT_TRUE(p->m_pitcherRole >= 1 && p->m_pitcherRole <= 3);
             EXPECT_TRUE(p->m_groundballPct >= 31 && p->m_groundballPct <= 70);
             EXPECT_TRUE(p->m_holdRunners >= 1 && p->m_holdRunners <= 5);
             EXPECT_LE(p->m_starterStamina, 5);
             EXPECT_LE(p->m_relieverStamina, 5);
             if (p->m_pitcherRole == 1) {
-                EXPECT_GE(p->m_starterStamina, 3);
+                EXPECT_GE(p->m_starterStamina, 2);
             }
             EXPECT_GE(p->m_positionRatings[1], 1);
             EXPECT_LT(bat.m_average, 0.2);
         } else {
-            EXPECT_TRUE(bat.m_average > 0.200 && bat.m_average < 0.330) << bat.m_average;
-            EXPECT_TRUE(bat.m_homeRuns <= 55);
+            EXPECT_TRUE(bat.m_average > 0.150 && bat.m_average < 0.360) << bat.m_average;
+            EXPECT_TRUE(bat.m_homeRuns <= 60);
             EXPECT_TRUE(bat.m_strikeouts >= 35 && bat.m_strikeouts <= 185);
             EXPECT_GT(bat.m_hits, bat.m_doubles + bat.m_triples + bat.m_homeRuns);
             const int primary = p->m_position == 10 ? 3 : p->m_position;

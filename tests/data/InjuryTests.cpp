@@ -93,7 +93,7 @@ TEST_F(InjuryFile, LongNameIsCutToItsField) {
 // The list that comes with the program gives the game's injury roll a kind for
 // every situation key and every length it can draw.
 TEST_F(InjuryFile, ShippedListCoversEveryRoll) {
-    const auto root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    const std::filesystem::path root = TREBANE_SOURCE_DIR;
     std::ifstream in(root / "assets" / "injury.txt", std::ios::binary);
     ASSERT_TRUE(in.good());
     Write(std::string(std::istreambuf_iterator<char>(in), {}));

@@ -197,7 +197,7 @@ TEST_F(LeagueFolder, LeagueLoadResetsTheSiteColoursButKeepsDaysAndFlags) {
     EXPECT_STREQ(loaded.m_htmlColors[0], "#000000");
     EXPECT_STREQ(loaded.m_htmlColors[1], "#EFEFDF");
     EXPECT_STREQ(loaded.m_htmlColors[2], "#0000FF");
-    EXPECT_STREQ(loaded.m_htmlFolder, "C:\\TREBANESITE");
+    EXPECT_STREQ(loaded.m_htmlFolder, "TREBANESITE");
     EXPECT_EQ(loaded.m_htmlBoxScoreDays, 3);
     EXPECT_EQ(loaded.m_htmlInclude[4], 0);
     EXPECT_EQ(CLeague().m_htmlBoxScoreDays, 7);

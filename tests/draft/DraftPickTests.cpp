@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "draft/DraftScreen.h"
+#include "platform/files/Path.h"
 #include "tests/draft/DraftTestSupport.h"
 #include "tests/support/HeadlessScreen.h"
 #include "ui/Comparators.h"
@@ -208,3 +213,20 @@ TEST_F(DraftPicks, ADamagedDraftFileStopsThePicksWithAMessage) {
 }
 
 }  // namespace
+
+// A draft.dat in round 2 as the draft writes it, with nobody left to pick:
+// the computer's pick is "NO PICK !!!" and the draft goes on.
+TEST_F(DraftPicks, AComputerPickWithNoEligiblePlayerIsNoPick) {
+    std::ifstream in(std::string(DAMAGED_FILES_DIR) + "/draft-empty-pool.dat", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_EQ(bytes.size(), 300u);
+    std::ofstream(ResolvePath(LeagueFilePath("draft.dat")).c_str(), std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    CDraftScreen screen;
+    const int pick = screen.m_state->m_pick;
+    BuildDraftPool();
+    ASSERT_TRUE(IsDraftPoolEmpty());
+    EXPECT_TRUE(screen.MakePick(false));
+    EXPECT_EQ(league.Lines("news\\draftlog.txt").back(), "1    NO PICK !!!");
+    EXPECT_NE(screen.m_state->m_pick, pick);
+}

@@ -18,7 +18,8 @@ struct EndCase {
 
 // The game ends after any play that puts the home team ahead from the ninth
 // on, after three outs in the bottom half with the home team behind, and after
-// the top half with the home team ahead; a tie goes on without limit.
+// the top half with the home team ahead; a tie goes on up to the inning limit,
+// where the game ends as it stands.
 TEST(NextBatter, EndsTheGameByTheRules) {
     const EndCase cases[] = {
         {"top of the ninth, home ahead", 9, 0, 2, 3, 3, true, 9},
@@ -27,7 +28,9 @@ TEST(NextBatter, EndsTheGameByTheRules) {
         {"bottom of the ninth, home behind", 9, 1, 3, 2, 3, true, 10},
         {"walk-off in the tenth with one out", 10, 1, 4, 5, 1, true, 10},
         {"home ahead in the bottom of the eighth", 8, 1, 1, 5, 1, false, 8},
-        {"bottom of the 99th, tied", 99, 1, 7, 7, 3, false, 100},
+        {"bottom of the inning before the limit, tied", kLastInning - 1, 1, 7, 7, 3, false, kLastInning},
+        {"top of the last inning, tied", kLastInning, 0, 7, 7, 3, false, kLastInning},
+        {"bottom of the last inning, tied", kLastInning, 1, 7, 7, 3, true, kLastInning + 1},
     };
     for (const EndCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -113,3 +113,95 @@ TEST(PlateAppearanceOutcome, EmptyRatingsAndLeagueTotalsDrawValidOutcomes) {
         EXPECT_TRUE((outcome >= 1 && outcome <= 7) || outcome == 9 || outcome == 10) << outcome;
     }
 }
+
+namespace {
+
+// What RandomInt(n) gives for the raw value r, and the last raw value that
+// gives at most k: a rate of 300000 is finer than the generator's 32768
+// values, so a threshold is tested between the two raw values around it.
+int ValueOf(int n, int r) { return RoundHalfUp(r / static_cast<double>(CRT_RAND_MAX) * (n - 1)) + 1; }
+int LastAtMost(int n, int k) {
+    int last = -1;
+    for (int r = 0; r <= CRT_RAND_MAX && ValueOf(n, r) <= k; ++r) last = r;
+    return last;
+}
+
+}  // namespace
+
+// A league-average batter against a league-average pitcher: each rate of the
+// draw is the league's own, so the outcomes come out at the league's rates.
+// League per 550 at-bats: 143 hits (.260), 28 doubles, 3 triples, 18 home
+// runs, 110 strikeouts, 55 walks, 5 hit batsmen.
+TEST(PlateAppearanceOutcome, AnAverageMatchupDrawsAtTheLeagueRates) {
+    GameSituation s;
+    CGame& g = s.Game();
+    g.m_pitcherOption = OPT_PITCH;
+    g.m_offenseOption = OPT_SWING_AWAY;
+    for (int16_t* factor : {&g.m_park->m_avgVsRightFactor, &g.m_park->m_avgVsLeftFactor, &g.m_park->m_doublesFactor,
+                            &g.m_park->m_triplesFactor, &g.m_park->m_hrVsRightFactor, &g.m_park->m_hrVsLeftFactor})
+        *factor = 100;
+    CLeagueTotals& league = g_league->m_leagueTotals;
+    league.m_average = 0.26;
+    league.m_atBats = 5500;
+    league.m_plateAppearances = 6100;
+    league.m_hits = 1430;
+    league.m_doubles = 280;
+    league.m_triples = 30;
+    league.m_homeRuns = 180;
+    league.m_walks = 550;
+    league.m_strikeouts = 1100;
+    league.m_hitByPitch = 50;
+    CPlayer* batter = g.m_batter;
+    CPlayer* pitcher = g.m_pitcher;
+    batter->m_dayToDay = 0;
+    pitcher->m_dayToDay = 0;
+    pitcher->m_pitcherRole = 1;
+    pitcher->m_pitchCount = 0;
+    for (CBattingLine& b : batter->m_battingRatings) {
+        b.m_average = 0.26;
+        b.m_doubles = 28;
+        b.m_triples = 3;
+        b.m_homeRuns = 18;
+        b.m_strikeouts = 110;
+        b.m_walks = 55;
+        b.m_hitByPitch = 5;
+    }
+    for (CPitchingLine& p : pitcher->m_pitchingRatings) {
+        p.m_averageAgainst = 0.26;
+        p.m_doubles = 28;
+        p.m_triples = 3;
+        p.m_homeRuns = 18;
+        p.m_strikeouts = 110;
+        p.m_walks = 55;
+        p.m_hitBatsmen = 5;
+    }
+    // Rates: hit by pitch 5/610 = 2459, walk 55/610 = 27049, hit .26 = 78000,
+    // strikeout 110/550 = 60000; hit kinds 94, 28, 3 and 18 of 143 hits:
+    // weights 197203, 58741, 6294 and 37762.
+    const int noInterference = RawFor(58666, 10);
+    struct Case {
+        int r1, r2, n, outcome;
+    } const cases[] = {
+        {LastAtMost(300000, 2459), -1, -1, OUTCOME_HIT_BY_PITCH},
+        {LastAtMost(300000, 2459) + 1, -1, -1, OUTCOME_WALK},
+        {LastAtMost(300000, 29508), -1, -1, OUTCOME_WALK},
+        {LastAtMost(300000, 29508) + 1, LastAtMost(300000, 78000), LastAtMost(197203 + 58741 + 6294 + 37762, 197203),
+         OUTCOME_SINGLE},
+        {HIGHEST, 0, LastAtMost(300000, 197203) + 1, OUTCOME_DOUBLE},
+        {HIGHEST, 0, LastAtMost(300000, 255944), OUTCOME_DOUBLE},
+        {HIGHEST, 0, LastAtMost(300000, 255944) + 1, OUTCOME_TRIPLE},
+        {HIGHEST, 0, LastAtMost(300000, 262238), OUTCOME_TRIPLE},
+        {HIGHEST, 0, LastAtMost(300000, 262238) + 1, OUTCOME_HOME_RUN},
+        {HIGHEST, LastAtMost(300000, 78000) + 1, -1, OUTCOME_STRIKEOUT},
+        {HIGHEST, LastAtMost(300000, 138000), -1, OUTCOME_STRIKEOUT},
+        {HIGHEST, LastAtMost(300000, 138000) + 1, -1, OUTCOME_BALL_IN_PLAY},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> script = {noInterference, c.r1};
+        if (c.r2 >= 0) script.push_back(c.r2);
+        if (c.n >= 0) script.push_back(c.n);
+        ScriptRandomValues(script);
+        EXPECT_EQ(g.DrawPlateAppearanceOutcome(), c.outcome) << c.r1 << " " << c.r2 << " " << c.n;
+        EXPECT_EQ(ScriptedRandomValuesLeft(), 0);
+    }
+}

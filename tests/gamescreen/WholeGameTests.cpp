@@ -17,7 +17,7 @@ using WatchedGame = GameScreenTest;
 // later decision is taken with Enter.
 TEST_F(WatchedGame, TwoHumanSidesFromTheOptionsToTheLastOut) {
     CrtSrand(5);
-    std::filesystem::create_directories(league.PathOf("box"));
+    std::filesystem::create_directories(league.PathOf("BOX"));
     int human[2];
     for (int side = 0; side < 2; ++side) {
         auto team = std::make_unique<CTeam>();
@@ -59,7 +59,7 @@ TEST_F(WatchedGame, TwoHumanSidesFromTheOptionsToTheLastOut) {
     EXPECT_EQ(game->m_humanDefense[1], 1);
     EXPECT_FALSE(backend.ScriptDone());
     // The box score of the game, in the viewer.
-    EXPECT_TRUE(std::filesystem::exists(league.PathOf("box/box0.txt")));
+    EXPECT_TRUE(std::filesystem::exists(league.PathOf("BOX/box0.txt")));
     backend.DropScript();
     backend.Key(VK_ESCAPE);
     game->WriteBoxScore(false);  // returns once Esc has left the viewer
@@ -145,7 +145,7 @@ using ExhibitionRoad = GameScreenTest;
 // appearance watched, Continue's screen then asked to simulate, "End" on the
 // panel, the game played out and its box score shown in the viewer.
 TEST_F(ExhibitionRoad, ChooseTeamsThenSimulateToTheEnd) {
-    std::filesystem::create_directories(league.PathOf("box"));
+    std::filesystem::create_directories(league.PathOf("BOX"));
     for (int n = 1; n <= 2; ++n) {
         auto team = std::make_unique<CTeam>();
         team->Load(n);
@@ -161,8 +161,8 @@ TEST_F(ExhibitionRoad, ChooseTeamsThenSimulateToTheEnd) {
     backend.Click(400, 575);                 // the box score viewer at the end: CONTINUE
     RunExhibitionGame();
     EXPECT_TRUE(backend.ScriptDone());
-    EXPECT_TRUE(std::filesystem::exists(league.PathOf("box/log0.txt")));
-    EXPECT_TRUE(std::filesystem::exists(league.PathOf("box/box0.txt")));
+    EXPECT_TRUE(std::filesystem::exists(league.PathOf("BOX/log0.txt")));
+    EXPECT_TRUE(std::filesystem::exists(league.PathOf("BOX/box0.txt")));
 }
 
 TEST_F(ExhibitionRoad, TheTeamChooserIgnoresEsc) {

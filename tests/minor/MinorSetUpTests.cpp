@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/MinorStandIns.h"
+#include "team/ComputerManager.h"
+#include "team/PositionGroups.h"
 #include "tests/minor/MinorTestSupport.h"
 
 namespace {

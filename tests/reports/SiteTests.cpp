@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "data/Player.h"
 #include "data/Team.h"
+#include "platform/files/Path.h"
 #include "reports/HtmlSite.h"
 #include "reports/Standings.h"
 #include "tests/reports/ReportsTestSupport.h"
@@ -100,14 +102,30 @@ TEST_F(SiteExport, EveryGroupOnWritesEveryPageWithEscapedTextAndLinks) {
         EXPECT_NE(teamPage.find(target), std::string::npos) << target;
 }
 
-TEST_F(SiteExport, AMissingFolderIsReportedAndNothingIsWritten) {
-    SetFolder(league.ProgramFolder() + "/nowhere");
+TEST_F(SiteExport, AMissingFolderIsMadeWithTheFoldersAboveIt) {
+    SetFolder(league.ProgramFolder() + "/web/site");
+    EXPECT_TRUE(ExportHtmlSite());
+    EXPECT_TRUE(backend.ScriptDone());  // no message
+    EXPECT_TRUE(std::filesystem::is_regular_file(league.ProgramFolder() + "/web/site/league.htm"));
+}
+
+TEST_F(SiteExport, AFolderThatCannotBeMadeIsReportedAndNothingIsWritten) {
+    { std::ofstream blocker(league.ProgramFolder() + "/blocker"); }
+    SetFolder(league.ProgramFolder() + "/blocker/site");
     backend.Key(VK_RETURN);
-    ExportHtmlSite();
+    EXPECT_FALSE(ExportHtmlSite());
+    EXPECT_TRUE(backend.ScriptDone());  // one message, closed
+    EXPECT_TRUE(std::filesystem::is_regular_file(league.ProgramFolder() + "/blocker"));
+    Screenshot("html_export_folder_not_made");
+}
+
+// The folder a league starts with needs no drive: it is made in the program
+// folder.
+TEST_F(SiteExport, TheDefaultFolderLiesInTheProgramFolder) {
+    g_league->Load();
+    EXPECT_TRUE(ExportHtmlSite());
     EXPECT_TRUE(backend.ScriptDone());
-    EXPECT_TRUE(Pages().empty());
-    EXPECT_EQ(std::string(g_league->m_htmlFolder), league.ProgramFolder() + "/nowhere\\");
-    Screenshot("html_export_missing_folder");
+    EXPECT_TRUE(std::filesystem::is_regular_file(ResolvePath(g_appFolder + "TREBANESITE\\league.htm")));
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST_F(SeasonTest, OneSubLeagueHasTheBreakButNoAllStarGame) {
     const ScheduleCounts c = CountSchedule();
     for (int t = 1; t <= 6; ++t) EXPECT_EQ(c.games[t], 20);
     EXPECT_EQ(c.allStarGames, 0);
-    EXPECT_EQ(g_league->m_allStarDay, 77);
+    EXPECT_EQ(g_league->m_allStarDay, 0) << "a stale all-star day would void that day's games";
 }
 
 TEST_F(SeasonTest, GeneratorDialogRefusesAnOddNumberOfGames) {

@@ -149,6 +149,19 @@ TEST_F(Viewer, HtmlExportAsksForANameAndWritesThePage) {
     EXPECT_FALSE(FileExists("page.htm"));
 }
 
+// A name that cannot be written is answered with a message saying why, and
+// the viewer waits on.
+TEST_F(Viewer, HtmlExportUnderABadNameSaysWhy) {
+    WriteFile("report.txt", "5Title\n");
+    CReportViewer viewer("report.txt", "Report");
+    backend.Click(760, 480).Type("nofolder/page.htm").Key(VK_RETURN);
+    EXPECT_THROW(viewer.Run(), CScriptExhausted);  // waiting on the message
+    Screenshot("html_page_export_bad_name");
+    backend.Key(VK_RETURN).Key(VK_ESCAPE);
+    viewer.Run();
+    EXPECT_FALSE(FileExists("nofolder/page.htm"));
+}
+
 TEST_F(Viewer, MissingFileShowsAnEmptyPageWhoseButtonsDoNothing) {
     CReportViewer viewer("nothing.txt", "Empty");
     EXPECT_EQ(viewer.m_page->LineCount(), 0);

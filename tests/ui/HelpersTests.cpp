@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -52,10 +54,27 @@ TEST(RoundingTest, HalfUpAndRanges) {
     struct Case {
         double x;
         int expected;
-    } cases[] = {{2.5, 3}, {2.4999, 2}, {-1.5, -1}, {-2.7, -2}, {-0.5, 0}, {0.0, 0}, {7.0, 7}};
+    } cases[] = {{2.5, 3},
+                 {2.4999, 2},
+                 {-1.5, -1},
+                 {-2.7, -2},
+                 {-0.5, 0},
+                 {0.0, 0},
+                 {7.0, 7},
+                 // A damaged rating or price: the result stops at the ends of int.
+                 {2147483646.5, INT_MAX},
+                 {2147483647.0, INT_MAX},
+                 {1e300, INT_MAX},
+                 {HUGE_VAL, INT_MAX},
+                 {-2147483648.0, INT_MIN},
+                 {-1e300, INT_MIN},
+                 {-HUGE_VAL, INT_MIN},
+                 {std::nan(""), 0}};
     for (const auto& c : cases) EXPECT_EQ(RoundHalfUp(c.x), c.expected) << c.x;
     EXPECT_EQ(RoundToHundred(1249.0), 1200);
     EXPECT_EQ(RoundToHundred(1250.0), 1300);
+    EXPECT_EQ(RoundToHundred(1e300), INT_MAX);
+    EXPECT_EQ(RoundToHundred(-1e300), INT_MIN);
     EXPECT_FALSE(InRange(5, 5, 10));
     EXPECT_TRUE(InRange(10, 5, 10));
     EXPECT_TRUE(InRange(6, 5, 10));

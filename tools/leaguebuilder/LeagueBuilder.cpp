@@ -11,7 +11,9 @@
 #include "data/Schedule.h"
 #include "data/Team.h"
 #include "platform/files/Folder.h"
+#include "platform/crt/Random.h"
 #include "players/NameLists.h"
+#include "season/ScheduleGenerator.h"
 #include "ui/helpers/Helpers.h"
 
 namespace {
@@ -225,14 +227,103 @@ void SetContract(CBuilderRandom& rng, CPlayer& p, int level, double quality) {
     p.m_experience = static_cast<int16_t>(bigLeague ? std::max(1, p.m_age - 22) : std::max(0, p.m_age - 24));
 }
 
-// Home runs per 550 at-bats of an average hitter at each position (C .. DH).
-const int kPositionPower[11] = {0, 2, 12, 25, 9, 20, 8, 22, 14, 22, 27};
+// What the builder aims its players at: the major leagues of 2000, per 550
+// at-bats (pitchers batting included). The engine normalises every matchup
+// by the league totals, which are summed from the players' reference lines;
+// the pitchers are made around the same figures so that an average pitcher
+// holds an average hitter to the league's own rates.
+struct CLeagueRates {
+    // A shade below .270: the draw counts sacrifices among its chances of a
+    // hit, and fielders short of range let balls fall in.
+    double average = 0.267;
+    double doubles = 29;
+    double triples = 3.1;
+    double homeRuns = 18.8;
+    double walks = 53;
+    double strikeouts = 104;
+    double hitByPitch = 6.3;
+};
+const CLeagueRates kYear2000;
 
-CPlayer* MakeHitter(CBuilderRandom& rng, int position, int level, int year) {
+// A ladder of chances in percent for the values 1..5.
+int FromLadder(CBuilderRandom& rng, const int (&percent)[5]) {
+    int roll = rng.Range(1, 100);
+    for (int value = 1; value <= 5; ++value) {
+        roll -= percent[value - 1];
+        if (roll <= 0) return value;
+    }
+    return 5;
+}
+
+// By position (P .. DH): most big leaguers steal little; the middle of the
+// diamond and center field have the runners.
+const int kSpeedLadder[11][5] = {
+    {}, {}, {66, 25, 8, 1, 0}, {52, 32, 13, 3, 0}, {20, 28, 32, 14, 6}, {34, 38, 22, 5, 1}, {18, 30, 32, 14, 6},
+    {26, 32, 25, 12, 5}, {6, 24, 32, 26, 12}, {26, 32, 27, 11, 4}, {58, 30, 10, 2, 0},
+};
+
+// Range at the primary position: mostly average, a few that cost their
+// pitchers hits and a few that take hits away.
+const int kRangeLadder[5] = {3, 21, 45, 21, 10};
+
+void MakeHitterRunning(CBuilderRandom& rng, CPlayer& p, int position) {
+    p.m_speed = Byte(FromLadder(rng, kSpeedLadder[position]));
+    p.m_stealing = Byte(std::clamp(p.m_speed + rng.Range(-1, 1), 1, 5));
+    p.m_buntForHit = Byte(std::clamp(p.m_speed + rng.Range(-2, 0), 1, 5));
+    p.m_sacrificeBunt = Byte(rng.Range(1, 4));
+}
+
+// Home runs per 550 at-bats of an average regular at each position (C .. DH).
+const int kPositionPower[11] = {0, 2, 13, 25, 10, 21, 9, 22, 16, 22, 27};
+// Batting average of an average regular at each position, against the league's.
+const double kPositionAverage[11] = {0, 0, -0.012, 0.006, -0.003, 0.0, -0.008, 0.003, 0.002, 0.004, 0.006};
+
+// The overall batting block of a position player of quality q.
+void MakeHitterBatting(CBuilderRandom& rng, CPlayer& p, int position, double q) {
+    const CLeagueRates& lg = kYear2000;
+    const double t = q - 0.6;  // an average regular is 0.7, an average reserve about 0.45
+    CBattingLine& overall = p.m_battingRatings[CPlayer::RATINGS_OVERALL];
+    overall.m_atBats = 550;
+    const double average = lg.average + kPositionAverage[position] + t * 0.11 + rng.Real(-0.016, 0.016);
+    overall.m_hits = Word(static_cast<int>(std::lround(average * 550)));
+    overall.m_homeRuns = Byte(std::clamp(static_cast<int>(std::lround(kPositionPower[position] * (0.45 + q))) + rng.Range(-4, 4), 0, 60));
+    overall.m_doubles = Byte(static_cast<int>(std::lround(lg.doubles + t * 20)) + rng.Range(-5, 5));
+    overall.m_triples = Byte(std::max(0, static_cast<int>(std::lround(p.m_speed * 1.45)) + rng.Range(-1, 1)));
+    overall.m_walks = Byte(std::max(15, static_cast<int>(std::lround(lg.walks - 3 + t * 60)) + rng.Range(-14, 14)));
+    overall.m_strikeouts = Word(std::clamp(static_cast<int>(std::lround(70 + overall.m_homeRuns * 1.6 - t * 30)) + rng.Range(-25, 25), 35, 185));
+    overall.m_hitByPitch = Byte(rng.Range(3, 10));
+    // Stolen bases by speed, caught stealing by the runner's success rate.
+    static const int steals[6] = {0, 2, 9, 18, 32, 48};
+    static const double success[6] = {0, 0.45, 0.55, 0.65, 0.75, 0.85};
+    overall.m_stolenBases = Byte(std::max(0, steals[p.m_speed] + rng.Range(-2, 3)));
+    overall.m_caughtStealing = Byte(static_cast<int>(std::lround(overall.m_stolenBases * (1 - success[p.m_stealing]) / success[p.m_stealing])));
+    overall.m_games = 150;
+    FinishBattingLine(overall);
+    double vsLeft = p.m_bats == 'L' ? -0.020 : (p.m_bats == 'R' ? 0.012 : 0.0);
+    double vsRight = p.m_bats == 'L' ? 0.007 : (p.m_bats == 'R' ? -0.004 : 0.0);
+    p.m_battingRatings[CPlayer::RATINGS_VS_LEFT] = SplitLine(overall, vsLeft, vsLeft * 4);
+    p.m_battingRatings[CPlayer::RATINGS_VS_RIGHT] = SplitLine(overall, vsRight, vsRight * 4);
+}
+
+// At-bats of the reference season: a regular plays every day, a reserve
+// part of the time; a minor leaguer has had a look in the majors at most,
+// so that the league totals stand for the major leagues alone.
+int ReferenceAtBats(CBuilderRandom& rng, int level) {
+    switch (level) {
+        case LEVEL_REGULAR: return rng.Range(470, 620);
+        case LEVEL_BENCH: return rng.Range(120, 380);
+        case LEVEL_AAA: return rng.Chance(40) ? rng.Range(5, 80) : 0;
+        case LEVEL_FREE_AGENT: return rng.Range(40, 250);
+        default: return 0;
+    }
+}
+
+// strength: how much better (or worse) than the league his club is.
+CPlayer* MakeHitter(CBuilderRandom& rng, int position, int level, int year, double strength = 0) {
     CPlayer* p = new CPlayer;
     const int age = AgeFor(rng, level);
     SetIdentity(rng, *p, year, age);
-    const double q = QualityFor(rng, level);
+    const double q = QualityFor(rng, level) + strength;
     p->m_position = static_cast<int16_t>(position);
 
     int roll = rng.Range(1, 100);
@@ -240,44 +331,18 @@ CPlayer* MakeHitter(CBuilderRandom& rng, int position, int level, int year) {
     const bool mustThrowRight = position == 2 || position == 4 || position == 5 || position == 6;
     p->m_throws = (!mustThrowRight && p->m_bats == 'L' && rng.Chance(60)) ? 'L' : 'R';
 
-    // Running.
-    static const int speedLow[11] = {0, 1, 1, 1, 3, 2, 3, 2, 3, 2, 1};
-    static const int speedHigh[11] = {0, 2, 2, 3, 5, 4, 5, 4, 5, 4, 3};
-    p->m_speed = Byte(rng.Range(speedLow[position], speedHigh[position]));
-    p->m_stealing = Byte(std::clamp(p->m_speed + rng.Range(-1, 1), 1, 5));
-    p->m_buntForHit = Byte(std::clamp(p->m_speed + rng.Range(-2, 0), 1, 5));
-    p->m_sacrificeBunt = Byte(rng.Range(1, 4));
-
-    // Batting ratings per 550 at-bats.
-    CBattingLine& overall = p->m_battingRatings[CPlayer::RATINGS_OVERALL];
-    overall.m_atBats = 550;
-    const double average = 0.222 + q * 0.080 + rng.Real(-0.010, 0.010);
-    overall.m_hits = Word(static_cast<int>(std::lround(average * 550)));
-    overall.m_homeRuns = Byte(std::clamp(static_cast<int>(kPositionPower[position] * (0.45 + q)) + rng.Range(-4, 4), 0, 55));
-    overall.m_doubles = Byte(18 + static_cast<int>(q * 16) + rng.Range(-4, 5));
-    overall.m_triples = Byte(std::max(0, p->m_speed * 2 - 2 + rng.Range(-1, 2)));
-    overall.m_walks = Byte(28 + static_cast<int>(q * 40) + rng.Range(-10, 12));
-    overall.m_strikeouts = Word(std::clamp(60 + overall.m_homeRuns * 2 + rng.Range(-20, 25), 35, 185));
-    overall.m_hitByPitch = Byte(rng.Range(2, 9));
-    overall.m_stolenBases = Byte(std::max(0, (p->m_stealing - 1) * 9 + rng.Range(-4, 6)));
-    overall.m_caughtStealing = Byte(overall.m_stolenBases / 3 + rng.Range(0, 2));
-    overall.m_games = 150;
-    FinishBattingLine(overall);
-    double vsLeft = p->m_bats == 'L' ? -0.020 : (p->m_bats == 'R' ? 0.012 : 0.0);
-    double vsRight = p->m_bats == 'L' ? 0.007 : (p->m_bats == 'R' ? -0.004 : 0.0);
-    p->m_battingRatings[CPlayer::RATINGS_VS_LEFT] = SplitLine(overall, vsLeft, vsLeft * 4);
-    p->m_battingRatings[CPlayer::RATINGS_VS_RIGHT] = SplitLine(overall, vsRight, vsRight * 4);
-
+    MakeHitterRunning(rng, *p, position);
+    MakeHitterBatting(rng, *p, position, q);
 
     // Defence: the primary position and the positions next to it.
     static const double pctLow[10] = {0, 0.940, 0.984, 0.988, 0.975, 0.945, 0.958, 0.975, 0.980, 0.975};
     auto rate = [&](int pos, int rating) {
-        if (pos < 1 || pos > 9 || rating <= 0) return;
+        if (pos < 1 || pos > 9) return;
         p->m_positionRatings[pos] = Byte(std::clamp(rating, 1, 5));
         p->m_positionFieldingPct[pos] = pctLow[pos] + (0.997 - pctLow[pos]) * (0.14 * std::clamp(rating, 1, 5) + rng.Real(0.0, 0.3));
     };
     const int primary = position == 10 ? 3 : position;
-    const int best = position == 10 ? rng.Range(1, 2) : rng.Range(3, 5);
+    const int best = position == 10 ? rng.Range(1, 2) : FromLadder(rng, kRangeLadder);
     rate(primary, best);
     switch (position) {
         case 4: rate(6, best - 2); rate(5, best - 1); break;
@@ -295,43 +360,35 @@ CPlayer* MakeHitter(CBuilderRandom& rng, int position, int level, int year) {
     }
     if (position >= 7 && position <= 9) p->m_outfieldArm = Byte(rng.Range(1, 5));
 
-    const int atBats = level == LEVEL_REGULAR ? rng.Range(470, 620) : rng.Range(120, 380);
-    ReferenceBatting(p->m_referenceBatting, overall, atBats, std::min(162, atBats / 3 + 10));
+    const int atBats = ReferenceAtBats(rng, level);
+    ReferenceBatting(p->m_referenceBatting, p->m_battingRatings[CPlayer::RATINGS_OVERALL], atBats,
+                     atBats > 0 ? std::min(162, atBats / 3 + 10) : 0);
     SetContract(rng, *p, level, q);
     return p;
 }
 
-CPlayer* MakePitcher(CBuilderRandom& rng, int role, int level, int year) {
-    CPlayer* p = new CPlayer;
-    const int age = AgeFor(rng, level);
-    SetIdentity(rng, *p, year, age);
-    const double q = QualityFor(rng, level);
-    p->m_position = 1;
-    p->m_isPitcher = 1;
-    p->m_pitcherRole = Byte(role);
-    p->m_throws = rng.Chance(28) ? 'L' : 'R';
-    p->m_bats = p->m_throws == 'L' ? 'L' : (rng.Chance(85) ? 'R' : 'S');
-    p->m_speed = Byte(rng.Range(1, 2));
-    p->m_stealing = 1;
-    p->m_buntForHit = 1;
-    p->m_sacrificeBunt = Byte(rng.Range(2, 5));
-    p->m_starterStamina = Byte(role == 1 ? rng.Range(3, 5) : rng.Range(0, 1));
-    p->m_relieverStamina = Byte(role == 1 ? rng.Range(1, 2) : rng.Range(2, 5));
-    p->m_groundballPct = Byte(rng.Range(35, 65));
-    p->m_holdRunners = Byte(rng.Range(1, 5));
-    p->m_positionRatings[1] = Byte(rng.Range(1, 5));
-    p->m_positionFieldingPct[1] = rng.Real(0.940, 0.990);
+// Starters mostly last five to seven innings, relievers an inning or two.
+void MakePitcherStamina(CBuilderRandom& rng, CPlayer& p, int role) {
+    static const int starter[5] = {0, 32, 45, 18, 5};
+    static const int reliever[5] = {10, 35, 35, 15, 5};
+    p.m_starterStamina = Byte(role == 1 ? FromLadder(rng, starter) : rng.Range(0, 1));
+    p.m_relieverStamina = Byte(role == 1 ? rng.Range(1, 2) : FromLadder(rng, reliever));
+}
 
-    // Pitching ratings per 550 at-bats against.
-    CPitchingLine& overall = p->m_pitchingRatings[CPlayer::RATINGS_OVERALL];
-    const double against = 0.288 - q * 0.068 + rng.Real(-0.010, 0.010);
+// The three pitching blocks of a pitcher of quality q, per 550 at-bats
+// against, around the league's rates (an average regular is 0.7).
+void MakePitcherRatings(CBuilderRandom& rng, CPlayer& p, int role, double q) {
+    const CLeagueRates& lg = kYear2000;
+    const double u = q - 0.7;
+    CPitchingLine& overall = p.m_pitchingRatings[CPlayer::RATINGS_OVERALL];
+    const double against = lg.average - u * 0.075 + rng.Real(-0.012, 0.012);
     overall.m_atBatsAgainst = 550;
     overall.m_hits = Word(static_cast<int>(std::lround(against * 550)));
-    overall.m_doubles = Byte(rng.Range(22, 34));
-    overall.m_triples = Byte(rng.Range(2, 6));
-    overall.m_homeRuns = Byte(std::clamp(28 - static_cast<int>(q * 14) + rng.Range(-4, 4), 6, 40));
-    overall.m_walks = Byte(std::clamp(74 - static_cast<int>(q * 38) + rng.Range(-8, 8), 20, 100));
-    overall.m_strikeouts = Word(std::clamp(80 + static_cast<int>(q * 105) + (role == 3 ? 20 : 0) + rng.Range(-15, 15), 50, 240));
+    overall.m_doubles = Byte(static_cast<int>(std::lround(lg.doubles)) + rng.Range(-6, 6));
+    overall.m_triples = Byte(rng.Range(1, 5));
+    overall.m_homeRuns = Byte(std::clamp(static_cast<int>(std::lround(lg.homeRuns - u * 12)) + rng.Range(-4, 4), 5, 40));
+    overall.m_walks = Byte(std::clamp(static_cast<int>(std::lround(lg.walks - u * 34)) + rng.Range(-10, 10), 20, 110));
+    overall.m_strikeouts = Word(std::clamp(static_cast<int>(std::lround(lg.strikeouts + u * 80)) + (role == 3 ? 20 : 0) + rng.Range(-18, 18), 45, 240));
     overall.m_hitBatsmen = Byte(rng.Range(3, 9));
     overall.m_wildPitches = Byte(rng.Range(2, 10));
     overall.m_balks = Byte(rng.Range(0, 2));
@@ -344,15 +401,38 @@ CPlayer* MakePitcher(CBuilderRandom& rng, int role, int level, int year) {
     overall.m_era = std::clamp(1.9 + (against - 0.220) * 28 + (overall.m_walks - 40) * 0.02 + (overall.m_homeRuns - 15) * 0.06, 1.6, 7.5);
     CPitchingLine vsLeft = overall;
     CPitchingLine vsRight = overall;
-    const int sameSide = -8;  // hits per 550 against batters of his own side
-    CPitchingLine& same = p->m_throws == 'L' ? vsLeft : vsRight;
-    CPitchingLine& other = p->m_throws == 'L' ? vsRight : vsLeft;
+    // Hits per 550 against batters of his own side and of the other side.
+    const int sameSide = -6, otherSide = 4;
+    CPitchingLine& same = p.m_throws == 'L' ? vsLeft : vsRight;
+    CPitchingLine& other = p.m_throws == 'L' ? vsRight : vsLeft;
     same.m_hits = Word(overall.m_hits + sameSide);
-    other.m_hits = Word(overall.m_hits - sameSide / 2);
+    other.m_hits = Word(overall.m_hits + otherSide);
     for (CPitchingLine* line : {&vsLeft, &vsRight}) line->m_averageAgainst = line->m_hits / 550.0;
-    p->m_pitchingRatings[CPlayer::RATINGS_VS_LEFT] = vsLeft;
-    p->m_pitchingRatings[CPlayer::RATINGS_VS_RIGHT] = vsRight;
+    p.m_pitchingRatings[CPlayer::RATINGS_VS_LEFT] = vsLeft;
+    p.m_pitchingRatings[CPlayer::RATINGS_VS_RIGHT] = vsRight;
+}
 
+CPlayer* MakePitcher(CBuilderRandom& rng, int role, int level, int year, double strength = 0) {
+    CPlayer* p = new CPlayer;
+    const int age = AgeFor(rng, level);
+    SetIdentity(rng, *p, year, age);
+    const double q = QualityFor(rng, level) + strength;
+    p->m_position = 1;
+    p->m_isPitcher = 1;
+    p->m_pitcherRole = Byte(role);
+    p->m_throws = rng.Chance(28) ? 'L' : 'R';
+    p->m_bats = p->m_throws == 'L' ? 'L' : (rng.Chance(85) ? 'R' : 'S');
+    p->m_speed = Byte(rng.Range(1, 2));
+    p->m_stealing = 1;
+    p->m_buntForHit = 1;
+    p->m_sacrificeBunt = Byte(rng.Range(2, 5));
+    MakePitcherStamina(rng, *p, role);
+    p->m_groundballPct = Byte(rng.Range(35, 65));
+    p->m_holdRunners = Byte(rng.Range(2, 5));
+    p->m_positionRatings[1] = Byte(rng.Range(1, 5));
+    p->m_positionFieldingPct[1] = rng.Real(0.940, 0.990);
+
+    MakePitcherRatings(rng, *p, role, q);
 
     // A pitcher's own batting.
     CBattingLine& batting = p->m_battingRatings[CPlayer::RATINGS_OVERALL];
@@ -369,6 +449,7 @@ CPlayer* MakePitcher(CBuilderRandom& rng, int role, int level, int year) {
     p->m_battingRatings[CPlayer::RATINGS_VS_RIGHT] = batting;
 
     // Last season.
+    const CPitchingLine& overall = p->m_pitchingRatings[CPlayer::RATINGS_OVERALL];
     CSeasonPitching& season = p->m_referencePitching;
     const int innings = role == 1 ? (level == LEVEL_REGULAR ? rng.Range(150, 225) : rng.Range(60, 140)) : rng.Range(40, 85);
     const double perInning = 550.0 / std::max(1, static_cast<int>(overall.m_innings));
@@ -393,8 +474,10 @@ CPlayer* MakePitcher(CBuilderRandom& rng, int role, int level, int year) {
     season.m_saves = Byte(role == 3 ? rng.Range(15, 42) : 0);
     season.m_era = season.m_earnedRuns * 9.0 / innings;
     season.m_averageAgainst = season.m_atBatsAgainst ? double(season.m_hits) / season.m_atBatsAgainst : 0;
-    // Pitchers bat a little in the league without the designated hitter.
-    ReferenceBatting(p->m_referenceBatting, batting, role == 1 ? rng.Range(20, 60) : rng.Range(0, 5), season.m_games);
+    // Pitchers bat a little in the league without the designated hitter; a
+    // minor leaguer's at-bats were not in the major leagues.
+    const int atBats = role == 1 ? rng.Range(20, 60) : rng.Range(0, 5);
+    ReferenceBatting(p->m_referenceBatting, batting, level == LEVEL_REGULAR ? atBats : 0, season.m_games);
     SetContract(rng, *p, level, q);
     return p;
 }
@@ -413,6 +496,8 @@ public:
         WriteLeagueRecord(*league);
         WriteParks();
         WriteSchedule();
+        SpreadTeamStrengths();
+        if (m_plan.scheduleGames > 0) GenerateSeason(league);
         for (int t = 1; t <= m_plan.teamCount; ++t) WriteTeam(*league, t);
         WriteAllStarTeams(*league);
         for (int i = 0; i < m_plan.freeAgents; ++i) {
@@ -430,6 +515,17 @@ public:
     }
 
 private:
+    // Clubs differ as a whole, not only player by player: the strengths are
+    // spread evenly from the weakest club to the strongest, in a drawn order,
+    // so that a league of its year has its contenders and its cellar.
+    void SpreadTeamStrengths() {
+        const int n = m_plan.teamCount;
+        std::vector<int> order(n);
+        for (int i = 0; i < n; ++i) order[i] = i;
+        for (int i = n - 1; i > 0; --i) std::swap(order[i], order[m_rng.Range(0, i)]);
+        for (int t = 1; t <= n; ++t) m_strength[t] = kStrengthSpread * (2.0 * order[t - 1] / (n - 1) - 1);
+    }
+
     int AddPlayer(CPlayer* p) {
         // Talent levels, grades and values as the game derives them.
         p->ComputeRatingLevels();
@@ -483,7 +579,7 @@ private:
         std::copy(rules, rules + 6, league.m_hallOfFameRules);
         league.m_hallOfFameMinAverage = 0.300;
         league.m_hallOfFameMaxEra = 3.00;
-        league.m_allStarDay = 192;  // mid July
+        league.m_allStarDay = 0;  // the schedule's all-star break sets it
         league.m_freeAgencyRound = 6;
         league.m_simMinors = 1;
         league.m_cashMaximum = 60000000;
@@ -541,7 +637,8 @@ private:
                 park.m_wallHeights[z] = static_cast<int16_t>(m_rng.Chance(10) ? m_rng.Range(14, 37) : m_rng.Range(8, 12));
             }
             // Short fences help home runs, deep ones hurt them.
-            const int hr = std::clamp(100 + (375 - (fences[2] + fences[3] + fences[4]) / 3) + m_rng.Range(-5, 5), 82, 118);
+            // 387 feet is the average of the three deep fences: an average park is neutral.
+            const int hr = std::clamp(100 + (387 - (fences[2] + fences[3] + fences[4]) / 3) + m_rng.Range(-5, 5), 82, 118);
             const int avg = 100 + m_rng.Range(-5, 5);
             park.m_avgFactor = static_cast<int16_t>(avg);
             park.m_hrFactor = static_cast<int16_t>(hr);
@@ -576,6 +673,28 @@ private:
         }
     }
 
+    // The season as the schedule editor's generator writes it, from the
+    // plan's seed so that the same plan gives the same schedule (a plan with
+    // a season therefore leaves the game's generator seeded by it).
+    void GenerateSeason(CLeague* league) {
+        CLeague* saved = g_league;
+        g_league = league;
+        CrtSrand(m_plan.seed);
+        CScheduleGenerator* generator = new CScheduleGenerator(false);
+        generator->m_numberOfGames = m_plan.scheduleGames;
+        generator->m_allStarBreak = m_plan.allStarBreak ? 1 : 0;
+        generator->WriteSeason();
+        delete generator;
+        g_league = saved;
+    }
+
+    // The player's season in progress names his club, as signing him does.
+    static void StampCurrentTeam(CPlayer* p, const char* abbreviation) {
+        if (p->m_isPitcher)
+            CopyToField(abbreviation, p->CurrentPitchingHistoryRow().m_teams, CPitchingHistoryRow::TEAMS_SIZE);
+        CopyToField(abbreviation, p->CurrentBattingHistoryRow().m_teams, CBattingHistoryRow::TEAMS_SIZE);
+    }
+
     void WriteTeam(const CLeague& league, int number) {
         CTeam* team = new CTeam;
         const CCityName& city = kCities[(number - 1) % Count(kCities)];
@@ -605,6 +724,7 @@ private:
 
         int orgSlot = 0;
         auto add = [&](CPlayer* p, uint16_t* list, int& slot) {
+            StampCurrentTeam(p, team->m_abbreviation);
             const int id = AddPlayer(p);
             team->m_organization[orgSlot++] = static_cast<uint16_t>(id);
             list[slot++] = static_cast<uint16_t>(id);
@@ -616,7 +736,7 @@ private:
         int staff[kBuiltActivePitchers];
         for (int i = 0; i < kBuiltActivePitchers; ++i) {
             int role = i < 5 ? 1 : (i == kBuiltActivePitchers - 1 ? 3 : 2);
-            staff[i] = add(MakePitcher(m_rng, role, LEVEL_REGULAR, m_plan.year), team->m_activeRoster, active);
+            staff[i] = add(MakePitcher(m_rng, role, LEVEL_REGULAR, m_plan.year, m_strength[number]), team->m_activeRoster, active);
         }
         // C, 1B, 2B, 3B, SS, LF, CF, RF, DH, then the bench.
         static const int regulars[9] = {2, 3, 4, 5, 6, 7, 8, 9, 10};
@@ -624,9 +744,9 @@ private:
         int starters[11] = {};  // by position 2..10
         int backups[11] = {};
         for (int position : regulars)
-            starters[position] = add(MakeHitter(m_rng, position, LEVEL_REGULAR, m_plan.year), team->m_activeRoster, active);
+            starters[position] = add(MakeHitter(m_rng, position, LEVEL_REGULAR, m_plan.year, m_strength[number]), team->m_activeRoster, active);
         for (int position : bench)
-            backups[position] = add(MakeHitter(m_rng, position, LEVEL_BENCH, m_plan.year), team->m_activeRoster, active);
+            backups[position] = add(MakeHitter(m_rng, position, LEVEL_BENCH, m_plan.year, m_strength[number]), team->m_activeRoster, active);
 
         // The pitching staff: rotation, long, middle and setup relief, closer, spot starter.
         for (int i = 0; i < 5; ++i) team->m_pitchingStaff[i] = static_cast<uint16_t>(staff[i]);
@@ -707,6 +827,8 @@ private:
     CBuilderRandom m_rng;
     int m_nextId = 1;
     int m_subLeagueOf[41] = {};
+    static constexpr double kStrengthSpread = 0.085;  // in player quality, either way
+    double m_strength[41] = {};
     CLeagueTotals m_totals;
 };
 
@@ -756,12 +878,14 @@ int StageProgramLeagues(const char* programFolder) {
         int year;
         unsigned seed;
     } const leagues[] = {{"ZOD2000.LG", 2000, 2000}, {"create\\2000", 2000, 20001}, {"create\\1999", 1999, 1999}};
+    // Each comes with a full season, so that a new install plays one at once.
     for (const auto& l : leagues) {
         if (IsFolder(g_appFolder + l.folder)) continue;
         CLeaguePlan plan;
         plan.folder = l.folder;
         plan.year = l.year;
         plan.seed = l.seed;
+        plan.scheduleGames = 162;
         if (BuildLeague(plan)) ++written;
     }
     if (!IsFile(g_appFolder + "setup.dat")) {

@@ -5,7 +5,8 @@
 // Builds a complete, playable league folder from code and a seed: league.dat,
 // Teams.dat (the league's teams and the two all-star teams after them),
 // players.dat with every organisation's players and a few free agents,
-// Park.dat with parks 1..35, an empty schedule of 365 dated days, and the
+// Park.dat with parks 1..35, 365 dated days (with the generator's season when
+// the plan asks for one), and the
 // folders NEWS, BOX and EXPIMP. The same plan and seed always give the same
 // bytes. The folder is made under g_appFolder.
 struct CLeaguePlan {
@@ -17,6 +18,10 @@ struct CLeaguePlan {
     int year = 2000;
     unsigned seed = 2000;
     int freeAgents = 40;
+    // Games a team of the season written by the schedule generator; 0 leaves
+    // the 365 days empty (a league whose schedule is made by hand or by a test).
+    int scheduleGames = 0;
+    bool allStarBreak = true;
 };
 
 // Per organisation: the active roster and three minor levels.

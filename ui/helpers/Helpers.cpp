@@ -1,5 +1,6 @@
 #include "ui/helpers/Helpers.h"
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -16,13 +17,31 @@ int RandomInt(int n) {
 
 bool CoinFlip() { return RandomInt(2) == 1; }
 
+int SaturatingInt(double x) {
+    // A damaged rating or price can make any double: beyond the int range the
+    // conversion is undefined, so it stops at the ends; NaN counts as 0.
+    if (std::isnan(x)) return 0;
+    if (x >= 2147483647.0) return INT_MAX;
+    if (x <= -2147483648.0) return INT_MIN;
+    return static_cast<int>(x);
+}
+
+void AddMoney(int32_t& total, int amount) {
+    const long long sum = static_cast<long long>(total) + amount;
+    total = static_cast<int32_t>(sum > INT32_MAX ? INT32_MAX : (sum < INT32_MIN ? INT32_MIN : sum));
+}
+
 int RoundHalfUp(double x) {
     double whole = 0.0;
     double fraction = std::modf(x, &whole);
-    return fraction >= 0.5 ? static_cast<int>(whole) + 1 : static_cast<int>(whole);
+    const int truncated = SaturatingInt(whole);
+    return fraction >= 0.5 && truncated < INT_MAX ? truncated + 1 : truncated;
 }
 
-int RoundToHundred(double x) { return RoundHalfUp(x / 100.0) * 100; }
+int RoundToHundred(double x) {
+    const long long rounded = static_cast<long long>(RoundHalfUp(x / 100.0)) * 100;
+    return rounded > INT_MAX ? INT_MAX : (rounded < INT_MIN ? INT_MIN : static_cast<int>(rounded));
+}
 
 bool InRange(int x, int lo, int hi) { return lo < x && x <= hi; }
 

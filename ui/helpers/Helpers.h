@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 
 #include "platform/text/CString.h"
@@ -8,6 +9,11 @@
 int RandomInt(int n);
 bool CoinFlip();
 int RoundHalfUp(double x);
+// x truncated toward zero, held to the int range (NaN gives 0).
+int SaturatingInt(double x);
+// total + amount, held to the int range: a damaged price or salary cannot
+// wrap a team's money round.
+void AddMoney(int32_t& total, int amount);
 int RoundToHundred(double x);
 bool InRange(int x, int lo, int hi);
 

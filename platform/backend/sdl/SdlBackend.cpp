@@ -7,6 +7,7 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/input/InputSource.h"
 #include "platform/input/Messages.h"
 #include "platform/input/MouseDevice.h"
 #include "platform/video/DirectDraw.h"
@@ -137,8 +138,22 @@ CSdlBackend::~CSdlBackend() {
 
 bool CSdlBackend::Start() {
     if (m_videoStarted) return true;
+    // Without a display SDL may fall back to a driver that shows nothing, and
+    // the game would run on unseen; a driver asked for by name is taken as it is.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const bool driverChosen = driver && *driver;
+    if (!driverChosen && !DisplayAvailable()) {
+        std::fprintf(stderr, "TREBANE: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n");
+        return false;
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+        std::fprintf(stderr, "TREBANE: no display found (%s).\n", SDL_GetError());
+        return false;
+    }
+    const char* current = SDL_GetCurrentVideoDriver();
+    if (!driverChosen && current && (std::strcmp(current, "offscreen") == 0 || std::strcmp(current, "dummy") == 0)) {
+        std::fprintf(stderr, "TREBANE: no display found (only the \"%s\" video driver).\n", current);
+        SDL_Quit();
         return false;
     }
     m_videoStarted = true;
@@ -271,10 +286,9 @@ void CSdlBackend::HandleEvent(const SDL_Event& event) {
         }
         break;
     case SDL_QUIT:
-        // Closing the window steps back out of the current screen, as Esc does;
-        // from the main menu that quits and saves the league.
-        PostKeyDown(VK_ESCAPE, 27);
-        PostKeyUp(VK_ESCAPE);
+        // The window closed, or SIGTERM or SIGINT (SDL turns them into this):
+        // the program ends from whatever screen it is on.
+        RequestQuit();
         break;
     default:
         break;

@@ -1,0 +1,132 @@
+// Whole seasons of the default league without a display: the seconds of a
+// regular season and of one simulated day, on the road the league screen
+// takes (the schedule screen's simulation, the postseason, the next-season
+// command, the free-agent rounds and the rookie draft).
+//
+//   season_bench [seasons [seed]]      (defaults: 3 seasons, seed 2000)
+//
+// Builds the default league with its generated 162-game schedule in a fresh
+// folder under /tmp, reads it as start-up does and plays the seasons. Prints
+// one line per season and the median and spread (min..max) of the seconds
+// per regular season and per simulated day of the regular season.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/Globals.h"
+#include "data/Injury.h"
+#include "data/League.h"
+#include "data/Player.h"
+#include "data/Startup.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/crt/Random.h"
+#include "platform/input/MouseDevice.h"
+#include "scorebook/GameNotes.h"
+#include "season/SeasonDriver.h"
+#include "tools/leaguebuilder/LeagueBuilder.h"
+#include "ui/toolkit/Display.h"
+#include "ui/toolkit/Drawing.h"
+#include "ui/toolkit/Mouse.h"
+
+namespace {
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+void Summary(const char* what, const std::vector<double>& values) {
+    if (values.empty()) return;
+    std::printf("%s: median %.4f  spread %.4f..%.4f  (n=%zu)\n", what, Median(values),
+                *std::min_element(values.begin(), values.end()), *std::max_element(values.begin(), values.end()),
+                values.size());
+}
+
+bool OpenHeadlessDisplay(CHeadlessBackend& backend) {
+    namespace fs = std::filesystem;
+    fs::create_directories("graphics");
+    const fs::path fonts = "/usr/share/fonts/truetype/liberation2";
+    std::error_code ignored;
+    fs::copy_file(fonts / "LiberationSerif-Regular.ttf", "graphics/timesm.ttf", ignored);
+    fs::copy_file(fonts / "LiberationSans-Regular.ttf", "graphics/arialm.ttf", ignored);
+    fs::copy_file(fonts / "LiberationMono-Regular.ttf", "graphics/courm.ttf", ignored);
+    backend.Install();
+    if (!InitDirectDraw(nullptr) || !InitMouse(nullptr, nullptr)) return false;
+    InitGdiObjects();
+    GetPrimaryDC();
+    SetTransparentText();
+    ResetColorIndex();
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int seasons = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    const unsigned seed = argc > 2 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)) : 2000u;
+
+    char pattern[] = "/tmp/trebane-season-bench-XXXXXX";
+    const char* made = ::mkdtemp(pattern);
+    if (!made) return 1;
+    const std::string folder = made;
+    std::filesystem::current_path(folder);
+    g_appFolder = CString(folder.c_str()) + "\\";
+
+    CHeadlessBackend backend;
+    if (!OpenHeadlessDisplay(backend)) {
+        std::fprintf(stderr, "season_bench: no headless display\n");
+        return 1;
+    }
+    CLeaguePlan plan;  // the default league, ZOD2000.LG, as the program stages it
+    plan.scheduleGames = 162;
+    if (!BuildLeague(plan)) return 1;
+    g_leagueFolder = plan.folder;
+    ReadLeague();
+    for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
+    g_league->m_noticeInjuries = 0;
+    g_league->m_noticeTradeOffers = 0;
+    CrtSrand(seed);
+
+    std::vector<double> perSeason, perDay;
+    CSeasonDriver driver;
+    for (int s = 1; s <= seasons; ++s) {
+        const auto start = std::chrono::steady_clock::now();
+        const bool regular = driver.PlayRegularSeason();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const int days = driver.m_daysSimulated;
+        ClearGameNotes();
+        const bool post = regular && driver.PlayPostseason();
+        std::printf("season %d (%d): regular season %.3f s over %d days (%.4f s a day), champion %d%s\n", s,
+                    g_league->m_year, seconds, days, days ? seconds / days : 0.0, g_league->m_championTeam,
+                    post ? "" : "  [did not finish]");
+        std::fflush(stdout);
+        perSeason.push_back(seconds);
+        if (days > 0) perDay.push_back(seconds / days);
+        if (!post) break;
+        if (s < seasons) {
+            driver.ProceedToNextSeason();
+            driver.RunFreeAgency();
+            driver.RunRookieDraft();
+        }
+    }
+    Summary("seconds per regular season", perSeason);
+    Summary("seconds per simulated day", perDay);
+
+    g_allPlayers.DeleteAll();
+    g_injuryTypes.DeleteAll();
+    delete g_league;
+    g_league = nullptr;
+    std::error_code ignored;
+    std::filesystem::current_path("/tmp");
+    std::filesystem::remove_all(folder, ignored);
+    return 0;
+}

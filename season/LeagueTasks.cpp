@@ -1,0 +1,202 @@
+// League-wide computer and finance tasks: the all-players draft, new team
+// finances, the contracts at a season's end and the position groups' strength.
+
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+
+#include "data/Globals.h"
+#include "data/League.h"
+#include "data/Player.h"
+#include "data/Team.h"
+#include "draft/DraftState.h"
+#include "platform/files/File.h"
+#include "reports/ReportsStandIns.h"
+#include "season/SeasonEvents.h"
+#include "team/ContractStandIns.h"
+#include "ui/Comparators.h"
+#include "ui/helpers/Helpers.h"
+
+namespace {
+
+bool PlayedLastSeason(const CPlayer& p) {
+    return p.m_referenceBatting.m_plateAppearances != 0 || p.m_referencePitching.m_battersFaced != 0;
+}
+
+template <class Row, int N>
+void ClearOpenSeasonTeams(Row (&rows)[N]) {
+    for (Row& row : rows)
+        if (row.IsEmpty())
+            for (int k = 0; k < 10; ++k) row.m_teams[k] = 0;
+}
+
+int MarketOfRevenue(long long total) {
+    static const struct {
+        long long above;
+        int market;
+    } kLevels[] = {{53000000, 10}, {50000000, 9}, {46000000, 8}, {43000000, 7}, {40000000, 6},
+                   {37000000, 5},  {33000000, 4}, {28000000, 3}, {23000000, 2}};
+    for (const auto& level : kLevels)
+        if (total > level.above) return level.market;
+    return 1;
+}
+
+}  // namespace
+
+void CLeague::StartAllPlayersDraft() {
+    for (int number = 1; number <= m_teamCount; ++number) {
+        CTeam* team = new CTeam;
+        team->Load(number);
+        for (int slot = 0; slot < 250; ++slot)
+            if (team->m_organization[slot] != 0) team->RemovePlayer(team->m_organization[slot], true);
+        team->Save(number);
+        delete team;
+    }
+    ResetSeason(false, false);
+    m_freeAgencyOpen = 1;
+    m_freeAgencyRound = 1;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        CPlayer* p = g_allPlayers[i];
+        if (!p || p->m_retired) continue;
+        p->m_isFreeAgent = 1;
+        const CContractTerms demand = GetContractDemand(*p, false);
+        p->m_contract.m_bigLeague = 1;
+        p->m_contract.m_years = demand.m_years;
+        p->m_contract.m_salary = demand.m_salary;
+        if (RandomInt(4) == 1) p->m_contract.m_years = 1;
+        if (p->m_experience < 5) {
+            p->m_contract.m_salary = 100000;
+            p->m_contract.m_years = 1;
+        }
+        ClearOpenSeasonTeams(p->m_battingHistory);
+        ClearOpenSeasonTeams(p->m_pitchingHistory);
+    }
+    m_freeAgencyOpen = 0;
+    CDraftState* draft = new CDraftState;
+    draft->m_careerDraft = m_replayMode == 0 ? 1 : 0;
+    draft->m_rookieDraft = 0;
+    draft->m_round = 1;
+    draft->m_pick = 1;
+    draft->m_rounds = 40;
+    draft->RandomizeOrder();
+    draft->Save();
+    delete draft;
+    FILE* log = FileOpen(LeagueFilePath("news\\draftlog.txt"), "w");
+    if (log) std::fclose(log);
+    CDraftState::AppendLog("6  Round 1:");
+    m_draftInProgress = 1;
+}
+
+void CLeague::SetNewLeagueFinances() {
+    for (int number = 1; number <= m_teamCount; ++number) {
+        CTeam* team = new CTeam;
+        team->Load(number);
+        if (team->m_lastYearAttendance == 0) {
+            team->m_fanLoyalty = 5;
+            team->m_lastYearAttendance = 2300000;
+        }
+        team->m_ticketPrice = 7;
+        team->m_lastYearPayroll = GetPayroll(*team);
+        team->m_lastYearAttendanceRevenue =
+            RoundHalfUp(static_cast<double>(team->m_lastYearAttendance) * team->m_ticketPrice) + RandomInt(100000) - 50000;
+        int broadcasting = RoundHalfUp((static_cast<double>(team->m_lastYearPayroll) - team->m_lastYearAttendanceRevenue) * 0.75) +
+                           RandomInt(100000) + 2950000;
+        if (team->m_market > 9)
+            broadcasting = RoundHalfUp(broadcasting * 1.2);
+        else if (team->m_market > 6)
+            broadcasting = RoundHalfUp(broadcasting * 1.1);
+        else if (team->m_market > 5)
+            broadcasting = RoundHalfUp(broadcasting * 1.05);
+        team->m_lastYearBroadcastRevenue = broadcasting;
+        team->m_lastYearMerchandisingRevenue = RoundHalfUp(broadcasting * 0.25) + RandomInt(10000) - 5000;
+        long long cash = static_cast<long long>(team->m_lastYearMerchandisingRevenue) + team->m_lastYearBroadcastRevenue +
+                         team->m_lastYearAttendanceRevenue - team->m_lastYearPayroll;
+        if (cash > 5000000) cash = 5000000;
+        if (cash < INT32_MIN) cash = INT32_MIN;
+        team->m_cash = static_cast<int32_t>(cash);
+        const long long total = static_cast<long long>(team->m_lastYearBroadcastRevenue) + team->m_lastYearAttendanceRevenue +
+                                team->m_lastYearMerchandisingRevenue;
+        team->m_market = static_cast<uint8_t>(MarketOfRevenue(total));
+        team->Save(number);
+        delete team;
+    }
+}
+
+void CLeague::ProcessFreeAgents() {
+    m_freeAgencyOpen = 1;
+    m_freeAgencyRound = 1;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        CPlayer* p = g_allPlayers[i];
+        if (!p || p->m_retired) continue;
+        CContractTerms& contract = p->m_contract;
+        if (contract.m_bigLeague && contract.m_years > 0) --contract.m_years;
+        if (contract.m_years == 0 && p->m_extension.m_salary != 0) {
+            contract = p->m_extension;
+            p->m_extension = CContractTerms{};
+            p->m_freeAgentOffer = CContractTerms{};
+        }
+        if (contract.m_bigLeague && contract.m_years == 0 && !PlayedLastSeason(*p)) {
+            contract.m_bigLeague = 0;
+            contract.m_salary = 0;
+        }
+        if (contract.m_bigLeague && contract.m_years == 0 && p->m_experience < 5) contract.m_years = 1;
+        p->m_freeAgentOffer = CContractTerms{};
+    }
+    for (int number = 1; number <= m_teamCount; ++number) {
+        CTeam* team = new CTeam;
+        team->Load(number);
+        team->LoadOrganization();
+        for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+            CPlayer* p = team->m_roster[i];
+            if (!p->m_contract.m_bigLeague || p->m_contract.m_years != 0 || p->m_experience < 5) continue;
+            team->RemovePlayer(p->m_id, true);
+            p->m_isFreeAgent = 1;
+            team->AppendNews("1    " + p->FirstName() + " " + p->LastName() + " becomes a free agent.");
+        }
+        team->Save(number);
+        delete team;
+    }
+    m_bulkRosterPass = 1;
+    ManageComputerTeams();
+    m_bulkRosterPass = 0;
+}
+
+void CLeague::ComputeGroupStrengths() {
+    long long sums[14] = {};
+    int counts[14] = {};
+    auto add = [&](int group, const CPlayer& p) {
+        sums[group] += p.m_value;
+        ++counts[group];
+    };
+    for (int number = 1; number <= m_teamCount; ++number) {
+        CTeam* team = new CTeam;
+        team->Load(number);
+        team->LoadOrganization();
+        g_sortDescending = 1;
+        team->m_roster.Sort(LessByValue);
+        int starters = 0, relievers = 0, closers = 0;
+        bool position[11] = {};
+        for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+            const CPlayer& p = *team->m_roster[i];
+            if (p.m_pitcherRole == 1 && starters < 5) {
+                ++starters;
+                add(11, p);
+            } else if (p.m_pitcherRole == 2 && relievers < 5) {
+                ++relievers;
+                add(12, p);
+            } else if (p.m_pitcherRole == 3 && closers < 1) {
+                ++closers;
+                add(13, p);
+            }
+            if (p.m_position >= 2 && p.m_position <= 10 && !position[p.m_position]) {
+                position[p.m_position] = true;
+                add(p.m_position, p);
+            }
+        }
+        delete team;
+    }
+    // A group no team has a player of keeps a strength of 0 rather than a
+    // division by nothing.
+    for (int k = 1; k <= 13; ++k)
+        m_groupStrength[k] = counts[k] > 0 ? RoundHalfUp(static_cast<double>(sums[k]) / counts[k]) : 0;
+}

@@ -1,0 +1,371 @@
+#include "team/ComputerManager.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "data/League.h"
+#include "data/Player.h"
+#include "team/RosterLevels.h"
+#include "ui/Comparators.h"
+#include "ui/helpers/Helpers.h"
+
+CPlayer* g_defenseSlots[11];
+CDepthChartEntry g_depthChartScratch[13][5];
+
+namespace {
+
+bool ReplayLeague() { return g_league && g_league->m_replayMode; }
+bool Regular(const CPlayer* p) { return !ReplayLeague() || p->m_realLifeRegular; }
+
+enum Purpose { OVERALL, VS_RIGHT, VS_LEFT };
+
+void SortBest(CPlayerArray& list, Purpose purpose) {
+    g_sortDescending = 1;
+    const bool replay = ReplayLeague();
+    switch (purpose) {
+        case OVERALL: list.Sort(replay ? LessByAdjustedValue : LessByValue); break;
+        case VS_RIGHT: list.Sort(replay ? LessByAdjustedValueVsRight : LessByValueVsRight); break;
+        case VS_LEFT: list.Sort(replay ? LessByAdjustedValueVsLeft : LessByValueVsLeft); break;
+    }
+}
+
+void SortBy(CPlayerArray& list, int (*less)(CPlayer*, CPlayer*)) {
+    g_sortDescending = 1;
+    list.Sort(less);
+}
+
+// A fielder's rating at a position 2..9; the designated hitter needs none.
+int Rating(const CPlayer* p, int position) { return position >= 1 && position <= 9 ? p->m_positionRatings[position] : 0; }
+
+void EndWork(CTeam* team, bool reload) {
+    team->m_scratchList.RemoveAll();
+    if (reload) team->m_roster.RemoveAll();
+}
+
+}  // namespace
+
+void CTeam::RunComputerManager() {
+    if (m_isHuman) return;
+    AutoAssignLevels();
+    AutoPitchingStaff(true);
+    AutoDepthCharts(true);
+    AutoBattingOrders(true);
+}
+
+void CTeam::AutoPitchingStaff(bool reload) {
+    if (reload) LoadActiveRoster();
+    CPlayerArray& list = m_scratchList;
+    list.RemoveAll();
+    for (int i = 0; i < m_roster.GetSize(); ++i)
+        if (m_roster[i]->m_isPitcher && m_roster[i]->m_gameStatus != CPlayer::STATUS_INJURED) list.Add(m_roster[i]);
+    // With every pitcher hurt the best of them still take the rotation: an
+    // empty rotation would leave the game without a starter.
+    if (list.GetSize() == 0)
+        for (int i = 0; i < m_roster.GetSize(); ++i)
+            if (m_roster[i]->m_isPitcher) list.Add(m_roster[i]);
+    SortBest(list, OVERALL);
+
+    m_rotationSize = 5;
+    std::fill(m_pitchingStaff, m_pitchingStaff + 5, 0);
+    const int n = list.GetSize();
+    if (n == 0) {
+        list.RemoveAll();
+        return;
+    }
+    int found = 0;
+    int stop = 0;  // where the rotation search stopped in the list
+    auto inRotation = [&](const CPlayer* p) { return !IsNotInRotation(this, p->m_id); };
+    for (int pass = 0; pass < 4 && found < 5; ++pass) {
+        // The fourth pass is ours: a staff without any starter still gets a
+        // rotation of its best pitchers.
+        if (pass == 3 && found > 0) break;
+        for (int i = 0; i < n && found < 5; ++i) {
+            CPlayer* p = list[i];
+            bool fits = false;
+            switch (pass) {
+                case 0: fits = p->m_pitcherRole == 1 && Regular(p); break;
+                case 1: fits = p->m_pitcherRole == 1; break;
+                case 2: fits = p->m_starterStamina > 0; break;
+                default: fits = true; break;
+            }
+            if (!fits || inRotation(p)) continue;
+            m_pitchingStaff[found++] = static_cast<uint16_t>(p->m_id);
+            stop = i + 1;
+        }
+        if (found < 5) stop = n;
+    }
+    if (found < 5) m_rotationSize = static_cast<uint8_t>(found);
+    if (m_nextStarter > m_rotationSize) m_nextStarter = 1;
+
+    m_pitchingStaff[18] = 0;
+    m_spotStartPct = 0;
+    for (int i = stop; i < n; ++i) {
+        if (list[i]->m_pitcherRole == 1 && !inRotation(list[i])) {
+            m_pitchingStaff[18] = static_cast<uint16_t>(list[i]->m_id);
+            m_spotStartPct = 20;
+            break;
+        }
+    }
+
+    m_pitchingStaff[16] = m_pitchingStaff[17] = 0;
+    for (int role : {3, 2}) {
+        for (int i = 0; i < n && m_pitchingStaff[16] == 0; ++i)
+            if (list[i]->m_pitcherRole == role && Regular(list[i])) m_pitchingStaff[16] = static_cast<uint16_t>(list[i]->m_id);
+        if (m_pitchingStaff[16]) break;
+    }
+
+    auto isRelieverFree = [&](const CPlayer* p) {
+        return IsNotCloser(this, p->m_id) && IsNotSetupReliever(this, p->m_id) && IsNotInRotation(this, p->m_id);
+    };
+    std::fill(m_pitchingStaff + 12, m_pitchingStaff + 16, 0);
+    const Purpose setupSides[2] = {VS_RIGHT, VS_LEFT};
+    for (int k = 0; k < 2; ++k) {
+        SortBest(list, setupSides[k]);
+        for (int i = 0; i < n; ++i) {
+            CPlayer* p = list[i];
+            if (p->m_pitcherRole > 1 && Regular(p) && isRelieverFree(p)) {
+                m_pitchingStaff[12 + k] = static_cast<uint16_t>(p->m_id);
+                break;
+            }
+        }
+    }
+
+    SortBy(list, LessByValue);
+    std::fill(m_pitchingStaff + 8, m_pitchingStaff + 12, 0);
+    int middle = 0;
+    for (int i = 0; i < n && middle < 3; ++i) {
+        CPlayer* p = list[i];
+        if (p->m_relieverStamina == 0 || !Regular(p) || !isRelieverFree(p)) continue;
+        if (p->m_pitcherRole == 1 && p->m_pitchingGrades[0] <= 3) continue;
+        m_pitchingStaff[8 + middle++] = static_cast<uint16_t>(p->m_id);
+    }
+    auto isFree = [&](const CPlayer* p) {
+        return p->m_relieverStamina > 0 && isRelieverFree(p) && IsNotMiddleReliever(this, p->m_id);
+    };
+    for (int i = 0; i < n && middle < 3; ++i)
+        if (isFree(list[i])) m_pitchingStaff[8 + middle++] = static_cast<uint16_t>(list[i]->m_id);
+
+    std::fill(m_pitchingStaff + 5, m_pitchingStaff + 8, 0);
+    int mopup = 0;
+    for (int i = 0; i < n && mopup < 2; ++i)
+        if (isFree(list[i])) m_pitchingStaff[5 + mopup++] = static_cast<uint16_t>(list[i]->m_id);
+
+    EndWork(this, reload);
+}
+
+bool IsInDefenseSlots(int id) {
+    for (int n = 2; n <= 10; ++n)
+        if (g_defenseSlots[n] && g_defenseSlots[n]->m_id == id) return true;
+    return false;
+}
+
+bool IsDefenseSlotFilled(int n) { return g_defenseSlots[n] != nullptr; }
+
+int FirstOpenDefenseSlot(bool withDh) {
+    for (int n = 2; n <= (withDh ? 10 : 9); ++n)
+        if (!IsDefenseSlotFilled(n)) return n;
+    return 0;
+}
+
+void TrySwapDefenders(int a, int b) {
+    CPlayer* pa = g_defenseSlots[a];
+    CPlayer* pb = g_defenseSlots[b];
+    if (!pa || !pb || a == b) return;
+    if (Rating(pa, a) < Rating(pb, a) || Rating(pa, b) < Rating(pb, b)) return;
+    if (Rating(pa, b) == 0 || Rating(pb, a) == 0) return;
+    const bool homecoming = pa->m_position == b || pb->m_position == a;
+    // Otherwise they change places only when the pair fields better for it,
+    // and never to take a player from his own position.
+    const bool better = Rating(pa, b) + Rating(pb, a) > Rating(pa, a) + Rating(pb, b) && pa->m_position != a &&
+                        pb->m_position != b;
+    if (homecoming || better) std::swap(g_defenseSlots[a], g_defenseSlots[b]);
+}
+
+namespace {
+
+void SwapWithDesignatedHitter() {
+    for (int position = 2; position <= 9; ++position) {
+        CPlayer* dh = g_defenseSlots[10];
+        CPlayer* fielder = g_defenseSlots[position];
+        if (dh && fielder && Rating(dh, position) > Rating(fielder, position)) std::swap(g_defenseSlots[10], g_defenseSlots[position]);
+    }
+}
+
+}  // namespace
+
+bool FillDefenseSlots(const CTeam* team, bool withDh) {
+    const CPlayerArray& list = team->m_scratchList;
+    std::fill(std::begin(g_defenseSlots), std::end(g_defenseSlots), nullptr);
+    const int last = withDh ? 10 : 9;
+    for (int position = 2; position <= last; ++position) {
+        for (int i = 0; i < list.GetSize(); ++i) {
+            if (CanStartAtPosition(list[i], position, true) && !IsInDefenseSlots(list[i]->m_id)) {
+                g_defenseSlots[position] = list[i];
+                break;
+            }
+        }
+    }
+    for (int pass = 1;; ++pass) {
+        const int open = FirstOpenDefenseSlot(withDh);
+        if (open == 0) break;
+        if (pass > 100) return false;
+        for (int i = 0; i < list.GetSize(); ++i) {
+            CPlayer* p = list[i];
+            if (IsInDefenseSlots(p->m_id)) continue;
+            if (pass <= 10 && open != 10 && Rating(p, open) == 0) continue;
+            g_defenseSlots[open] = p;
+            break;
+        }
+    }
+    if (withDh) SwapWithDesignatedHitter();
+    for (int a = 2; a <= 9; ++a)
+        for (int b = 2; b <= 9; ++b) TrySwapDefenders(a, b);
+    TrySwapDefenders(7, 9);
+    TrySwapDefenders(9, 7);
+    TrySwapDefenders(9, 8);
+    TrySwapDefenders(7, 8);
+    if (withDh) SwapWithDesignatedHitter();
+    for (int position = 2; position <= last; ++position)
+        g_depthChartScratch[position][0].m_playerId = static_cast<uint16_t>(g_defenseSlots[position]->m_id);
+    return true;
+}
+
+void SetBackupsByRating(const CTeam* team) {
+    const CPlayerArray& list = team->m_scratchList;
+    for (int position = 2; position <= 9; ++position) {
+        if (!g_defenseSlots[position]) continue;
+        int reference = Rating(g_defenseSlots[position], position);
+        for (int i = 0; i < list.GetSize(); ++i) {
+            const CPlayer* p = list[i];
+            if (IsInDefenseSlots(p->m_id) || Rating(p, position) <= reference) continue;
+            g_depthChartScratch[position][1].m_playerId = static_cast<uint16_t>(p->m_id);
+            reference = Rating(p, position);
+        }
+    }
+}
+
+void SetDepthChartShares(const CTeam* team, bool withDh) {
+    const CPlayerArray& list = team->m_scratchList;
+    const bool replay = ReplayLeague();
+    const int games = g_league ? g_league->m_gamesPerSeason : 0;
+    for (int position = 2; position <= (withDh ? 10 : 9); ++position) {
+        const int places = position == 10 ? 1 : 3;
+        int entry = 2;
+        for (int i = 0; i < list.GetSize() && entry < 2 + places; ++i) {
+            const CPlayer* p = list[i];
+            if (IsInDefenseSlots(p->m_id) || (position != 10 && Rating(p, position) == 0)) continue;
+            int share;
+            if (replay && position <= 9) {
+                share = games > 0 ? RoundHalfUp(p->m_referenceFielding[position].m_games * 100.0 / games) : 0;
+                const int d = RandomInt(10);
+                if (share - d > 0) share -= d;
+                if (share > 50)
+                    share = RandomInt(5) + 40;
+                else if (share == 0)
+                    share = RandomInt(3);
+                if (position == 2 && entry == 2) share += 10;
+            } else if (entry == 2) {
+                share = position == 2 ? RandomInt(5) + 15 : RandomInt(5) + 5;
+            } else {
+                share = 1;
+            }
+            g_depthChartScratch[position][entry].m_playerId = static_cast<uint16_t>(p->m_id);
+            g_depthChartScratch[position][entry].m_share = static_cast<uint8_t>(share);
+            ++entry;
+        }
+    }
+}
+
+void CTeam::AutoDepthCharts(bool reload) {
+    if (reload) LoadActiveRoster();
+    CPlayerArray& list = m_scratchList;
+    list.RemoveAll();
+    for (int i = 0; i < m_roster.GetSize(); ++i)
+        if (!m_roster[i]->m_isPitcher && m_roster[i]->m_gameStatus != CPlayer::STATUS_INJURED) list.Add(m_roster[i]);
+    for (int situation = 0; situation < 4; ++situation) {
+        const bool withDh = situation == SITUATION_VS_RIGHT_DH || situation == SITUATION_VS_LEFT_DH;
+        SortBest(list, situation < SITUATION_VS_LEFT ? VS_RIGHT : VS_LEFT);
+        for (auto& row : g_depthChartScratch)
+            for (auto& entry : row) entry = CDepthChartEntry{};
+        if (FillDefenseSlots(this, withDh)) {
+            SetBackupsByRating(this);
+            SetDepthChartShares(this, withDh);
+        }
+        for (int row = 0; row < 13; ++row)
+            for (int e = 0; e < 5; ++e) {
+                m_depthCharts[situation][row][e].m_playerId = g_depthChartScratch[row][e].m_playerId;
+                m_depthCharts[situation][row][e].m_share = g_depthChartScratch[row][e].m_share;
+            }
+    }
+    EndWork(this, reload);
+}
+
+bool IsInLineupEntries(int id, const CLineupEntry entries[9]) {
+    for (int i = 0; i < 9; ++i)
+        if (entries[i].m_playerId == id) return true;
+    return false;
+}
+
+CPlayer* FirstNotInLineup(const CTeam* team, const CLineupEntry entries[9]) {
+    for (int i = 0; i < team->m_scratchList.GetSize(); ++i)
+        if (!IsInLineupEntries(team->m_scratchList[i]->m_id, entries)) return team->m_scratchList[i];
+    return nullptr;
+}
+
+bool CTeam::AutoBattingOrder(bool againstLeft, bool withDh, bool reload) {
+    if (reload) LoadActiveRoster();
+    const int situation = (againstLeft ? SITUATION_VS_LEFT : SITUATION_VS_RIGHT) + (withDh ? 1 : 0);
+    CPlayerArray& list = m_scratchList;
+    list.RemoveAll();
+    for (int position = 2; position <= (withDh ? 10 : 9); ++position) {
+        CPlayer* p = FindPlayer(m_depthCharts[situation][position][0].m_playerId);
+        // A missing starter, or one named at two positions, leaves the order
+        // as it was.
+        bool twice = false;
+        for (int i = 0; p && i < list.GetSize(); ++i) twice = twice || list[i] == p;
+        if (!p || twice) {
+            EndWork(this, reload);
+            return false;
+        }
+        p->PrepareMatchupRatings(againstLeft, false, nullptr);
+        p->m_gamePosition = static_cast<uint8_t>(position);
+        list.Add(p);
+    }
+    CLineupEntry entries[9] = {};
+    auto place = [&](int spot) {
+        if (CPlayer* p = FirstNotInLineup(this, entries)) entries[spot] = {static_cast<uint16_t>(p->m_id), p->m_gamePosition};
+    };
+    int (*byBatting)(CPlayer*, CPlayer*) = againstLeft ? LessByBattingValueVsLeft : LessByBattingValueVsRight;
+    SortBy(list, byBatting);
+    place(2);
+    SortBy(list, LessByWorkSluggingPct);
+    place(3);
+    place(4);
+    SortBy(list, LessByRunningValue);
+    place(0);
+    SortBy(list, LessByWorkSluggingPct);
+    place(5);
+    SortBy(list, LessByWorkBattingAverage);
+    place(1);
+    CPlayer* first = FindPlayer(entries[0].m_playerId);
+    CPlayer* second = FindPlayer(entries[1].m_playerId);
+    if (first && second && second->m_valueRatings[CPlayer::VALUE_RUNNING] + 3 >= first->m_valueRatings[CPlayer::VALUE_RUNNING] &&
+        second->m_batting.m_onBasePct > first->m_batting.m_onBasePct)
+        std::swap(entries[0], entries[1]);
+    SortBy(list, byBatting);
+    place(6);
+    place(7);
+    if (withDh) place(8);
+    std::copy(entries, entries + 9, m_lineups[situation]);
+    EndWork(this, reload);
+    return true;
+}
+
+void CTeam::AutoBattingOrders(bool reload) {
+    if (reload) LoadActiveRoster();
+    AutoBattingOrder(true, true, false);
+    AutoBattingOrder(true, false, false);
+    AutoBattingOrder(false, true, false);
+    AutoBattingOrder(false, false, false);
+    EndWork(this, reload);
+}

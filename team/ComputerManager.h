@@ -1,0 +1,34 @@
+#pragma once
+
+#include "data/Team.h"
+
+class CPlayer;
+
+// The computer manager's game-day organisation of a team: pitching staff,
+// depth charts and batting orders (members of CTeam, team/ComputerManager.cpp),
+// and the defence builder's helpers.
+
+// The defence being built: slots 2..9 catcher to right field, 10 the
+// designated hitter.
+extern CPlayer* g_defenseSlots[11];
+// The depth chart of the situation being built, [position row][entry].
+extern CDepthChartEntry g_depthChartScratch[13][5];
+
+bool IsInDefenseSlots(int id);
+bool IsDefenseSlotFilled(int n);
+int FirstOpenDefenseSlot(bool withDh);
+// Starters for every position from the team's sorted scratch list; false
+// when a position stays open and the builder gave up.
+bool FillDefenseSlots(const CTeam* team, bool withDh);
+void TrySwapDefenders(int a, int b);
+void SetBackupsByRating(const CTeam* team);
+void SetDepthChartShares(const CTeam* team, bool withDh);
+
+bool IsInLineupEntries(int id, const CLineupEntry entries[9]);
+CPlayer* FirstNotInLineup(const CTeam* team, const CLineupEntry entries[9]);
+
+// The team screens' and the minor-league game's names for the builders
+// (reload 0: the working list is used as the caller filled it).
+inline void AutoPitchingStaff(CTeam* team, int reload) { team->AutoPitchingStaff(reload != 0); }
+inline void AutoDepthCharts(CTeam* team, int reload) { team->AutoDepthCharts(reload != 0); }
+inline void AutoBattingOrders(CTeam* team, int reload) { team->AutoBattingOrders(reload != 0); }

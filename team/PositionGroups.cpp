@@ -1,0 +1,125 @@
+#include "team/PositionGroups.h"
+
+#include "data/Player.h"
+#include "data/Team.h"
+#include "ui/Comparators.h"
+#include "ui/helpers/Helpers.h"
+
+namespace {
+
+// A value weighed by the group: relievers count at a share of it.
+int WeightedValue(int value, int group, double middleFactor, double closerFactor) {
+    if (group == 12) return RoundHalfUp(value * middleFactor);
+    if (group == 13) return RoundHalfUp(value * closerFactor);
+    return value;
+}
+
+bool SignedBeyondThisSeason(const CPlayer* p) { return p->m_contract.m_years > 1 || p->m_extension.m_salary != 0; }
+
+int MinimumSigned(int group) {
+    switch (group) {
+        case 11: return 6;
+        case 12: return 5;
+        case 13: return 1;
+        case 2: return 3;
+        default: return group >= 3 && group <= 10 ? 1 : 0;
+    }
+}
+
+// Players of the organisation per group 0..13, counted on a list of their
+// own; healthyOnly leaves out those with 60 or more injury days to go.
+void CountOrganisationGroups(const CTeam& team, bool healthyOnly, int count[14]) {
+    for (int g = 0; g < 14; ++g) count[g] = 0;
+    CPlayerArray list;
+    for (uint16_t id : team.m_organization)
+        if (id != 0 && id <= g_allPlayers.GetSize()) list.Add(g_allPlayers[id - 1]);
+    g_sortDescending = 1;
+    list.Sort(LessByValue);
+    for (int i = 0; i < list.GetSize(); ++i) {
+        const CPlayer* p = list[i];
+        if (healthyOnly && p->m_injuryDays >= 60) continue;
+        const int g = PositionGroup(p);
+        if (g >= 0 && g < 14) ++count[g];
+    }
+    list.RemoveAll();
+}
+
+}  // namespace
+
+int PositionGroup(const CPlayer* player) {
+    if (player->m_pitcherRole == 3) return 13;
+    if (player->m_pitcherRole == 2) return 12;
+    if (player->m_pitcherRole == 1) return 11;
+    return player->m_position;
+}
+
+bool GroupLacksSignedPlayers(int group, const CTeam* team, int excludedId) {
+    int signedGood = 0;
+    for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+        const CPlayer* p = team->m_roster[i];
+        if (p->m_id == excludedId || PositionGroup(p) != group || !SignedBeyondThisSeason(p)) continue;
+        if (WeightedValue(p->m_value, group, 0.5, 0.7) > 325) ++signedGood;
+    }
+    return signedGood < MinimumSigned(group);
+}
+
+bool GroupHasStar(int group, CTeam* team) {
+    if (group > 10) return false;
+    team->LoadActiveRoster();
+    for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+        const CPlayer* p = team->m_roster[i];
+        if (PositionGroup(p) == group && p->m_value > 380) return true;
+    }
+    return false;
+}
+
+bool GroupHasBetterPlayer(int group, const CTeam* team, const CPlayer* player) {
+    if (group > 10) return false;
+    for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+        const CPlayer* p = team->m_roster[i];
+        if (p->m_id != player->m_id && PositionGroup(p) == group && p->m_value > player->m_value) return true;
+    }
+    return false;
+}
+
+bool CTeam::GroupHasProspect(int group, int excludedId) const {
+    const double factor = group == 12 ? 0.65 : group == 13 ? 0.8 : 1.0;
+    for (int i = 0; i < m_roster.GetSize(); ++i) {
+        const CPlayer* p = m_roster[i];
+        if (p->m_id == excludedId || PositionGroup(p) != group || p->m_age > 24) continue;
+        if (WeightedValue(p->m_valueRatings[CPlayer::VALUE_TALENT], group, 0.65, 0.8) > 299 &&
+            p->m_value >= RoundHalfUp(260 * factor))
+            return true;
+    }
+    return false;
+}
+
+bool WithinMarketSalaryCap(const CTeam* team, long long salary) {
+    static const long long kCap[8] = {0, 3000000, 4000000, 5000000, 6500000, 7500000, 8500000, 9500000};
+    const int market = team->m_market;
+    if (market >= 8) return true;
+    return salary <= kCap[market < 1 ? 1 : market];
+}
+
+int MostUrgentNeed(CTeam* team) {
+    int count[14];
+    CountOrganisationGroups(*team, true, count);
+    if (count[11] < 5) return 11;
+    for (int position = 2; position <= 9; ++position)
+        if (count[position] < 2) return position;
+    if (count[12] < 5) return 12;
+    if (count[13] == 0) return 13;
+    return 0;
+}
+
+bool OrganisationGroupFull(const CTeam& team, int group) {
+    int count[14];
+    CountOrganisationGroups(team, false, count);
+    switch (group) {
+        case 11: return count[11] >= 19;
+        case 12: return count[12] >= 19;
+        case 13: return count[13] >= 4;
+        case 2: return count[2] >= 11;
+        default: return group >= 3 && group <= 9 && count[group] >= 9;
+    }
+}

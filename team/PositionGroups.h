@@ -1,0 +1,34 @@
+#pragma once
+
+class CPlayer;
+class CTeam;
+
+// The computer general manager's yardsticks: a player's position group and
+// the tests of a team's strength and needs per group. They change no record;
+// some reload the team's working list, as each says.
+
+// 11 starter, 12 middle reliever, 13 closer (by role); anyone else his
+// primary position (2 catcher .. 9 right field, 10 designated hitter).
+int PositionGroup(const CPlayer* player);
+
+// Fewer players of the group in the working list, other than the excluded
+// id, signed beyond this season and worth more than 325, than the group needs.
+bool GroupLacksSignedPlayers(int group, const CTeam* team, int excludedId);
+
+// A player of the group worth more than 380 on the active roster; reloads the
+// working list with the active roster. Pitching groups never have a star.
+bool GroupHasStar(int group, CTeam* team);
+
+// Another player of the group in the working list worth more than this one.
+bool GroupHasBetterPlayer(int group, const CTeam* team, const CPlayer* player);
+
+// The salary stays within the cap of the team's market size.
+bool WithinMarketSalaryCap(const CTeam* team, long long salary);
+
+// The group the organisation most urgently lacks (healthy enough players
+// only), or 0. Leaves g_sortDescending at descending.
+int MostUrgentNeed(CTeam* team);
+
+// The organisation already holds enough players of the group. Counts on a
+// list of its own, so a caller walking the team's working list goes on.
+bool OrganisationGroupFull(const CTeam& team, int group);

@@ -1,0 +1,24 @@
+#pragma once
+
+class CPlayer;
+class CTeam;
+
+// The computer's roster levels (CTeam::AutoAssignLevels) and the tests it
+// shares with the computer manager, the reports and player development.
+
+// The player may start at the position: it is 0, the designated hitter (10)
+// or his primary position; strict in a replay league also asks that he was a
+// regular in real life.
+bool CanStartAtPosition(const CPlayer* player, int position, bool strict);
+
+// The best of the team's sorted scratch list, not yet on the active roster,
+// who may start at the position, else who is rated there; null for none.
+CPlayer* BestForPosition(int position, const CTeam* team);
+
+// Good enough for the level by his overall value: 1 (active) and 4 (A) take
+// anybody, 2 (AAA) and 3 (AA) ask a value by role; other levels nobody.
+bool QualifiesForLevel(int level, const CPlayer& player);
+
+// The AAA (2) or AA (3) list has no room for the player: 30 players, or
+// fewer than 20 with his position group's quota already there.
+bool MinorLevelFull(const CPlayer* player, const CTeam* team, int level);

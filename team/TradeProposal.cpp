@@ -1,0 +1,100 @@
+#include "team/TradeProposal.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "data/Globals.h"
+#include "data/League.h"
+#include "platform/files/File.h"
+
+namespace {
+
+CString TradeFilePath() { return LeagueFilePath("Trade.dat"); }
+
+long long TradeFileLength() {
+    FILE* file = FileOpen(TradeFilePath(), "rb");
+    if (!file) return -1;
+    long long length = 0;
+    if (fseek(file, 0, SEEK_END) == 0) length = ftell(file);
+    fclose(file);
+    return length;
+}
+
+}  // namespace
+
+void CTradeProposal::Save(int n) const {
+    SaveRecordAt(TradeFilePath(), static_cast<long long>(n) * kSize, *this, kSize);
+}
+
+void CTradeProposal::Load(int n) {
+    LoadRecordAt(TradeFilePath(), static_cast<long long>(n) * kSize, *this, kSize);
+}
+
+bool CTradeProposal::IsNotOnSide(int id, int side) const {
+    const int32_t* ids = side == 1 ? m_givenByA : m_givenByB;
+    for (int i = 0; i < kSideSlots; ++i)
+        if (ids[i] == id) return false;
+    return true;
+}
+
+bool CTradeProposal::Names(int id) const { return !IsNotOnSide(id, 1) || !IsNotOnSide(id, 2); }
+
+int CTradeProposal::CountSide(int side) const {
+    const int32_t* ids = side == 1 ? m_givenByA : m_givenByB;
+    int count = 0;
+    for (int i = 0; i < kSideSlots; ++i)
+        if (ids[i] != 0) ++count;
+    return count;
+}
+
+int ReadTradeOfferCount() {
+    const long long length = TradeFileLength();
+    if (length < 4) return 0;
+    unsigned char bytes[4] = {};
+    ReadRecordBytes(TradeFilePath(), 0, bytes, 4);
+    const int32_t count = static_cast<int32_t>(bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<uint32_t>(bytes[3]) << 24);
+    if (count <= 0) return 0;
+    // Records that begin inside the file; a last one cut short reads its
+    // missing bytes as zero.
+    const long long held = (length - 1) / CTradeProposal::kSize;
+    return count > held ? static_cast<int>(held) : count;
+}
+
+void WriteTradeOfferCount(int count) {
+    const uint32_t value = static_cast<uint32_t>(count);
+    const unsigned char bytes[4] = {static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
+                                    static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24)};
+    WriteRecordBytes(TradeFilePath(), 0, bytes, 4);
+}
+
+bool IsFreeOfTradeOffers(int id) {
+    // Asked for every candidate of every computer proposal: the file is read
+    // in one go rather than record by record.
+    const int count = ReadTradeOfferCount();
+    if (count == 0) return true;
+    std::vector<unsigned char> bytes(static_cast<size_t>(count + 1) * CTradeProposal::kSize, 0);
+    ReadRecordBytes(TradeFilePath(), 0, bytes.data(), static_cast<int>(bytes.size()));
+    for (int n = 1; n <= count; ++n) {
+        CTradeProposal offer;
+        DecodeRecord(offer, bytes.data() + static_cast<size_t>(n) * CTradeProposal::kSize, CTradeProposal::kSize);
+        if (!offer.m_closed && offer.Names(id)) return false;
+    }
+    return true;
+}
+
+int ExpireTradeOffers() {
+    int count = 0;
+    for (int n = 1; n <= (count = ReadTradeOfferCount()); ++n) {
+        CTradeProposal offer;
+        offer.Load(n);
+        if ((!offer.m_closed && offer.m_day + 7 < g_league->m_currentDay) || g_league->m_month >= 8) offer.m_closed = 1;
+        offer.Save(n);
+    }
+    return count;
+}
+
+void AppendTradeOffer(const CTradeProposal& proposal) {
+    const int n = ReadTradeOfferCount() + 1;
+    WriteTradeOfferCount(n);
+    proposal.Save(n);
+}

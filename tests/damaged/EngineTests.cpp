@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "data/League.h"
+#include "data/Player.h"
+#include "data/Team.h"
+#include "game/Game.h"
+#include "platform/crt/Random.h"
+#include "scorebook/GameNotes.h"
+#include "tests/fixtures/LeagueFixture.h"
+
+namespace {
+
+std::vector<unsigned char> DamagedFile(const char* name) {
+    std::ifstream in(std::string(DAMAGED_FILES_DIR) + "/" + name, std::ios::binary);
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+}
+
+void ClearAllGameLines() {
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i)
+        if (g_allPlayers[i]) g_allPlayers[i]->ClearGameLines();
+}
+
+}  // namespace
+
+// A team record whose lineup has empty spots and whose active roster lost
+// players (a patched Teams.dat) still plays its games to the end.
+TEST(DamagedEngine, ATeamWithEmptyLineupSpotsFinishesItsGames) {
+    CBuiltLeague league;
+    ASSERT_TRUE(league.Built());
+    league.Load();
+    for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
+    const std::vector<unsigned char> bytes = DamagedFile("team_import-reformdefense-hang.exp");
+    ASSERT_EQ(bytes.size(), static_cast<size_t>(CTeam::kSize));
+    {
+        CTeam team;
+        DecodeRecord(team, bytes.data(), CTeam::kSize);
+        ASSERT_EQ(team.m_number, 4);
+        team.Save(4);
+    }
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        ClearAllGameLines();
+        CrtSrand(seed);
+        CGame game(seed % 2 ? 4 : 3, seed % 2 ? 3 : 4, true, false, 1);
+        if (!game.m_readyToPlay) continue;
+        game.PlayGame();
+        EXPECT_TRUE(game.m_gameOver);
+    }
+    ClearGameNotes();
+}
+
+// Players that are blank records (what a players.dat cut short used to load)
+// cannot score; their game still ends, at the inning limit.
+TEST(DamagedEngine, AGameBetweenSidesThatCannotScoreEndsAtTheInningLimit) {
+    CBuiltLeague league;
+    ASSERT_TRUE(league.Built());
+    std::filesystem::resize_file(league.PathOf("players.dat"), 4);
+    league.Load();
+    for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
+    ClearAllGameLines();
+    CrtSrand(5);
+    CGame game(2, 1, true, false, 1);
+    ASSERT_TRUE(game.m_readyToPlay);
+    game.PlayGame();
+    EXPECT_TRUE(game.m_gameOver);
+    EXPECT_EQ(game.m_runs[0], 0);
+    EXPECT_EQ(game.m_runs[1], 0);
+    EXPECT_EQ(game.m_innings, kLastInning);
+    ClearGameNotes();
+}
+
+// A ticket price far beyond any real one (one changed byte of a team file)
+// meets the attendance at the end of a game: the revenue stops at the largest
+// amount instead of wrapping.
+TEST(DamagedEngine, AHugeTicketPriceKeepsTheRevenueInRange) {
+    CBuiltLeague league;
+    ASSERT_TRUE(league.Built());
+    league.Load();
+    for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
+    g_league->m_financesOn = 1;
+    const std::vector<unsigned char> bytes = DamagedFile("team_import-ticket-price.exp");
+    ASSERT_EQ(bytes.size(), static_cast<size_t>(CTeam::kSize));
+    {
+        CTeam team;
+        DecodeRecord(team, bytes.data(), CTeam::kSize);
+        ASSERT_EQ(team.m_number, 1);
+        ASSERT_GT(team.m_ticketPrice, 1000000);
+        team.Save(1);
+    }
+    // Two home games: the second adds to a revenue already at its largest.
+    for (unsigned seed = 3; seed <= 4; ++seed) {
+        ClearAllGameLines();
+        CrtSrand(seed);
+        CGame game(1, 2, true, false, 1);
+        ASSERT_TRUE(game.m_readyToPlay);
+        game.PlayGame();
+        EXPECT_TRUE(game.m_gameOver);
+    }
+    CTeam team;
+    team.Load(1);
+    EXPECT_EQ(team.m_attendanceRevenue, INT32_MAX);
+    ClearGameNotes();
+}
