@@ -196,6 +196,10 @@ void CTeamScreen::ShowTeamReports(int report) {
         file = g_appFolder + g_leagueFolder + "\\" + r.newsStem + IntToText(m_team->m_number) + ".txt";
     } else {
         r.write(m_team);
+        // The writers leave the working list as they used it (some with the
+        // active roster alone); the lists made again after the report must
+        // hold the whole organisation.
+        m_team->LoadOrganization();
         file = ReportFilePath();
     }
     const CString title = r.titleAfterCity ? city + r.titleAfterCity : CString(r.fixedTitle);
