@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "data/Team.h"
-#include "game/MinorStandIns.h"
 #include "playerscreen/PlayerScreen.h"
 #include "team/TeamListScreen.h"
 #include "ui/Comparators.h"
@@ -316,7 +315,7 @@ void CDepthChartScreen::Run() {
             Draw();
             break;
         case 3:
-            AutoDepthCharts(m_team, 1);
+            m_team->AutoDepthCharts(true);
             m_team->LoadOrganization();
             RebuildPlayerList();
             changed = true;

@@ -1,7 +1,6 @@
 #include "team/LineupScreen.h"
 
 #include "data/Team.h"
-#include "game/MinorStandIns.h"
 #include "playerscreen/PlayerScreen.h"
 #include "team/TeamChoosers.h"
 #include "team/TeamListScreen.h"
@@ -268,7 +267,7 @@ void CLineupScreen::Run() {
             Draw();
             break;
         case 5:
-            AutoBattingOrders(m_team, 1);
+            m_team->AutoBattingOrders(true);
             m_team->LoadOrganization();
             RebuildPlayerList();
             DrawLineupPanel();

@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "data/Team.h"
-#include "game/MinorStandIns.h"
 #include "platform/input/Messages.h"
 #include "playerscreen/PlayerScreen.h"
 #include "team/TeamListScreen.h"
@@ -238,7 +237,7 @@ void CPitchingStaffScreen::Run() {
             Draw();
             break;
         case 3:
-            AutoPitchingStaff(m_team, 1);
+            m_team->AutoPitchingStaff(true);
             m_team->LoadOrganization();
             RebuildPlayerList();
             DrawStaffPanel();
