@@ -6,6 +6,7 @@
 #include "data/Team.h"
 #include "platform/crt/Clock.h"
 #include "platform/crt/Random.h"
+#include "platform/files/Path.h"
 #include "ui/helpers/Helpers.h"
 
 const int kMostPlayers = 32767;
@@ -24,7 +25,10 @@ void SetProgramFolder() { g_appFolder = ProgramFolderFrom(CurrentFolder()); }
 
 void ChooseLeagueFolder() {
     LoadSetup();
-    if (!FolderExists(g_appFolder + g_leagueFolder)) g_leagueFolder = "zod2000.lg";
+    // The name comes from a file: one that would lead out of the program
+    // folder ("..\\OUTSIDE.LG") counts as a league that is not there.
+    const bool inside = g_leagueFolder.IsEmpty() || IsPlainName(g_leagueFolder);
+    if (!inside || !FolderExists(g_appFolder + g_leagueFolder)) g_leagueFolder = "zod2000.lg";
     g_leagueFolder.MakeUpper();
 }
 

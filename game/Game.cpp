@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "game/GameServices.h"
+#include "platform/files/Path.h"
 #include "scorebook/GameNotes.h"
 #include "scorebook/RecordCheck.h"
 #include "scorebook/StatLines.h"
@@ -17,6 +18,7 @@
 void LoadGamePicture(CGame* game) {
     if (!game->m_park || !g_backgroundSurface) return;
     CString name = FieldText(game->m_park->m_gamePicture, sizeof(game->m_park->m_gamePicture));
+    if (!IsPlainName(name)) return;
     LoadBitmapToSurface(g_backgroundSurface, 800, 600, g_appFolder + "Graphics\\" + name);
 }
 

@@ -371,7 +371,16 @@ void CGameLineupScreen::Run() {
                 }
             }
         }
-        HandleButtonKey(TakeKeyDown(), m_buttons, m_focusIndex);
+        // Up and down (and the mouse wheel) scroll the list, which holds more
+        // players than it shows; left and right move the focus.
+        const int key = TakeKeyDown();
+        if (key == VK_UP || key == VK_DOWN) {
+            if (key == VK_UP) m_playerList->ScrollUp();
+            else m_playerList->ScrollDown();
+            RedrawButtonsOverList();
+            continue;
+        }
+        HandleButtonKey(key, m_buttons, m_focusIndex);
         const int command = g_pressedCommand;
         if (command == 0) continue;
         if (command == ID_BACK) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "data/Team.h"
+#include "team/ComputerManager.h"
 #include "playerscreen/PlayerScreen.h"
 #include "team/TeamListScreen.h"
 #include "ui/Comparators.h"
@@ -315,7 +316,7 @@ void CDepthChartScreen::Run() {
             Draw();
             break;
         case 3:
-            m_team->AutoDepthCharts(true);
+            AutoDepthCharts(m_team, 1);
             m_team->LoadOrganization();
             RebuildPlayerList();
             changed = true;

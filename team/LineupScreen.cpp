@@ -1,6 +1,7 @@
 #include "team/LineupScreen.h"
 
 #include "data/Team.h"
+#include "team/ComputerManager.h"
 #include "playerscreen/PlayerScreen.h"
 #include "team/TeamChoosers.h"
 #include "team/TeamListScreen.h"
@@ -267,7 +268,7 @@ void CLineupScreen::Run() {
             Draw();
             break;
         case 5:
-            m_team->AutoBattingOrders(true);
+            AutoBattingOrders(m_team, 1);
             m_team->LoadOrganization();
             RebuildPlayerList();
             DrawLineupPanel();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "data/Team.h"
+#include "team/ComputerManager.h"
 #include "platform/input/Messages.h"
 #include "playerscreen/PlayerScreen.h"
 #include "team/TeamListScreen.h"
@@ -237,7 +238,7 @@ void CPitchingStaffScreen::Run() {
             Draw();
             break;
         case 3:
-            m_team->AutoPitchingStaff(true);
+            AutoPitchingStaff(m_team, 1);
             m_team->LoadOrganization();
             RebuildPlayerList();
             DrawStaffPanel();

@@ -124,6 +124,13 @@ bool SameNameNoCase(const std::string& a, const std::string& b) {
     return true;
 }
 
+bool IsPlainName(const char* name) {
+    if (!name || !*name) return false;
+    const std::string text = name;
+    if (text == "." || text == "..") return false;
+    return text.find_first_of("/\\") == std::string::npos;
+}
+
 std::string ResolvePath(const char* systemPath, bool* lastMissing) {
     std::string path = systemPath ? systemPath : "";
     std::replace(path.begin(), path.end(), '\\', '/');

@@ -22,3 +22,8 @@ void NoteCreated(const std::string& realPath);
 
 // True when two names are equal ignoring ASCII case.
 bool SameNameNoCase(const std::string& a, const std::string& b);
+
+// True when name is one plain entry of a folder: not empty, no separator of
+// either kind, not "." or "..". A folder or file name read from a file must be
+// one, so that it cannot reach outside the folder it is looked up in.
+bool IsPlainName(const char* name);

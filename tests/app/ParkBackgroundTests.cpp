@@ -80,4 +80,14 @@ TEST_F(ParkBackground, AFullTwentyCharacterNameIsReadWithinItsField) {
     EXPECT_EQ(Shown(), CSurface::Rgb(0, 255, 0));
 }
 
+TEST_F(ParkBackground, APictureNameLeadingOutOfTheGraphicsFolderIsNotLoaded) {
+    WriteBitmapFile("outside.bmp", 4, 4, [](int, int) { return 0x00FF00u; });
+    LoadParkBackground(1);
+    for (const char* name : {"..\\outside.bmp", "../outside.bmp"}) {
+        SavePark(4, name);
+        LoadParkBackground(4);
+        EXPECT_EQ(Shown(), CSurface::Rgb(255, 0, 0)) << name;
+    }
+}
+
 }  // namespace

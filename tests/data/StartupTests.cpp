@@ -71,6 +71,21 @@ TEST_F(StartupFolder, LeagueFolderFromSetupWithFallbackAndUpperCase) {
     EXPECT_STREQ(g_leagueFolder, "ZOD2000.LG");
 }
 
+// setup.dat naming a league folder beside the program folder: the name is
+// not followed, even to a league that is there.
+TEST_F(StartupFolder, LeagueFolderOutsideTheProgramFolderGivesTheDefaultLeague) {
+    std::filesystem::create_directories(m_temp.Path() + "/program/mine.lg");
+    std::filesystem::create_directories(m_temp.Path() + "/OUTSIDE.LG");
+    g_appFolder = CString((m_temp.Path() + "/program").c_str()) + "\\";
+    for (const char* outside : {"..\\OUTSIDE.LG", "../OUTSIDE.LG", "mine.lg\\..\\..\\OUTSIDE.LG", ".."}) {
+        g_leagueFolder = outside;
+        SaveSetup();
+        g_leagueFolder = "";
+        ChooseLeagueFolder();
+        EXPECT_STREQ(g_leagueFolder, "ZOD2000.LG") << outside;
+    }
+}
+
 TEST_F(StartupFolder, PlayerCountRaisedToTheHighestOrganisationId) {
     SetProgramFolder();
     g_leagueFolder = "L.LG";

@@ -58,6 +58,19 @@ TEST(PathTest, OneFileUnderEitherCase) {
     EXPECT_EQ(reader.GetLength(), 4);
 }
 
+// Names read from files are taken only as one entry of the folder they are
+// looked up in.
+TEST(PathTest, PlainNamesStayInTheirFolder) {
+    struct Case {
+        const char* name;
+        bool plain;
+    } cases[] = {{"ZOD2000.LG", true}, {"park1.bmp", true},  {"..x", true},         {"a b", true},
+                 {"", false},          {".", false},         {"..", false},        {"..\\OUTSIDE.LG", false},
+                 {"../x", false},      {"a\\b", false},    {"/etc/passwd", false}, {"x/", false}};
+    for (const Case& c : cases) EXPECT_EQ(IsPlainName(c.name), c.plain) << c.name;
+    EXPECT_FALSE(IsPlainName(nullptr));
+}
+
 TEST(CFileTest, RecordFileSemantics) {
     TempFolder temp;
     const unsigned kSize = 8;

@@ -108,6 +108,7 @@ int Weekday(int year, int month, int day) {
 }
 
 const int kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr int kOpeningDay = 93;  // early April
 
 void DayToDate(int dayOfSeason, int& month, int& day) {
     month = 1;
@@ -210,9 +211,14 @@ void SetIdentity(CBuilderRandom& rng, CPlayer& p, int year, int age) {
     CopyToField(BuilderName(rng, g_firstNames, g_firstNameWeightTotal, kFirstNames), p.m_firstName, CPlayer::NAME_SIZE);
     CopyToField(BuilderName(rng, g_lastNames, g_lastNameWeightTotal, kLastNames), p.m_lastName, CPlayer::NAME_SIZE);
     p.m_age = static_cast<int16_t>(age);
-    p.m_birthYear = static_cast<int16_t>(year - age);
     p.m_birthMonth = static_cast<int16_t>(rng.Range(1, 12));
     p.m_birthDay = static_cast<int16_t>(rng.Range(1, 28));
+    // The age is the one on the opening date: a birthday still to come then
+    // puts the birth a year further back.
+    int openingMonth = 0, openingDay = 0;
+    DayToDate(kOpeningDay, openingMonth, openingDay);
+    const bool birthdayToCome = p.m_birthMonth > openingMonth || (p.m_birthMonth == openingMonth && p.m_birthDay > openingDay);
+    p.m_birthYear = static_cast<int16_t>(year - age - (birthdayToCome ? 1 : 0));
     int roll = rng.Range(1, 100);
     p.m_injuryProneness = static_cast<int16_t>(roll <= 20 ? 0 : (roll <= 85 ? 1 : 2));
     p.m_realLifeRegular = 1;
@@ -550,7 +556,7 @@ private:
         CopyToField(m_plan.name, league.m_name, 25);
         league.m_year = static_cast<int16_t>(m_plan.year);
         league.m_gamesPerSeason = 162;
-        league.m_openingDay = 93;  // early April
+        league.m_openingDay = kOpeningDay;
         league.m_currentDay = league.m_openingDay;
         int month = 0, day = 0;
         DayToDate(league.m_currentDay, month, day);

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 
 #include "platform/input/InputSource.h"
 #include "platform/input/Messages.h"
@@ -17,9 +16,12 @@ namespace {
 constexpr long kPresentEvery = 16;
 // The operating system's events are fetched at most this often during a busy wait.
 constexpr long kPumpEvery = 4;
-// After this long without events a poll of input yields the processor for a
-// moment, so that an idle screen loop does not keep a core busy.
+// After this long without events a read of input waits in the operating
+// system for the next event (at most kIdleWait), and the window is shown
+// less often, so that a screen waiting for the user costs next to nothing.
 constexpr long kQuietAfter = 200;
+constexpr int kIdleWait = 20;
+constexpr long kQuietPresentEvery = 100;
 
 struct KeyEntry {
     SDL_Keycode key;
@@ -201,7 +203,9 @@ bool CSdlBackend::OpenWindow(const char* title, int width, int height) {
         CloseWindow();
         return false;
     }
-    m_relativeMouse = SDL_SetRelativeMouseMode(SDL_TRUE) == 0;
+    // The pointer is held in the picture only when the picture is the whole
+    // screen; a window leaves it free to go to other windows.
+    m_relativeMouse = !m_windowed && SDL_SetRelativeMouseMode(SDL_TRUE) == 0;
     SDL_StartTextInput();
     SDL_RaiseWindow(m_window);
     Present();
@@ -230,7 +234,8 @@ void CSdlBackend::Present() {
 }
 
 void CSdlBackend::PresentIfDue() {
-    if (m_clock.Ticks() - m_lastPresent >= kPresentEvery) Present();
+    const long every = m_clock.Ticks() - m_lastEvent > kQuietAfter ? kQuietPresentEvery : kPresentEvery;
+    if (m_clock.Ticks() - m_lastPresent >= every) Present();
 }
 
 void CSdlBackend::ShowSystemCursor(bool show) {
@@ -277,6 +282,14 @@ void CSdlBackend::HandleEvent(const SDL_Event& event) {
             PostMouseButton(event.button.button == SDL_BUTTON_LEFT ? 0 : 1, event.type == SDL_MOUSEBUTTONDOWN);
         }
         break;
+    case SDL_MOUSEWHEEL:
+        // The wheel steps through lists as the arrow keys do.
+        if (event.wheel.y != 0) {
+            const int vk = (event.wheel.y > 0) != (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) ? VK_UP : VK_DOWN;
+            PostKeyDown(vk, -1);
+            PostKeyUp(vk);
+        }
+        break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             LoseMouseDevice();
@@ -310,8 +323,13 @@ void CSdlBackend::PumpEvents() {
 void CSdlBackend::Pump(ReadKind) {
     PumpEvents();
     PresentIfDue();
-    if (m_clock.Ticks() - m_lastEvent > kQuietAfter && QueuedMessageCount() == 0 && BufferedMouseEvents() == 0) {
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    if (m_videoStarted && m_clock.Ticks() - m_lastEvent > kQuietAfter && QueuedMessageCount() == 0 &&
+        BufferedMouseEvents() == 0) {
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, kIdleWait)) {
+            HandleEvent(event);
+            m_lastEvent = m_clock.Ticks();
+        }
     }
 }
 
