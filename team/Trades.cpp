@@ -8,7 +8,6 @@
 #include "data/Team.h"
 #include "team/Contracts.h"
 #include "team/PositionGroups.h"
-#include "team/TradeStandIns.h"
 #include "ui/Comparators.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/helpers/NameTables.h"
