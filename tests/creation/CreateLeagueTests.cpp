@@ -29,6 +29,7 @@ protected:
             ASSERT_TRUE(BuildTemplateLeague(plan));
         }
         m_templatePlayers = TemplatePlayerCount();
+        m_openFolder = g_leagueFolder;
     }
 
     int TemplatePlayerCount() {
@@ -64,6 +65,7 @@ protected:
     }
 
     int m_templatePlayers = 0;
+    CString m_openFolder;
 };
 
 TEST(LeagueNames, OnlyNamesThatStayOnePlainFolderAreTaken) {
@@ -157,6 +159,73 @@ TEST_F(CreateLeagueTest, DialogPanelsAndTheirSettings) {
     Screenshot("create_league_custom");
     // One league: three division buttons, the other settings, CONTINUE, Cancel.
     EXPECT_EQ(screen.Buttons().GetSize(), 2 + 3 + 3 + 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CreateLeagueTest, CustomLeagueOfGenericTeamsWithoutPlayers) {
+    CCreateLeagueScreen screen;
+    screen.m_leagueCount = 1;
+    screen.m_divisionCount = 1;
+    screen.m_teamsPerDivision[0][0] = 4;
+    screen.m_playersChoice = 2;
+    screen.m_blankRecordBook = 1;
+    screen.m_startingYear = 2001;
+    backend.Type("Small Custom").Key(VK_RETURN);
+    screen.CreateCustomLeague();
+    EXPECT_EQ(g_leagueFolder, CString("Small Custom.lg"));
+    EXPECT_EQ(g_league->m_teamCount, 4);
+    EXPECT_EQ(g_league->m_subLeagueCount, 1);
+    EXPECT_EQ(g_league->m_currentDay, 91);
+    EXPECT_EQ(g_league->m_year, 2001);
+    EXPECT_EQ(g_league->m_weekday, 7) << "April 1, 2001 was a Sunday";
+    EXPECT_EQ(g_league->m_playoffRoundCount, 0);
+    EXPECT_EQ(g_league->m_replayMode, 0);
+    EXPECT_EQ(CString(g_league->m_subLeagues[0].m_name), "League 1");
+    EXPECT_EQ(g_league->m_subLeagues[0].m_firstTeam, 1);
+    EXPECT_EQ(g_league->m_subLeagues[0].m_lastTeam, 4);
+    for (int n = 1; n <= 4; ++n) {
+        EXPECT_EQ(CString(Team(n)->m_city), "Team " + IntToText(n));
+        EXPECT_EQ(CString(Team(n)->m_abbreviation), "T" + IntToText(n));
+        EXPECT_EQ(Team(n)->m_homePark, 31);
+        EXPECT_EQ(g_league->m_subLeagues[0].m_teamNumbers[0][n - 1], n);
+    }
+    EXPECT_EQ(ReadPlayerCount(), 0);
+    EXPECT_EQ(g_allPlayers.GetSize(), 0);
+    EXPECT_FALSE(IsFile(g_appFolder + "Small Custom.lg\\records.dat")) << "a blank record book";
+    for (int d = 1; d <= 365; ++d)
+        for (const CScheduledGame& g : Day(d).m_games) ASSERT_EQ(g.m_gameId, 0);
+}
+
+TEST_F(CreateLeagueTest, ContinueRefusesStructuresThatCannotBeBuilt) {
+    struct Case {
+        int leagues, divisions;
+        int teams[2][3];
+        int messages;
+    } const cases[] = {
+        {1, 2, {{5, 4, 0}, {0, 0, 0}}, 1},          // odd league
+        {2, 3, {{10, 10, 10}, {10, 10, 10}}, 1},    // 60 teams
+        {2, 3, {{10, 10, 9}, {10, 10, 10}}, 2},     // odd and too many
+        {1, 1, {{0, 0, 0}, {0, 0, 0}}, 1},          // no teams
+        {1, 2, {{-2, 4, 0}, {0, 0, 0}}, 1},         // a negative count
+    };
+    for (const Case& c : cases) {
+        CCreateLeagueScreen screen;
+        screen.m_customShown = 1;
+        screen.m_leagueCount = c.leagues;
+        screen.m_divisionCount = c.divisions;
+        std::memcpy(screen.m_teamsPerDivision, c.teams, sizeof c.teams);
+        screen.Draw();
+        // CONTINUE, each message closed, then Cancel.
+        backend.Click(400, 475);
+        for (int m = 0; m < c.messages; ++m) backend.Key(VK_RETURN);
+        backend.Click(400, 510);
+        screen.Run();
+        EXPECT_TRUE(backend.ScriptDone()) << c.teams[0][0];
+        EXPECT_EQ(g_leagueFolder, CString(m_openFolder));
+    }
 }
 
 }  // namespace
