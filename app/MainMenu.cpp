@@ -7,6 +7,7 @@
 #include "gamescreen/ExhibitionGame.h"
 #include "platform/input/InputSource.h"
 #include "season/LeagueScreen.h"
+#include "setup/LeagueLoading.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
 #include "ui/toolkit/MessageBox.h"
@@ -89,7 +90,7 @@ void CMainMenuScreen::Run() {
 void CMainMenuScreen::RunCommand(int command) {
     switch (command) {
     case 1: EnterLeague(); break;
-    case 2: NotBuiltYet("Loading another league"); break;
+    case 2: ChooseAndLoadLeague(); break;
     case 3: NotBuiltYet("League creation"); break;
     case 4: NotBuiltYet("The league setup"); break;
     case 5: RunExhibitionGame(); break;

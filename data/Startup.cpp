@@ -51,6 +51,10 @@ void ReadLeague() {
     g_league = new CLeague;
     g_league->Load();
     LoadInjuryTypes();
+    ReadLeaguePlayers();
+}
+
+void ReadLeaguePlayers() {
     const int highest = HighestOrganizationId();
     if (ReadPlayerCount() < highest) WritePlayerCount(highest);
     // A damaged count must not make the program build millions of players: ids

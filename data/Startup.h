@@ -36,6 +36,10 @@ extern const int kMostPlayers;
 // into g_allPlayers.
 void ReadLeague();
 
+// The player steps of ReadLeague for the open league folder: the count raised
+// to the highest organisation id, then every player appended to g_allPlayers.
+void ReadLeaguePlayers();
+
 // The highest player id in the organisation lists of teams 1..team count.
 int HighestOrganizationId();
 

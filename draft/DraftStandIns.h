@@ -7,7 +7,7 @@
 // roster rules and the contract demand (team), the team name and the team
 // chooser (records, gamescreen), the computer trades and the team screen
 // (season).
-#include "gamescreen/LaterScreens.h"
+#include "setup/ChooserScreens.h"
 #include "records/RecordBookStandIns.h"
 #include "season/SeasonStandIns.h"
 #include "team/ContractStandIns.h"

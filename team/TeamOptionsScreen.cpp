@@ -2,7 +2,7 @@
 
 #include "data/Park.h"
 #include "data/Team.h"
-#include "gamescreen/LaterScreens.h"
+#include "setup/ChooserScreens.h"
 #include "ui/ParkBackground.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/Display.h"
