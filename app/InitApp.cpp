@@ -80,13 +80,17 @@ int WinMain(void* instance, void*, char*, int showCommand) {
     SetTransparentText();
     ResetColorIndex();
     ShowPleaseWait("READING LEAGUE");
-    ReadLeague();
+    // A refused league has said which file is damaged; it is neither played
+    // nor written.
+    const bool leagueRead = ReadLeague();
 
-    RunMainMenu();
+    if (leagueRead) RunMainMenu();
 
     ResetColorIndex();
-    ShowPleaseWait("SAVING LEAGUE");
-    WriteLeague();
+    if (leagueRead) {
+        ShowPleaseWait("SAVING LEAGUE");
+        WriteLeague();
+    }
     ResetColorIndex();
     BeginOffscreen();
     ResetColorIndex();
