@@ -8,6 +8,7 @@
 #include "platform/input/InputSource.h"
 #include "season/LeagueScreen.h"
 #include "setup/LeagueLoading.h"
+#include "setup/LeagueSetupScreen.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
 #include "ui/toolkit/MessageBox.h"
@@ -92,7 +93,7 @@ void CMainMenuScreen::RunCommand(int command) {
     case 1: EnterLeague(); break;
     case 2: ChooseAndLoadLeague(); break;
     case 3: NotBuiltYet("League creation"); break;
-    case 4: NotBuiltYet("The league setup"); break;
+    case 4: OpenLeagueSetup(); break;
     case 5: RunExhibitionGame(); break;
     default: return;
     }

@@ -7,6 +7,7 @@
 #include "gamescreen/BullpenPanel.h"
 #include "gamescreen/GameScreen.h"
 #include "setup/ChooserScreens.h"
+#include "platform/input/InputSource.h"
 #include "platform/input/Messages.h"
 #include "playerscreen/PlayerScreen.h"
 #include "team/TeamChoosers.h"
@@ -441,6 +442,9 @@ void CGameLineupScreen::Run() {
 }
 
 bool CGameLineupScreen::CheckBeforeClosing() {
+    // The program is ending: the game will be quit before a pitch, so an
+    // unfinished card does not hold the screen open.
+    if (QuitRequested()) return true;
     bool ok = true;
     auto refuse = [&](const char* first, const char* second) {
         ShowMessage(first, second);

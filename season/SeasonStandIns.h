@@ -10,12 +10,6 @@
 class CPlayer;
 class CTeam;
 
-// Season events.
-void OfferContractExtensions();
-void RunComputerTransactions();
-
-// The rollover's neighbours: the fans' and market's yearly update (rosters
-// and contracts) and the real rookies' import (league creation).
-void UpdateFanLoyaltyAndMarket(CTeam* team);
+// The rollover's neighbour: the real rookies' import (league creation).
 void ImportRealRookies();
 

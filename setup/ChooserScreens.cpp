@@ -14,7 +14,7 @@
 
 CChooserScreen::~CChooserScreen() { m_buttons.DeleteAll(); }
 
-void CChooserScreen::BeginDraw(const CString& title) {
+void DrawSetupFrame(const CString& title, int titleY) {
     HideMouse();
     BeginOffscreen();
     g_colorIndex = 0;
@@ -24,7 +24,11 @@ void CChooserScreen::BeginDraw(const CString& title) {
     g_colorIndex = 100;
     DrawLine(0, 50, 800, 50);
     DrawLine(300, 0, 300, 50);
-    DrawHeading(150, 15, title);
+    CChooserScreen::DrawHeading(150, titleY, title);
+}
+
+void CChooserScreen::BeginDraw(const CString& title) {
+    DrawSetupFrame(title, 15);
     m_buttons.DeleteAll();
 }
 

@@ -73,6 +73,10 @@ public:
     CString m_title;
 };
 
+// The frame of the setup screens on the back buffer: the background, the
+// title block with its white lines and the title centred at (150, titleY).
+void DrawSetupFrame(const CString& title, int titleY);
+
 // The chosen park, 1..35.
 int ChoosePark();
 // The chosen team's number.

@@ -9,6 +9,7 @@
 #include "data/Team.h"
 #include "platform/files/File.h"
 #include "setup/ChooserScreens.h"
+#include "ui/SaveFailure.h"
 #include "ui/toolkit/MessageBox.h"
 
 namespace {
@@ -29,7 +30,8 @@ struct CFolderSwitch {
     ~CFolderSwitch() { g_leagueFolder = saved; }
 };
 
-CString CheckRecords(const CString& folder) {
+// What the start-up reading does not look at: the sub-league blocks.
+CString CheckStructure(const CString& folder) {
     CFolderSwitch inFolder(folder);
     if (FileLength(LeagueFilePath("league.dat")) < CLeagueRecord::kSize) return "league.dat is missing or too short.";
     auto league = std::make_unique<CLeague>();
@@ -45,34 +47,37 @@ CString CheckRecords(const CString& folder) {
             for (int slot = 0; slot < 10; ++slot)
                 if (sub.m_teamNumbers[d][slot] > teams) return "A division names a team that is not there.";
     }
-    if (FileLength(LeagueFilePath("Teams.dat")) < static_cast<long long>(teams + 1) * CTeam::kSize)
-        return "Teams.dat is missing or too short.";
-    const int count = ReadPlayerCount();
-    if (count < 0 || count > kMostPlayers) return "The player count is out of range.";
-    for (int t = 1; t <= teams; ++t) {
-        auto team = std::make_unique<CTeam>();
-        team->Load(t);
-        for (uint16_t id : team->m_organization)
-            if (id > kMostPlayers) return "A team holds a player id out of range.";
-    }
     return CString();
+}
+
+// Reads the league of the current folder back after a refused switch.
+void ReopenLeague(const CString& folder) {
+    g_leagueFolder = folder;
+    const CString damaged = ReadLeagueData();
+    if (!damaged.IsEmpty()) ShowMessage("The league is damaged :", damaged);
 }
 
 }  // namespace
 
 CString LeagueFolderProblem(const CString& folder) {
     if (folder.IsEmpty()) return "No league folder was chosen.";
-    return CheckRecords(folder);
+    return CheckStructure(folder);
 }
 
-void SwitchToLeague(const CString& folder) {
-    g_league->Save();
-    for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Save(i + 1);
-    WritePlayerCount(g_allPlayers.GetSize());
-    g_allPlayers.DeleteAll();
+bool SwitchToLeague(const CString& folder) {
+    const CString open = g_leagueFolder;
+    // WriteLeague saves the open league all or nothing and frees it.
+    if (!WriteLeague()) {
+        SayFailedSave();
+        ReopenLeague(open);
+        return false;
+    }
     g_leagueFolder = folder;
-    g_league->Load();
-    ReadLeaguePlayers();
+    const CString damaged = ReadLeagueData();
+    if (damaged.IsEmpty()) return true;
+    ShowMessage("The league is damaged :", damaged);
+    ReopenLeague(open);
+    return false;
 }
 
 void ChooseAndLoadLeague() {

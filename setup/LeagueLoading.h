@@ -16,5 +16,6 @@ CString LeagueFolderProblem(const CString& folder);
 
 // Saves the open league and its players, then makes the folder the open
 // league: g_leagueFolder, g_league and g_allPlayers belong to it afterwards.
-// The caller has checked the folder with LeagueFolderProblem.
-void SwitchToLeague(const CString& folder);
+// A failed save or a league that the start-up reading refuses is named in a
+// message, the open league is read back and false comes back.
+bool SwitchToLeague(const CString& folder);

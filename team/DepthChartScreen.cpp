@@ -20,17 +20,6 @@ namespace {
 
 constexpr int kPinchHitters = 11;
 
-struct ViewButton {
-    int id;
-    const char* caption;
-    int left, right;
-    int mode;
-};
-const ViewButton kViews[] = {
-    {10, "Batting Stats", 10, 110, 1}, {16, "Batting Stats 2", 110, 230, 2}, {11, "Batting Ratings", 230, 340, 5},
-    {12, "Pitching Stats", 340, 460, 3}, {14, "General Info", 460, 563, 7},
-};
-
 struct Rect {
     int left, top, right, bottom;
 };
@@ -116,7 +105,7 @@ void CDepthChartScreen::Draw() {
     add({301, 570, 450, 600}, 3, "Auto Depth");
     add({451, 570, 600, 600}, 400, "Overview");
     add({601, 570, 800, 600}, ID_BACK, "Back");
-    for (const ViewButton& v : kViews) add({v.left, 60, v.right, 90}, v.id, v.caption);
+    AddListViewButtons(m_buttons, kBatterListViews, kBatterListViewCount);
     add({10, 95, 285, 115}, 8, "Reverse Order");
     add({286, 95, 563, 115}, 9, SeasonToggleCaption(*m_playerList));
     AddTeamListHeaders(m_buttons, *m_playerList);
@@ -175,12 +164,7 @@ void CDepthChartScreen::PressFocused() { PressFocusedButton(m_buttons, m_focus);
 void CDepthChartScreen::CheckClick() { CheckClickButtons(m_buttons); }
 
 void CDepthChartScreen::ShowPlayer(int playerId) {
-    CPlayer* player = m_team->FindPlayer(playerId);
-    if (!player) return;
-    CPlayerScreen* screen = new CPlayerScreen(player, m_team);
-    screen->Run();
-    delete screen;
-    Draw();
+    if (RunPlayerScreenFor(m_team, playerId)) Draw();
 }
 
 int CDepthChartScreen::SpotTop(int spot) const {
@@ -215,17 +199,11 @@ void CDepthChartScreen::ClearSpot(int spot) {
 }
 
 void CDepthChartScreen::FocusNextSpot() {
-    if (m_spot >= 5) return;
-    DrawSpotHighlight(SpotTop(m_spot), false);
-    ++m_spot;
-    DrawSpotHighlight(SpotTop(m_spot), true);
+    MoveSpotHighlight([this](int spot) { return SpotTop(spot); }, 5, m_spot, m_spot + 1);
 }
 
 void CDepthChartScreen::FocusPrevSpot() {
-    if (m_spot <= 1) return;
-    DrawSpotHighlight(SpotTop(m_spot), false);
-    --m_spot;
-    DrawSpotHighlight(SpotTop(m_spot), true);
+    MoveSpotHighlight([this](int spot) { return SpotTop(spot); }, 5, m_spot, m_spot - 1);
 }
 
 int CDepthChartScreen::ChooseSpot() {
@@ -283,32 +261,19 @@ void CDepthChartScreen::DrawOverview() {
 void CDepthChartScreen::Run() {
     bool changed = false;
     for (;;) {
-        g_pressedCommand = 0;
-        PollMouse();
-        if (MouseButtonDown()) {
-            CheckClick();
-            if (g_pressedCommand == 0) {
-                int id = m_playerList->HandleClick();
-                if (id == 0) id = SpotPlayerId(SpotAtMouse() - 1);
-                if (id != 0) ShowPlayer(id);
-            }
-        }
-        HandleButtonKey(TakeKeyDown(), m_buttons, m_focus);
+        const int clicked =
+            ReadListScreenPass(m_buttons, m_focus, *m_playerList, [this] { return SpotPlayerId(SpotAtMouse() - 1); });
+        if (clicked != 0) ShowPlayer(clicked);
         const int command = g_pressedCommand;
         if (command == ID_BACK) break;
         switch (command) {
         case 0: break;
-        case 1: {
-            DrawPromptLine("Select a player from the list.");
-            const int id = m_playerList->PickPlayer();
-            if (id != 0) {
-                DrawPromptLine("Now choose a spot.");
-                AssignSpot(ChooseSpot(), id);
+        case 1:
+            if (InsertFromList(*m_playerList, [this] { return ChooseSpot(); },
+                               [this](int spot, int id) { AssignSpot(spot, id); }))
                 changed = true;
-            }
             Draw();
             break;
-        }
         case 2:
             DrawPromptLine("Choose a spot to clear.");
             ClearSpot(ChooseSpot());
@@ -321,14 +286,6 @@ void CDepthChartScreen::Run() {
             RebuildPlayerList();
             changed = true;
             DrawSidePanel();
-            break;
-        case 8:
-            FlipSortDirection();
-            SortByColumn(g_lastSortColumn);
-            break;
-        case 9:
-            TogglePlayerListSeason(*m_playerList);
-            Draw();
             break;
         case 400:
             DrawOverview();
@@ -343,23 +300,12 @@ void CDepthChartScreen::Run() {
                 // reach past the chart's rows into the pinch runners and beyond.
                 m_position = command - 300;
                 Draw();
-            } else if (command >= 20 && command <= 139) {
-                SetSortDirectionForColumn(command);
-                SortByColumn(command);
             } else {
-                for (const ViewButton& v : kViews) {
-                    if (v.id != command) continue;
-                    m_playerList->m_mode = v.mode;
-                    Draw();
-                }
+                HandleListCommand(command, *m_playerList, kBatterListViews, kBatterListViewCount, 139,
+                                  [this](int id) { SortByColumn(id); }, [this] { Draw(); });
             }
             break;
         }
     }
-    g_pressedCommand = 0;
-    if (changed) {
-        if (AskYesNo("Save changes ?", "")) m_team->Save(m_team->m_number);
-        else m_team->Load(m_team->m_number);
-    }
-    g_pressedCommand = 0;
+    AskToSaveTeam(m_team, changed);
 }

@@ -18,16 +18,6 @@
 
 namespace {
 
-struct ViewButton {
-    int id;
-    const char* caption;
-    int left, right;
-    int mode;
-};
-const ViewButton kViews[] = {
-    {10, "Batting Stats", 10, 110, 1}, {16, "Batting Stats 2", 110, 230, 2}, {11, "Batting Ratings", 230, 340, 5},
-    {12, "Pitching Stats", 340, 460, 3}, {14, "General Info", 460, 563, 7},
-};
 
 struct SituationButton {
     const char* caption;
@@ -83,7 +73,7 @@ void CLineupScreen::Draw() {
     add(421, 570, 560, 600, 4, "Change Defense");
     add(560, 570, 700, 600, 5, "Auto lineup");
     add(701, 570, 800, 600, ID_BACK, "Back");
-    for (const ViewButton& v : kViews) add(v.left, 60, v.right, 90, v.id, v.caption);
+    AddListViewButtons(m_buttons, kBatterListViews, kBatterListViewCount);
     add(10, 95, 285, 115, 8, "Reverse Order");
     add(286, 95, 563, 115, 9, SeasonToggleCaption(*m_playerList));
     AddTeamListHeaders(m_buttons, *m_playerList);
@@ -182,12 +172,7 @@ void CLineupScreen::ChangeSpotPosition(int spot) {
 }
 
 void CLineupScreen::ShowPlayer(int playerId) {
-    CPlayer* player = m_team->FindPlayer(playerId);
-    if (!player) return;
-    CPlayerScreen* screen = new CPlayerScreen(player, m_team);
-    screen->Run();
-    delete screen;
-    Draw();
+    if (RunPlayerScreenFor(m_team, playerId)) Draw();
 }
 
 void CLineupScreen::FocusNext() { FocusNextButton(m_buttons, m_focus); }
@@ -195,49 +180,25 @@ void CLineupScreen::FocusPrev() { FocusPrevButton(m_buttons, m_focus); }
 void CLineupScreen::PressFocused() { PressFocusedButton(m_buttons, m_focus); }
 void CLineupScreen::CheckClick() { CheckClickButtons(m_buttons); }
 
-void CLineupScreen::FocusNextSpot() {
-    if (m_spot >= 9) return;
-    DrawSpotHighlight(SpotTop(m_spot), false);
-    ++m_spot;
-    DrawSpotHighlight(SpotTop(m_spot), true);
-}
-
-void CLineupScreen::FocusPrevSpot() {
-    if (m_spot <= 1) return;
-    DrawSpotHighlight(SpotTop(m_spot), false);
-    --m_spot;
-    DrawSpotHighlight(SpotTop(m_spot), true);
-}
+void CLineupScreen::FocusNextSpot() { MoveSpotHighlight(SpotTop, 9, m_spot, m_spot + 1); }
+void CLineupScreen::FocusPrevSpot() { MoveSpotHighlight(SpotTop, 9, m_spot, m_spot - 1); }
 
 void CLineupScreen::Run() {
     bool changed = false;
     for (;;) {
-        g_pressedCommand = 0;
-        PollMouse();
-        if (MouseButtonDown()) {
-            CheckClick();
-            if (g_pressedCommand == 0) {
-                int id = m_playerList->HandleClick();
-                if (id == 0) id = SpotPlayerId(SpotAtMouse() - 1);
-                if (id != 0) ShowPlayer(id);
-            }
-        }
-        HandleButtonKey(TakeKeyDown(), m_buttons, m_focus);
+        const int clicked =
+            ReadListScreenPass(m_buttons, m_focus, *m_playerList, [this] { return SpotPlayerId(SpotAtMouse() - 1); });
+        if (clicked != 0) ShowPlayer(clicked);
         const int command = g_pressedCommand;
         if (command == ID_BACK) break;
         switch (command) {
         case 0: break;
-        case 1: {
-            DrawPromptLine("Select a player from the list.");
-            const int id = m_playerList->PickPlayer();
-            if (id != 0) {
-                DrawPromptLine("Now choose a spot.");
-                InsertPlayer(ChooseSpot(), id);
+        case 1:
+            if (InsertFromList(*m_playerList, [this] { return ChooseSpot(); },
+                               [this](int spot, int id) { InsertPlayer(spot, id); }))
                 changed = true;
-            }
             Draw();
             break;
-        }
         case 2:
             DrawPromptLine("Choose a spot to clear.");
             ClearSpot(ChooseSpot());
@@ -274,35 +235,16 @@ void CLineupScreen::Run() {
             DrawLineupPanel();
             changed = true;
             break;
-        case 8:
-            FlipSortDirection();
-            SortByColumn(g_lastSortColumn);
-            break;
-        case 9:
-            TogglePlayerListSeason(*m_playerList);
-            Draw();
-            break;
         default:
             if (command >= 200 && command <= 203) {
                 m_situation = command - 200;
                 Draw();
-            } else if (command >= 20 && command <= 139) {
-                SetSortDirectionForColumn(command);
-                SortByColumn(command);
-            } else {
-                for (const ViewButton& v : kViews) {
-                    if (v.id != command) continue;
-                    m_playerList->m_mode = v.mode;
-                    Draw();
-                }
+                break;
             }
+            HandleListCommand(command, *m_playerList, kBatterListViews, kBatterListViewCount, 139,
+                              [this](int id) { SortByColumn(id); }, [this] { Draw(); });
             break;
         }
     }
-    g_pressedCommand = 0;
-    if (changed) {
-        if (AskYesNo("Save changes ?", "")) m_team->Save(m_team->m_number);
-        else m_team->Load(m_team->m_number);
-    }
-    g_pressedCommand = 0;
+    AskToSaveTeam(m_team, changed);
 }

@@ -45,16 +45,12 @@ const StaffBox kBoxes[] = {
     {"Middle Reliever", 315, 415, 10, 4}, {"Setup Reliever", 420, 480, 14, 2}, {"Closer", 485, 545, 16, 2},
 };
 
-struct ViewButton {
-    int id;
-    const char* caption;
-    int left, right;
-    int mode;
+const ListViewButton kViews[] = {
+    {12, "Pitching Stats", 10, 60, 110, 90, 3},  {15, "Pitching Stats 2", 110, 60, 230, 90, 4},
+    {13, "Pitching Ratings", 230, 60, 340, 90, 6}, {10, "Batting Stats", 340, 60, 460, 90, 1},
+    {14, "General Info", 460, 60, 563, 90, 7},
 };
-const ViewButton kViews[] = {
-    {12, "Pitching Stats", 10, 110, 3}, {15, "Pitching Stats 2", 110, 230, 4}, {13, "Pitching Ratings", 230, 340, 6},
-    {10, "Batting Stats", 340, 460, 1}, {14, "General Info", 460, 563, 7},
-};
+constexpr int kViewCount = sizeof(kViews) / sizeof(kViews[0]);
 
 }  // namespace
 
@@ -94,7 +90,7 @@ void CPitchingStaffScreen::Draw() {
     add(451, 570, 600, 600, 4, "Next Starter");
     add(601, 570, 750, 600, 5, "Rotation Size");
     add(751, 570, 800, 600, ID_BACK, "Back");
-    for (const ViewButton& v : kViews) add(v.left, 60, v.right, 90, v.id, v.caption);
+    AddListViewButtons(m_buttons, kViews, kViewCount);
     add(10, 95, 285, 115, 8, "Reverse Order");
     add(286, 95, 563, 115, 9, SeasonToggleCaption(*m_playerList));
     AddTeamListHeaders(m_buttons, *m_playerList);
@@ -175,12 +171,7 @@ void CPitchingStaffScreen::ClearSpot(int spot) {
 }
 
 void CPitchingStaffScreen::ShowPlayer(int playerId) {
-    CPlayer* player = m_team->FindPlayer(playerId);
-    if (!player) return;
-    CPlayerScreen* screen = new CPlayerScreen(player, m_team);
-    screen->Run();
-    delete screen;
-    Draw();
+    if (RunPlayerScreenFor(m_team, playerId)) Draw();
 }
 
 void CPitchingStaffScreen::FocusNext() { FocusNextButton(m_buttons, m_focus); }
@@ -188,49 +179,24 @@ void CPitchingStaffScreen::FocusPrev() { FocusPrevButton(m_buttons, m_focus); }
 void CPitchingStaffScreen::PressFocused() { PressFocusedButton(m_buttons, m_focus); }
 void CPitchingStaffScreen::CheckClick() { CheckClickButtons(m_buttons); }
 
-void CPitchingStaffScreen::FocusNextSpot() {
-    if (m_spot >= kSpots) return;
-    DrawSpotHighlight(SpotTop(m_spot), false);
-    ++m_spot;
-    DrawSpotHighlight(SpotTop(m_spot), true);
-}
-
-void CPitchingStaffScreen::FocusPrevSpot() {
-    if (m_spot <= 1) return;
-    DrawSpotHighlight(SpotTop(m_spot), false);
-    --m_spot;
-    DrawSpotHighlight(SpotTop(m_spot), true);
-}
+void CPitchingStaffScreen::FocusNextSpot() { MoveSpotHighlight(SpotTop, kSpots, m_spot, m_spot + 1); }
+void CPitchingStaffScreen::FocusPrevSpot() { MoveSpotHighlight(SpotTop, kSpots, m_spot, m_spot - 1); }
 
 void CPitchingStaffScreen::Run() {
     bool changed = false;
     for (;;) {
-        g_pressedCommand = 0;
-        PollMouse();
-        if (MouseButtonDown()) {
-            CheckClick();
-            if (g_pressedCommand == 0) {
-                int id = m_playerList->HandleClick();
-                if (id == 0) id = SpotPlayerId(SpotAtMouse());
-                if (id != 0) ShowPlayer(id);
-            }
-        }
-        HandleButtonKey(TakeKeyDown(), m_buttons, m_focus);
+        const int clicked = ReadListScreenPass(m_buttons, m_focus, *m_playerList, [this] { return SpotPlayerId(SpotAtMouse()); });
+        if (clicked != 0) ShowPlayer(clicked);
         const int command = g_pressedCommand;
         if (command == ID_BACK) break;
         switch (command) {
         case 0: break;
-        case 1: {
-            DrawPromptLine("Select a player from the list.");
-            const int id = m_playerList->PickPlayer();
-            if (id != 0) {
-                DrawPromptLine("Now choose a spot.");
-                AssignSpot(ChooseSpot(), id);
+        case 1:
+            if (InsertFromList(*m_playerList, [this] { return ChooseSpot(); },
+                               [this](int spot, int id) { AssignSpot(spot, id); }))
                 changed = true;
-            }
             Draw();
             break;
-        }
         case 2:
             DrawPromptLine("Choose a spot to clear.");
             ClearSpot(ChooseSpot());
@@ -254,32 +220,11 @@ void CPitchingStaffScreen::Run() {
             changed = true;
             Draw();
             break;
-        case 8:
-            FlipSortDirection();
-            SortByColumn(g_lastSortColumn);
-            break;
-        case 9:
-            TogglePlayerListSeason(*m_playerList);
-            Draw();
-            break;
         default:
-            if (command >= 20 && command <= 139) {
-                SetSortDirectionForColumn(command);
-                SortByColumn(command);
-                break;
-            }
-            for (const ViewButton& v : kViews) {
-                if (v.id != command) continue;
-                m_playerList->m_mode = v.mode;
-                Draw();
-            }
+            HandleListCommand(command, *m_playerList, kViews, kViewCount, 139, [this](int id) { SortByColumn(id); },
+                              [this] { Draw(); });
             break;
         }
     }
-    g_pressedCommand = 0;
-    if (changed) {
-        if (AskYesNo("Save changes ?", "")) m_team->Save(m_team->m_number);
-        else m_team->Load(m_team->m_number);
-    }
-    g_pressedCommand = 0;
+    AskToSaveTeam(m_team, changed);
 }

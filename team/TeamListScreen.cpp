@@ -2,11 +2,14 @@
 
 #include "data/Team.h"
 #include "platform/input/Messages.h"
+#include "playerscreen/PlayerScreen.h"
+#include "team/TeamScreenCommon.h"
 #include "ui/Comparators.h"
 #include "ui/PlayerList.h"
 #include "ui/PlayerListColumns.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
+#include "ui/toolkit/MessageBox.h"
 #include "ui/toolkit/Mouse.h"
 #include "ui/toolkit/Screen.h"
 
@@ -31,12 +34,6 @@ constexpr int kPitchingStats2Mode = 4;
 constexpr int kPitchingStats2FirstId = 110;
 constexpr int kPitchingStats2FirstColumn = 2;
 
-CString FieldText(const char* field, int width) {
-    int n = 0;
-    while (n < width && field[n] != '\0') ++n;
-    return CString(field, n);
-}
-
 }  // namespace
 
 void DrawTeamListScreenTop(const CTeam* team) {
@@ -59,7 +56,7 @@ void DrawTeamListScreenTop(const CTeam* team) {
     SelectFontIndex(2);
     SetTextColorIndex(6);
     SetTextAlignment(6);
-    DrawShadowText(150, 10, FieldText(team->m_city, sizeof(team->m_city)));
+    DrawShadowText(150, 10, TeamText(team->m_city, sizeof(team->m_city)));
     SetTextAlignment(0);
 }
 
@@ -82,12 +79,7 @@ void AddTeamListHeaders(CButtonArray& buttons, const CPlayerList& list) {
 
 void RedrawTeamListHeaders(CButtonArray& buttons, const CPlayerList& list) {
     HideMouse();
-    for (int i = 0; i < buttons.GetSize(); ++i) {
-        CButton* b = buttons[i];
-        if (b->Top() != list.m_top || b->Left() < list.m_left || b->Right() > list.m_right) continue;
-        b->Draw();
-        if (b->IsFocused()) b->ShowFocus();
-    }
+    RedrawListHeaders(buttons, list);
     ShowMouse();
 }
 
@@ -151,15 +143,17 @@ void DrawSpotHighlight(int top, bool on) {
     ShowMouse();
 }
 
+void MoveSpotHighlight(const SpotTopFunction& top, int count, int& cursor, int to) {
+    if (to < 1 || to > count) return;
+    DrawSpotHighlight(top(cursor), false);
+    cursor = to;
+    DrawSpotHighlight(top(cursor), true);
+}
+
 int ChoosePanelSpot(const SpotTopFunction& top, int count, int& cursor) {
     cursor = 1;
     DrawSpotHighlight(top(cursor), true);
-    auto move = [&](int to) {
-        if (to < 1 || to > count) return;
-        DrawSpotHighlight(top(cursor), false);
-        cursor = to;
-        DrawSpotHighlight(top(cursor), true);
-    };
+    auto move = [&](int to) { MoveSpotHighlight(top, count, cursor, to); };
     for (;;) {
         g_pressedCommand = 0;
         PollMouse();
@@ -177,4 +171,88 @@ int ChoosePanelSpot(const SpotTopFunction& top, int count, int& cursor) {
         default: break;
         }
     }
+}
+
+const ListViewButton kBatterListViews[] = {
+    {10, "Batting Stats", 10, 60, 110, 90, 1},  {16, "Batting Stats 2", 110, 60, 230, 90, 2},
+    {11, "Batting Ratings", 230, 60, 340, 90, 5}, {12, "Pitching Stats", 340, 60, 460, 90, 3},
+    {14, "General Info", 460, 60, 563, 90, 7},
+};
+const int kBatterListViewCount = sizeof(kBatterListViews) / sizeof(kBatterListViews[0]);
+
+void AddListViewButtons(CButtonArray& buttons, const ListViewButton* views, int count) {
+    for (int i = 0; i < count; ++i) {
+        const ListViewButton& v = views[i];
+        buttons.Add(new CButton(v.left, v.top, v.right, v.bottom, v.id, 0, v.caption));
+    }
+}
+
+int ReadListScreenPass(CButtonArray& buttons, int& focus, CPlayerList& list,
+                       const std::function<int()>& spotPlayerAtMouse) {
+    g_pressedCommand = 0;
+    PollMouse();
+    int id = 0;
+    if (MouseButtonDown()) {
+        CheckClickButtons(buttons);
+        if (g_pressedCommand == 0) {
+            id = list.HandleClick();
+            if (id == 0 && spotPlayerAtMouse) id = spotPlayerAtMouse();
+        }
+    }
+    HandleButtonKey(TakeKeyDown(), buttons, focus);
+    return id;
+}
+
+bool HandleListCommand(int command, CPlayerList& list, const ListViewButton* views, int viewCount, int lastColumn,
+                       const std::function<void(int)>& sortByColumn, const std::function<void()>& draw) {
+    if (command == 8) {
+        FlipSortDirection();
+        sortByColumn(g_lastSortColumn);
+        return true;
+    }
+    if (command == 9) {
+        TogglePlayerListSeason(list);
+        draw();
+        return true;
+    }
+    if (command >= 20 && command <= lastColumn) {
+        SetSortDirectionForColumn(command);
+        sortByColumn(command);
+        return true;
+    }
+    for (int i = 0; i < viewCount; ++i) {
+        if (views[i].id != command) continue;
+        list.m_mode = views[i].mode;
+        draw();
+        return true;
+    }
+    return false;
+}
+
+bool InsertFromList(CPlayerList& list, const std::function<int()>& chooseSpot,
+                    const std::function<void(int spot, int playerId)>& assign) {
+    DrawPromptLine("Select a player from the list.");
+    const int id = list.PickPlayer();
+    if (id == 0) return false;
+    DrawPromptLine("Now choose a spot.");
+    assign(chooseSpot(), id);
+    return true;
+}
+
+bool RunPlayerScreenFor(CTeam* team, int playerId) {
+    CPlayer* player = team->FindPlayer(playerId);
+    if (!player) return false;
+    CPlayerScreen* screen = new CPlayerScreen(player, team);
+    screen->Run();
+    delete screen;
+    return true;
+}
+
+void AskToSaveTeam(CTeam* team, bool changed) {
+    g_pressedCommand = 0;
+    if (changed) {
+        if (AskYesNo("Save changes ?", "")) team->Save(team->m_number);
+        else team->Load(team->m_number);
+    }
+    g_pressedCommand = 0;
 }

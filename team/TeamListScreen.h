@@ -13,9 +13,44 @@ class CTeam;
 // the top of the screen, the header row over the list and its sort, and the
 // spot chooser of the panel at the right.
 
-// Background, title corner, the dark blue bar with the row colour legend and
-// the team's city in the corner, on the current target.
+// Hides the mouse and starts a full drawing on the back buffer: the
+// background, the title corner, a plain dark blue bar with the row colour
+// legend in it, the white lines and the team's city in the corner.
 void DrawTeamListScreenTop(const CTeam* team);
+
+// A button that switches the list's display mode.
+struct ListViewButton {
+    int id;
+    const char* caption;
+    int left, top, right, bottom;
+    int mode;
+};
+void AddListViewButtons(CButtonArray& buttons, const ListViewButton* views, int count);
+// The views of the lists of position players (lineups, depth charts).
+extern const ListViewButton kBatterListViews[];
+extern const int kBatterListViewCount;
+
+// One pass of a list screen's loop: a click presses a button or else gives
+// the player of the list row, or of the panel spot under the pointer (when
+// the screen has one); then the keys of the screen pattern. Returns the
+// player id a click gave, 0 for none; the command is in g_pressedCommand.
+int ReadListScreenPass(CButtonArray& buttons, int& focus, CPlayerList& list,
+                       const std::function<int()>& spotPlayerAtMouse);
+// The commands every list screen shares: Reverse Order (8), the season
+// toggle (9), a view button, a column header (20..lastColumn). False when
+// the command is none of these.
+bool HandleListCommand(int command, CPlayerList& list, const ListViewButton* views, int viewCount, int lastColumn,
+                       const std::function<void(int)>& sortByColumn, const std::function<void()>& draw);
+// "Insert Player": a player picked from the list and written into the spot
+// the user then chooses. True when a player was picked.
+bool InsertFromList(CPlayerList& list, const std::function<int()>& chooseSpot,
+                    const std::function<void(int spot, int playerId)>& assign);
+
+// The player screen for a player of the team's working list, run and
+// deleted; false when he is not there.
+bool RunPlayerScreenFor(CTeam* team, int playerId);
+// On leaving after a change: Yes writes the team record, No reads it back.
+void AskToSaveTeam(CTeam* team, bool changed);
 
 // The header row on the list's top edge: "Role" (95) over a list of
 // pitchers, else "Pos" (20), then "Name" (21) and the columns of the list's
@@ -54,3 +89,5 @@ void DrawSpotHighlight(int top, bool on);
 // 1..count, Enter takes it, Esc gives 0, a click takes the spot under the
 // pointer (0 off the spots) once the button is up.
 int ChoosePanelSpot(const SpotTopFunction& top, int count, int& cursor);
+// The highlight moved to spot `to` when it lies within 1..count.
+void MoveSpotHighlight(const SpotTopFunction& top, int count, int& cursor, int to);

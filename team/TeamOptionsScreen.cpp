@@ -3,6 +3,7 @@
 #include "data/Park.h"
 #include "data/Team.h"
 #include "setup/ChooserScreens.h"
+#include "team/TeamScreenCommon.h"
 #include "ui/ParkBackground.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/Display.h"
@@ -29,12 +30,6 @@ const Tendency kTendencies[] = {
     {24, "Hook :", 400, 3},     {25, "Pitch Around :", 425, 4},
 };
 
-CString FieldText(const char* field, int width) {
-    int n = 0;
-    while (n < width && field[n] != '\0') ++n;
-    return CString(field, n);
-}
-
 void ValueText(int y, const CString& text) {
     SelectFontIndex(1);
     SetTextColorIndex(100);
@@ -60,19 +55,7 @@ CTeamOptionsScreen::CTeamOptionsScreen(CTeam* team) : m_team(team) { Draw(); }
 CTeamOptionsScreen::~CTeamOptionsScreen() { m_buttons.DeleteAll(); }
 
 void CTeamOptionsScreen::Draw() {
-    HideMouse();
-    BeginOffscreen();
-    ResetColorIndex();
-    BlitSurface(g_backgroundSurface, 0, 0, 800, 600, 1000);
-    BlitSurface(g_bmpEcke, 0, 0, 300, 50, 0);
-    BlitSurface(g_bmpEcke2, 301, 0, 499, 50, 1000);
-    g_colorIndex = 100;
-    DrawLine(0, 50, 800, 50);
-    DrawLine(300, 0, 300, 50);
-    SelectFontIndex(2);
-    SetTextColorIndex(6);
-    SetTextAlignment(6);
-    DrawShadowText(150, 10, "Team Options");
+    DrawTeamScreenFrame("Team Options");
     SetTextAlignment(0);
 
     m_buttons.DeleteAll();
@@ -92,14 +75,14 @@ void CTeamOptionsScreen::Draw() {
     BlitSurface(g_bmpSback2, 10, 300, 390, 155, 0);
     for (const Tendency& t : kTendencies) add(20, t.top, 150, t.top + 20, t.id, t.caption);
 
-    ValueText(75, FieldText(m_team->m_city, sizeof(m_team->m_city)));
-    ValueText(105, FieldText(m_team->m_nickname, sizeof(m_team->m_nickname)));
-    ValueText(135, FieldText(m_team->m_abbreviation, sizeof(m_team->m_abbreviation)));
-    ValueText(165, FieldText(m_team->m_manager, sizeof(m_team->m_manager)));
+    ValueText(75, TeamText(m_team->m_city, sizeof(m_team->m_city)));
+    ValueText(105, TeamText(m_team->m_nickname, sizeof(m_team->m_nickname)));
+    ValueText(135, TeamText(m_team->m_abbreviation, sizeof(m_team->m_abbreviation)));
+    ValueText(165, TeamText(m_team->m_manager, sizeof(m_team->m_manager)));
     ValueText(195, m_team->m_isHuman ? "Human Manager" : "Computer");
     CPark park;
     park.Load(m_team->m_homePark);
-    ValueText(225, FieldText(park.m_name, sizeof(park.m_name)));
+    ValueText(225, TeamText(park.m_name, sizeof(park.m_name)));
     for (const Tendency& t : kTendencies) ValueText(t.top, TendencyLabel(t.index, m_team->m_strategy[t.index]));
     SetTextColorIndex(6);
     DrawShadowText(20, 300, "Managerial Tendencies :");

@@ -4,7 +4,6 @@
 #include "data/League.h"
 #include "data/Team.h"
 #include "platform/input/Messages.h"
-#include "playerscreen/PlayerScreen.h"
 #include "reports/MinorLeagueReport.h"
 #include "reports/ReportFile.h"
 #include "reports/TeamBattingReport.h"
@@ -18,6 +17,7 @@
 #include "team/TeamListScreen.h"
 #include "ui/Comparators.h"
 #include "team/TeamOptionsScreen.h"
+#include "team/TeamScreenCommon.h"
 #include "team/TeamSubScreens.h"
 #include "ui/ParkBackground.h"
 #include "ui/PlayerList.h"
@@ -41,16 +41,18 @@ const Place kCommands[] = {
     {3, "Depth Charts", 200, 570, 300, 600},   {4, "Transactions", 300, 570, 400, 600},
     {5, "News/Reports", 400, 570, 500, 600},   {6, "Schedule", 500, 570, 570, 600},
     {300, "Front Office", 570, 570, 670, 600}, {7, "Setup", 670, 570, 750, 600},
-    {ID_BACK, "Back", 750, 570, 800, 600},     {10, "Batting Stats", 100, 90, 200, 120},
-    {11, "Batting Ratings", 200, 90, 320, 120}, {12, "Pitching Stats", 320, 90, 430, 120},
-    {13, "Pitching Ratings", 430, 90, 550, 120}, {14, "General Info", 550, 90, 653, 120},
+    {ID_BACK, "Back", 750, 570, 800, 600},
     {15, "Active", 400, 60, 450, 80},          {16, "AAA", 450, 60, 500, 80},
     {17, "AA", 500, 60, 550, 80},              {18, "A", 550, 60, 600, 80},
     {19, "All", 600, 60, 653, 80},             {8, "Reverse Order", 100, 125, 370, 145},
 };
 
-// The view each of the buttons 10..14 shows.
-const int kViewOfButton[5] = {1, 5, 3, 6, 7};
+const ListViewButton kViews[] = {
+    {10, "Batting Stats", 100, 90, 200, 120, 1},    {11, "Batting Ratings", 200, 90, 320, 120, 5},
+    {12, "Pitching Stats", 320, 90, 430, 120, 3},   {13, "Pitching Ratings", 430, 90, 550, 120, 6},
+    {14, "General Info", 550, 90, 653, 120, 7},
+};
+constexpr int kViewCount = sizeof(kViews) / sizeof(kViews[0]);
 // The list kinds by roster level: active, AAA, AA, A, the whole organisation.
 const int kListKinds[CTeamScreen::kLevels] = {0, 1, 2, 3, 5};
 
@@ -74,10 +76,14 @@ const TeamReport kReports[11] = {
     {nullptr, WriteMinorLeagueReport, nullptr, "Minor Leagues"},
 };
 
-CString FieldText(const char* field, int width) {
-    int n = 0;
-    while (n < width && field[n] != '\0') ++n;
-    return CString(field, n);
+// A screen of the team, created on it, run and deleted; the pointer holds it
+// meanwhile.
+template <class Screen>
+void RunOnTeam(Screen*& holder, CTeam* team) {
+    holder = new Screen(team);
+    holder->Run();
+    delete holder;
+    holder = nullptr;
 }
 
 }  // namespace
@@ -112,8 +118,8 @@ void CTeamScreen::RebuildPlayerLists() {
 }
 
 CString CTeamScreen::RecordLine() const {
-    return FieldText(m_team->m_city, sizeof(m_team->m_city)) + " " +
-           FieldText(m_team->m_nickname, sizeof(m_team->m_nickname)) + " Record : " + IntToText(m_team->m_wins) +
+    return TeamText(m_team->m_city, sizeof(m_team->m_city)) + " " +
+           TeamText(m_team->m_nickname, sizeof(m_team->m_nickname)) + " Record : " + IntToText(m_team->m_wins) +
            "-" + IntToText(m_team->m_losses) + ", " + FormatFixed(m_team->m_winPct, 3) +
            " pct.   Position in Division : " + IntToText(m_team->m_divisionPosition);
 }
@@ -125,42 +131,37 @@ CString CTeamScreen::RosterTitle() const {
         const int limit = g_league ? g_league->m_activeRosterLimit : 0;
         return "Active Roster (" + IntToText(m_team->CountActive()) + "/" + IntToText(limit) + ")";
     }
-    case 1: return "AAA " + FieldText(m_team->m_aaaAffiliate, sizeof(m_team->m_aaaAffiliate)) + " Roster (" + rows + ")";
-    case 2: return "AA " + FieldText(m_team->m_aaAffiliate, sizeof(m_team->m_aaAffiliate)) + " Roster (" + rows + ")";
-    case 3: return "A " + FieldText(m_team->m_aAffiliate, sizeof(m_team->m_aAffiliate)) + " Roster (" + rows + ")";
+    case 1: return "AAA " + TeamText(m_team->m_aaaAffiliate, sizeof(m_team->m_aaaAffiliate)) + " Roster (" + rows + ")";
+    case 2: return "AA " + TeamText(m_team->m_aaAffiliate, sizeof(m_team->m_aaAffiliate)) + " Roster (" + rows + ")";
+    case 3: return "A " + TeamText(m_team->m_aAffiliate, sizeof(m_team->m_aAffiliate)) + " Roster (" + rows + ")";
     default: return "Full Roster (" + rows + ")";
     }
 }
 
 void CTeamScreen::AddButtons() {
-    for (const Place& p : kCommands)
+    // The bottom row and Back, then the views, the levels and Reverse Order.
+    for (int i = 0; i < 9; ++i) {
+        const Place& p = kCommands[i];
         m_buttons.Add(new CButton(p.left, p.top, p.right, p.bottom, p.id, 0, p.caption));
+    }
+    AddListViewButtons(m_buttons, kViews, kViewCount);
+    for (int i = 9; i < static_cast<int>(sizeof(kCommands) / sizeof(kCommands[0])); ++i) {
+        const Place& p = kCommands[i];
+        m_buttons.Add(new CButton(p.left, p.top, p.right, p.bottom, p.id, 0, p.caption));
+    }
     m_buttons.Add(new CButton(370, 125, 653, 145, 9, 0, SeasonToggleCaption(*CurrentList())));
 }
 
 void CTeamScreen::Draw() {
-    HideMouse();
-    BeginOffscreen();
-    ResetColorIndex();
-    BlitSurface(g_backgroundSurface, 0, 0, 800, 600, 1000);
-    BlitSurface(g_bmpEcke, 0, 0, 300, 50, 0);
-    BlitSurface(g_bmpEcke2, 301, 0, 499, 50, 1000);
-    g_colorIndex = 100;
-    DrawLine(0, 50, 800, 50);
-    DrawLine(300, 0, 300, 50);
+    DrawTeamScreenFrame(TeamText(m_team->m_city, sizeof(m_team->m_city)));
     SelectFontIndex(1);
     SetTextAlignment(0);
     SetTextColorIndex(6);
     DrawShadowText(310, 5, RecordLine());
     SelectFontIndex(6);
     SetTextColorIndex(12);
-    DrawShadowText(310, 25, "Controlled by : " + FieldText(m_team->m_manager, sizeof(m_team->m_manager)) + " " +
+    DrawShadowText(310, 25, "Controlled by : " + TeamText(m_team->m_manager, sizeof(m_team->m_manager)) + " " +
                                 (m_team->m_isHuman ? "(Human)" : "(Computer)"));
-    SelectFontIndex(2);
-    SetTextColorIndex(6);
-    SetTextAlignment(6);
-    DrawShadowText(150, 10, FieldText(m_team->m_city, sizeof(m_team->m_city)));
-
     m_buttons.DeleteAll();
     AddButtons();
     g_colorIndex = 4;
@@ -189,12 +190,16 @@ void CTeamScreen::SortByColumn(int id) {
 void CTeamScreen::ShowTeamReports(int report) {
     if (report < 1 || report > 10) return;
     const TeamReport& r = kReports[report];
-    const CString city = FieldText(m_team->m_city, sizeof(m_team->m_city));
+    const CString city = TeamText(m_team->m_city, sizeof(m_team->m_city));
     CString file;
     if (r.newsStem) {
         file = g_appFolder + g_leagueFolder + "\\" + r.newsStem + IntToText(m_team->m_number) + ".txt";
     } else {
         r.write(m_team);
+        // The writers leave the working list as they used it (some with the
+        // active roster alone); the lists made again after the report must
+        // hold the whole organisation.
+        m_team->LoadOrganization();
         file = ReportFilePath();
     }
     const CString title = r.titleAfterCity ? city + r.titleAfterCity : CString(r.fixedTitle);
@@ -205,12 +210,7 @@ void CTeamScreen::ShowTeamReports(int report) {
 }
 
 void CTeamScreen::ShowPlayer(int playerId) {
-    CPlayer* player = m_team->FindPlayer(playerId);
-    if (!player) return;
-    CPlayerScreen* screen = new CPlayerScreen(player, m_team);
-    screen->Run();
-    delete screen;
-    Draw();
+    if (RunPlayerScreenFor(m_team, playerId)) Draw();
 }
 
 void CTeamScreen::FocusNext() { FocusNextButton(m_buttons, m_focusIndex); }
@@ -240,94 +240,61 @@ void CTeamScreen::Run() {
         }
         const int command = g_pressedCommand;
         if (command == ID_BACK) break;
+        // The record number as the screen was opened: an imported team file
+        // is written back where it was read, whatever number it carries.
         const int number = m_team->m_number;
+        // After a sub-screen: the lists made again where it may have moved
+        // players, the full redraw, and the team written where it may have
+        // changed it.
+        auto after = [&](bool rebuild, bool save) {
+            g_pressedCommand = 0;
+            if (rebuild) RebuildPlayerLists();
+            Draw();
+            if (save) m_team->Save(number);
+        };
         switch (command) {
         case 0: break;
         case 1:
-            m_pitchingStaffScreen = new CPitchingStaffScreen(m_team);
-            m_pitchingStaffScreen->Run();
-            delete m_pitchingStaffScreen;
-            m_pitchingStaffScreen = nullptr;
-            g_pressedCommand = 0;
-            Draw();
-            m_team->Save(number);
+            RunOnTeam(m_pitchingStaffScreen, m_team);
+            after(false, true);
             break;
         case 2:
-            m_lineupScreen = new CLineupScreen(m_team);
-            m_lineupScreen->Run();
-            delete m_lineupScreen;
-            m_lineupScreen = nullptr;
-            g_pressedCommand = 0;
-            Draw();
-            m_team->Save(number);
+            RunOnTeam(m_lineupScreen, m_team);
+            after(false, true);
             break;
         case 3:
-            m_depthChartScreen = new CDepthChartScreen(m_team);
-            m_depthChartScreen->Run();
-            delete m_depthChartScreen;
-            m_depthChartScreen = nullptr;
-            g_pressedCommand = 0;
-            Draw();
-            m_team->Save(number);
+            RunOnTeam(m_depthChartScreen, m_team);
+            after(false, true);
             break;
         case 4:
             RunTransactionsScreen(m_team);
-            g_pressedCommand = 0;
-            RebuildPlayerLists();
-            Draw();
-            m_team->Save(number);
+            after(true, true);
             break;
         case 5:
             ShowTeamReports(ChooseTeamReport());
-            g_pressedCommand = 0;
-            RebuildPlayerLists();
-            Draw();
+            after(true, false);
             break;
         case 6:
             RunTeamScheduleScreen(m_team);
-            g_pressedCommand = 0;
-            Draw();
+            after(false, false);
             break;
         case 7:
-            m_teamOptionsScreen = new CTeamOptionsScreen(m_team);
-            m_teamOptionsScreen->Run();
-            delete m_teamOptionsScreen;
-            m_teamOptionsScreen = nullptr;
-            g_pressedCommand = 0;
-            RebuildPlayerLists();
-            Draw();
-            m_team->Save(number);
+            RunOnTeam(m_teamOptionsScreen, m_team);
+            after(true, true);
             break;
         case 300:
             RunFrontOfficeScreen(m_team);
-            g_pressedCommand = 0;
-            RebuildPlayerLists();
-            Draw();
-            m_team->Save(number);
-            break;
-        case 8:
-            FlipSortDirection();
-            SortByColumn(g_lastSortColumn);
-            g_pressedCommand = 0;
-            break;
-        case 9:
-            TogglePlayerListSeason(*CurrentList());
-            Draw();
+            after(true, true);
             break;
         default:
-            if (command >= 10 && command <= 14) {
-                CurrentList()->m_mode = kViewOfButton[command - 10];
-                g_pressedCommand = 0;
-                Draw();
-            } else if (command >= 15 && command <= 19) {
+            if (command >= 15 && command <= 19) {
                 m_rosterLevel = command - 15;
                 Draw();
-                g_pressedCommand = 0;
-            } else if (command >= 20 && command <= 109) {
-                SetSortDirectionForColumn(command);
-                SortByColumn(command);
-                g_pressedCommand = 0;
+            } else {
+                HandleListCommand(command, *CurrentList(), kViews, kViewCount, 109,
+                                  [this](int id) { SortByColumn(id); }, [this] { Draw(); });
             }
+            g_pressedCommand = 0;
             break;
         }
     }

@@ -31,4 +31,19 @@ TEST_F(QuitRequest, ClosingTheWindowDuringAGameQuitsItAndLeavesThePlayersAsTheyW
     EndQuitRequest();
 }
 
+// Closed while a human side's cards are being set before the game: their
+// screens close, the game is quit before its first pitch, and the players are
+// as they were.
+TEST_F(QuitRequest, ClosingTheWindowDuringTheGamesSetUpQuitsItBeforeThePitch) {
+    std::vector<std::vector<unsigned char>> before;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) before.push_back(g_allPlayers[i]->RecordBytes());
+    // Away team 1, home team 2, the home side's substitutions to the human,
+    // Continue; then the close on the starter's screen.
+    backend.Click(145, 150).Click(145, 171).Click(330, 295).Click(400, 527).CloseWindowStep();
+    RunExhibitionGame();
+    EXPECT_TRUE(QuitRequested());
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) EXPECT_TRUE(g_allPlayers[i]->RecordBytes() == before[i]) << i;
+    EndQuitRequest();
+}
+
 }  // namespace

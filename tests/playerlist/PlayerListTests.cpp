@@ -276,6 +276,7 @@ TEST_F(PlayerListTest, PickEndsOnTheLastPlayerEscAndClicks) {
     EXPECT_EQ(g_pressedCommand, 0);
     backend.Click(300, 171 + 31);
     EXPECT_EQ(list.PickPlayer(), list.m_rows[1]->m_id);
+    EXPECT_EQ(list.m_cursorRow, 1);  // the frame went to the row clicked
     backend.Click(300, 580);  // below the list
     EXPECT_EQ(list.PickPlayer(), 0);
     backend.Click(750, 200);  // right of it

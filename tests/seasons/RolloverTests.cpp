@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "draft/DraftState.h"
 #include "season/SeasonEvents.h"
 #include "season/SeasonReset.h"
 #include "tests/seasons/SeasonEventsTestSupport.h"
@@ -177,6 +178,52 @@ TEST_F(RolloverTest, ExpiringContractsAtTheSeasonsEnd) {
     EXPECT_EQ(extended->m_contract.m_salary, 2000000);
     EXPECT_EQ(extended->m_contract.m_years, 3);
     EXPECT_FALSE(extended->m_isFreeAgent);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RolloverTest, TheMoveToTheNextYearRetiresAgesAndOrdersTheRookieDraft) {
+    LoadSmallLeague();
+    CPlayer* veteran = Member(2, false, 0);
+    veteran->m_age = 43;  // 44 at his birthday, which falls in the off-season
+    veteran->m_birthMonth = 1;
+    veteran->m_birthDay = 1;
+    CPlayer* unsignedAgent = nullptr;
+    for (int i = 0; i < g_allPlayers.GetSize() && !unsignedAgent; ++i)
+        if (g_allPlayers[i]->m_isFreeAgent) unsignedAgent = g_allPlayers[i];
+    ASSERT_NE(unsignedAgent, nullptr);
+    unsignedAgent->m_seasonsUnsigned = 3;  // a fourth season end without a team
+    const int veteranId = veteran->m_id;
+    const int agentId = unsignedAgent->m_id;
+    // Team 3 had the worst season and picks first.
+    const double pcts[5] = {0, 0.600, 0.550, 0.400, 0.500};
+    for (int t = 1; t <= 4; ++t) {
+        auto team = Team(t);
+        team->m_winPct = pcts[t];
+        team->Save(t);
+    }
+    const int year = g_league->m_year;
+
+    g_league->ProceedToNextYear();
+
+    EXPECT_EQ(g_league->m_year, year + 1);
+    EXPECT_TRUE(g_league->m_rookieDraftPending);
+    EXPECT_TRUE(g_allPlayers[veteranId - 1]->m_retired);
+    EXPECT_TRUE(g_allPlayers[agentId - 1]->m_retired);
+    EXPECT_TRUE(IsNotOnTeam(*Team(2), veteranId));
+    EXPECT_GE(ReadRetiredCount(), 2);
+    const auto news = Lines("NEWS/lnews.txt");
+    EXPECT_EQ(std::count(news.begin(), news.end(), "1    " + Abbreviation(2) + ": " + Name(g_allPlayers[veteranId - 1]) + " retires ..."), 1);
+    CDraftState draft;
+    draft.Load();
+    EXPECT_EQ(draft.m_rounds, 5);
+    EXPECT_EQ(draft.m_order[0], 3);
+    EXPECT_EQ(draft.m_order[1], 4);
+    EXPECT_EQ(draft.m_order[3], 1);
+    const auto history = Lines("NEWS/this1.txt");
+    EXPECT_EQ(std::count(history.begin(), history.end(), "6 Year " + std::to_string(year + 1) + " Recap :"), 1);
 }
 
 }  // namespace

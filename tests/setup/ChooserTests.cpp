@@ -190,7 +190,16 @@ TEST_F(LeagueLoading, ADamagedLeagueIsRefusedAndTheOpenOneStaysOpen) {
     team->m_organization[3] = 40000;
     team->Save(2);
     g_leagueFolder = "TEST.LG";
-    EXPECT_FALSE(LeagueFolderProblem("OTHER.LG").IsEmpty());
+    // Found by the start-up's reading, after the open league was saved: it is
+    // read back.
+    g_allPlayers[0]->m_age = 39;
+    backend.Key(VK_RETURN).Key(VK_RETURN);
+    ChooseAndLoadLeague();
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_EQ(g_leagueFolder, CString("TEST.LG"));
+    ASSERT_EQ(g_allPlayers.GetSize(), ownPlayers);
+    EXPECT_EQ(g_allPlayers[0]->m_age, 39);
+    EXPECT_EQ(FieldString(g_league->m_name, 25), CString("Fixture League"));
     EXPECT_TRUE(LeagueFolderProblem("TEST.LG").IsEmpty());
     EXPECT_FALSE(LeagueFolderProblem("MISSING.LG").IsEmpty());
 }

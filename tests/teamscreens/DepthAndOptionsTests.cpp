@@ -153,3 +153,40 @@ TEST_F(TeamScreensTest, TeamImportOfAMissingOrDamagedFileChangesNothing) {
     EXPECT_TRUE(backend.ScriptDone());
     EXPECT_EQ(EncodeRecord(*team, CTeam::kSize), before);
 }
+
+#include "team/LineupScreen.h"
+#include "team/PitchingStaffScreen.h"
+
+namespace {
+
+bool NamesInOrder(const CPlayerList& list, bool descending) {
+    for (int i = 1; i < list.m_rows.GetSize(); ++i) {
+        const CString a = list.m_rows[i - 1]->LastName();
+        const CString b = list.m_rows[i]->LastName();
+        if (descending ? TextLess(a, b) : TextLess(b, a)) return false;
+    }
+    return true;
+}
+
+// "Name" sorts A to Z, Reverse Order Z to A, and leaving asks nothing.
+template <class Screen>
+void CheckNameSortAndReverse(CHeadlessBackend& backend, CTeam* team) {
+    Screen screen(team);
+    backend.Click(90, 130).Click(147, 105).KeyDown(VK_ESCAPE);
+    screen.Run();
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_EQ(g_lastSortColumn, 21);
+    EXPECT_EQ(g_sortDescending, 1);
+    EXPECT_TRUE(NamesInOrder(*screen.m_playerList, true));
+    backend.Click(90, 130).KeyDown(VK_ESCAPE);
+    screen.Run();
+    EXPECT_TRUE(NamesInOrder(*screen.m_playerList, false));
+}
+
+}  // namespace
+
+TEST_F(TeamScreensTest, EveryListScreenSortsByNameAndReverses) {
+    CheckNameSortAndReverse<CPitchingStaffScreen>(backend, team.get());
+    CheckNameSortAndReverse<CLineupScreen>(backend, team.get());
+    CheckNameSortAndReverse<CDepthChartScreen>(backend, team.get());
+}

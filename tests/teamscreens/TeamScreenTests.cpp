@@ -1,3 +1,4 @@
+#include "app/MainMenu.h"
 #include "reports/ReportFile.h"
 #include "season/LeagueScreen.h"
 #include "team/TeamChoosers.h"
@@ -31,7 +32,7 @@ bool SortedByName(const CPlayerList& list, bool descending) {
 
 }  // namespace
 
-TEST_F(TeamScreensTest, LeagueScreenTeamOpensTheTeamScreenAndBackLeavesTheRecordAlone) {
+TEST_F(TeamScreensTest, MainMenuLeadsThroughTheLeagueScreenToTheTeamScreenAndBackWritesNothing) {
     // Where the league screen shows team 1.
     int x = 0, y = 0;
     {
@@ -44,12 +45,12 @@ TEST_F(TeamScreensTest, LeagueScreenTeamOpensTheTeamScreenAndBackLeavesTheRecord
     }
     ASSERT_NE(y, 0);
     const std::vector<unsigned char> before = EncodeRecord(*LoadTeam(1), CTeam::kSize);
-    // Open team 1, sort its roster by name, reverse it, look at AAA, then
-    // Back twice.
-    backend.Click(x, y);
+    // From the main menu's "Continue League" open team 1, sort its roster
+    // by name, reverse it, look at AAA, then Back to the menu and quit.
+    backend.Click(175, 82).Click(x, y);
     backend.Click(180, 160).Click(200, 135).Click(475, 70);
-    backend.Key(VK_ESCAPE).KeyDown(VK_ESCAPE);
-    EnterLeague();
+    backend.Key(VK_ESCAPE).Key(VK_ESCAPE).KeyDown(VK_ESCAPE);
+    RunMainMenu();
     EXPECT_TRUE(backend.ScriptDone());
     EXPECT_EQ(g_lastSortColumn, 21);
     EXPECT_EQ(EncodeRecord(*LoadTeam(1), CTeam::kSize), before) << "Back writes nothing";
@@ -160,6 +161,7 @@ TEST_F(TeamScreensTest, StatsToggleNamesTheOtherSeason) {
 
 TEST_F(TeamScreensTest, ReportsShowInTheViewerAndTheListsAreRebuilt) {
     CTeamScreen screen(team.get());
+    const int organisation = screen.m_rosterLists[4]->m_rows.GetSize();
     backend.Click(277, 160).Key(VK_ESCAPE);  // "HR": descending
     screen.Run();
     ASSERT_EQ(g_sortDescending, 1);
@@ -172,6 +174,8 @@ TEST_F(TeamScreensTest, ReportsShowInTheViewerAndTheListsAreRebuilt) {
     screen.Run();
     EXPECT_TRUE(backend.ScriptDone());
     EXPECT_EQ(g_sortDescending, 0) << "rebuilt lists sort ascending";
+    EXPECT_EQ(screen.m_rosterLists[4]->m_rows.GetSize(), organisation) << "the whole organisation after a report";
+    EXPECT_GT(screen.m_rosterLists[1]->m_rows.GetSize(), 0);
     EXPECT_TRUE(FileExists(ReportFilePath()));
 }
 
