@@ -6,8 +6,11 @@
 #include "data/Startup.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/WindowsApi.h"
+#include "platform/files/Folder.h"
+#include "platform/input/InputSource.h"
 #include "platform/video/MessageBox.h"
 #include "ui/ParkBackground.h"
+#include "ui/SaveFailure.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
@@ -65,6 +68,11 @@ void ShutdownGraphics() {
 int WinMain(void* instance, void*, char*, int showCommand) {
     SeedRandomFromClock();
     SetProgramFolder();
+    // Two copies on one program folder would write the same league files.
+    if (!TakeFolderLock(g_appFolder + "trebane.lck")) {
+        MessageBoxA(nullptr, "TREBANE is already running in this folder.", "TREBANE", MB_OK);
+        return -7;
+    }
     ChooseLeagueFolder();
 
     const int result = InitApp(instance, showCommand);
@@ -84,12 +92,20 @@ int WinMain(void* instance, void*, char*, int showCommand) {
     // nor written.
     const bool leagueRead = ReadLeague();
 
-    if (leagueRead) RunMainMenu();
+    if (leagueRead) {
+        try {
+            RunMainMenu();
+        } catch (const CQuitRequest&) {
+            // The window was closed or the program told to end, on some screen:
+            // it ends as the main menu's Quit ends it.
+            EndQuitRequest();
+        }
+    }
 
     ResetColorIndex();
     if (leagueRead) {
         ShowPleaseWait("SAVING LEAGUE");
-        WriteLeague();
+        if (!WriteLeague()) SayFailedSave();
     }
     ResetColorIndex();
     BeginOffscreen();

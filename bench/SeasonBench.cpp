@@ -8,7 +8,8 @@
 // Builds the default league with its generated 162-game schedule in a fresh
 // folder under /tmp, reads it as start-up does and plays the seasons. Prints
 // one line per season and the median and spread (min..max) of the seconds
-// per regular season and per simulated day of the regular season.
+// per regular season (wall clock and processor time) and per simulated day
+// of the regular season.
 
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -96,20 +98,23 @@ int main(int argc, char** argv) {
     g_league->m_noticeTradeOffers = 0;
     CrtSrand(seed);
 
-    std::vector<double> perSeason, perDay;
+    std::vector<double> perSeason, perDay, cpuPerSeason;
     CSeasonDriver driver;
     for (int s = 1; s <= seasons; ++s) {
         const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpuStart = std::clock();
         const bool regular = driver.PlayRegularSeason();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         const int days = driver.m_daysSimulated;
         ClearGameNotes();
         const bool post = regular && driver.PlayPostseason();
-        std::printf("season %d (%d): regular season %.3f s over %d days (%.4f s a day), champion %d%s\n", s,
-                    g_league->m_year, seconds, days, days ? seconds / days : 0.0, g_league->m_championTeam,
+        std::printf("season %d (%d): regular season %.3f s (%.3f s of processor time) over %d days (%.4f s a day), champion %d%s\n",
+                    s, g_league->m_year, seconds, cpu, days, days ? seconds / days : 0.0, g_league->m_championTeam,
                     post ? "" : "  [did not finish]");
         std::fflush(stdout);
         perSeason.push_back(seconds);
+        cpuPerSeason.push_back(cpu);
         if (days > 0) perDay.push_back(seconds / days);
         if (!post) break;
         if (s < seasons) {
@@ -120,6 +125,7 @@ int main(int argc, char** argv) {
     }
     Summary("seconds per regular season", perSeason);
     Summary("seconds per simulated day", perDay);
+    Summary("processor seconds per regular season", cpuPerSeason);
 
     g_allPlayers.DeleteAll();
     g_injuryTypes.DeleteAll();

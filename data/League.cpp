@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/files/File.h"
+#include "platform/files/SaveUnit.h"
 #include "ui/helpers/Helpers.h"
 
 CLeague::CLeague()
@@ -50,16 +51,10 @@ void LoadSetup() {
     g_leagueFolder = CString(reinterpret_cast<const char*>(field), length);
 }
 
-void WriteRecordBytes(const char* path, long long offset, const unsigned char* bytes, int size) {
-    CFile file;
-    if (!file.Open(path, CFile::modeWrite | CFile::modeCreate | CFile::modeNoTruncate | CFile::typeBinary)) return;
-    if (file.Seek(offset, CFile::begin) != offset) return;
-    file.Write(bytes, static_cast<unsigned>(size));
+bool WriteRecordBytes(const char* path, long long offset, const unsigned char* bytes, int size) {
+    return WriteFileBytes(path, offset, bytes, size);
 }
 
 void ReadRecordBytes(const char* path, long long offset, unsigned char* bytes, int size) {
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return;
-    if (file.Seek(offset, CFile::begin) != offset) return;
-    file.Read(bytes, static_cast<unsigned>(size));
+    ReadFileBytes(path, offset, bytes, size);
 }

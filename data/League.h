@@ -258,6 +258,10 @@ public:
     void RenumberSchedule();
     void ShuffleScheduleTeams();
     void EraseSchedule();
+
+    // The computer general managers of every team (team/GeneralManager.cpp).
+    void OfferContractExtensions();
+    void RunComputerTransactions();
 };
 
 extern CLeague* g_league;
@@ -269,14 +273,16 @@ void LoadSetup();
 // Fixed-size record files: a write opens the file without truncating it (or
 // creates it) and writes the record at offset, a gap being filled with zeros;
 // a read does nothing when the file is missing and otherwise reads what is
-// there, leaving the rest of the buffer as it was.
-void WriteRecordBytes(const char* path, long long offset, const unsigned char* bytes, int size);
+// there, leaving the rest of the buffer as it was. While a save unit is open
+// both work on the unit's copy (platform/files/SaveUnit.h). A write that
+// fails returns false.
+bool WriteRecordBytes(const char* path, long long offset, const unsigned char* bytes, int size);
 void ReadRecordBytes(const char* path, long long offset, unsigned char* bytes, int size);
 
 template <class T>
-void SaveRecordAt(const char* path, long long offset, const T& record, int size) {
+bool SaveRecordAt(const char* path, long long offset, const T& record, int size) {
     std::vector<unsigned char> bytes = EncodeRecord(record, size);
-    WriteRecordBytes(path, offset, bytes.data(), size);
+    return WriteRecordBytes(path, offset, bytes.data(), size);
 }
 
 template <class T>

@@ -1,12 +1,14 @@
 #include "data/Player.h"
 
 #include <algorithm>
+#include <string>
 #include <cstring>
 #include <vector>
 
 #include "data/Globals.h"
 #include "data/RecordCodec.h"
 #include "platform/files/File.h"
+#include "platform/files/SaveUnit.h"
 #include "ui/helpers/Helpers.h"
 
 CPlayerArray g_allPlayers;
@@ -24,21 +26,82 @@ const char* const kRetiredFile = "retired.dat";
 // would write over the count, so it reads and writes nothing.
 bool ValidRecordNumber(int n) { return n >= 1; }
 
+// What players.dat holds of each player, as hashes of its 64-byte blocks: a
+// save writes only the blocks that changed. A simulated day changes about a
+// hundred bytes of each of two thousand players; writing their whole records
+// moved twenty megabytes a day.
+const int kBlock = 64;
+const int kBlocks = (CPlayer::RECORD_SIZE + kBlock - 1) / kBlock;
+std::vector<uint64_t> g_savedBlocks;  // kBlocks per record number
+std::vector<uint8_t> g_savedKnown;    // by record number
+std::string g_savedPath;              // the file they describe
+
+// The hashes describe one file; another league's file starts unknown.
+void KeepHashesFor(const CString& path) {
+    if (g_savedPath == path.str()) return;
+    g_savedKnown.clear();
+    g_savedBlocks.clear();
+    g_savedPath = path.str();
+}
+
+uint64_t BlockHash(const unsigned char* bytes, int size) {
+    uint64_t hash = 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(size);
+    int i = 0;
+    for (; i + 8 <= size; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
+        hash ^= hash >> 32;
+    }
+    for (; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001B3ull;
+    return hash;
+}
+
+void NoteSavedRecord(int n, const std::vector<unsigned char>& bytes, std::vector<bool>* changed) {
+    if (static_cast<int>(g_savedKnown.size()) <= n) {
+        g_savedKnown.resize(static_cast<size_t>(n) + 1, 0);
+        g_savedBlocks.resize(g_savedKnown.size() * kBlocks, 0);
+    }
+    const bool known = g_savedKnown[n] != 0;
+    uint64_t* saved = &g_savedBlocks[static_cast<size_t>(n) * kBlocks];
+    for (int b = 0; b < kBlocks; ++b) {
+        const int size = std::min<int>(kBlock, CPlayer::RECORD_SIZE - b * kBlock);
+        const uint64_t hash = BlockHash(bytes.data() + b * kBlock, size);
+        if (changed) (*changed)[b] = !known || hash != saved[b];
+        saved[b] = hash;
+    }
+    g_savedKnown[n] = 1;
+}
+
 bool WriteRecordBytes(const char* fileName, int n, const std::vector<unsigned char>& bytes) {
     if (!ValidRecordNumber(n)) return false;
-    CString path = LeagueFilePath(fileName);
-    CFile file;
-    if (!file.Open(path, CFile::modeWrite | CFile::modeCreate | CFile::modeNoTruncate | CFile::typeBinary)) return false;
-    // A seek past the end extends the file; the gap reads back as zeros.
-    if (file.Seek(static_cast<long long>(n) * CPlayer::RECORD_SIZE, CFile::begin) < 0) return false;
-    return file.Write(bytes.data(), static_cast<unsigned>(bytes.size()));
+    const CString path = LeagueFilePath(fileName);
+    const long long start = static_cast<long long>(n) * CPlayer::RECORD_SIZE;
+    if (std::strcmp(fileName, kPlayerRecordFile) != 0)
+        return WriteFileBytes(path, start, bytes.data(), static_cast<int>(bytes.size()));
+    KeepHashesFor(path);
+    std::vector<bool> changed(kBlocks);
+    NoteSavedRecord(n, bytes, &changed);
+    bool ok = true;
+    for (int b = 0; b < kBlocks;) {
+        if (!changed[b]) {
+            ++b;
+            continue;
+        }
+        int end = b + 1;
+        while (end < kBlocks && changed[end]) ++end;
+        const int from = b * kBlock, to = std::min<int>(end * kBlock, CPlayer::RECORD_SIZE);
+        if (!WriteFileBytes(path, start + from, bytes.data() + from, to - from)) ok = false;
+        b = end;
+    }
+    // A failed write leaves the disk unknown: the next save writes it whole.
+    if (!ok) g_savedKnown[n] = 0;
+    return ok;
 }
 
 int ReadCount(const char* fileName) {
-    CFile file;
-    if (!file.Open(LeagueFilePath(fileName), CFile::modeRead | CFile::typeBinary)) return 0;
     unsigned char bytes[4] = {};
-    if (file.Read(bytes, 4) < 4) return 0;
+    if (ReadFileBytes(LeagueFilePath(fileName), 0, bytes, 4) < 4) return 0;
     int32_t count = 0;
     CRecordDecoder(bytes, 4).Field(0, count);
     if (count < 0) return 0;
@@ -46,11 +109,9 @@ int ReadCount(const char* fileName) {
 }
 
 void WriteCount(const char* fileName, int count) {
-    CFile file;
-    if (!file.Open(LeagueFilePath(fileName), CFile::modeWrite | CFile::modeCreate | CFile::modeNoTruncate | CFile::typeBinary)) return;
     unsigned char bytes[4] = {};
     CRecordEncoder(bytes, 4).Field(0, static_cast<int32_t>(count));
-    file.Write(bytes, 4);
+    WriteFileBytes(LeagueFilePath(fileName), 0, bytes, 4);
 }
 
 }  // namespace
@@ -60,12 +121,14 @@ void WriteCount(const char* fileName, int count) {
 // keep the object's values.
 bool ReadPlayerRecord(const char* fileName, int n, CPlayer& player) {
     if (!ValidRecordNumber(n)) return false;
-    CFile file;
-    if (!file.Open(LeagueFilePath(fileName), CFile::modeRead | CFile::typeBinary)) return false;
-    if (file.Seek(static_cast<long long>(n) * CPlayer::RECORD_SIZE, CFile::begin) < 0) return false;
     std::vector<unsigned char> bytes(CPlayer::RECORD_SIZE, 0);
-    unsigned got = file.Read(bytes.data(), CPlayer::RECORD_SIZE);
-    if (got == 0) return false;
+    const int got = ReadFileBytes(LeagueFilePath(fileName), static_cast<long long>(n) * CPlayer::RECORD_SIZE,
+                                  bytes.data(), CPlayer::RECORD_SIZE);
+    if (got <= 0) return false;
+    if (got == CPlayer::RECORD_SIZE && std::strcmp(fileName, kPlayerRecordFile) == 0) {
+        KeepHashesFor(LeagueFilePath(fileName));
+        NoteSavedRecord(n, bytes, nullptr);
+    }
     if (got < CPlayer::RECORD_SIZE) {
         // A record cut short by the end of the file keeps what the player
         // held beyond it.
@@ -100,6 +163,12 @@ std::vector<unsigned char> CPlayer::RecordBytes() const { return EncodeRecord(*t
 void CPlayer::ReadRecordBytes(const unsigned char* bytes) {
     DecodeRecord(*this, bytes, RECORD_SIZE);
     ClampLogCounts();
+}
+
+void ForgetSavedPlayers() {
+    g_savedKnown.clear();
+    g_savedBlocks.clear();
+    g_savedPath.clear();
 }
 
 void CPlayer::Save(int n) { WriteRecordBytes(kPlayerRecordFile, n, EncodeRecord(*this, RECORD_SIZE)); }

@@ -438,6 +438,9 @@ extern CPlayerArray g_retiredPlayers;
 // missing or shorter than four bytes), and its writer (the file is created
 // when missing; the rest of it is kept).
 int ReadPlayerCount();
+// Makes the next save of every player write his whole record (a league was
+// opened, or its player file replaced).
+void ForgetSavedPlayers();
 void WritePlayerCount(int count);
 
 // The same operations on retired.dat.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -62,7 +63,11 @@ private:
     }
     void Put(int offset, uint64_t value, int width) {
         Check(offset, width);
-        for (int i = 0; i < width; ++i) m_buffer[offset + i] = static_cast<unsigned char>(value >> (8 * i));
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(m_buffer + offset, &value, static_cast<size_t>(width));  // the low bytes, in file order
+        } else {
+            for (int i = 0; i < width; ++i) m_buffer[offset + i] = static_cast<unsigned char>(value >> (8 * i));
+        }
     }
     unsigned char* m_buffer;
     int m_size;
@@ -110,7 +115,11 @@ private:
     uint64_t Get(int offset, int width) const {
         Check(offset, width);
         uint64_t value = 0;
-        for (int i = 0; i < width; ++i) value |= static_cast<uint64_t>(m_buffer[offset + i]) << (8 * i);
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&value, m_buffer + offset, static_cast<size_t>(width));
+        } else {
+            for (int i = 0; i < width; ++i) value |= static_cast<uint64_t>(m_buffer[offset + i]) << (8 * i);
+        }
         return value;
     }
     const unsigned char* m_buffer;

@@ -9,6 +9,7 @@
 #include "platform/crt/Random.h"
 #include "platform/files/File.h"
 #include "platform/files/Path.h"
+#include "platform/files/SaveUnit.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/MessageBox.h"
 
@@ -91,6 +92,9 @@ CString FindLeagueDamage() {
 }  // namespace
 
 CString ReadLeagueData() {
+    // A save cut short by a kill or a crash is finished, or forgotten, first.
+    RecoverJournal(g_appFolder + g_leagueFolder);
+    ForgetSavedPlayers();
     delete g_league;
     g_league = new CLeague;
     g_league->Load();
@@ -125,7 +129,8 @@ bool ReadLeague() {
     return false;
 }
 
-void WriteLeague() {
+bool WriteLeague() {
+    BeginSaveUnit(g_appFolder + g_leagueFolder);
     if (g_league) {
         g_league->Save();
         delete g_league;
@@ -134,4 +139,5 @@ void WriteLeague() {
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Save(i + 1);
     g_allPlayers.DeleteAll();
     g_injuryTypes.DeleteAll();
+    return EndSaveUnit();
 }

@@ -46,6 +46,7 @@ bool ReadLeague();
 // The highest player id in the organisation lists of teams 1..team count.
 int HighestOrganizationId();
 
-// Writes league.dat and every player, then frees the league, the players and
-// the injury table.
-void WriteLeague();
+// Writes league.dat and every player, all or nothing, then frees the league,
+// the players and the injury table. False when the save failed
+// (LastFailedSave names the file); the files then hold the last complete save.
+bool WriteLeague();

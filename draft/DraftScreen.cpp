@@ -11,6 +11,7 @@
 #include "platform/input/Messages.h"
 #include "playerscreen/PlayerScreen.h"
 #include "reports/PlayerPoolReport.h"
+#include "team/TeamScreen.h"
 #include "ui/Comparators.h"
 #include "ui/PlayerListColumns.h"
 #include "ui/ReportViewer.h"

@@ -12,6 +12,7 @@
 #include "data/Team.h"
 #include "game/InningTable.h"
 #include "platform/files/File.h"
+#include "platform/input/InputSource.h"
 #include "platform/text/CObject.h"
 #include "platform/text/CString.h"
 #include "records/RecordBook.h"
@@ -325,6 +326,9 @@ public:
     int m_pbpSpeed = 0;
     int m_battedBallType = 0;
     uint8_t m_quit = 0;
+    // A request to end the program waits for the game: its state is saved
+    // only at its end.
+    CQuitHold m_quitHold;
     uint8_t m_playHandled = 0;
     uint8_t m_rbiRunScored = 0;
     uint8_t m_decidingGame = 0;

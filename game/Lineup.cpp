@@ -326,6 +326,10 @@ void CGame::ChangePitcher(int side) {
     }
     m_inningStrikeouts = 0;
     if (side == m_fieldingSide && !m_humanSubstitutions[side] && m_outs < 3) m_pitchingChangePending = 1;
+    // A human's change is not announced as the computer's are; the game log
+    // still names the pitcher who takes over during the half inning.
+    if (side == m_fieldingSide && m_humanSubstitutions[side] && m_outs < 3 && g_league && g_league->m_writeGameLogs)
+        LogPitchingChange();
     m_pitcherBattedFor[side] = 0;
     m_substituteChosen = 0;
 }

@@ -8,6 +8,13 @@
 
 void CGame::PlayGame() {
     if (!m_readyToPlay) return;
+    // The program was told to end while the game was being set up: it is
+    // quit before its first pitch.
+    if (QuitRequested()) {
+        m_quit = 1;
+        m_gameOver = 0;
+        return;
+    }
     if (g_league->m_writeGameLogs) {
         WriteLogLine("~");
         LogHalfInningHeader(0);

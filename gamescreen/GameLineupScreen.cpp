@@ -7,8 +7,10 @@
 #include "gamescreen/BullpenPanel.h"
 #include "gamescreen/GameScreen.h"
 #include "gamescreen/LaterScreens.h"
+#include "platform/input/InputSource.h"
 #include "platform/input/Messages.h"
 #include "playerscreen/PlayerScreen.h"
+#include "team/TeamChoosers.h"
 #include "ui/Comparators.h"
 #include "ui/PlayerList.h"
 #include "ui/helpers/Helpers.h"
@@ -370,7 +372,16 @@ void CGameLineupScreen::Run() {
                 }
             }
         }
-        HandleButtonKey(TakeKeyDown(), m_buttons, m_focusIndex);
+        // Up and down (and the mouse wheel) scroll the list, which holds more
+        // players than it shows; left and right move the focus.
+        const int key = TakeKeyDown();
+        if (key == VK_UP || key == VK_DOWN) {
+            if (key == VK_UP) m_playerList->ScrollUp();
+            else m_playerList->ScrollDown();
+            RedrawButtonsOverList();
+            continue;
+        }
+        HandleButtonKey(key, m_buttons, m_focusIndex);
         const int command = g_pressedCommand;
         if (command == 0) continue;
         if (command == ID_BACK) {
@@ -431,6 +442,9 @@ void CGameLineupScreen::Run() {
 }
 
 bool CGameLineupScreen::CheckBeforeClosing() {
+    // The program is ending: the game will be quit before a pitch, so an
+    // unfinished card does not hold the screen open.
+    if (QuitRequested()) return true;
     bool ok = true;
     auto refuse = [&](const char* first, const char* second) {
         ShowMessage(first, second);

@@ -7,6 +7,7 @@
 #include "gamescreen/LaterScreens.h"
 #include "gamescreen/SimUntilScreen.h"
 #include "narration/PlayEvents.h"
+#include "platform/input/InputSource.h"
 #include "platform/input/Messages.h"
 #include "playerscreen/PlayerScreen.h"
 #include "ui/helpers/Helpers.h"
@@ -66,6 +67,13 @@ int CGame::RunGameScreen() {
         case VK_RIGHT:
         case VK_DOWN: FocusNext(); break;
         default: break;
+        }
+        // The program is ending: the game is quit as by its own Quit, without
+        // a result, and deleting it leaves the league as it was.
+        if (QuitRequested()) {
+            m_quit = 1;
+            m_gameOver = 0;
+            return 11;
         }
         const int command = g_pressedCommand;
         if (command == 0) continue;

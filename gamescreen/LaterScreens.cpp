@@ -1,6 +1,6 @@
 // Stand-ins for screens of other parts of the program that the game screens
-// open: the park chooser, the position chooser and the
-// team chooser. Each does the least the game screens need.
+// open: the park chooser and the team chooser. Each does the least the game
+// screens need.
 
 #include "gamescreen/LaterScreens.h"
 
@@ -24,6 +24,11 @@ namespace {
 // A full screen of buttons under a title; the pressed id, or 0 after Esc
 // when Esc is allowed.
 int RunChooser(const char* title, CButtonArray& buttons, bool escapable) {
+    // The buttons go also when a request to end the program leaves the loop.
+    struct CDeleteButtons {
+        CButtonArray& buttons;
+        ~CDeleteButtons() { buttons.DeleteAll(); }
+    } owner{buttons};
     int focus = 0;
     if (buttons.GetSize() > 0) buttons[0]->ShowFocus();
     ShowMouse();
@@ -40,7 +45,6 @@ int RunChooser(const char* title, CButtonArray& buttons, bool escapable) {
     }
     const int chosen = g_pressedCommand == ID_BACK ? 0 : g_pressedCommand;
     (void)title;
-    buttons.DeleteAll();
     g_pressedCommand = 0;
     return chosen;
 }
@@ -70,28 +74,6 @@ int ChoosePark() {
         buttons.Add(new CButton(left, top, left + 250, top + 35, n, 0, name));
     }
     return RunChooser("CHOOSE PARK", buttons, false);
-}
-
-int ChoosePlayerPosition(const CString& shortName, bool offerPitcher, bool offerDh) {
-    HideMouse();
-    g_colorIndex = 1;
-    FillRectangle(180, 240, 620, 280);
-    g_colorIndex = 5;
-    FillRectangle(180, 280, 620, 340);
-    g_colorIndex = 100;
-    DrawFrame(180, 240, 620, 340);
-    SelectFontIndex(3);
-    SetTextColorIndex(6);
-    SetTextAlignment(0);
-    DrawShadowText(190, 250, "Position for " + shortName + " :");
-    CButtonArray buttons;
-    int x = 190;
-    for (int code = 1; code <= 10; ++code) {
-        if ((code == 1 && !offerPitcher) || (code == 10 && !offerDh)) continue;
-        buttons.Add(new CButton(x, 300, x + 38, 322, code, 0, PositionAbbrev(code)));
-        x += 42;
-    }
-    return RunChooser("", buttons, true);
 }
 
 int ChooseTeam(const CString& title) {

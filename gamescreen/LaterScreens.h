@@ -12,10 +12,6 @@ class CTeam;
 // ignored.
 int ChoosePark();
 
-// "Position for <name> :" with the position buttons; the code 1..10, or 0
-// after Esc.
-int ChoosePlayerPosition(const CString& shortName, bool offerPitcher, bool offerDh);
-
 // A chooser of one team of the league under the given title; the team
 // number 1... There is no way out without a choice (0 only for a league
 // without teams).

@@ -4,7 +4,7 @@
 #include "data/Team.h"
 #include "players/NameLists.h"
 #include "players/RatingMakers.h"
-#include "team/ContractStandIns.h"
+#include "team/Contracts.h"
 #include "team/PositionGroups.h"
 #include "team/RosterLevels.h"
 #include "ui/toolkit/MessageBox.h"

@@ -8,7 +8,7 @@
 #include "data/Team.h"
 #include "players/Scouting.h"
 #include "playerscreen/PlayerScreenText.h"
-#include "team/ContractStandIns.h"
+#include "team/NegotiateContractScreen.h"
 #include "ui/TextPage.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"

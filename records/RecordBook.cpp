@@ -4,6 +4,7 @@
 
 #include "data/RecordCodec.h"
 #include "platform/files/File.h"
+#include "platform/files/SaveUnit.h"
 #include "platform/text/CString.h"
 #include "ui/helpers/Helpers.h"
 
@@ -13,26 +14,17 @@ extern CString g_leagueFolder;
 
 static CString RecordBookPath() { return g_appFolder + g_leagueFolder + "\\records.dat"; }
 
+// Both go through the save unit: a simulated day reads the book from memory
+// after its first game and writes it once, at the day's end.
 void CRecordBook::Load() {
-    CString path = RecordBookPath();
-    if (!FileExists(path)) return;
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return;
     std::vector<unsigned char> bytes = EncodeRecord(*this, RECORD_BOOK_SIZE);
-    file.Read(bytes.data(), RECORD_BOOK_SIZE);
-    file.Close();
+    if (ReadFileBytes(RecordBookPath(), 0, bytes.data(), RECORD_BOOK_SIZE) <= 0) return;
     DecodeRecord(*this, bytes.data(), RECORD_BOOK_SIZE);
 }
 
 void CRecordBook::Save() {
     std::vector<unsigned char> bytes = EncodeRecord(*this, RECORD_BOOK_SIZE);
-    CString path = RecordBookPath();
-    CFile file;
-    unsigned flags = CFile::modeWrite | CFile::typeBinary;
-    if (!FileExists(path)) flags |= CFile::modeCreate;
-    if (!file.Open(path, flags)) return;
-    file.Write(bytes.data(), RECORD_BOOK_SIZE);
-    file.Close();
+    WriteFileBytes(RecordBookPath(), 0, bytes.data(), RECORD_BOOK_SIZE);
 }
 
 CTeamRecords* CRecordBook::TeamBlock(int teamNumber) {

@@ -1,12 +1,16 @@
 #include "reports/FinancialReports.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "data/League.h"
 #include "data/Team.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportTeams.h"
-#include "reports/ReportsStandIns.h"
+#include "game/InjuryText.h"
+#include "team/PositionGroups.h"
+#include "team/RosterLevels.h"
 #include "ui/helpers/Helpers.h"
 
 namespace {
@@ -50,7 +54,7 @@ void WriteFinanceBlock(FILE* file, const CTeam& t) {
     const int lastRevenue =
         t.m_lastYearAttendanceRevenue + t.m_lastYearBroadcastRevenue + t.m_lastYearMerchandisingRevenue;
     fputs(TwoFigures("3    Total Revenue         : $ ", revenue, lastRevenue), file);
-    fputs(TwoFigures("3    Payroll               : $ ", GetPayroll(t), t.m_lastYearPayroll), file);
+    fputs(TwoFigures("3    Payroll               : $ ", static_cast<int>(std::min<long long>(t.GetPayroll(), INT32_MAX)), t.m_lastYearPayroll), file);
     fputs(TwoFigures("3    Total + / -           : $ ", revenue - t.m_playerExpenses, lastRevenue - t.m_lastYearPayroll),
           file);
     fputs(kRule, file);

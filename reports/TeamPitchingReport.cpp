@@ -7,7 +7,6 @@
 #include "data/Team.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportTeams.h"
-#include "reports/ReportsStandIns.h"
 #include "ui/helpers/Helpers.h"
 
 namespace {
@@ -31,21 +30,30 @@ CString Table1Cells(const Line& p) {
            Count(p.m_strikeouts, 3);
 }
 
-CString Table2Cells(const CSeasonPitching& p) {
+// The season block keeps no RBI of its own: they are counted against right-
+// and left-handed batters.
+int SeasonRbiAgainst(const CPlayer& player) {
+    return player.m_pitchingVsRight.m_rbiAgainst + player.m_pitchingVsLeft.m_rbiAgainst;
+}
+
+CString Table2Cells(const CPlayer& player) {
+    const CSeasonPitching& p = player.m_seasonPitching;
     return Count(p.m_battersFaced, 4) + Count(p.m_atBatsAgainst, 4) + Count(p.m_hits, 3) + Count(p.m_doubles, 2) +
-           Count(p.m_triples, 2) + Count(p.m_homeRuns, 2) + Count(SeasonRbiAgainst(p), 3) + Count(p.m_hitBatsmen, 2) +
+           Count(p.m_triples, 2) + Count(p.m_homeRuns, 2) + Count(SeasonRbiAgainst(player), 3) + Count(p.m_hitBatsmen, 2) +
            Count(p.m_stolenBasesAllowed, 2) + Count(p.m_caughtStealing, 2) + Count(p.m_wildPitches, 2) +
            Count(p.m_balks, 2) + Count(p.m_doublePlaysInduced, 2);
 }
 
-CString Table3Cells(const CSeasonPitching& p) {
+CString Table3Cells(const CPlayer& player) {
+    const CSeasonPitching& p = player.m_seasonPitching;
     return Count(p.m_completeGames, 2) + Rate(p.m_completeGamePct, 1, 5) + Count(p.m_shutouts, 3) +
            Count(p.m_qualityStarts, 2) + Rate(p.m_qualityStartPct, 1, 4) + Count(p.m_saveOpportunities, 3) +
            Count(p.m_blownSaves, 2) + Rate(p.m_savePct * 100, 1, 5) + Count(p.m_reliefAppearances, 3) +
            Count(p.m_gamesFinished, 2) + Rate(p.m_componentEra, 2, 5);
 }
 
-CString Table4Cells(const CSeasonPitching& p) {
+CString Table4Cells(const CPlayer& player) {
+    const CSeasonPitching& p = player.m_seasonPitching;
     return Rate(p.m_baserunnersPer9, 1, 4) + Rate(p.m_hitsPer9, 1, 4) + Rate(p.m_strikeoutsPer9, 1, 4) +
            Rate(p.m_walksPer9, 1, 4) + Count(p.m_runnersLeft, 3) + Count(p.m_runnersLeftScored, 3) +
            Rate(p.m_runnersLeftScoredPct, 1, 5) + Count(p.m_inheritedRunners, 3) + Count(p.m_inheritedRunnersScored, 3) +
@@ -58,17 +66,17 @@ CString HandCells(const CPitchingLine& p) {
            Rate(p.m_averageAgainst, 3, 5) + Rate(p.m_onBasePctAgainst, 3, 5) + Rate(p.m_sluggingAgainst, 3, 5);
 }
 
-CString SeasonTable1(const CSeasonPitching& p) {
-    return Table1Cells(p);
+CString SeasonTable1(const CPlayer& player) {
+    return Table1Cells(player.m_seasonPitching);
 }
 
 void WriteSeasonTable(FILE* file, const CTeam& team, const char* header, int cellWidth,
-                      CString (*cells)(const CSeasonPitching&)) {
+                      CString (*cells)(const CPlayer&)) {
     fputs(header, file);
     for (int i = 0; i < team.m_roster.GetSize(); ++i) {
         const CPlayer& p = *team.m_roster.GetAt(i);
         if (p.m_seasonPitching.m_battersFaced == 0) continue;
-        fputs(PlayerCellText(p, cellWidth) + cells(p.m_seasonPitching) + "\n", file);
+        fputs(PlayerCellText(p, cellWidth) + cells(p) + "\n", file);
     }
 }
 

@@ -5,6 +5,10 @@
 
 namespace {
 
+// Earned runs charged before the pitcher got anyone out: no innings to divide
+// by, but far from a perfect mark. The highest ERA the columns show.
+constexpr double kEraWithoutOuts = 99.99;
+
 int MonthIndex() {
     int month = g_league ? g_league->m_month : 4;
     if (month < 4) month = 4;
@@ -48,6 +52,8 @@ void PitchingLineRates(CPitchingLine& line) {
     if (line.m_innings != 0 || line.m_thirds != 0) {
         double ip = line.m_innings + line.m_thirds * 0.333;
         line.m_era = line.m_earnedRuns * 9 / ip;
+    } else if (line.m_earnedRuns > 0) {
+        line.m_era = kEraWithoutOuts;
     }
     PitchingAverages(line);
 }
@@ -124,6 +130,8 @@ void UpdateSeasonPitchingRates(CPlayer* player, bool home) {
         s.m_walksPer9 = s.m_walks * 9 / ip;
         s.m_strikeoutsPer9 = s.m_strikeouts * 9 / ip;
         s.m_baserunnersPer9 = (s.m_hits + s.m_hitBatsmen + s.m_walks) * 9 / ip;
+    } else if (s.m_earnedRuns > 0) {
+        s.m_era = kEraWithoutOuts;
     }
     if (s.m_atBatsAgainst != 0) {
         s.m_averageAgainst = static_cast<double>(s.m_hits) / s.m_atBatsAgainst;

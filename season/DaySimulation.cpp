@@ -6,10 +6,12 @@
 #include "data/Player.h"
 #include "data/Team.h"
 #include "game/Game.h"
+#include "platform/files/SaveUnit.h"
 #include "platform/input/InputSource.h"
 #include "season/Bracket.h"
 #include "season/ScheduleScreen.h"
 #include "season/Standings.h"
+#include "ui/SaveFailure.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/helpers/NameTables.h"
 #include "ui/toolkit/Display.h"
@@ -34,6 +36,8 @@ void CLeagueCalendarScreen::StoreResult(CGame* game, CScheduledGame& slot) {
 
 void CLeagueCalendarScreen::PlayGame(int slot, int simulate) {
     if (slot < 0 || slot >= CScheduleDay::kSlots) return;
+    // A game played from the schedule is saved, all or nothing, when it ends.
+    BeginSaveUnit(g_appFolder + g_leagueFolder);
     CScheduleDay* day = new CScheduleDay;
     day->Load(m_shownDay);
     CScheduledGame& entry = day->m_games[slot];
@@ -52,6 +56,7 @@ void CLeagueCalendarScreen::PlayGame(int slot, int simulate) {
     day->Save(m_shownDay);
     if (AreAllGamesPlayed(*day) && m_shownDay == g_league->m_currentDay) g_league->AdvanceDay();
     delete day;
+    EndSaveUnitOrSay();
 }
 
 void CLeagueCalendarScreen::SimulateDay() {
@@ -63,6 +68,9 @@ void CLeagueCalendarScreen::SimulateDay() {
         m_interrupt = 1;
         return;
     }
+    // The day is saved once, all or nothing, at its end: a kill loses at most
+    // the day in progress.
+    BeginSaveUnit(g_appFolder + g_leagueFolder);
     CScheduleDay* day = new CScheduleDay;
     day->Load(today);
     for (int slot = 0; slot < CScheduleDay::kSlots; ++slot) {
@@ -104,6 +112,17 @@ void CLeagueCalendarScreen::SimulateDay() {
     day->Save(today);
     if (AreAllGamesPlayed(*day)) g_league->AdvanceDay();
     delete day;
+    // A longer simulation keeps its players in memory; the day's changes to
+    // them go with the day's save, so that the players agree with the
+    // schedule and the standings whenever the simulation is cut short.
+    if (g_multiDaySim)
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Save(i + 1);
+    // Inside a longer simulation the day waits for the operating system only;
+    // its end waits for the disk.
+    if (!EndSaveUnitOrSay(!g_multiDaySim)) {
+        m_interrupt = 1;
+        return;
+    }
     DrawSimulationProgress();
     if (!m_interrupt) CheckKeyPressed();
 }
@@ -129,7 +148,9 @@ void CLeagueCalendarScreen::SimulateDays(EndCondition end) {
     }
     m_shownDay = g_league->m_currentDay;
     g_multiDaySim = false;
+    BeginSaveUnit(g_appFolder + g_leagueFolder);
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Save(i + 1);
+    EndSaveUnitOrSay();
 }
 
 void CLeagueCalendarScreen::SimulateWeek() { SimulateDays(EndCondition::Week); }

@@ -21,6 +21,7 @@
 #include "season/SeasonStandIns.h"
 #include "team/TradeOffers.h"
 #include "season/Standings.h"
+#include "team/TeamScreen.h"
 #include "ui/ParkBackground.h"
 #include "ui/ReportViewer.h"
 #include "ui/helpers/Helpers.h"

@@ -1,6 +1,7 @@
 // League-wide computer and finance tasks: the all-players draft, new team
 // finances, the contracts at a season's end and the position groups' strength.
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -11,9 +12,11 @@
 #include "data/Team.h"
 #include "draft/DraftState.h"
 #include "platform/files/File.h"
-#include "reports/ReportsStandIns.h"
+#include "game/InjuryText.h"
+#include "team/PositionGroups.h"
+#include "team/RosterLevels.h"
 #include "season/SeasonEvents.h"
-#include "team/ContractStandIns.h"
+#include "team/Contracts.h"
 #include "ui/Comparators.h"
 #include "ui/helpers/Helpers.h"
 
@@ -96,7 +99,7 @@ void CLeague::SetNewLeagueFinances() {
             team->m_lastYearAttendance = 2300000;
         }
         team->m_ticketPrice = 7;
-        team->m_lastYearPayroll = GetPayroll(*team);
+        team->m_lastYearPayroll = static_cast<int32_t>(std::min<long long>(team->GetPayroll(), INT32_MAX));
         team->m_lastYearAttendanceRevenue =
             RoundHalfUp(static_cast<double>(team->m_lastYearAttendance) * team->m_ticketPrice) + RandomInt(100000) - 50000;
         int broadcasting = RoundHalfUp((static_cast<double>(team->m_lastYearPayroll) - team->m_lastYearAttendanceRevenue) * 0.75) +

@@ -317,7 +317,7 @@ void CLeague::ProceedToNextYear() {
         for (int number = 1; number <= m_teamCount; ++number) {
             CTeam* team = new CTeam;
             team->Load(number);
-            UpdateFanLoyaltyAndMarket(team);
+            team->UpdateFanLoyaltyAndMarket();
             team->Save(number);
             delete team;
         }

@@ -217,6 +217,7 @@ void CLeagueCalendarScreen::Run() {
             if (m_shownDay == g_league->m_currentDay) {
                 DrawSimulationProgress();
                 SimulateDay();
+                m_shownDay = g_league->m_currentDay;  // a day played through moves on with the date
             } else {
                 ShowMessage("This is not the current", "day, it can't be simmed.");
             }
@@ -256,7 +257,14 @@ void CLeagueCalendarScreen::Run() {
                 ShowMessage("Game Logs are disabled !", "Check the Sim-Options.");
             }
         }
+        // The redraw gives the focus to the first button; it stays where it was.
+        const int focus = m_focusIndex;
         Draw();
+        if (focus > 0 && focus < m_buttons.GetSize()) {
+            m_buttons[0]->HideFocus();
+            m_focusIndex = focus;
+            m_buttons[focus]->ShowFocus();
+        }
         g_pressedCommand = 0;
     } while (g_pressedCommand != ID_BACK);
 }

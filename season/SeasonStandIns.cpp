@@ -15,17 +15,7 @@
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/MessageBox.h"
 
-// The computer general managers make no moves.
-void OfferContractExtensions() {}
-void RunComputerTransactions() {}
-// The fans and the market stay as they were.
-void UpdateFanLoyaltyAndMarket(CTeam*) {}
 // No list of real rookies can be read yet: the year's rookies are generated
 // as in a later year, so the rookie draft still has a pool.
 void ImportRealRookies() { GenerateRookies(); }
 
-namespace {
-void NotBuiltYet(const char* what) { ShowMessage(CString(what) + " is not built yet.", ""); }
-}  // namespace
-
-void RunTeamScreen(CTeam*) { NotBuiltYet("The team screen"); }

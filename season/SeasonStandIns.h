@@ -1,24 +1,15 @@
 #pragma once
 
 // What the league hub calls of parts of the program that are not here yet:
-// season events (awards, all-star game, contracts), the team screen,
-// history and hall of fame. Each does the least the hub needs and is replaced
-// by the real routine when its part lands.
+// the computer general managers' moves and the rollover's neighbours. Each
+// does the least the hub needs and is replaced by the real routine when its
+// part lands.
 
 #include "platform/text/CString.h"
 
 class CPlayer;
 class CTeam;
 
-// Season events.
-void OfferContractExtensions();
-void RunComputerTransactions();
-
-// The rollover's neighbours: the fans' and market's yearly update (rosters
-// and contracts) and the real rookies' import (league creation).
-void UpdateFanLoyaltyAndMarket(CTeam* team);
+// The rollover's neighbour: the real rookies' import (league creation).
 void ImportRealRookies();
-
-// Screens of other parts, opened from the league screen.
-void RunTeamScreen(CTeam* team);
 

@@ -205,17 +205,34 @@ bool FillDefenseSlots(const CTeam* team, bool withDh) {
             }
         }
     }
+    // Ten tries find a player rated for the open slot; after that anybody
+    // will do there, preferably one whom no other open slot needs. The
+    // count is kept per slot, so a slot nobody is rated for does not let
+    // unrated players into the slots after it.
+    int tries = 0, lastOpen = 0;
     for (int pass = 1;; ++pass) {
         const int open = FirstOpenDefenseSlot(withDh);
         if (open == 0) break;
         if (pass > 100) return false;
-        for (int i = 0; i < list.GetSize(); ++i) {
+        tries = open == lastOpen ? tries + 1 : 1;
+        lastOpen = open;
+        CPlayer* chosen = nullptr;
+        for (int i = 0; i < list.GetSize() && !chosen; ++i) {
             CPlayer* p = list[i];
             if (IsInDefenseSlots(p->m_id)) continue;
-            if (pass <= 10 && open != 10 && Rating(p, open) == 0) continue;
-            g_defenseSlots[open] = p;
-            break;
+            if (tries <= 10 && open != 10 && Rating(p, open) == 0) continue;
+            if (tries > 10) {
+                bool neededElsewhere = false;
+                for (int other = open + 1; other <= 9; ++other)
+                    neededElsewhere = neededElsewhere || (!IsDefenseSlotFilled(other) && Rating(p, other) > 0);
+                if (neededElsewhere) continue;
+            }
+            chosen = p;
         }
+        if (!chosen && tries > 10)
+            for (int i = 0; i < list.GetSize() && !chosen; ++i)
+                if (!IsInDefenseSlots(list[i]->m_id)) chosen = list[i];
+        if (chosen) g_defenseSlots[open] = chosen;
     }
     if (withDh) SwapWithDesignatedHitter();
     for (int a = 2; a <= 9; ++a)

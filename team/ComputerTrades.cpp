@@ -5,7 +5,6 @@
 #include "data/Player.h"
 #include "data/Team.h"
 #include "team/PositionGroups.h"
-#include "team/TradeStandIns.h"
 #include "team/Trades.h"
 #include "ui/Comparators.h"
 #include "ui/helpers/Helpers.h"
@@ -165,7 +164,7 @@ int PickThrowIn(CTeam* giver, CTeam* receiver, const CTradeProposal& proposal) {
 
 void RunComputerTrades() {
     if (!g_league || !g_league->m_computerTradesOn) return;
-    ComputeLeagueGroupStrengthsStandIn();
+    g_league->ComputeGroupStrengths();
     int passes = 1, chance = 70;
     if (g_league->m_month == 7 && g_league->m_dayOfMonth >= 28) {
         passes = 4;

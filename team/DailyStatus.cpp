@@ -69,8 +69,10 @@ void UpdatePitcherFatigue(CPlayer* player, bool pitchedToday) {
     const int load = window[1] + window[2] + window[3] + window[4];
     const bool starter = player->m_pitcherRole == 1;
     const int stamina = starter ? player->m_starterStamina : player->m_relieverStamina;
-    if (stamina >= 0 && stamina <= 5)
-        player->m_pitchLimit = static_cast<uint16_t>(starter ? kStarterLimits[stamina] : kRelieverLimits[stamina]);
+    // A rating beyond the scale (an edited or imported record) counts as the
+    // top of it: a limit left from another day or role would be no limit.
+    const int rating = stamina < 0 ? 0 : stamina > 5 ? 5 : stamina;
+    player->m_pitchLimit = static_cast<uint16_t>(starter ? kStarterLimits[rating] : kRelieverLimits[rating]);
 
     uint8_t& status = player->m_gameStatus;
     if (load >= player->m_pitchLimit) {

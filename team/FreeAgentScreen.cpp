@@ -10,7 +10,7 @@
 #include "players/PlayerGeneration.h"
 #include "playerscreen/PlayerScreen.h"
 #include "reports/PlayerPoolReport.h"
-#include "team/ContractStandIns.h"
+#include "team/NegotiateContractScreen.h"
 #include "team/TeamScreenCommon.h"
 #include "ui/ReportViewer.h"
 #include "ui/toolkit/Display.h"

@@ -14,7 +14,7 @@
 #include "team/Roster.h"
 #include "team/TeamScreenCommon.h"
 #include "team/TradeScreen.h"
-#include "team/TradeStandIns.h"
+#include "team/TeamChoosers.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"

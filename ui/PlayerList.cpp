@@ -257,6 +257,16 @@ int CPlayerList::PickPlayer() {
         if (MouseButtonDown()) {
             const int id = HandleClick();
             if (id != 0 || MouseY() > m_bottom || MouseX() > m_right) {
+                // The frame goes to the row picked, so it shows who was chosen.
+                for (int r = 0; id != 0 && r < kVisibleRows && m_firstRow + r < m_rows.GetSize(); ++r) {
+                    if (m_rows.GetAt(m_firstRow + r)->m_id != id || r == m_cursorRow) continue;
+                    HideMouse();
+                    DrawCursorFrame(m_cursorRow, 0);
+                    m_cursorRow = r;
+                    DrawCursorFrame(m_cursorRow, 2);
+                    ShowMouse();
+                    break;
+                }
                 WaitMouseRelease();
                 return id;
             }

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -113,4 +114,16 @@ bool CreateFolder(const char* path) {
     if (::mkdir(real.c_str(), 0755) != 0) return false;
     if (missing) NoteCreated(real);
     return true;
+}
+
+bool TakeFolderLock(const char* path) {
+    const int fd = ::open(ResolvePath(path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A folder where the lock file cannot be made is not shared by a second
+    // copy that could write there either.
+    if (fd < 0) return true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    return true;  // the descriptor stays open: the lock lasts as long as the process
 }

@@ -28,3 +28,7 @@ bool CopyFileTo(const char* source, const char* destination, bool failIfExists);
 
 // Creates one folder; fails when it (or a case-insensitive twin) exists.
 bool CreateFolder(const char* path);
+
+// Locks the file at path (made when missing) for as long as the process runs.
+// False when another process holds it.
+bool TakeFolderLock(const char* path);

@@ -1,6 +1,12 @@
 #include "platform/input/InputSource.h"
 
+#include <csignal>
+
+#include "platform/input/Messages.h"
+
 namespace {
+volatile std::sig_atomic_t g_quitRequested = 0;
+int g_quitHolds = 0;
 CInputSource* g_inputSource = nullptr;
 const char* g_waitingScreen = "";
 PointerProbe g_pointerProbe = nullptr;
@@ -11,7 +17,19 @@ CInputSource* CurrentInputSource() { return g_inputSource; }
 
 void PumpInput(CInputSource::ReadKind kind) {
     if (g_inputSource) g_inputSource->Pump(kind);
+    if (!g_quitRequested) return;
+    if (g_quitHolds == 0) throw CQuitRequest{};
+    if (kind == CInputSource::kMessages && QueuedMessageCount() == 0) {
+        PostKeyDown(VK_ESCAPE, 27);
+        PostKeyUp(VK_ESCAPE);
+    }
 }
+
+void RequestQuit() { g_quitRequested = 1; }
+bool QuitRequested() { return g_quitRequested != 0; }
+void EndQuitRequest() { g_quitRequested = 0; }
+CQuitHold::CQuitHold() { ++g_quitHolds; }
+CQuitHold::~CQuitHold() { --g_quitHolds; }
 
 CWaitingScreen::CWaitingScreen(const char* name) : m_previous(g_waitingScreen) { g_waitingScreen = name ? name : ""; }
 CWaitingScreen::~CWaitingScreen() { g_waitingScreen = m_previous; }

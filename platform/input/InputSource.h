@@ -15,6 +15,25 @@ void SetInputSource(CInputSource* source);  // nullptr: no backend, nothing is p
 CInputSource* CurrentInputSource();
 void PumpInput(CInputSource::ReadKind kind);
 
+// Ending the program from any screen (the window closed, a termination
+// signal). After RequestQuit the next read of input throws CQuitRequest, which
+// the program's outermost function catches to run its quit path. Work whose
+// half-done state must not be saved (a game, from its set-up to its end)
+// holds the request: reads inside it get Esc presses, which step back out of
+// its screens and stop a simulation, and the game's own screen quits the game;
+// the request is thrown at the first read after the hold.
+struct CQuitRequest {};
+void RequestQuit();  // safe in a signal handler
+bool QuitRequested();
+void EndQuitRequest();  // the quit path has begun, or a test is done with it
+class CQuitHold {
+public:
+    CQuitHold();
+    ~CQuitHold();
+    CQuitHold(const CQuitHold&) = delete;
+    CQuitHold& operator=(const CQuitHold&) = delete;
+};
+
 // The name of the innermost screen whose loop is running, so that a script
 // that runs out can say which screen was left waiting.
 class CWaitingScreen {

@@ -31,6 +31,8 @@ struct FontFileData {
     std::string family;                 // the family name in the file
     std::vector<std::string> aliases;   // the faces it stands in for
     int genericFamily = FF_DONTCARE;    // FF_ROMAN, FF_SWISS or FF_MODERN
+    bool bold = false;                  // the file's own style
+    bool italic = false;
     std::shared_ptr<std::vector<unsigned char>> bytes;
 };
 
@@ -94,6 +96,8 @@ bool AddFontResourceA(const char* path) {
     data.family = face->family_name ? face->family_name : "";
     data.bytes = bytes;
     data.genericFamily = FT_IS_FIXED_WIDTH(face) ? FF_MODERN : FF_DONTCARE;
+    data.bold = (face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
+    data.italic = (face->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
     for (const FamilyAlias& a : kFamilyAliases) {
         if (SameNoCase(data.family, a.family) || SameNoCase(data.family, a.alias)) {
             data.aliases.push_back(a.alias);
@@ -229,22 +233,40 @@ void CFont::DrawText(CSurface& surface, int x, int baseline, const char* text, i
 
 namespace {
 
-const FontFileData* FindFontFile(const char* face, unsigned pitchAndFamily) {
+// The file of the family asked for (by name, else by generic family) whose
+// own style is nearest the weight and slant asked for: a family's bold file
+// draws bold with the advances the screens were laid out for, where a
+// synthesised bold widens every character.
+const FontFileData* FindFontFile(const char* face, unsigned pitchAndFamily, bool bold, bool italic) {
     const auto& files = Registered();
     if (files.empty()) return nullptr;
+    auto best = [&](auto&& inFamily) -> const FontFileData* {
+        const FontFileData* found = nullptr;
+        int foundScore = -1;
+        for (const auto& f : files) {
+            if (!inFamily(f)) continue;
+            const int score = (f.bold == bold ? 2 : 0) + (f.italic == italic ? 1 : 0);
+            if (score > foundScore) {
+                found = &f;
+                foundScore = score;
+            }
+        }
+        return found;
+    };
     const std::string wanted = face ? face : "";
     if (!wanted.empty()) {
-        for (const auto& f : files) {
-            if (SameNoCase(f.family, wanted)) return &f;
+        const FontFileData* named = best([&](const FontFileData& f) {
+            if (SameNoCase(f.family, wanted)) return true;
             for (const auto& a : f.aliases)
-                if (SameNoCase(a, wanted)) return &f;
-        }
+                if (SameNoCase(a, wanted)) return true;
+            return false;
+        });
+        if (named) return named;
     }
     int generic = static_cast<int>(pitchAndFamily & 0xF0);
     if ((pitchAndFamily & 0x3) == FIXED_PITCH && generic == FF_DONTCARE) generic = FF_MODERN;
     if (generic == FF_DONTCARE || generic == FF_DECORATIVE || generic == FF_SCRIPT) generic = FF_ROMAN;
-    for (const auto& f : files)
-        if (f.genericFamily == generic) return &f;
+    if (const FontFileData* f = best([&](const FontFileData& f) { return f.genericFamily == generic; })) return f;
     return &files.front();
 }
 
@@ -253,7 +275,8 @@ const FontFileData* FindFontFile(const char* face, unsigned pitchAndFamily) {
 CFont* CreateFontA(int height, int /*width*/, int /*escapement*/, int /*orientation*/, int weight, unsigned italic,
                    unsigned /*underline*/, unsigned /*strikeOut*/, unsigned /*charSet*/, unsigned /*outPrecision*/,
                    unsigned /*clipPrecision*/, unsigned /*quality*/, unsigned pitchAndFamily, const char* face) {
-    const FontFileData* file = FindFontFile(face, pitchAndFamily);
+    const bool bold = weight >= FW_SEMIBOLD;
+    const FontFileData* file = FindFontFile(face, pitchAndFamily, bold, italic != 0);
     if (!file || !Library()) return nullptr;
     auto impl = std::make_unique<CFont::Impl>();
     impl->bytes = file->bytes;
@@ -289,7 +312,6 @@ CFont* CreateFontA(int height, int /*width*/, int /*escapement*/, int /*orientat
     int descent = static_cast<int>(std::lround(unitsDescent * emPixels / unitsPerEm));
     if (height > 0) descent = std::max(0, height - ascent);  // the cell is exactly what was asked for
     if (height == 0) descent = std::max(0, kDefaultFontCellHeight - ascent);
-    const bool bold = weight >= FW_SEMIBOLD;
     impl->embolden = bold && !(ft->style_flags & FT_STYLE_FLAG_BOLD);
     impl->slant = italic != 0 && !(ft->style_flags & FT_STYLE_FLAG_ITALIC);
     // A synthesised bold widens each stem by about a 20th of the em, at

@@ -10,6 +10,8 @@
 #include "data/League.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/files/File.h"
+#include "platform/files/Folder.h"
+#include "platform/input/InputSource.h"
 #include "tests/app/BitmapFile.h"
 #include "tests/support/TempFolder.h"
 #include "ui/toolkit/Display.h"
@@ -65,6 +67,33 @@ TEST_F(Startup, EscOnTheMainMenuQuitsAndTheLeagueIsSaved) {
     EXPECT_FALSE(backend.SystemCursorShown());
     EXPECT_EQ(g_primarySurface, nullptr);  // everything released
     EXPECT_TRUE(backend.SystemMessages().empty());
+}
+
+// Closing the window (or a termination signal) ends the program the way the
+// main menu's Quit does, saving the league and the setup.
+TEST_F(Startup, ClosingTheWindowQuitsAndTheLeagueIsSaved) {
+    {
+        std::ofstream setup("setup.dat", std::ios::binary);
+        char name[100] = "zod2000.lg";
+        setup.write(name, 100);
+    }
+    backend.Key(VK_DOWN).CloseWindowStep();
+    EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, 0), 0);
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_TRUE(fs::exists("ZOD2000.LG/league.dat"));
+    EXPECT_EQ(g_primarySurface, nullptr);
+    EXPECT_FALSE(QuitRequested());
+}
+
+// A second copy on the same program folder would write the same league files:
+// it says so and stops before touching anything.
+TEST_F(Startup, ASecondCopyOnTheSameFolderSaysSoAndStops) {
+    ASSERT_TRUE(TakeFolderLock("trebane.lck"));  // the first copy
+    EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, 0), -7);
+    ASSERT_EQ(backend.SystemMessages().size(), 1u);
+    EXPECT_EQ(backend.SystemMessages()[0], "TREBANE: TREBANE is already running in this folder.");
+    EXPECT_FALSE(fs::exists("setup.dat"));
+    EXPECT_FALSE(fs::exists("ZOD2000.LG/league.dat"));
 }
 
 TEST_F(Startup, NoWindowEndsTheStartWithItsMessageAndWritesNothing) {

@@ -310,6 +310,7 @@ TEST(BoxScore, HomeTeamAheadShowsXForTheLastInningWithoutRuns) {
     CScorebookTestGame t(8);
     ExtraInningGame setup(t);
     CGame& game = t.Game();
+    game.m_gameOver = 1;
     game.m_innings = 9;
     game.m_inningRuns[10][1] = 0;
     game.m_inningRuns[9][1] = 0;
@@ -319,6 +320,29 @@ TEST(BoxScore, HomeTeamAheadShowsXForTheLastInningWithoutRuns) {
     std::string text = t.LeagueFile("box\\box8.txt");
     EXPECT_NE(text.find("6                  1 2 3 4 5 6 7 8 9    R  H  E\n"), std::string::npos);
     EXPECT_NE(text.find("3  Bristol         0 0 1 0 0 1 0 12 X   14  8  0 \n"), std::string::npos) << text;
+}
+
+// A box score looked at in the top of an inning shows no runs for the home
+// team in it yet; from the bottom half on they are its runs, 0 included.
+TEST(BoxScore, MidGameHomeTeamShowsNothingForTheHalfItHasNotBatted) {
+    CScorebookTestGame t(9);
+    ExtraInningGame setup(t);
+    CGame& game = t.Game();
+    game.m_gameOver = 0;
+    game.m_innings = 1;
+    game.m_inningRuns[1][0] = 2;
+    game.m_inningRuns[1][1] = 0;
+    game.m_runs[0] = 2;
+    game.m_runs[1] = 0;
+    auto homeInningOne = [&](int battingSide) {
+        game.m_battingSide = battingSide;
+        game.WriteBoxScore(true);
+        const std::string text = t.LeagueFile("box\\box9.txt");
+        const size_t line = text.find("3  Bristol");
+        return line == std::string::npos ? '?' : text[line + 19];
+    };
+    EXPECT_EQ(homeInningOne(0), ' ');
+    EXPECT_EQ(homeInningOne(1), '0');
 }
 
 TEST(BoxScore, NotesWrapAfterEightyCharactersAndStopAtTwoBlanks) {

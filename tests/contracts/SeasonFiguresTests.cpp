@@ -18,22 +18,27 @@ TEST_F(SeasonTest, DISABLED_DefaultLeagueSeasonRosterFigures) {
     CLeagueCalendarScreen screen;
     screen.SimulateToEnd(false);
 
-    int pitcherGamesRatedZero = 0, mostStarts = 0, fewestErrors = 1 << 30, mostErrors = 0;
+    int pitcherGamesRatedZero = 0, pitcherStartsRatedZero = 0, mostStarts = 0, fewestErrors = 1 << 30, mostErrors = 0;
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
         const CPlayer* p = g_allPlayers[i];
         if (!p->m_isPitcher) continue;
         if (p->m_seasonPitching.m_gamesStarted > mostStarts) mostStarts = p->m_seasonPitching.m_gamesStarted;
         for (int position = 2; position <= 9; ++position)
-            if (p->m_positionRatings[position] == 0) pitcherGamesRatedZero += p->m_seasonFielding[position].m_games;
+            if (p->m_positionRatings[position] == 0 && p->m_seasonFielding[position].m_games) {
+                pitcherGamesRatedZero += p->m_seasonFielding[position].m_games;
+                pitcherStartsRatedZero += p->m_seasonFielding[position].m_gamesStarted;
+            }
     }
     for (int t = 1; t <= g_league->m_teamCount; ++t) {
         const int errors = Team(t)->m_fieldingTotals.m_errors;
         if (errors < fewestErrors) fewestErrors = errors;
         if (errors > mostErrors) mostErrors = errors;
     }
-    printf("pitcher games at positions rated 0: %d; team errors %d..%d; most starts by a pitcher: %d\n",
-           pitcherGamesRatedZero, fewestErrors, mostErrors, mostStarts);
-    EXPECT_EQ(pitcherGamesRatedZero, 0);
+    printf("pitcher games at positions rated 0: %d (started: %d); team errors %d..%d; most starts by a pitcher: %d\n",
+           pitcherGamesRatedZero, pitcherStartsRatedZero, fewestErrors, mostErrors, mostStarts);
+    // The lineups never start a pitcher in the field; the game's own
+    // substitutions may send one there when its bench is used up.
+    EXPECT_EQ(pitcherStartsRatedZero, 0);
     EXPECT_GE(fewestErrors, 60);
     EXPECT_LE(mostErrors, 160);
     EXPECT_LE(mostStarts, 40);

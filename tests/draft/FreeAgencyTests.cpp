@@ -247,7 +247,7 @@ TEST_F(FreeAgency, OfferRaisesTheDemandByTheScriptedDraws) {
     team.m_market = 1;
     team.m_cash = 90000000;
     for (uint16_t& id : team.m_organization) id = 0;  // no starters: the roster need is 11
-    CPlayer* starter = league.FreeAgent("Sam", "Starter", 1, 100, 5, 1);
+    CPlayer* starter = league.FreeAgent("Sam", "Starter", 1, 300, 5, 1);  // asks 800.000 for 3 years
     BuildFreeAgentPool();
     const CContractTerms demand = GetContractDemand(*starter, false);
     ASSERT_EQ(RosterGroupNeed(team), 11);

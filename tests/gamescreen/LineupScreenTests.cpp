@@ -201,7 +201,7 @@ TEST_F(LineupScreen, SetupEditsAndTheClosingChecks) {
     moved->m_gameStatus = STATUS_AVAILABLE;
     // Before the first pitch the position chooser comes up: his old position,
     // then Yes.
-    backend.Click(190 + 42 * (moverPosition - 1) + 10, 310).Key(VK_RETURN);
+    backend.Click(261 + 30 * (moverPosition - 1) + 10, 335).Key(VK_RETURN);
     s.InsertPlayer(2, mover);
     EXPECT_EQ(away->m_battingOrder[1].m_playerId, mover);
     EXPECT_EQ(away->m_battingOrder[1].m_position, moverPosition);

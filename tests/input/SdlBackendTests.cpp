@@ -4,8 +4,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/backend/sdl/SdlBackend.h"
+#include "platform/input/InputSource.h"
 #include "platform/input/Messages.h"
 #include "platform/input/MouseDevice.h"
 
@@ -115,14 +118,16 @@ TEST_F(SdlBackendDummy, MotionAndButtonsReachTheMouseBuffer) {
     EXPECT_EQ(data[2].dwData, 0x80u);
 }
 
-TEST_F(SdlBackendDummy, ClosingTheWindowStepsBackLikeEsc) {
+// Closing the window (SDL also turns SIGTERM and SIGINT into this event) is
+// a request to end the program, thrown at the read that finds it.
+TEST_F(SdlBackendDummy, ClosingTheWindowRequestsTheEndOfTheProgram) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     MSG msg;
-    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
-    EXPECT_EQ(msg.message, WM_KEYDOWN);
-    EXPECT_EQ(msg.wParam, static_cast<WPARAM>(VK_ESCAPE));
+    EXPECT_THROW(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE), CQuitRequest);
+    EXPECT_TRUE(QuitRequested());
+    EndQuitRequest();
 }
 
 }  // namespace
@@ -146,3 +151,25 @@ TEST_F(SdlBackendDummy, ABusyWaitPumpsEventsIntoTheQueueWithoutTakingThem) {
 }
 
 }  // namespace
+
+// Without a display the backend says so and gives no window, rather than
+// running unseen on a fallback driver.
+TEST(SdlBackendNoDisplay, StartFailsWithoutADisplay) {
+    struct Saved {
+        const char* name;
+        std::string value;
+        bool set;
+    };
+    std::vector<Saved> saved;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* v = std::getenv(name);
+        saved.push_back({name, v ? v : "", v != nullptr});
+        unsetenv(name);
+    }
+    {
+        CSdlBackend backend;
+        EXPECT_FALSE(backend.OpenWindow("TREBANE V2", 800, 600));
+    }
+    for (const Saved& s : saved)
+        if (s.set) setenv(s.name, s.value.c_str(), 1);
+}

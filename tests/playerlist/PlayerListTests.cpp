@@ -276,13 +276,15 @@ TEST_F(PlayerListTest, PickEndsOnTheLastPlayerEscAndClicks) {
     EXPECT_EQ(g_pressedCommand, 0);
     backend.Click(300, 171 + 31);
     EXPECT_EQ(list.PickPlayer(), list.m_rows[1]->m_id);
+    EXPECT_EQ(list.m_cursorRow, 1);  // the frame went to the row clicked
     backend.Click(300, 580);  // below the list
     EXPECT_EQ(list.PickPlayer(), 0);
     backend.Click(750, 200);  // right of it
     EXPECT_EQ(list.PickPlayer(), 0);
-    // Clicks left of or above the list are ignored.
+    // The click on row 1 took the cursor there; clicks left of or above the
+    // list are ignored, so Up goes on from row 1.
     backend.Click(50, 200).Click(300, 100).Key(VK_UP).Key(VK_RETURN);
-    EXPECT_EQ(list.PickPlayer(), list.m_rows[1]->m_id);
+    EXPECT_EQ(list.PickPlayer(), list.m_rows[0]->m_id);
 
     g_allPlayers.DeleteAll();
     CPlayerList empty(100, 150, 700, 567, 9, nullptr, 0, 0);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/Player.h"
+#include "season/ScheduleScreen.h"
 #include "season/SeasonDriver.h"
 #include "tests/season/SeasonFixture.h"
 
@@ -142,6 +143,62 @@ TEST_F(SeasonRoadTest, ThreeSeasonsInARowEachToAChampionAndIntoTheNext) {
         EXPECT_FALSE(g_league->m_rookieDraftPending);
         ExpectSoundLeague(kGames, season);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SeasonRoadTest, BuiltLeaguesComeWithTheirSeasonAndEachPlayersTeam) {
+    struct Case {
+        bool allStarBreak;
+        int subLeagues;
+        bool allStarGame;
+    } const cases[] = {{true, 2, true}, {false, 2, false}, {true, 1, false}};
+    for (const Case& c : cases) {
+        CLeaguePlan plan = RoadPlan(30);
+        plan.allStarBreak = c.allStarBreak;
+        plan.subLeagueCount = c.subLeagues;
+        LoadLeague(plan);
+        const CScheduleFacts facts = ReadSchedule();
+        for (int t = 1; t <= g_league->m_teamCount; ++t) EXPECT_EQ(facts.gamesOfTeam.at(t), 30);
+        EXPECT_EQ(facts.allStarGames, c.allStarGame ? 1 : 0);
+        EXPECT_EQ(g_league->m_allStarDay != 0, c.allStarGame) << "no all-star day without its game";
+        auto team = Team(3);
+        team->LoadOrganization();
+        ASSERT_GT(team->m_roster.GetSize(), 0);
+        const std::string abbreviation(team->m_abbreviation, strnlen(team->m_abbreviation, 5));
+        for (int i = 0; i < team->m_roster.GetSize(); ++i)
+            EXPECT_EQ(std::string(team->m_roster[i]->m_battingHistory[0].m_teams), abbreviation);
+        m_league.reset();
+    }
+}
+
+TEST_F(SeasonRoadTest, AStaleAllStarDayVoidsNoGameAndSimDayStopsAtTheEnd) {
+    LoadSmallLeague();
+    g_league->m_allStarDay = g_league->m_currentDay;  // left standing by an old schedule
+    CScheduleDay today = Day(g_league->m_currentDay);
+    today.m_games[0].m_gameId = 1;
+    today.m_games[0].m_homeTeam = 1;
+    today.m_games[0].m_visitorTeam = 2;
+    today.Save(g_league->m_currentDay);
+    {
+        CLeagueCalendarScreen screen;
+        screen.SimulateDay();
+    }
+    EXPECT_EQ(Team(1)->m_gamesPlayed, 1);
+    EXPECT_EQ(Team(2)->m_gamesPlayed, 1);
+
+    // Past the schedule's last day, or with the season over, a day does not move.
+    for (int over = 0; over <= 1; ++over) {
+        g_league->m_currentDay = static_cast<int16_t>(over ? 200 : 366);
+        g_league->m_seasonOver = static_cast<uint8_t>(over);
+        const int before = g_league->m_currentDay;
+        CLeagueCalendarScreen screen;
+        screen.SimulateDay();
+        EXPECT_EQ(g_league->m_currentDay, before);
+    }
+    EXPECT_LE(std::filesystem::file_size(m_league->PathOf("schedule.dat")), 366u * CScheduleDay::kSize);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/input/Messages.h"
@@ -29,6 +30,13 @@
 // left waiting when the script has run out fails the test with its name.
 class HeadlessScreenTest : public ::testing::Test {
 protected:
+    // The fonts as the program folder holds them.
+    static constexpr std::pair<const char*, const char*> kStagedFonts[] = {
+        {"LiberationSerif-Regular.ttf", "timesm.ttf"},   {"LiberationSans-Regular.ttf", "arialm.ttf"},
+        {"LiberationMono-Regular.ttf", "courm.ttf"},     {"LiberationSerif-Bold.ttf", "timesmbd.ttf"},
+        {"LiberationSans-Bold.ttf", "arialmbd.ttf"},     {"LiberationMono-Bold.ttf", "courmbd.ttf"},
+        {"LiberationSerif-BoldItalic.ttf", "timesmbi.ttf"},
+    };
     static constexpr uint16_t kBackgroundPixel = 0x2C45;  // a dark grass green
     static constexpr uint16_t kButtonPixel = 0x1A9F;      // blue button face
     static constexpr uint16_t kPressedPixel = 0x0810;     // darker pressed face
@@ -37,9 +45,7 @@ protected:
         namespace fs = std::filesystem;
         fs::create_directories("graphics");
         const fs::path fonts = "/usr/share/fonts/truetype/liberation2";
-        fs::copy_file(fonts / "LiberationSerif-Regular.ttf", "graphics/timesm.ttf");
-        fs::copy_file(fonts / "LiberationSans-Regular.ttf", "graphics/arialm.ttf");
-        fs::copy_file(fonts / "LiberationMono-Regular.ttf", "graphics/courm.ttf");
+        for (const auto& [file, staged] : kStagedFonts) fs::copy_file(fonts / file, fs::path("graphics") / staged);
         g_appFolder = CurrentFolder();
         if (g_appFolder.Right(1) != "\\") g_appFolder += "\\";
 

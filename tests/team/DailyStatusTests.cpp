@@ -59,10 +59,10 @@ TEST_F(DailyStatus, PitcherFatigueByWindowRoleAndStamina) {
     }
     CPlayer* p = Pitcher(2, 2, 1, {0, 0, 0, 0, 0}, 0);
     EXPECT_EQ((UpdatePitcherFatigue(p, false), p->m_pitchLimit), 55);
-    p->m_relieverStamina = 9;  // outside the table: the limit stays
+    p->m_relieverStamina = 9;  // beyond the table: its top, not a stale limit
     p->m_pitchLimit = 77;
     UpdatePitcherFatigue(p, false);
-    EXPECT_EQ(p->m_pitchLimit, 77);
+    EXPECT_EQ(p->m_pitchLimit, 110);
 }
 
 TEST_F(DailyStatus, FatigueLeavesPositionPlayersAndMarksDayToDay) {

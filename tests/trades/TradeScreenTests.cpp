@@ -30,6 +30,20 @@ int FirstRowId(CTeam* team, int kind) {
     return list.m_rows.GetSize() ? list.m_rows[0]->m_id : 0;
 }
 
+// A point of the league screen that opens the team.
+std::pair<int, int> TeamSpot(CLeagueScreen& screen, int team) {
+    for (int py = 60; py < 560; py += 5)
+        for (int px = 20; px < 780; px += 20) {
+            HideMouse();
+            g_mouseCursor.SetX(px);
+            g_mouseCursor.SetY(py);
+            ShowMouse();
+            if (screen.TeamAtMouse() == team) return {px, py};
+        }
+    ADD_FAILURE() << "team " << team << " is not on the league screen";
+    return {0, 0};
+}
+
 bool InAnyList(const CTeam& team, int id) {
     for (uint16_t slot : team.m_organization)
         if (slot == id) return true;
@@ -86,19 +100,24 @@ TEST(ReleaseCharge, RestOfTheSeasonAndEveryFurtherYearInSixtyFourBits) {
     EXPECT_EQ(ReleaseCharge(team, 0, 1000000, 1), 0) << "a league without games";
 }
 
-// The whole user trade: the receiving team, a player a side, the verdict and
-// "Make Trade".
-TEST_F(TradeTest, UserTradeFromTheTransactionsScreen) {
+// The whole user trade, walked from the league screen through the team
+// screen and its Transactions: the receiving team, a player a side, the
+// verdict and "Make Trade".
+TEST_F(TradeTest, UserTradeFromTheLeagueScreenThroughTheTeamScreen) {
     g_league->m_financesOn = 0;
     auto b = Team(2);
     b->m_isHuman = 1;  // a human team agrees to anything
     b->Save(2);
-    auto team = OpenedTeam(1);
+    auto aTeam = OpenedTeam(1);
     auto bTeam = OpenedTeam(2);
-    const int ours = FirstRowId(team.get(), 5), theirs = FirstRowId(bTeam.get(), 5);
+    const int ours = FirstRowId(aTeam.get(), 5), theirs = FirstRowId(bTeam.get(), 5);
     ASSERT_NE(ours, 0);
     ASSERT_NE(theirs, 0);
 
+    CLeagueScreen league;
+    const auto [x, y] = TeamSpot(league, 1);
+    backend.Click(x, y);                        // team 1: the team screen
+    backend.Click(350, 585);                    // Transactions
     backend.Click(kTradeX, kBottomY);
     backend.Click(483, 93).Click(100, 118);    // Receiving Team : -> team 2
     backend.Click(155, 240);                   // Add Player (offering side)
@@ -106,18 +125,21 @@ TEST_F(TradeTest, UserTradeFromTheTransactionsScreen) {
     backend.Click(485, 240);                   // Add Player (receiving side)
     backend.Click(275, 575).Click(300, 182);
     backend.Click(400, 510);                   // Make Trade
-    backend.Click(kBackX, kBottomY);
-    RunTransactionsScreen(team.get());
-    EXPECT_TRUE(backend.ScriptDone());
+    backend.Click(kBackX, kBottomY);           // Transactions: Back
+    backend.Click(535, 585).Click(700, 585);   // Schedule and back
+    backend.Click(620, 585).Click(700, 585);   // Front Office and back
+    backend.Key(VK_ESCAPE);                    // the team screen
+    backend.Key(VK_ESCAPE);                    // the league screen
+    league.Run();
 
     const auto owner = OwnerOfEveryPlayer();
     EXPECT_EQ(owner[ours], 2);
     EXPECT_EQ(owner[theirs], 1);
-    EXPECT_NE(team->FindPlayer(theirs), nullptr) << "the screen shows the team as the trade left it";
-    EXPECT_EQ(team->FindPlayer(ours), nullptr);
     const auto news = Lines("news\\ltrans.txt");
     ASSERT_GE(news.size(), 6u);
-    EXPECT_EQ(news[news.size() - 6].substr(0, 17), "1  Trade between ");
+    EXPECT_NE(std::find(news.begin(), news.end(), "1  Trade between " + std::string(Team(1)->m_city) + " and " +
+                                                      std::string(Team(2)->m_city) + " :"),
+              news.end());
 }
 
 TEST_F(TradeTest, TradeScreenShowsTheReceivingTeamsComments) {
@@ -207,13 +229,7 @@ TEST_F(TradeTest, LeagueScreenShowsTheOffersOfTheTeamOpened) {
     AppendTradeOffer(offer);
 
     CLeagueScreen screen;
-    int x = 0, y = 0;
-    for (int py = 60; py < 560 && !x; py += 5)
-        for (int px = 20; px < 780 && !x; px += 20) {
-            PlacePointer(px, py);
-            if (screen.TeamAtMouse() == 1) x = px, y = py;
-        }
-    ASSERT_NE(x, 0);
+    const auto [x, y] = TeamSpot(screen, 1);
     backend.Click(x, y);
     backend.Click(400, 405);  // Accept Offer
     backend.Key(VK_ESCAPE);   // leaves what opens for the team

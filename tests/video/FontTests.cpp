@@ -75,6 +75,35 @@ TEST_F(FontTest, CourierIsMonospacedAndBoldWeightsAreWider) {
     EXPECT_TRUE(Make(22, 700, true, FF_ROMAN, nullptr)->IsItalic());
 }
 
+// With a family's bold file registered, bold text keeps the advances of the
+// regular face where the family's faces share them (the fixed-pitch one), so
+// bold column headings stand over regular columns; it is still drawn heavier.
+TEST_F(FontTest, TheBoldFileOfAFamilyKeepsItsOwnAdvances) {
+    for (const char* file : {"LiberationSerif-Bold.ttf", "LiberationSans-Bold.ttf", "LiberationMono-Bold.ttf"})
+        ASSERT_TRUE(AddFontResourceA((kFonts + file).c_str()));
+    auto regular = Make(0, 500, false, 0, "Courier New");
+    auto bold = Make(0, 700, false, 0, "Courier New");
+    ASSERT_TRUE(bold && bold->IsBold());
+    const std::string heading = "Name            AB   R   H  RBI  AVG";
+    EXPECT_EQ(bold->TextWidth(heading.c_str(), static_cast<int>(heading.size())),
+              regular->TextWidth(heading.c_str(), static_cast<int>(heading.size())));
+    auto ink = [](const CFont& font) {
+        CSurface surface(200, 40);
+        font.DrawText(surface, 2, 25, "HHHHHH", 6, ColorRef(255, 255, 255));
+        int lit = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 200; ++x) lit += surface.GetPixel(x, y) != 0;
+        return lit;
+    };
+    EXPECT_GT(ink(*bold), ink(*regular));
+    // The serif's bold is its own face, not the regular one widened.
+    auto serifBold = Make(16, 700, false, 0, "Times New Roman");
+    RemoveAllFontResources();
+    ASSERT_TRUE(AddFontResourceA((kFonts + "LiberationSerif-Regular.ttf").c_str()));
+    auto widened = Make(16, 700, false, 0, "Times New Roman");
+    EXPECT_LT(serifBold->TextWidth("Heading", 7), widened->TextWidth("Heading", 7));
+}
+
 TEST_F(FontTest, WindowsLatinBytesAreDrawnAsTheirCharacters) {
     EXPECT_EQ(Cp1252ToUnicode('A'), U'A');
     EXPECT_EQ(Cp1252ToUnicode(0xA7), U'\u00A7');  // the link mark

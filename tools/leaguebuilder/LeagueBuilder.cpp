@@ -108,6 +108,7 @@ int Weekday(int year, int month, int day) {
 }
 
 const int kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr int kOpeningDay = 93;  // early April
 
 void DayToDate(int dayOfSeason, int& month, int& day) {
     month = 1;
@@ -210,9 +211,14 @@ void SetIdentity(CBuilderRandom& rng, CPlayer& p, int year, int age) {
     CopyToField(BuilderName(rng, g_firstNames, g_firstNameWeightTotal, kFirstNames), p.m_firstName, CPlayer::NAME_SIZE);
     CopyToField(BuilderName(rng, g_lastNames, g_lastNameWeightTotal, kLastNames), p.m_lastName, CPlayer::NAME_SIZE);
     p.m_age = static_cast<int16_t>(age);
-    p.m_birthYear = static_cast<int16_t>(year - age);
     p.m_birthMonth = static_cast<int16_t>(rng.Range(1, 12));
     p.m_birthDay = static_cast<int16_t>(rng.Range(1, 28));
+    // The age is the one on the opening date: a birthday still to come then
+    // puts the birth a year further back.
+    int openingMonth = 0, openingDay = 0;
+    DayToDate(kOpeningDay, openingMonth, openingDay);
+    const bool birthdayToCome = p.m_birthMonth > openingMonth || (p.m_birthMonth == openingMonth && p.m_birthDay > openingDay);
+    p.m_birthYear = static_cast<int16_t>(year - age - (birthdayToCome ? 1 : 0));
     int roll = rng.Range(1, 100);
     p.m_injuryProneness = static_cast<int16_t>(roll <= 20 ? 0 : (roll <= 85 ? 1 : 2));
     p.m_realLifeRegular = 1;
@@ -233,14 +239,13 @@ void SetContract(CBuilderRandom& rng, CPlayer& p, int level, double quality) {
 // the pitchers are made around the same figures so that an average pitcher
 // holds an average hitter to the league's own rates.
 struct CLeagueRates {
-    // .270 played: the draw counts sacrifices among its chances of a hit,
-    // and fielders short of range let balls fall in, which lifts a season's
-    // average a little above the ratings'.
-    double average = 0.263;
+    // A shade below .270: the draw counts sacrifices among its chances of a
+    // hit, and fielders short of range let balls fall in.
+    double average = 0.267;
     double doubles = 29;
     double triples = 3.1;
     double homeRuns = 18.8;
-    double walks = 55;
+    double walks = 53;
     double strikeouts = 104;
     double hitByPitch = 6.3;
 };
@@ -259,8 +264,8 @@ int FromLadder(CBuilderRandom& rng, const int (&percent)[5]) {
 // By position (P .. DH): most big leaguers steal little; the middle of the
 // diamond and center field have the runners.
 const int kSpeedLadder[11][5] = {
-    {}, {}, {62, 26, 9, 3, 0}, {48, 32, 16, 4, 0}, {16, 26, 33, 17, 8}, {30, 38, 24, 7, 1}, {14, 28, 34, 16, 8},
-    {22, 30, 26, 14, 8}, {4, 20, 30, 30, 16}, {22, 30, 28, 14, 6}, {55, 30, 12, 3, 0},
+    {}, {}, {66, 25, 8, 1, 0}, {52, 32, 13, 3, 0}, {20, 28, 32, 14, 6}, {34, 38, 22, 5, 1}, {18, 30, 32, 14, 6},
+    {26, 32, 25, 12, 5}, {6, 24, 32, 26, 12}, {26, 32, 27, 11, 4}, {58, 30, 10, 2, 0},
 };
 
 // Range at the primary position: mostly average, a few that cost their
@@ -289,7 +294,7 @@ void MakeHitterBatting(CBuilderRandom& rng, CPlayer& p, int position, double q) 
     overall.m_hits = Word(static_cast<int>(std::lround(average * 550)));
     overall.m_homeRuns = Byte(std::clamp(static_cast<int>(std::lround(kPositionPower[position] * (0.45 + q))) + rng.Range(-4, 4), 0, 60));
     overall.m_doubles = Byte(static_cast<int>(std::lround(lg.doubles + t * 20)) + rng.Range(-5, 5));
-    overall.m_triples = Byte(std::max(0, static_cast<int>(std::lround(p.m_speed * 1.3)) + rng.Range(-1, 1)));
+    overall.m_triples = Byte(std::max(0, static_cast<int>(std::lround(p.m_speed * 1.45)) + rng.Range(-1, 1)));
     overall.m_walks = Byte(std::max(15, static_cast<int>(std::lround(lg.walks - 3 + t * 60)) + rng.Range(-14, 14)));
     overall.m_strikeouts = Word(std::clamp(static_cast<int>(std::lround(70 + overall.m_homeRuns * 1.6 - t * 30)) + rng.Range(-25, 25), 35, 185));
     overall.m_hitByPitch = Byte(rng.Range(3, 10));
@@ -551,7 +556,7 @@ private:
         CopyToField(m_plan.name, league.m_name, 25);
         league.m_year = static_cast<int16_t>(m_plan.year);
         league.m_gamesPerSeason = 162;
-        league.m_openingDay = 93;  // early April
+        league.m_openingDay = kOpeningDay;
         league.m_currentDay = league.m_openingDay;
         int month = 0, day = 0;
         DayToDate(league.m_currentDay, month, day);
@@ -828,7 +833,7 @@ private:
     CBuilderRandom m_rng;
     int m_nextId = 1;
     int m_subLeagueOf[41] = {};
-    static constexpr double kStrengthSpread = 0.08;  // in player quality, either way
+    static constexpr double kStrengthSpread = 0.085;  // in player quality, either way
     double m_strength[41] = {};
     CLeagueTotals m_totals;
 };

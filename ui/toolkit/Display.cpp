@@ -126,8 +126,12 @@ constexpr ErrorText kErrorTexts[] = {
     {DDERR_NOMIPMAPHW, "NOMIPMAPHW"},
 };
 
-// The three font files of the graphics folder.
-constexpr const char* kFontFiles[] = {"graphics\\timesm.ttf", "graphics\\arialm.ttf", "graphics\\courm.ttf"};
+// The font files of the graphics folder: the three faces, then their bold
+// (and the serif's bold italic), whose advances are those the screens were
+// laid out for. Without a bold file its face is emboldened.
+constexpr const char* kFontFiles[] = {"graphics\\timesm.ttf",   "graphics\\arialm.ttf",   "graphics\\courm.ttf",
+                                      "graphics\\timesmbd.ttf", "graphics\\arialmbd.ttf", "graphics\\courmbd.ttf",
+                                      "graphics\\timesmbi.ttf"};
 
 // Fonts 1..9: height, weight, italic, pitch and family, face (null: none).
 struct FontSpec {
@@ -149,7 +153,7 @@ constexpr FontSpec kFonts[9] = {
     {15, 500, false, DEFAULT_PITCH | FF_DONTCARE, "Arial"},
 };
 
-CString FontPath(int i) { return g_appFolder + kFontFiles[i]; }
+CString FontPath(size_t i) { return g_appFolder + kFontFiles[i]; }
 
 }  // namespace
 
@@ -206,7 +210,7 @@ void InitGdiObjects() {
     // Objects made again replace the old ones; the context must not keep
     // the old ones selected.
     if (g_surfaceDC) g_surfaceDC->Attach(g_surfaceDC->Surface());
-    for (int i = 0; i < 3; ++i) AddFontResourceA(FontPath(i));
+    for (size_t i = 0; i < std::size(kFontFiles); ++i) AddFontResourceA(FontPath(i));
     for (int n = 0; n < 9; ++n) {
         const FontSpec& f = kFonts[n];
         delete g_gdiObjects[41 + n];
@@ -223,7 +227,7 @@ void InitGdiObjects() {
 }
 
 void RemovePrivateFonts() {
-    for (int i = 0; i < 3; ++i) RemoveFontResourceA(FontPath(i));
+    for (size_t i = 0; i < std::size(kFontFiles); ++i) RemoveFontResourceA(FontPath(i));
 }
 
 void DeleteGdiObjects() {

@@ -141,9 +141,11 @@ CHeadlessBackend::CHeadlessBackend() : m_clock(*this) {}
 
 CHeadlessBackend::~CHeadlessBackend() {
     if (CurrentBackend() == this) InstallBackend(nullptr);
+    EndQuitRequest();
 }
 
 void CHeadlessBackend::Install() {
+    EndQuitRequest();
     ClearMessageQueue();
     ClearMouseBuffer();
     InstallBackend(this);
@@ -165,6 +167,11 @@ CHeadlessBackend& CHeadlessBackend::Key(int virtualKey) {
 
 CHeadlessBackend& CHeadlessBackend::KeyDown(int virtualKey, bool repeat) {
     m_steps.push_back({Step::kKeyDown, virtualKey, KeyCharacter(virtualKey), repeat});
+    return *this;
+}
+
+CHeadlessBackend& CHeadlessBackend::CloseWindowStep() {
+    m_steps.push_back({Step::kQuit, 0, 0, false});
     return *this;
 }
 
@@ -267,6 +274,10 @@ bool CHeadlessBackend::Deliver(ReadKind kind) {
             m_steps.pop_front();
             PostMouseButton(0, true);
             PostMouseButton(0, false);
+            return true;
+        case Step::kQuit:
+            m_steps.pop_front();
+            RequestQuit();
             return true;
         case Step::kMove:
             // The pointer moves only when the system reads the mouse.

@@ -40,6 +40,9 @@ public:
     CHeadlessBackend& Click(int x, int y);  // move there, press, release
     // A press and its release handed over as one read of the mouse.
     CHeadlessBackend& QuickClick(int x, int y);
+    // The window's close button, or a termination signal: a request to end
+    // the program (RequestQuit).
+    CHeadlessBackend& CloseWindowStep();
 
     bool ScriptDone() const { return m_steps.empty(); }
     // Drops the steps not handed over yet and the input not read yet, for a
@@ -72,7 +75,7 @@ public:
 
 private:
     struct Step {
-        enum Kind { kKeyDown, kKeyUp, kMove, kButton, kQuickClick } kind;
+        enum Kind { kKeyDown, kKeyUp, kMove, kButton, kQuickClick, kQuit } kind;
         int a = 0;  // virtual key, x, or button down flag
         int b = 0;  // character, y
         bool repeat = false;

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 
+#include "platform/input/InputSource.h"
 #include "platform/input/Messages.h"
 #include "platform/input/MouseDevice.h"
 #include "platform/video/DirectDraw.h"
@@ -16,9 +16,12 @@ namespace {
 constexpr long kPresentEvery = 16;
 // The operating system's events are fetched at most this often during a busy wait.
 constexpr long kPumpEvery = 4;
-// After this long without events a poll of input yields the processor for a
-// moment, so that an idle screen loop does not keep a core busy.
+// After this long without events a read of input waits in the operating
+// system for the next event (at most kIdleWait), and the window is shown
+// less often, so that a screen waiting for the user costs next to nothing.
 constexpr long kQuietAfter = 200;
+constexpr int kIdleWait = 20;
+constexpr long kQuietPresentEvery = 100;
 
 struct KeyEntry {
     SDL_Keycode key;
@@ -137,8 +140,22 @@ CSdlBackend::~CSdlBackend() {
 
 bool CSdlBackend::Start() {
     if (m_videoStarted) return true;
+    // Without a display SDL may fall back to a driver that shows nothing, and
+    // the game would run on unseen; a driver asked for by name is taken as it is.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const bool driverChosen = driver && *driver;
+    if (!driverChosen && !DisplayAvailable()) {
+        std::fprintf(stderr, "TREBANE: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n");
+        return false;
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+        std::fprintf(stderr, "TREBANE: no display found (%s).\n", SDL_GetError());
+        return false;
+    }
+    const char* current = SDL_GetCurrentVideoDriver();
+    if (!driverChosen && current && (std::strcmp(current, "offscreen") == 0 || std::strcmp(current, "dummy") == 0)) {
+        std::fprintf(stderr, "TREBANE: no display found (only the \"%s\" video driver).\n", current);
+        SDL_Quit();
         return false;
     }
     m_videoStarted = true;
@@ -186,7 +203,9 @@ bool CSdlBackend::OpenWindow(const char* title, int width, int height) {
         CloseWindow();
         return false;
     }
-    m_relativeMouse = SDL_SetRelativeMouseMode(SDL_TRUE) == 0;
+    // The pointer is held in the picture only when the picture is the whole
+    // screen; a window leaves it free to go to other windows.
+    m_relativeMouse = !m_windowed && SDL_SetRelativeMouseMode(SDL_TRUE) == 0;
     SDL_StartTextInput();
     SDL_RaiseWindow(m_window);
     Present();
@@ -215,7 +234,8 @@ void CSdlBackend::Present() {
 }
 
 void CSdlBackend::PresentIfDue() {
-    if (m_clock.Ticks() - m_lastPresent >= kPresentEvery) Present();
+    const long every = m_clock.Ticks() - m_lastEvent > kQuietAfter ? kQuietPresentEvery : kPresentEvery;
+    if (m_clock.Ticks() - m_lastPresent >= every) Present();
 }
 
 void CSdlBackend::ShowSystemCursor(bool show) {
@@ -262,6 +282,14 @@ void CSdlBackend::HandleEvent(const SDL_Event& event) {
             PostMouseButton(event.button.button == SDL_BUTTON_LEFT ? 0 : 1, event.type == SDL_MOUSEBUTTONDOWN);
         }
         break;
+    case SDL_MOUSEWHEEL:
+        // The wheel steps through lists as the arrow keys do.
+        if (event.wheel.y != 0) {
+            const int vk = (event.wheel.y > 0) != (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) ? VK_UP : VK_DOWN;
+            PostKeyDown(vk, -1);
+            PostKeyUp(vk);
+        }
+        break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             LoseMouseDevice();
@@ -271,10 +299,9 @@ void CSdlBackend::HandleEvent(const SDL_Event& event) {
         }
         break;
     case SDL_QUIT:
-        // Closing the window steps back out of the current screen, as Esc does;
-        // from the main menu that quits and saves the league.
-        PostKeyDown(VK_ESCAPE, 27);
-        PostKeyUp(VK_ESCAPE);
+        // The window closed, or SIGTERM or SIGINT (SDL turns them into this):
+        // the program ends from whatever screen it is on.
+        RequestQuit();
         break;
     default:
         break;
@@ -296,8 +323,13 @@ void CSdlBackend::PumpEvents() {
 void CSdlBackend::Pump(ReadKind) {
     PumpEvents();
     PresentIfDue();
-    if (m_clock.Ticks() - m_lastEvent > kQuietAfter && QueuedMessageCount() == 0 && BufferedMouseEvents() == 0) {
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    if (m_videoStarted && m_clock.Ticks() - m_lastEvent > kQuietAfter && QueuedMessageCount() == 0 &&
+        BufferedMouseEvents() == 0) {
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, kIdleWait)) {
+            HandleEvent(event);
+            m_lastEvent = m_clock.Ticks();
+        }
     }
 }
 

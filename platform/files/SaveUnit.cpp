@@ -1,0 +1,493 @@
+#include "platform/files/SaveUnit.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/files/Path.h"
+
+const char* const kJournalName = "journal.dat";
+
+namespace {
+
+const char kJournalMagic[8] = {'T', 'R', 'B', 'J', 'R', 'N', 'L', '1'};
+const char kJournalEnd[8] = {'T', 'R', 'B', 'J', 'E', 'N', 'D', '!'};
+
+// Files up to this size are held whole while a unit is open and written in
+// place at its end; larger ones (the player file) keep only what was written
+// to them, and inside a longer simulation they are written in place only at
+// its end: a day changes a few bytes of each of two thousand players, and
+// thousands of small writes a day cost more than the day's games.
+const long long kWholeFileLimit = 1 << 20;
+
+// Unchanged stretches shorter than this between two changes are written with
+// them: one write instead of two.
+const long long kJoinGap = 512;
+
+struct UnitFile {
+    std::string real;  // the resolved path
+    std::string name;  // the name within the unit's folder, as the journal keeps it
+    bool whole = false;
+    long long diskLength = 0;
+    long long length = 0;
+    std::vector<unsigned char> original;  // whole files: what the disk holds
+    std::vector<unsigned char> image;     // whole files: what the unit made of it
+    // Other files: writes not yet made in place (they may wait for the end
+    // of a longer simulation: the journal holds them meanwhile), and those of
+    // them not yet in the journal. Neither has overlapping entries.
+    std::map<long long, std::vector<unsigned char>> written;
+    std::map<long long, std::vector<unsigned char>> fresh;
+};
+
+struct Unit {
+    int depth = 0;
+    std::string folder;      // as the caller named it
+    std::string realFolder;  // resolved
+    std::map<std::string, std::unique_ptr<UnitFile>> files;  // by resolved path
+    std::unordered_map<std::string, UnitFile*> byPath;       // by the caller's path
+};
+
+Unit g_unit;
+std::string g_lastFailedSave;
+bool g_durable = true;  // the save under way waits for the disk
+
+bool WriteAll(int fd, const unsigned char* bytes, size_t size, long long offset) {
+    while (size > 0) {
+        const ssize_t n = offset < 0 ? ::write(fd, bytes, size) : ::pwrite(fd, bytes, size, offset);
+        if (n <= 0) return false;
+        bytes += n;
+        size -= static_cast<size_t>(n);
+        if (offset >= 0) offset += n;
+    }
+    return true;
+}
+
+long long ReadAt(int fd, unsigned char* bytes, long long size, long long offset) {
+    long long done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(fd, bytes + done, static_cast<size_t>(size - done), offset + done);
+        if (n <= 0) break;
+        done += n;
+    }
+    return done;
+}
+
+// Straight to the file, as outside a unit.
+int ReadDirect(const std::string& real, long long offset, unsigned char* bytes, int size) {
+    const int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    const long long got = offset < 0 ? 0 : ReadAt(fd, bytes, size, offset);
+    ::close(fd);
+    return static_cast<int>(got);
+}
+
+bool WriteDirect(const std::string& real, bool missing, long long offset, const unsigned char* bytes, int size) {
+    const int fd = ::open(real.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    if (missing) NoteCreated(real);
+    bool ok = offset >= 0 && WriteAll(fd, bytes, static_cast<size_t>(size), offset);
+    if (::close(fd) != 0) ok = false;
+    return ok;
+}
+
+// The unit's copy of a file of its folder, or null for a file elsewhere.
+UnitFile* UnitFileFor(const char* path) {
+    auto known = g_unit.byPath.find(path);
+    if (known != g_unit.byPath.end()) return known->second;
+    const std::string real = ResolvePath(path);
+    const size_t slash = real.rfind('/');
+    if (slash == std::string::npos || real.compare(0, slash, g_unit.realFolder) != 0 ||
+        slash != g_unit.realFolder.size())
+        return nullptr;
+    auto found = g_unit.files.find(real);
+    if (found == g_unit.files.end() && ::access(real.c_str(), F_OK) != 0) {
+        // A file this unit created exists only here so far: the resolver
+        // cannot match another spelling of its name against the disk.
+        for (auto it = g_unit.files.begin(); it != g_unit.files.end(); ++it)
+            if (SameNameNoCase(it->second->name, real.substr(slash + 1))) found = it;
+    }
+    auto& slot = found != g_unit.files.end() ? found->second : g_unit.files[real];
+    if (!slot) {
+        slot = std::make_unique<UnitFile>();
+        UnitFile& file = *slot;
+        file.real = real;
+        file.name = real.substr(slash + 1);
+        struct stat info;
+        if (::stat(real.c_str(), &info) == 0) file.diskLength = info.st_size;
+        file.length = file.diskLength;
+        file.whole = file.diskLength <= kWholeFileLimit;
+        if (file.whole && file.diskLength > 0) {
+            file.original.resize(static_cast<size_t>(file.diskLength));
+            const int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
+            const long long got = fd >= 0 ? ReadAt(fd, file.original.data(), file.diskLength, 0) : 0;
+            if (fd >= 0) ::close(fd);
+            file.original.resize(static_cast<size_t>(got));
+            file.diskLength = file.length = got;
+        }
+        file.image = file.original;
+    }
+    g_unit.byPath.emplace(path, slot.get());
+    return slot.get();
+}
+
+void AddWritten(std::map<long long, std::vector<unsigned char>>& written, long long offset, const unsigned char* bytes,
+                int size) {
+    auto same = written.find(offset);
+    if (same != written.end() && same->second.size() == static_cast<size_t>(size)) {
+        std::memcpy(same->second.data(), bytes, static_cast<size_t>(size));
+        return;
+    }
+    // Join with every write it overlaps; the newest bytes win.
+    long long start = offset, end = offset + size;
+    auto first = written.lower_bound(offset);
+    if (first != written.begin()) {
+        auto before = std::prev(first);
+        if (before->first + static_cast<long long>(before->second.size()) > offset) first = before;
+    }
+    auto last = first;
+    for (; last != written.end() && last->first < offset + size; ++last) {
+        start = std::min(start, last->first);
+        end = std::max(end, last->first + static_cast<long long>(last->second.size()));
+    }
+    std::vector<unsigned char> joined(static_cast<size_t>(end - start));
+    for (auto it = first; it != last; ++it)
+        std::memcpy(joined.data() + (it->first - start), it->second.data(), it->second.size());
+    std::memcpy(joined.data() + (offset - start), bytes, static_cast<size_t>(size));
+    written.erase(first, last);
+    written.emplace(start, std::move(joined));
+}
+
+struct Change {
+    UnitFile* file;
+    long long offset;
+    const unsigned char* bytes;
+    long long size;
+};
+
+std::vector<Change> CollectChanges() {
+    std::vector<Change> changes;
+    for (auto& [real, slot] : g_unit.files) {
+        UnitFile& file = *slot;
+        if (file.whole) {
+            // What differs from the disk, in stretches.
+            const long long n = file.length;
+            long long i = 0;
+            while (i < n) {
+                while (i < n && i < file.diskLength && file.image[i] == file.original[i]) ++i;
+                if (i >= n) break;
+                long long end = i + 1, lastDiff = i;
+                while (end < n && end - lastDiff <= kJoinGap) {
+                    if (end >= file.diskLength || file.image[end] != file.original[end]) lastDiff = end;
+                    ++end;
+                }
+                changes.push_back({&file, i, file.image.data() + i, lastDiff + 1 - i});
+                i = lastDiff + 1;
+            }
+        } else {
+            for (auto& [offset, bytes] : file.fresh)
+                changes.push_back({&file, offset, bytes.data(), static_cast<long long>(bytes.size())});
+        }
+    }
+    return changes;
+}
+
+void PutNumber(std::vector<unsigned char>& out, uint64_t value, int width) {
+    for (int i = 0; i < width; ++i) out.push_back(static_cast<unsigned char>(value >> (8 * i)));
+}
+
+uint64_t Checksum(const unsigned char* bytes, size_t size) {
+    uint64_t hash = 1469598103934665603ull;  // FNV-1a
+    for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+    return hash;
+}
+
+std::string InFolder(const std::string& realFolder, const std::string& name) {
+    return realFolder.empty() || realFolder == "." ? name : realFolder + "/" + name;
+}
+
+std::string JournalPath() { return InFolder(g_unit.realFolder, kJournalName); }
+
+std::string ProgramPath(const UnitFile& file) {
+    return g_unit.folder.empty() ? file.name : g_unit.folder + "\\" + file.name;
+}
+
+// Files written in place since the journal was last removed: a save that
+// waits for the disk flushes them all before it removes the journal.
+std::vector<std::string> g_unflushed;
+
+// Adds one unit's record to the end of the journal. A record cut short (a
+// kill, a full disk) is cut off again or, failing that, ignored by the replay
+// with everything after it, so the records before it stay good.
+bool AppendToJournal(const std::vector<unsigned char>& record) {
+    const std::string path = JournalPath();
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    struct stat info;
+    const long long end = ::fstat(fd, &info) == 0 ? info.st_size : -1;
+    bool ok = end >= 0 && WriteAll(fd, record.data(), record.size(), end) && (!g_durable || ::fdatasync(fd) == 0);
+    if (!ok && end > 0) {
+        if (::ftruncate(fd, end) != 0) { /* the replay stops at the cut record */ }
+    }
+    if (::close(fd) != 0) ok = false;
+    if (!ok && end == 0) ::unlink(path.c_str());
+    return ok;
+}
+
+bool WriteInPlace(UnitFile& file, const std::vector<Change>& changes) {
+    if (changes.empty()) return true;
+    const bool missing = ::access(file.real.c_str(), F_OK) != 0;
+    const int fd = ::open(file.real.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    if (missing) NoteCreated(file.real);
+    bool ok = true;
+    for (size_t k = 0; ok && k < changes.size(); ++k)
+        ok = WriteAll(fd, changes[k].bytes, static_cast<size_t>(changes[k].size), changes[k].offset);
+    if (::close(fd) != 0) ok = false;
+    if (ok && std::find(g_unflushed.begin(), g_unflushed.end(), file.real) == g_unflushed.end())
+        g_unflushed.push_back(file.real);
+    return ok;
+}
+
+bool FlushWrittenFiles() {
+    for (size_t i = 0; i < g_unflushed.size(); ++i) {
+        const int fd = ::open(g_unflushed[i].c_str(), O_WRONLY | O_CLOEXEC);
+        const bool ok = fd >= 0 && ::fdatasync(fd) == 0;
+        if (fd >= 0) ::close(fd);
+        if (!ok) return false;
+    }
+    g_unflushed.clear();
+    return true;
+}
+
+bool Commit() {
+    std::vector<Change> changes = CollectChanges();
+    if (!changes.empty()) {
+        std::vector<unsigned char> journal(kJournalMagic, kJournalMagic + 8);
+        for (const Change& c : changes) {
+            PutNumber(journal, c.file->name.size(), 4);
+            journal.insert(journal.end(), c.file->name.begin(), c.file->name.end());
+            PutNumber(journal, static_cast<uint64_t>(c.offset), 8);
+            PutNumber(journal, static_cast<uint64_t>(c.size), 4);
+            journal.insert(journal.end(), c.bytes, c.bytes + c.size);
+        }
+        PutNumber(journal, 0xFFFFFFFFu, 4);
+        PutNumber(journal, changes.size(), 8);
+        PutNumber(journal, Checksum(journal.data(), journal.size()), 8);
+        journal.insert(journal.end(), kJournalEnd, kJournalEnd + 8);
+        if (!AppendToJournal(journal)) {
+            g_lastFailedSave = g_unit.folder.empty() ? std::string(kJournalName) : g_unit.folder + "\\" + kJournalName;
+            return false;
+        }
+        for (auto& [real, file] : g_unit.files) file->fresh.clear();
+    }
+
+    // In place, file by file; a file that fails keeps its changes for the
+    // next try, and the journal stays to replay them at the next start.
+    bool ok = true;
+    bool waiting = false;
+    for (auto& [real, slot] : g_unit.files) {
+        UnitFile& file = *slot;
+        std::vector<Change> own;
+        if (file.whole) {
+            for (const Change& c : changes)
+                if (c.file == &file) own.push_back(c);
+        } else if (g_durable) {
+            for (auto& [offset, bytes] : file.written)
+                own.push_back({&file, offset, bytes.data(), static_cast<long long>(bytes.size())});
+        }
+        if (WriteInPlace(file, own)) {
+            if (file.whole) {
+                file.original = file.image;
+                file.diskLength = file.length;
+            } else if (g_durable) {
+                file.written.clear();
+                file.diskLength = file.length;
+            }
+        } else if (ok) {
+            ok = false;
+            g_lastFailedSave = ProgramPath(file);
+        }
+        if (!file.written.empty()) waiting = true;
+    }
+    if (!ok || waiting) return ok;
+    if (g_durable && !FlushWrittenFiles()) {
+        g_lastFailedSave = g_unit.folder;
+        return false;
+    }
+    // Everything is in place: the journal has done its work.
+    if (g_durable || g_unflushed.empty()) ::unlink(JournalPath().c_str());
+    return true;
+}
+
+void ForgetUnit() {
+    g_unit.files.clear();
+    g_unit.byPath.clear();
+}
+
+}  // namespace
+
+int ReadFileBytes(const char* path, long long offset, unsigned char* bytes, int size) {
+    if (size <= 0 || offset < 0) return 0;
+    UnitFile* file = g_unit.depth > 0 ? UnitFileFor(path) : nullptr;
+    if (!file) return ReadDirect(ResolvePath(path), offset, bytes, size);
+    if (offset >= file->length) return 0;
+    const long long got = std::min<long long>(size, file->length - offset);
+    if (file->whole) {
+        std::memcpy(bytes, file->image.data() + offset, static_cast<size_t>(got));
+        return static_cast<int>(got);
+    }
+    // From the disk, then what the unit added past its end, then its writes.
+    const long long fromDisk = std::max<long long>(0, std::min(got, file->diskLength - offset));
+    if (fromDisk > 0) ReadDirect(file->real, offset, bytes, static_cast<int>(fromDisk));
+    if (fromDisk < got) std::memset(bytes + fromDisk, 0, static_cast<size_t>(got - fromDisk));
+    auto it = file->written.upper_bound(offset);
+    if (it != file->written.begin()) --it;
+    for (; it != file->written.end() && it->first < offset + got; ++it) {
+        const long long from = std::max(offset, it->first);
+        const long long to = std::min(offset + got, it->first + static_cast<long long>(it->second.size()));
+        if (from < to)
+            std::memcpy(bytes + (from - offset), it->second.data() + (from - it->first), static_cast<size_t>(to - from));
+    }
+    return static_cast<int>(got);
+}
+
+bool WriteFileBytes(const char* path, long long offset, const unsigned char* bytes, int size) {
+    if (offset < 0 || size < 0) return false;
+    UnitFile* file = g_unit.depth > 0 ? UnitFileFor(path) : nullptr;
+    if (!file) {
+        bool missing = false;
+        const std::string real = ResolvePath(path, &missing);
+        if (WriteDirect(real, missing, offset, bytes, size)) return true;
+        g_lastFailedSave = path ? path : "";
+        return false;
+    }
+    file->length = std::max(file->length, offset + size);
+    if (file->whole) {
+        if (static_cast<long long>(file->image.size()) < file->length) file->image.resize(static_cast<size_t>(file->length), 0);
+        std::memcpy(file->image.data() + offset, bytes, static_cast<size_t>(size));
+    } else {
+        AddWritten(file->written, offset, bytes, size);
+        AddWritten(file->fresh, offset, bytes, size);
+    }
+    return true;
+}
+
+void BeginSaveUnit(const char* folder) {
+    const std::string name = folder ? folder : "";
+    if (g_unit.depth == 0) {
+        const std::string real = ResolvePath(name.c_str());
+        // Changes kept from a failed save belong to their own folder only.
+        if (real != g_unit.realFolder) ForgetUnit();
+        g_unit.byPath.clear();
+        g_unit.folder = name;
+        g_unit.realFolder = real;
+    }
+    ++g_unit.depth;
+}
+
+bool EndSaveUnit(bool waitForDisk) {
+    if (g_unit.depth <= 0) return true;
+    if (--g_unit.depth > 0) return true;
+    g_durable = waitForDisk;
+    if (!Commit()) return false;
+    // Files whose changes wait for the end of the simulation stay; the rest
+    // is read again by the next unit, which sees any change made meanwhile.
+    for (auto it = g_unit.files.begin(); it != g_unit.files.end();)
+        it = it->second->written.empty() ? g_unit.files.erase(it) : std::next(it);
+    g_unit.byPath.clear();
+    return true;
+}
+
+bool SaveUnitOpen() { return g_unit.depth > 0; }
+
+const std::string& LastFailedSave() { return g_lastFailedSave; }
+
+JournalRecovery RecoverJournal(const char* folder) {
+    const std::string realFolder = ResolvePath(folder);
+    const std::string path = InFolder(realFolder, kJournalName);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return JournalRecovery::None;
+    std::vector<unsigned char> journal;
+    unsigned char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0) break;
+        journal.insert(journal.end(), buffer, buffer + n);
+    }
+    ::close(fd);
+
+    auto number = [&](size_t at, int width) {
+        uint64_t value = 0;
+        for (int i = 0; i < width; ++i) value |= static_cast<uint64_t>(journal[at + i]) << (8 * i);
+        return value;
+    };
+    // One record per save, each complete when it has the magic, entries
+    // that fit, the end mark, the count and the checksum of everything
+    // before it. The first record that is not complete ends the replay.
+    struct Entry {
+        std::string name;
+        uint64_t offset;
+        size_t at, size;
+    };
+    std::vector<Entry> entries;
+    size_t record = 0;
+    bool anyComplete = false;
+    while (record + 8 <= journal.size() && std::memcmp(journal.data() + record, kJournalMagic, 8) == 0) {
+        std::vector<Entry> found;
+        size_t at = record + 8;
+        bool complete = true;
+        for (;;) {
+            if (at + 4 > journal.size()) { complete = false; break; }
+            const uint64_t nameLength = number(at, 4);
+            if (nameLength == 0xFFFFFFFFu) break;
+            if (nameLength == 0 || nameLength > 255 || at + 4 + nameLength + 12 > journal.size()) { complete = false; break; }
+            Entry e;
+            e.name.assign(reinterpret_cast<const char*>(journal.data() + at + 4), nameLength);
+            e.offset = number(at + 4 + nameLength, 8);
+            e.size = number(at + 4 + nameLength + 8, 4);
+            e.at = at + 4 + nameLength + 12;
+            // Only files of this folder: a journal never names another place.
+            if (e.name.find('/') != std::string::npos || e.name == "." || e.name == ".." || e.offset > (1ull << 40) ||
+                e.at + e.size > journal.size()) {
+                complete = false;
+                break;
+            }
+            at = e.at + e.size;
+            found.push_back(std::move(e));
+        }
+        complete = complete && at + 4 + 8 + 8 + 8 <= journal.size() && number(at + 4, 8) == found.size() &&
+                   number(at + 12, 8) == Checksum(journal.data() + record, at + 12 - record) &&
+                   std::memcmp(journal.data() + at + 20, kJournalEnd, 8) == 0;
+        if (!complete) break;
+        entries.insert(entries.end(), found.begin(), found.end());
+        anyComplete = true;
+        record = at + 28;
+    }
+    if (!anyComplete) {
+        ::unlink(path.c_str());
+        return JournalRecovery::Dropped;
+    }
+    bool ok = true;
+    std::map<std::string, int> opened;
+    for (size_t i = 0; i < entries.size() && ok; ++i) {
+        int& out = opened.emplace(entries[i].name, -1).first->second;
+        if (out < 0) out = ::open(InFolder(realFolder, entries[i].name).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        ok = out >= 0 &&
+             WriteAll(out, journal.data() + entries[i].at, entries[i].size, static_cast<long long>(entries[i].offset));
+    }
+    for (auto& [name, out] : opened) {
+        if (out < 0) continue;
+        if (::fdatasync(out) != 0) ok = false;
+        if (::close(out) != 0) ok = false;
+    }
+    if (!ok) return JournalRecovery::Failed;
+    ::unlink(path.c_str());
+    return JournalRecovery::Replayed;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+// Reads and writes at a position in a record file, and the all-or-nothing
+// saving of a unit of work (a simulated day, a game, the end of a
+// simulation, quitting).
+//
+// Outside a save unit, reads and writes go straight to the file. While a unit
+// is open, files of the unit's folder are held in memory: each is read once,
+// reads and writes after that are served from memory, and the end of the
+// unit writes every change at once: first all of them to a journal in the
+// folder, flushed to the disk, then each in its place, then the journal is
+// removed. A kill at any moment leaves either the files as they were before
+// the unit, or a complete journal that RecoverJournal replays at the next
+// start: never a mix.
+
+// Reads up to size bytes at offset; bytes past the end of the file are left
+// as they were. Returns how many bytes the file held there (0 for a missing
+// file).
+int ReadFileBytes(const char* path, long long offset, unsigned char* bytes, int size);
+
+// Writes size bytes at offset, creating the file when missing; a gap past the
+// end reads back as zeros. Outside a unit, false when the write failed.
+bool WriteFileBytes(const char* path, long long offset, const unsigned char* bytes, int size);
+
+// Opens a save unit over the files of folder. Units nest: only the outermost
+// end saves.
+void BeginSaveUnit(const char* folder);
+
+// Ends a unit; the outermost end saves. False when the save failed: the files
+// hold the last complete save (or a complete journal that replays it), the
+// changes stay in memory, and the next unit's end tries again with them.
+// With waitForDisk the save (and every earlier one) is on the disk when it
+// returns, safe from a power cut as well; without, it is safe from a kill of
+// the program, which is what the days inside a longer simulation need: waiting
+// for the disk after each of them would cost more than simulating it.
+bool EndSaveUnit(bool waitForDisk = true);
+
+bool SaveUnitOpen();
+
+// The program-folder path of the file whose write failed last (empty when
+// none), for the message that says so.
+const std::string& LastFailedSave();
+
+enum class JournalRecovery { None, Replayed, Dropped, Failed };
+
+// At start-up or when a league is opened: a complete journal left in folder
+// by a save that was cut short is written in place and removed; an incomplete
+// one is dropped, which leaves the files as the last complete save left them.
+JournalRecovery RecoverJournal(const char* folder);
+
+// The journal's file name in the league folder.
+extern const char* const kJournalName;

@@ -1,0 +1,125 @@
+// A team's money: payroll, what it can afford, its remaining budget, and the
+// yearly turn of its fan loyalty and market size.
+
+#include "data/League.h"
+#include "data/Park.h"
+#include "data/Player.h"
+#include "data/Team.h"
+#include "ui/helpers/Helpers.h"
+#include "ui/helpers/NameTables.h"
+
+namespace {
+
+const CPlayer* PlayerOfId(int id) { return id >= 1 && id <= g_allPlayers.GetSize() ? g_allPlayers[id - 1] : nullptr; }
+
+long long BudgetIncome(const CTeam& t) {
+    return static_cast<long long>(t.m_lastYearMerchandising) + t.m_lastYearBroadcasting + t.m_lastYearAttendanceRevenue +
+           t.m_lastYearPlayoffRevenue + t.m_cash;
+}
+
+// What the organisation's contracts take of this season's or next season's
+// budget, with the standing free-agent offers of this team while the
+// signing period runs.
+long long CommittedSalaries(const CTeam& t, bool nextSeason) {
+    long long sum = 0;
+    for (uint16_t id : t.m_organization) {
+        const CPlayer* p = PlayerOfId(id);
+        if (!p || !p->m_contract.m_bigLeague) continue;
+        if (p->m_contract.m_years > 1)
+            sum += p->m_contract.m_salary;
+        else if (p->m_contract.m_years == 1)
+            sum += nextSeason ? p->m_extension.m_salary : p->m_contract.m_salary;
+    }
+    if (g_league && g_league->m_freeAgencyOpen) {
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            const CPlayer* p = g_allPlayers[i];
+            if (p->m_isFreeAgent && p->m_experience >= 1 && !p->m_retired && p->m_freeAgentOffer.m_team == t.m_number)
+                sum += p->m_freeAgentOffer.m_salary;
+        }
+    }
+    return sum;
+}
+
+int RevenueLevel(const CTeam& t) {
+    static const long long kAbove[9] = {51000000, 48000000, 44000000, 41000000, 38000000,
+                                        35000000, 31000000, 26000000, 21000000};
+    const long long revenue =
+        static_cast<long long>(t.m_lastYearMerchandising) + t.m_lastYearBroadcasting + t.m_lastYearAttendanceRevenue;
+    for (int i = 0; i < 9; ++i)
+        if (revenue > kAbove[i]) return 10 - i;
+    return 1;
+}
+
+int LoyaltyOfFill(int fill) {
+    static const int kAbove[6] = {90, 80, 70, 60, 45, 30};
+    for (int i = 0; i < 6; ++i)
+        if (fill > kAbove[i]) return 7 - i;
+    return 1;
+}
+
+CString Text(const char* field, size_t size) { return CString(field, static_cast<int>(strnlen(field, size))); }
+
+}  // namespace
+
+long long CTeam::GetPayroll() const {
+    long long payroll = 0;
+    for (uint16_t id : m_organization) {
+        const CPlayer* p = PlayerOfId(id);
+        if (p && p->m_contract.m_bigLeague) payroll += p->m_contract.m_salary;
+    }
+    return payroll;
+}
+
+bool CTeam::CanAfford(long long newSalary, bool nextSeason) const {
+    return BudgetIncome(*this) + 1000000 >= CommittedSalaries(*this, nextSeason) + newSalary;
+}
+
+long long CTeam::RemainingBudget(bool nextSeason) const {
+    const long long left = BudgetIncome(*this) - CommittedSalaries(*this, nextSeason);
+    return left < 0 ? 0 : left;
+}
+
+bool CTeam::MarketShouldGrow() const { return RevenueLevel(*this) > m_market; }
+bool CTeam::MarketShouldShrink() const { return RevenueLevel(*this) < m_market; }
+
+void CTeam::UpdateFanLoyaltyAndMarket() {
+    if (!g_league->m_financesOn) return;
+    CPark park;
+    park.Load(m_homePark);
+    const int homeGames = g_league->m_gamesPerSeason / 2;
+    // A park without seats or a season without games says nothing of the
+    // fans: their loyalty stays as it was.
+    if (homeGames > 0 && park.m_capacity > 0) {
+        const int average = RoundHalfUp(static_cast<double>(m_lastYearAttendance) / homeGames);
+        const int level = LoyaltyOfFill(RoundHalfUp(average * 100.0 / park.m_capacity));
+        if (level != m_fanLoyalty && CoinFlip()) {
+            const bool rose = level > m_fanLoyalty;
+            m_fanLoyalty = static_cast<uint8_t>(level);
+            const CString word = RatingWord(level);
+            const CString line = rose ? "Fan loyalty increases to " + word + " !!" : "Fan loyalty drops to " + word + " ...";
+            AppendNews("1     " + line);
+            AppendHistory("1     " + line);
+            g_league->AppendNews("1     " + Text(m_abbreviation, sizeof(m_abbreviation)) + ": " + line);
+        }
+    }
+    // The market grows one level, then may fall one; a level outside 1..10
+    // ends the update.
+    struct Change {
+        int step;
+        bool (CTeam::*should)() const;
+        const char* team;
+        const char* league;
+    };
+    const Change changes[2] = {{1, &CTeam::MarketShouldGrow, " !!", " !!"}, {-1, &CTeam::MarketShouldShrink, ".", " !!"}};
+    for (const Change& c : changes) {
+        if (RandomInt(5) != 1 || !(this->*c.should)()) continue;
+        const int market = m_market + c.step;
+        if (market < 1 || market > 10) return;
+        m_market = static_cast<uint8_t>(market);
+        const CString line = CString(c.step > 0 ? "Team market grows to " : "Team market falls to ") + SizeWord(market);
+        AppendNews("1     " + line + c.team);
+        AppendHistory("1     " + line + c.team);
+        AppendHistory("\n");
+        g_league->AppendNews("1     " + Text(m_city, sizeof(m_city)) + " : " + line + c.league);
+    }
+}

@@ -1,0 +1,232 @@
+#include "team/GeneralManager.h"
+
+#include <climits>
+
+#include "data/League.h"
+#include "data/Player.h"
+#include "data/Team.h"
+#include "team/Contracts.h"
+#include "team/PositionGroups.h"
+#include "team/Roster.h"
+#include "ui/Comparators.h"
+#include "ui/helpers/Helpers.h"
+#include "ui/helpers/NameTables.h"
+
+namespace {
+
+CString Text(const char* field, size_t size) { return CString(field, static_cast<int>(strnlen(field, size))); }
+
+CString Name(const CPlayer* p) { return p->FirstName() + " " + p->LastName(); }
+
+CString Money(long long dollars) { return FormatThousands(static_cast<int>(dollars)); }
+
+// Free agents the computer may sign in the season, best first: none retired,
+// none whose career is over, and no amateur (they come through the draft).
+void CollectFreeAgents(CTeam* team) {
+    team->m_scratchList.RemoveAll();
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        CPlayer* p = g_allPlayers[i];
+        if (p->m_isFreeAgent && !p->m_retired && p->m_injuryDays != CPlayer::INJURY_CAREER_OVER && p->m_experience > 0)
+            team->m_scratchList.Add(p);
+    }
+    g_sortDescending = 1;
+    team->m_scratchList.Sort(LessByValue);
+}
+
+void Sign(CTeam* team, CPlayer* p, const CContractTerms& terms) {
+    team->AddPlayer(p->m_id);
+    p->m_isFreeAgent = 0;
+    p->m_contract = terms;
+    const CString position = PositionAbbrev(p->m_position);
+    const CString salary = Money(terms.m_salary);
+    const CString years = IntToText(terms.m_years);
+    g_league->AppendTransactionNews("1   " + Text(team->m_city, sizeof(team->m_city)) + ": Free agent " + position + " " +
+                                    Name(p) + " has been signed to a contract of");
+    g_league->AppendTransactionNews("1     $" + salary + " per year, for " + years + " year.");
+    team->AppendTransactionNews("1     Free agent " + position + " " + Name(p) + " has been signed to a contract of");
+    team->AppendTransactionNews("1     $" + salary + " per year, for " + years + " year.");
+    team->AppendTransactionNews("");
+    g_league->AppendTransactionNews("");
+}
+
+void EndPass(CTeam* team) {
+    team->m_scratchList.RemoveAll();
+    team->m_roster.RemoveAll();
+}
+
+}  // namespace
+
+long long ProratedSalary(long long salary, const CTeam* team) {
+    const int games = g_league->m_gamesPerSeason;
+    if (games <= 0) return salary;
+    return RoundHalfUp(salary - static_cast<double>(team->m_gamesPlayed) * salary / games);
+}
+
+long long ReleaseCharge(const CPlayer* p, const CTeam* team) {
+    const int games = g_league->m_gamesPerSeason;
+    const int left = games - team->m_gamesPlayed;
+    if (!p->m_contract.m_bigLeague || games <= 0 || left <= 0 || p->m_contract.m_salary <= 0) return 0;
+    return RoundHalfUp(static_cast<double>(left) * p->m_contract.m_salary / games);
+}
+
+void CTeam::OfferContractExtensions() {
+    if (m_isHuman) return;
+    LoadOrganization();
+    // Best players (value and talent) are looked at first, whatever order
+    // an earlier sort left.
+    g_sortDescending = 1;
+    m_roster.Sort(LessByValuePlusTalent);
+    for (int i = 0; i < m_roster.GetSize(); ++i) {
+        CPlayer* p = m_roster[i];
+        const int g = PositionGroup(p);
+        if (!p->m_contract.m_bigLeague || p->m_contract.m_years != 1 || p->m_extension.m_salary != 0 || p->m_experience <= 3)
+            continue;
+        if (!GroupLacksSignedPlayers(g, this, p->m_id) && GroupHasProspect(g, p->m_id)) continue;
+        const CContractTerms demand = GetContractDemand(*p, true);
+        if (RandomInt(3) == 3 && !(GroupLacksSignedPlayers(g, this, p->m_id) && g <= 10)) continue;
+        if (GroupHasBetterPlayer(g, this, p) && demand.m_salary > 1000000) continue;
+        if (!GroupLacksSignedPlayers(g, this, p->m_id) && p->m_age > 30 && g <= 11 && p->m_value < 310) continue;
+        if (RandomInt(4) == 1) continue;
+        if (!CanAfford(demand.m_salary, true) || !WithinMarketSalaryCap(this, demand.m_salary)) continue;
+        p->m_extension = demand;
+        const CString salary = Money(demand.m_salary);
+        const CString years = IntToText(demand.m_years);
+        AppendTransactionNews("1    " + Name(p) + " has been signed to a contract extension,");
+        AppendTransactionNews("1     $" + salary + " per year, for " + years + " years.");
+        g_league->AppendTransactionNews("1    " + Text(m_city, sizeof(m_city)) + " : " + Name(p) +
+                                        " has been signed to a contract extension,");
+        g_league->AppendTransactionNews("1       $" + salary + " per year, for " + years + " years.");
+        AppendTransactionNews("");
+        g_league->AppendTransactionNews("");
+    }
+    m_roster.RemoveAll();
+}
+
+void CTeam::SignFreeAgentForNeed() {
+    if (m_isHuman) return;
+    bool signedOne = false;
+    for (int pass = 1; pass <= RandomInt(5); ++pass) {
+        CollectFreeAgents(this);
+        const int need = MostUrgentNeed(this);
+        if (need == 0) continue;
+        for (int i = 0; i < m_scratchList.GetSize(); ++i) {
+            CPlayer* p = m_scratchList[i];
+            if (PositionGroup(p) != need) continue;
+            const CContractTerms demand = GetContractDemand(*p, false);
+            if (!CanAfford(ProratedSalary(demand.m_salary, this), false)) continue;
+            Sign(this, p, demand);
+            signedOne = true;
+            break;
+        }
+    }
+    EndPass(this);
+    if (signedOne) RunComputerManager();
+}
+
+void CTeam::SignBestFreeAgent() {
+    if (m_isHuman) return;
+    CollectFreeAgents(this);
+    const bool relieverOnly = RandomInt(3) == 3;
+    // Nothing changes the organisation until the signing: each group is
+    // judged once.
+    int full[14], star[14];
+    for (int g = 0; g < 14; ++g) full[g] = star[g] = -1;
+    CPlayer* chosen = nullptr;
+    CContractTerms terms;
+    for (int i = 0; i < m_scratchList.GetSize() && !chosen; ++i) {
+        CPlayer* p = m_scratchList[i];
+        const int g = PositionGroup(p);
+        const bool known = g >= 0 && g < 14;
+        if (relieverOnly) {
+            if (p->m_pitcherRole != 2 && p->m_pitcherRole != 3) continue;
+        } else {
+            const bool isFull = known ? (full[g] < 0 ? (full[g] = OrganisationGroupFull(*this, g)) : full[g]) != 0
+                                      : OrganisationGroupFull(*this, g);
+            if (isFull) continue;
+        }
+        const bool hasStar = known ? (star[g] < 0 ? (star[g] = GroupHasStar(g, this)) : star[g]) != 0 : GroupHasStar(g, this);
+        if (hasStar) continue;
+        const CContractTerms demand = GetContractDemand(*p, false);
+        if (!CanAfford(ProratedSalary(demand.m_salary, this), false) || !WithinMarketSalaryCap(this, demand.m_salary))
+            continue;
+        chosen = p;
+        terms = demand;
+    }
+    EndPass(this);
+    if (!chosen) return;
+    Sign(this, chosen, terms);
+    RunComputerManager();
+}
+
+void CTeam::ReleasePlayers() {
+    if (m_isHuman) return;
+    if (m_gamesPlayed < 50 || CoinFlip()) return;
+    int members = 0;
+    for (uint16_t id : m_organization) members += id != 0;
+    if (members <= 40) return;
+    LoadOrganization();
+    m_scratchList.RemoveAll();
+    for (int i = 0; i < m_roster.GetSize(); ++i) {
+        CPlayer* p = m_roster[i];
+        if (p->m_age < 30 || p->m_gameStatus >= CPlayer::STATUS_INJURED) continue;
+        const int level = GetPlayerLevel(p->m_id);
+        if (level < LEVEL_AAA || level > LEVEL_A) continue;
+        if (RandomInt(4) != 1 && !OrganisationGroupFull(*this, PositionGroup(p))) continue;
+        if (p->m_seasonBatting.m_games != 0 || p->m_seasonPitching.m_games != 0) continue;
+        if (p->m_contract.m_bigLeague && p->m_contract.m_years > 1) continue;
+        if (p->m_extension.m_salary != 0) continue;
+        m_scratchList.Add(p);
+    }
+    if (m_scratchList.GetSize() > 0) {
+        g_sortDescending = 0;
+        m_scratchList.Sort(LessByValue);
+        CPlayer* p = m_scratchList[0];
+        const long long expenses = m_playerExpenses + ReleaseCharge(p, this);
+        m_playerExpenses = static_cast<int32_t>(expenses > INT32_MAX ? INT32_MAX : expenses);
+        // He leaves with nothing pending: no extension, no standing offer.
+        p->m_extension.Clear();
+        p->m_freeAgentOffer.Clear();
+        RemovePlayer(p->m_id, true);
+        p->m_isFreeAgent = 1;
+        const CString position = PositionAbbrev(p->m_position);
+        g_league->AppendTransactionNews("1   " + Text(m_city, sizeof(m_city)) + ": Released " + position + " " + Name(p) + ".");
+        AppendTransactionNews("1     Released " + position + " " + Name(p) + ".");
+        AppendTransactionNews("");
+        g_league->AppendTransactionNews("");
+        EndPass(this);
+        RunComputerManager();
+    }
+    EndPass(this);
+}
+
+void CLeague::OfferContractExtensions() {
+    if (!m_financesOn) return;
+    for (int number = 1; number <= m_teamCount; ++number) {
+        CTeam* team = new CTeam;
+        team->Load(number);
+        team->OfferContractExtensions();
+        team->Save(number);
+        delete team;
+    }
+}
+
+namespace {
+
+void RunTeamPass(int number, void (CTeam::*pass)()) {
+    CTeam* team = new CTeam;
+    team->Load(number);
+    (team->*pass)();
+    team->Save(number);
+    delete team;
+}
+
+}  // namespace
+
+void CLeague::RunComputerTransactions() {
+    const int teams = m_teamCount;
+    if (!m_financesOn || !m_computerTradesOn || teams < 1) return;
+    const bool ascending = CoinFlip();
+    for (int k = 0; k < teams; ++k) RunTeamPass(ascending ? k + 1 : teams - k, &CTeam::SignFreeAgentForNeed);
+    for (int pass = 1; pass <= RandomInt(3); ++pass) RunTeamPass(RandomInt(teams), &CTeam::SignBestFreeAgent);
+    for (int number = 1; number <= teams; ++number) RunTeamPass(number, &CTeam::ReleasePlayers);
+}

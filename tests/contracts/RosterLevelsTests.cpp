@@ -1,0 +1,221 @@
+#include <map>
+#include <set>
+
+#include "team/RosterLevels.h"
+#include "tests/contracts/OrganisationFixture.h"
+
+namespace {
+
+struct Composition {
+    int catchers = 0, infielders = 0, outfielders = 0, designated = 0, starters = 0, relievers = 0;
+};
+
+Composition Count(const std::vector<CPlayer*>& players) {
+    Composition c;
+    for (const CPlayer* p : players) {
+        if (p->m_isPitcher)
+            (p->m_pitcherRole == 1 ? c.starters : c.relievers)++;
+        else if (p->m_position == 2)
+            ++c.catchers;
+        else if (p->m_position <= 6)
+            ++c.infielders;
+        else if (p->m_position <= 9)
+            ++c.outfielders;
+        else
+            ++c.designated;
+    }
+    return c;
+}
+
+using RosterLevels = OrganisationTest;
+
+TEST_F(RosterLevels, ActiveRosterCompositionByLimitAndDesignatedHitter) {
+    struct Case {
+        int limit;
+        bool dh;
+        int injured;  // injured infielders left off the disabled list
+        Composition active;
+    };
+    // 9 positions (2 catchers) + 3 infield and 2 outfield bench + 5 + 6; with
+    // the DH at 40: 10 positions + 3 infield and 9 outfield bench + 5 + 13;
+    // two injured cut the bench to 2 infielders and 1 outfielder; four
+    // injured leave one bench place and the roster stays at 25.
+    const Case cases[] = {
+        {25, false, 0, {2, 7, 5, 0, 5, 6}},
+        {40, true, 0, {2, 7, 12, 1, 5, 13}},
+        {25, false, 2, {2, 8, 4, 0, 5, 6}},
+        {25, false, 4, {2, 9, 3, 0, 5, 6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limit * 10 + c.injured);
+        for (uint16_t& id : m_team.m_organization) id = 0;
+        for (int i = 1; i <= 120; ++i) {
+            CPlayer* fresh = P(i);
+            const int16_t id = fresh->m_id;
+            *fresh = CPlayer();
+            fresh->m_id = id;
+        }
+        m_next = 0;
+        m_league.m_activeRosterLimit = static_cast<int16_t>(c.limit);
+        m_team.m_useDh = c.dh;
+        StandardOrganisation(5, 8, 16);
+        P(41)->m_value = 999;  // the designated hitter is the best left for his place
+        // The weakest infielders (1B to SS of the last depth) are hurt.
+        for (int i = 0; i < c.injured; ++i) P(34 + i)->m_gameStatus = CPlayer::STATUS_INJURED;
+        m_team.AutoAssignLevels();
+        const auto active = Level(LEVEL_ACTIVE);
+        EXPECT_EQ(static_cast<int>(active.size()), c.limit);
+        const Composition got = Count(active);
+        EXPECT_EQ(got.catchers, c.active.catchers);
+        EXPECT_EQ(got.infielders, c.active.infielders);
+        EXPECT_EQ(got.outfielders, c.active.outfielders);
+        EXPECT_EQ(got.designated, c.active.designated);
+        EXPECT_EQ(got.starters, c.active.starters);
+        EXPECT_EQ(got.relievers, c.active.relievers);
+    }
+}
+
+TEST_F(RosterLevels, MinorLevelBarsAndQuotas) {
+    struct Bar {
+        int level, role, value;
+        bool qualifies;
+    };
+    const Bar bars[] = {
+        {2, 2, 170, true},  {2, 2, 168, false}, {3, 2, 168, true},  {3, 2, 147, false}, {2, 1, 281, true},
+        {2, 1, 280, false}, {3, 1, 246, true},  {3, 1, 245, false}, {2, 0, 261, true},  {2, 0, 260, false},
+        {3, 0, 231, true},  {3, 0, 230, false}, {2, 3, 197, true},  {2, 3, 196, false}, {4, 0, 1, true},
+        {5, 0, 999, false},
+    };
+    for (const Bar& b : bars) {
+        CPlayer p;
+        p.m_isPitcher = b.role != 0;
+        p.m_pitcherRole = static_cast<uint8_t>(b.role);
+        p.m_value = static_cast<uint16_t>(b.value);
+        EXPECT_EQ(QualifiesForLevel(b.level, p), b.qualifies) << b.level << " " << b.role << " " << b.value;
+    }
+
+    // AAA with 19 players, two of them catchers: a third catcher is refused,
+    // a designated hitter taken; 20 to 29 take anybody; 30 nobody.
+    for (int i = 0; i < 2; ++i) m_team.m_aaaRoster[i] = static_cast<uint16_t>(Batter(2, 300)->m_id);
+    for (int i = 2; i < 19; ++i) m_team.m_aaaRoster[i] = static_cast<uint16_t>(Batter(10, 300)->m_id);
+    CPlayer* catcher = Batter(2, 300);
+    CPlayer* dh = Batter(10, 300);
+    EXPECT_TRUE(MinorLevelFull(catcher, &m_team, LEVEL_AAA));
+    EXPECT_FALSE(MinorLevelFull(dh, &m_team, LEVEL_AAA));
+    m_team.m_aaaRoster[19] = static_cast<uint16_t>(Batter(10, 300)->m_id);
+    EXPECT_FALSE(MinorLevelFull(catcher, &m_team, LEVEL_AAA));
+    for (int i = 20; i < 30; ++i) m_team.m_aaaRoster[i] = static_cast<uint16_t>(Batter(10, 300)->m_id);
+    EXPECT_TRUE(MinorLevelFull(dh, &m_team, LEVEL_AAA));
+}
+
+TEST_F(RosterLevels, MovesAreNewsAndActivePlayersGetAMinimalContract) {
+    StandardOrganisation(3, 6, 8);
+    CPlayer* aaStar = P(1);  // the best catcher, sent to AA before the pass
+    CPlayer* activeScrub = P(m_next - 3);  // a weak reliever, active before the pass
+    CPlayer* disabled = P(2);
+    m_team.m_aaRoster[0] = static_cast<uint16_t>(aaStar->m_id);
+    m_team.m_activeRoster[0] = static_cast<uint16_t>(activeScrub->m_id);
+    m_team.m_disabledList[0] = static_cast<uint16_t>(disabled->m_id);
+    activeScrub->m_value = 1;
+    for (int v = 0; v < CPlayer::VALUE_RATINGS; ++v) activeScrub->m_valueRatings[v] = 1;
+    activeScrub->m_realLifeRegular = 1;
+    P(5)->m_contract = {0, 1, {}, 4, 900000, 0};
+    m_team.AutoAssignLevels();
+
+    EXPECT_EQ(m_team.GetPlayerLevel(aaStar->m_id), LEVEL_ACTIVE);
+    EXPECT_EQ(m_team.GetPlayerLevel(disabled->m_id), LEVEL_DISABLED);
+    const std::string news = Read("NEWS/ttrans3.txt");
+    EXPECT_NE(news.find("1    First Last was promoted from AA Akron to the active roster.\n"), std::string::npos);
+    EXPECT_EQ(news.find("was sent down from the active roster to AAA Toledo."), std::string::npos);  // too weak for AAA
+    EXPECT_NE(news.find("was sent down from the active roster to A Erie.\n"), std::string::npos);
+    for (CPlayer* p : Level(LEVEL_ACTIVE)) {
+        if (p == P(5)) {
+            EXPECT_EQ(p->m_contract.m_salary, 900000);  // a contract in force stays
+            continue;
+        }
+        EXPECT_EQ(p->m_contract.m_bigLeague, 1);
+        EXPECT_EQ(p->m_contract.m_years, 1);
+        EXPECT_EQ(p->m_contract.m_salary, 100000);
+    }
+    for (int level = LEVEL_AAA; level <= LEVEL_A; ++level)
+        for (CPlayer* p : Level(level)) EXPECT_EQ(p->m_contract.m_bigLeague, 0);
+
+    // A second pass run as the bulk pass moves nobody into the news.
+    const size_t length = Read("NEWS/ttrans3.txt").size();
+    m_league.m_bulkRosterPass = 1;
+    m_team.m_aaRoster[5] = m_team.m_activeRoster[0];
+    m_team.m_activeRoster[0] = 0;
+    m_team.AutoAssignLevels();
+    m_league.m_bulkRosterPass = 0;
+    EXPECT_EQ(Read("NEWS/ttrans3.txt").size(), length);
+}
+
+// Over many seeded organisations with injuries and disabled players: every
+// player stands on one level at most, the disabled list is kept, the active
+// roster keeps to the limit, and no fielder plays a position he is not rated
+// for while a healthy rated player sits on the bench.
+TEST_F(RosterLevels, ComputerManagerInvariantsOverSeededOrganisations) {
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        CrtSrand(seed);
+        for (uint16_t& id : m_team.m_organization) id = 0;
+        for (uint16_t& id : m_team.m_disabledList) id = 0;
+        for (auto& order : m_team.m_lineups)
+            for (CLineupEntry& e : order) e = CLineupEntry{};
+        for (int i = 1; i <= 120; ++i) {
+            CPlayer* fresh = P(i);
+            const int16_t id = fresh->m_id;
+            *fresh = CPlayer();
+            fresh->m_id = id;
+        }
+        m_next = 0;
+        m_league.m_activeRosterLimit = RandomInt(2) == 1 ? 25 : 40;
+        m_league.m_replayMode = RandomInt(4) == 1;
+        m_team.m_useDh = RandomInt(2) == 1;
+        const int batters = 8 + RandomInt(40), pitchers = 3 + RandomInt(40);
+        for (int i = 0; i < batters; ++i) {
+            CPlayer* p = Batter(RandomInt(9) + 1, RandomInt(400), RandomInt(5));
+            for (int position = 2; position <= 9; ++position)
+                if (RandomInt(4) == 1) p->m_positionRatings[position] = static_cast<uint8_t>(RandomInt(5));
+            p->m_realLifeRegular = RandomInt(3) != 1;
+        }
+        for (int i = 0; i < pitchers; ++i) {
+            CPlayer* p = Pitcher(RandomInt(3), RandomInt(400), RandomInt(6) - 1, RandomInt(6) - 1);
+            p->m_realLifeRegular = RandomInt(3) != 1;
+        }
+        std::set<int> disabled;
+        for (int i = 0; i < m_next; ++i) {
+            const int roll = RandomInt(12);
+            if (roll == 1) P(i + 1)->m_gameStatus = CPlayer::STATUS_INJURED;
+            if (roll == 2 && disabled.size() < 20) {
+                m_team.m_disabledList[disabled.size()] = static_cast<uint16_t>(i + 1);
+                disabled.insert(i + 1);
+            }
+        }
+        m_team.RunComputerManager();
+
+        std::map<int, int> levels;
+        for (int level = LEVEL_ACTIVE; level <= LEVEL_DISABLED; ++level)
+            for (CPlayer* p : Level(level)) EXPECT_EQ(levels[p->m_id]++, 0) << "player " << p->m_id;
+        EXPECT_EQ(Level(LEVEL_DISABLED).size(), disabled.size());
+        const auto active = Level(LEVEL_ACTIVE);
+        EXPECT_LE(static_cast<int>(active.size()), m_league.m_activeRosterLimit);
+        for (int situation = 0; situation < 4; ++situation) {
+            std::set<int> lineup;
+            for (const CLineupEntry& e : m_team.m_lineups[situation]) lineup.insert(e.m_playerId);
+            for (const CLineupEntry& e : m_team.m_lineups[situation]) {
+                if (e.m_playerId == 0 || e.m_position > 9) continue;
+                const CPlayer* fielder = P(e.m_playerId);
+                if (fielder->m_positionRatings[e.m_position] > 0 || fielder->m_position == e.m_position) continue;
+                for (const CPlayer* p : active) {
+                    const bool rated = p->m_positionRatings[e.m_position] > 0 || p->m_position == e.m_position;
+                    EXPECT_FALSE(!p->m_isPitcher && p->m_gameStatus != CPlayer::STATUS_INJURED && rated &&
+                                 !lineup.count(p->m_id))
+                        << "situation " << situation << " player " << p->m_id << " sits while " << e.m_playerId << " plays " << e.m_position;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace

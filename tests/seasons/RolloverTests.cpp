@@ -1,0 +1,229 @@
+// The pieces of the move to the next year: the day of a birthday, the hall
+// of fame rules, the season reset with its renumbering and re-pairing, and
+// the contracts at a season's end.
+
+#include <algorithm>
+#include <set>
+
+#include "draft/DraftState.h"
+#include "season/SeasonEvents.h"
+#include "season/SeasonReset.h"
+#include "tests/seasons/SeasonEventsTestSupport.h"
+
+namespace {
+
+using RolloverTest = SeasonEventsTest;
+
+TEST(Birthday, DayOfTheYearWithoutLeapDays) {
+    struct Case {
+        int day, month, expected;
+    } const cases[] = {{1, 1, 1}, {31, 1, 31}, {1, 2, 32}, {28, 2, 59}, {29, 2, 0}, {1, 3, 60},
+                       {31, 12, 365}, {0, 5, 0}, {1, 13, 0}, {31, 4, 0}};
+    for (const Case& c : cases) EXPECT_EQ(BirthdayDayOfYear(c.day, c.month), c.expected) << c.day << "/" << c.month;
+}
+
+TEST_F(RolloverTest, HallOfFameRulesCountTheHistoryRowsOnly) {
+    LoadSmallLeague();
+    int* rules = g_league->m_hallOfFameRules;  // hits, homers, hits with average, wins, saves, wins with ERA
+    rules[0] = 3000, rules[1] = 500, rules[2] = 2500, rules[3] = 300, rules[4] = 300, rules[5] = 200;
+    g_league->m_hallOfFameMinAverage = 0.300;
+    g_league->m_hallOfFameMaxEra = 3.00;
+    CPlayer batter;
+    batter.m_isPitcher = 0;
+    batter.m_battingHistory[0].m_year = 1990;
+    batter.m_battingHistory[0].m_hits = 2500;
+    batter.m_battingHistory[0].m_atBats = 8400;  // .2976
+    batter.m_seasonBatting.m_hits = 600;         // this season does not count
+    EXPECT_FALSE(IsHallOfFamer(batter));
+    batter.m_battingHistory[0].m_atBats = 8300;  // .3012
+    EXPECT_TRUE(IsHallOfFamer(batter));
+    CPlayer pitcher;
+    pitcher.m_isPitcher = 1;
+    pitcher.m_pitchingHistory[0].m_year = 1990;
+    pitcher.m_pitchingHistory[0].m_wins = 200;
+    EXPECT_TRUE(IsHallOfFamer(pitcher)) << "no innings: an ERA of 0";
+    pitcher.m_pitchingHistory[0].m_innings = 1000;
+    pitcher.m_pitchingHistory[0].m_earnedRuns = 250;  // 2.25
+    pitcher.m_battingHistory[0].m_hits = 3000;
+    EXPECT_TRUE(IsHallOfFamer(pitcher));
+    pitcher.m_pitchingHistory[0].m_earnedRuns = 255;  // 4.59 a game by whole innings... still below 3? no: 2.295
+    pitcher.m_pitchingHistory[0].m_innings = 700;     // 3.28
+    EXPECT_FALSE(IsHallOfFamer(pitcher)) << "a pitcher is never judged as a batter";
+}
+
+TEST_F(RolloverTest, RenumberingGivesEveryGameItsOwnIdAndDropsThePostseason) {
+    LoadSmallLeague();
+    Generate(20);
+    const int allStarDay = g_league->m_allStarDay;
+    ASSERT_GT(allStarDay, 0);
+    // A regular game on the all-star day (an old schedule moved by hand) and
+    // a postseason day.
+    CScheduleDay day = Day(allStarDay);
+    day.m_games[1] = CScheduledGame();
+    day.m_games[1].m_gameId = 1;
+    day.m_games[1].m_homeTeam = 1;
+    day.m_games[1].m_visitorTeam = 2;
+    day.Save(allStarDay);
+    CScheduleDay extra = Day(300);
+    extra.m_extraGames = 1;
+    extra.m_games[0].m_gameId = 999;
+    extra.m_games[0].m_homeTeam = 1;
+    extra.m_games[0].m_visitorTeam = 2;
+    extra.m_games[0].m_played = 1;
+    extra.Save(300);
+
+    g_league->RenumberSchedule();
+
+    std::set<int> ids;
+    int games = 0;
+    for (int n = 1; n <= 365; ++n) {
+        const CScheduleDay d = Day(n);
+        EXPECT_FALSE(d.m_extraGames);
+        for (const CScheduledGame& g : d.m_games) {
+            if (g.m_gameId == 0 || g.m_gameId == CScheduledGame::kAllStarGameId) continue;
+            EXPECT_TRUE(ids.insert(g.m_gameId).second) << "id " << g.m_gameId << " twice";
+            EXPECT_FALSE(g.m_played);
+            ++games;
+        }
+    }
+    EXPECT_EQ(games, 4 * 20 / 2 + 1);
+    EXPECT_EQ(*ids.rbegin(), games) << "ids run from 1 without gaps";
+    EXPECT_EQ(Day(allStarDay).m_games[0].m_gameId, CScheduledGame::kAllStarGameId);
+}
+
+TEST_F(RolloverTest, ANewSeasonRepairsTeamsWithinTheirDivisions) {
+    CLeaguePlan plan = CBuiltLeague::SmallPlan();
+    plan.teamCount = 8;
+    plan.divisionsPerSubLeague = 2;
+    LoadLeague(plan);
+    Generate(20);
+    CrtSrand(3);
+    g_league->ShuffleScheduleTeams();
+    for (int s = 0; s < 2; ++s)
+        for (int d = 0; d < 2; ++d) {
+            std::set<int> members, partners;
+            for (uint8_t t : g_league->m_subLeagues[s].m_divisionTeams[d])
+                if (t) members.insert(t), partners.insert(PairedTeam(t));
+            EXPECT_EQ(members, partners) << "a permutation of the division";
+        }
+    EXPECT_EQ(PairedTeam(0), 0);
+    EXPECT_EQ(PairedTeam(9), 0) << "the all-star teams have no partner";
+    std::map<int, int> games;
+    for (int n = 1; n <= 365; ++n)
+        for (const CScheduledGame& g : Day(n).m_games)
+            if (g.m_gameId != 0 && g.m_gameId != CScheduledGame::kAllStarGameId) ++games[g.m_homeTeam], ++games[g.m_visitorTeam];
+    for (int t = 1; t <= 8; ++t) EXPECT_EQ(games[t], 20);
+}
+
+TEST_F(RolloverTest, SeasonResetHealsClearsAndRecomputesAges) {
+    LoadSmallLeague();
+    CPlayer* p = g_allPlayers[0];
+    CPlayer* unknown = g_allPlayers[1];
+    p->m_injuryDays = 30;
+    p->m_seasonBatting.m_hits = 99;
+    p->m_birthYear = static_cast<int16_t>(g_league->m_year - 30);
+    p->m_birthMonth = 12;
+    p->m_birthDay = 1;
+    unknown->m_birthYear = 0;
+    unknown->m_age = 33;
+    p->m_playerOfGameAwards = 4;
+    p->TakeRolloverSnapshots();
+    p->m_playerOfGameAwards = 9;
+    g_league->m_inPostseason = 1;
+    g_league->m_currentDay = 250;
+
+    g_league->ResetSeason(false, false);
+
+    EXPECT_EQ(g_league->m_currentDay, g_league->m_openingDay);
+    EXPECT_FALSE(g_league->m_inPostseason);
+    EXPECT_EQ(p->m_injuryDays, 0);
+    EXPECT_EQ(p->m_seasonBatting.m_hits, 0);
+    EXPECT_EQ(p->m_age, 29) << "his birthday in December is still to come on opening day";
+    EXPECT_EQ(unknown->m_age, 32) << "a year younger at every reset";
+    EXPECT_EQ(p->m_playerOfGameAwards, 4) << "a season played again does not count twice";
+}
+
+TEST_F(RolloverTest, ExpiringContractsAtTheSeasonsEnd) {
+    LoadSmallLeague();
+    CPlayer* veteran = Member(1, false, 0);
+    CPlayer* young = Member(1, false, 1);
+    CPlayer* idle = Member(1, false, 2);
+    CPlayer* extended = Member(1, false, 3);
+    for (CPlayer* p : {veteran, young, idle, extended}) {
+        p->m_contract = CContractTerms{};
+        p->m_contract.m_bigLeague = 1;
+        p->m_contract.m_years = 1;
+        p->m_contract.m_salary = 900000;
+        p->m_experience = 6;
+        p->m_referenceBatting.m_plateAppearances = 300;
+    }
+    young->m_experience = 4;
+    idle->m_referenceBatting.m_plateAppearances = 0;
+    idle->m_referencePitching.m_battersFaced = 0;
+    extended->m_extension.m_years = 3;
+    extended->m_extension.m_salary = 2000000;
+    extended->m_extension.m_bigLeague = 1;
+
+    g_league->ProcessFreeAgents();
+
+    EXPECT_TRUE(g_league->m_freeAgencyOpen);
+    EXPECT_TRUE(veteran->m_isFreeAgent);
+    EXPECT_TRUE(IsNotOnTeam(*Team(1), veteran->m_id));
+    EXPECT_EQ(young->m_contract.m_years, 1) << "renewed for a year";
+    EXPECT_FALSE(young->m_isFreeAgent);
+    // His contract is gone; the roster pass then gives an active player
+    // without one the minimum for a year.
+    EXPECT_NE(idle->m_contract.m_salary, 900000);
+    EXPECT_FALSE(IsNotOnTeam(*Team(1), idle->m_id)) << "no contract, but still in the organisation";
+    EXPECT_EQ(extended->m_contract.m_salary, 2000000);
+    EXPECT_EQ(extended->m_contract.m_years, 3);
+    EXPECT_FALSE(extended->m_isFreeAgent);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RolloverTest, TheMoveToTheNextYearRetiresAgesAndOrdersTheRookieDraft) {
+    LoadSmallLeague();
+    CPlayer* veteran = Member(2, false, 0);
+    veteran->m_age = 43;  // 44 at his birthday, which falls in the off-season
+    veteran->m_birthMonth = 1;
+    veteran->m_birthDay = 1;
+    CPlayer* unsignedAgent = nullptr;
+    for (int i = 0; i < g_allPlayers.GetSize() && !unsignedAgent; ++i)
+        if (g_allPlayers[i]->m_isFreeAgent) unsignedAgent = g_allPlayers[i];
+    ASSERT_NE(unsignedAgent, nullptr);
+    unsignedAgent->m_seasonsUnsigned = 3;  // a fourth season end without a team
+    const int veteranId = veteran->m_id;
+    const int agentId = unsignedAgent->m_id;
+    // Team 3 had the worst season and picks first.
+    const double pcts[5] = {0, 0.600, 0.550, 0.400, 0.500};
+    for (int t = 1; t <= 4; ++t) {
+        auto team = Team(t);
+        team->m_winPct = pcts[t];
+        team->Save(t);
+    }
+    const int year = g_league->m_year;
+
+    g_league->ProceedToNextYear();
+
+    EXPECT_EQ(g_league->m_year, year + 1);
+    EXPECT_TRUE(g_league->m_rookieDraftPending);
+    EXPECT_TRUE(g_allPlayers[veteranId - 1]->m_retired);
+    EXPECT_TRUE(g_allPlayers[agentId - 1]->m_retired);
+    EXPECT_TRUE(IsNotOnTeam(*Team(2), veteranId));
+    EXPECT_GE(ReadRetiredCount(), 2);
+    const auto news = Lines("NEWS/lnews.txt");
+    EXPECT_EQ(std::count(news.begin(), news.end(), "1    " + Abbreviation(2) + ": " + Name(g_allPlayers[veteranId - 1]) + " retires ..."), 1);
+    CDraftState draft;
+    draft.Load();
+    EXPECT_EQ(draft.m_rounds, 5);
+    EXPECT_EQ(draft.m_order[0], 3);
+    EXPECT_EQ(draft.m_order[1], 4);
+    EXPECT_EQ(draft.m_order[3], 1);
+    const auto history = Lines("NEWS/this1.txt");
+    EXPECT_EQ(std::count(history.begin(), history.end(), "6 Year " + std::to_string(year + 1) + " Recap :"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+// The all-star teams, and the close of a season: the record book's rate
+// records and the recap in the league and team histories.
+
+#include <algorithm>
+#include <set>
+
+#include "records/RecordBook.h"
+#include "season/SeasonEvents.h"
+#include "tests/seasons/SeasonEventsTestSupport.h"
+
+namespace {
+
+using SeasonCloseTest = SeasonEventsTest;
+
+TEST_F(SeasonCloseTest, AllStarPassesFillTheirQuotasInOrder) {
+    LoadSmallLeague();
+    for (int t = 1; t <= 2; ++t) {
+        auto team = Team(t);
+        team->m_gamesPlayed = 120;
+        team->Save(t);
+    }
+    // The best score of all belongs to a catcher; he still waits for pass 4.
+    CPlayer* catcher = nullptr;
+    for (int k = 0; !catcher; ++k) {
+        CPlayer* p = Member(1, false, k);
+        ASSERT_NE(p, nullptr);
+        if (p->m_position == 2) catcher = p;
+    }
+    catcher->m_seasonBatting.m_hits = 150;
+    catcher->m_seasonBatting.m_homeRuns = 40;
+    catcher->m_seasonBatting.m_rbi = 120;
+    catcher->m_seasonBatting.m_average = 0.320;
+    catcher->m_seasonBatting.m_sluggingPct = 0.600;
+    // Relief innings against 0.33 x 120 = 39.6: 40 qualify, 39 do not.
+    CPlayer* reliever = nullptr;
+    CPlayer* shortReliever = nullptr;
+    for (int k = 0; !shortReliever; ++k) {
+        CPlayer* p = Member(2, true, k);
+        ASSERT_NE(p, nullptr);
+        if (p->m_pitcherRole != 2) continue;
+        (reliever ? shortReliever : reliever) = p;
+    }
+    reliever->m_seasonPitching.m_innings = 40;
+    reliever->m_seasonPitching.m_era = 4.0;
+    reliever->m_seasonPitching.m_wins = 2;
+    reliever->m_seasonPitching.m_losses = 1;
+    shortReliever->m_seasonPitching = reliever->m_seasonPitching;
+    shortReliever->m_seasonPitching.m_innings = 39;
+
+    g_league->PrepareAllStarGame();
+
+    EXPECT_DOUBLE_EQ(reliever->m_gameScore, 40 + 10 - 5);
+    EXPECT_LT(shortReliever->m_gameScore, 0) << "no score: ranked after every scored candidate";
+    auto stars = Team(g_league->m_teamCount + 1);
+    std::vector<CPlayer*> chosen;
+    std::set<int> ids;
+    for (uint16_t id : stars->m_organization)
+        if (id != 0) {
+            chosen.push_back(g_allPlayers[id - 1]);
+            EXPECT_TRUE(ids.insert(id).second) << "player " << id << " chosen twice";
+        }
+    ASSERT_EQ(chosen.size(), 25u);
+    const int roles[12] = {1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3};
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(chosen[i]->m_pitcherRole, roles[i]) << "slot " << i;
+    EXPECT_EQ(chosen[12], catcher) << "the best catcher opens pass 4";
+    EXPECT_EQ(std::count_if(chosen.begin(), chosen.end(), [](CPlayer* p) { return p->m_position == 3; }), 2)
+        << "passes 5 and 12 take two different first basemen";
+    EXPECT_EQ(chosen[5], reliever) << "the scored reliever before the unscored";
+    EXPECT_GE(stars->m_homePark, 1);
+    EXPECT_LE(stars->m_homePark, 1) << "a park from the first to the last team but one";
+    EXPECT_EQ(std::string(stars->m_city), SubLeagueAbbreviation(0) + " Allstars");
+    const auto news = LinesFrom("NEWS/lnews.txt", "6  These players were selected for the " + SubLeagueAbbreviation(0) + " TREBANE-Allstar Team :", 27);
+    ASSERT_EQ(news.size(), 27u);
+    EXPECT_EQ(news[13], "1     C  " + Name(catcher) + " from " + std::string(GetTeamName(1).c_str()));
+    EXPECT_EQ(news[26], "");
+}
+
+TEST_F(SeasonCloseTest, RateRecordsTakeTiesForTheAverageButNotForTheEra) {
+    LoadSmallLeague();
+    CPlayer* batter = Member(1, false);
+    CPlayer* shortBatter = Member(1, false, 1);
+    CPlayer* pitcher = Member(1, true);
+    {
+        CRecordBook book;
+        (*book.TeamBlock(1))[REC_BATTING_AVERAGE].m_average = 0.300;
+        (*book.TeamBlock(1))[REC_ERA].m_average = 3.00;
+        (*book.SubLeagueBlock(0))[REC_BATTING_AVERAGE].m_average = 0.310;
+        book.Save();
+    }
+    batter->m_seasonBatting.m_atBats = 503;
+    batter->m_seasonBatting.m_average = 0.300;
+    // 502 at-bats are one short of RoundHalfUp(3.1 x 162) + 1.
+    shortBatter->m_seasonBatting.m_atBats = 502;
+    shortBatter->m_seasonBatting.m_average = 0.400;
+    pitcher->m_seasonPitching.m_innings = 162;
+    pitcher->m_seasonPitching.m_era = 3.00;
+
+    g_league->UpdateSeasonRecordBook();
+
+    CRecordBook book;
+    book.Load();
+    const CRecordEntry& average = (*book.TeamBlock(1))[REC_BATTING_AVERAGE];
+    EXPECT_EQ(std::string(average.m_holderName), Name(batter));
+    EXPECT_EQ(average.m_holderId, batter->m_id);
+    EXPECT_EQ(average.m_year, g_league->m_year);
+    EXPECT_EQ((*book.SubLeagueBlock(0))[REC_BATTING_AVERAGE].m_average, 0.310) << "the sub-league's stays higher";
+    EXPECT_EQ(std::string((*book.TeamBlock(1))[REC_ERA].m_holderName), "") << "an equal ERA takes nothing";
+    // A rookie of 503 at-bats sets the rookie record; the empty sub-league
+    // entry follows his team's.
+    EXPECT_EQ((*book.TeamBlock(1))[REC_ROOKIE_AVERAGE].m_holderId, batter->m_id);
+    EXPECT_EQ((*book.SubLeagueBlock(0))[REC_ROOKIE_AVERAGE].m_holderId, batter->m_id);
+}
+
+TEST_F(SeasonCloseTest, RecapWritesStandingsPlayoffsAndTheTeamsFinalRecords) {
+    struct Case {
+        int subLeagues;
+        bool playoffs;
+    } const cases[] = {{2, true}, {1, false}};
+    for (const Case& c : cases) {
+        CLeaguePlan plan = CBuiltLeague::SmallPlan();
+        plan.subLeagueCount = c.subLeagues;
+        LoadLeague(plan);
+        // The first division's leader and its second, 3 games behind.
+        const CSubLeague& sub = g_league->m_subLeagues[0];
+        const int leader = sub.m_divisionTeams[0][0];
+        const int second = sub.m_divisionTeams[0][1];
+        struct Line {
+            int team, wins, losses, position;
+            double pct, behind;
+        } const lines[] = {{leader, 83, 79, 1, 0.512, 0}, {second, 80, 82, 2, 0.494, 3}};
+        for (const Line& l : lines) {
+            auto team = Team(l.team);
+            team->m_wins = static_cast<uint8_t>(l.wins);
+            team->m_losses = static_cast<uint8_t>(l.losses);
+            team->m_winPct = l.pct;
+            team->m_gamesBehind = l.behind;
+            team->m_divisionPosition = static_cast<uint8_t>(l.position);
+            team->m_battingTotals.m_average = 0.265;
+            team->m_era = 4.12;
+            team->Save(l.team);
+        }
+        g_league->WriteSeasonRecap();
+
+        const auto history = Lines("NEWS/lhistory.txt");
+        EXPECT_EQ(std::count(history.begin(), history.end(), "6  Playoffs :"), c.playoffs ? 1 : 0);
+        int standings = 0;
+        for (const std::string& line : history)
+            if (line.rfind("6  ", 0) == 0 && line.find(" Standings :") != std::string::npos) ++standings;
+        EXPECT_EQ(standings, c.subLeagues);
+        std::string city = GetTeamName(second).c_str();
+        city.resize(std::max<size_t>(city.size(), 20), ' ');
+        EXPECT_EQ(std::count(history.begin(), history.end(), "3   " + city + " 80  82 .494     3  .265  4.12 "), 1);
+        for (const char* heading : {"6  TOP 5 in BATTING AVG :", "6  TOP 5 in SAVES :"})
+            EXPECT_EQ(std::count(history.begin(), history.end(), heading), 1);
+        EXPECT_EQ(history.back(), "");
+        EXPECT_EQ(history[history.size() - 2], "6 " + std::to_string(g_league->m_year + 1) + " RECAP :");
+
+        const auto ofSecond = LinesFrom(("NEWS/this" + std::to_string(second) + ".txt").c_str(), "6  Final Record : ", 2);
+        ASSERT_EQ(ofSecond.size(), 2u);
+        EXPECT_EQ(ofSecond[1], "1       Wins : 80, Losses : 82, Pct. : .494, Position in Division : 2, 3.0 games behind leader.");
+        const auto ofLeader = LinesFrom(("NEWS/this" + std::to_string(leader) + ".txt").c_str(), "6  Final Record : ", 2);
+        ASSERT_EQ(ofLeader.size(), 2u);
+        EXPECT_EQ(ofLeader[1], "1       Wins : 83, Losses : 79, Pct. : .512, Position in Division : 1.");
+        m_league.reset();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+// The league history and hall of fame screens, reached from the main menu.
+
+#include "app/MainMenu.h"
+#include "season/HallOfFameScreen.h"
+#include "season/LeagueHistoryScreen.h"
+#include "tests/seasons/SeasonEventsTestSupport.h"
+
+namespace {
+
+class SeasonScreenTest : public SeasonEventsTest {
+protected:
+    // Thirteen retired members: one more than a page holds.
+    void RetireMembers(int count) {
+        for (int i = 0; i < count; ++i) {
+            CPlayer copy = *g_allPlayers[i];
+            copy.m_retired = 1;
+            copy.m_inHallOfFame = 1;
+            copy.m_battingHistory[0].m_year = 1990;
+            copy.m_battingHistory[0].m_hits = static_cast<uint16_t>(2000 + i);
+            copy.m_battingHistory[0].m_atBats = 6500;
+            copy.m_pitchingHistory[0].m_year = 1995;
+            copy.m_pitchingHistory[0].m_wins = static_cast<uint8_t>(200);
+            copy.m_pitchingHistory[0].m_innings = 3000;
+            copy.m_pitchingHistory[0].m_earnedRuns = 250;
+            AppendRetiredPlayer(&copy);
+        }
+    }
+};
+
+TEST_F(SeasonScreenTest, HistoryAndHallOfFameAreReachedFromTheMainMenu) {
+    LoadSmallLeague();
+    g_league->WriteSeasonRecap();
+    RetireMembers(13);
+    // Continue League; History (fourth button), End, Back; Hall of Fame
+    // (fifth), Next Page, Back; Back from the league screen; Quit.
+    backend.Key(VK_RETURN);
+    backend.Key(VK_RIGHT).Key(VK_RIGHT).Key(VK_RIGHT).Key(VK_RETURN).Key(VK_END).Key(VK_ESCAPE);
+    backend.Key(VK_RIGHT).Key(VK_RIGHT).Key(VK_RIGHT).Key(VK_RIGHT).Key(VK_RETURN).Key(VK_RETURN).Key(VK_ESCAPE);
+    backend.Key(VK_ESCAPE).KeyDown(VK_ESCAPE);
+    RunMainMenu();
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_EQ(ReadRetiredCount(), 13) << "the hall of fame writes its players back, and no more";
+}
+
+TEST_F(SeasonScreenTest, HistoryScreenShowsEachListFromItsTop) {
+    LoadSmallLeague();
+    g_league->WriteSeasonRecap();
+    CLeagueHistoryScreen screen;
+    EXPECT_GT(screen.m_page->LineCount(), 30);
+    EXPECT_EQ(screen.m_page->m_firstLine, 0);
+    Screenshot("league_history");
+    // Bottom, then the 50-homer list (none yet: an empty page) and back.
+    backend.Key(VK_END).Click(560, 585).Click(50, 585).Key(VK_ESCAPE);
+    screen.Run();
+    EXPECT_EQ(screen.m_page->m_firstLine, 0);
+    EXPECT_GT(screen.m_page->LineCount(), 30);
+}
+
+TEST_F(SeasonScreenTest, HallOfFamePagesAndRemovalKeepRetiredDatInItsOrder) {
+    LoadSmallLeague();
+    RetireMembers(13);
+    {
+        CHallOfFameScreen screen;
+        ASSERT_EQ(screen.m_inducted.GetSize(), 13);
+        Screenshot("hall_of_fame");
+        // Next Page shows the thirteenth alone; Delete on page 2's only
+        // plaque, answered Yes, returns to page 1 with twelve members.
+        backend.Key(VK_RETURN).Key(VK_ESCAPE);
+        screen.Run();
+        EXPECT_EQ(screen.m_page, 1);
+        Screenshot("hall_of_fame_page_2");
+        backend.Click(70, 157).Key(VK_RETURN).Key(VK_ESCAPE);
+        screen.Run();
+        EXPECT_EQ(screen.m_page, 0);
+        EXPECT_EQ(screen.m_inducted.GetSize(), 12);
+        CRetiredPlayersScreen retired;
+        Screenshot("retired_players");
+        EXPECT_EQ(retired.m_list->m_rows.GetSize(), 13) << "a removed member stays a retired player";
+    }
+    for (int n = 1; n <= 13; ++n) {
+        CPlayer p;
+        LoadRetiredPlayer(n, &p);
+        EXPECT_EQ(p.m_id, n);
+        EXPECT_EQ(p.m_inHallOfFame, n == 13 ? 0 : 1) << "record " << n;
+    }
+    EXPECT_EQ(g_retiredPlayers.GetSize(), 0);
+}
+
+}  // namespace

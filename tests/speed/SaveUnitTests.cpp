@@ -1,0 +1,265 @@
+// All-or-nothing saving: a unit's writes reach the files only at its end,
+// through a journal that a later start replays when complete and drops when
+// not; a save that cannot be written says so and leaves the last save whole.
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "data/Injury.h"
+#include "data/Startup.h"
+#include "platform/files/SaveUnit.h"
+#include "season/ScheduleScreen.h"
+#include "tests/season/SeasonFixture.h"
+
+namespace {
+
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void Put(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+const unsigned char* U(const char* text) { return reinterpret_cast<const unsigned char*>(text); }
+
+class SaveUnitTest : public ::testing::Test {
+protected:
+    TempFolder m_folder;
+    std::string Path(const char* name) const { return m_folder.Path() + "/LG/" + name; }
+    void SetUp() override {
+        std::filesystem::create_directories("LG");
+        Put("LG/a.dat", "0123456789");
+    }
+    // One unit: two files changed, one of them created.
+    void WriteUnit() {
+        BeginSaveUnit("LG");
+        WriteFileBytes("LG\\A.DAT", 2, U("xy"), 2);
+        WriteFileBytes("LG\\b.dat", 4, U("new"), 3);
+    }
+};
+
+}  // namespace
+
+TEST_F(SaveUnitTest, ChangesReachTheFilesOnlyAtTheEndAndAreReadBackMeanwhile) {
+    WriteUnit();
+    unsigned char got[8] = {};
+    EXPECT_EQ(ReadFileBytes("LG\\a.dat", 0, got, 8), 8);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(got), 8), "01xy4567");
+    EXPECT_EQ(ReadFileBytes("LG\\B.dat", 0, got, 8), 7) << "the gap before a write past the end reads as zeros";
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(got), 7), std::string(4, '\0') + "new");
+    EXPECT_EQ(Bytes(Path("a.dat")), "0123456789");
+    EXPECT_FALSE(std::filesystem::exists(Path("b.dat")));
+    ASSERT_TRUE(EndSaveUnit());
+    EXPECT_EQ(Bytes(Path("a.dat")), "01xy456789");
+    EXPECT_EQ(Bytes(Path("b.dat")), std::string(4, '\0') + "new");
+    EXPECT_FALSE(std::filesystem::exists(Path(kJournalName)));
+}
+
+// The journal a save leaves when it is killed after writing it: replayed
+// whole; cut anywhere short of its end: dropped, the files as they were.
+TEST_F(SaveUnitTest, ACompleteJournalIsReplayedAndACutOneDropped) {
+    // Make a complete journal by failing the in-place writes: b.dat is a
+    // folder, so it cannot be opened as a file.
+    std::filesystem::create_directories(Path("b.dat"));
+    WriteUnit();
+    ASSERT_FALSE(EndSaveUnit());
+    const std::string journal = Bytes(Path(kJournalName));
+    ASSERT_FALSE(journal.empty());
+    std::filesystem::remove(Path("b.dat"));
+    BeginSaveUnit("OTHER");  // forgets the changes kept for a retry
+    EndSaveUnit();
+
+    for (size_t cut : {size_t{0}, size_t{7}, size_t{30}, journal.size() / 2, journal.size() - 9, journal.size() - 1}) {
+        Put("LG/a.dat", "0123456789");
+        Put(Path(kJournalName), journal.substr(0, cut));
+        EXPECT_EQ(RecoverJournal("LG"), JournalRecovery::Dropped) << cut;
+        EXPECT_EQ(Bytes(Path("a.dat")), "0123456789") << cut;
+        EXPECT_FALSE(std::filesystem::exists(Path("b.dat"))) << cut;
+        EXPECT_FALSE(std::filesystem::exists(Path(kJournalName))) << cut;
+    }
+    std::string damaged = journal;
+    damaged[12] ^= 1;
+    Put(Path(kJournalName), damaged);
+    EXPECT_EQ(RecoverJournal("LG"), JournalRecovery::Dropped) << "a changed byte";
+
+    Put("LG/a.dat", "0123456789");
+    Put(Path(kJournalName), journal);
+    EXPECT_EQ(RecoverJournal("LG"), JournalRecovery::Replayed);
+    EXPECT_EQ(Bytes(Path("a.dat")), "01xy456789");
+    EXPECT_EQ(Bytes(Path("b.dat")), std::string(4, '\0') + "new");
+    EXPECT_FALSE(std::filesystem::exists(Path(kJournalName)));
+    EXPECT_EQ(RecoverJournal("LG"), JournalRecovery::None);
+}
+
+// Read-only folder, and a file system that takes no more bytes (a file size
+// limit makes every write past it fail, as a full disk does): the save says
+// it failed, nothing changes, and once writing works again the kept changes
+// are saved.
+TEST_F(SaveUnitTest, AFailedSaveChangesNothingAndIsTriedAgain) {
+    if (::geteuid() == 0) {
+        // The superuser writes into read-only folders: only the size limit shows the failure.
+    } else {
+        ::chmod("LG", 0555);
+        WriteUnit();
+        EXPECT_FALSE(EndSaveUnit());
+        EXPECT_NE(LastFailedSave().find(kJournalName), std::string::npos);
+        ::chmod("LG", 0755);
+        EXPECT_EQ(Bytes(Path("a.dat")), "0123456789");
+        BeginSaveUnit("OTHER");
+        EndSaveUnit();
+    }
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit old;
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    rlimit tiny = old;
+    tiny.rlim_cur = 16;
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+    WriteUnit();
+    const bool saved = EndSaveUnit();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(Bytes(Path("a.dat")), "0123456789");
+    EXPECT_FALSE(std::filesystem::exists(Path("b.dat")));
+    EXPECT_FALSE(std::filesystem::exists(Path(kJournalName)));
+    EXPECT_FALSE(std::filesystem::exists(Path("journal.new")));
+    // The next unit's end writes what the failed one kept.
+    BeginSaveUnit("LG");
+    EXPECT_TRUE(EndSaveUnit());
+    EXPECT_EQ(Bytes(Path("a.dat")), "01xy456789");
+    EXPECT_EQ(Bytes(Path("b.dat")), std::string(4, '\0') + "new");
+}
+
+namespace {
+
+struct LeagueCounts {
+    int played = 0, teamGames = 0, teamWins = 0, pitcherWins = 0, pitcherLosses = 0;
+};
+
+// What the files say: games played in the schedule, in the standings and in
+// the pitchers' records.
+LeagueCounts CountFromFiles(int lastRegularDay) {
+    LeagueCounts c;
+    for (int d = 1; d <= lastRegularDay; ++d) {
+        CScheduleDay day;
+        day.Load(d);
+        for (const CScheduledGame& g : day.m_games)
+            if (g.m_gameId != 0 && g.m_played) ++c.played;
+    }
+    for (int t = 1; t <= g_league->m_teamCount; ++t) {
+        CTeam team;
+        team.Load(t);
+        c.teamGames += team.m_gamesPlayed;
+        c.teamWins += team.m_wins;
+    }
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        c.pitcherWins += g_allPlayers[i]->m_seasonPitching.m_wins;
+        c.pitcherLosses += g_allPlayers[i]->m_seasonPitching.m_losses;
+    }
+    return c;
+}
+
+}  // namespace
+
+// A simulation killed at random moments: each time the league loads with the
+// schedule, the standings and the players' records telling the same story.
+TEST_F(SeasonTest, AKilledSimulationLeavesTheLeagueAgreeing) {
+    LoadSmallLeague();
+    Generate(60, 3, false);
+    // The postseason's games count neither in the standings nor in the
+    // season's records: only the days scheduled now are compared.
+    int lastRegularDay = 0;
+    for (int d = 1; d <= 365; ++d)
+        for (const CScheduledGame& g : Day(d).m_games)
+            if (g.m_gameId != 0) lastRegularDay = d;
+    std::mt19937 pick(12345);
+    int progressed = 0;
+    for (int round = 0; round < 24; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            CrtSrand(static_cast<unsigned>(round));
+            try {
+                CLeagueCalendarScreen screen;
+                screen.SimulateToEnd(false);
+            } catch (const std::exception& e) {
+                fprintf(stderr, "child: %s [%s]\n", e.what(), LastFailedSave().c_str());
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        ::usleep(std::uniform_int_distribution<int>(100000, 2500000)(pick));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        // Read again as a new start would.
+        g_allPlayers.DeleteAll();
+        g_injuryTypes.DeleteAll();
+        ReadLeague();
+        const LeagueCounts c = CountFromFiles(lastRegularDay);
+        EXPECT_EQ(c.teamGames, 2 * c.played) << "round " << round;
+        EXPECT_EQ(c.teamWins, c.played) << "round " << round;
+        EXPECT_EQ(c.pitcherWins, c.played) << "round " << round;
+        EXPECT_EQ(c.pitcherLosses, c.played) << "round " << round;
+        progressed = c.played;
+        if (g_league->m_seasonOver) break;
+    }
+    EXPECT_GT(progressed, 0);
+}
+
+namespace {
+
+// Every write of more than a few bytes fails from now on, as on a full disk.
+class CFullDisk {
+public:
+    CFullDisk() {
+        ::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit tiny = m_old;
+        tiny.rlim_cur = 64;
+        ::setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~CFullDisk() { ::setrlimit(RLIMIT_FSIZE, &m_old); }
+
+private:
+    rlimit m_old;
+};
+
+}  // namespace
+
+// A game or a day that cannot be saved says so and stops; the league on disk
+// stays as the last complete save left it.
+TEST_F(SeasonTest, ASaveThatFailsIsSaidAndLeavesTheLastSave) {
+    LoadSmallLeague();
+    Generate(20, 3, false);
+    CrtSrand(3);
+    CLeagueCalendarScreen screen;
+    screen.SimulateDay();
+    const int day = g_league->m_currentDay;
+    std::vector<std::string> before;
+    const char* files[] = {"schedule.dat", "Teams.dat", "players.dat", "league.dat"};
+    for (const char* f : files) before.push_back(Bytes(m_league->PathOf(f)));
+    {
+        CFullDisk full;
+        screen.m_shownDay = day;
+        backend.Key(VK_RETURN);  // OK of the message
+        screen.PlayGame(0, 1);
+        EXPECT_TRUE(backend.ScriptDone()) << "the message was shown";
+        // A simulation stops at the message that ends its first day.
+        bool said = false;
+        try {
+            screen.SimulateWeek();
+        } catch (const std::exception& e) {
+            said = std::string(e.what()).find("CMessageBox") != std::string::npos;
+        }
+        EXPECT_TRUE(said) << "the week went on without the message";
+    }
+    for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(Bytes(m_league->PathOf(files[i])), before[i]) << files[i];
+    EXPECT_FALSE(std::filesystem::exists(m_league->PathOf(kJournalName)));
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+// Ends the open save unit (platform/files/SaveUnit.h); when the save failed,
+// says so in the message box with the file that could not be written.
+// Returns whether the save succeeded: what was running stops when it did not.
+bool EndSaveUnitOrSay(bool waitForDisk = true);
+
+// The same message for a save that already failed.
+void SayFailedSave();
