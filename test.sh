@@ -24,3 +24,4 @@ if [ "$fuzz_failed" -ne 0 ] && [ "$fuzz_bad" -eq 0 ]; then fuzz_bad=1; fi
 total=$((total + fuzz_total))
 failed=$((failed + fuzz_bad))
 echo "tests: $((total - failed)) passed, $failed failed"
+[ "$failed" -eq 0 ]
