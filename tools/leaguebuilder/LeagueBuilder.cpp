@@ -14,6 +14,7 @@
 #include "platform/crt/Random.h"
 #include "players/NameLists.h"
 #include "season/ScheduleGenerator.h"
+#include "records/RecordBook.h"
 #include "ui/helpers/Helpers.h"
 
 namespace {
@@ -97,14 +98,6 @@ const char* const kParkWords[] = {"Field", "Park", "Stadium", "Grounds", "Ballpa
 template <class T, size_t N>
 constexpr int Count(const T (&)[N]) {
     return static_cast<int>(N);
-}
-
-// Day of the week, 1 Monday .. 7 Sunday.
-int Weekday(int year, int month, int day) {
-    static const int offsets[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
-    if (month < 3) year -= 1;
-    int sunday0 = (year + year / 4 - year / 100 + year / 400 + offsets[month - 1] + day) % 7;
-    return sunday0 == 0 ? 7 : sunday0;
 }
 
 const int kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -568,6 +561,7 @@ private:
         league.m_subLeagueCount = static_cast<int16_t>(m_plan.subLeagueCount);
         league.m_activeRosterLimit = 25;
         league.m_financesOn = 1;
+        league.m_replayMode = m_plan.replayMode ? 1 : 0;
         league.m_seriesLength[0] = 5;
         league.m_seriesLength[1] = 7;
         league.m_seriesLength[2] = 7;
@@ -873,6 +867,15 @@ bool BuildLeague(const CLeaguePlan& plan) {
     return true;
 }
 
+bool BuildTemplateLeague(const CLeaguePlan& plan) {
+    if (!BuildLeague(plan)) return false;
+    const CString saved = g_leagueFolder;
+    g_leagueFolder = plan.folder;
+    CRecordBook().Save();
+    g_leagueFolder = saved;
+    return IsFile(g_appFolder + plan.folder + "\\records.dat");
+}
+
 int StageProgramLeagues(const char* programFolder) {
     const CString savedApp = g_appFolder;
     g_appFolder = programFolder;
@@ -892,7 +895,9 @@ int StageProgramLeagues(const char* programFolder) {
         plan.year = l.year;
         plan.seed = l.seed;
         plan.scheduleGames = 162;
-        if (BuildLeague(plan)) ++written;
+        const bool isTemplate = CString(l.folder).Left(7) == "create\\";
+        plan.replayMode = l.year == 1999;
+        if (isTemplate ? BuildTemplateLeague(plan) : BuildLeague(plan)) ++written;
     }
     if (!IsFile(g_appFolder + "setup.dat")) {
         const CString savedLeague = g_leagueFolder;

@@ -22,6 +22,7 @@ struct CLeaguePlan {
     // the 365 days empty (a league whose schedule is made by hand or by a test).
     int scheduleGames = 0;
     bool allStarBreak = true;
+    bool replayMode = false;  // the real season replayed (the 1999 template)
 };
 
 // Per organisation: the active roster and three minor levels.
@@ -34,6 +35,10 @@ constexpr int kBuiltParks = 35;
 // Writes the league; false when the folder could not be made. g_leagueFolder
 // is kept as it was.
 bool BuildLeague(const CLeaguePlan& plan);
+
+// A template league for creating new ones: the league, and an empty record
+// book, since a new league copies every file of its template.
+bool BuildTemplateLeague(const CLeaguePlan& plan);
 
 // Stages the leagues that come with the program into the program folder:
 // the default league ZOD2000.LG, the templates create\2000 and create\1999,

@@ -58,6 +58,14 @@ CString FormatFixed(double x, int decimals) {
     return text;
 }
 
+int Weekday(int year, int month, int day) {
+    static const int offsets[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+    if (month < 3) year -= 1;
+    // Kept non-negative, so a year typed below zero still gives a weekday.
+    const int sunday0 = ((year + year / 4 - year / 100 + year / 400 + offsets[month - 1] + day) % 7 + 7) % 7;
+    return sunday0 == 0 ? 7 : sunday0;
+}
+
 CString FormatThousands(int n) {
     CString text = IntToText(n);
     CString sign;

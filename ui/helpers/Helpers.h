@@ -16,6 +16,8 @@ int SaturatingInt(double x);
 void AddMoney(int32_t& total, int amount);
 int RoundToHundred(double x);
 bool InRange(int x, int lo, int hi);
+// Day of the week of a date of the Gregorian calendar, 1 Monday .. 7 Sunday.
+int Weekday(int year, int month, int day);
 
 // Text from numbers
 CString IntToText(int n);

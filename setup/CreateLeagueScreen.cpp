@@ -1,0 +1,365 @@
+#include "setup/CreateLeagueScreen.h"
+
+#include <cstring>
+#include <memory>
+
+#include "data/League.h"
+#include "data/Player.h"
+#include "data/Startup.h"
+#include "data/Team.h"
+#include "platform/crt/Convert.h"
+#include "platform/input/InputSource.h"
+#include "players/PlayerGeneration.h"
+#include "setup/LeagueFolders.h"
+#include "setup/LeagueSwitchStandIn.h"
+#include "team/TeamScreenCommon.h"
+#include "ui/helpers/Helpers.h"
+#include "ui/toolkit/Display.h"
+#include "ui/toolkit/Drawing.h"
+#include "ui/toolkit/MessageBox.h"
+#include "ui/toolkit/Mouse.h"
+#include "ui/toolkit/Screen.h"
+
+namespace {
+
+enum Command {
+    kCareer = 1,
+    kReplay = 2,
+    kCustom = 3,
+    kPlayers = 4,
+    kRecordBook = 5,
+    kStartingYear = 6,
+    kContinue = 7,
+    kLeagues = 10,
+    kDivisions = 11,
+    kTeamsLeague1 = 20,  // + division 1..3
+    kTeamsLeague2 = 30,
+    kHistoric = 40,
+};
+
+struct PanelButton {
+    const char* caption;
+    int left, top, right, bottom;
+    int command;
+};
+
+const PanelButton kChoiceButtons[] = {
+    {"Standard 2000 Career", 100, 260, 350, 310, kCareer},
+    {"Standard 1999 Replay", 450, 260, 700, 310, kReplay},
+    {"Custom League", 100, 340, 350, 390, kCustom},
+    {"Historic League", 450, 340, 700, 390, kHistoric},
+    {"Cancel", 350, 500, 450, 520, ID_BACK},
+};
+
+const char* const kPlayersChoices[] = {"Real Players", "Fictional Players", "NONE"};
+
+// The postseason that follows from the structure, by leagues and divisions.
+struct PlayoffFormat {
+    int rounds;
+    int seriesLength[3];
+    const char* roundNames[3];
+};
+
+const PlayoffFormat kPlayoffFormats[2][3] = {
+    {{0, {0, 0, 0}, {nullptr, nullptr, nullptr}},
+     {1, {7, 0, 0}, {"World Championship", nullptr, nullptr}},
+     {2, {0, 7, 7}, {"League Series", "World Championship", nullptr}}},
+    {{1, {7, 0, 0}, {"World Championship", nullptr, nullptr}},
+     {2, {7, 7, 0}, {"League Series", "World Championship", nullptr}},
+     {3, {5, 7, 7}, {"Divisional Series", "League Series", "World Championship"}}},
+};
+
+constexpr int kCustomOpeningDay = 91;  // April 1
+constexpr int kCustomHomePark = 31;
+
+void DrawValue(int x, int y, const CString& text) {
+    SetTextAlignment(6);
+    SetTextColorIndex(0);
+    DrawTextAt(x, y, text);
+}
+
+void AddButton(CButtonArray& buttons, int left, int top, int right, int bottom, int command, const CString& caption) {
+    buttons.Add(new CButton(left, top, right, bottom, command, 0, caption));
+}
+
+int AskNumber(const char* firstLine, const char* secondLine) { return CrtAtoi(InputBox(firstLine, secondLine)); }
+
+CLeagueTemplate StandardTemplate(int variant) {
+    return {variant == 1 ? "2000" : "1999",
+            {"league.dat", "teams.dat", "schedule.dat", "players.dat", "park.dat", "records.dat"}};
+}
+
+}  // namespace
+
+CCreateLeagueScreen::CCreateLeagueScreen() { Draw(); }
+
+CCreateLeagueScreen::~CCreateLeagueScreen() { m_buttons.DeleteAll(); }
+
+void CCreateLeagueScreen::Draw() {
+    // The same frame and title as the team screens.
+    DrawTeamScreenFrame("Create League");
+
+    m_buttons.DeleteAll();
+    if (!m_customShown) {
+        for (const PanelButton& b : kChoiceButtons) AddButton(m_buttons, b.left, b.top, b.right, b.bottom, b.command, b.caption);
+    } else {
+        BlitSurface(g_bmpSchedb1, 100, 100, 295, 30, 0);
+        AddButton(m_buttons, 105, 105, 350, 125, kLeagues, "Number of Leagues :");
+        DrawValue(370, 106, IntToText(m_leagueCount));
+        BlitSurface(g_bmpSchedb1, 405, 100, 295, 30, 0);
+        AddButton(m_buttons, 410, 105, 655, 125, kDivisions, "Number of Divisions in a League :");
+        DrawValue(675, 106, IntToText(m_divisionCount));
+        for (int l = 0; l < m_leagueCount; ++l) {
+            const int x = l == 0 ? 105 : 410;
+            BlitSurface(g_bmpSchedb1, x - 5, 140, 295, 90, 0);
+            for (int d = 1; d <= m_divisionCount; ++d) {
+                const int y = 145 + 30 * (d - 1);
+                AddButton(m_buttons, x, y, x + 245, y + 20, (l == 0 ? kTeamsLeague1 : kTeamsLeague2) + d,
+                          "Number of Teams in Division " + IntToText(d) + " :");
+                DrawValue(x + 270, y + 2, IntToText(m_teamsPerDivision[l][d - 1]));
+            }
+        }
+        BlitSurface(g_bmpSchedb1, 100, 300, 295, 30, 0);
+        AddButton(m_buttons, 105, 305, 280, 325, kPlayers, "Players :");
+        DrawValue(340, 306, kPlayersChoices[m_playersChoice]);
+        BlitSurface(g_bmpSchedb1, 405, 300, 295, 30, 0);
+        AddButton(m_buttons, 410, 305, 580, 325, kRecordBook, "Record Book :");
+        DrawValue(650, 306, m_blankRecordBook ? "Blank" : "Real Records");
+        BlitSurface(g_bmpSchedb1, 100, 350, 295, 30, 0);
+        AddButton(m_buttons, 105, 355, 280, 375, kStartingYear, "League Starting Year :");
+        DrawValue(340, 356, IntToText(m_startingYear));
+        AddButton(m_buttons, 320, 460, 480, 490, kContinue, "CONTINUE");
+        AddButton(m_buttons, 350, 500, 450, 520, ID_BACK, "Cancel");
+    }
+
+    PresentBackBuffer();
+    m_buttons[0]->ShowFocus();
+    m_focus = 0;
+    ShowMouse();
+}
+
+void CCreateLeagueScreen::Run() {
+    CWaitingScreen waiting("CCreateLeagueScreen");
+    WaitMouseRelease();
+    do {
+        g_pressedCommand = 0;
+        PollMouse();
+        if (g_mouseCursor.IsLeftDown()) CheckClick();
+        HandleButtonKey(TakeKeyDown(), m_buttons, m_focus);
+        if (g_pressedCommand != 0 && g_pressedCommand != ID_BACK) RunCommand(g_pressedCommand);
+    } while (g_pressedCommand != ID_BACK);
+}
+
+void CCreateLeagueScreen::RunCommand(int command) {
+    bool close = false;
+    switch (command) {
+    case kCareer:
+    case kReplay:
+        CreateStandardLeague(command);
+        close = true;
+        break;
+    case kCustom: m_customShown = 1; break;
+    case kPlayers: m_playersChoice = (m_playersChoice + 1) % 3; break;
+    case kRecordBook: m_blankRecordBook = !m_blankRecordBook; break;
+    case kStartingYear: m_startingYear = AskNumber("Enter starting year :", ""); break;
+    case kContinue:
+        if (CheckCustomStructure()) {
+            CreateCustomLeague();
+            close = true;
+        }
+        break;
+    case kLeagues: m_leagueCount = m_leagueCount % 2 + 1; break;
+    case kDivisions: m_divisionCount = m_divisionCount % 3 + 1; break;
+    case kTeamsLeague1 + 1:
+    case kTeamsLeague1 + 2:
+    case kTeamsLeague1 + 3:
+    case kTeamsLeague2 + 1:
+    case kTeamsLeague2 + 2:
+    case kTeamsLeague2 + 3: {
+        const int teams = AskNumber("Enter number of teams:", "");
+        m_teamsPerDivision[command / 10 - 2][command % 10 - 1] = teams > 10 ? 10 : teams;
+        break;
+    }
+    case kHistoric:
+        m_startingYear = AskNumber("Enter Year :", "(1900 ... 1998)");
+        if (m_startingYear >= 1900 && m_startingYear <= 1998) CreateHistoricLeague();
+        close = true;
+        break;
+    default: return;
+    }
+    if (close) {
+        g_pressedCommand = ID_BACK;
+        return;
+    }
+    g_pressedCommand = 0;
+    Draw();
+}
+
+int CCreateLeagueScreen::ShownTeamCount() const {
+    int total = 0;
+    for (int l = 0; l < m_leagueCount; ++l)
+        for (int d = 0; d < m_divisionCount; ++d) total += m_teamsPerDivision[l][d];
+    return total;
+}
+
+bool CCreateLeagueScreen::CheckCustomStructure() {
+    bool passed = true;
+    for (int l = 0; l < m_leagueCount; ++l) {
+        int sum = 0;
+        for (int d = 0; d < m_divisionCount; ++d) sum += m_teamsPerDivision[l][d];
+        if (sum % 2 != 0) {
+            ShowMessage("Each league has to have", "an even number of teams !");
+            passed = false;
+            break;
+        }
+    }
+    if (ShownTeamCount() > 40) {
+        ShowMessage(" Too many teams !", "Max. 40 teams are allowed.");
+        passed = false;
+    }
+    if (!passed) return false;
+    // A negative count would be added into the checks but make no teams, and
+    // a league of no teams has nothing to play: neither is built.
+    for (int l = 0; l < m_leagueCount; ++l)
+        for (int d = 0; d < m_divisionCount; ++d)
+            if (m_teamsPerDivision[l][d] < 0) {
+                ShowMessage("A division cannot have", "a negative number of teams !");
+                return false;
+            }
+    if (ShownTeamCount() == 0) {
+        ShowMessage("The league has no teams !", "");
+        return false;
+    }
+    return true;
+}
+
+void CCreateLeagueScreen::CreateStandardLeague(int variant) {
+    const CString name = AskLeagueName();
+    if (name.IsEmpty()) return;
+    const CLeagueTemplate source = StandardTemplate(variant);
+    if (!CheckTemplate(source)) return;
+    ShowPleaseWait("CREATING LEAGUE");
+    const CString folder = name + ".lg";
+    if (!MakeLeagueFolder(folder, source, "Could not create folder")) return;
+    if (!SwitchToNewLeague(folder, name)) return;
+    if (AskYesNo("Start league with a draft ?", "")) g_league->StartAllPlayersDraft();
+}
+
+void CCreateLeagueScreen::CreateCustomLeague() {
+    const CString name = AskLeagueName();
+    if (name.IsEmpty()) return;
+    const bool realPlayers = m_playersChoice == 0;
+    CLeagueTemplate source{"2000", {"league.dat", "schedule.dat"}};
+    if (realPlayers) source.files.push_back("players.dat");
+    source.files.push_back("park.dat");
+    source.files.push_back("teams.dat");
+    if (!m_blankRecordBook) source.files.push_back("records.dat");
+    if (!CheckTemplate(source)) return;
+    const CString folder = name + ".lg";
+    if (!MakeLeagueFolder(folder, source, "Could not create folder")) return;
+    ShowPleaseWait("CREATING LEAGUE");
+    if (!CloseOpenLeagueStandIn()) return;
+
+    g_leagueFolder = folder;
+    if (!realPlayers) WritePlayerCount(0);
+    g_league = new CLeague;
+    g_league->Load();
+    g_league->m_financesOn = 0;
+    g_league->m_allStarDay = 0;
+    CopyToField(name, g_league->m_name, kLeagueNameWidth);
+    BuildCustomStructure(ShownTeamCount());
+    g_league->EraseSchedule();
+
+    if (m_playersChoice == 1) {
+        ShowPleaseWait("GENERATING PLAYERS");
+        GenerateLeaguePlayers(g_league->m_teamCount);
+    }
+    g_league->Save();
+    // The league is read as start-up reads it: players, injury table and all.
+    OpenLeagueFolderStandIn(folder);
+    if (m_playersChoice != 2) {
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->m_isFreeAgent = 1;
+        g_league->StartAllPlayersDraft();
+    }
+    g_league->Save();
+}
+
+void CCreateLeagueScreen::BuildCustomStructure(int teamCount) {
+    CLeague& league = *g_league;
+    league.m_subLeagueCount = static_cast<int16_t>(m_leagueCount);
+    league.m_activeRosterLimit = 25;
+    league.m_currentDay = kCustomOpeningDay;
+    league.m_openingDay = kCustomOpeningDay;
+    league.m_nextGameId = 1;
+    league.m_month = 4;
+    league.m_dayOfMonth = 1;
+    // The year is typed unchecked; the record holds four digits.
+    const int year = m_startingYear < 1 ? 1 : (m_startingYear > 9999 ? 9999 : m_startingYear);
+    league.m_year = static_cast<int16_t>(year);
+    league.m_weekday = static_cast<int16_t>(Weekday(year, 4, 1));
+    league.m_replayMode = 0;
+    for (CSubLeague& sub : league.m_subLeagues)
+        for (int d = 0; d < 3; ++d) memset(sub.m_teamNumbers[d], 0, sizeof sub.m_teamNumbers[d]);
+    league.m_teamCount = static_cast<int16_t>(teamCount);
+
+    for (int n = 1; n <= teamCount; ++n) {
+        auto team = std::make_unique<CTeam>();
+        team->m_number = static_cast<uint8_t>(n);
+        CopyToField("Team " + IntToText(n), team->m_city, sizeof team->m_city);
+        CopyToField("T" + IntToText(n), team->m_abbreviation, 3);
+        team->m_homePark = kCustomHomePark;
+        team->m_nextStarter = 1;
+        team->m_rotationSize = 5;
+        team->Save(n);
+    }
+
+    int next = 1;
+    for (int l = 0; l < m_leagueCount; ++l) {
+        CSubLeague& sub = league.m_subLeagues[l];
+        CopyToField("League " + IntToText(l + 1), sub.m_name, sizeof sub.m_name);
+        CopyToField("L" + IntToText(l + 1), sub.m_abbreviation, sizeof sub.m_abbreviation);
+        for (int d = 0; d < 3; ++d) CopyToField("Division " + IntToText(d + 1), sub.m_divisionNames[d], 25);
+        sub.m_firstTeam = static_cast<uint8_t>(next);
+        for (int d = 0; d < m_divisionCount; ++d)
+            for (int slot = 0; slot < m_teamsPerDivision[l][d]; ++slot) sub.m_teamNumbers[d][slot] = static_cast<uint8_t>(next++);
+        sub.m_lastTeam = static_cast<uint8_t>(next - 1);
+        sub.m_divisionCount = static_cast<uint8_t>(m_divisionCount);
+    }
+    league.Save();
+
+    for (int l = 0; l < m_leagueCount; ++l) {
+        const CSubLeague& sub = league.m_subLeagues[l];
+        for (int n = sub.m_firstTeam; n <= sub.m_lastTeam; ++n) {
+            auto team = std::make_unique<CTeam>();
+            team->Load(n);
+            team->m_subLeague = static_cast<uint8_t>(l);
+            team->m_useDh = sub.m_useDh;
+            team->Save(n);
+        }
+    }
+
+    memset(league.m_seriesLength, 0, sizeof league.m_seriesLength);
+    memset(league.m_reserved62, 0, sizeof league.m_reserved62);
+    league.m_playoffRound = 0;
+    league.m_reserved66 = 0;
+    memset(league.m_seriesTeams, 0, sizeof league.m_seriesTeams);
+    memset(league.m_seriesWins, 0, sizeof league.m_seriesWins);
+    const PlayoffFormat& format = kPlayoffFormats[m_leagueCount - 1][m_divisionCount - 1];
+    league.m_playoffRoundCount = static_cast<uint8_t>(format.rounds);
+    for (int r = 0; r < 3; ++r) {
+        league.m_seriesLength[r] = static_cast<uint8_t>(format.seriesLength[r]);
+        if (format.roundNames[r]) CopyToField(format.roundNames[r], league.m_roundNames[r], 25);
+    }
+}
+
+void CCreateLeagueScreen::CreateHistoricLeague() { ShowMessage("Historic leagues are not built yet.", ""); }
+
+void CCreateLeagueScreen::FocusNext() { FocusNextButton(m_buttons, m_focus); }
+void CCreateLeagueScreen::FocusPrev() { FocusPrevButton(m_buttons, m_focus); }
+void CCreateLeagueScreen::PressFocused() { PressFocusedButton(m_buttons, m_focus); }
+void CCreateLeagueScreen::CheckClick() { CheckClickButtons(m_buttons); }
+
+void OpenCreateLeague() {
+    auto screen = std::make_unique<CCreateLeagueScreen>();
+    screen->Run();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/text/CString.h"
+
+// Stand-ins for the league loading of the league chooser until it lands.
+
+// Saves the open league and frees it. False when the save failed: the last
+// complete save is read back, so the open league stays loaded.
+bool CloseOpenLeagueStandIn();
+
+// Makes folder the current league and reads it as start-up does.
+void OpenLeagueFolderStandIn(const CString& folder);

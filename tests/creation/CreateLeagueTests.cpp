@@ -1,0 +1,162 @@
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "app/MainMenu.h"
+#include "data/Player.h"
+#include "platform/files/Folder.h"
+#include "season/ScheduleScreen.h"
+#include "setup/CreateLeagueScreen.h"
+#include "setup/LeagueFolders.h"
+#include "tests/season/SeasonFixture.h"
+#include "ui/helpers/Helpers.h"
+
+namespace {
+
+// The open league is a small built one; the two templates lie beside it in
+// create\2000 and create\1999, as the staging writes them.
+class CreateLeagueTest : public SeasonTest {
+protected:
+    void SetUp() override {
+        SeasonTest::SetUp();
+        LoadSmallLeague();
+        for (const auto& [folder, year] : {std::pair{"create\\2000", 2000}, std::pair{"create\\1999", 1999}}) {
+            CLeaguePlan plan = CBuiltLeague::SmallPlan(year);
+            plan.folder = folder;
+            plan.year = year;
+            plan.scheduleGames = 20;
+            plan.replayMode = year == 1999;
+            ASSERT_TRUE(BuildTemplateLeague(plan));
+        }
+        m_templatePlayers = TemplatePlayerCount();
+    }
+
+    int TemplatePlayerCount() {
+        const CString saved = g_leagueFolder;
+        g_leagueFolder = "create\\2000";
+        const int count = ReadPlayerCount();
+        g_leagueFolder = saved;
+        return count;
+    }
+
+    std::string FileText(const std::string& relative) {
+        std::ifstream in(m_league->ProgramFolder() + "/" + relative, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    static CString LeagueName() { return CString(g_league->m_name, static_cast<int>(strnlen(g_league->m_name, 25))); }
+
+    // A week of the open league from its schedule screen: games are played.
+    static void SimulateAWeek() {
+        // No milestone of a simulated game may wait for an answer.
+        for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
+        g_league->m_noticeInjuries = 0;
+        const int first = g_league->m_currentDay;
+        CLeagueCalendarScreen screen;
+        screen.SimulateWeek();
+        EXPECT_GT(g_league->m_currentDay, first);
+        int played = 0;
+        for (int d = first; d < g_league->m_currentDay; ++d)
+            for (const CScheduledGame& g : Day(d).m_games) played += g.m_played;
+        EXPECT_GT(played, 0);
+    }
+
+    int m_templatePlayers = 0;
+};
+
+TEST(LeagueNames, OnlyNamesThatStayOnePlainFolderAreTaken) {
+    struct Case {
+        const char* name;
+        bool safe;
+    } const cases[] = {
+        {"Zod League", true},          {"My-League_2.0", true},   {"", false},       {"../x", false},
+        {"a/b", false},                {"a\\b", false},           {"..", false},     {"x..y", false},
+        {"abcdefghijklmnopqrstuvwxy", true}, {"abcdefghijklmnopqrstuvwxyz", false}, {"C:League", false},
+        {"Star*", false},              {"Caf\xE9", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsSafeLeagueName(c.name), c.safe) << "\"" << c.name << "\"";
+}
+
+TEST_F(CreateLeagueTest, StandardLeaguesFromTheMainMenuToAWeekOfGames) {
+    struct Case {
+        int buttonX;
+        const char* name;
+        int year;
+        int replay;
+    } const cases[] = {{200, "Career One", 2000, 0}, {575, "Replay One", 1999, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Create League, the standard button, a refused name and then a good
+        // one, no draft; then Continue League and back, and Quit.
+        backend.Click(100, 240).Click(c.buttonX, 285);
+        backend.Type("../x").Key(VK_RETURN).Key(VK_RETURN);
+        backend.Type(c.name).Key(VK_RETURN).Key(VK_ESCAPE);
+        backend.Key(VK_RETURN).Key(VK_ESCAPE).KeyDown(VK_ESCAPE);
+        RunMainMenu();
+        EXPECT_TRUE(backend.ScriptDone());
+        EXPECT_EQ(g_leagueFolder, CString(c.name) + ".lg");
+        EXPECT_EQ(LeagueName(), CString(c.name));
+        EXPECT_EQ(g_league->m_year, c.year);
+        EXPECT_EQ(g_league->m_replayMode, c.replay);
+        EXPECT_EQ(g_allPlayers.GetSize(), m_templatePlayers);
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) EXPECT_EQ(g_allPlayers[i]->m_id, i + 1);
+        for (const char* sub : {"NEWS", "BOX", "EXPIMP"})
+            EXPECT_EQ(FileText(std::string(c.name) + ".lg/" + sub + "/info.txt"), "INFO\n");
+        EXPECT_FALSE(IsFolder(g_appFolder + "../x.lg"));
+        SimulateAWeek();
+    }
+}
+
+TEST_F(CreateLeagueTest, AnExistingLeagueIsNeverOverwrittenAndTheOpenLeagueStays) {
+    const CString open = g_leagueFolder;
+    ASSERT_TRUE(CreateFolder(g_appFolder + "Taken.lg"));
+    // Create League, career, the name in use: the message, then Cancel.
+    backend.Click(100, 240).Click(200, 285).Type("TAKEN").Key(VK_RETURN).Key(VK_RETURN).KeyDown(VK_ESCAPE);
+    RunMainMenu();
+    EXPECT_EQ(g_leagueFolder, open);
+    EXPECT_FALSE(IsFile(g_appFolder + "Taken.lg\\league.dat"));
+}
+
+TEST_F(CreateLeagueTest, AnIncompleteTemplateIsRefusedBeforeAFolderIsMade) {
+    const CString open = g_leagueFolder;
+    std::remove((m_league->ProgramFolder() + "/create/1999/records.dat").c_str());
+    CCreateLeagueScreen screen;
+    backend.Type("Broken").Key(VK_RETURN).Key(VK_RETURN);
+    screen.CreateStandardLeague(2);
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_EQ(g_leagueFolder, open);
+    EXPECT_FALSE(IsFolder(g_appFolder + "Broken.lg"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CreateLeagueTest, DialogPanelsAndTheirSettings) {
+    CCreateLeagueScreen screen;
+    Screenshot("create_league_choice");
+    ASSERT_EQ(screen.Buttons().GetSize(), 5);
+    EXPECT_EQ(CString(screen.Buttons()[3]->Caption()), "Historic League");
+    // Custom League; one league; 15 teams in division 1 (kept at 10), letters
+    // in division 2 (0); three divisions; fictional players; Cancel.
+    backend.Click(200, 365).Click(200, 115);
+    backend.Click(200, 155).Type("15").Key(VK_RETURN).Click(200, 185).Type("ab").Key(VK_RETURN);
+    backend.Click(500, 115).Click(200, 315);
+    backend.KeyDown(VK_ESCAPE);
+    screen.Run();
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_EQ(screen.m_customShown, 1);
+    EXPECT_EQ(screen.m_leagueCount, 1);
+    EXPECT_EQ(screen.m_teamsPerDivision[0][0], 10);
+    EXPECT_EQ(screen.m_teamsPerDivision[0][1], 0);
+    EXPECT_EQ(screen.m_divisionCount, 3);
+    EXPECT_EQ(screen.m_playersChoice, 1);
+    screen.Draw();
+    Screenshot("create_league_custom");
+    // One league: three division buttons, the other settings, CONTINUE, Cancel.
+    EXPECT_EQ(screen.Buttons().GetSize(), 2 + 3 + 3 + 2);
+}
+
+}  // namespace
