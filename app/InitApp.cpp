@@ -88,19 +88,25 @@ int WinMain(void* instance, void*, char*, int showCommand) {
     SetTransparentText();
     ResetColorIndex();
     ShowPleaseWait("READING LEAGUE");
-    ReadLeague();
+    // A refused league has said which file is damaged; it is neither played
+    // nor written.
+    const bool leagueRead = ReadLeague();
 
-    try {
-        RunMainMenu();
-    } catch (const CQuitRequest&) {
-        // The window was closed or the program told to end, on some screen:
-        // it ends as the main menu's Quit ends it.
-        EndQuitRequest();
+    if (leagueRead) {
+        try {
+            RunMainMenu();
+        } catch (const CQuitRequest&) {
+            // The window was closed or the program told to end, on some screen:
+            // it ends as the main menu's Quit ends it.
+            EndQuitRequest();
+        }
     }
 
     ResetColorIndex();
-    ShowPleaseWait("SAVING LEAGUE");
-    if (!WriteLeague()) SayFailedSave();
+    if (leagueRead) {
+        ShowPleaseWait("SAVING LEAGUE");
+        if (!WriteLeague()) SayFailedSave();
+    }
     ResetColorIndex();
     BeginOffscreen();
     ResetColorIndex();

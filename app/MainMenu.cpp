@@ -8,6 +8,8 @@
 #include "platform/input/InputSource.h"
 #include "season/LeagueScreen.h"
 #include "setup/CreateLeagueScreen.h"
+#include "setup/LeagueLoading.h"
+#include "setup/LeagueSetupScreen.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
 #include "ui/toolkit/MessageBox.h"
@@ -30,10 +32,6 @@ const MenuButton kMenuButtons[] = {
     {5, "Exhibition Game", 30, 370, 320, 435},
     {ID_BACK, "Quit TREBANE", 30, 480, 320, 545},
 };
-
-// The screens behind the menu's commands come with the parts of the program
-// that own them; until one is there its command says so.
-void NotBuiltYet(const char* feature) { ShowMessage(CString(feature) + " is not built yet.", ""); }
 
 CString LeagueName() {
     if (!g_league) return CString();
@@ -90,9 +88,9 @@ void CMainMenuScreen::Run() {
 void CMainMenuScreen::RunCommand(int command) {
     switch (command) {
     case 1: EnterLeague(); break;
-    case 2: NotBuiltYet("Loading another league"); break;
+    case 2: ChooseAndLoadLeague(); break;
     case 3: OpenCreateLeague(); break;
-    case 4: NotBuiltYet("The league setup"); break;
+    case 4: OpenLeagueSetup(); break;
     case 5: RunExhibitionGame(); break;
     default: return;
     }

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,12 @@ int main(int argc, char** argv) {
     Summary("seconds per simulated day", perDay);
     Summary("processor seconds per regular season", cpuPerSeason);
 
+    {
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        while (std::getline(status, line))
+            if (line.rfind("VmHWM:", 0) == 0) std::printf("peak resident memory: %.1f MB\n", std::atof(line.c_str() + 6) / 1024.0);
+    }
     g_allPlayers.DeleteAll();
     g_injuryTypes.DeleteAll();
     delete g_league;

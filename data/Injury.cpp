@@ -21,7 +21,10 @@ void LoadInjuryTypes() {
         ++k;
         CInjuryType* type = new CInjuryType;
         CopyToField(CsvField(0, line), type->m_name, 50);
-        type->m_penalty = CrtAtoi(CsvField(1, line));
+        // The penalty is a share of a player's effectiveness: a damaged list
+        // cannot take more than all of it, nor give any.
+        const int penalty = CrtAtoi(CsvField(1, line));
+        type->m_penalty = penalty < 0 ? 0 : (penalty > 100 ? 100 : penalty);
         type->m_minDays = CrtAtoi(CsvField(2, line));
         type->m_maxDays = CrtAtoi(CsvField(3, line));
         for (int i = 0; i < 5; ++i) type->m_situations[i] = CrtAtoi(CsvField(4 + i, line));

@@ -3,12 +3,15 @@
 #include "data/Injury.h"
 #include "data/League.h"
 #include "data/Player.h"
+#include "data/RecordChecks.h"
 #include "data/Team.h"
 #include "platform/crt/Clock.h"
 #include "platform/crt/Random.h"
+#include "platform/files/File.h"
 #include "platform/files/Path.h"
 #include "platform/files/SaveUnit.h"
 #include "ui/helpers/Helpers.h"
+#include "ui/toolkit/MessageBox.h"
 
 const int kMostPlayers = 32767;
 
@@ -47,25 +50,83 @@ int HighestOrganizationId() {
     return highest;
 }
 
-void ReadLeague() {
+namespace {
+
+// The length of a league file, or -1 when it is not there.
+long long LeagueFileLength(const char* name) {
+    CFile file;
+    if (!file.Open(LeagueFilePath(name), CFile::modeRead | CFile::typeBinary)) return -1;
+    const long long length = file.GetLength();
+    file.Close();
+    return length;
+}
+
+// The name of the first damaged file of the league folder's fixed part, or
+// an empty text. Only reads: a damaged league is left exactly as it is.
+CString FindLeagueDamage() {
+    const long long leagueLength = LeagueFileLength("league.dat");
+    if (leagueLength >= 0) {
+        if (!InRange(g_league->m_teamCount, -1, 40) || !InRange(g_league->m_currentDay, -1, 365))
+            return "league.dat";
+    }
+    const int teams = g_league->m_teamCount;
+    const long long teamsLength = LeagueFileLength("Teams.dat");
+    if (teamsLength >= 0 && teams > 0) {
+        if (teamsLength < static_cast<long long>(teams + 1) * CTeam::kSize) return "Teams.dat";
+        for (int n = 1; n <= teams; ++n) {
+            CTeam team;
+            team.Load(n);
+            if (!IsSoundTeamRecord(team)) return "Teams.dat";
+        }
+    }
+    // Slot 0 of players.dat holds the count: every player the count or an
+    // organisation names must have his record in the file.
+    const long long playersLength = LeagueFileLength("players.dat");
+    const long long held = playersLength < 0 ? 0 : playersLength / CPlayer::RECORD_SIZE - 1;
+    const int highest = HighestOrganizationId();
+    if (playersLength < 0 && highest == 0) return CString();
+    if (ReadPlayerCount() > held || highest > held || ReadPlayerCount() > kMostPlayers) return "players.dat";
+    return CString();
+}
+
+}  // namespace
+
+CString ReadLeagueData() {
     // A save cut short by a kill or a crash is finished, or forgotten, first.
     RecoverJournal(g_appFolder + g_leagueFolder);
     ForgetSavedPlayers();
     delete g_league;
     g_league = new CLeague;
     g_league->Load();
-    LoadInjuryTypes();
-    const int highest = HighestOrganizationId();
-    if (ReadPlayerCount() < highest) WritePlayerCount(highest);
-    // A damaged count must not make the program build millions of players: ids
-    // are 16-bit signed in the record, so no valid league holds more than this.
-    int count = ReadPlayerCount();
-    if (count > kMostPlayers) count = kMostPlayers;
-    for (int id = 1; id <= count; ++id) {
-        CPlayer* player = new CPlayer;
-        player->Load(id);
-        g_allPlayers.Add(player);
+    CString damaged = FindLeagueDamage();
+    if (damaged.IsEmpty()) {
+        LoadInjuryTypes();
+        const int highest = HighestOrganizationId();
+        if (ReadPlayerCount() < highest) WritePlayerCount(highest);
+        const int count = ReadPlayerCount();
+        for (int id = 1; id <= count && damaged.IsEmpty(); ++id) {
+            CPlayer* player = new CPlayer;
+            player->Load(id);
+            g_allPlayers.Add(player);
+            // A free slot keeps whatever id it had; a player is his record number.
+            if (!IsSoundPlayerRecord(*player) || (!player->m_retired && player->m_id != id)) damaged = "players.dat";
+        }
     }
+    if (damaged.IsEmpty()) return CString();
+    // Nothing of a refused league stays in memory, so nothing of it can be
+    // written back.
+    g_allPlayers.DeleteAll();
+    g_injuryTypes.DeleteAll();
+    delete g_league;
+    g_league = nullptr;
+    return LeagueFilePath(damaged);
+}
+
+bool ReadLeague() {
+    const CString damaged = ReadLeagueData();
+    if (damaged.IsEmpty()) return true;
+    ShowMessage("The league is damaged :", damaged);
+    return false;
 }
 
 bool WriteLeague() {

@@ -33,8 +33,15 @@ extern const int kMostPlayers;
 
 // Creates and loads g_league, reads the injury table, raises the player count
 // of players.dat to the highest id in any organisation and reads every player
-// into g_allPlayers.
-void ReadLeague();
+// into g_allPlayers. A damaged league (league.dat, Teams.dat or players.dat
+// out of range, a count or an id beyond the records players.dat holds) is
+// refused before anything is written: nothing of it stays loaded and the path
+// of the damaged file comes back (empty when the league was read).
+CString ReadLeagueData();
+
+// ReadLeagueData; a refused league is named in the system's message box and
+// false comes back: the caller must not write the league.
+bool ReadLeague();
 
 // The highest player id in the organisation lists of teams 1..team count.
 int HighestOrganizationId();

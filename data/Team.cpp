@@ -6,6 +6,7 @@
 
 #include "data/League.h"
 #include "data/News.h"
+#include "data/RecordChecks.h"
 #include "platform/files/File.h"
 #include "platform/files/Folder.h"
 #include "ui/helpers/Helpers.h"
@@ -70,7 +71,7 @@ bool CTeam::IsSoundExchangeRecord(const unsigned char* bytes, long long length) 
                  IdsWithin(team->m_aaaRoster, kRosterSlots, players) && IdsWithin(team->m_aaRoster, kRosterSlots, players) &&
                  IdsWithin(team->m_aRoster, kRosterSlots, players) &&
                  IdsWithin(team->m_disabledList, kDisabledSlots, players) &&
-                 IdsWithin(team->m_pitchingStaff, kStaffSlots, players);
+                 IdsWithin(team->m_pitchingStaff, kStaffSlots, players) && IsSoundTeamRecord(*team);
     for (int s = 0; s < 4 && sound; ++s) {
         for (const CLineupEntry& entry : team->m_lineups[s]) sound = sound && entry.m_playerId <= players;
         for (const auto& row : team->m_depthCharts[s])

@@ -6,7 +6,7 @@
 // The services the draft shares with other areas: the roster rules and the
 // contracts (team), and the stand-ins for the team name and the team chooser
 // (records, gamescreen), the computer trades and the team screen (season).
-#include "gamescreen/LaterScreens.h"
+#include "setup/ChooserScreens.h"
 #include "records/RecordBookStandIns.h"
 #include "season/SeasonStandIns.h"
 #include "team/Contracts.h"

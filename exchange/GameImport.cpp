@@ -3,11 +3,13 @@
 #include "exchange/GameImport.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "data/Globals.h"
 #include "data/League.h"
 #include "data/Player.h"
+#include "data/RecordChecks.h"
 #include "data/Schedule.h"
 #include "data/Team.h"
 #include "platform/files/File.h"
@@ -59,6 +61,7 @@ bool IsPlayerId(long long id) { return id >= 1 && id <= g_allPlayers.GetSize() &
 // old tail.
 bool CheckExchangeFile(const std::vector<unsigned char>& bytes, CExchangeFilePlaces& places) {
     const long long size = static_cast<long long>(bytes.size());
+    std::unique_ptr<CPlayer> player = std::make_unique<CPlayer>();
     long long at = 0;
     for (int side = 0; side < 2; ++side) {
         CExchangeSectionPlace& place = places.sections[side];
@@ -84,6 +87,9 @@ bool CheckExchangeFile(const std::vector<unsigned char>& bytes, CExchangeFilePla
             CRecordDecoder(bytes.data() + place.playersAt + static_cast<long long>(i) * kPlayerBytes, kPlayerBytes)
                 .Field(1958, id);
             if (!IsPlayerId(id)) return false;
+            // His ratings go into this league's games: a damaged one must not.
+            player->ReadRecordBytes(bytes.data() + place.playersAt + static_cast<long long>(i) * kPlayerBytes);
+            if (!IsSoundPlayerRecord(*player)) return false;
             // A line belongs to the player record in the same place.
             CGameExchangeLine line;
             DecodeRecord(line, bytes.data() + place.linesAt + static_cast<long long>(i) * kLineBytes, kLineBytes);
@@ -141,6 +147,11 @@ void StoreSection(const std::vector<unsigned char>& bytes, const CExchangeSectio
 }
 
 }  // namespace
+
+bool IsSoundGameExchangeFile(const std::vector<unsigned char>& bytes) {
+    CExchangeFilePlaces places;
+    return CheckExchangeFile(bytes, places);
+}
 
 CString GameExchangeFilePath(int gameId) {
     return g_appFolder + g_leagueFolder + "\\EXPIMP\\GAME" + IntToText(gameId) + ".EXP";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/GameExport.h"
 #include "platform/text/CString.h"
 #include "ui/objects/ObjectArray.h"
@@ -17,6 +19,9 @@ extern CObjectArray g_importedGameLines[2];
 // closing "Import complete !" box shows only with showMessage. A missing or
 // unsound file is refused with a message and changes nothing.
 void ImportGameResult(int gameId, bool showMessage, int displayedDay);
+
+// The checks the import makes of a file's bytes before it writes anything.
+bool IsSoundGameExchangeFile(const std::vector<unsigned char>& bytes);
 
 // Import All of the schedule screen: every unplayed game of displayedDay as
 // the day record stood before the first import.

@@ -2,7 +2,7 @@
 
 #include "data/Globals.h"
 #include "data/Team.h"
-#include "gamescreen/LaterScreens.h"
+#include "setup/ChooserScreens.h"
 #include "playerscreen/PlayerScreen.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"

@@ -1,7 +1,7 @@
 #include "gamescreen/ExhibitionGame.h"
 
 #include "game/Game.h"
-#include "gamescreen/LaterScreens.h"
+#include "setup/ChooserScreens.h"
 
 void RunExhibitionGame() {
     const int away = ChooseTeam("CHOOSE AWAY TEAM");

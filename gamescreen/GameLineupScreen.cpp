@@ -6,7 +6,7 @@
 #include "game/Game.h"
 #include "gamescreen/BullpenPanel.h"
 #include "gamescreen/GameScreen.h"
-#include "gamescreen/LaterScreens.h"
+#include "setup/ChooserScreens.h"
 #include "platform/input/InputSource.h"
 #include "platform/input/Messages.h"
 #include "playerscreen/PlayerScreen.h"

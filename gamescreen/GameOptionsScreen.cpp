@@ -2,7 +2,7 @@
 
 #include "game/Game.h"
 #include "gamescreen/GameScreen.h"
-#include "gamescreen/LaterScreens.h"
+#include "setup/ChooserScreens.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
 #include "ui/toolkit/Mouse.h"

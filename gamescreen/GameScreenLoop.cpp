@@ -4,7 +4,7 @@
 #include "data/Globals.h"
 #include "game/Game.h"
 #include "gamescreen/GameLineupScreen.h"
-#include "gamescreen/LaterScreens.h"
+#include "setup/ChooserScreens.h"
 #include "gamescreen/SimUntilScreen.h"
 #include "narration/PlayEvents.h"
 #include "platform/input/InputSource.h"

@@ -1,7 +1,7 @@
 #include <memory>
 
 #include "data/Globals.h"
-#include "gamescreen/LaterScreens.h"
+#include "setup/ChooserScreens.h"
 #include "platform/crt/Convert.h"
 #include "platform/input/InputSource.h"
 #include "platform/input/Messages.h"

@@ -8,7 +8,7 @@
 #include "data/Player.h"
 #include "data/Schedule.h"
 #include "data/Team.h"
-#include "gamescreen/LaterScreens.h"
+#include "setup/ChooserScreens.h"
 #include "platform/crt/Convert.h"
 #include "platform/files/File.h"
 #include "platform/input/InputSource.h"

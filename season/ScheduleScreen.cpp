@@ -21,6 +21,11 @@
 
 namespace {
 
+// The Import button of game id g carries this + g: above ID_BACK and every
+// other command, for any game id a league can have.
+constexpr int kImportCommand = 100000;
+
+
 CString DateText(int weekday, int month, int day, int year) {
     return WeekdayName(weekday) + ", " + IntToText(month) + "/" + IntToText(day) + "/" + IntToText(year);
 }
@@ -174,9 +179,10 @@ void CLeagueCalendarScreen::DrawDay() {
             if (currentDay || g_league->m_internetLeague) {
                 m_buttons.Add(new CButton(x + 160, y + 2, x + 215, y + 22, 1000 + slot, 0, "Play"));
                 m_buttons.Add(new CButton(x + 160, y + 23, x + 215, y + 42, 3000 + slot, 0, "Sim"));
-                // Import ids stop below the box-score range.
-                if (g_league->m_internetLeague && currentDay && game.m_gameId < 2000)
-                    m_buttons.Add(new CButton(x + 160, y + 43, x + 215, y + 62, 5000 + game.m_gameId, 0, "Import"));
+                // Import ids lie above every other command of the screen, so
+                // that no game id of the league can make them collide.
+                if (g_league->m_internetLeague && currentDay)
+                    m_buttons.Add(new CButton(x + 160, y + 43, x + 215, y + 62, kImportCommand + game.m_gameId, 0, "Import"));
             }
             delete visitor;
             delete home;
@@ -242,8 +248,8 @@ void CLeagueCalendarScreen::Run() {
             PlayGame(command - 1000, 0);
         } else if (command >= 3000 && command < 5000) {
             PlayGame(command - 3000, 1);
-        } else if (command >= 5000 && command < 7000) {
-            ImportGameResult(command - 5000, true, m_shownDay);
+        } else if (command > kImportCommand) {
+            ImportGameResult(command - kImportCommand, true, m_shownDay);
         } else if (command >= 8000 && command < 15000) {
             CBoxScoreViewer* viewer = new CBoxScoreViewer(command - 8000, true, "BOX SCORES");
             viewer->Run();

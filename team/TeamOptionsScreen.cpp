@@ -2,7 +2,7 @@
 
 #include "data/Park.h"
 #include "data/Team.h"
-#include "gamescreen/LaterScreens.h"
+#include "setup/ChooserScreens.h"
 #include "team/TeamScreenCommon.h"
 #include "ui/ParkBackground.h"
 #include "ui/helpers/Helpers.h"

@@ -5,7 +5,7 @@
 #include "data/League.h"
 #include "data/Player.h"
 #include "data/Team.h"
-#include "gamescreen/LaterScreens.h"
+#include "setup/ChooserScreens.h"
 #include "platform/input/InputSource.h"
 #include "team/ChoosePlayerScreen.h"
 #include "team/TeamScreenCommon.h"

@@ -139,10 +139,14 @@ UnitFile* UnitFileFor(const char* path) {
 
 void AddWritten(std::map<long long, std::vector<unsigned char>>& written, long long offset, const unsigned char* bytes,
                 int size) {
-    auto same = written.find(offset);
-    if (same != written.end() && same->second.size() == static_cast<size_t>(size)) {
-        std::memcpy(same->second.data(), bytes, static_cast<size_t>(size));
-        return;
+    // Most writes fall inside one kept before (a record saved again).
+    auto holder = written.upper_bound(offset);
+    if (holder != written.begin()) {
+        --holder;
+        if (holder->first + static_cast<long long>(holder->second.size()) >= offset + size) {
+            std::memcpy(holder->second.data() + (offset - holder->first), bytes, static_cast<size_t>(size));
+            return;
+        }
     }
     // Join with every write it overlaps; the newest bytes win.
     long long start = offset, end = offset + size;

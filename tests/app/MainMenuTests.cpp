@@ -86,9 +86,9 @@ TEST_F(MainMenu, QuitButtonByMouseAndByKeys) {
 
 TEST_F(MainMenu, AFeatureNotBuiltYetSaysSoAndTheMenuComesBackFocusedOnContinue) {
     CMainMenuScreen menu;
-    // League Setup by keys, the message closed with Esc (which must not end
+    // Create League by keys, the message closed with Esc (which must not end
     // the menu), then Quit by mouse.
-    backend.Key(VK_DOWN).Key(VK_DOWN).Key(VK_DOWN).Key(VK_RETURN).Key(VK_ESCAPE).Click(40, 540);
+    backend.Key(VK_DOWN).Key(VK_DOWN).Key(VK_RETURN).Key(VK_ESCAPE).Click(40, 540);
     menu.Run();
     EXPECT_EQ(menu.Focus(), 0);
     EXPECT_TRUE(backend.ScriptDone());

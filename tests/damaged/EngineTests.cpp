@@ -60,9 +60,13 @@ TEST(DamagedEngine, ATeamWithEmptyLineupSpotsFinishesItsGames) {
 TEST(DamagedEngine, AGameBetweenSidesThatCannotScoreEndsAtTheInningLimit) {
     CBuiltLeague league;
     ASSERT_TRUE(league.Built());
-    std::filesystem::resize_file(league.PathOf("players.dat"), 4);
     league.Load();
     for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
+    // Start-up now refuses such a league; the players as it used to build them.
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        delete g_allPlayers[i];
+        g_allPlayers.SetAt(i, new CPlayer);
+    }
     ClearAllGameLines();
     CrtSrand(5);
     CGame game(2, 1, true, false, 1);

@@ -74,6 +74,15 @@ TEST_F(InjuryFile, DocumentedCases) {
     EXPECT_EQ(g_injuryTypes[0]->m_maxDays, 0);
 }
 
+// A damaged penalty stays a share of a player's effectiveness.
+TEST_F(InjuryFile, PenaltiesAreHeldToAHundredPercent) {
+    Write("H\nA,250,1,7,1,\nB,-5,1,7,1,\nC,99999999999,1,7,1,\nD,40,1,7,1,\n");
+    LoadInjuryTypes();
+    ASSERT_EQ(g_injuryTypes.GetSize(), 4);
+    const int expected[] = {100, 0, 100, 40};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(g_injuryTypes[i]->m_penalty, expected[i]) << i;
+}
+
 TEST_F(InjuryFile, MissingFileEmptiesTheTable) {
     Write("H\nA,1,1,1,1,\n");
     LoadInjuryTypes();

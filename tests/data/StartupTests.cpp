@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -86,38 +87,53 @@ TEST_F(StartupFolder, LeagueFolderOutsideTheProgramFolderGivesTheDefaultLeague) 
     }
 }
 
-TEST_F(StartupFolder, PlayerCountRaisedToTheHighestOrganisationId) {
-    SetProgramFolder();
-    g_leagueFolder = "L.LG";
-    std::filesystem::create_directory(m_temp.Path() + "/L.LG");
+namespace {
+
+// A league of two teams and the players 1..players on file, every record
+// sound; team 1's organisation names player 3, team 2's players 2 and last.
+void WriteSmallLeague(int players, int last, int count) {
     CLeague league;
     league.m_teamCount = 2;
     g_league = &league;
     league.Save();
     CTeam team;
+    team.m_market = 5;
+    team.m_fanLoyalty = 4;
     team.m_organization[0] = 3;
     team.m_organization[10] = 0;  // an empty slot is no player
     team.Save(1);
     team.m_organization[0] = 2;
-    team.m_organization[249] = 6;
+    team.m_organization[249] = static_cast<uint16_t>(last);
     team.Save(2);
-    CPlayer player;
-    player.m_id = 2;
-    CopyToField("Marsh", player.m_lastName, 15);
-    player.Save(2);
-    WritePlayerCount(2);
+    for (int id = 1; id <= players; ++id) {
+        CPlayer player;
+        player.m_id = static_cast<int16_t>(id);
+        player.m_bats = 'R';
+        player.m_throws = 'L';
+        player.m_position = 2;
+        if (id == 2) CopyToField("Marsh", player.m_lastName, 15);
+        player.Save(id);
+    }
+    WritePlayerCount(count);
     g_league = nullptr;
+}
 
-    ReadLeague();
+}  // namespace
+
+TEST_F(StartupFolder, PlayerCountRaisedToTheHighestOrganisationId) {
+    SetProgramFolder();
+    g_leagueFolder = "L.LG";
+    std::filesystem::create_directory(m_temp.Path() + "/L.LG");
+    WriteSmallLeague(6, 6, 2);
+
+    EXPECT_STREQ(ReadLeagueData(), "");
     ASSERT_NE(g_league, nullptr);
     EXPECT_EQ(g_league->m_teamCount, 2);
     EXPECT_EQ(ReadPlayerCount(), 6);
     ASSERT_EQ(g_allPlayers.GetSize(), 6);
     EXPECT_STREQ(g_allPlayers[1]->m_lastName, "Marsh");
-    EXPECT_EQ(g_allPlayers[5]->m_id, 0);  // beyond the end of the file: as constructed
 
     // Shut-down writes every player and the league; record 0 holds the count.
-    g_allPlayers[5]->m_id = 6;
     g_league->m_year = 2003;
     WriteLeague();
     EXPECT_EQ(g_league, nullptr);
@@ -132,43 +148,55 @@ TEST_F(StartupFolder, PlayerCountRaisedToTheHighestOrganisationId) {
     g_league = nullptr;
 }
 
-TEST_F(StartupFolder, CountAboveTheOrganisationsIsKept) {
+// A damaged league is refused with the path of the file, before anything is
+// written: every file stays as it was and nothing of it stays loaded.
+TEST_F(StartupFolder, DamagedLeaguesAreRefusedAndLeftAsTheyWere) {
     SetProgramFolder();
     g_leagueFolder = "L.LG";
-    std::filesystem::create_directory(m_temp.Path() + "/L.LG");
-    WritePlayerCount(4);
-    ReadLeague();  // no league.dat: no teams, the count stands
-    EXPECT_EQ(g_allPlayers.GetSize(), 4);
-    EXPECT_EQ(g_injuryTypes.GetSize(), 0);  // no injury.txt
+    const std::string folder = m_temp.Path() + "/L.LG";
+    auto patch = [&](const char* name, long long at, std::initializer_list<unsigned char> bytes) {
+        std::fstream file(folder + "/" + name, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(at);
+        for (unsigned char b : bytes) file.put(static_cast<char>(b));
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"players.dat cut to its count", [&] { std::filesystem::resize_file(folder + "/players.dat", 4); }, "players.dat"},
+        {"a count beyond the records", [&] { WritePlayerCount(32767); }, "players.dat"},
+        {"an organisation id beyond the records", [&] { WriteSmallLeague(6, 9, 6); }, "players.dat"},
+        {"a pitcher's rating out of range", [&] { patch("players.dat", 4 * 11736 + 3152 + 8 + 7, {0x7F}); }, "players.dat"},
+        {"a player not at his record", [&] { patch("players.dat", 4 * 11736 + 1958, {9, 0}); }, "players.dat"},
+        {"a team count of 1000", [&] { patch("league.dat", 42, {0xE8, 0x03}); }, "league.dat"},
+        {"a ticket price of 1179660", [&] { patch("Teams.dat", 3000 + 2022, {0x12}); }, "Teams.dat"},
+        {"Teams.dat without team 2", [&] { std::filesystem::resize_file(folder + "/Teams.dat", 2 * 3000); }, "Teams.dat"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directory(folder);
+        WriteSmallLeague(6, 6, 6);
+        c.damage();
+        const std::string before[3] = {Read("L.LG/players.dat"), Read("L.LG/league.dat"), Read("L.LG/Teams.dat")};
+        const CString refused = ReadLeagueData();
+        EXPECT_NE(std::string(refused.c_str()).find(c.file), std::string::npos) << refused.c_str();
+        EXPECT_EQ(g_league, nullptr);
+        EXPECT_EQ(g_allPlayers.GetSize(), 0);
+        WriteLeague();  // a shut-down after a refusal has nothing to write
+        EXPECT_TRUE(Read("L.LG/players.dat") == before[0]);
+        EXPECT_TRUE(Read("L.LG/league.dat") == before[1]);
+        EXPECT_TRUE(Read("L.LG/Teams.dat") == before[2]);
+    }
 }
 
-TEST_F(StartupFolder, DamagedCountReadsNoMoreThanTheLargestId) {
+TEST_F(StartupFolder, AFolderWithoutLeagueFilesReadsEmpty) {
     SetProgramFolder();
     g_leagueFolder = "L.LG";
     std::filesystem::create_directory(m_temp.Path() + "/L.LG");
-    WritePlayerCount(2000000000);
-    ReadLeague();
-    EXPECT_EQ(g_allPlayers.GetSize(), kMostPlayers);
-    g_allPlayers.DeleteAll();
-    WritePlayerCount(-5);
-    ReadLeague();
+    EXPECT_STREQ(ReadLeagueData(), "");
     EXPECT_EQ(g_allPlayers.GetSize(), 0);
-}
-
-TEST_F(StartupFolder, OnlyTheFortyPossibleTeamsAreScanned) {
-    SetProgramFolder();
-    g_leagueFolder = "L.LG";
-    std::filesystem::create_directory(m_temp.Path() + "/L.LG");
-    CLeague league;
-    league.m_teamCount = 1000;  // damaged
-    g_league = &league;
-    league.Save();
-    CTeam team;
-    team.m_organization[0] = 5;
-    team.Save(40);
-    team.m_organization[0] = 900;
-    team.Save(41);
-    g_league = nullptr;
-    ReadLeague();
-    EXPECT_EQ(g_allPlayers.GetSize(), 5);
+    EXPECT_EQ(g_injuryTypes.GetSize(), 0);  // no injury.txt
 }

@@ -205,6 +205,12 @@ TEST_F(ExchangeTest, DamagedFilesChangeNothing) {
         {"line of another player", [&](auto& b) { put32(b, firstLine + 112, b[firstLine + 112] % players + 1); }},
         {"winning pitcher past the array", [&](auto& b) { put32(b, b.size() - 24 + 8, players + 1); }},
         {"organisation id past the array", [](auto& b) { b[2038] = 0xFF, b[2039] = 0x7F; }},
+        // One changed byte of a value: the top byte of a pitching rating's
+        // average against (a double), a ticket price.
+        {"rating out of range", [&](auto& b) { b[firstPlayer + 11736 + 3152 + 8 + 7] = 0x7F; }},
+        {"rating not a number", [&](auto& b) { b[firstPlayer + 3152 + 8 + 7] = 0x7F, b[firstPlayer + 3152 + 8 + 6] = 0xF8; }},
+        {"position rating 9", [&](auto& b) { b[firstPlayer + 2098 + 6] = 9; }},
+        {"ticket price of a million", [&](auto& b) { b[homeAt + 2022] = 0x12; }},
         {"garbage", [](auto& b) {
              unsigned x = 12345;
              for (auto& c : b) c = static_cast<unsigned char>((x = x * 1103515245 + 12345) >> 16);

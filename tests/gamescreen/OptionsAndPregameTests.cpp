@@ -44,7 +44,7 @@ TEST_F(GameOptions, FlagsSpeedAndPark) {
     seventh.Load(7);
     {
         CGameOptionsScreen screen(game.get());
-        backend.Click(330, 355).Click(100, 327);
+        backend.Click(330, 355).Click(100, 270);
         backend.Key(VK_ESCAPE);
         screen.Run();
     }

@@ -21,7 +21,7 @@ TEST_F(QuitRequest, ClosingTheWindowDuringAGameQuitsItAndLeavesThePlayersAsTheyW
     std::vector<std::vector<unsigned char>> before;
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) before.push_back(g_allPlayers[i]->RecordBytes());
     // Away team 1, home team 2, the options as they stand, then the close.
-    backend.Click(145, 81).Click(145, 118).Click(400, 527).CloseWindowStep();
+    backend.Click(145, 150).Click(145, 171).Click(400, 527).CloseWindowStep();
     RunExhibitionGame();
     EXPECT_TRUE(QuitRequested());
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) EXPECT_TRUE(g_allPlayers[i]->RecordBytes() == before[i]) << i;
@@ -39,7 +39,7 @@ TEST_F(QuitRequest, ClosingTheWindowDuringTheGamesSetUpQuitsItBeforeThePitch) {
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) before.push_back(g_allPlayers[i]->RecordBytes());
     // Away team 1, home team 2, the home side's substitutions to the human,
     // Continue; then the close on the starter's screen.
-    backend.Click(145, 81).Click(145, 118).Click(330, 295).Click(400, 527).CloseWindowStep();
+    backend.Click(145, 150).Click(145, 171).Click(330, 295).Click(400, 527).CloseWindowStep();
     RunExhibitionGame();
     EXPECT_TRUE(QuitRequested());
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) EXPECT_TRUE(g_allPlayers[i]->RecordBytes() == before[i]) << i;

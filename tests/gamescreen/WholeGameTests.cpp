@@ -3,7 +3,7 @@
 #include "gamescreen/BoxScoreViewer.h"
 #include "gamescreen/ExhibitionGame.h"
 #include "gamescreen/GameLineupScreen.h"
-#include "gamescreen/LaterScreens.h"
+#include "setup/ChooserScreens.h"
 #include "tests/gamescreen/GameScreenFixture.h"
 
 namespace {
@@ -152,7 +152,7 @@ TEST_F(ExhibitionRoad, ChooseTeamsThenSimulateToTheEnd) {
         team->m_isHuman = 0;
         team->Save(n);
     }
-    backend.Click(145, 81).Click(145, 118);  // away team 1, home team 2
+    backend.Click(145, 150).Click(145, 171);  // away team 1, home team 2
     backend.Key(VK_ESCAPE).Key(VK_ESCAPE);   // options, pregame
     // First plate appearance: Continue, the broadcast's opening with the home
     // starter (it waits for a key), the key prompt after the play.
@@ -167,7 +167,7 @@ TEST_F(ExhibitionRoad, ChooseTeamsThenSimulateToTheEnd) {
 
 TEST_F(ExhibitionRoad, TheTeamChooserIgnoresEsc) {
     ASSERT_GE(g_league->m_teamCount, 3);
-    backend.Key(VK_ESCAPE).Click(145, 155);  // the third button
+    backend.Key(VK_ESCAPE).Click(445, 150);  // the second sub-league's first team
     EXPECT_EQ(ChooseTeam("CHOOSE AWAY TEAM"), 3);
 }
 

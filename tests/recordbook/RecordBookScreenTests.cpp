@@ -65,6 +65,13 @@ protected:
         g_league->m_teamCount = static_cast<int16_t>(teams);
         std::strcpy(g_league->m_subLeagues[0].m_name, "Eastern League");
         std::strcpy(g_league->m_subLeagues[1].m_name, "Western League");
+        // One division a sub-league, the teams shared out in order.
+        const int perSubLeague = teams / subLeagues;
+        for (int n = 1; n <= teams; ++n) {
+            CSubLeague& sub = g_league->m_subLeagues[(n - 1) / perSubLeague];
+            sub.m_divisionCount = 1;
+            sub.m_teamNumbers[0][(n - 1) % perSubLeague] = static_cast<uint8_t>(n);
+        }
         for (int n = 1; n <= teams; ++n) {
             CTeam team;
             std::string name = "Team " + std::to_string(n);
@@ -367,10 +374,10 @@ TEST_F(RecordBookScreen, ChosenTeamIsEditedAndKeptAcrossViews) {
     Point teams = Center(*screen, 2);
     backend.Click(teams.x, teams.y).Key(VK_ESCAPE);
     screen->Run();
-    // "Current Team :" opens the chooser; team 12 is the twelfth button of
-    // its first column.
+    // "Current Team :" opens the chooser; team 12 is the sixth button of
+    // the second sub-league's column.
     Point current = Center(*screen, 9);
-    backend.Click(current.x, current.y).Click(145, 488).Key(VK_ESCAPE);
+    backend.Click(current.x, current.y).Click(595, 256).Key(VK_ESCAPE);
     screen->Run();
     ASSERT_EQ(screen->m_team, 12);
     Screenshot("recordbook_team12_batting");

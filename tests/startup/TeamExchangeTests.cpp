@@ -43,6 +43,13 @@ protected:
         operation();
         EXPECT_TRUE(backend.ScriptDone()) << "no message box was shown";
     }
+    // The values a team record of a league holds (a constructed team has
+    // market and fan loyalty 0, which no league has).
+    static void MakeSound(CTeam& team) {
+        team.m_market = 5;
+        team.m_fanLoyalty = 4;
+        team.m_ticketPrice = 14;
+    }
     static std::string RecordOf(const CTeam& team) {
         auto bytes = EncodeRecord(team, CTeam::kSize);
         return std::string(bytes.begin(), bytes.end());
@@ -53,6 +60,7 @@ protected:
 
 TEST_F(TeamExchange, ExportWritesTheRecordAndImportTakesItWhole) {
     CTeam source;
+    MakeSound(source);
     source.m_number = 7;
     CopyToField("Riverton", source.m_city, 50);
     source.m_organization[0] = 10;
@@ -83,6 +91,7 @@ TEST_F(TeamExchange, MissingFileLeavesTheTeam) {
 
 TEST_F(TeamExchange, DamagedFilesAreRefusedAndChangeNothing) {
     CTeam good;
+    MakeSound(good);
     good.m_number = 3;
     good.m_organization[5] = 10;
     const std::string record = RecordOf(good);
@@ -108,6 +117,13 @@ TEST_F(TeamExchange, DamagedFilesAreRefusedAndChangeNothing) {
         {"depth chart id beyond the players", patched(406 + 4 * 259, 11)},
         {"team number 0", patched(404, 0)},
         {"team number 41", std::string(record).replace(405, 1, 1, char(41))},
+        // Values out of their ranges (one changed byte of a real export).
+        {"ticket price of 1179662", std::string(record).replace(2022, 1, 1, char(0x12))},
+        {"market 0", std::string(record).replace(1956, 1, 1, char(0))},
+        {"fan loyalty 8", std::string(record).replace(1957, 1, 1, char(8))},
+        {"stealing tendency 3", std::string(record).replace(1944, 1, 1, char(3))},
+        {"lineup position 11", patched(1446 + 2, 11)},
+        {"sub-league 2", std::string(record).replace(2037, 1, 1, char(2))},
     };
     std::filesystem::create_directory("X.LG/EXPIMP");
     for (const Case& c : cases) {

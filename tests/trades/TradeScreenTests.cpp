@@ -119,7 +119,7 @@ TEST_F(TradeTest, UserTradeFromTheLeagueScreenThroughTheTeamScreen) {
     backend.Click(x, y);                        // team 1: the team screen
     backend.Click(350, 585);                    // Transactions
     backend.Click(kTradeX, kBottomY);
-    backend.Click(483, 93).Click(100, 118);    // Receiving Team : -> team 2
+    backend.Click(483, 93).Click(100, 171);    // Receiving Team : -> team 2
     backend.Click(155, 240);                   // Add Player (offering side)
     backend.Click(275, 575).Click(300, 182);   // Choose Player, the first row
     backend.Click(485, 240);                   // Add Player (receiving side)

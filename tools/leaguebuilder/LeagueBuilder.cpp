@@ -827,7 +827,7 @@ private:
     CBuilderRandom m_rng;
     int m_nextId = 1;
     int m_subLeagueOf[41] = {};
-    static constexpr double kStrengthSpread = 0.085;  // in player quality, either way
+    static constexpr double kStrengthSpread = 0.075;  // in player quality, either way
     double m_strength[41] = {};
     CLeagueTotals m_totals;
 };

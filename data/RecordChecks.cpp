@@ -1,0 +1,66 @@
+#include "data/RecordChecks.h"
+
+#include <cmath>
+
+#include "data/Player.h"
+#include "data/Team.h"
+
+namespace {
+
+template <class T>
+bool Within(T value, long long lo, long long hi) {
+    return value >= lo && value <= hi;
+}
+
+bool Within(double value, double lo, double hi) { return std::isfinite(value) && value >= lo && value <= hi; }
+
+// The rating lines the game draws its outcomes from: a rate is a share of
+// at-bats, slugging at most four bases an at-bat.
+bool SoundRatings(const CBattingLine& line) {
+    return Within(line.m_average, 0.0, 1.0) && Within(line.m_onBasePct, 0.0, 1.0) &&
+           Within(line.m_sluggingPct, 0.0, 4.0);
+}
+
+bool SoundRatings(const CPitchingLine& line) {
+    return Within(line.m_averageAgainst, 0.0, 1.0) && Within(line.m_onBasePctAgainst, 0.0, 1.0) &&
+           Within(line.m_sluggingAgainst, 0.0, 4.0) && Within(line.m_era, 0.0, 1000.0);
+}
+
+}  // namespace
+
+bool IsSoundPlayerRecord(const CPlayer& p) {
+    if (!Within(p.m_retired, 0, 1)) return false;
+    if (p.m_retired) return true;
+    if (p.m_bats != 'R' && p.m_bats != 'L' && p.m_bats != 'S') return false;
+    if (p.m_throws != 'R' && p.m_throws != 'L') return false;
+    if (!Within(p.m_position, 1, 10) || !Within(p.m_isPitcher, 0, 1) || !Within(p.m_isFreeAgent, 0, 1)) return false;
+    if (!Within(p.m_age, 0, 99) || !Within(p.m_injuryProneness, 0, 2) || !Within(p.m_injuryDays, 0, 255)) return false;
+    if (!Within(p.m_pitcherRole, 0, 3) || !Within(p.m_catcherArm, 0, 5)) return false;
+    for (int position = 1; position <= 9; ++position) {
+        if (!Within(p.m_positionRatings[position], 0, 5)) return false;
+        if (!Within(p.m_positionFieldingPct[position], 0.0, 1.0)) return false;
+    }
+    for (const CBattingLine& line : p.m_battingRatings)
+        if (!SoundRatings(line)) return false;
+    for (const CPitchingLine& line : p.m_pitchingRatings)
+        if (!SoundRatings(line)) return false;
+    return p.m_contract.m_salary >= 0 && p.m_contract.m_years >= 0;
+}
+
+bool IsSoundTeamRecord(const CTeam& t) {
+    if (!Within(t.m_market, 1, 10) || !Within(t.m_fanLoyalty, 1, 7) || !Within(t.m_subLeague, 0, 1)) return false;
+    if (!Within(t.m_useDh, 0, 1) || !Within(t.m_isHuman, 0, 1) || !Within(t.m_spotStarterChance, 0, 100)) return false;
+    if (!Within(t.m_rotationSize, 0, 5) || !Within(t.m_nextStarter, 0, 5)) return false;
+    for (int8_t tendency : t.m_strategy)
+        if (!Within(tendency, -2, 2)) return false;
+    for (const auto& situation : t.m_lineups)
+        for (const CLineupEntry& entry : situation)
+            if (!Within(entry.m_position, 0, 10)) return false;
+    for (const auto& situation : t.m_depthCharts)
+        for (const auto& row : situation)
+            for (const CDepthChartEntry& entry : row)
+                if (!Within(entry.m_share, 0, 100)) return false;
+    // Prices and crowds are counted in whole dollars and heads; a ticket
+    // beyond a thousand dollars is a damaged byte, not a price.
+    return Within(t.m_ticketPrice, 0, 1000) && t.m_attendance >= 0 && t.m_lastYearAttendance >= 0;
+}

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The libFuzzer targets of the file readers (tests/fuzz, clang, build/fuzz).
+#
+#   scripts/fuzz.sh                 builds them and runs each once over its seeds
+#                                   and the damaged files of tests/damaged/files
+#   scripts/fuzz.sh SECONDS [NAME]  fuzzes each target (or only fuzz_NAME) for
+#                                   SECONDS; what it learns stays in
+#                                   build/fuzz/corpus/<target>, findings in
+#                                   build/fuzz/findings/<target>
+#
+# The seeds are files of the staged program folder (build/fuzz/program).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build=$root/build/fuzz
+program=$build/program
+CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTREBANE_FUZZ=ON \
+  -DTREBANE_PROGRAM_DIR="$program" >/dev/null
+cmake --build "$build" -j "${JOBS:-3}" --target fuzz_targets stage_leagues >/dev/null
+
+# Seeds: whole files, or records cut from them.
+seeds=$build/seeds
+league=$program/ZOD2000.LG
+# Long runs side by side share the seeds the last quick run made.
+if [ $# -eq 0 ] || [ ! -d "$seeds" ]; then
+rm -rf "$seeds"
+mkdir -p "$seeds"/{team_record,game_exchange,player_record,league,draft_state,record_book,injury_list,name_list,setup,bitmap}
+record() {  # file size number out
+  dd if="$1" of="$4" bs="$2" skip="$3" count=1 status=none
+}
+for n in 1 2 3; do
+  record "$league/Teams.dat" 3000 $n "$seeds/team_record/team$n"
+  record "$league/players.dat" 11736 $n "$seeds/player_record/player$n"
+done
+# A game exchange file of two teams without players: two team records, each
+# with a count of 0, and a trailer of 24 bytes.
+{ cat "$seeds/team_record/team1"; printf '\0\0\0\0'; cat "$seeds/team_record/team2"; printf '\0\0\0\0'
+  head -c 24 /dev/zero; } > "$seeds/game_exchange/two-teams"
+cat "$league/league.dat" "$league/Teams.dat" > "$seeds/league/zod2000"
+head -c 300 /dev/zero > "$seeds/draft_state/empty"
+[ -f "$league/records.dat" ] && cp "$league/records.dat" "$seeds/record_book/"
+head -c 0 /dev/null > "$seeds/record_book/none"
+cp "$program/injury.txt" "$seeds/injury_list/"
+cp "$program/names.dat" "$program/fnames.dat" "$seeds/name_list/"
+printf 'ZOD2000.LG' > "$seeds/setup/zod2000"
+printf '..\\OUTSIDE.LG' > "$seeds/setup/outside"
+# Pictures of the graphics folder are large; a few small ones are enough.
+if [ -d "$program/graphics" ]; then
+  find "$program/graphics" -iname '*.bmp' -size -40k | head -n 4 | xargs -r -I{} cp {} "$seeds/bitmap/"
+fi
+printf 'BM' > "$seeds/bitmap/header-only"
+# Two by two pixels, 24 bits, bottom-up.
+printf 'BMF\0\0\0\0\0\0\0\066\0\0\0\050\0\0\0\002\0\0\0\002\0\0\0\001\0\030\0\0\0\0\0\020\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\377\0\0\0\377\0\0\0\0\0\377\377\377\0\0\0\0\0' > "$seeds/bitmap/two-by-two"
+fi
+
+# The damaged files that once broke the game run with the seeds.
+damaged=$root/tests/damaged/files
+regressions() {
+  case "$1" in
+    team_record | game_exchange) ls "$damaged"/*.exp ;;
+    draft_state) ls "$damaged"/*.dat ;;
+  esac
+}
+
+targets=(team_record game_exchange player_record league draft_state record_book injury_list name_list setup bitmap)
+if [ $# -ge 2 ]; then targets=("$2"); fi
+failed=0
+for t in "${targets[@]}"; do
+  exe=$build/tests/fuzz/fuzz_$t
+  if [ $# -ge 1 ]; then
+    mkdir -p "$build/corpus/$t" "$build/findings/$t"
+    "$exe" -max_total_time="$1" -print_final_stats=1 -artifact_prefix="$build/findings/$t/" \
+      "$build/corpus/$t" "$seeds/$t" || failed=$((failed + 1))
+  else
+    mapfile -t inputs < <(find "$seeds/$t" -type f; regressions "$t")
+    if "$exe" "${inputs[@]}" >"$build/$t.log" 2>&1; then
+      echo "fuzz_$t: ${#inputs[@]} inputs passed"
+    else
+      echo "fuzz_$t: FAILED (see $build/$t.log)"
+      failed=$((failed + 1))
+    fi
+  fi
+done
+exit $failed

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <vector>
+
+#include "data/Team.h"
+#include "platform/text/CObject.h"
+#include "platform/text/CString.h"
+#include "ui/toolkit/Button.h"
+
+// The small modal choosers: a park, a team, a division or a league folder.
+// None has a Back button and Esc does nothing in them: they return only with
+// a choice.
+class CChooserScreen : public CObject {
+public:
+    ~CChooserScreen() override;
+
+    // Until a button is pressed; its command id.
+    int Run();
+
+    void FocusNext();
+    void FocusPrev();
+    void PressFocused();
+    void CheckClick();
+
+    // A heading in the choosers' style: centred, font 2, yellow, shadowed.
+    static void DrawHeading(int x, int y, const CString& text);
+
+    CButtonArray m_buttons;
+    int m_focusIndex = 0;
+
+protected:
+    // The background, the title block and the title; the button list emptied.
+    void BeginDraw(const CString& title);
+    // Presents the screen; the focus on the first button, its frame drawn
+    // only when asked.
+    void EndDraw(bool showFocus);
+};
+
+class CChooseParkScreen : public CChooserScreen {
+public:
+    CChooseParkScreen();
+    void Draw();
+};
+
+class CChooseTeamScreen : public CChooserScreen {
+public:
+    explicit CChooseTeamScreen(const CString& title);
+    ~CChooseTeamScreen() override;
+    void Draw();
+
+    CTeamArray m_teams;
+    CString m_title;
+};
+
+class CChooseDivisionScreen : public CChooserScreen {
+public:
+    explicit CChooseDivisionScreen(const CString& title);
+    void Draw();
+    // 10 x sub-league index + division index; -1 when the league has no division.
+    int Run();
+
+    CString m_title;
+};
+
+class CChooseLeagueScreen : public CChooserScreen {
+public:
+    // Lists the league folders ("*.lg") of the program folder and draws.
+    explicit CChooseLeagueScreen(const CString& title);
+    ~CChooseLeagueScreen() override;
+    void Draw();
+
+    std::vector<CString> m_leagueFolders;
+    CString m_title;
+};
+
+// The frame of the setup screens on the back buffer: the background, the
+// title block with its white lines and the title centred at (150, titleY).
+void DrawSetupFrame(const CString& title, int titleY);
+
+// The chosen park, 1..35.
+int ChoosePark();
+// The chosen team's number.
+int ChooseTeam(const CString& title);
+// 10 x sub-league index + division index, both from 0 (-1 without divisions).
+int ChooseDivision(const CString& title);

@@ -1,0 +1,100 @@
+#include "setup/LeagueLoading.h"
+
+#include <memory>
+
+#include "data/Globals.h"
+#include "data/League.h"
+#include "data/Player.h"
+#include "data/Startup.h"
+#include "data/Team.h"
+#include "platform/files/File.h"
+#include "setup/ChooserScreens.h"
+#include "ui/SaveFailure.h"
+#include "ui/toolkit/MessageBox.h"
+
+namespace {
+
+constexpr int kMostTeams = 40;
+
+long long FileLength(const CString& path) {
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return -1;
+    return file.GetLength();
+}
+
+// Reads the league and team records of another folder; the open league's
+// folder is put back whatever happens.
+struct CFolderSwitch {
+    CString saved = g_leagueFolder;
+    explicit CFolderSwitch(const CString& folder) { g_leagueFolder = folder; }
+    ~CFolderSwitch() { g_leagueFolder = saved; }
+};
+
+// What the start-up reading does not look at: the sub-league blocks.
+CString CheckStructure(const CString& folder) {
+    CFolderSwitch inFolder(folder);
+    if (FileLength(LeagueFilePath("league.dat")) < CLeagueRecord::kSize) return "league.dat is missing or too short.";
+    auto league = std::make_unique<CLeague>();
+    league->Load();
+    const int teams = league->m_teamCount;
+    if (teams < 1 || teams > kMostTeams) return "The team count is out of range.";
+    if (league->m_subLeagueCount < 1 || league->m_subLeagueCount > 2) return "The sub-league count is out of range.";
+    for (int s = 0; s < league->m_subLeagueCount; ++s) {
+        const CSubLeague& sub = league->m_subLeagues[s];
+        if (sub.m_divisionCount < 1 || sub.m_divisionCount > 4) return "A division count is out of range.";
+        if (sub.m_firstTeam > teams || sub.m_lastTeam > teams) return "A sub-league names a team that is not there.";
+        for (int d = 0; d < 4; ++d)
+            for (int slot = 0; slot < 10; ++slot)
+                if (sub.m_teamNumbers[d][slot] > teams) return "A division names a team that is not there.";
+    }
+    return CString();
+}
+
+// Reads the league of the current folder back after a refused switch.
+void ReopenLeague(const CString& folder) {
+    g_leagueFolder = folder;
+    const CString damaged = ReadLeagueData();
+    if (!damaged.IsEmpty()) ShowMessage("The league is damaged :", damaged);
+}
+
+}  // namespace
+
+CString LeagueFolderProblem(const CString& folder) {
+    if (folder.IsEmpty()) return "No league folder was chosen.";
+    return CheckStructure(folder);
+}
+
+bool SwitchToLeague(const CString& folder) {
+    const CString open = g_leagueFolder;
+    // WriteLeague saves the open league all or nothing and frees it.
+    if (!WriteLeague()) {
+        SayFailedSave();
+        ReopenLeague(open);
+        return false;
+    }
+    g_leagueFolder = folder;
+    const CString damaged = ReadLeagueData();
+    if (damaged.IsEmpty()) return true;
+    ShowMessage("The league is damaged :", damaged);
+    ReopenLeague(open);
+    return false;
+}
+
+void ChooseAndLoadLeague() {
+    auto screen = std::make_unique<CChooseLeagueScreen>("CHOOSE LEAGUE");
+    if (screen->m_leagueFolders.empty()) {
+        ShowMessage("No league found in the program folder !", "");
+        return;
+    }
+    const int chosen = screen->Run();
+    if (chosen < 1 || chosen > static_cast<int>(screen->m_leagueFolders.size())) return;
+    const CString folder = screen->m_leagueFolders[chosen - 1];
+    screen.reset();
+    const CString problem = LeagueFolderProblem(folder);
+    if (!problem.IsEmpty()) {
+        ShowMessage("Cannot load " + folder + " !", problem);
+        return;
+    }
+    ShowPleaseWait("LOADING LEAGUE");
+    SwitchToLeague(folder);
+}

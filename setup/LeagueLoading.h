@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/text/CString.h"
+
+// The main menu's "Load League": the league chooser, then the open league
+// saved and the chosen one read in its place. A damaged league is refused
+// with a message and the open league stays open; without any league folder
+// the chooser is not shown.
+void ChooseAndLoadLeague();
+
+// Why the league folder (a name under the program folder) cannot be opened,
+// or an empty text when it can: league.dat and Teams.dat whole, the counts of
+// teams, sub-leagues, divisions and players within their bounds, and every
+// team number and player id within them.
+CString LeagueFolderProblem(const CString& folder);
+
+// Saves the open league and its players, then makes the folder the open
+// league: g_leagueFolder, g_league and g_allPlayers belong to it afterwards.
+// A failed save or a league that the start-up reading refuses is named in a
+// message, the open league is read back and false comes back.
+bool SwitchToLeague(const CString& folder);

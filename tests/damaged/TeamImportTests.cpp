@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "data/Startup.h"
+#include "tests/exchange/ExchangeFixture.h"
+
+namespace {
+
+std::string DamagedBytes(const char* name) {
+    std::ifstream in(std::string(DAMAGED_FILES_DIR) + "/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+// The team exports of the built league with damage in them: a value out of
+// its range is refused with the message and Teams.dat stays as it was; empty
+// lineup spots are no damage (the game fills them) and the record goes in.
+TEST_F(ExchangeTest, DamagedTeamExportsAreRefusedOrTakenWhole) {
+    struct Case {
+        const char* file;
+        int team;
+        bool taken;
+    } cases[] = {{"team_import-ticket-price.exp", 1, false}, {"team_import-reformdefense-hang.exp", 4, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string bytes = DamagedBytes(c.file);
+        ASSERT_EQ(bytes.size(), 3000u);
+        CTeam team;
+        team.Load(c.team);
+        std::ofstream(ResolvePath(team.ExchangeFilePath()), std::ios::binary | std::ios::trunc) << bytes;
+        const std::string before = Read("Teams.dat");
+        backend.Key(VK_RETURN);  // "Not a valid team file :" or "Import done !"
+        team.Import();
+        EXPECT_TRUE(backend.ScriptDone());
+        EXPECT_EQ(EncodeRecord(team, CTeam::kSize) == std::vector<unsigned char>(bytes.begin(), bytes.end()), c.taken);
+        EXPECT_TRUE(Read("Teams.dat") == before);
+    }
+}
+
+namespace {
+class DamagedStartup : public HeadlessScreenTest {};
+}  // namespace
+
+// Start-up with players.dat cut to its count: the message box names the
+// file, nothing is loaded, and the shut-down that follows writes nothing.
+TEST_F(DamagedStartup, ACutPlayerFileIsRefusedWithAMessageAndLeftAsItWas) {
+    CBuiltLeague league;
+    ASSERT_TRUE(league.Built());
+    std::filesystem::resize_file(league.PathOf("players.dat"), 4);
+    backend.Key(VK_RETURN);
+    EXPECT_FALSE(ReadLeague());
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_EQ(g_league, nullptr);
+    EXPECT_EQ(g_allPlayers.GetSize(), 0);
+    EXPECT_EQ(std::filesystem::file_size(league.PathOf("players.dat")), 4u);
+}

@@ -1,0 +1,141 @@
+#include <cstring>
+
+#include "app/MainMenu.h"
+#include "gamescreen/GameScreen.h"
+#include "setup/LeagueSetupScreen.h"
+#include "tests/season/SeasonFixture.h"
+
+namespace {
+
+const CButton* Find(const CButtonArray& buttons, int id) {
+    for (int i = 0; i < buttons.GetSize(); ++i)
+        if (buttons[i]->CommandId() == id) return buttons[i];
+    return nullptr;
+}
+
+class LeagueSetup : public SeasonTest {
+protected:
+    void Press(const CLeagueSetupScreen& screen, int id) {
+        const CButton* b = Find(screen.m_buttons, id);
+        ASSERT_NE(b, nullptr) << id;
+        backend.Click((b->Left() + b->Right()) / 2, (b->Top() + b->Bottom()) / 2);
+    }
+};
+
+TEST_F(LeagueSetup, ReachedFromTheMainMenuAndLeftWithBack) {
+    LoadSmallLeague();
+    const int injuries = g_league->m_injuriesOn;
+    backend.Key(VK_DOWN).Key(VK_DOWN).Key(VK_DOWN).Key(VK_RETURN);  // League Setup
+    backend.Click(85, 170);                                           // Injuries :
+    backend.Click(700, 590);                                          // Back
+    backend.Key(VK_ESCAPE);                                           // Quit
+    RunMainMenu();
+    EXPECT_NE(g_league->m_injuriesOn, injuries);
+    EXPECT_EQ(g_pressedCommand, ID_BACK);
+}
+
+TEST_F(LeagueSetup, GroupsFollowTheOptions) {
+    LoadSmallLeague();
+    g_league->m_internetLeague = 0;
+    g_league->m_financesOn = 0;
+    g_league->m_playoffRoundCount = 3;
+    CLeagueSetupScreen screen;
+    Screenshot("league_setup");
+    EXPECT_EQ(Find(screen.m_buttons, 410), nullptr);
+    EXPECT_EQ(Find(screen.m_buttons, 411), nullptr);
+    EXPECT_EQ(Find(screen.m_buttons, 413), nullptr);
+    ASSERT_NE(Find(screen.m_buttons, 201), nullptr);
+    EXPECT_EQ(Find(screen.m_buttons, 201)->Left(), 545);
+    EXPECT_EQ(Find(screen.m_buttons, 303)->Top(), 315);
+    EXPECT_TRUE(screen.m_buttons[0]->IsFocused());
+    // Internet mode and finances on: the password, markets and cash appear.
+    Press(screen, 12);
+    Press(screen, 11);
+    backend.Key(VK_ESCAPE);
+    screen.Run();
+    EXPECT_EQ(g_league->m_internetLeague, 1);
+    EXPECT_EQ(g_league->m_financesOn, 1);
+    EXPECT_NE(Find(screen.m_buttons, 410), nullptr);
+    EXPECT_NE(Find(screen.m_buttons, 413), nullptr);
+    EXPECT_EQ(screen.m_focusIndex, 0);
+    Screenshot("league_setup_options");
+}
+
+TEST_F(LeagueSetup, PromptsSetTotalsNamesAndCriteriaAndEscKeepsTheOldValue) {
+    LoadSmallLeague();
+    g_league->m_financesOn = 1;
+    CLeagueTotals& totals = g_league->m_leagueTotals;
+    totals.m_hits = 1500;
+    totals.m_walks = 500;
+    totals.m_hitByPitch = 50;
+    const double average = totals.m_average;
+    CLeagueSetupScreen screen;
+    Press(screen, 20);
+    backend.Type("6000").Key(VK_RETURN);
+    Press(screen, 21);
+    backend.Key(VK_ESCAPE);  // the hits stay
+    Press(screen, 101);
+    backend.Type("A Sub-League Name Too Long For It").Key(VK_RETURN);
+    Press(screen, 102);
+    backend.Type("ABCD").Key(VK_RETURN);
+    Press(screen, 310);
+    backend.Key(VK_ESCAPE);
+    Press(screen, 403);
+    backend.Type("0.305").Key(VK_RETURN);
+    Press(screen, 400);
+    backend.Type("3000").Key(VK_RETURN);
+    Press(screen, 413);
+    backend.Type("-5").Key(VK_RETURN);
+    Press(screen, 413);
+    backend.Type("3000000").Key(VK_RETURN);
+    const CString award = FieldString(g_league->m_batterAwardName, 50);
+    backend.Key(VK_ESCAPE);
+    screen.Run();
+    EXPECT_EQ(totals.m_atBats, 6000);
+    EXPECT_EQ(totals.m_hits, 1500);
+    EXPECT_DOUBLE_EQ(totals.m_average, 0.25);
+    EXPECT_NE(totals.m_average, average);
+    EXPECT_EQ(totals.m_plateAppearances, 6550);
+    EXPECT_EQ(FieldString(g_league->m_subLeagues[0].m_name, 25), CString("A Sub-League Name Too Lon"));
+    EXPECT_EQ(FieldString(g_league->m_subLeagues[0].m_abbreviation, 3), CString("ABC"));
+    EXPECT_EQ(FieldString(g_league->m_batterAwardName, 50), award);
+    EXPECT_DOUBLE_EQ(g_league->m_hallOfFameMinAverage, 0.305);
+    EXPECT_EQ(g_league->m_hallOfFameRules[0], 3000);
+    EXPECT_EQ(g_league->m_cashMaximum, 3000000);
+    EXPECT_EQ(Find(screen.m_buttons, 403)->Caption(), CString(".305"));
+    Screenshot("league_setup_edited");
+}
+
+TEST_F(LeagueSetup, DesignatedHitterReachesOnlyTheSubLeaguesTeamsAndTheModeSetsTheRegulars) {
+    LoadSmallLeague();
+    const CSubLeague& first = g_league->m_subLeagues[0];
+    const int before = first.m_useDh;
+    CLeagueSetupScreen screen;
+    Press(screen, 110);
+    backend.Key(VK_ESCAPE);
+    screen.Run();
+    for (int t = 1; t <= g_league->m_teamCount; ++t) {
+        const bool inFirst = t >= first.m_firstTeam && t <= first.m_lastTeam;
+        if (inFirst) EXPECT_EQ(Team(t)->m_useDh, first.m_useDh) << t;
+    }
+    EXPECT_NE(first.m_useDh, before);
+    // Replay mode: a batter of exactly 300 plate appearances is no regular, a
+    // starter of exactly 10 starts is.
+    g_league->m_replayMode = 0;
+    CPlayer* batter = g_allPlayers[0];
+    CPlayer* starter = g_allPlayers[1];
+    batter->m_pitcherRole = 0;
+    batter->m_referenceBatting.m_plateAppearances = 300;
+    starter->m_pitcherRole = 1;
+    starter->m_referenceBatting.m_plateAppearances = 0;
+    starter->m_referencePitching.m_gamesStarted = 10;
+    g_league->m_replayMode = 1;
+    SetRealStatsFlags();
+    EXPECT_EQ(batter->m_realLifeRegular, 0);
+    EXPECT_EQ(starter->m_realLifeRegular, 1);
+    g_league->m_replayMode = 0;
+    SetRealStatsFlags();
+    EXPECT_EQ(batter->m_realLifeRegular, 1);
+}
+
+}  // namespace
