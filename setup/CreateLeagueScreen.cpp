@@ -71,6 +71,8 @@ const PlayoffFormat kPlayoffFormats[2][3] = {
 
 constexpr int kCustomOpeningDay = 91;  // April 1
 constexpr int kCustomHomePark = 31;
+constexpr int kCustomMarket = 5;       // middle of 1..10
+constexpr int kCustomFanLoyalty = 4;   // middle of 1..7
 
 void DrawValue(int x, int y, const CString& text) {
     SetTextAlignment(6);
@@ -260,8 +262,9 @@ void CCreateLeagueScreen::CreateCustomLeague() {
     ShowPleaseWait("CREATING LEAGUE");
     if (!CloseOpenLeagueStandIn()) return;
 
+    // Without real players no players.dat was copied, and a missing file
+    // already counts none; a file of a bare count would read as damaged.
     g_leagueFolder = folder;
-    if (!realPlayers) WritePlayerCount(0);
     g_league = new CLeague;
     g_league->Load();
     g_league->m_financesOn = 0;
@@ -310,6 +313,10 @@ void CCreateLeagueScreen::BuildCustomStructure(int teamCount) {
         team->m_homePark = kCustomHomePark;
         team->m_nextStarter = 1;
         team->m_rotationSize = 5;
+        // A zero market or fan loyalty lies outside what a team record may
+        // hold, and the league would be refused as damaged when it is read.
+        team->m_market = kCustomMarket;
+        team->m_fanLoyalty = kCustomFanLoyalty;
         team->Save(n);
     }
 

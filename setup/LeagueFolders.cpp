@@ -7,7 +7,7 @@
 #include "platform/files/File.h"
 #include "platform/files/Folder.h"
 #include "platform/files/Path.h"
-#include "setup/LeagueSwitchStandIn.h"
+#include "setup/LeagueLoading.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/MessageBox.h"
 
@@ -70,8 +70,7 @@ bool MakeLeagueFolder(const CString& folder, const CLeagueTemplate& source, cons
 }
 
 bool SwitchToNewLeague(const CString& folder, const CString& name) {
-    if (!CloseOpenLeagueStandIn()) return false;
-    OpenLeagueFolderStandIn(folder);
+    if (!SwitchToLeague(folder)) return false;
     CopyToField(name, g_league->m_name, kLeagueNameWidth);
     return true;
 }

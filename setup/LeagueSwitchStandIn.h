@@ -2,7 +2,9 @@
 
 #include "platform/text/CString.h"
 
-// Stand-ins for the league loading of the league chooser until it lands.
+// Stand-ins for the two halves of SwitchToLeague, which the custom league needs
+// apart: its folder is rebuilt between closing the open league and reading
+// the new one.
 
 // Saves the open league and frees it. False when the save failed: the last
 // complete save is read back, so the open league stays loaded.
