@@ -144,9 +144,9 @@ struct LeagueCounts {
 
 // What the files say: games played in the schedule, in the standings and in
 // the pitchers' records.
-LeagueCounts CountFromFiles(int lastRegularDay) {
+LeagueCounts CountFromFiles(int lastDay) {
     LeagueCounts c;
-    for (int d = 1; d <= lastRegularDay; ++d) {
+    for (int d = 1; d <= lastDay; ++d) {
         CScheduleDay day;
         day.Load(d);
         for (const CScheduledGame& g : day.m_games)
@@ -172,12 +172,6 @@ LeagueCounts CountFromFiles(int lastRegularDay) {
 TEST_F(SeasonTest, AKilledSimulationLeavesTheLeagueAgreeing) {
     LoadSmallLeague();
     Generate(60, 3, false);
-    // The postseason's games count neither in the standings nor in the
-    // season's records: only the days scheduled now are compared.
-    int lastRegularDay = 0;
-    for (int d = 1; d <= 365; ++d)
-        for (const CScheduledGame& g : Day(d).m_games)
-            if (g.m_gameId != 0) lastRegularDay = d;
     std::mt19937 pick(12345);
     int progressed = 0;
     for (int round = 0; round < 24; ++round) {
@@ -202,13 +196,17 @@ TEST_F(SeasonTest, AKilledSimulationLeavesTheLeagueAgreeing) {
         g_allPlayers.DeleteAll();
         g_injuryTypes.DeleteAll();
         ReadLeague();
-        const LeagueCounts c = CountFromFiles(lastRegularDay);
+        // The postseason's games count neither in the standings nor in the
+        // season's records, while a tie-breaker, played on a day added after
+        // the schedule's last, counts in both: every game up to the
+        // postseason is compared.
+        if (g_league->m_inPostseason || g_league->m_seasonOver) break;
+        const LeagueCounts c = CountFromFiles(365);
         EXPECT_EQ(c.teamGames, 2 * c.played) << "round " << round;
         EXPECT_EQ(c.teamWins, c.played) << "round " << round;
         EXPECT_EQ(c.pitcherWins, c.played) << "round " << round;
         EXPECT_EQ(c.pitcherLosses, c.played) << "round " << round;
         progressed = c.played;
-        if (g_league->m_seasonOver) break;
     }
     EXPECT_GT(progressed, 0);
 }
