@@ -9,6 +9,8 @@
 #include "platform/crt/Convert.h"
 #include "season/ScheduleEditor.h"
 #include "setup/ChooserScreens.h"
+#include "setup/FreeAgentPoolScreen.h"
+#include "setup/ParkEditorScreen.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
@@ -280,8 +282,8 @@ bool CLeagueSetupScreen::RunLeagueCommand(int command) {
         editor->Run();
         return true;
     }
-    case 4:
-    case 6:
+    case 4: OpenFreeAgentPoolEditor(); return true;
+    case 6: OpenParkEditor(); return true;
     case 7:
     case 410:
     case 412: ShowMessage("This editor is not built yet.", ""); return true;
