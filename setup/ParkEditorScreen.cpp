@@ -7,9 +7,11 @@
 #include "gamescreen/GameScreen.h"
 #include "platform/crt/Convert.h"
 #include "platform/files/Path.h"
+#include "platform/files/SaveUnit.h"
 #include "platform/video/Bitmap.h"
 #include "setup/ChooserScreens.h"
 #include "ui/ParkBackground.h"
+#include "ui/SaveFailure.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
@@ -111,7 +113,7 @@ CParkEditorScreen::CParkEditorScreen(int parkNumber) {
 }
 
 CParkEditorScreen::~CParkEditorScreen() {
-    m_park->Save(m_parkNumber);
+    SaveRecord();
     delete m_park;
     m_buttons.DeleteAll();
 }
@@ -254,9 +256,16 @@ void CParkEditorScreen::AskPicture(char* field, bool background) {
         return;
     }
     CopyToField(answer, field, kPictureWidth);
-    m_park->Save(m_parkNumber);
+    SaveRecord();
     // The background is read from the record just written.
     if (background) LoadParkBackground(m_parkNumber);
+}
+
+void CParkEditorScreen::SaveRecord() {
+    // A write that fails is said, and Park.dat keeps its last whole record.
+    BeginSaveUnit(g_appFolder + g_leagueFolder);
+    m_park->Save(m_parkNumber);
+    EndSaveUnitOrSay();
 }
 
 void CParkEditorScreen::FocusNext() { FocusNextButton(m_buttons, m_focusIndex); }

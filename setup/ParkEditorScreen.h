@@ -38,6 +38,7 @@ private:
     void RunCommand(int command);
     bool AskNumber(int command);
     void AskPicture(char* field, bool background);
+    void SaveRecord();
 };
 
 // True when a typed name can be a park picture: one plain file name of at
