@@ -6,6 +6,7 @@
 #include "data/Park.h"
 #include "data/RecordCodec.h"
 #include "gamescreen/GameScreen.h"
+#include "platform/files/SaveUnit.h"
 #include "setup/ParkEditorScreen.h"
 #include "tests/app/BitmapFile.h"
 #include "tests/season/SeasonFixture.h"
@@ -218,6 +219,31 @@ TEST_F(ParkEditor, MissingParkFileIsCreatedOnClose) {
     EXPECT_TRUE(std::filesystem::exists(m_league->PathOf("Park.dat")));
     EXPECT_EQ(ParkRecord(7).m_capacity, 30000);
     EXPECT_EQ(ParkRecord(6).m_capacity, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A Park.dat that cannot be written is said in a message box when the
+// editor closes; once the file can be written the held record reaches it.
+TEST_F(ParkEditor, FailedWriteIsSaid) {
+    const std::string file = m_league->PathOf("Park.dat");
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    {
+        CParkEditorScreen editor(3);
+        Answer(kCapacity, "12345");
+        Click(kOk);
+        editor.Run();
+        backend.Key(VK_RETURN);  // the message
+    }
+    EXPECT_TRUE(backend.ScriptDone()) << "the failure was shown";
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    std::filesystem::remove(file);
+    BeginSaveUnit(g_appFolder + g_leagueFolder);
+    EXPECT_TRUE(EndSaveUnit());
+    EXPECT_EQ(ParkRecord(3).m_capacity, 12345);
 }
 
 }  // namespace
