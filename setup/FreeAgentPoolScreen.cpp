@@ -10,7 +10,7 @@
 #include "platform/input/InputSource.h"
 #include "playerscreen/PlayerScreen.h"
 #include "setup/ChooserScreens.h"
-#include "setup/ImportOnePlayerStandIn.h"
+#include "setup/PlayerImport.h"
 #include "team/FreeAgentScreen.h"
 #include "team/NegotiateContractScreen.h"
 #include "team/TeamScreenCommon.h"
@@ -119,7 +119,7 @@ void CFreeAgentPoolScreen::Run() {
             RebuildList();
             break;
         case 5:
-            ImportOnePlayerStandIn();
+            ImportPlayerFromDatabase();
             RebuildList();
             break;
         case 6: ShowFreeAgentsReport(); break;

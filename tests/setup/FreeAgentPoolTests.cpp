@@ -14,7 +14,7 @@ namespace {
 
 // Screen spots of the editor.
 constexpr int kBottomY = 585;
-constexpr int kSignX = 50, kDeleteX = 150, kDeleteAllX = 250, kBackX = 700;
+constexpr int kSignX = 50, kDeleteX = 150, kDeleteAllX = 250, kImportX = 500, kBackX = 700;
 constexpr int kReverseX = 235, kSeasonX = 500, kToggleY = 135;
 constexpr int kHomeRunHeaderX = 277, kHeaderY = 160;  // "HR" of Batting Stats
 
@@ -168,6 +168,25 @@ TEST_F(FreeAgentPool, ColumnSortsAreTheEditorsOwnAndFollowTheSeasonShown) {
         EXPECT_TRUE(std::is_sorted(hr.rbegin(), hr.rend())) << "the column kept from the last opening";
         EXPECT_EQ(g_lastSortColumn, 77);
     }
+}
+
+// "Import Player from DAD" brings one real player of a statistics database
+// into the pool, and the list shows him at once.
+TEST_F(FreeAgentPool, ImportedPlayerJoinsTheList) {
+    const int before = g_allPlayers.GetSize();
+    CFreeAgentPoolScreen screen;
+    backend.Click(kImportX, kBottomY);
+    for (const char* answer : {TREBANE_SOURCE_DIR "/tests/fixtures/statsdb1961", "kellmar01", "1961", "1961"})
+        backend.Type(answer).Key(VK_RETURN);
+    backend.Click(kBackX, kBottomY);
+    screen.Run();
+    EXPECT_TRUE(backend.ScriptDone());
+    ASSERT_EQ(g_allPlayers.GetSize(), before + 1);
+    CPlayer* imported = g_allPlayers[before];
+    EXPECT_EQ(imported->LastName(), CString("Kellner"));
+    bool listed = false;
+    for (int i = 0; i < screen.m_list->m_rows.GetSize(); ++i) listed |= screen.m_list->m_rows[i] == imported;
+    EXPECT_TRUE(listed);
 }
 
 }  // namespace
