@@ -215,7 +215,7 @@ void CParkEditorScreen::RunCommand(int command) {
     }
 }
 
-bool CParkEditorScreen::AskNumber(int command) {
+void CParkEditorScreen::AskNumber(int command) {
     CPark& park = *m_park;
     int16_t* field = nullptr;
     CString first;
@@ -234,15 +234,14 @@ bool CParkEditorScreen::AskNumber(int command) {
         field = &park.m_wallHeight[command - 21];
         first = "Enter height :";
     } else {
-        return false;
+        return;
     }
     int value = *field;
-    if (!AskWhole(first, second, value)) return true;
+    if (!AskWhole(first, second, value)) return;
     // The record holds 16 bits; a larger number keeps its low ones.
     *field = static_cast<int16_t>(value);
     if (derives == 1) park.m_avgFactor = static_cast<int16_t>(OverallParkFactor(park.m_avgVsRightFactor, park.m_avgVsLeftFactor));
     if (derives == 2) park.m_hrFactor = static_cast<int16_t>(OverallParkFactor(park.m_hrVsRightFactor, park.m_hrVsLeftFactor));
-    return true;
 }
 
 void CParkEditorScreen::AskPicture(char* field, bool background) {

@@ -36,7 +36,7 @@ public:
 
 private:
     void RunCommand(int command);
-    bool AskNumber(int command);
+    void AskNumber(int command);
     void AskPicture(char* field, bool background);
     void SaveRecord();
 };
