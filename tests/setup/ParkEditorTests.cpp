@@ -170,7 +170,9 @@ TEST_F(ParkEditor, PictureNamesOutsideTheGraphicsFolderOrUnreadableAreRefused) {
         CString first, second;
         const bool accepted = CheckParkPictureName(c.name, first, second);
         EXPECT_EQ(accepted, c.refusal == nullptr) << c.name;
-        if (c.refusal) EXPECT_EQ(first, CString(c.refusal)) << c.name;
+        if (c.refusal) {
+            EXPECT_EQ(first, CString(c.refusal)) << c.name;
+        }
     }
 }
 
