@@ -189,4 +189,24 @@ TEST_F(FreeAgentPool, ImportedPlayerJoinsTheList) {
     EXPECT_TRUE(listed);
 }
 
+// With the finances on a Yes opens the contract talks; leaving them without
+// a contract keeps the player in the pool and the club as it was.
+TEST_F(FreeAgentPool, WithFinancesTheSigningIsTheNegotiations) {
+    g_league->m_financesOn = 1;
+    CPlayer* first = ShownPool().front();
+    const int number = FirstTeamOfChooser();
+    const auto before = Team(number);
+    CFreeAgentPoolScreen screen;
+    backend.Click(kSignX, kBottomY).Key(VK_RETURN).Key(VK_RETURN).Key(VK_RETURN);  // Sign, row 1, team, Yes
+    backend.Key(VK_ESCAPE);                                                          // the talks left
+    backend.Click(kBackX, kBottomY);
+    screen.Run();
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_EQ(first->m_isFreeAgent, 1);
+    const auto after = Team(number);
+    EXPECT_FALSE(InOrganization(*after, first->m_id));
+    EXPECT_TRUE(std::equal(std::begin(before->m_organization), std::end(before->m_organization),
+                           std::begin(after->m_organization)));
+}
+
 }  // namespace
