@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <fstream>
 #include <iterator>
 #include <vector>
 
 #include "app/MainMenu.h"
 #include "platform/crt/Convert.h"
+#include "platform/crt/Random.h"
+#include "players/NameLists.h"
 #include "setup/FreeAgentPoolScreen.h"
 #include "tests/season/SeasonFixture.h"
 #include "ui/Comparators.h"
@@ -207,6 +210,32 @@ TEST_F(FreeAgentPool, WithFinancesTheSigningIsTheNegotiations) {
     EXPECT_FALSE(InOrganization(*after, first->m_id));
     EXPECT_TRUE(std::equal(std::begin(before->m_organization), std::end(before->m_organization),
                            std::begin(after->m_organization)));
+}
+
+// "Create Player" with No to the youngster question: an established player
+// at the chosen position joins the pool and the list.
+TEST_F(FreeAgentPool, CreatedPlayerJoinsThePool) {
+    std::ofstream(m_league->ProgramFolder() + "/names.dat") << "BAKER 3\nFISHER 2\n#\n";
+    std::ofstream(m_league->ProgramFolder() + "/fnames.dat") << "TOM 1\nJIM 1\n#\n";
+    CrtSrand(11);
+    const int before = g_allPlayers.GetSize();
+    CFreeAgentPoolScreen screen;
+    backend.Click(350, kBottomY).Key(VK_ESCAPE);  // Create Player, an established one
+    backend.Click(476, 365);                      // CF
+    backend.Key(VK_ESCAPE);                       // not for the rookie draft
+    backend.Key(VK_RETURN);                       // "Created : "
+    backend.Click(kBackX, kBottomY);
+    screen.Run();
+    EXPECT_TRUE(backend.ScriptDone());
+    ASSERT_EQ(g_allPlayers.GetSize(), before + 1);
+    CPlayer* created = g_allPlayers[before];
+    EXPECT_EQ(created->m_isFreeAgent, 1);
+    EXPECT_EQ(created->m_position, 8);
+    bool listed = false;
+    for (int i = 0; i < screen.m_list->m_rows.GetSize(); ++i) listed |= screen.m_list->m_rows[i] == created;
+    EXPECT_TRUE(listed);
+    g_lastNames.DeleteAll();
+    g_firstNames.DeleteAll();
 }
 
 }  // namespace
