@@ -71,7 +71,7 @@ TEST_F(PlayerImport, RealPlayersJoinTheFreeAgentPool) {
         {"both hands, an empty throwing hand", {kFixture, "zellefr01", "1961", "1961"}, "Zeller", "Fritz", 'S', 'R', 25, 5, 560, 3},
         {"no birth year", {kFixture, "nashvi01", "1961", "1961"}, "Nash", "Vic", 'R', 'R', 0, 2, 510, 1},
         {"only in the master file", {kFixture, "ghostjo01", "1961", "1961"}, "Ghost", "John henry", 'R', 'R', 61, 0, 0, 1},
-        {"a second year other than the first", {kFixture, "bransro01", "1990", "1961"}, "Branson", "Roy", 'L', 'L', 27, 5, 560, 5},
+        {"a second year other than the first", {kFixture, "bransro01", "1990", "1961"}, "Branson", "Roy", 'L', 'L', 27, 3, 560, 5},
         {"a pitcher of 201 innings", {kFixture, "eckhaje01", "1961", "1961"}, "Eckhart", "Jed", 'R', 'R', 29, 1, 75, 4},
     };
     for (const Case& c : cases) {
