@@ -1,0 +1,55 @@
+#pragma once
+
+#include "data/Team.h"
+#include "platform/text/CObject.h"
+#include "ui/toolkit/Button.h"
+
+// The league structure editor: teams deleted, added and exchanged, divisions
+// added and deleted. Every change of teams numbers all teams afresh and
+// carries every stored team number along (see TeamRenumbering.h).
+class CLeagueStructureScreen : public CObject {
+public:
+    static constexpr int kMaxTeams = 40;
+
+    // Loads the working teams and draws.
+    CLeagueStructureScreen();
+    ~CLeagueStructureScreen() override;
+
+    void Draw();
+    void Run();
+
+    void DeleteTeam(int team);
+    void AddTeam(int subLeague, int division);
+    void ExchangeTeams(int team1, int team2);
+    void AddDivision();
+    void DeleteDivision(int subLeague, int division);
+    // Numbers the working teams 1..N in sub-league, division and city order,
+    // writes them to Teams.dat with the league record, and moves every other
+    // stored team number along.
+    void RenumberTeams();
+
+    void FocusNext();
+    void FocusPrev();
+    void PressFocused();
+    void CheckClick();
+
+    CButtonArray m_buttons;
+    CTeamArray m_divisionTeams[2][3];
+    int m_focusIndex = 0;
+
+private:
+    void LoadWorkingTeams();
+    void DeleteWorkingTeams();
+    // The working team numbered n; null when there is none.
+    CTeam* FindWorkingTeam(int number, int* subLeague = nullptr, int* division = nullptr, int* index = nullptr);
+    int WorkingTeamCount() const;
+    void RunCommand(int command);
+};
+
+// The grid of sub-leagues, divisions and teams with their standings, read
+// afresh from Teams.dat.
+void DrawStructureGrid();
+
+// The playoff plan from the number of divisions (the smaller count of the
+// two sub-leagues decides); the series and the current round are cleared.
+void SetPlayoffRoundNames();

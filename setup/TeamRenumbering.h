@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+// When the structure editor numbers the teams afresh, everything the league
+// keeps by team number follows the teams to their new numbers.
+//
+// newOfOld[n] is the new number of the team that was number n (index 0 is
+// unused); 0 for a team that no longer exists. Numbers past the end of the
+// map count as gone.
+class CTeamNumberMap {
+public:
+    explicit CTeamNumberMap(std::vector<int> newOfOld) : m_newOfOld(std::move(newOfOld)) {}
+    int operator()(int oldNumber) const;
+    bool IsIdentity() const;
+    int OldCount() const { return static_cast<int>(m_newOfOld.size()) - 1; }
+
+private:
+    std::vector<int> m_newOfOld;
+};
+
+// The stored records: schedule days, trade offers, the draft order, the
+// record book's team blocks, the playoff series and champion of the league
+// record (in memory), each team's results against every other team, and the
+// players' free-agent offers. newCount is the league's team count after the
+// change. A game or offer whose team is gone is taken off the books.
+void RenumberTeamRecords(const CTeamNumberMap& map, int newCount);
+
+// The team news and history files (NEWS\tnewsN.txt and the like) move to
+// the new numbers; the files of numbers no team holds any more are emptied.
+// Outside a save unit: the files are rewritten whole.
+void RenumberTeamFiles(const CTeamNumberMap& map, int newCount);
