@@ -312,22 +312,31 @@ void CLeagueStructureScreen::RenumberTeams() {
         if (sub.m_lastTeam > highestOld) highestOld = sub.m_lastTeam;
     std::vector<int> newOfOld(static_cast<size_t>(highestOld) + 1, 0);
 
-    BeginSaveUnit(g_appFolder + g_leagueFolder);
-    for (auto& sub : league.m_subLeagues)
-        for (int d = 0; d < 3; ++d) std::memset(sub.m_teamNumbers[d], 0, 10);
     // The city order sorts ascending; whoever sorts next finds the shared
     // direction as it was.
     const int savedDirection = g_sortDescending;
     int n = 1;
+    for (auto& subLeague : m_divisionTeams)
+        for (CTeamArray& teams : subLeague) {
+            g_sortDescending = 0;
+            teams.Sort(LessByTeamCity);
+            for (int k = 0; k < teams.GetSize(); ++k, ++n)
+                if (teams[k]->m_number >= 1 && teams[k]->m_number <= highestOld) newOfOld[teams[k]->m_number] = n;
+        }
+    g_sortDescending = savedDirection;
+    const CTeamNumberMap map(std::move(newOfOld));
+
+    BeginSaveUnit(g_appFolder + g_leagueFolder);
+    for (auto& sub : league.m_subLeagues)
+        for (int d = 0; d < 3; ++d) std::memset(sub.m_teamNumbers[d], 0, 10);
+    n = 1;
     for (int i = 0; i < 2; ++i) {
         CSubLeague& sub = league.m_subLeagues[i];
         for (int d = 0; d < 3; ++d) {
             CTeamArray& teams = m_divisionTeams[i][d];
-            g_sortDescending = 0;
-            teams.Sort(LessByTeamCity);
             for (int k = 0; k < teams.GetSize(); ++k) {
                 CTeam* team = teams[k];
-                if (team->m_number >= 1 && team->m_number <= highestOld) newOfOld[team->m_number] = n;
+                RenumberHeadToHead(*team, map);
                 team->m_number = static_cast<uint8_t>(n);
                 // A team takes the sub-league and the DH rule of its new place.
                 team->m_subLeague = static_cast<uint8_t>(i);
@@ -345,10 +354,8 @@ void CLeagueStructureScreen::RenumberTeams() {
             sub.m_lastTeam = static_cast<uint8_t>(n - 1);
         }
     }
-    g_sortDescending = savedDirection;
     league.m_teamCount = static_cast<int16_t>(n - 1);
-    const CTeamNumberMap map(std::move(newOfOld));
-    RenumberTeamRecords(map, n - 1);
+    RenumberTeamRecords(map);
     league.Save();
     if (EndSaveUnitOrSay()) RenumberTeamFiles(map, n - 1);
 }

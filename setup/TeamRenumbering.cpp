@@ -109,24 +109,6 @@ void RenumberPlayoffs(const CTeamNumberMap& map) {
     league.m_championTeam = static_cast<int16_t>(map(league.m_championTeam));
 }
 
-void RenumberHeadToHead(const CTeamNumberMap& map, int newCount) {
-    for (int n = 1; n <= newCount; ++n) {
-        auto team = std::make_unique<CTeam>();
-        team->Load(n);
-        uint8_t wins[41] = {};
-        uint8_t losses[41] = {};
-        for (int old = 1; old <= 40; ++old) {
-            const int to = map(old);
-            if (to < 1 || to > 40) continue;
-            wins[to] = team->m_winsVsTeam[old];
-            losses[to] = team->m_lossesVsTeam[old];
-        }
-        std::memcpy(team->m_winsVsTeam + 1, wins + 1, 40);
-        std::memcpy(team->m_lossesVsTeam + 1, losses + 1, 40);
-        team->Save(n);
-    }
-}
-
 void RenumberFreeAgentOffers(const CTeamNumberMap& map) {
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
         CPlayer* player = g_allPlayers[i];
@@ -168,14 +150,28 @@ void WriteWhole(const CString& path, const std::string& text) {
 
 }  // namespace
 
-void RenumberTeamRecords(const CTeamNumberMap& map, int newCount) {
+void RenumberHeadToHead(CTeam& team, const CTeamNumberMap& map) {
+    uint8_t wins[41] = {};
+    uint8_t losses[41] = {};
+    for (int old = 1; old <= 40; ++old) {
+        const int to = map(old);
+        if (to < 1 || to > 40) continue;
+        wins[to] = team.m_winsVsTeam[old];
+        losses[to] = team.m_lossesVsTeam[old];
+    }
+    // Index 0 of the losses shares its stored byte with the wins against
+    // team 40: only 1..40 are the team's.
+    std::memcpy(team.m_winsVsTeam + 1, wins + 1, 40);
+    std::memcpy(team.m_lossesVsTeam + 1, losses + 1, 40);
+}
+
+void RenumberTeamRecords(const CTeamNumberMap& map) {
     if (map.IsIdentity()) return;
     RenumberSchedule(map);
     RenumberTradeOffers(map);
     RenumberDraftOrder(map);
     RenumberRecordBook(map);
     RenumberPlayoffs(map);
-    RenumberHeadToHead(map, newCount);
     RenumberFreeAgentOffers(map);
 }
 

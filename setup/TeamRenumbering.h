@@ -19,12 +19,16 @@ private:
     std::vector<int> m_newOfOld;
 };
 
+class CTeam;
+
 // The stored records: schedule days, trade offers, the draft order, the
 // record book's team blocks, the playoff series and champion of the league
-// record (in memory), each team's results against every other team, and the
-// players' free-agent offers. newCount is the league's team count after the
-// change. A game or offer whose team is gone is taken off the books.
-void RenumberTeamRecords(const CTeamNumberMap& map, int newCount);
+// record (in memory), and the players' free-agent offers. A game or offer
+// whose team is gone is taken off the books.
+void RenumberTeamRecords(const CTeamNumberMap& map);
+
+// A team's results against each other team, kept by their numbers.
+void RenumberHeadToHead(CTeam& team, const CTeamNumberMap& map);
 
 // The team news and history files (NEWS\tnewsN.txt and the like) move to
 // the new numbers; the files of numbers no team holds any more are emptied.
