@@ -361,10 +361,13 @@ void CLeagueStructureScreen::RenumberTeams() {
 }
 
 void SetPlayoffRoundNames() {
+    const int a = g_league->m_subLeagues[0].m_divisionCount;
+    const int b = g_league->m_subLeagues[1].m_divisionCount;
+    SetPlayoffPlan(g_league->m_subLeagueCount, a < b ? a : b);
+}
+
+void SetPlayoffPlan(int subLeagueCount, int divisions) {
     CLeague& league = *g_league;
-    const int a = league.m_subLeagues[0].m_divisionCount;
-    const int b = league.m_subLeagues[1].m_divisionCount;
-    const int d = a < b ? a : b;
     std::memset(league.m_seriesLength, 0, sizeof league.m_seriesLength);
     std::memset(league.m_reserved62, 0, sizeof league.m_reserved62);
     league.m_playoffRound = 0;
@@ -372,7 +375,8 @@ void SetPlayoffRoundNames() {
     league.m_reserved66 = 0;
     std::memset(league.m_seriesTeams, 0, sizeof league.m_seriesTeams);
     std::memset(league.m_seriesWins, 0, sizeof league.m_seriesWins);
-    const CPlayoffPlan& plan = (league.m_subLeagueCount == 1 ? kOneLeaguePlans : kTwoLeaguePlans)[d == 1 ? 0 : d == 2 ? 1 : 2];
+    const CPlayoffPlan* plans = subLeagueCount == 1 ? kOneLeaguePlans : kTwoLeaguePlans;
+    const CPlayoffPlan& plan = plans[divisions == 1 ? 0 : divisions == 2 ? 1 : 2];
     league.m_playoffRoundCount = static_cast<uint8_t>(plan.rounds);
     std::memcpy(league.m_seriesLength, plan.lengths, 3);
     for (int r = 0; r < 3; ++r)

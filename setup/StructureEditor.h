@@ -53,3 +53,9 @@ void DrawStructureGrid();
 // The playoff plan from the number of divisions (the smaller count of the
 // two sub-leagues decides); the series and the current round are cleared.
 void SetPlayoffRoundNames();
+
+// The playoff plan of a league of subLeagueCount sub-leagues (1 or 2) with
+// that many divisions in each: rounds, series lengths and the names of the
+// rounds in use. The playoff block is cleared first; names of rounds not in
+// use keep what they held.
+void SetPlayoffPlan(int subLeagueCount, int divisions);
