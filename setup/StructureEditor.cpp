@@ -207,11 +207,13 @@ void CLeagueStructureScreen::DeleteTeam(int number) {
     int i = 0, d = 0, k = 0;
     CTeam* team = FindWorkingTeam(number, &i, &d, &k);
     if (team == nullptr) return;
+    BeginChange();
     ReleasePlayers(team);
     m_divisionTeams[i][d].RemoveAt(k);
     delete team;
     --g_league->m_teamCount;
     RenumberTeams();
+    EndChange();
     ShowMessage("The players have been dumped", "to the free agent pool.");
 }
 
@@ -277,6 +279,7 @@ void CLeagueStructureScreen::DeleteDivision(int subLeague, int division) {
     if (division >= sub.m_divisionCount) return;
     if (!AskYesNo("Delete " + FieldString(sub.m_divisionNames[division], 25) + " ?", "")) return;
     CTeamArray& teams = m_divisionTeams[subLeague][division];
+    BeginChange();
     while (teams.GetSize() > 0) {
         CTeam* team = teams[0];
         ReleasePlayers(team);
@@ -296,6 +299,7 @@ void CLeagueStructureScreen::DeleteDivision(int subLeague, int division) {
     RenumberTeams();
     SetPlayoffRoundNames();
     g_league->Save();
+    EndChange();
     ShowMessage("The players have been dumped", "to the free agent pool.");
 }
 
@@ -326,7 +330,7 @@ void CLeagueStructureScreen::RenumberTeams() {
     g_sortDescending = savedDirection;
     const CTeamNumberMap map(std::move(newOfOld));
 
-    BeginSaveUnit(g_appFolder + g_leagueFolder);
+    BeginChange();
     for (auto& sub : league.m_subLeagues)
         for (int d = 0; d < 3; ++d) std::memset(sub.m_teamNumbers[d], 0, 10);
     n = 1;
@@ -357,7 +361,23 @@ void CLeagueStructureScreen::RenumberTeams() {
     league.m_teamCount = static_cast<int16_t>(n - 1);
     RenumberTeamRecords(map);
     league.Save();
-    if (EndSaveUnitOrSay()) RenumberTeamFiles(map, n - 1);
+    // Files already moved by an earlier renumbering of this change are
+    // moved on from where they went.
+    m_pendingFiles = std::make_unique<CTeamNumberMap>(m_pendingFiles ? map.After(*m_pendingFiles) : map);
+    m_pendingTeamCount = n - 1;
+    EndChange();
+}
+
+void CLeagueStructureScreen::BeginChange() {
+    ++m_changeDepth;
+    BeginSaveUnit(g_appFolder + g_leagueFolder);
+}
+
+void CLeagueStructureScreen::EndChange() {
+    const bool outermost = --m_changeDepth == 0;
+    if (!EndSaveUnitOrSay() || !outermost || !m_pendingFiles) return;
+    RenumberTeamFiles(*m_pendingFiles, m_pendingTeamCount);
+    m_pendingFiles.reset();
 }
 
 void SetPlayoffRoundNames() {

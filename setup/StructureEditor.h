@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "data/Team.h"
+#include "setup/TeamRenumbering.h"
 #include "platform/text/CObject.h"
 #include "ui/toolkit/Button.h"
 
@@ -44,6 +47,15 @@ private:
     CTeam* FindWorkingTeam(int number, int* subLeague = nullptr, int* division = nullptr, int* index = nullptr);
     int WorkingTeamCount() const;
     void RunCommand(int command);
+    // One command's writes are saved all or nothing: the released players,
+    // the teams, the league record and everything renumbered. The team news
+    // files follow once that save is complete.
+    void BeginChange();
+    void EndChange();
+
+    std::unique_ptr<CTeamNumberMap> m_pendingFiles;
+    int m_pendingTeamCount = 0;
+    int m_changeDepth = 0;
 };
 
 // The grid of sub-leagues, divisions and teams with their standings, read

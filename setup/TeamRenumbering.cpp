@@ -27,6 +27,12 @@ bool CTeamNumberMap::IsIdentity() const {
     return true;
 }
 
+CTeamNumberMap CTeamNumberMap::After(const CTeamNumberMap& earlier) const {
+    std::vector<int> combined(earlier.m_newOfOld.size(), 0);
+    for (int old = 1; old < static_cast<int>(combined.size()); ++old) combined[old] = (*this)(earlier(old));
+    return CTeamNumberMap(std::move(combined));
+}
+
 namespace {
 
 void RenumberSchedule(const CTeamNumberMap& map) {

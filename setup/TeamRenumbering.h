@@ -13,6 +13,8 @@ public:
     explicit CTeamNumberMap(std::vector<int> newOfOld) : m_newOfOld(std::move(newOfOld)) {}
     int operator()(int oldNumber) const;
     bool IsIdentity() const;
+    // This map applied after an earlier one.
+    CTeamNumberMap After(const CTeamNumberMap& earlier) const;
     int OldCount() const { return static_cast<int>(m_newOfOld.size()) - 1; }
 
 private:
