@@ -314,7 +314,9 @@ void CLeagueStructureScreen::RenumberTeams() {
     // league had before this change.
     for (const auto& sub : league.m_subLeagues)
         if (sub.m_lastTeam > highestOld) highestOld = sub.m_lastTeam;
-    std::vector<int> newOfOld(static_cast<size_t>(highestOld) + 1, 0);
+    // Two more numbers for the all-star teams, which stand right after the
+    // league's teams and follow its count.
+    std::vector<int> newOfOld(static_cast<size_t>(highestOld) + 3, 0);
 
     // The city order sorts ascending; whoever sorts next finds the shared
     // direction as it was.
@@ -328,6 +330,13 @@ void CLeagueStructureScreen::RenumberTeams() {
                 if (teams[k]->m_number >= 1 && teams[k]->m_number <= highestOld) newOfOld[teams[k]->m_number] = n;
         }
     g_sortDescending = savedDirection;
+    const int newCount = n - 1;
+    std::unique_ptr<CTeam> allStars[2];
+    for (int s = 0; s < 2; ++s) {
+        newOfOld[highestOld + 1 + s] = newCount + 1 + s;
+        allStars[s] = std::make_unique<CTeam>();
+        allStars[s]->Load(highestOld + 1 + s);
+    }
     const CTeamNumberMap map(std::move(newOfOld));
 
     BeginChange();
@@ -358,13 +367,19 @@ void CLeagueStructureScreen::RenumberTeams() {
             sub.m_lastTeam = static_cast<uint8_t>(n - 1);
         }
     }
-    league.m_teamCount = static_cast<int16_t>(n - 1);
+    for (int s = 0; s < 2; ++s) {
+        if (allStars[s]->m_city[0] == 0) continue;  // no all-star team was made
+        RenumberHeadToHead(*allStars[s], map);
+        allStars[s]->m_number = static_cast<uint8_t>(newCount + 1 + s);
+        allStars[s]->Save(newCount + 1 + s);
+    }
+    league.m_teamCount = static_cast<int16_t>(newCount);
     RenumberTeamRecords(map);
     league.Save();
     // Files already moved by an earlier renumbering of this change are
     // moved on from where they went.
     m_pendingFiles = std::make_unique<CTeamNumberMap>(m_pendingFiles ? map.After(*m_pendingFiles) : map);
-    m_pendingTeamCount = n - 1;
+    m_pendingTeamCount = newCount;
     EndChange();
 }
 

@@ -289,6 +289,36 @@ TEST_F(StructureEditor, DeletingATeamTakesItsGamesOffersAndDraftSlotAndDumpsItsP
     EXPECT_EQ(ReadLeagueFile(NewsName(last)), "");
 }
 
+TEST_F(StructureEditor, TheAllStarTeamsAndTheirGameFollowTheTeamCount) {
+    LoadTwoByTwo();
+    const int n = g_league->m_teamCount;
+    const char* names[2] = {"ATL Allstars", "PAC Allstars"};
+    for (int s = 0; s < 2; ++s) {
+        CTeam stars;
+        CopyToField(names[s], stars.m_city, sizeof stars.m_city);
+        stars.m_number = static_cast<uint8_t>(n + 1 + s);
+        stars.Save(n + 1 + s);
+    }
+    CScheduleDay day;
+    day.Load(100);
+    day.m_games[0].m_gameId = CScheduledGame::kAllStarGameId;
+    day.m_games[0].m_homeTeam = static_cast<uint8_t>(n + 2);
+    day.m_games[0].m_visitorTeam = static_cast<uint8_t>(n + 1);
+    day.m_games[0].m_played = 1;
+    day.Save(100);
+
+    CLeagueStructureScreen editor;
+    editor.AddTeam(1, 1);
+    ASSERT_EQ(g_league->m_teamCount, n + 1);
+    EXPECT_EQ(City(n + 2), names[0]);
+    EXPECT_EQ(City(n + 3), names[1]);
+    EXPECT_EQ(Team(n + 2)->m_number, n + 2);
+    const CScheduledGame game = Day(100).m_games[0];
+    EXPECT_EQ(game.m_homeTeam, n + 3);
+    EXPECT_EQ(game.m_visitorTeam, n + 2);
+    EXPECT_EQ(game.m_played, 1);
+}
+
 TEST_F(StructureEditor, LimitsAndConfirmationsChangeNothing) {
     LoadTwoByTwo();
     const std::map<std::string, int> places = Places();
