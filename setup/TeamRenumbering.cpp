@@ -115,16 +115,30 @@ void RenumberPlayoffs(const CTeamNumberMap& map) {
     league.m_championTeam = static_cast<int16_t>(map(league.m_championTeam));
 }
 
-void RenumberFreeAgentOffers(const CTeamNumberMap& map) {
+void RenumberPlayers(const CTeamNumberMap& map) {
+    auto follow = [&map](uint8_t& opponent, bool& changed) {
+        if (opponent == 0) return;
+        const int to = map(opponent);
+        if (to == opponent) return;
+        opponent = static_cast<uint8_t>(to);
+        changed = true;
+    };
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
         CPlayer* player = g_allPlayers[i];
-        if (player == nullptr || player->m_freeAgentOffer.m_team == 0) continue;
-        const int to = map(player->m_freeAgentOffer.m_team);
-        if (to == 0)
-            player->m_freeAgentOffer = CContractTerms{};
-        else
-            player->m_freeAgentOffer.m_team = to;
-        player->Save(player->m_id);
+        if (player == nullptr) continue;
+        bool changed = false;
+        if (player->m_freeAgentOffer.m_team != 0) {
+            const int to = map(player->m_freeAgentOffer.m_team);
+            if (to == 0)
+                player->m_freeAgentOffer = CContractTerms{};
+            else
+                player->m_freeAgentOffer.m_team = to;
+            changed = true;
+        }
+        // The game logs name each game's opponent by number.
+        for (CBattingLogRow& row : player->m_battingLog) follow(row.m_opponent, changed);
+        for (CPitchingLogRow& row : player->m_pitchingLog) follow(row.m_opponent, changed);
+        if (changed) player->Save(player->m_id);
     }
 }
 
@@ -178,7 +192,7 @@ void RenumberTeamRecords(const CTeamNumberMap& map) {
     RenumberDraftOrder(map);
     RenumberRecordBook(map);
     RenumberPlayoffs(map);
-    RenumberFreeAgentOffers(map);
+    RenumberPlayers(map);
 }
 
 void RenumberTeamFiles(const CTeamNumberMap& map, int newCount) {

@@ -25,8 +25,8 @@ class CTeam;
 
 // The stored records: schedule days, trade offers, the draft order, the
 // record book's team blocks, the playoff series and champion of the league
-// record (in memory), and the players' free-agent offers. A game or offer
-// whose team is gone is taken off the books.
+// record (in memory), the players' free-agent offers and the opponents of
+// their game logs. A game or offer whose team is gone is taken off the books.
 void RenumberTeamRecords(const CTeamNumberMap& map);
 
 // A team's results against each other team, kept by their numbers.

@@ -70,6 +70,7 @@ struct Books {
     std::map<std::string, std::map<std::string, int>> against;  // wins * 1000 + losses against each city
     std::map<std::string, int> records;
     std::map<std::string, std::string> news;
+    std::map<int, std::vector<std::string>> opponents;  // by player id, of each game logged
 
     static Books Take() {
         Books b;
@@ -85,6 +86,13 @@ struct Books {
                 b.games.emplace_back(day, s, cities.at(g.m_homeTeam), cities.at(g.m_visitorTeam), g.m_played,
                                      g.m_homeRuns, g.m_visitorRuns);
             }
+        }
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            const CPlayer* p = g_allPlayers[i];
+            for (const CBattingLogRow& row : p->m_battingLog)
+                if (row.m_opponent != 0) b.opponents[p->m_id].push_back(cities.at(row.m_opponent));
+            for (const CPitchingLogRow& row : p->m_pitchingLog)
+                if (row.m_opponent != 0) b.opponents[p->m_id].push_back(cities.at(row.m_opponent));
         }
         CRecordBook book;
         book.Load();
@@ -184,6 +192,8 @@ TEST_F(StructureEditor, ATeamAddedAndMovedInMidSeasonKeepsEveryBookOnTheRightTea
 
     Books after = Books::Take();
     EXPECT_EQ(after.games, before.games);
+    ASSERT_FALSE(before.opponents.empty());
+    EXPECT_EQ(after.opponents, before.opponents);
     EXPECT_EQ(after.standings["New Team"], std::vector<int>({0, 0}));
     for (auto& [city, line] : after.against) {
         EXPECT_EQ(line["New Team"], 0) << city;
