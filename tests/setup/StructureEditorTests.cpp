@@ -442,6 +442,22 @@ TEST_F(StructureEditor, DivisionsAddedAndDeletedCloseUpAndSetThePlayoffPlan) {
     EXPECT_TRUE(backend.ScriptDone());
 }
 
+TEST_F(StructureEditor, DeletingEveryTeamLeavesAnEmptyLeagueTheEditorStillShows) {
+    LoadSmallLeague();
+    CLeagueStructureScreen editor;
+    backend.Key(VK_RETURN).Key(VK_RETURN).Key(VK_RETURN).Key(VK_RETURN);
+    editor.DeleteDivision(1, 0);
+    editor.DeleteDivision(0, 0);
+    EXPECT_EQ(g_league->m_teamCount, 0);
+    EXPECT_EQ(g_league->m_subLeagues[0].m_firstTeam, 1);
+    EXPECT_EQ(g_league->m_subLeagues[0].m_lastTeam, 0);
+    // Delete Team and Delete Division find nothing to choose and do nothing.
+    backend.Click(75, 585).Click(670, 585).KeyDown(VK_ESCAPE);
+    editor.Run();
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_EQ(g_league->m_teamCount, 0);
+}
+
 TEST_F(StructureEditor, ThePlayoffPlanFollowsTheDivisions) {
     LoadTwoByTwo();
     struct Case {
