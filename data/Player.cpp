@@ -44,20 +44,34 @@ void KeepHashesFor(const CString& path) {
     g_savedPath = path.str();
 }
 
+// One 64-bit word mixed by a bijection: a change to one word always changes
+// its lane, and so the block's hash.
+inline uint64_t MixWord(uint64_t x) {
+    x ^= x >> 32;
+    x *= 0xD6E8FEB86659FD93ull;
+    x ^= x >> 29;
+    return x;
+}
+
 uint64_t BlockHash(const unsigned char* bytes, int size) {
     uint64_t hash = 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(size);
-    int i = 0;
-    for (; i + 8 <= size; i += 8) {
-        uint64_t word;
-        std::memcpy(&word, bytes + i, 8);
-        hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
-        hash ^= hash >> 32;
+    if (size == kBlock) {
+        // Eight lanes, independent of one another, so the multiplications overlap.
+        uint64_t words[8];
+        std::memcpy(words, bytes, sizeof words);
+        for (int i = 0; i < 8; ++i) {
+            const uint64_t lane = MixWord(words[i] + 0x9E3779B97F4A7C15ull * static_cast<uint64_t>(i + 1));
+            hash ^= (lane << (7 * i)) | (lane >> ((64 - 7 * i) & 63));
+        }
+        return MixWord(hash);
     }
-    for (; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001B3ull;
+    for (int i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001B3ull;
     return hash;
 }
 
-void NoteSavedRecord(int n, const std::vector<unsigned char>& bytes, std::vector<bool>* changed) {
+// Notes the hashes of record n's blocks as the file holds them after a save;
+// with changed, marks the blocks whose bytes differ from what was noted.
+void NoteSavedRecord(int n, const unsigned char* bytes, bool* changed) {
     if (static_cast<int>(g_savedKnown.size()) <= n) {
         g_savedKnown.resize(static_cast<size_t>(n) + 1, 0);
         g_savedBlocks.resize(g_savedKnown.size() * kBlocks, 0);
@@ -66,22 +80,21 @@ void NoteSavedRecord(int n, const std::vector<unsigned char>& bytes, std::vector
     uint64_t* saved = &g_savedBlocks[static_cast<size_t>(n) * kBlocks];
     for (int b = 0; b < kBlocks; ++b) {
         const int size = std::min<int>(kBlock, CPlayer::RECORD_SIZE - b * kBlock);
-        const uint64_t hash = BlockHash(bytes.data() + b * kBlock, size);
-        if (changed) (*changed)[b] = !known || hash != saved[b];
+        const uint64_t hash = BlockHash(bytes + b * kBlock, size);
+        if (changed) changed[b] = !known || hash != saved[b];
         saved[b] = hash;
     }
     g_savedKnown[n] = 1;
 }
 
-bool WriteRecordBytes(const char* fileName, int n, const std::vector<unsigned char>& bytes) {
+bool WriteRecordBytes(const char* fileName, int n, const unsigned char* bytes) {
     if (!ValidRecordNumber(n)) return false;
     const CString path = LeagueFilePath(fileName);
     const long long start = static_cast<long long>(n) * CPlayer::RECORD_SIZE;
-    if (std::strcmp(fileName, kPlayerRecordFile) != 0)
-        return WriteFileBytes(path, start, bytes.data(), static_cast<int>(bytes.size()));
+    if (std::strcmp(fileName, kPlayerRecordFile) != 0) return WriteFileBytes(path, start, bytes, CPlayer::RECORD_SIZE);
     KeepHashesFor(path);
-    std::vector<bool> changed(kBlocks);
-    NoteSavedRecord(n, bytes, &changed);
+    bool changed[kBlocks];
+    NoteSavedRecord(n, bytes, changed);
     bool ok = true;
     for (int b = 0; b < kBlocks;) {
         if (!changed[b]) {
@@ -91,12 +104,20 @@ bool WriteRecordBytes(const char* fileName, int n, const std::vector<unsigned ch
         int end = b + 1;
         while (end < kBlocks && changed[end]) ++end;
         const int from = b * kBlock, to = std::min<int>(end * kBlock, CPlayer::RECORD_SIZE);
-        if (!WriteFileBytes(path, start + from, bytes.data() + from, to - from)) ok = false;
+        if (!WriteFileBytes(path, start + from, bytes + from, to - from)) ok = false;
         b = end;
     }
     // A failed write leaves the disk unknown: the next save writes it whole.
     if (!ok) g_savedKnown[n] = 0;
     return ok;
+}
+
+// Encodes a player into a buffer kept for it and writes him as record n.
+bool WritePlayerRecord(const char* fileName, int n, const CPlayer& player) {
+    static std::vector<unsigned char> buffer(CPlayer::RECORD_SIZE);
+    std::fill(buffer.begin(), buffer.end(), 0);
+    EncodeRecordInto(player, buffer.data(), CPlayer::RECORD_SIZE);
+    return WriteRecordBytes(fileName, n, buffer.data());
 }
 
 int ReadCount(const char* fileName) {
@@ -127,7 +148,7 @@ bool ReadPlayerRecord(const char* fileName, int n, CPlayer& player) {
     if (got <= 0) return false;
     if (got == CPlayer::RECORD_SIZE && std::strcmp(fileName, kPlayerRecordFile) == 0) {
         KeepHashesFor(LeagueFilePath(fileName));
-        NoteSavedRecord(n, bytes, nullptr);
+        NoteSavedRecord(n, bytes.data(), nullptr);
     }
     if (got < CPlayer::RECORD_SIZE) {
         // A record cut short by the end of the file keeps what the player
@@ -171,7 +192,7 @@ void ForgetSavedPlayers() {
     g_savedPath.clear();
 }
 
-void CPlayer::Save(int n) { WriteRecordBytes(kPlayerRecordFile, n, EncodeRecord(*this, RECORD_SIZE)); }
+void CPlayer::Save(int n) { WritePlayerRecord(kPlayerRecordFile, n, *this); }
 
 void CPlayer::Load(int n) { ReadPlayerRecord(kPlayerRecordFile, n, *this); }
 
@@ -180,7 +201,7 @@ int ReadPlayerCount() { return ReadCount(kPlayerCountFile); }
 void WritePlayerCount(int count) { WriteCount(kPlayerCountFile, count); }
 
 void SaveRetiredPlayer(int n, CPlayer* player) {
-    if (player) WriteRecordBytes(kRetiredFile, n, EncodeRecord(*player, CPlayer::RECORD_SIZE));
+    if (player) WritePlayerRecord(kRetiredFile, n, *player);
 }
 
 void LoadRetiredPlayer(int n, CPlayer* player) {
