@@ -44,8 +44,7 @@ void KeepHashesFor(const CString& path) {
     g_savedPath = path.str();
 }
 
-// One 64-bit word mixed by a bijection: a change to one word always changes
-// its lane, and so the block's hash.
+// One 64-bit word mixed by a bijection.
 inline uint64_t MixWord(uint64_t x) {
     x ^= x >> 32;
     x *= 0xD6E8FEB86659FD93ull;
@@ -54,17 +53,24 @@ inline uint64_t MixWord(uint64_t x) {
 }
 
 uint64_t BlockHash(const unsigned char* bytes, int size) {
-    uint64_t hash = 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(size);
     if (size == kBlock) {
-        // Eight lanes, independent of one another, so the multiplications overlap.
+        // Eight lanes, each word keyed and multiplied by an odd number (a
+        // bijection, so a change to one word always changes the hash), turned
+        // by its own amount and folded; the lanes are independent of one
+        // another, so their multiplications overlap.
+        static const uint64_t kOdd[8] = {0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull,
+                                         0xD6E8FEB86659FD93ull, 0xFF51AFD7ED558CCDull, 0xC4CEB9FE1A85EC53ull,
+                                         0x94D049BB133111EBull, 0xBF58476D1CE4E5B9ull};
         uint64_t words[8];
         std::memcpy(words, bytes, sizeof words);
+        uint64_t hash = 0;
         for (int i = 0; i < 8; ++i) {
-            const uint64_t lane = MixWord(words[i] + 0x9E3779B97F4A7C15ull * static_cast<uint64_t>(i + 1));
+            const uint64_t lane = (words[i] ^ kOdd[7 - i]) * kOdd[i];
             hash ^= (lane << (7 * i)) | (lane >> ((64 - 7 * i) & 63));
         }
         return MixWord(hash);
     }
+    uint64_t hash = 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(size);
     for (int i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001B3ull;
     return hash;
 }
