@@ -118,8 +118,15 @@ bool WriteRecordBytes(const char* fileName, int n, const unsigned char* bytes) {
     return ok;
 }
 
-// Encodes a player into a buffer kept for it and writes him as record n.
+// Writes a player as record n. Where the object holds the whole record as
+// one stretch of its own bytes, those are the record; otherwise he is encoded
+// into a buffer kept for it.
 bool WritePlayerRecord(const char* fileName, int n, const CPlayer& player) {
+    const CRecordStretchLister* stretches = RecordStretches(player);
+    if (stretches && stretches->stretches.size() == 1 && stretches->stretches[0].record == 0 &&
+        stretches->stretches[0].size == CPlayer::RECORD_SIZE)
+        return WriteRecordBytes(fileName, n,
+                                reinterpret_cast<const unsigned char*>(&player) + stretches->stretches[0].object);
     static std::vector<unsigned char> buffer(CPlayer::RECORD_SIZE);
     std::fill(buffer.begin(), buffer.end(), 0);
     EncodeRecordInto(player, buffer.data(), CPlayer::RECORD_SIZE);
@@ -170,7 +177,7 @@ bool ReadPlayerRecord(const char* fileName, int n, CPlayer& player) {
 CPlayer::CPlayer() {
     // Every byte of the record is named by the layout table, reserved bytes
     // included, so decoding a zero record zeroes the whole stored part.
-    std::vector<unsigned char> zeros(RECORD_SIZE, 0);
+    static const std::vector<unsigned char> zeros(RECORD_SIZE, 0);
     DecodeRecord(*this, zeros.data(), RECORD_SIZE);
     m_gameBatting.Clear();
     m_batting.Clear();
