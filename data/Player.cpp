@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "data/BlockHash.h"
 #include "data/Globals.h"
 #include "data/RecordCodec.h"
 #include "platform/files/File.h"
@@ -30,7 +31,7 @@ bool ValidRecordNumber(int n) { return n >= 1; }
 // save writes only the blocks that changed. A simulated day changes about a
 // hundred bytes of each of two thousand players; writing their whole records
 // moved twenty megabytes a day.
-const int kBlock = 64;
+const int kBlock = kHashBlock;
 const int kBlocks = (CPlayer::RECORD_SIZE + kBlock - 1) / kBlock;
 std::vector<uint64_t> g_savedBlocks;  // kBlocks per record number
 std::vector<uint8_t> g_savedKnown;    // by record number
@@ -44,37 +45,6 @@ void KeepHashesFor(const CString& path) {
     g_savedPath = path.str();
 }
 
-// One 64-bit word mixed by a bijection.
-inline uint64_t MixWord(uint64_t x) {
-    x ^= x >> 32;
-    x *= 0xD6E8FEB86659FD93ull;
-    x ^= x >> 29;
-    return x;
-}
-
-uint64_t BlockHash(const unsigned char* bytes, int size) {
-    if (size == kBlock) {
-        // Eight lanes, each word keyed and multiplied by an odd number (a
-        // bijection, so a change to one word always changes the hash), turned
-        // by its own amount and folded; the lanes are independent of one
-        // another, so their multiplications overlap.
-        static const uint64_t kOdd[8] = {0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull,
-                                         0xD6E8FEB86659FD93ull, 0xFF51AFD7ED558CCDull, 0xC4CEB9FE1A85EC53ull,
-                                         0x94D049BB133111EBull, 0xBF58476D1CE4E5B9ull};
-        uint64_t words[8];
-        std::memcpy(words, bytes, sizeof words);
-        uint64_t hash = 0;
-        for (int i = 0; i < 8; ++i) {
-            const uint64_t lane = (words[i] ^ kOdd[7 - i]) * kOdd[i];
-            hash ^= (lane << (7 * i)) | (lane >> ((64 - 7 * i) & 63));
-        }
-        return MixWord(hash);
-    }
-    uint64_t hash = 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(size);
-    for (int i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001B3ull;
-    return hash;
-}
-
 // Notes the hashes of record n's blocks as the file holds them after a save;
 // with changed, marks the blocks whose bytes differ from what was noted.
 void NoteSavedRecord(int n, const unsigned char* bytes, bool* changed) {
@@ -84,11 +54,11 @@ void NoteSavedRecord(int n, const unsigned char* bytes, bool* changed) {
     }
     const bool known = g_savedKnown[n] != 0;
     uint64_t* saved = &g_savedBlocks[static_cast<size_t>(n) * kBlocks];
+    uint64_t hashes[kBlocks];
+    HashBlocks(bytes, CPlayer::RECORD_SIZE, hashes);
     for (int b = 0; b < kBlocks; ++b) {
-        const int size = std::min<int>(kBlock, CPlayer::RECORD_SIZE - b * kBlock);
-        const uint64_t hash = BlockHash(bytes + b * kBlock, size);
-        if (changed) changed[b] = !known || hash != saved[b];
-        saved[b] = hash;
+        if (changed) changed[b] = !known || hashes[b] != saved[b];
+        saved[b] = hashes[b];
     }
     g_savedKnown[n] = 1;
 }
