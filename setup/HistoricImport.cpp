@@ -6,6 +6,7 @@
 
 #include "data/League.h"
 #include "data/Player.h"
+#include "data/Startup.h"
 #include "platform/files/File.h"
 #include "team/Contracts.h"
 #include "ui/helpers/Helpers.h"
@@ -119,15 +120,21 @@ bool FindMasterLine(const CString& id, CString& found) {
     return false;
 }
 
-// A new player from entry's master line: id, names, hands, birth date and
-// age at the league's date in year. Null when the database has no master
-// line for the ID. The busy banner counts the entries left.
-std::unique_ptr<CPlayer> NewImportedPlayer(CImportId& entry, int year, int left) {
+// A new player from the master line of entry `index` of the ID list: id,
+// names, hands, birth date and age at the league's date in year. Null when
+// the database has no master line for the ID, when the same ID in another
+// case came earlier (one real player is made once), or when the league holds
+// all the players it can. The busy banner counts the entries left.
+std::unique_ptr<CPlayer> NewImportedPlayer(int index, int year) {
+    CImportId& entry = *g_importIds[index];
     entry.m_id.MakeUpper();
+    for (int k = 0; k < index; ++k)
+        if (TextEquals(g_importIds[k]->m_id, entry.m_id)) return nullptr;
     CString line;
-    if (!FindMasterLine(entry.m_id, line)) return nullptr;
+    if (g_allPlayers.GetSize() >= kMostPlayers || !FindMasterLine(entry.m_id, line)) return nullptr;
+    const int left = g_importIds.GetSize() - index;
     auto player = std::make_unique<CPlayer>();
-    player->m_id = Saturated16(g_allPlayers.GetSize() + 1LL);
+    player->m_id = static_cast<int16_t>(g_allPlayers.GetSize() + 1);
     player->m_isFreeAgent = 1;
     // The names, hands and birth date are read without a comma appended: a
     // line that ends with the birth year gives no birth year.
@@ -243,7 +250,7 @@ void ImportHistoricPlayers(int year) {
     const int count = g_importIds.GetSize();
     for (int i = 0; i < count; ++i) {
         CImportId& entry = *g_importIds[i];
-        std::unique_ptr<CPlayer> player = NewImportedPlayer(entry, year, count - i);
+        std::unique_ptr<CPlayer> player = NewImportedPlayer(i, year);
         if (!player) continue;
         ParseFieldingLines(year, entry.m_id, player.get());
         ParseBattingLines(year, entry.m_id, player.get());
@@ -296,7 +303,7 @@ void ImportRealRookies() {
     bool unplaced = false;
     for (int i = 0; i < count; ++i) {
         CImportId& entry = *g_importIds[i];
-        std::unique_ptr<CPlayer> player = NewImportedPlayer(entry, year, count - i);
+        std::unique_ptr<CPlayer> player = NewImportedPlayer(i, year);
         if (!player) continue;
         ParseRookieFieldingLines(entry.m_id, player.get());
         ParseRookieBattingLines(entry.m_id, player.get());

@@ -1,3 +1,4 @@
+#include <cctype>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -204,6 +205,9 @@ void WriteFullDatabase(const std::string& folder) {
                                         << ",140,300,200,10,30\r\n";
             } else {
                 batting << line << "30,60,3,10,12,2,0,0,3,5,0,0,0,2,0,0,25,P\r\n";
+                // One pitcher's ID in capitals: the same player, made once.
+                if (team == 1 && k == 15)
+                    for (char& ch : line) ch = static_cast<char>(toupper(static_cast<unsigned char>(ch)));
                 pitching << line << (k < 20 ? "12,10,32,32,8,1,0,210.333,200,85,18,65,130" : "4,4,55,0,0,0,12,80.000,70,30,7,30,60")
                          << "\r\n";
                 fielding << "1," << id << ",P,1961," << club << "," << league << ",32,10,30,2,2\r\n";
