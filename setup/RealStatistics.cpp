@@ -121,20 +121,26 @@ int FilledRows(const Row (&rows)[CPlayer::HISTORY_ROWS]) {
 
 // ---- Batting --------------------------------------------------------------
 
+// The columns a history row and the reference season both keep.
+template <class Block>
+void AddBattingCounts(Block& b, const std::vector<CString>& f) {
+    Add(b.m_games, Column(f, 5));
+    Add(b.m_atBats, Column(f, 6));
+    Add(b.m_runs, Column(f, 7));
+    Add(b.m_hits, Column(f, 8));
+    Add(b.m_totalBases, Column(f, 9));
+    Add(b.m_doubles, Column(f, 10));
+    Add(b.m_triples, Column(f, 11));
+    Add(b.m_homeRuns, Column(f, 12));
+    Add(b.m_rbi, Column(f, 13));
+    Add(b.m_stolenBases, Column(f, 16));
+    Add(b.m_caughtStealing, Column(f, 17));
+    Add(b.m_walks, Column(f, 18));
+    Add(b.m_strikeouts, Column(f, 21));
+}
+
 void AddBattingHistory(CBattingHistoryRow& row, const std::vector<CString>& f) {
-    Add(row.m_games, Column(f, 5));
-    Add(row.m_atBats, Column(f, 6));
-    Add(row.m_runs, Column(f, 7));
-    Add(row.m_hits, Column(f, 8));
-    Add(row.m_totalBases, Column(f, 9));
-    Add(row.m_doubles, Column(f, 10));
-    Add(row.m_triples, Column(f, 11));
-    Add(row.m_homeRuns, Column(f, 12));
-    Add(row.m_rbi, Column(f, 13));
-    Add(row.m_stolenBases, Column(f, 16));
-    Add(row.m_caughtStealing, Column(f, 17));
-    Add(row.m_walks, Column(f, 18));
-    Add(row.m_strikeouts, Column(f, 21));
+    AddBattingCounts(row, f);
     if (row.m_atBats > 0) {
         row.m_average = static_cast<double>(row.m_hits) / row.m_atBats;
         row.m_sluggingPct = static_cast<double>(row.m_totalBases) / row.m_atBats;
@@ -144,23 +150,11 @@ void AddBattingHistory(CBattingHistoryRow& row, const std::vector<CString>& f) {
 }
 
 void AddReferenceBatting(CSeasonBatting& s, const std::vector<CString>& f) {
-    Add(s.m_games, Column(f, 5));
-    Add(s.m_atBats, Column(f, 6));
-    Add(s.m_runs, Column(f, 7));
-    Add(s.m_hits, Column(f, 8));
-    Add(s.m_totalBases, Column(f, 9));
-    Add(s.m_doubles, Column(f, 10));
-    Add(s.m_triples, Column(f, 11));
-    Add(s.m_homeRuns, Column(f, 12));
-    Add(s.m_rbi, Column(f, 13));
+    AddBattingCounts(s, f);
     Add(s.m_sacrificeHits, Column(f, 14));
     Add(s.m_sacrificeFlies, Column(f, 15));
-    Add(s.m_stolenBases, Column(f, 16));
-    Add(s.m_caughtStealing, Column(f, 17));
-    Add(s.m_walks, Column(f, 18));
     Add(s.m_intentionalWalks, Column(f, 19));
     Add(s.m_hitByPitch, Column(f, 20));
-    Add(s.m_strikeouts, Column(f, 21));
     Store(s.m_plateAppearances, static_cast<long long>(s.m_atBats) + s.m_walks + s.m_hitByPitch);
 }
 
@@ -181,63 +175,64 @@ void ReadPositionColumn(CPlayer* p, const CString& column) {
 // value / total x share, rounded: a season count scaled to a split's share.
 int ShareOf(int value, int total, int share) { return RoundHalfUp(static_cast<double>(value) / total * share); }
 
-// The splits against left- and right-handed pitchers from the season: a
-// third of the at-bats against left-handers, two thirds against right.
+// A season's counts shared out to its splits against left- and right-handed
+// opponents: a third of the at-bats to left-handers, two thirds to
+// right-handers (so the two always add up), each count in proportion.
+template <class Season, class Line>
+void ShareOutSplits(const Season& s, int atBats, Line& vsRight, Line& vsLeft, uint16_t Line::*splitAtBats,
+                    uint16_t Line::*appearances) {
+    Line* splits[2] = {&vsRight, &vsLeft};
+    const int shares[2] = {RoundHalfUp(atBats / 3.0 + atBats / 3.0), RoundHalfUp(atBats / 3.0)};
+    for (int i = 0; i < 2; ++i) {
+        Line& line = *splits[i];
+        const int share = shares[i];
+        Store(line.*splitAtBats, share);
+        Store(line.m_homeRuns, ShareOf(s.m_homeRuns, atBats, share));
+        Store(line.m_doubles, ShareOf(s.m_doubles, atBats, share));
+        Store(line.m_triples, ShareOf(s.m_triples, atBats, share));
+        Store(line.m_walks, ShareOf(s.m_walks, atBats, share));
+        Store(line.m_strikeouts, ShareOf(s.m_strikeouts, atBats, share));
+        Store(line.m_hits, ShareOf(s.m_hits, atBats, share));
+        Store(line.*appearances, static_cast<long long>(line.*splitAtBats) + line.m_walks);
+    }
+}
+
 void DeriveBattingSplits(CPlayer* p) {
     const CSeasonBatting& s = p->m_referenceBatting;
-    const int ab = s.m_atBats;
-    if (ab > 0) {
-        CBattingLine* splits[2] = {&p->m_referenceBattingVsRight, &p->m_referenceBattingVsLeft};
-        const int shares[2] = {RoundHalfUp(ab / 3.0 + ab / 3.0), RoundHalfUp(ab / 3.0)};
-        for (int i = 0; i < 2; ++i) {
-            CBattingLine& line = *splits[i];
-            const int share = shares[i];
-            Store(line.m_atBats, share);
-            Store(line.m_homeRuns, ShareOf(s.m_homeRuns, ab, share));
-            Store(line.m_doubles, ShareOf(s.m_doubles, ab, share));
-            Store(line.m_triples, ShareOf(s.m_triples, ab, share));
-            Store(line.m_walks, ShareOf(s.m_walks, ab, share));
-            Store(line.m_strikeouts, ShareOf(s.m_strikeouts, ab, share));
-            Store(line.m_hits, ShareOf(s.m_hits, ab, share));
-            Store(line.m_plateAppearances, static_cast<long long>(line.m_atBats) + line.m_walks);
-        }
-    }
+    if (s.m_atBats > 0)
+        ShareOutSplits(s, s.m_atBats, p->m_referenceBattingVsRight, p->m_referenceBattingVsLeft, &CBattingLine::m_atBats,
+                       &CBattingLine::m_plateAppearances);
     p->UpdateBattingRates();
 }
 
 // ---- Pitching -------------------------------------------------------------
 
+// The columns a history row and the reference season both keep.
+template <class Block>
+void AddPitchingCounts(Block& b, const std::vector<CString>& f) {
+    Add(b.m_wins, Column(f, 5));
+    Add(b.m_losses, Column(f, 6));
+    Add(b.m_games, Column(f, 7));
+    Add(b.m_completeGames, Column(f, 9));
+    Add(b.m_shutouts, Column(f, 10));
+    Add(b.m_saves, Column(f, 11));
+    AddInnings(b.m_innings, b.m_thirds, Column(f, 12));
+    Add(b.m_hits, Column(f, 13));
+    Add(b.m_earnedRuns, Column(f, 14));
+    Add(b.m_homeRuns, Column(f, 15));
+    Add(b.m_walks, Column(f, 16));
+    Add(b.m_strikeouts, Column(f, 17));
+}
+
 void AddPitchingHistory(CPitchingHistoryRow& row, const std::vector<CString>& f) {
-    Add(row.m_wins, Column(f, 5));
-    Add(row.m_losses, Column(f, 6));
-    Add(row.m_games, Column(f, 7));
-    Add(row.m_completeGames, Column(f, 9));
-    Add(row.m_shutouts, Column(f, 10));
-    Add(row.m_saves, Column(f, 11));
-    AddInnings(row.m_innings, row.m_thirds, Column(f, 12));
-    Add(row.m_hits, Column(f, 13));
-    Add(row.m_earnedRuns, Column(f, 14));
-    Add(row.m_homeRuns, Column(f, 15));
-    Add(row.m_walks, Column(f, 16));
-    Add(row.m_strikeouts, Column(f, 17));
+    AddPitchingCounts(row, f);
     if (row.m_innings + row.m_thirds > 0) row.m_era = row.m_earnedRuns * 9 / (row.m_innings + row.m_thirds * 0.333333);
     AppendTeamCode(row.m_teams, Column(f, 3));
 }
 
 void AddReferencePitching(CSeasonPitching& s, const std::vector<CString>& f) {
-    Add(s.m_wins, Column(f, 5));
-    Add(s.m_losses, Column(f, 6));
-    Add(s.m_games, Column(f, 7));
+    AddPitchingCounts(s, f);
     Add(s.m_gamesStarted, Column(f, 8));
-    Add(s.m_completeGames, Column(f, 9));
-    Add(s.m_shutouts, Column(f, 10));
-    Add(s.m_saves, Column(f, 11));
-    AddInnings(s.m_innings, s.m_thirds, Column(f, 12));
-    Add(s.m_hits, Column(f, 13));
-    Add(s.m_earnedRuns, Column(f, 14));
-    Add(s.m_homeRuns, Column(f, 15));
-    Add(s.m_walks, Column(f, 16));
-    Add(s.m_strikeouts, Column(f, 17));
     Store(s.m_atBatsAgainst, 3LL * s.m_innings + s.m_thirds + s.m_hits);
     Store(s.m_battersFaced, static_cast<long long>(s.m_atBatsAgainst) + s.m_walks + s.m_hitBatsmen);
 }
@@ -259,27 +254,12 @@ void DecidePitcher(CPlayer* p, bool setExperience) {
         p->m_pitcherRole = 2;
 }
 
-// The splits against left- and right-handed batters: a third of the at-bats
-// against left-handers, two thirds against right.
+// Split lines an import already has are kept.
 void DerivePitchingSplits(CPlayer* p) {
     const CSeasonPitching& s = p->m_referencePitching;
-    const int ab = s.m_atBatsAgainst;
-    if (ab > 0 && p->m_referencePitchingVsLeft.m_battersFaced == 0 && p->m_referencePitchingVsRight.m_battersFaced == 0) {
-        CPitchingLine* splits[2] = {&p->m_referencePitchingVsRight, &p->m_referencePitchingVsLeft};
-        const int shares[2] = {RoundHalfUp(ab / 3.0 + ab / 3.0), RoundHalfUp(ab / 3.0)};
-        for (int i = 0; i < 2; ++i) {
-            CPitchingLine& line = *splits[i];
-            const int share = shares[i];
-            Store(line.m_atBatsAgainst, share);
-            Store(line.m_homeRuns, ShareOf(s.m_homeRuns, ab, share));
-            Store(line.m_doubles, ShareOf(s.m_doubles, ab, share));
-            Store(line.m_triples, ShareOf(s.m_triples, ab, share));
-            Store(line.m_walks, ShareOf(s.m_walks, ab, share));
-            Store(line.m_strikeouts, ShareOf(s.m_strikeouts, ab, share));
-            Store(line.m_hits, ShareOf(s.m_hits, ab, share));
-            Store(line.m_battersFaced, static_cast<long long>(line.m_atBatsAgainst) + line.m_walks);
-        }
-    }
+    if (s.m_atBatsAgainst > 0 && p->m_referencePitchingVsLeft.m_battersFaced == 0 && p->m_referencePitchingVsRight.m_battersFaced == 0)
+        ShareOutSplits(s, s.m_atBatsAgainst, p->m_referencePitchingVsRight, p->m_referencePitchingVsLeft,
+                       &CPitchingLine::m_atBatsAgainst, &CPitchingLine::m_battersFaced);
     p->UpdateRealLifePitchingRates();
 }
 

@@ -94,26 +94,33 @@ int ImportCount(const CString& field) {
 
 // ---- Position codes and texts -------------------------------------------
 
-int FieldingPositionCode(const CString& code) {
-    static const struct {
-        const char* code;
-        int position;
-    } kCodes[] = {{"C", 2},  {"1B", 3}, {"2B", 4}, {"3B", 5}, {"SS", 6},
-                  {"LF", 7}, {"CF", 8}, {"RF", 9}, {"P", 1},  {"OF", 8}};
-    for (const auto& entry : kCodes)
-        if (TextEquals(code, entry.code)) return entry.position;
+namespace {
+
+struct CPositionCode {
+    const char* text;
+    int position;
+};
+
+template <size_t N>
+int PositionOf(const CString& text, const CPositionCode (&codes)[N]) {
+    for (const CPositionCode& entry : codes)
+        if (TextEquals(text, entry.text)) return entry.position;
     return 0;
 }
 
+}  // namespace
+
+int FieldingPositionCode(const CString& code) {
+    static const CPositionCode kCodes[] = {{"C", 2},  {"1B", 3}, {"2B", 4}, {"3B", 5}, {"SS", 6},
+                                           {"LF", 7}, {"CF", 8}, {"RF", 9}, {"P", 1},  {"OF", 8}};
+    return PositionOf(code, kCodes);
+}
+
+// There is no letter of center field: "C" is the catcher.
 int PositionLetterCode(const CString& letter) {
-    static const struct {
-        const char* letter;
-        int position;
-    } kLetters[] = {{"C", 2}, {"1", 3}, {"2", 4}, {"3", 5}, {"S", 6},
-                    {"L", 7}, {"R", 9}, {"P", 1}, {"O", 8}, {"D", 10}};
-    for (const auto& entry : kLetters)
-        if (TextEquals(letter, entry.letter)) return entry.position;
-    return 0;
+    static const CPositionCode kLetters[] = {{"C", 2}, {"1", 3}, {"2", 4}, {"3", 5}, {"S", 6},
+                                             {"L", 7}, {"R", 9}, {"P", 1}, {"O", 8}, {"D", 10}};
+    return PositionOf(letter, kLetters);
 }
 
 bool TextEquals(const CString& a, const CString& b) { return a == b; }

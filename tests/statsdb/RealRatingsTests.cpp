@@ -62,9 +62,15 @@ TEST_F(RealRatings, BattingAveragesBySizeOfSeason) {
         Player p = Batter(c.atBats, c.vsLeftAtBats, c.vsLeft, c.vsRight);
         p->m_isPitcher = c.pitcher;
         DeriveRatingsFromStats(p.get());
-        if (c.left >= 0) EXPECT_NEAR(Bat(p, LEFT).m_average, c.left, 1e-12);
-        if (c.right >= 0) EXPECT_NEAR(Bat(p, RIGHT).m_average, c.right, 1e-12);
-        if (c.overall >= 0) EXPECT_NEAR(Bat(p, ALL).m_average, c.overall, 1e-12);
+        if (c.left >= 0) {
+            EXPECT_NEAR(Bat(p, LEFT).m_average, c.left, 1e-12);
+        }
+        if (c.right >= 0) {
+            EXPECT_NEAR(Bat(p, RIGHT).m_average, c.right, 1e-12);
+        }
+        if (c.overall >= 0) {
+            EXPECT_NEAR(Bat(p, ALL).m_average, c.overall, 1e-12);
+        }
     }
     // Fewer than 40 at-bats against left-handers: drawn again in a band.
     for (int seed = 1; seed <= 20; ++seed) {

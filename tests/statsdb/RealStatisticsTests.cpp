@@ -157,7 +157,9 @@ TEST_F(RealStatistics, SplitsTakeAThirdAgainstLeftHanders) {
         auto p = Parse("x01");
         EXPECT_EQ(p->m_referenceBattingVsRight.m_atBats, c.vsRight);
         EXPECT_EQ(p->m_referenceBattingVsLeft.m_atBats, c.vsLeft);
-        if (c.atBats >= 30) EXPECT_EQ(p->m_referenceBattingVsRight.m_hits + p->m_referenceBattingVsLeft.m_hits, 9);
+        if (c.atBats >= 30) {
+            EXPECT_EQ(p->m_referenceBattingVsRight.m_hits + p->m_referenceBattingVsLeft.m_hits, 9);
+        }
     }
     // 150 at-bats at the plate and 250 against him: a pitcher.
     EmptyImportLines();
