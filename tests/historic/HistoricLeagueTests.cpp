@@ -200,7 +200,9 @@ void WriteFullDatabase(const std::string& folder) {
             master << id << ",Player" << k << ",Club" << team << ",R,R,5,5," << 1930 + k % 8 << ",1955\r\n";
             std::string line = "1," + id + ",1961," + club + "," + league + ",";
             if (k < 15) {
-                batting << line << "140,500,60,135,200,25,4,12,60,3,4,5,3,50,2,2,70," << letters[k] << "\r\n";
+                // One third baseman's letter is none the game knows.
+                const char* letter = team == 2 && k == 3 ? "X" : letters[k];
+                batting << line << "140,500,60,135,200,25,4,12,60,3,4,5,3,50,2,2,70," << letter << "\r\n";
                 if (*codes[k]) fielding << "1," << id << "," << codes[k] << ",1961," << club << "," << league
                                         << ",140,300,200,10,30\r\n";
             } else {
@@ -234,6 +236,10 @@ TEST_F(HistoricLeagueTest, AWholeHistoricLeagueFromTheMainMenuToAWeekOfGames) {
         for (uint16_t id : team->m_organization) members += id != 0;
         EXPECT_EQ(members, 25) << n;
     }
+    // The unknown letter: he plays where he fielded.
+    auto byName = PlayersByName();
+    ASSERT_TRUE(byName.count("Club2 Player3"));
+    EXPECT_EQ(byName["Club2 Player3"]->m_position, 5);
     SimulateAWeekOfANewSchedule();
 }
 
