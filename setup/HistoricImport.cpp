@@ -8,13 +8,13 @@
 #include "data/Player.h"
 #include "data/Startup.h"
 #include "platform/files/File.h"
+#include "setup/RealRatings.h"
+#include "setup/RealStatistics.h"
+#include "setup/StatsDatabase.h"
 #include "team/Contracts.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/MessageBox.h"
 #include "ui/toolkit/Screen.h"
-#include "setup/RealRatings.h"
-#include "setup/RealStatistics.h"
-#include "setup/StatsDatabase.h"
 
 CImportIdList g_importIds;
 CTeamArray g_importTeams;
@@ -41,8 +41,8 @@ void LoadImportTeams() {
     }
 }
 
-// The team of the league a database line belongs to: its
-// team code and league code both match, exactly; the last match wins, 0 none.
+// The team of the league a database line belongs to: its team code and
+// league code both match, exactly; the last match wins, 0 none.
 int LineTeam(const CString& line) {
     const CString teamCode = ImportField(line, 3);
     const CString leagueCode = ImportField(line, 4);
@@ -50,10 +50,8 @@ int LineTeam(const CString& line) {
     for (int s = 0; s < g_league->m_subLeagueCount && s < 2; ++s) {
         const CSubLeague& sub = g_league->m_subLeagues[s];
         if (!TextEquals(leagueCode, FieldText(sub.m_abbreviation, sizeof sub.m_abbreviation))) continue;
-        for (int n = sub.m_firstTeam; n <= sub.m_lastTeam && n <= g_importTeams.GetSize(); ++n) {
-            const CTeam* team = g_importTeams[n - 1];
-            if (n >= 1 && TextEquals(teamCode, FieldText(team->m_abbreviation, 5))) found = n;
-        }
+        for (int n = sub.m_firstTeam < 1 ? 1 : sub.m_firstTeam; n <= sub.m_lastTeam && n <= g_importTeams.GetSize(); ++n)
+            if (TextEquals(teamCode, FieldText(g_importTeams[n - 1]->m_abbreviation, 5))) found = n;
     }
     return found;
 }
@@ -268,6 +266,9 @@ void ImportHistoricPlayers(int year) {
         g_league->m_freeAgencyOpen = 0;
         CPlayer* added = player.release();
         g_allPlayers.Add(added);
+        // His record before the count: a count never covers a record not
+        // yet written.
+        added->Save(added->m_id);
         WritePlayerCount(g_allPlayers.GetSize());
         added->m_isFreeAgent = 1;
         if (entry.m_team > 0) JoinTeam(entry.m_team, *added);

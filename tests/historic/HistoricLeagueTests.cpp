@@ -383,4 +383,20 @@ TEST_F(HistoricLeagueTest, CustomLeagueFromTheMainMenuThroughItsDraftToAWeekOfGa
     SimulateAWeekOfANewSchedule();
 }
 
+TEST_F(HistoricLeagueTest, TheMoveToTheNextYearTakesItsRealRookies) {
+    CreateHistoric(1961, "Into Sixty Two", kDatabase);
+    ASSERT_EQ(g_leagueFolder, CString("Into Sixty Two.lg"));
+    const int before = g_allPlayers.GetSize();
+    // "Import real rookies ?" yes, assign them yes, the database.
+    backend.Key(VK_RETURN).Key(VK_RETURN).Type(kDatabase).KeyDown(VK_RETURN);
+    g_league->ProceedToNextYear();
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_EQ(g_league->m_year, 1962);
+    ASSERT_EQ(g_allPlayers.GetSize(), before + 1);
+    const CPlayer& rookie = *g_allPlayers[before];
+    EXPECT_EQ(Text(rookie.m_lastName, 15), CString("Futrell"));
+    EXPECT_EQ(TeamOf(rookie), 18);
+    EXPECT_EQ(rookie.m_experience, 0);
+}
+
 }  // namespace
