@@ -197,7 +197,9 @@ void WriteFullDatabase(const std::string& folder) {
         const char* league = team <= 10 ? "A" : "N";
         for (int k = 0; k < 25; ++k) {
             const std::string id = "pl" + std::to_string(team) + "x" + std::to_string(k);
-            master << id << ",Player" << k << ",Club" << team << ",R,R,5,5," << 1930 + k % 8 << ",1955\r\n";
+            // Two born around the opening day of April 1: on it, and a day later.
+            const char* birthday = k == 0 ? "4,1," : (k == 1 ? "4,2," : "5,5,");
+            master << id << ",Player" << k << ",Club" << team << ",R,R," << birthday << 1930 + k % 8 << ",1955\r\n";
             std::string line = "1," + id + ",1961," + club + "," + league + ",";
             if (k < 15) {
                 // One third baseman's letter is none the game knows.
@@ -240,6 +242,8 @@ TEST_F(HistoricLeagueTest, AWholeHistoricLeagueFromTheMainMenuToAWeekOfGames) {
     auto byName = PlayersByName();
     ASSERT_TRUE(byName.count("Club2 Player3"));
     EXPECT_EQ(byName["Club2 Player3"]->m_position, 5);
+    EXPECT_EQ(byName["Club1 Player0"]->m_age, 31) << "born April 1, 1930";
+    EXPECT_EQ(byName["Club1 Player1"]->m_age, 29) << "born April 2, 1931";
     SimulateAWeekOfANewSchedule();
 }
 
@@ -397,6 +401,24 @@ TEST_F(HistoricLeagueTest, TheMoveToTheNextYearTakesItsRealRookies) {
     EXPECT_EQ(Text(rookie.m_lastName, 15), CString("Futrell"));
     EXPECT_EQ(TeamOf(rookie), 18);
     EXPECT_EQ(rookie.m_experience, 0);
+}
+
+TEST_F(HistoricLeagueTest, TheDatabaseFolderAsTyped) {
+    ASSERT_TRUE(CreateFolder(g_appFolder + "db"));
+    ASSERT_TRUE(CopyFileTo(CString(kDatabase) + "/master.csv", g_appFolder + "db\\master.csv", false));
+    struct Case {
+        const char* typed;
+        const char* folder;
+        bool message;
+    } const cases[] = {
+        {"db", "db\\", false}, {"db\\", "db\\", false}, {"DB/", "DB/", false}, {"", "", false}, {"nodb", "", true},
+    };
+    for (const Case& c : cases) {
+        backend.Type(c.typed).KeyDown(VK_RETURN);
+        if (c.message) backend.Key(VK_RETURN);
+        EXPECT_EQ(AskStatsDatabaseFolder(), CString(c.folder)) << c.typed;
+        EXPECT_TRUE(backend.ScriptDone()) << c.typed;
+    }
 }
 
 }  // namespace
