@@ -2,10 +2,13 @@
 
 #include "data/League.h"
 #include "data/Player.h"
+#include "data/Globals.h"
 #include "platform/crt/Convert.h"
+#include "platform/files/SaveUnit.h"
 #include "setup/RealRatings.h"
 #include "setup/RealStatistics.h"
 #include "setup/StatsDatabase.h"
+#include "ui/SaveFailure.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/MessageBox.h"
 
@@ -136,10 +139,12 @@ void ImportPlayerFromDatabase() {
     // amateur of the draft pool, so the free agents' list shows him.
     if (p->m_experience < 1) p->m_experience = 1;
 
-    // The record before the count, so the file never counts a player it
-    // does not hold.
-    p->Save(playerId);
+    // The record and the count that takes it in are saved together; a save
+    // that fails is said, and tried again with the next one.
     g_allPlayers.Add(p);
+    BeginSaveUnit(g_appFolder + g_leagueFolder);
+    p->Save(playerId);
     WritePlayerCount(g_allPlayers.GetSize());
+    EndSaveUnitOrSay();
     EmptyImportLines();
 }
