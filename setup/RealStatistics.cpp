@@ -49,14 +49,10 @@ void AddInnings(W& innings, T& thirds, const CString& text) {
 // compared without regard to case; an empty ID matches no line.
 template <class Visit>
 void ForEachLineOf(const CImportLineArray& lines, const CString& id, Visit visit) {
-    CString wanted = id;
-    wanted.MakeLower();
-    if (wanted.IsEmpty()) return;
+    if (id.IsEmpty()) return;
     for (int i = 0; i < lines.GetSize(); ++i) {
         const CString& text = lines[i]->m_text;
-        CString lineId = ImportField(text, 1);
-        lineId.MakeLower();
-        if (!TextEquals(lineId, wanted)) continue;
+        if (!ImportFieldIsNoCase(text, 1, id)) continue;
         if (!visit(ImportFields(text))) return;
     }
 }

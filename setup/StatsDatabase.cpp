@@ -3,6 +3,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include <cstdio>
+
 #include "platform/files/File.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/MessageBox.h"
@@ -25,60 +27,71 @@ namespace {
 
 // The quotes the field splitter takes off: the last one, then the first, of a
 // field with more than one character.
-CString Unquoted(std::string field) {
+std::string_view Unquoted(std::string_view field) {
     if (field.size() > 1) {
-        if (field.back() == '"') field.pop_back();
-        if (!field.empty() && field.front() == '"') field.erase(0, 1);
+        if (field.back() == '"') field.remove_suffix(1);
+        if (!field.empty() && field.front() == '"') field.remove_prefix(1);
     }
-    return CString(std::move(field));
+    return field;
 }
 
 // The raw fields of a line with a comma appended: a line of k commas has
 // k + 1 fields.
-std::vector<std::string> RawFields(const CString& line) {
-    std::vector<std::string> fields;
-    const std::string& text = line.str();
-    size_t start = 0;
+void SplitRawFields(std::string_view text, std::vector<std::string_view>& fields) {
+    fields.clear();
     for (;;) {
-        const size_t comma = text.find(',', start);
-        if (comma == std::string::npos) {
-            fields.push_back(text.substr(start));
-            return fields;
-        }
-        fields.push_back(text.substr(start, comma - start));
-        start = comma + 1;
+        const size_t comma = text.find(',');
+        fields.push_back(text.substr(0, comma));
+        if (comma == std::string_view::npos) return;
+        text.remove_prefix(comma + 1);
     }
 }
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
 }  // namespace
 
-CString ImportField(const CString& line, int n) {
-    if (n < 0) return CString();
-    const std::string& text = line.str();
-    size_t start = 0;
+std::string_view ImportFieldView(const CString& line, int n) {
+    if (n < 0) return {};
+    std::string_view text = line.str();
     for (int i = 0; i < n; ++i) {
-        const size_t comma = text.find(',', start);
-        if (comma == std::string::npos) return CString();
-        start = comma + 1;
+        const size_t comma = text.find(',');
+        if (comma == std::string_view::npos) return {};
+        text.remove_prefix(comma + 1);
     }
-    const size_t comma = text.find(',', start);
-    return Unquoted(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    const size_t comma = text.find(',');
+    // The last field, which no comma follows, is read as if one did.
+    return Unquoted(text.substr(0, comma));
+}
+
+CString ImportField(const CString& line, int n) { return CString(std::string(ImportFieldView(line, n))); }
+
+bool ImportFieldIsNoCase(const CString& line, int n, const CString& text) {
+    const std::string_view field = ImportFieldView(line, n);
+    const std::string& wanted = text.str();
+    if (field.size() != wanted.size()) return false;
+    for (size_t i = 0; i < field.size(); ++i)
+        if (LowerAscii(field[i]) != LowerAscii(wanted[i])) return false;
+    return true;
 }
 
 std::vector<CString> ImportFields(const CString& line) {
+    std::vector<std::string_view> raw;
+    SplitRawFields(line.str(), raw);
     std::vector<CString> fields;
-    for (std::string& raw : RawFields(line)) fields.push_back(Unquoted(std::move(raw)));
+    fields.reserve(raw.size());
+    for (std::string_view field : raw) fields.emplace_back(std::string(Unquoted(field)));
     return fields;
 }
 
-int ImportInt(const CString& field) {
-    const char* p = field.c_str();
-    while (*p == ' ' || *p == '\t') ++p;
+int ImportInt(std::string_view field) {
+    size_t i = 0;
+    while (i < field.size() && (field[i] == ' ' || field[i] == '\t')) ++i;
     bool negative = false;
-    if (*p == '+' || *p == '-') negative = *p++ == '-';
+    if (i < field.size() && (field[i] == '+' || field[i] == '-')) negative = field[i++] == '-';
     long long value = 0;
-    for (; *p >= '0' && *p <= '9'; ++p) {
-        value = value * 10 + (*p - '0');
+    for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) {
+        value = value * 10 + (field[i] - '0');
         if (value > INT_MAX) value = static_cast<long long>(INT_MAX) + 1;  // stays past the range
     }
     if (negative) value = -value;
@@ -87,7 +100,7 @@ int ImportInt(const CString& field) {
     return static_cast<int>(value);
 }
 
-int ImportCount(const CString& field) {
+int ImportCount(std::string_view field) {
     const int value = ImportInt(field);
     return value < 0 ? 0 : value;
 }
@@ -149,95 +162,105 @@ const std::vector<CDatabaseFile>& DatabaseFiles() {
     return files;
 }
 
-bool IsBlankLine(const CString& line) {
-    for (char c : line.str())
-        if (c != ' ' && c != '\t') return false;
+bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+
+std::string_view Trimmed(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+bool IsDigits(std::string_view text) {
+    if (text.empty()) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
     return true;
 }
 
-CString Trimmed(CString text) {
-    text.TrimLeft();
-    text.TrimRight();
-    return text;
-}
-
-bool IsWholeNumber(const CString& field) {
-    const CString text = Trimmed(field);
-    int i = 0;
-    if (i < text.GetLength() && (text[i] == '+' || text[i] == '-')) ++i;
-    if (i == text.GetLength()) return false;
-    for (; i < text.GetLength(); ++i)
-        if (text[i] < '0' || text[i] > '9') return false;
-    return true;
+bool IsWholeNumber(std::string_view field) {
+    std::string_view text = Trimmed(field);
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
+    return IsDigits(text);
 }
 
 // Innings as the database writes them: whole innings, a point and three
 // digits ("201.333"). Anything else would be read as a wrong number.
-bool IsInningsText(const CString& field) {
-    const CString text = Trimmed(field);
-    const int point = text.GetLength() - 4;
-    if (point < 1 || text[point] != '.') return false;
-    for (int i = 0; i < text.GetLength(); ++i)
-        if (i != point && (text[i] < '0' || text[i] > '9')) return false;
-    return true;
+bool IsInningsText(std::string_view field) {
+    const std::string_view text = Trimmed(field);
+    if (text.size() < 5 || text[text.size() - 4] != '.') return false;
+    return IsDigits(text.substr(0, text.size() - 4)) && IsDigits(text.substr(text.size() - 3));
 }
 
 // A data line the importers can read: no control bytes, quotes only around a
 // whole field (a quoted comma would shift every column after it), an ID, a
 // year, and numbers where numbers belong.
-bool IsSoundLine(const CString& line, const CDatabaseFile& file) {
-    for (char c : line.str())
+bool IsSoundLine(std::string_view line, const CDatabaseFile& file, std::vector<std::string_view>& fields) {
+    for (char c : line)
         if (static_cast<unsigned char>(c) < 0x20 && c != '\t') return false;
-    const std::vector<std::string> raw = RawFields(line);
-    for (const std::string& field : raw) {
-        if (field.find('"') == std::string::npos) continue;
-        if (field.size() < 2 || field.front() != '"' || field.back() != '"') return false;
-        if (field.find('"', 1) != field.size() - 1) return false;
+    SplitRawFields(line, fields);
+    for (std::string_view field : fields) {
+        const size_t quote = field.find('"');
+        if (quote == std::string_view::npos) continue;
+        if (field.size() < 2 || quote != 0 || field.back() != '"' || field.find('"', 1) != field.size() - 1) return false;
     }
-    const std::vector<CString> fields = ImportFields(line);
-    auto at = [&fields](int n) { return n < static_cast<int>(fields.size()) ? fields[n] : CString(); };
-    if (Trimmed(at(file.idColumn)).IsEmpty()) return false;
+    auto at = [&fields](int n) { return n < static_cast<int>(fields.size()) ? Unquoted(fields[n]) : std::string_view(); };
+    if (Trimmed(at(file.idColumn)).empty()) return false;
     if (file.yearColumn >= 0 && !IsWholeNumber(at(file.yearColumn))) return false;
-    for (int n : file.numberColumns) {
-        const CString value = at(n);
-        if (!Trimmed(value).IsEmpty() && !IsWholeNumber(value)) return false;
-    }
-    if (file.inningsColumn >= 0) {
-        const CString innings = at(file.inningsColumn);
-        if (!Trimmed(innings).IsEmpty() && !IsInningsText(innings)) return false;
-    }
+    for (int n : file.numberColumns)
+        if (!Trimmed(at(n)).empty() && !IsWholeNumber(at(n))) return false;
+    if (file.inningsColumn >= 0 && !Trimmed(at(file.inningsColumn)).empty() && !IsInningsText(at(file.inningsColumn)))
+        return false;
     return true;
 }
 
-bool KeepsLine(const CString& line, const CDatabaseFile& file, int year, bool forRookies) {
+bool KeepsLine(const std::vector<std::string_view>& fields, const CDatabaseFile& file, int year, bool forRookies) {
     if (file.yearColumn < 0) return true;
-    const long long lineYear = ImportInt(ImportField(line, file.yearColumn));
+    const long long lineYear =
+        file.yearColumn < static_cast<int>(fields.size()) ? ImportInt(Unquoted(fields[file.yearColumn])) : 0;
     if (file.list == &g_importFieldingLines) return lineYear == year;
     if (forRookies) return lineYear >= year && lineYear <= static_cast<long long>(year) + 30;
     return lineYear >= static_cast<long long>(year) - 30 && lineYear <= year;
 }
 
+// The whole file; false when it cannot be opened.
+bool ReadWholeFile(const CString& path, std::string& text) {
+    FILE* in = FileOpen(path, "r");
+    if (!in) return false;
+    char buffer[65536];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) text.append(buffer, got);
+    std::fclose(in);
+    return true;
+}
+
 // Reads one file into its list; false with the fault filled when it cannot.
 bool ReadDatabaseFile(const CString& folder, const CDatabaseFile& file, int year, bool forRookies, CStatsDatabaseFault* fault) {
-    CStdioFile in;
-    if (!in.Open(folder + file.name, CFile::modeRead | CFile::typeText)) {
+    std::string text;
+    if (!ReadWholeFile(folder + file.name, text)) {
         *fault = {file.name, 0};
         return false;
     }
-    CString line;
-    for (int number = 1; in.ReadString(line); ++number) {
-        // A byte-order mark before the header is no part of it.
-        if (number == 1 && line.Left(3) == "\xEF\xBB\xBF") line.Delete(0, 3);
-        if (IsBlankLine(line)) break;
+    std::string_view rest = text;
+    // A byte-order mark before the header is no part of it.
+    if (rest.substr(0, 3) == "\xEF\xBB\xBF") rest.remove_prefix(3);
+    std::vector<std::string_view> fields;
+    for (int number = 1; !rest.empty(); ++number) {
+        const size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (IsBlank(line)) break;
         // The first line names the columns and is never data; the master
         // file keeps it as its line 0, the others' year column reads 0.
-        if (number > 1 && !IsSoundLine(line, file)) {
+        if (number == 1) {
+            SplitRawFields(line, fields);
+        } else if (!IsSoundLine(line, file, fields)) {
             *fault = {file.name, number};
             return false;
         }
-        if (!KeepsLine(line, file, year, forRookies)) continue;
+        if (!KeepsLine(fields, file, year, forRookies)) continue;
         CImportLine* kept = new CImportLine;
-        kept->m_text = line;
+        kept->m_text = CString(std::string(line));
         file.list->Add(kept);
     }
     return true;

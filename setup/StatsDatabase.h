@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "platform/text/CObject.h"
@@ -66,10 +67,19 @@ bool TextEquals(const CString& a, const CString& b);
 // one leading and one trailing quote removed from a field of two or more
 // characters; empty past the last field.
 CString ImportField(const CString& line, int n);
+// The same field without a copy, valid while the line is unchanged.
+std::string_view ImportFieldView(const CString& line, int n);
+// True when field n of the line and the text are equal but for the case of
+// their letters: how the importers match a line to a player ID.
+bool ImportFieldIsNoCase(const CString& line, int n, const CString& text);
 // Every field of a line, by the same rule.
 std::vector<CString> ImportFields(const CString& line);
 // A field as a whole number: leading blanks, a sign, the digits; no digits
 // give 0; values beyond the int range stop at its ends.
-int ImportInt(const CString& field);
+int ImportInt(std::string_view field);
+inline int ImportInt(const CString& field) { return ImportInt(std::string_view(field.str())); }
+inline int ImportInt(const char* field) { return ImportInt(std::string_view(field ? field : "")); }
 // A count: as ImportInt, a negative value read as 0.
-int ImportCount(const CString& field);
+int ImportCount(std::string_view field);
+inline int ImportCount(const CString& field) { return ImportCount(std::string_view(field.str())); }
+inline int ImportCount(const char* field) { return ImportCount(std::string_view(field ? field : "")); }
