@@ -24,7 +24,7 @@ league=$program/ZOD2000.LG
 # Long runs side by side share the seeds the last quick run made.
 if [ $# -eq 0 ] || [ ! -d "$seeds" ]; then
 rm -rf "$seeds"
-mkdir -p "$seeds"/{team_record,game_exchange,player_record,league,draft_state,record_book,injury_list,name_list,setup,bitmap}
+mkdir -p "$seeds"/{team_record,game_exchange,player_record,league,draft_state,record_book,injury_list,name_list,setup,bitmap,stats_database}
 record() {  # file size number out
   dd if="$1" of="$4" bs="$2" skip="$3" count=1 status=none
 }
@@ -51,6 +51,10 @@ fi
 printf 'BM' > "$seeds/bitmap/header-only"
 # Two by two pixels, 24 bits, bottom-up.
 printf 'BMF\0\0\0\0\0\0\0\066\0\0\0\050\0\0\0\002\0\0\0\002\0\0\0\001\0\030\0\0\0\0\0\020\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\377\0\0\0\377\0\0\0\0\0\377\377\377\0\0\0\0\0' > "$seeds/bitmap/two-by-two"
+# The hand-made database of 1961, its four files in one input.
+db=$root/tests/fixtures/statsdb1961
+{ cat "$db/master.csv"; printf '\036'; cat "$db/batting.csv"; printf '\036'; cat "$db/pitching.csv"; printf '\036'
+  cat "$db/fielding.csv"; } > "$seeds/stats_database/statsdb1961"
 fi
 
 # The damaged files that once broke the game run with the seeds.
@@ -62,7 +66,7 @@ regressions() {
   esac
 }
 
-targets=(team_record game_exchange player_record league draft_state record_book injury_list name_list setup bitmap)
+targets=(team_record game_exchange player_record league draft_state record_book injury_list name_list setup bitmap stats_database)
 if [ $# -ge 2 ]; then targets=("$2"); fi
 failed=0
 for t in "${targets[@]}"; do

@@ -1,0 +1,347 @@
+#include "setup/RealRatings.h"
+
+#include <limits>
+
+#include "data/Player.h"
+#include "ui/helpers/Helpers.h"
+
+int g_nextOutfieldPosition = 7;
+
+namespace {
+
+template <class T>
+void Store(T& field, int value) {
+    const int maximum = std::numeric_limits<T>::max();
+    field = static_cast<T>(value < 0 ? 0 : value > maximum ? maximum : value);
+}
+
+// count per 550 at-bats, rounded.
+int Per550(int count, int atBats) { return RoundHalfUp(static_cast<double>(count) / atBats * 550); }
+
+// The overall block's share of two splits: a third against left-handers,
+// two thirds against right-handers.
+int OverallOf(int vsLeft, int vsRight) { return RoundHalfUp((vsLeft + 2.0 * vsRight) / 3); }
+
+double RandomAverage(int spread, int base) { return (RandomInt(spread) + base) / 1000.0; }
+
+// ---- Batting blocks ---------------------------------------------------------
+
+// A season too small to measure: averages from steps of the real ones, the
+// rest from bands (fixed low values for a pitcher).
+void SmallSeasonBatting(CPlayer* p) {
+    const bool pitcher = p->m_isPitcher != 0;
+    const double left = p->m_referenceBattingVsLeft.m_average;
+    const double right = p->m_referenceBattingVsRight.m_average;
+    const double avgLeft = left > .300 ? .300 : left > .270 ? .270 : left > .230 ? .240 : pitcher ? .080 : .200;
+    const double avgRight = right > .300 ? .300 : right > .270 ? .270 : pitcher ? .050 : .200;
+    CBattingLine* blocks = p->m_battingRatings;
+    blocks[CPlayer::RATINGS_VS_LEFT].m_average = avgLeft;
+    blocks[CPlayer::RATINGS_VS_RIGHT].m_average = avgRight;
+    blocks[CPlayer::RATINGS_OVERALL].m_average = (2 * avgRight + avgLeft) / 3;
+    const int doubles = pitcher ? 10 : RandomInt(19) + 10;
+    const int triples = pitcher ? 1 : RandomInt(3) + 1;
+    const int homeRuns = pitcher ? 2 : RandomInt(14) + 2;
+    const int walks = pitcher ? 10 : RandomInt(40) + 10;
+    const int strikeouts = pitcher ? 220 : RandomInt(30) + 90;
+    for (int b = 0; b < 3; ++b) {
+        Store(blocks[b].m_doubles, doubles);
+        Store(blocks[b].m_triples, triples);
+        Store(blocks[b].m_homeRuns, homeRuns);
+        Store(blocks[b].m_walks, walks);
+        Store(blocks[b].m_strikeouts, strikeouts);
+    }
+}
+
+// A batter's split average measured on fewer than 40 at-bats is drawn again
+// in a band by its size.
+double RedrawAverage(double average, double middleStep) {
+    if (average > .300) return RandomAverage(20, 280);
+    if (average > middleStep) return RandomAverage(20, 250);
+    return RandomAverage(40, 200);
+}
+
+// One of 2B, 3B, HR and SO for both splits and the overall block.
+template <class F>
+void MeasuredRating(CPlayer* p, F CBattingLine::*field, int cap, int floor) {
+    const CBattingLine* reference[2] = {&p->m_referenceBattingVsLeft, &p->m_referenceBattingVsRight};
+    int values[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        const CBattingLine& split = *reference[i];
+        if (split.m_atBats > 20) values[i] = Per550(split.*field, split.m_atBats);
+        if (values[i] > cap) values[i] = cap;
+        if (values[i] == 0) values[i] = floor;
+    }
+    Store(p->m_battingRatings[CPlayer::RATINGS_VS_LEFT].*field, values[0]);
+    Store(p->m_battingRatings[CPlayer::RATINGS_VS_RIGHT].*field, values[1]);
+    Store(p->m_battingRatings[CPlayer::RATINGS_OVERALL].*field, OverallOf(values[0], values[1]));
+}
+
+void MeasuredSeasonBatting(CPlayer* p) {
+    const bool pitcher = p->m_isPitcher != 0;
+    const CSeasonBatting& season = p->m_referenceBatting;
+    const CBattingLine& refLeft = p->m_referenceBattingVsLeft;
+    const CBattingLine& refRight = p->m_referenceBattingVsRight;
+    double avgRight = refRight.m_average;
+    double avgLeft = refLeft.m_average;
+    if (!pitcher && refRight.m_atBats < 40) avgRight = RedrawAverage(avgRight, .260);
+    if (!pitcher && refLeft.m_atBats < 40) avgLeft = RedrawAverage(avgLeft, .250);
+    if (avgRight > .450) avgRight = .450;
+    if (avgLeft > .450) avgLeft = .450;
+    double overall = (2 * avgRight + avgLeft) / 3;
+    if (overall > .450) overall = .450;
+    // A pitcher's lucky season at bat is not kept in the splits; the overall
+    // block keeps the mix of what he really hit.
+    if (pitcher && avgRight > .300) avgRight = .270;
+    if (pitcher && avgLeft > .300) avgLeft = .270;
+    CBattingLine* blocks = p->m_battingRatings;
+    blocks[CPlayer::RATINGS_OVERALL].m_average = overall;
+    blocks[CPlayer::RATINGS_VS_LEFT].m_average = avgLeft;
+    blocks[CPlayer::RATINGS_VS_RIGHT].m_average = avgRight;
+
+    MeasuredRating(p, &CBattingLine::m_doubles, 50, 10);
+    MeasuredRating(p, &CBattingLine::m_triples, 20, 1);
+    MeasuredRating(p, &CBattingLine::m_homeRuns, 90, 1);
+    MeasuredRating(p, &CBattingLine::m_strikeouts, 160, 100);
+
+    // Walks without the intentional ones, which say more about the hitters
+    // behind him. A split can have fewer walks than the season's intentional
+    // ones: that is no walks, not a negative count.
+    const CBattingLine* reference[2] = {&refLeft, &refRight};
+    int walks[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        const CBattingLine& split = *reference[i];
+        if (split.m_atBats > 20 && split.m_walks > 0)
+            walks[i] = RoundHalfUp(static_cast<double>(split.m_walks) / split.m_atBats * 550 -
+                                   static_cast<double>(season.m_intentionalWalks) / season.m_atBats * 550);
+        if (walks[i] < 0) walks[i] = 0;
+        if (walks[i] > 180) walks[i] = 180;
+        if (walks[i] == 0) walks[i] = 30;
+    }
+    Store(blocks[CPlayer::RATINGS_VS_LEFT].m_walks, walks[0]);
+    Store(blocks[CPlayer::RATINGS_VS_RIGHT].m_walks, walks[1]);
+    Store(blocks[CPlayer::RATINGS_OVERALL].m_walks, OverallOf(walks[0], walks[1]));
+
+    int hitByPitch = Per550(season.m_hitByPitch, season.m_atBats);
+    if (hitByPitch > 20) hitByPitch = 30;
+    if (hitByPitch == 0) hitByPitch = 1;
+    for (int b = 0; b < 3; ++b) Store(blocks[b].m_hitByPitch, hitByPitch);
+}
+
+// ---- Pitching blocks --------------------------------------------------------
+
+void SetPitchingBlocks(CPlayer* p, double average, int doubles, int triples, int homeRuns, int walks, int strikeouts) {
+    for (CPitchingLine& block : p->m_pitchingRatings) {
+        block.m_averageAgainst = average;
+        Store(block.m_doubles, doubles);
+        Store(block.m_triples, triples);
+        Store(block.m_homeRuns, homeRuns);
+        Store(block.m_walks, walks);
+        Store(block.m_strikeouts, strikeouts);
+    }
+}
+
+void SmallSeasonPitching(CPlayer* p) {
+    const double average = RandomAverage(100, 280);
+    const int homeRuns = RandomInt(10) + 20;
+    const int walks = RandomInt(20) + 50;
+    const int strikeouts = RandomInt(40) + 50;
+    SetPitchingBlocks(p, average, 30, 10, homeRuns, walks, strikeouts);
+}
+
+void MeasuredSplitPitching(CPlayer* p, const CPitchingLine& split, CPitchingLine& block) {
+    const CSeasonPitching& season = p->m_referencePitching;
+    const int innings = season.m_innings;
+    const int atBats = split.m_atBatsAgainst;
+    double average = split.m_averageAgainst;
+    if (average > .450) average = .450;
+    if (average < .100) average = .100;
+    block.m_averageAgainst = average;
+    if (block.m_doubles == 0) block.m_doubles = 26;
+    if (block.m_triples == 0) Store(block.m_triples, RandomInt(3) + 1);
+    int homeRuns = block.m_homeRuns;
+    int strikeouts = block.m_strikeouts;
+    int walks = block.m_walks;
+    if (atBats > 20) {
+        homeRuns = Per550(split.m_homeRuns, atBats);
+        strikeouts = Per550(split.m_strikeouts, atBats);
+        walks = RoundHalfUp(static_cast<double>(split.m_walks) / atBats * 550 -
+                            static_cast<double>(season.m_intentionalWalks) / season.m_atBatsAgainst * 550);
+    }
+    if (homeRuns > 70) homeRuns = 70;
+    if (homeRuns == 0 && innings < 50) homeRuns = 10;
+    if (strikeouts == 0) strikeouts = 100;
+    if (walks < 0) walks = 0;
+    if (walks == 0) walks = 80;
+    Store(block.m_homeRuns, homeRuns);
+    Store(block.m_strikeouts, strikeouts);
+    Store(block.m_walks, walks);
+}
+
+void MeasuredSeasonPitching(CPlayer* p) {
+    CPitchingLine& overall = p->m_pitchingRatings[CPlayer::RATINGS_OVERALL];
+    CPitchingLine& left = p->m_pitchingRatings[CPlayer::RATINGS_VS_LEFT];
+    CPitchingLine& right = p->m_pitchingRatings[CPlayer::RATINGS_VS_RIGHT];
+    MeasuredSplitPitching(p, p->m_referencePitchingVsLeft, left);
+    MeasuredSplitPitching(p, p->m_referencePitchingVsRight, right);
+    if (left.m_hitBatsmen == 0) left.m_hitBatsmen = 4;
+    if (left.m_wildPitches == 0) left.m_wildPitches = 4;
+    if (left.m_balks == 0) left.m_balks = 1;
+    for (CPitchingLine* block : {&overall, &right}) {
+        block->m_hitBatsmen = left.m_hitBatsmen;
+        block->m_wildPitches = left.m_wildPitches;
+        block->m_balks = left.m_balks;
+    }
+    // The overall block is what his levels and grades are read from: a
+    // pitcher imported without one would rate as the best there is. Unless
+    // the rookie import set it from his career, it is the splits' mix.
+    if (overall.m_averageAgainst == 0.0) {
+        overall.m_averageAgainst = (left.m_averageAgainst + 2 * right.m_averageAgainst) / 3;
+        Store(overall.m_doubles, OverallOf(left.m_doubles, right.m_doubles));
+        Store(overall.m_triples, OverallOf(left.m_triples, right.m_triples));
+        Store(overall.m_homeRuns, OverallOf(left.m_homeRuns, right.m_homeRuns));
+        Store(overall.m_walks, OverallOf(left.m_walks, right.m_walks));
+        Store(overall.m_strikeouts, OverallOf(left.m_strikeouts, right.m_strikeouts));
+    }
+}
+
+// ---- Secondary ratings ------------------------------------------------------
+
+void PitcherSecondaryRatings(CPlayer* p) {
+    const CSeasonPitching& s = p->m_referencePitching;
+    const int games = s.m_games;
+    const int starts = s.m_gamesStarted;
+    const int innings = s.m_innings;
+    p->m_mostWalksAllowedInGame = static_cast<uint8_t>(RandomInt(3) + 5);
+    p->m_mostHitsInGame = 2;
+    p->m_mostRunsInGame = 2;
+    p->m_mostHomeRunsInGame = 1;
+    p->m_mostRbiInGame = 2;
+    p->m_careerLongestHittingStreak = 5;
+    p->m_careerLongestWinningStreak = static_cast<uint8_t>(RandomInt(2) + 5);
+    p->m_careerLongestLosingStreak = static_cast<uint8_t>(RandomInt(2) + 5);
+    p->m_position = 1;
+
+    if (games > 0)
+        p->m_pitcherRole = static_cast<double>(starts) / games > 0.4 ? 1 : s.m_saves > 10 ? 3 : 2;
+    else
+        p->m_pitcherRole = 2;
+    const bool starter = p->m_pitcherRole == 1;
+    if ((starter && starts > 9) || (!starter && innings > 24)) p->m_realLifeRegular = 1;
+
+    p->m_mostStrikeoutsInGame = static_cast<uint8_t>(starter ? RandomInt(4) + 7 : RandomInt(2) + 3);
+    p->m_mostHitsAllowedInGame = static_cast<uint8_t>(RandomInt(3) + 10);
+    p->TakeRolloverSnapshots();
+
+    p->m_groundballPct = 57;
+    p->m_holdRunners = 3;
+    if (p->m_throws == 'L' && CoinFlip()) ++p->m_holdRunners;
+    if (p->m_throws == 'R' && CoinFlip()) ++p->m_holdRunners;
+
+    if (starter) {
+        // Relief appearances count as one inning each.
+        const double perStart = starts > 0 ? static_cast<double>(innings - games + starts) / starts : 0;
+        p->m_referencePitching.m_reserved216 = perStart;
+        if (games - starts > 0) p->m_relieverStamina = 3;
+        p->m_starterStamina = perStart < 5.0 ? 1 : perStart <= 5.5 ? 2 : perStart < 6.5 ? 3 : perStart < 7.3 ? 4 : 5;
+    } else {
+        p->m_relieverStamina = 2;
+        if (innings > 0) {
+            // Innings without a game counted count as a long outing.
+            const double perGame = games > 0 ? static_cast<double>(innings) / games : 1e9;
+            p->m_relieverStamina = perGame < 0.8 ? 1 : perGame < 1.0 ? 2 : perGame < 1.3 ? 3 : perGame < 1.8 ? 4 : 5;
+        }
+        if (starts > 0) p->m_starterStamina = 1;
+    }
+
+    p->m_speed = 1;
+    p->m_stealing = 1;
+    p->m_buntForHit = 1;
+    const int sacrifices = p->m_referenceBatting.m_sacrificeHits;
+    p->m_sacrificeBunt = sacrifices > 10 ? 5 : sacrifices > 6 ? 4 : sacrifices > 3 ? 3 : 2;
+}
+
+void BatterSecondaryRatings(CPlayer* p) {
+    const CSeasonBatting& s = p->m_referenceBatting;
+    const double average = p->m_battingRatings[CPlayer::RATINGS_OVERALL].m_average;
+    const int age = p->m_age;
+    if (average > .310 && age > 23)
+        p->m_mostHitsInGame = static_cast<uint8_t>(RandomInt(2) + 3);
+    else if (average > .270 && age > 25)
+        p->m_mostHitsInGame = 4;
+    else
+        p->m_mostHitsInGame = 3;
+    int rbi = RandomInt(2) + 2;
+    if (s.m_rbi > 80) rbi = RandomInt(2) + 3;
+    if (s.m_rbi > 100) rbi = RandomInt(2) + 4;
+    if (s.m_rbi > 110) rbi = RandomInt(4) + 4;
+    p->m_mostRbiInGame = static_cast<uint8_t>(rbi);
+    int homeRuns = 1;
+    if (s.m_homeRuns > 20) homeRuns = 2;
+    if (s.m_homeRuns > 30) homeRuns = RandomInt(2) + 1;
+    if (s.m_homeRuns > 40) homeRuns = 3;
+    p->m_mostHomeRunsInGame = static_cast<uint8_t>(homeRuns);
+    p->m_mostStrikeoutsInGame = 3;
+    p->m_mostRunsInGame = static_cast<uint8_t>(RandomInt(2) + 2);
+    p->m_careerLongestHittingStreak = static_cast<uint8_t>(RandomInt(4) + 8);
+    p->TakeRolloverSnapshots();
+
+    if (p->m_position == 2) {
+        p->m_catcherArm = 3;
+        p->m_passedBalls = 4;
+    } else if (p->m_position > 6) {
+        p->m_outfieldArm = static_cast<uint8_t>(RandomInt(5));
+    }
+    if (s.m_plateAppearances >= 300) p->m_realLifeRegular = 1;
+    p->m_sacrificeBunt = s.m_sacrificeHits > 10 ? 5 : s.m_sacrificeHits > 6 ? 4 : 3;
+
+    // Steals per 550 at-bats; steals without an at-bat (a pinch runner) are
+    // the fastest there is.
+    const double steals = s.m_atBats > 0 ? static_cast<double>(s.m_stolenBases) * 550 / s.m_atBats : s.m_stolenBases > 0 ? 1e9 : 0;
+    p->m_speed = steals > 40 ? 5 : steals > 25 ? 4 : steals > 12 ? 3 : steals > 5 ? 2 : 1;
+    p->m_stealing = 1;
+    if (s.m_stolenBases > 2) {
+        const double rate = static_cast<double>(s.m_stolenBases) / (s.m_stolenBases + s.m_caughtStealing);
+        p->m_stealing = rate > 0.85 ? 5 : rate > 0.7 ? 4 : rate > 0.6 ? 3 : rate >= 0.5 ? 2 : 1;
+    }
+    p->m_buntForHit = 1;
+    if (p->m_speed > 3) p->m_buntForHit = static_cast<uint8_t>(CoinFlip() ? RandomInt(2) + 3 : RandomInt(2) + 1);
+}
+
+}  // namespace
+
+void DeriveRatingsFromStats(CPlayer* p) {
+    if (p->m_referenceBatting.m_atBats < 30)
+        SmallSeasonBatting(p);
+    else
+        MeasuredSeasonBatting(p);
+
+    if (!p->m_isPitcher)
+        SetPitchingBlocks(p, .400, 50, 10, 40, 130, 20);
+    else if (p->m_referencePitching.m_innings < 20)
+        SmallSeasonPitching(p);
+    else
+        MeasuredSeasonPitching(p);
+}
+
+void DeriveSecondaryRatingsFromStats(CPlayer* p, uint8_t spreadOutfielders) {
+    p->m_injuryProneness = 1;
+    p->m_realLifeRegular = 0;
+    if (p->m_isPitcher)
+        PitcherSecondaryRatings(p);
+    else
+        BatterSecondaryRatings(p);
+
+    const int position = p->m_position;
+    if (position >= 0 && position < 7) {
+        p->m_positionRatings[position] = static_cast<uint8_t>(RandomInt(5));
+        p->m_positionFieldingPct[position] = p->m_referenceFielding[position].m_fieldingPct;
+    }
+    if (spreadOutfielders == 1 && position == 8) {
+        const int given = g_nextOutfieldPosition >= 7 && g_nextOutfieldPosition <= 9 ? g_nextOutfieldPosition : 7;
+        p->m_position = static_cast<int16_t>(given);
+        g_nextOutfieldPosition = given == 9 ? 7 : given + 1;
+        p->m_positionFieldingPct[given] = p->m_referenceFielding[8].m_fieldingPct;
+        for (int outfield = 7; outfield <= 9; ++outfield) p->m_positionRatings[outfield] = static_cast<uint8_t>(RandomInt(5));
+    }
+    p->m_uniformNumber = static_cast<int16_t>(RandomInt(99));
+}

@@ -1,0 +1,388 @@
+#include "setup/RealStatistics.h"
+
+#include <cstring>
+#include <limits>
+
+#include "data/League.h"
+#include "data/Player.h"
+#include "setup/StatsDatabase.h"
+#include "ui/helpers/Helpers.h"
+
+namespace {
+
+// ---- Storing numbers read from the database ---------------------------
+
+// A count into a field of any width: beyond the field it stops at the
+// field's largest value, below 0 at 0.
+template <class T>
+void Store(T& field, long long value) {
+    const long long maximum = std::numeric_limits<T>::max();
+    field = static_cast<T>(value < 0 ? 0 : value > maximum ? maximum : value);
+}
+
+template <class T>
+void Add(T& field, const CString& text) {
+    AddSaturating(field, ImportCount(text));
+}
+
+// Innings as the database writes them ("201.333"): the last digit gives the
+// thirds (3 one, 6 two), the text before the last three characters the whole
+// innings. Three thirds make one more inning.
+template <class W, class T>
+void AddInnings(W& innings, T& thirds, const CString& text) {
+    if (text.IsEmpty()) return;
+    int addedThirds = static_cast<int>(thirds);
+    const char last = text[text.GetLength() - 1];
+    if (last == '3') addedThirds += 1;
+    if (last == '6') addedThirds += 2;
+    if (addedThirds > 2) {
+        AddSaturating(innings, 1);
+        addedThirds -= 3;
+    }
+    thirds = static_cast<T>(addedThirds);
+    if (text.GetLength() > 3) AddSaturating(innings, ImportCount(text.Left(text.GetLength() - 3)));
+}
+
+// ---- The scan of a list ---------------------------------------------------
+
+// Calls visit(fields) for each line of the player, in file order. The ID is
+// compared without regard to case; an empty ID matches no line.
+template <class Visit>
+void ForEachLineOf(const CImportLineArray& lines, const CString& id, Visit visit) {
+    if (id.IsEmpty()) return;
+    for (int i = 0; i < lines.GetSize(); ++i) {
+        const CString& text = lines[i]->m_text;
+        if (!ImportFieldIsNoCase(text, 1, id)) continue;
+        if (!visit(ImportFields(text))) return;
+    }
+}
+
+// Field n of a split line; empty past its end.
+const CString& Column(const std::vector<CString>& fields, int n) {
+    static const CString kEmpty;
+    return n < static_cast<int>(fields.size()) ? fields[n] : kEmpty;
+}
+
+// ---- History rows -----------------------------------------------------------
+
+// The rows a scan fills, oldest season first: a new row opens whenever a
+// line's year differs from the previous line's. The import keeps the latest
+// 25 seasons (a 26th drops the oldest); the rookie import keeps his first 25.
+template <class Row>
+class CHistoryRows {
+public:
+    enum Overflow { KEEP_LATEST, KEEP_FIRST };
+    CHistoryRows(Row (&rows)[CPlayer::HISTORY_ROWS], Overflow overflow) : m_rows(rows), m_overflow(overflow) {}
+
+    // The row of a line of this year; nullptr when the rows are full and the
+    // first seasons are kept.
+    Row* RowFor(int year) {
+        if (m_index >= 0 && year == m_year) return &m_rows[m_index];
+        if (m_index == CPlayer::HISTORY_ROWS - 1) {
+            if (m_overflow == KEEP_FIRST) return nullptr;
+            for (int i = 1; i < CPlayer::HISTORY_ROWS; ++i) m_rows[i - 1] = m_rows[i];
+            m_rows[m_index].Clear();
+        } else {
+            ++m_index;
+        }
+        m_year = year;
+        Store(m_rows[m_index].m_year, year);
+        return &m_rows[m_index];
+    }
+
+private:
+    Row (&m_rows)[CPlayer::HISTORY_ROWS];
+    Overflow m_overflow;
+    int m_index = -1;
+    int m_year = 0;
+};
+
+// The row's team text: what it held, a blank and the line's team code
+// upper-cased, cut to the field.
+void AppendTeamCode(char (&teams)[15], const CString& code) {
+    CString text(teams, static_cast<int>(strnlen(teams, sizeof teams)));
+    CString upper = code;
+    upper.MakeUpper();
+    text += " ";
+    text += upper;
+    CopyToField(text, teams, sizeof teams);
+}
+
+template <class Row>
+int FilledRows(const Row (&rows)[CPlayer::HISTORY_ROWS]) {
+    int count = 0;
+    for (const Row& row : rows) count += !row.IsEmpty();
+    return count;
+}
+
+// ---- Batting --------------------------------------------------------------
+
+// The columns a history row and the reference season both keep.
+template <class Block>
+void AddBattingCounts(Block& b, const std::vector<CString>& f) {
+    Add(b.m_games, Column(f, 5));
+    Add(b.m_atBats, Column(f, 6));
+    Add(b.m_runs, Column(f, 7));
+    Add(b.m_hits, Column(f, 8));
+    Add(b.m_totalBases, Column(f, 9));
+    Add(b.m_doubles, Column(f, 10));
+    Add(b.m_triples, Column(f, 11));
+    Add(b.m_homeRuns, Column(f, 12));
+    Add(b.m_rbi, Column(f, 13));
+    Add(b.m_stolenBases, Column(f, 16));
+    Add(b.m_caughtStealing, Column(f, 17));
+    Add(b.m_walks, Column(f, 18));
+    Add(b.m_strikeouts, Column(f, 21));
+}
+
+void AddBattingHistory(CBattingHistoryRow& row, const std::vector<CString>& f) {
+    AddBattingCounts(row, f);
+    if (row.m_atBats > 0) {
+        row.m_average = static_cast<double>(row.m_hits) / row.m_atBats;
+        row.m_sluggingPct = static_cast<double>(row.m_totalBases) / row.m_atBats;
+        row.m_onBasePct = static_cast<double>(row.m_hits + row.m_walks) / (row.m_atBats + row.m_walks);
+    }
+    AppendTeamCode(row.m_teams, Column(f, 3));
+}
+
+void AddReferenceBatting(CSeasonBatting& s, const std::vector<CString>& f) {
+    AddBattingCounts(s, f);
+    Add(s.m_sacrificeHits, Column(f, 14));
+    Add(s.m_sacrificeFlies, Column(f, 15));
+    Add(s.m_intentionalWalks, Column(f, 19));
+    Add(s.m_hitByPitch, Column(f, 20));
+    Store(s.m_plateAppearances, static_cast<long long>(s.m_atBats) + s.m_walks + s.m_hitByPitch);
+}
+
+// The position column: empty means designated hitter; otherwise one leading
+// "/" and then one leading "*" are dropped and the first letter left names
+// the position (0 for a letter of no position). Nothing left: no change.
+void ReadPositionColumn(CPlayer* p, const CString& column) {
+    if (column.IsEmpty()) {
+        p->m_position = 10;
+        return;
+    }
+    CString text = column;
+    if (text[0] == '/') text.Delete(0);
+    if (!text.IsEmpty() && text[0] == '*') text.Delete(0);
+    if (!text.IsEmpty()) p->m_position = static_cast<int16_t>(PositionLetterCode(text.Left(1)));
+}
+
+// value / total x share, rounded: a season count scaled to a split's share.
+int ShareOf(int value, int total, int share) { return RoundHalfUp(static_cast<double>(value) / total * share); }
+
+// A season's counts shared out to its splits against left- and right-handed
+// opponents: a third of the at-bats to left-handers, two thirds to
+// right-handers (so the two always add up), each count in proportion.
+template <class Season, class Line>
+void ShareOutSplits(const Season& s, int atBats, Line& vsRight, Line& vsLeft, uint16_t Line::*splitAtBats,
+                    uint16_t Line::*appearances) {
+    Line* splits[2] = {&vsRight, &vsLeft};
+    const int shares[2] = {RoundHalfUp(atBats / 3.0 + atBats / 3.0), RoundHalfUp(atBats / 3.0)};
+    for (int i = 0; i < 2; ++i) {
+        Line& line = *splits[i];
+        const int share = shares[i];
+        Store(line.*splitAtBats, share);
+        Store(line.m_homeRuns, ShareOf(s.m_homeRuns, atBats, share));
+        Store(line.m_doubles, ShareOf(s.m_doubles, atBats, share));
+        Store(line.m_triples, ShareOf(s.m_triples, atBats, share));
+        Store(line.m_walks, ShareOf(s.m_walks, atBats, share));
+        Store(line.m_strikeouts, ShareOf(s.m_strikeouts, atBats, share));
+        Store(line.m_hits, ShareOf(s.m_hits, atBats, share));
+        Store(line.*appearances, static_cast<long long>(line.*splitAtBats) + line.m_walks);
+    }
+}
+
+void DeriveBattingSplits(CPlayer* p) {
+    const CSeasonBatting& s = p->m_referenceBatting;
+    if (s.m_atBats > 0)
+        ShareOutSplits(s, s.m_atBats, p->m_referenceBattingVsRight, p->m_referenceBattingVsLeft, &CBattingLine::m_atBats,
+                       &CBattingLine::m_plateAppearances);
+    p->UpdateBattingRates();
+}
+
+// ---- Pitching -------------------------------------------------------------
+
+// The columns a history row and the reference season both keep.
+template <class Block>
+void AddPitchingCounts(Block& b, const std::vector<CString>& f) {
+    Add(b.m_wins, Column(f, 5));
+    Add(b.m_losses, Column(f, 6));
+    Add(b.m_games, Column(f, 7));
+    Add(b.m_completeGames, Column(f, 9));
+    Add(b.m_shutouts, Column(f, 10));
+    Add(b.m_saves, Column(f, 11));
+    AddInnings(b.m_innings, b.m_thirds, Column(f, 12));
+    Add(b.m_hits, Column(f, 13));
+    Add(b.m_earnedRuns, Column(f, 14));
+    Add(b.m_homeRuns, Column(f, 15));
+    Add(b.m_walks, Column(f, 16));
+    Add(b.m_strikeouts, Column(f, 17));
+}
+
+void AddPitchingHistory(CPitchingHistoryRow& row, const std::vector<CString>& f) {
+    AddPitchingCounts(row, f);
+    if (row.m_innings + row.m_thirds > 0) row.m_era = row.m_earnedRuns * 9 / (row.m_innings + row.m_thirds * 0.333333);
+    AppendTeamCode(row.m_teams, Column(f, 3));
+}
+
+void AddReferencePitching(CSeasonPitching& s, const std::vector<CString>& f) {
+    AddPitchingCounts(s, f);
+    Add(s.m_gamesStarted, Column(f, 8));
+    Store(s.m_atBatsAgainst, 3LL * s.m_innings + s.m_thirds + s.m_hits);
+    Store(s.m_battersFaced, static_cast<long long>(s.m_atBatsAgainst) + s.m_walks + s.m_hitBatsmen);
+}
+
+// Pitcher or not, and his role, once his pitching is read.
+void DecidePitcher(CPlayer* p, bool setExperience) {
+    const CSeasonPitching& s = p->m_referencePitching;
+    if (s.m_atBatsAgainst > p->m_referenceBatting.m_atBats) {
+        p->m_isPitcher = 1;
+        p->m_position = 1;
+    }
+    if (!p->m_isPitcher) return;
+    if (setExperience) p->m_experience = static_cast<int16_t>(FilledRows(p->m_pitchingHistory));
+    if (s.m_saves >= 15)
+        p->m_pitcherRole = 3;
+    else if (s.m_gamesStarted > s.m_games - s.m_gamesStarted)
+        p->m_pitcherRole = 1;
+    else
+        p->m_pitcherRole = 2;
+}
+
+// Split lines an import already has are kept.
+void DerivePitchingSplits(CPlayer* p) {
+    const CSeasonPitching& s = p->m_referencePitching;
+    if (s.m_atBatsAgainst > 0 && p->m_referencePitchingVsLeft.m_battersFaced == 0 && p->m_referencePitchingVsRight.m_battersFaced == 0)
+        ShareOutSplits(s, s.m_atBatsAgainst, p->m_referencePitchingVsRight, p->m_referencePitchingVsLeft,
+                       &CPitchingLine::m_atBatsAgainst, &CPitchingLine::m_battersFaced);
+    p->UpdateRealLifePitchingRates();
+}
+
+// ---- Fielding ---------------------------------------------------------------
+
+void ParseFielding(int year, const CString& id, CPlayer* p, bool raiseSmallSamples) {
+    ForEachLineOf(g_importFieldingLines, id, [&](const std::vector<CString>& f) {
+        if (ImportInt(Column(f, 3)) != year) return true;
+        const int position = FieldingPositionCode(Column(f, 2));
+        CFieldingLine& line = p->m_referenceFielding[position];
+        Add(line.m_games, Column(f, 6));
+        Add(line.m_putouts, Column(f, 7));
+        Add(line.m_assists, Column(f, 8));
+        Add(line.m_errors, Column(f, 9));
+        Add(line.m_doublePlays, Column(f, 10));
+        const int chances = line.m_putouts + line.m_assists + line.m_errors;
+        Store(line.m_totalChances, chances);
+        if (chances > 0) {
+            line.m_fieldingPct = static_cast<double>(chances - line.m_errors) / chances;
+            p->m_positionFieldingPct[position] = line.m_fieldingPct;
+            if (raiseSmallSamples && line.m_games < 30 && line.m_fieldingPct < 0.9) p->m_positionFieldingPct[position] = 0.9;
+        }
+        return true;
+    });
+    for (int position = 1; position <= 9; ++position)
+        if (p->m_positionFieldingPct[position] == 0.0) p->m_positionFieldingPct[position] = 0.93;
+}
+
+// A career rate per 550 at-bats, truncated, plus a random part.
+int Per550(int count, int atBats) { return SaturatingInt(static_cast<double>(count) / atBats * 550); }
+
+}  // namespace
+
+// ---- The import family ----------------------------------------------------
+
+void ParseFieldingLines(int year, const CString& id, CPlayer* player) { ParseFielding(year, id, player, true); }
+
+void ParseBattingLines(int year, const CString& id, CPlayer* player) {
+    CHistoryRows<CBattingHistoryRow> rows(player->m_battingHistory, CHistoryRows<CBattingHistoryRow>::KEEP_LATEST);
+    ForEachLineOf(g_importBattingLines, id, [&](const std::vector<CString>& f) {
+        const int lineYear = ImportInt(Column(f, 2));
+        if (lineYear < year) {
+            AddBattingHistory(*rows.RowFor(lineYear), f);
+        } else if (lineYear == year) {
+            AddReferenceBatting(player->m_referenceBatting, f);
+            ReadPositionColumn(player, Column(f, 22));
+        }
+        return true;
+    });
+    if (!player->m_isPitcher) player->m_experience = static_cast<int16_t>(FilledRows(player->m_battingHistory));
+    DeriveBattingSplits(player);
+}
+
+void ParsePitchingLines(int year, const CString& id, CPlayer* player) {
+    CHistoryRows<CPitchingHistoryRow> rows(player->m_pitchingHistory, CHistoryRows<CPitchingHistoryRow>::KEEP_LATEST);
+    ForEachLineOf(g_importPitchingLines, id, [&](const std::vector<CString>& f) {
+        const int lineYear = ImportInt(Column(f, 2));
+        if (lineYear < year)
+            AddPitchingHistory(*rows.RowFor(lineYear), f);
+        else if (lineYear == year)
+            AddReferencePitching(player->m_referencePitching, f);
+        return true;
+    });
+    DecidePitcher(player, true);
+    DerivePitchingSplits(player);
+}
+
+// ---- The rookie family ----------------------------------------------------
+
+void ParseRookieFieldingLines(const CString& id, CPlayer* player) { ParseFielding(g_league->m_year, id, player, false); }
+
+void ParseRookieBattingLines(const CString& id, CPlayer* player) {
+    const int year = g_league->m_year;
+    CHistoryRows<CBattingHistoryRow> rows(player->m_battingHistory, CHistoryRows<CBattingHistoryRow>::KEEP_FIRST);
+    ForEachLineOf(g_importBattingLines, id, [&](const std::vector<CString>& f) {
+        const int lineYear = ImportInt(Column(f, 2));
+        CBattingHistoryRow* row = rows.RowFor(lineYear);
+        if (!row) return false;
+        AddBattingHistory(*row, f);
+        if (lineYear == year) AddReferenceBatting(player->m_referenceBatting, f);
+        if (player->m_position == 0) ReadPositionColumn(player, Column(f, 22));
+        return true;
+    });
+    const int atBats = player->CareerAtBats();
+    if (atBats > 0) {
+        CBattingLine& overall = player->m_battingRatings[CPlayer::RATINGS_OVERALL];
+        overall.m_average = static_cast<double>(player->CareerHits()) / atBats + RandomInt(10) / 1000.0;
+        Store(overall.m_doubles, Per550(player->CareerDoubles(), atBats) + RandomInt(3));
+        Store(overall.m_triples, Per550(player->CareerTriples(), atBats));
+        Store(overall.m_homeRuns, Per550(player->CareerHomeRuns(), atBats) + RandomInt(3));
+        Store(overall.m_walks, Per550(player->CareerWalks(), atBats) + RandomInt(10));
+        Store(overall.m_strikeouts, Per550(player->CareerStrikeouts(), atBats));
+        player->ComputeRatingLevels();
+        for (uint8_t& level : player->m_pitchingLevels) level = 1;
+    }
+    DeriveBattingSplits(player);
+}
+
+void ParseRookiePitchingLines(const CString& id, CPlayer* player) {
+    const int year = g_league->m_year;
+    CHistoryRows<CPitchingHistoryRow> rows(player->m_pitchingHistory, CHistoryRows<CPitchingHistoryRow>::KEEP_FIRST);
+    ForEachLineOf(g_importPitchingLines, id, [&](const std::vector<CString>& f) {
+        const int lineYear = ImportInt(Column(f, 2));
+        CPitchingHistoryRow* row = rows.RowFor(lineYear);
+        if (!row) return false;
+        AddPitchingHistory(*row, f);
+        if (lineYear == year) AddReferencePitching(player->m_referencePitching, f);
+        return true;
+    });
+    DecidePitcher(player, false);
+    const int atBatsAgainst = player->CareerOpponentAtBats();
+    if (atBatsAgainst > 0) {
+        CPitchingLine& overall = player->m_pitchingRatings[CPlayer::RATINGS_OVERALL];
+        overall.m_averageAgainst = static_cast<double>(player->CareerHitsAllowed()) / atBatsAgainst - RandomInt(10) / 1000.0;
+        overall.m_doubles = 23;
+        overall.m_triples = 5;
+        int homeRuns = Per550(player->CareerHomeRunsAllowed(), atBatsAgainst);
+        if (homeRuns > 3) homeRuns -= RandomInt(3);
+        Store(overall.m_homeRuns, homeRuns);
+        int walks = Per550(player->CareerWalksAllowed(), atBatsAgainst);
+        if (walks > 10) walks -= RandomInt(10);
+        Store(overall.m_walks, walks);
+        Store(overall.m_strikeouts, Per550(player->CareerPitchingStrikeouts(), atBatsAgainst));
+        player->ComputeRatingLevels();
+        if (player->m_isPitcher && player->CareerAtBats() < 100)
+            for (uint8_t& level : player->m_battingLevels)
+                if (level > 3) level = 3;
+    }
+    DerivePitchingSplits(player);
+}

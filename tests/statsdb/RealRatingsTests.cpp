@@ -1,0 +1,268 @@
+#include <memory>
+
+#include "data/Player.h"
+#include "platform/crt/Random.h"
+#include "setup/RealRatings.h"
+#include "setup/RealStatistics.h"
+#include "tests/statsdb/StatsDbSupport.h"
+#include "ui/helpers/Helpers.h"
+
+namespace {
+
+using Player = std::unique_ptr<CPlayer>;
+
+Player Batter(int atBats, int vsLeftAtBats, double vsLeft, double vsRight) {
+    Player p = std::make_unique<CPlayer>();
+    p->m_referenceBatting.m_atBats = static_cast<uint16_t>(atBats);
+    p->m_referenceBattingVsLeft.m_atBats = static_cast<uint16_t>(vsLeftAtBats);
+    p->m_referenceBattingVsRight.m_atBats = static_cast<uint16_t>(atBats - vsLeftAtBats);
+    p->m_referenceBattingVsLeft.m_average = vsLeft;
+    p->m_referenceBattingVsRight.m_average = vsRight;
+    return p;
+}
+
+// A player read from one batting line and one pitching line of 1961.
+Player FromLines(const char* batting, const char* pitching) {
+    EmptyImportLines();
+    if (*batting) AddLines(g_importBattingLines, {batting});
+    if (*pitching) AddLines(g_importPitchingLines, {pitching});
+    Player p = std::make_unique<CPlayer>();
+    ParseBattingLines(1961, "x01", p.get());
+    ParsePitchingLines(1961, "x01", p.get());
+    EmptyImportLines();
+    return p;
+}
+
+const CBattingLine& Bat(const Player& p, int block) { return p->m_battingRatings[block]; }
+const CPitchingLine& Pitch(const Player& p, int block) { return p->m_pitchingRatings[block]; }
+
+enum { ALL = CPlayer::RATINGS_OVERALL, LEFT = CPlayer::RATINGS_VS_LEFT, RIGHT = CPlayer::RATINGS_VS_RIGHT };
+
+class RealRatings : public ::testing::Test {
+protected:
+    void SetUp() override { CrtSrand(11); }
+};
+
+TEST_F(RealRatings, BattingAveragesBySizeOfSeason) {
+    struct Case {
+        const char* what;
+        int atBats, vsLeftAtBats;
+        double vsLeft, vsRight;
+        bool pitcher;
+        double left, right, overall;  // expected; < 0 for a band checked below
+    } const cases[] = {
+        {"29 at-bats: steps", 29, 10, .250, .350, false, .240, .300, (2 * .300 + .240) / 3},
+        {"29 at-bats, a pitcher", 29, 10, .100, .200, true, .080, .050, (2 * .050 + .080) / 3},
+        {"90 at-bats, 60 against right", 90, 30, .320, .350, false, -1, .350, -1},
+        {"a pitcher's .350", 100, 33, .350, .350, true, .270, .270, .350},
+        {"over .450", 300, 100, .500, .460, false, .450, .450, .450},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Player p = Batter(c.atBats, c.vsLeftAtBats, c.vsLeft, c.vsRight);
+        p->m_isPitcher = c.pitcher;
+        DeriveRatingsFromStats(p.get());
+        if (c.left >= 0) {
+            EXPECT_NEAR(Bat(p, LEFT).m_average, c.left, 1e-12);
+        }
+        if (c.right >= 0) {
+            EXPECT_NEAR(Bat(p, RIGHT).m_average, c.right, 1e-12);
+        }
+        if (c.overall >= 0) {
+            EXPECT_NEAR(Bat(p, ALL).m_average, c.overall, 1e-12);
+        }
+    }
+    // Fewer than 40 at-bats against left-handers: drawn again in a band.
+    for (int seed = 1; seed <= 20; ++seed) {
+        CrtSrand(seed);
+        Player p = Batter(90, 30, .320, .350);
+        DeriveRatingsFromStats(p.get());
+        EXPECT_GE(Bat(p, LEFT).m_average, .281 - 1e-12);
+        EXPECT_LE(Bat(p, LEFT).m_average, .300 + 1e-12);
+    }
+}
+
+TEST_F(RealRatings, CountsPer550AtBatsWithCapsAndFloors) {
+    // 600 at-bats (200 / 400), 6 HBP; 3 doubles in a 15 at-bat split would be no measure.
+    Player p = Batter(600, 200, .250, .280);
+    p->m_referenceBatting.m_hitByPitch = 6;
+    p->m_referenceBattingVsLeft.m_doubles = 16;    // 44
+    p->m_referenceBattingVsRight.m_doubles = 60;   // 82.5: over the cap of 50
+    p->m_referenceBattingVsLeft.m_homeRuns = 0;    // 0: the floor, 1
+    p->m_referenceBattingVsRight.m_homeRuns = 8;   // 11
+    p->m_referenceBattingVsLeft.m_strikeouts = 50;  // 137.5 -> 138
+    p->m_referenceBattingVsRight.m_strikeouts = 150;  // 206: over 160
+    DeriveRatingsFromStats(p.get());
+    EXPECT_EQ(Bat(p, LEFT).m_doubles, 44);
+    EXPECT_EQ(Bat(p, RIGHT).m_doubles, 50);
+    EXPECT_EQ(Bat(p, ALL).m_doubles, 48);
+    EXPECT_EQ(Bat(p, LEFT).m_homeRuns, 1);
+    EXPECT_EQ(Bat(p, RIGHT).m_homeRuns, 11);
+    EXPECT_EQ(Bat(p, ALL).m_homeRuns, 8);
+    EXPECT_EQ(Bat(p, LEFT).m_strikeouts, 138);
+    EXPECT_EQ(Bat(p, RIGHT).m_strikeouts, 160);
+    EXPECT_EQ(Bat(p, LEFT).m_triples, 1);
+    for (int block : {ALL, LEFT, RIGHT}) EXPECT_EQ(Bat(p, block).m_hitByPitch, 6);
+    for (int block : {LEFT, RIGHT}) EXPECT_EQ(Bat(p, block).m_walks, 30);
+
+    Player small = Batter(60, 15, .250, .250);
+    small->m_referenceBattingVsLeft.m_doubles = 3;
+    DeriveRatingsFromStats(small.get());
+    EXPECT_EQ(Bat(small, LEFT).m_doubles, 10);
+
+    Player plunked = Batter(500, 167, .250, .250);
+    plunked->m_referenceBatting.m_hitByPitch = 30;
+    DeriveRatingsFromStats(plunked.get());
+    for (int block : {ALL, LEFT, RIGHT}) EXPECT_EQ(Bat(plunked, block).m_hitByPitch, 30);
+}
+
+TEST_F(RealRatings, WalksLeaveOutTheIntentionalOnesButNeverGoBelowNothing) {
+    struct Case {
+        const char* what;
+        int walks, intentional, vsLeftWalks, vsRightWalks;
+        int left, right;
+    } const cases[] = {
+        {"intentional walks equal to walks", 12, 12, 4, 8, 30, 30},
+        {"more intentional walks than a split's walks", 60, 50, 5, 55, 30, 54},
+        {"ordinary", 60, 6, 20, 40, 90, 90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Player p = Batter(330, 110, .250, .250);
+        p->m_referenceBatting.m_walks = static_cast<uint8_t>(c.walks);
+        p->m_referenceBatting.m_intentionalWalks = static_cast<uint8_t>(c.intentional);
+        p->m_referenceBattingVsLeft.m_walks = static_cast<uint8_t>(c.vsLeftWalks);
+        p->m_referenceBattingVsRight.m_walks = static_cast<uint8_t>(c.vsRightWalks);
+        DeriveRatingsFromStats(p.get());
+        EXPECT_EQ(Bat(p, LEFT).m_walks, c.left);
+        EXPECT_EQ(Bat(p, RIGHT).m_walks, c.right);
+    }
+}
+
+TEST_F(RealRatings, PitchingBlocksBySizeOfSeason) {
+    // Case A: 19 innings, a band.
+    Player few = FromLines("", "1,x01,1961,NY,A,1,2,10,2,0,0,0,19.000,22,12,3,9,10");
+    ASSERT_EQ(few->m_isPitcher, 1);
+    DeriveRatingsFromStats(few.get());
+    for (int block : {ALL, LEFT, RIGHT}) {
+        EXPECT_GE(Pitch(few, block).m_averageAgainst, .281 - 1e-12);
+        EXPECT_LE(Pitch(few, block).m_averageAgainst, .380 + 1e-12);
+        EXPECT_EQ(Pitch(few, block).m_doubles, 30);
+        EXPECT_EQ(Pitch(few, block).m_averageAgainst, Pitch(few, ALL).m_averageAgainst);
+    }
+
+    // Case B: 20 innings and more, from his splits, and an overall block
+    // that his levels are read from.
+    Player measured = FromLines("", "1,x01,1961,NY,A,14,12,32,30,8,2,0,200.000,195,88,19,66,120");
+    DeriveRatingsFromStats(measured.get());
+    const CPitchingLine& right = Pitch(measured, RIGHT);
+    const CPitchingLine& left = Pitch(measured, LEFT);
+    EXPECT_NEAR(right.m_averageAgainst, measured->m_referencePitchingVsRight.m_averageAgainst, 1e-12);
+    EXPECT_EQ(right.m_doubles, 26);
+    EXPECT_EQ(right.m_homeRuns, RoundHalfUp(measured->m_referencePitchingVsRight.m_homeRuns * 550.0 / measured->m_referencePitchingVsRight.m_atBatsAgainst));
+    EXPECT_EQ(left.m_hitBatsmen, 4);
+    EXPECT_EQ(left.m_wildPitches, 4);
+    EXPECT_EQ(left.m_balks, 1);
+    EXPECT_EQ(right.m_balks, 1);
+    const CPitchingLine& overall = Pitch(measured, ALL);
+    EXPECT_NEAR(overall.m_averageAgainst, (left.m_averageAgainst + 2 * right.m_averageAgainst) / 3, 1e-12);
+    EXPECT_GT(overall.m_strikeouts, 0);
+    EXPECT_GT(overall.m_walks, 0);
+    EXPECT_EQ(overall.m_hitBatsmen, 4);
+    measured->ComputeRatingLevels();
+    for (uint8_t level : measured->m_pitchingLevels) {
+        EXPECT_GE(level, 1);
+        EXPECT_LE(level, 5);
+    }
+
+    // Case C: a batter who never pitched.
+    Player batter = Batter(400, 133, .250, .250);
+    DeriveRatingsFromStats(batter.get());
+    for (int block : {ALL, LEFT, RIGHT}) {
+        EXPECT_DOUBLE_EQ(Pitch(batter, block).m_averageAgainst, .400);
+        EXPECT_EQ(Pitch(batter, block).m_walks, 130);
+        EXPECT_EQ(Pitch(batter, block).m_strikeouts, 20);
+    }
+}
+
+TEST_F(RealRatings, PitchersDurationsAndRoles) {
+    struct Case {
+        const char* what;
+        const char* pitching;
+        int role, starter, reliever;
+    } const cases[] = {
+        {"200 innings in 30 starts of 32 games", "1,x01,1961,NY,A,14,12,32,30,8,2,0,200.000,195,88,19,66,120", 1, 4, 3},
+        {"70 innings in 60 games", "1,x01,1961,NY,A,5,4,60,0,0,0,8,70.000,62,25,6,25,55", 2, 0, 3},
+        {"innings without a game", "1,x01,1961,NY,A,0,0,0,0,0,0,0,4.333,5,2,1,3,2", 2, 0, 5},
+        {"15 saves and many starts", "1,x01,1961,NY,A,8,6,40,25,3,0,15,150.000,140,60,14,50,100", 1, 2, 3},
+        {"12 saves in relief", "1,x01,1961,NY,A,3,3,50,1,0,0,12,60.000,50,20,5,20,50", 3, 1, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Player p = FromLines("", c.pitching);
+        DeriveRatingsFromStats(p.get());
+        DeriveSecondaryRatingsFromStats(p.get(), 1);
+        EXPECT_EQ(p->m_pitcherRole, c.role);
+        EXPECT_EQ(p->m_starterStamina, c.starter);
+        EXPECT_EQ(p->m_relieverStamina, c.reliever);
+        EXPECT_EQ(p->m_position, 1);
+        EXPECT_EQ(p->m_groundballPct, 57);
+        EXPECT_EQ(p->m_mostHitsInGame, 2);
+        EXPECT_EQ(p->m_gameBestsSnapshot[4], p->m_mostWalksAllowedInGame);
+        EXPECT_GE(p->m_uniformNumber, 1);
+    }
+    Player starter = FromLines("", cases[0].pitching);
+    DeriveSecondaryRatingsFromStats(starter.get(), 0);
+    EXPECT_NEAR(starter->m_referencePitching.m_reserved216, 6.6, 1e-12);
+    EXPECT_EQ(starter->m_realLifeRegular, 1);
+}
+
+TEST_F(RealRatings, BattersRunningAndFielding) {
+    struct Case {
+        const char* what;
+        int atBats, steals, caught;
+        int speed, stealing;
+    } const cases[] = {
+        {"40 steals, 10 caught in 500 at-bats", 500, 40, 10, 5, 4},
+        {"steals without an at-bat", 0, 6, 1, 5, 5},
+        {"neither", 0, 0, 0, 1, 1},
+        {"two steals", 500, 2, 0, 1, 1},
+        {"half caught", 550, 13, 13, 3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Player p = Batter(c.atBats, c.atBats / 3, .250, .250);
+        p->m_referenceBatting.m_stolenBases = static_cast<uint8_t>(c.steals);
+        p->m_referenceBatting.m_caughtStealing = static_cast<uint8_t>(c.caught);
+        p->m_position = 6;
+        p->m_referenceFielding[6].m_fieldingPct = .961;
+        DeriveRatingsFromStats(p.get());
+        DeriveSecondaryRatingsFromStats(p.get(), 1);
+        EXPECT_EQ(p->m_speed, c.speed);
+        EXPECT_EQ(p->m_stealing, c.stealing);
+        EXPECT_DOUBLE_EQ(p->m_positionFieldingPct[6], .961);
+        EXPECT_GE(p->m_positionRatings[6], 1);
+        EXPECT_EQ(p->m_position, 6);
+    }
+
+    // Outfielders of the general outfield letter go left, center, right in turn.
+    g_nextOutfieldPosition = 7;
+    const int expected[] = {7, 8, 9, 7};
+    for (int given : expected) {
+        Player p = Batter(400, 133, .250, .250);
+        p->m_position = 8;
+        p->m_referenceFielding[8].m_fieldingPct = .985;
+        DeriveSecondaryRatingsFromStats(p.get(), 1);
+        EXPECT_EQ(p->m_position, given);
+        EXPECT_DOUBLE_EQ(p->m_positionFieldingPct[given], .985);
+        for (int position = 7; position <= 9; ++position) EXPECT_GE(p->m_positionRatings[position], 1);
+    }
+    // Not in the single import.
+    Player single = Batter(400, 133, .250, .250);
+    single->m_position = 8;
+    DeriveSecondaryRatingsFromStats(single.get(), 0);
+    EXPECT_EQ(single->m_position, 8);
+    EXPECT_EQ(g_nextOutfieldPosition, 8);
+}
+
+}  // namespace

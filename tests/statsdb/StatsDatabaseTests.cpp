@@ -1,0 +1,156 @@
+#include <climits>
+#include <filesystem>
+#include <set>
+
+#include "tests/statsdb/StatsDbSupport.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+// Years of the lines of a list, read from the given column.
+std::set<int> YearsOf(const CImportLineArray& lines, int column) {
+    std::set<int> years;
+    for (int i = 0; i < lines.GetSize(); ++i) years.insert(ImportInt(ImportField(lines[i]->m_text, column)));
+    return years;
+}
+
+bool HasLineOf(const CImportLineArray& lines, const char* id, int year) {
+    for (int i = 0; i < lines.GetSize(); ++i) {
+        const CString& text = lines[i]->m_text;
+        CString lineId = ImportField(text, 1);
+        lineId.MakeLower();
+        if (lineId == id && ImportInt(ImportField(text, 2)) == year) return true;
+    }
+    return false;
+}
+
+class StatsDatabaseLoad : public ::testing::Test {
+protected:
+    void TearDown() override { EmptyImportLines(); }
+};
+
+TEST_F(StatsDatabaseLoad, TheImportYearKeepsItsFieldingAndThirtyYearsOfBattingAndPitching) {
+    CStatsDatabaseFault fault;
+    ASSERT_TRUE(ReadStatsDatabase(FixtureDatabase(), 1961, false, &fault)) << fault.file << " " << fault.line;
+    // Every master line, the header first; nothing else holds a header.
+    ASSERT_EQ(g_importMasterLines.GetSize(), 31);
+    EXPECT_EQ(ImportField(g_importMasterLines[0]->m_text, 0), CString("playerID"));
+    EXPECT_EQ(YearsOf(g_importFieldingLines, 3), (std::set<int>{1961}));
+    for (const CImportLineArray* list : {&g_importBattingLines, &g_importPitchingLines}) {
+        const std::set<int> years = YearsOf(*list, 2);
+        EXPECT_GE(*years.begin(), 1931) << ListText(*list);
+        EXPECT_EQ(*years.rbegin(), 1961) << ListText(*list);
+    }
+    EXPECT_TRUE(HasLineOf(g_importBattingLines, "jessupa01", 1934));
+    EXPECT_FALSE(HasLineOf(g_importBattingLines, "jessupa01", 1929));
+    EXPECT_FALSE(HasLineOf(g_importBattingLines, "rourkte01", 1962));
+    // The year written in quotes reads as the number inside them.
+    EXPECT_TRUE(HasLineOf(g_importBattingLines, "yorkbe01", 1961));
+    // The line after the empty line is never read, though its year fits.
+    EXPECT_FALSE(HasLineOf(g_importBattingLines, "junkline", 1961));
+}
+
+TEST_F(StatsDatabaseLoad, TheRookieWindowReadsTheYearAndTheThirtyAfterIt) {
+    ASSERT_TRUE(ReadStatsDatabase(FixtureDatabase(), 1961, true, nullptr));
+    EXPECT_EQ(g_importMasterLines.GetSize(), 31);
+    EXPECT_EQ(YearsOf(g_importFieldingLines, 3), (std::set<int>{1961}));
+    EXPECT_EQ(YearsOf(g_importBattingLines, 2), (std::set<int>{1961, 1962, 1963}));
+    EXPECT_TRUE(HasLineOf(g_importBattingLines, "rourkte01", 1963));
+    EXPECT_FALSE(HasLineOf(g_importBattingLines, "rourkte01", 1960));
+}
+
+// A database of four small files in a temporary folder; each case replaces
+// one file and says where the load must stop, or that it loads.
+TEST_F(StatsDatabaseLoad, DamagedFilesAreNamedWithTheirLineAndLeaveNothingLoaded) {
+    const std::string master = "playerID,nameLast,nameFirst,bats,throws,birthMonth,birthDay,birthYear,firstYear\r\n"
+                               "aaron01,Aaron,Al,R,R,1,2,1930,1955\r\n";
+    const std::string batting = "stint,playerID,yearID,teamID,lgID,G,AB\r\n1,aaron01,1961,NY,A,100,300\r\n";
+    const std::string pitching = "stint,playerID,yearID,teamID,lgID,W,L,G,GS,CG,SHO,SV,IP\r\n1,aaron01,1961,NY,A,1,1,5,0,0,0,0,12.333\r\n";
+    const std::string fielding = "stint,playerID,POS,yearID,teamID,lgID,G\r\n1,aaron01,SS,1961,NY,A,100\r\n";
+    struct Case {
+        const char* what;
+        const char* file;   // the file replaced
+        std::string text;   // its new content; "" removes it
+        int faultLine;      // -1 loads; 0 cannot be opened
+        int masterLines;    // lines loaded when it loads
+    } const cases[] = {
+        {"the files as they are", "master.csv", master, -1, 2},
+        {"a byte-order mark", "master.csv", "\xEF\xBB\xBF" + master, -1, 2},
+        {"lines ending in LF only", "master.csv", "playerID\naaron01,Aaron,Al,R,R,1,2,1930,1955\n", -1, 2},
+        {"a line of blanks ends the file", "master.csv", master + "   \r\n\x01junk,\"x\r\n", -1, 2},
+        {"no line end at the end", "master.csv", master + "b01,Bell,Bo,R,R,,,,", -1, 3},
+        {"a missing file", "pitching.csv", "", 0, 0},
+        {"a quoted comma shifts the columns", "master.csv", master + "b01,\"Smith, Jr.\",Bo,R,R,1,2,1930,1955\r\n", 3, 0},
+        {"a lone quote", "master.csv", master + "b01,\"Smith,Bo,R,R,1,2,1930,1955\r\n", 3, 0},
+        {"no ID", "master.csv", master + ",Bell,Bo,R,R,1,2,1930,1955\r\n", 3, 0},
+        {"a birth year that is no number", "master.csv", master + "b01,Bell,Bo,R,R,1,2,19x0,1955\r\n", 3, 0},
+        {"a year that is no number", "batting.csv", batting + "1,aaron01,nineteen,NY,A,1,1\r\n", 3, 0},
+        {"no year at all", "fielding.csv", fielding + "1,aaron01,SS\r\n", 3, 0},
+        {"a count that is no number", "batting.csv", "h\r\n1,aaron01,1961,NY,A,1o0,300\r\n", 2, 0},
+        {"innings as a plain number", "pitching.csv", "h\r\n1,aaron01,1961,NY,A,1,1,5,0,0,0,0,45\r\n", 2, 0},
+        {"innings with two decimals", "pitching.csv", "h\r\n1,aaron01,1961,NY,A,1,1,5,0,0,0,0,45.33\r\n", 2, 0},
+        {"a control byte", "batting.csv", batting + "1,aaron01,1961,NY,A,1" + std::string(1, '\0') + "0,3\r\n", 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        WriteFile("master.csv", master);
+        WriteFile("batting.csv", batting);
+        WriteFile("pitching.csv", pitching);
+        WriteFile("fielding.csv", fielding);
+        if (c.text.empty())
+            std::filesystem::remove(c.file);
+        else
+            WriteFile(c.file, c.text);
+        // Something of an earlier load, which a failed load must not leave.
+        AddLines(g_importBattingLines, {"1,old01,1961,NY,A"});
+
+        CStatsDatabaseFault fault;
+        const bool loaded = ReadStatsDatabase(CString(folder.Path().c_str()) + "\\", 1961, false, &fault);
+        EXPECT_EQ(loaded, c.faultLine < 0);
+        if (c.faultLine >= 0) {
+            EXPECT_EQ(fault.file, CString(c.file));
+            EXPECT_EQ(fault.line, c.faultLine);
+        }
+        EXPECT_EQ(g_importMasterLines.GetSize(), c.masterLines);
+        if (!loaded) {
+            EXPECT_EQ(g_importBattingLines.GetSize() + g_importPitchingLines.GetSize() + g_importFieldingLines.GetSize(), 0);
+        } else {
+            EXPECT_EQ(g_importMasterLines[0]->m_text.Left(8), CString("playerID"));
+            EXPECT_EQ(g_importBattingLines.GetSize(), 1);
+        }
+        EmptyImportLines();
+    }
+}
+
+TEST(StatsDatabaseCodes, PositionsOfTheFieldingAndBattingFiles) {
+    const std::pair<const char*, int> fielding[] = {{"C", 2}, {"1B", 3}, {"2B", 4}, {"3B", 5}, {"SS", 6}, {"LF", 7}, {"CF", 8},
+                                                    {"RF", 9}, {"P", 1}, {"OF", 8}, {"DH", 0}, {"of", 0}, {"", 0}, {"SS ", 0}};
+    for (const auto& [code, position] : fielding) EXPECT_EQ(FieldingPositionCode(code), position) << code;
+    const std::pair<const char*, int> letters[] = {{"C", 2}, {"1", 3}, {"2", 4}, {"3", 5}, {"S", 6}, {"L", 7}, {"R", 9},
+                                                   {"P", 1}, {"O", 8}, {"D", 10}, {"c", 0}, {"7", 0}, {"", 0}};
+    for (const auto& [letter, position] : letters) EXPECT_EQ(PositionLetterCode(letter), position) << letter;
+}
+
+TEST(StatsDatabaseCodes, TextsAndFields) {
+    EXPECT_FALSE(TextEquals("abc", "ABC"));
+    EXPECT_TRUE(TextEquals("", ""));
+    EXPECT_TRUE(TextEquals("NY", "NY"));
+    EXPECT_FALSE(TextEquals("NY", "NY "));
+
+    // Fields as the system's splitter gives them after a comma is appended.
+    const CString line = "1,\"smith01\",\"1961\",\"\",\"x\",,last";
+    const char* expected[] = {"1", "smith01", "1961", "", "x", "", "last", ""};
+    for (int n = 0; n < 8; ++n) EXPECT_EQ(ImportField(line, n), CString(expected[n])) << n;
+    const std::vector<CString> fields = ImportFields(line);
+    ASSERT_EQ(fields.size(), 7u);
+    for (int n = 0; n < 7; ++n) EXPECT_EQ(fields[n], CString(expected[n])) << n;
+
+    const std::pair<const char*, int> numbers[] = {{"42", 42},  {" 7x", 7},        {"", 0},          {"abc", 0},
+                                                   {"-5", -5},  {"+3", 3},         {"99999999999", INT_MAX},
+                                                   {"-99999999999", INT_MIN}};
+    for (const auto& [text, value] : numbers) EXPECT_EQ(ImportInt(text), value) << text;
+    EXPECT_EQ(ImportCount("-5"), 0);
+}
+
+}  // namespace
