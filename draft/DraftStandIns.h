@@ -8,7 +8,6 @@
 // (records, gamescreen), the computer trades and the team screen (season).
 #include "setup/ChooserScreens.h"
 #include "records/RecordBookStandIns.h"
-#include "season/SeasonStandIns.h"
 #include "team/Contracts.h"
 #include "team/NegotiateContractScreen.h"
 #include "team/PositionGroups.h"

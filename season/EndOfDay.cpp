@@ -8,7 +8,6 @@
 #include "data/Schedule.h"
 #include "data/Team.h"
 #include "players/Development.h"
-#include "season/SeasonStandIns.h"
 #include "team/TradeOffers.h"
 #include "team/DailyStatus.h"
 #include "season/Standings.h"

@@ -18,7 +18,6 @@
 #include "season/HallOfFameScreen.h"
 #include "season/LeagueHistoryScreen.h"
 #include "season/ScheduleScreen.h"
-#include "season/SeasonStandIns.h"
 #include "team/TradeOffers.h"
 #include "season/Standings.h"
 #include "team/TeamScreen.h"

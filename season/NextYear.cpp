@@ -17,7 +17,7 @@
 #include "platform/files/File.h"
 #include "players/PlayerGeneration.h"
 #include "season/SeasonEvents.h"
-#include "season/SeasonStandIns.h"
+#include "setup/HistoricImport.h"
 #include "ui/Comparators.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/MessageBox.h"

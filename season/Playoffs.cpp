@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "data/League.h"
-#include "season/SeasonStandIns.h"
 #include "season/Standings.h"
 #include "ui/Comparators.h"
 

@@ -14,7 +14,6 @@
 #include "platform/input/InputSource.h"
 #include "records/RecordBookStandIns.h"
 #include "season/ScheduleGenerator.h"
-#include "season/SeasonStandIns.h"
 #include "season/Standings.h"
 #include "ui/ReportViewer.h"
 #include "ui/helpers/Helpers.h"

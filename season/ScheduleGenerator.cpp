@@ -4,7 +4,6 @@
 
 #include "data/League.h"
 #include "platform/crt/Convert.h"
-#include "season/SeasonStandIns.h"
 #include "season/Standings.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/Display.h"

@@ -8,7 +8,6 @@
 #include "exchange/GameImport.h"
 #include "gamescreen/BoxScoreViewer.h"
 #include "platform/input/InputSource.h"
-#include "season/SeasonStandIns.h"
 #include "season/SimulationOptionsScreen.h"
 #include "season/Standings.h"
 #include "ui/helpers/Helpers.h"

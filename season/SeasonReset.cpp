@@ -48,10 +48,11 @@ void DropGame(CScheduledGame& slot) {
 
 // The age on the opening date from the birth year; a birth year far from the
 // league's (unknown, or a made-up league of long ago) only loses the year the
-// rollover has just added.
+// rollover has just added. An age of 0 (no birth date at all) stays 0: a
+// player record holds no negative age.
 void RecomputeAge(CPlayer* player, const CLeague& league) {
     if (league.m_year - player->m_birthYear > 50) {
-        --player->m_age;
+        if (player->m_age > 0) --player->m_age;
         return;
     }
     if (player->m_birthYear <= 1800) return;

@@ -11,7 +11,10 @@
 #include "platform/input/InputSource.h"
 #include "players/PlayerGeneration.h"
 #include "setup/LeagueFolders.h"
-#include "setup/LeagueSwitchStandIn.h"
+#include "setup/HistoricImport.h"
+#include "setup/HistoricTeams.h"
+#include "setup/LeagueLoading.h"
+#include "setup/StatsDatabase.h"
 #include "setup/StructureEditor.h"
 #include "team/TeamScreenCommon.h"
 #include "ui/helpers/Helpers.h"
@@ -54,7 +57,22 @@ const PanelButton kChoiceButtons[] = {
 
 const char* const kPlayersChoices[] = {"Real Players", "Fictional Players", "NONE"};
 
-// The postseason that follows from the structure, by leagues and divisions.
+// The real structure by years: divisions in each league and the teams of
+// each division, league A first.
+struct HistoricStructure {
+    int firstYear, lastYear;
+    int divisions;
+    int teamsA[3];
+    int teamsN[3];
+};
+
+const HistoricStructure kHistoricStructures[] = {
+    {1900, 1960, 1, {8, 0, 0}, {8, 0, 0}},  {1961, 1961, 1, {10, 0, 0}, {8, 0, 0}},
+    {1962, 1968, 1, {10, 0, 0}, {10, 0, 0}}, {1969, 1976, 2, {6, 6, 0}, {6, 6, 0}},
+    {1977, 1992, 2, {7, 7, 0}, {6, 6, 0}},  {1993, 1993, 2, {7, 7, 0}, {7, 7, 0}},
+    {1994, 1997, 3, {5, 5, 4}, {5, 5, 4}},  {1998, 1998, 3, {5, 5, 4}, {5, 6, 5}},
+};
+
 constexpr int kCustomOpeningDay = 91;  // April 1
 constexpr int kCustomHomePark = 31;
 constexpr int kCustomMarket = 5;       // middle of 1..10
@@ -246,26 +264,24 @@ void CCreateLeagueScreen::CreateCustomLeague() {
     const CString folder = name + ".lg";
     if (!MakeLeagueFolder(folder, source, "Could not create folder")) return;
     ShowPleaseWait("CREATING LEAGUE");
-    if (!CloseOpenLeagueStandIn()) return;
 
-    // Without real players no players.dat was copied, and a missing file
-    // already counts none; a file of a bare count would read as damaged.
-    g_leagueFolder = folder;
-    g_league = new CLeague;
-    g_league->Load();
-    g_league->m_financesOn = 0;
-    g_league->m_allStarDay = 0;
-    CopyToField(name, g_league->m_name, kLeagueNameWidth);
-    BuildCustomStructure(ShownTeamCount());
-    g_league->EraseSchedule();
-
-    if (m_playersChoice == 1) {
-        ShowPleaseWait("GENERATING PLAYERS");
-        GenerateLeaguePlayers(g_league->m_teamCount);
+    // The new league is built whole in its folder before the switch, so the
+    // switch reads it as start-up reads any league. Without real players no
+    // players.dat was copied, and a missing file already counts none.
+    {
+        CNewLeagueBuild build(folder);
+        g_league->m_financesOn = 0;
+        g_league->m_allStarDay = 0;
+        CopyToField(name, g_league->m_name, kLeagueNameWidth);
+        BuildLeagueStructure(ShownTeamCount(), false);
+        g_league->EraseSchedule();
+        if (m_playersChoice == 1) {
+            ShowPleaseWait("GENERATING PLAYERS");
+            GenerateLeaguePlayers(g_league->m_teamCount);
+        }
+        g_league->Save();
     }
-    g_league->Save();
-    // The league is read as start-up reads it: players, injury table and all.
-    OpenLeagueFolderStandIn(folder);
+    if (!SwitchToLeague(folder)) return;
     if (m_playersChoice != 2) {
         for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->m_isFreeAgent = 1;
         g_league->StartAllPlayersDraft();
@@ -273,7 +289,25 @@ void CCreateLeagueScreen::CreateCustomLeague() {
     g_league->Save();
 }
 
-void CCreateLeagueScreen::BuildCustomStructure(int teamCount) {
+void CCreateLeagueScreen::SaveNewTeams(int teamCount, bool historic) {
+    for (int n = 1; n <= teamCount; ++n) {
+        auto team = std::make_unique<CTeam>();
+        team->m_number = static_cast<uint8_t>(n);
+        const CString city = historic ? HistoricTeamCity(n, m_startingYear) : "Team " + IntToText(n);
+        CopyToField(city, team->m_city, sizeof team->m_city);
+        CopyToField(historic ? CityAbbreviation(city) : "T" + IntToText(n), team->m_abbreviation, 3);
+        team->m_homePark = kCustomHomePark;
+        team->m_nextStarter = 1;
+        team->m_rotationSize = 5;
+        // A zero market or fan loyalty lies outside what a team record may
+        // hold, and the league would be refused as damaged when it is read.
+        team->m_market = kCustomMarket;
+        team->m_fanLoyalty = kCustomFanLoyalty;
+        team->Save(n);
+    }
+}
+
+void CCreateLeagueScreen::BuildLeagueStructure(int teamCount, bool historic) {
     CLeague& league = *g_league;
     league.m_subLeagueCount = static_cast<int16_t>(m_leagueCount);
     league.m_activeRosterLimit = 25;
@@ -291,26 +325,19 @@ void CCreateLeagueScreen::BuildCustomStructure(int teamCount) {
         for (int d = 0; d < 3; ++d) memset(sub.m_teamNumbers[d], 0, sizeof sub.m_teamNumbers[d]);
     league.m_teamCount = static_cast<int16_t>(teamCount);
 
-    for (int n = 1; n <= teamCount; ++n) {
-        auto team = std::make_unique<CTeam>();
-        team->m_number = static_cast<uint8_t>(n);
-        CopyToField("Team " + IntToText(n), team->m_city, sizeof team->m_city);
-        CopyToField("T" + IntToText(n), team->m_abbreviation, 3);
-        team->m_homePark = kCustomHomePark;
-        team->m_nextStarter = 1;
-        team->m_rotationSize = 5;
-        // A zero market or fan loyalty lies outside what a team record may
-        // hold, and the league would be refused as damaged when it is read.
-        team->m_market = kCustomMarket;
-        team->m_fanLoyalty = kCustomFanLoyalty;
-        team->Save(n);
-    }
+    if (historic)
+        CreateHistoricTeams();
+    else
+        SaveNewTeams(teamCount, false);
 
+    // The database's league codes of the two real leagues.
+    const char* const historicCodes[2] = {"A", "N"};
     int next = 1;
     for (int l = 0; l < m_leagueCount; ++l) {
         CSubLeague& sub = league.m_subLeagues[l];
         CopyToField("League " + IntToText(l + 1), sub.m_name, sizeof sub.m_name);
-        CopyToField("L" + IntToText(l + 1), sub.m_abbreviation, sizeof sub.m_abbreviation);
+        CopyToField(historic ? CString(historicCodes[l]) : "L" + IntToText(l + 1), sub.m_abbreviation,
+                    sizeof sub.m_abbreviation);
         for (int d = 0; d < 3; ++d) CopyToField("Division " + IntToText(d + 1), sub.m_divisionNames[d], 25);
         sub.m_firstTeam = static_cast<uint8_t>(next);
         for (int d = 0; d < m_divisionCount; ++d)
@@ -318,6 +345,8 @@ void CCreateLeagueScreen::BuildCustomStructure(int teamCount) {
         sub.m_lastTeam = static_cast<uint8_t>(next - 1);
         sub.m_divisionCount = static_cast<uint8_t>(m_divisionCount);
     }
+    // League A took the designated hitter in 1973.
+    if (historic && m_startingYear < 1973) league.m_subLeagues[0].m_useDh = 0;
     league.Save();
 
     for (int l = 0; l < m_leagueCount; ++l) {
@@ -334,7 +363,62 @@ void CCreateLeagueScreen::BuildCustomStructure(int teamCount) {
     SetPlayoffPlan(m_leagueCount, m_divisionCount);
 }
 
-void CCreateLeagueScreen::CreateHistoricLeague() { ShowMessage("Historic leagues are not built yet.", ""); }
+void CCreateLeagueScreen::SetHistoricStructure() {
+    for (auto& league : m_teamsPerDivision)
+        for (int32_t& teams : league) teams = 0;
+    for (const HistoricStructure& row : kHistoricStructures) {
+        if (m_startingYear < row.firstYear || m_startingYear > row.lastYear) continue;
+        m_leagueCount = 2;
+        m_divisionCount = row.divisions;
+        for (int d = 0; d < 3; ++d) {
+            m_teamsPerDivision[0][d] = row.teamsA[d];
+            m_teamsPerDivision[1][d] = row.teamsN[d];
+        }
+        return;
+    }
+}
+
+void CCreateLeagueScreen::CreateHistoricTeams() { SaveNewTeams(g_league->m_teamCount, true); }
+
+void CCreateLeagueScreen::CreateHistoricLeague() {
+    const CString name = AskLeagueName();
+    if (name.IsEmpty()) return;
+    const CLeagueTemplate source{"2000", {"league.dat", "schedule.dat", "park.dat", "teams.dat"}};
+    if (!CheckTemplate(source)) return;
+    const int year = m_startingYear;
+    // The database is read before anything of the league is made: one that
+    // cannot be read leaves no half-made league behind. Without a database
+    // the league is still made, with its clubs and no players.
+    const CString database = AskStatsDatabaseFolder();
+    const bool loaded = !database.IsEmpty();
+    if (loaded) {
+        ShowPleaseWait("LOADING DATABASE");
+        if (!LoadStatsDatabase(database, year)) return;
+    }
+    const CString folder = name + ".lg";
+    if (!MakeLeagueFolder(folder, source, "Could not create folder !")) {
+        ClearImportLines();
+        return;
+    }
+    ShowPleaseWait("CREATING LEAGUE");
+    {
+        CNewLeagueBuild build(folder);
+        g_league->m_financesOn = 0;
+        g_league->m_allStarDay = 0;
+        CopyToField(name, g_league->m_name, kLeagueNameWidth);
+        SetHistoricStructure();
+        BuildLeagueStructure(ShownTeamCount(), true);
+        g_league->EraseSchedule();
+        g_league->Save();
+    }
+    if (!SwitchToLeague(folder)) {
+        ClearImportLines();
+        return;
+    }
+    if (loaded) ImportHistoricPlayers(year);
+    g_league->RecalculateTotals();
+    g_league->Save();
+}
 
 void CCreateLeagueScreen::FocusNext() { FocusNextButton(m_buttons, m_focus); }
 void CCreateLeagueScreen::FocusPrev() { FocusPrevButton(m_buttons, m_focus); }

@@ -26,7 +26,14 @@ public:
     // league from create\1999.
     void CreateStandardLeague(int variant);
     void CreateCustomLeague();
+    // The real league of m_startingYear (1900..1998) with its clubs and,
+    // from the user's statistics database, its players.
     void CreateHistoricLeague();
+    // The year's real structure into the league, division and team counts;
+    // a year outside 1900..1998 leaves every team count at 0.
+    void SetHistoricStructure();
+    // Team records 1..the league's team count with the year's clubs.
+    void CreateHistoricTeams();
 
     const CButtonArray& Buttons() const { return m_buttons; }
 
@@ -44,7 +51,13 @@ private:
     bool CheckCustomStructure();
     // Number of teams of the shown leagues and divisions.
     int ShownTeamCount() const;
-    void BuildCustomStructure(int teamCount);
+    // The new league's record, teams, sub-leagues and postseason from the
+    // structure fields; historic leagues take the year's clubs, the league
+    // codes "A" and "N" and the designated hitter's history.
+    void BuildLeagueStructure(int teamCount, bool historic);
+    // Team records 1..teamCount: the custom league's generic teams, or the
+    // year's clubs.
+    void SaveNewTeams(int teamCount, bool historic);
 
     CButtonArray m_buttons;
     int m_focus = 0;

@@ -74,3 +74,15 @@ bool SwitchToNewLeague(const CString& folder, const CString& name) {
     CopyToField(name, g_league->m_name, kLeagueNameWidth);
     return true;
 }
+
+CNewLeagueBuild::CNewLeagueBuild(const CString& folder) : m_openFolder(g_leagueFolder), m_openLeague(g_league) {
+    g_leagueFolder = folder;
+    g_league = new CLeague;
+    g_league->Load();
+}
+
+CNewLeagueBuild::~CNewLeagueBuild() {
+    delete g_league;
+    g_league = m_openLeague;
+    g_leagueFolder = m_openFolder;
+}

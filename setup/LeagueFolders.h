@@ -4,6 +4,8 @@
 
 #include "platform/text/CString.h"
 
+class CLeague;
+
 // What every way of making a new league shares: the name the user types, the
 // folder made from it and seeded from a template, and the switch to it.
 
@@ -40,3 +42,18 @@ bool MakeLeagueFolder(const CString& folder, const CLeagueTemplate& source, cons
 // and names it. False (the save failure said) when the open league could not
 // be saved; the open league then stays loaded.
 bool SwitchToNewLeague(const CString& folder, const CString& name);
+
+// While a new league's records are built in its folder, before the program
+// switches to it: the folder and a league object read from its league.dat
+// stand in for the open league, which is put back untouched at the end.
+class CNewLeagueBuild {
+public:
+    explicit CNewLeagueBuild(const CString& folder);
+    ~CNewLeagueBuild();
+    CNewLeagueBuild(const CNewLeagueBuild&) = delete;
+    CNewLeagueBuild& operator=(const CNewLeagueBuild&) = delete;
+
+private:
+    CString m_openFolder;
+    CLeague* m_openLeague;
+};

@@ -49,21 +49,6 @@ protected:
 
     static CString LeagueName() { return CString(g_league->m_name, static_cast<int>(strnlen(g_league->m_name, 25))); }
 
-    // A week of the open league from its schedule screen: games are played.
-    static void SimulateAWeek() {
-        // No milestone of a simulated game may wait for an answer.
-        for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
-        g_league->m_noticeInjuries = 0;
-        const int first = g_league->m_currentDay;
-        CLeagueCalendarScreen screen;
-        screen.SimulateWeek();
-        EXPECT_GT(g_league->m_currentDay, first);
-        int played = 0;
-        for (int d = first; d < g_league->m_currentDay; ++d)
-            for (const CScheduledGame& g : Day(d).m_games) played += g.m_played;
-        EXPECT_GT(played, 0);
-    }
-
     int m_templatePlayers = 0;
     CString m_openFolder;
 };

@@ -11,6 +11,7 @@
 #include "platform/crt/Random.h"
 #include "scorebook/GameNotes.h"
 #include "season/ScheduleGenerator.h"
+#include "season/ScheduleScreen.h"
 #include "tests/fixtures/LeagueFixture.h"
 #include "tests/support/HeadlessScreen.h"
 
@@ -42,6 +43,21 @@ protected:
         generator.m_typicalSeriesLength = seriesLength;
         generator.m_allStarBreak = allStarBreak ? 1 : 0;
         generator.GenerateSchedule();
+    }
+
+    // A week of the open league from its schedule screen: games are played.
+    static void SimulateAWeek() {
+        // No milestone of a simulated game may wait for an answer.
+        for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
+        g_league->m_noticeInjuries = 0;
+        const int first = g_league->m_currentDay;
+        CLeagueCalendarScreen screen;
+        screen.SimulateWeek();
+        EXPECT_GT(g_league->m_currentDay, first);
+        int played = 0;
+        for (int d = first; d < g_league->m_currentDay; ++d)
+            for (const CScheduledGame& g : Day(d).m_games) played += g.m_played;
+        EXPECT_GT(played, 0);
     }
 
     static CScheduleDay Day(int n) {

@@ -1,0 +1,339 @@
+#include "setup/HistoricImport.h"
+
+#include <climits>
+#include <cstring>
+#include <memory>
+
+#include "data/League.h"
+#include "data/Player.h"
+#include "data/Startup.h"
+#include "platform/files/File.h"
+#include "setup/RealRatings.h"
+#include "setup/RealStatistics.h"
+#include "setup/StatsDatabase.h"
+#include "team/Contracts.h"
+#include "ui/helpers/Helpers.h"
+#include "ui/toolkit/MessageBox.h"
+#include "ui/toolkit/Screen.h"
+
+CImportIdList g_importIds;
+CTeamArray g_importTeams;
+
+namespace {
+
+constexpr int kLastImportYear = 1998;
+constexpr int kNameWidth = 15;
+constexpr double kDefaultFieldingPct = 0.93;
+
+int16_t Saturated16(long long value) {
+    return static_cast<int16_t>(value < INT16_MIN ? INT16_MIN : (value > INT16_MAX ? INT16_MAX : value));
+}
+
+// The text of a fixed-width field, read with its bound.
+CString FieldText(const char* field, int width) { return CString(field, static_cast<int>(strnlen(field, width))); }
+
+void LoadImportTeams() {
+    g_importTeams.DeleteAll();
+    for (int n = 1; n <= g_league->m_teamCount; ++n) {
+        auto* team = new CTeam;
+        team->Load(n);
+        g_importTeams.Add(team);
+    }
+}
+
+// The team of the league a database line belongs to: its team code and
+// league code both match, exactly; the last match wins, 0 none.
+int LineTeam(const CString& line) {
+    const CString teamCode = ImportField(line, 3);
+    const CString leagueCode = ImportField(line, 4);
+    int found = 0;
+    for (int s = 0; s < g_league->m_subLeagueCount && s < 2; ++s) {
+        const CSubLeague& sub = g_league->m_subLeagues[s];
+        if (!TextEquals(leagueCode, FieldText(sub.m_abbreviation, sizeof sub.m_abbreviation))) continue;
+        for (int n = sub.m_firstTeam < 1 ? 1 : sub.m_firstTeam; n <= sub.m_lastTeam && n <= g_importTeams.GetSize(); ++n)
+            if (TextEquals(teamCode, FieldText(g_importTeams[n - 1]->m_abbreviation, 5))) found = n;
+    }
+    return found;
+}
+
+// The IDs of the year's lines of a batting or pitching list, each new one
+// with the team of its first line. The lists stand in order of year.
+void CollectYearIds(const CImportLineArray& lines, int year) {
+    for (int i = 0; i < lines.GetSize(); ++i) {
+        const CString& line = lines[i]->m_text;
+        const int lineYear = ImportInt(ImportField(line, 2));
+        if (lineYear > year) break;
+        if (lineYear != year || !IsNewImportId(ImportField(line, 1))) continue;
+        auto* entry = new CImportId;
+        entry->m_id = ImportField(line, 1);
+        entry->m_team = LineTeam(line);
+        g_importIds.Add(entry);
+    }
+}
+
+// The team of the last of the year's lines of one player that names a team
+// of the league; 0 when none does.
+int LastYearTeam(const CImportLineArray& lines, int year, const CString& id) {
+    int team = 0;
+    for (int i = 0; i < lines.GetSize(); ++i) {
+        const CString& line = lines[i]->m_text;
+        const int lineYear = ImportInt(ImportField(line, 2));
+        if (lineYear > year) break;
+        if (lineYear != year || !TextEquals(ImportField(line, 1), id)) continue;
+        const int matched = LineTeam(line);
+        if (matched > 0) team = matched;
+    }
+    return team;
+}
+
+// "SMITH" becomes "Smith", at most the name field's width.
+void CopyName(const CString& upper, char* field) {
+    CString name = upper;
+    name.MakeLower();
+    CString first = name.Left(1);
+    first.MakeUpper();
+    CopyToField(first + name.Mid(1), field, kNameWidth);
+}
+
+// A hand from the database: an empty field is right-handed and "B" (both)
+// a switch hitter. Anything the player record cannot hold reads as right.
+char BattingHand(const CString& field) {
+    const char c = field.IsEmpty() ? 'R' : field[0];
+    if (c == 'B' || c == 'S') return 'S';
+    return c == 'L' ? 'L' : 'R';
+}
+
+char ThrowingHand(const CString& field) { return !field.IsEmpty() && field[0] == 'L' ? 'L' : 'R'; }
+
+// The master line of an ID, upper-cased; the header line is never taken.
+bool FindMasterLine(const CString& id, CString& found) {
+    for (int i = 1; i < g_importMasterLines.GetSize(); ++i) {
+        CString line = g_importMasterLines[i]->m_text;
+        line.MakeUpper();
+        if (TextEquals(ImportField(line, 0), id)) {
+            found = line;
+            return true;
+        }
+    }
+    return false;
+}
+
+// A new player from the master line of entry `index` of the ID list: id,
+// names, hands, birth date and age at the league's date in year. Null when
+// the database has no master line for the ID, when the same ID in another
+// case came earlier (one real player is made once), or when the league holds
+// all the players it can. The busy banner counts the entries left.
+std::unique_ptr<CPlayer> NewImportedPlayer(int index, int year) {
+    CImportId& entry = *g_importIds[index];
+    entry.m_id.MakeUpper();
+    for (int k = 0; k < index; ++k)
+        if (TextEquals(g_importIds[k]->m_id, entry.m_id)) return nullptr;
+    CString line;
+    if (g_allPlayers.GetSize() >= kMostPlayers || !FindMasterLine(entry.m_id, line)) return nullptr;
+    const int left = g_importIds.GetSize() - index;
+    auto player = std::make_unique<CPlayer>();
+    player->m_id = static_cast<int16_t>(g_allPlayers.GetSize() + 1);
+    player->m_isFreeAgent = 1;
+    // The names, hands and birth date are read without a comma appended: a
+    // line that ends with the birth year gives no birth year.
+    CopyName(CsvField(1, line), player->m_lastName);
+    CopyName(CsvField(2, line), player->m_firstName);
+    player->m_bats = BattingHand(CsvField(3, line));
+    player->m_throws = ThrowingHand(CsvField(4, line));
+    player->m_birthMonth = Saturated16(ImportInt(CsvField(5, line)));
+    player->m_birthDay = Saturated16(ImportInt(CsvField(6, line)));
+    player->m_birthYear = Saturated16(ImportInt(CsvField(7, line)));
+
+    int age = player->m_birthYear > 1800 ? year - player->m_birthYear : 0;
+    if (player->m_birthMonth > g_league->m_month ||
+        (player->m_birthMonth == g_league->m_month && player->m_birthDay > g_league->m_dayOfMonth))
+        --age;
+    // A player record holds ages 0 to 99; a missing or odd birth date must not
+    // make the league unreadable.
+    player->m_age = static_cast<int16_t>(age < 0 ? 0 : (age > 99 ? 99 : age));
+
+    const CString firstName = FieldText(player->m_firstName, kNameWidth);
+    ShowPleaseWait(firstName.Left(1) + "." + FieldText(player->m_lastName, kNameWidth) + " (" + IntToText(left) +
+                   " left)");
+    return player;
+}
+
+// A position letter the database spells otherwise (a "5", say) leaves the
+// player without a position, which no player record may hold: he takes the
+// position he fielded most in the season, a pitcher the mound, and one who
+// never fielded is the designated hitter.
+void SettlePosition(CPlayer& player) {
+    if (player.m_position >= 1 && player.m_position <= 10) return;
+    int best = 0;
+    for (int position = 1; position <= 9; ++position)
+        if (player.m_referenceFielding[position].m_games > (best ? player.m_referenceFielding[best].m_games : 0))
+            best = position;
+    player.m_position = static_cast<int16_t>(player.m_isPitcher ? 1 : (best ? best : 10));
+}
+
+// Positions 1 to 9 without a fielding percentage from the database.
+void DefaultFieldingPercentages(CPlayer& player) {
+    for (int position = 1; position <= 9; ++position)
+        if (player.m_positionFieldingPct[position] == 0.0) player.m_positionFieldingPct[position] = kDefaultFieldingPct;
+}
+
+void JoinTeam(int number, const CPlayer& player) {
+    auto team = std::make_unique<CTeam>();
+    team->Load(number);
+    team->AddPlayer(player.m_id);
+    team->Save(number);
+}
+
+}  // namespace
+
+bool IsNewImportId(const CString& id) {
+    for (int i = 0; i < g_importIds.GetSize(); ++i)
+        if (TextEquals(g_importIds[i]->m_id, id)) return false;
+    return true;
+}
+
+void CollectSeasonPlayerIds(int year) {
+    LoadImportTeams();
+    CollectYearIds(g_importBattingLines, year);
+    CollectYearIds(g_importPitchingLines, year);
+    g_importTeams.DeleteAll();
+}
+
+void CollectRookieIds() {
+    const int year = g_league->m_year;
+    for (int i = 0; i < g_importMasterLines.GetSize(); ++i) {
+        const CString& line = g_importMasterLines[i]->m_text;
+        if (ImportInt(ImportField(line, 8)) != year) continue;
+        auto* entry = new CImportId;
+        entry->m_id = ImportField(line, 0);
+        g_importIds.Add(entry);
+    }
+    LoadImportTeams();
+    for (int i = 0; i < g_importIds.GetSize(); ++i) {
+        CImportId* entry = g_importIds[i];
+        entry->m_team = LastYearTeam(g_importBattingLines, year, entry->m_id);
+        if (entry->m_team == 0) entry->m_team = LastYearTeam(g_importPitchingLines, year, entry->m_id);
+    }
+    g_importTeams.DeleteAll();
+}
+
+CString AskStatsDatabaseFolder() {
+    // A question answered with Esc just before leaves Back pressed, which
+    // would close the entry field before a key is typed.
+    g_pressedCommand = 0;
+    CString folder = InputBox("Enter path of database:", "Example : C:\\STATS");
+    if (folder.IsEmpty()) return folder;
+    if (folder.Right(1) != "\\" && folder.Right(1) != "/") folder += "\\";
+    CFile master;
+    if (!master.Open(folder + "master.csv", CFile::modeRead)) {
+        ShowMessage("Could not open database !", "");
+        return CString();
+    }
+    master.Close();
+    return folder;
+}
+
+void ClearImportLines() {
+    // The fielding lines go too: nothing reads them after an import, and
+    // lines kept to the end of the run are never freed.
+    EmptyImportLines();
+    g_importIds.DeleteAll();
+}
+
+void ImportHistoricPlayers(int year) {
+    g_nextOutfieldPosition = 7;
+    if (year < 1900 || year > kLastImportYear) return;
+    ShowPleaseWait("LOADING IDs");
+    CollectSeasonPlayerIds(year);
+    const int count = g_importIds.GetSize();
+    for (int i = 0; i < count; ++i) {
+        CImportId& entry = *g_importIds[i];
+        std::unique_ptr<CPlayer> player = NewImportedPlayer(i, year);
+        if (!player) continue;
+        ParseFieldingLines(year, entry.m_id, player.get());
+        ParseBattingLines(year, entry.m_id, player.get());
+        ParsePitchingLines(year, entry.m_id, player.get());
+        SettlePosition(*player);
+        DeriveRatingsFromStats(player.get());
+        DeriveSecondaryRatingsFromStats(player.get(), 1);
+        player->ComputeRatingGrades();
+        player->ComputeRatingLevels();
+        player->ComputeValueRatings();
+        DefaultFieldingPercentages(*player);
+        g_league->m_freeAgencyOpen = 1;
+        g_league->m_freeAgencyRound = 1;
+        player->m_contract = GetContractDemand(*player, false);
+        g_league->m_freeAgencyOpen = 0;
+        CPlayer* added = player.release();
+        g_allPlayers.Add(added);
+        // His record before the count: a count never covers a record not
+        // yet written.
+        added->Save(added->m_id);
+        WritePlayerCount(g_allPlayers.GetSize());
+        added->m_isFreeAgent = 1;
+        if (entry.m_team > 0) JoinTeam(entry.m_team, *added);
+    }
+    ClearImportLines();
+
+    g_league->RecalculateTotals();
+    g_league->m_replayMode = 1;
+    g_league->SetNewLeagueFinances();
+    g_league->ResetSeason(false, true);
+    // Every player reaches players.dat now, free agents included, so the new
+    // league reads back whole whatever happens next.
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Save(i + 1);
+}
+
+void ImportRealRookies() {
+    const int year = g_league->m_year;
+    g_nextOutfieldPosition = 7;
+    g_league->m_rookieDraftPending = 0;
+    if (year > kLastImportYear) return;
+    const bool assign = AskYesNo("Assign players to original teams ?", "(Draft them otherwise)");
+    const CString folder = AskStatsDatabaseFolder();
+    if (folder.IsEmpty()) return;
+    if (!assign) g_league->m_rookieDraftPending = 1;
+    ShowPleaseWait("LOADING DATABASE");
+    if (!LoadStatsDatabaseForRookies(folder, year)) {
+        g_league->m_rookieDraftPending = 0;
+        return;
+    }
+    ShowPleaseWait("LOADING IDs");
+    CollectRookieIds();
+    const int count = g_importIds.GetSize();
+    bool unplaced = false;
+    for (int i = 0; i < count; ++i) {
+        CImportId& entry = *g_importIds[i];
+        std::unique_ptr<CPlayer> player = NewImportedPlayer(i, year);
+        if (!player) continue;
+        ParseRookieFieldingLines(entry.m_id, player.get());
+        ParseRookieBattingLines(entry.m_id, player.get());
+        ParseRookiePitchingLines(entry.m_id, player.get());
+        SettlePosition(*player);
+        DeriveRatingsFromStats(player.get());
+        DeriveSecondaryRatingsFromStats(player.get(), 1);
+        player->ComputeRatingGrades();
+        player->ComputeValueRatings();
+        DefaultFieldingPercentages(*player);
+        player->m_contract.m_bigLeague = 0;
+        // The career served the ratings; the rookie has not played it yet.
+        for (CBattingHistoryRow& row : player->m_battingHistory) row = CBattingHistoryRow();
+        for (CPitchingHistoryRow& row : player->m_pitchingHistory) row = CPitchingHistoryRow();
+        // A rookie and a real-life regular before his record is written: the
+        // rollover reads every player back from players.dat right after.
+        player->m_experience = 0;
+        player->m_realLifeRegular = 1;
+        CPlayer* added = player.release();
+        g_allPlayers.Add(added);
+        added->Save(added->m_id);
+        WritePlayerCount(g_allPlayers.GetSize());
+        if (assign && entry.m_team > 0)
+            JoinTeam(entry.m_team, *added);
+        else
+            unplaced = true;
+    }
+    ClearImportLines();
+    // A rookie is a free agent with no experience, whom only the rookie draft
+    // offers: one without a team is drafted rather than lost.
+    if (unplaced) g_league->m_rookieDraftPending = 1;
+}

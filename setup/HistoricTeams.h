@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/text/CString.h"
+
+// The real major-league clubs that a historic league takes its teams from.
+// Slots count from 1 in the order of a historic league's team numbers: the
+// divisions of league A, then those of league N.
+
+// The city of team slot in year; years before 1953 share the oldest row.
+// A year after 1998, slot 0 or a slot past the year's last give "".
+CString HistoricTeamCity(int slot, int year);
+
+// The team code of a city text ("Kansas City" gives "KC"), matched exactly,
+// case included; any other text gives "". Same-named cities of the two
+// leagues share a code: the league code tells them apart.
+CString CityAbbreviation(const CString& city);

@@ -1,0 +1,424 @@
+#include <cctype>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "app/MainMenu.h"
+#include "data/Player.h"
+#include "platform/files/File.h"
+#include "platform/files/Folder.h"
+#include "season/ScheduleScreen.h"
+#include "setup/CreateLeagueScreen.h"
+#include "setup/HistoricImport.h"
+#include "setup/HistoricTeams.h"
+#include "setup/LeagueFolders.h"
+#include "setup/LeagueLoading.h"
+#include "tests/season/SeasonFixture.h"
+#include "ui/helpers/Helpers.h"
+
+namespace {
+
+// The hand-written database of 1961, kept in the tree.
+const char kDatabase[] = TREBANE_SOURCE_DIR "/tests/fixtures/statsdb1961";
+
+// The open league is a small built one; the career template lies beside it.
+class HistoricLeagueTest : public SeasonTest {
+protected:
+    void SetUp() override {
+        SeasonTest::SetUp();
+        LoadSmallLeague();
+        CLeaguePlan plan = CBuiltLeague::SmallPlan(2000);
+        plan.folder = "create\\2000";
+        plan.year = 2000;
+        ASSERT_TRUE(BuildTemplateLeague(plan));
+        // The template's league A plays with the designated hitter, so that
+        // the years before 1973 show they take it away.
+        {
+            CNewLeagueBuild inTemplate("create\\2000");
+            g_league->m_subLeagues[0].m_useDh = 1;
+            g_league->Save();
+        }
+        m_openFolder = g_leagueFolder;
+    }
+
+    // The historic league of year named name, from the database at path (an
+    // empty path: none).
+    void CreateHistoric(int year, const char* name, const char* path) {
+        CCreateLeagueScreen screen;
+        screen.m_startingYear = year;
+        backend.Type(name).Key(VK_RETURN).Type(path).KeyDown(VK_RETURN);
+        screen.CreateHistoricLeague();
+    }
+
+    static CString Text(const char* field, int width) { return CString(field, static_cast<int>(strnlen(field, width))); }
+
+    // Players by their "First Last" names.
+    static std::map<std::string, CPlayer*> PlayersByName() {
+        std::map<std::string, CPlayer*> byName;
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            CPlayer* p = g_allPlayers[i];
+            byName[std::string(Text(p->m_firstName, 15) + " " + Text(p->m_lastName, 15))] = p;
+        }
+        return byName;
+    }
+
+    // The team whose organisation holds the player, 0 for none.
+    static int TeamOf(const CPlayer& player) {
+        for (int n = 1; n <= g_league->m_teamCount; ++n) {
+            auto team = Team(n);
+            for (uint16_t id : team->m_organization)
+                if (id == player.m_id) return n;
+        }
+        return 0;
+    }
+
+    // The new leagues have no schedule yet: a generated one, then a week.
+    static void SimulateAWeekOfANewSchedule() {
+        Generate(40);
+        SimulateAWeek();
+    }
+
+    CString m_openFolder;
+};
+
+TEST_F(HistoricLeagueTest, The1961LeagueFromTheFixtureDatabase) {
+    CreateHistoric(1961, "Sixty One", kDatabase);
+    ASSERT_EQ(g_leagueFolder, CString("Sixty One.lg"));
+    EXPECT_EQ(Text(g_league->m_name, 25), CString("Sixty One"));
+    EXPECT_EQ(g_league->m_year, 1961);
+    EXPECT_EQ(g_league->m_replayMode, 1);
+    EXPECT_EQ(g_league->m_weekday, Weekday(1961, 4, 1));
+    EXPECT_EQ(g_league->m_currentDay, 91);
+    EXPECT_EQ(g_league->m_teamCount, 18);
+    EXPECT_EQ(g_league->m_playoffRoundCount, 1);
+    EXPECT_EQ(g_league->m_seriesLength[0], 7);
+    EXPECT_EQ(g_league->m_subLeagues[0].m_useDh, 0) << "league A had no designated hitter in 1961";
+    EXPECT_FALSE(IsFile(g_appFolder + "Sixty One.lg\\records.dat"));
+    EXPECT_EQ(ReadPlayerCount(), g_allPlayers.GetSize());
+
+    // The clubs: league A 1-10, league N 11-18, with the year's codes.
+    struct Club {
+        int number;
+        const char* city;
+        const char* code;
+        int subLeague;
+    } const clubs[] = {{1, "Baltimore", "BAL", 0},   {3, "Chicago (A)", "CHI", 0}, {7, "Los Angeles (A)", "LA", 0},
+                       {10, "Washington", "WAS", 0}, {11, "Chicago (N)", "CHI", 1}, {14, "Los Angeles (N)", "LA", 1},
+                       {18, "St. Louis", "STL", 1}};
+    for (const Club& c : clubs) {
+        auto team = Team(c.number);
+        EXPECT_EQ(Text(team->m_city, 50), CString(c.city));
+        EXPECT_EQ(Text(team->m_abbreviation, 5), CString(c.code));
+        EXPECT_EQ(team->m_subLeague, c.subLeague);
+        EXPECT_EQ(team->m_homePark, 31);
+    }
+    EXPECT_EQ(Text(g_league->m_subLeagues[0].m_abbreviation, 3), CString("A"));
+    EXPECT_EQ(Text(g_league->m_subLeagues[1].m_abbreviation, 3), CString("N"));
+    EXPECT_EQ(g_league->m_subLeagues[1].m_firstTeam, 11);
+    EXPECT_EQ(g_league->m_subLeagues[1].m_lastTeam, 18);
+
+    // Every player is his record number; each is on the club of his first
+    // line of the year, or a free agent when that club is not in the league.
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) EXPECT_EQ(g_allPlayers[i]->m_id, i + 1);
+    auto byName = PlayersByName();
+    struct Placed {
+        const char* name;
+        int team;  // 0 a free agent
+    } const placed[] = {
+        {"Roy Branson", 1},    {"Milo Fenwick", 6},   // two stints: his first club
+        {"Marty Kellner", 10},                        // a lower-case id in the batting file
+        {"Stan Pruitt", 14},                          // a pitcher who never batted
+        {"Dewey Moss", 11},    {"Gene Lindquist", 0}, // a club not in the league
+        {"Fritz Zeller", 8},   {"Clyde Abbott", 9},
+    };
+    for (const Placed& p : placed) {
+        SCOPED_TRACE(p.name);
+        ASSERT_TRUE(byName.count(p.name));
+        const CPlayer& player = *byName[p.name];
+        EXPECT_EQ(TeamOf(player), p.team);
+        EXPECT_EQ(player.m_isFreeAgent, p.team == 0 ? 1 : 0);
+    }
+    EXPECT_FALSE(byName.count("Stu Futrell")) << "his first season is 1962";
+    EXPECT_FALSE(byName.count("John Henry Ghost")) << "no line of 1961";
+
+    // Names, hands and ages from the master file.
+    const CPlayer& zeller = *byName["Fritz Zeller"];
+    EXPECT_EQ(zeller.m_bats, 'S') << "B is a switch hitter";
+    EXPECT_EQ(zeller.m_age, 24) << "born April 4, 1936: 25 only after April 1";
+    EXPECT_EQ(byName["Clyde Abbott"]->m_throws, 'R') << "an empty hand throws right";
+    EXPECT_EQ(byName["Paul Jessup"]->m_age, 49);
+    ASSERT_TRUE(byName.count("Vic Nash"));
+    EXPECT_EQ(byName["Vic Nash"]->m_age, 0) << "no birth date";
+    EXPECT_TRUE(byName.count(" Voss")) << "an empty first name";
+
+    // Splits: the season's at-bats shared two thirds against right-handers.
+    const CPlayer& sanders = *byName["Al Sanders"];
+    EXPECT_EQ(sanders.m_referenceBatting.m_atBats, 580);
+    EXPECT_EQ(sanders.m_referenceBattingVsRight.m_atBats, 387);
+    EXPECT_EQ(sanders.m_referenceBattingVsLeft.m_atBats, 193);
+    // Fielding: a position without a line of the year keeps the default.
+    EXPECT_DOUBLE_EQ(sanders.m_positionFieldingPct[2], 0.93);
+    EXPECT_NE(sanders.m_positionFieldingPct[9], 0.93);
+    // Ratings: a regular hitter and a starting pitcher have them.
+    EXPECT_GT(sanders.m_battingRatings[0].m_homeRuns, 0);
+    const CPlayer& eckhart = *byName["Jed Eckhart"];
+    EXPECT_EQ(eckhart.m_isPitcher, 1);
+    EXPECT_GT(eckhart.m_pitchingRatings[0].m_atBatsAgainst + eckhart.m_pitchingRatings[0].m_strikeouts, 0);
+    // Contracts are asked of every imported player.
+    for (const auto& [name, player] : byName) EXPECT_GT(player->m_contract.m_salary, 0) << name;
+
+    // The league reads back as it was left.
+    const int players = g_allPlayers.GetSize();
+    const int splitAtBats = sanders.m_referenceBattingVsRight.m_atBats;
+    const int homeRunRating = sanders.m_battingRatings[0].m_homeRuns;
+    ASSERT_TRUE(SwitchToLeague(m_openFolder));
+    ASSERT_TRUE(SwitchToLeague("Sixty One.lg"));
+    EXPECT_EQ(g_allPlayers.GetSize(), players);
+    const CPlayer& reread = *PlayersByName()["Al Sanders"];
+    EXPECT_EQ(reread.m_referenceBattingVsRight.m_atBats, splitAtBats);
+    EXPECT_EQ(reread.m_battingRatings[0].m_homeRuns, homeRunRating);
+    EXPECT_EQ(TeamOf(reread), 17);
+}
+
+// A whole season's database written here: every club of 1961 with fifteen
+// batters and ten pitchers, enough to play its games.
+void WriteFullDatabase(const std::string& folder) {
+    std::ofstream master(folder + "/master.csv"), batting(folder + "/batting.csv"), pitching(folder + "/pitching.csv"),
+        fielding(folder + "/fielding.csv");
+    master << "playerID,nameLast,nameFirst,bats,throws,birthMonth,birthDay,birthYear,firstYear\r\n";
+    batting << "stint,playerID,yearID,teamID,lgID,G,AB,R,H,TB,2B,3B,HR,RBI,SH,SF,SB,CS,BB,IBB,HBP,SO,POS\r\n";
+    pitching << "stint,playerID,yearID,teamID,lgID,W,L,G,GS,CG,SHO,SV,IP,H,ER,HR,BB,SO\r\n";
+    fielding << "stint,playerID,POS,yearID,teamID,lgID,G,PO,A,E,DP\r\n";
+    const char* const letters[] = {"C", "1", "2", "3", "S", "L", "O", "R", "D", "C", "1", "2", "3", "S", "O"};
+    const char* const codes[] = {"C", "1B", "2B", "3B", "SS", "LF", "OF", "RF", "", "C", "1B", "2B", "3B", "SS", "OF"};
+    for (int team = 1; team <= 18; ++team) {
+        const std::string club(CityAbbreviation(HistoricTeamCity(team, 1961)));
+        const char* league = team <= 10 ? "A" : "N";
+        for (int k = 0; k < 25; ++k) {
+            const std::string id = "pl" + std::to_string(team) + "x" + std::to_string(k);
+            // Two born around the opening day of April 1: on it, and a day later.
+            const char* birthday = k == 0 ? "4,1," : (k == 1 ? "4,2," : "5,5,");
+            master << id << ",Player" << k << ",Club" << team << ",R,R," << birthday << 1930 + k % 8 << ",1955\r\n";
+            std::string line = "1," + id + ",1961," + club + "," + league + ",";
+            if (k < 15) {
+                // One third baseman's letter is none the game knows.
+                const char* letter = team == 2 && k == 3 ? "X" : letters[k];
+                batting << line << "140,500,60,135,200,25,4,12,60,3,4,5,3,50,2,2,70," << letter << "\r\n";
+                if (*codes[k]) fielding << "1," << id << "," << codes[k] << ",1961," << club << "," << league
+                                        << ",140,300,200,10,30\r\n";
+            } else {
+                batting << line << "30,60,3,10,12,2,0,0,3,5,0,0,0,2,0,0,25,P\r\n";
+                // One pitcher's ID in capitals: the same player, made once.
+                if (team == 1 && k == 15)
+                    for (char& ch : line) ch = static_cast<char>(toupper(static_cast<unsigned char>(ch)));
+                pitching << line << (k < 20 ? "12,10,32,32,8,1,0,210.333,200,85,18,65,130" : "4,4,55,0,0,0,12,80.000,70,30,7,30,60")
+                         << "\r\n";
+                fielding << "1," << id << ",P,1961," << club << "," << league << ",32,10,30,2,2\r\n";
+            }
+        }
+    }
+}
+
+TEST_F(HistoricLeagueTest, AWholeHistoricLeagueFromTheMainMenuToAWeekOfGames) {
+    ASSERT_TRUE(CreateFolder(g_appFolder + "full1961"));
+    WriteFullDatabase(m_league->ProgramFolder() + "/full1961");
+    // Create League, Historic League, the year, the name, the database; then
+    // Continue League to the league screen and back, and Quit.
+    backend.Click(100, 240).Click(575, 365);
+    backend.Type("1961").Key(VK_RETURN).Type("Full Season").Key(VK_RETURN).Type("full1961").Key(VK_RETURN);
+    backend.Key(VK_RETURN).Key(VK_ESCAPE).KeyDown(VK_ESCAPE);
+    RunMainMenu();
+    EXPECT_TRUE(backend.ScriptDone());
+    ASSERT_EQ(g_leagueFolder, CString("Full Season.lg"));
+    EXPECT_EQ(g_allPlayers.GetSize(), 18 * 25);
+    for (int n = 1; n <= 18; ++n) {
+        int members = 0;
+        const auto team = Team(n);
+        for (uint16_t id : team->m_organization) members += id != 0;
+        EXPECT_EQ(members, 25) << n;
+    }
+    // The unknown letter: he plays where he fielded.
+    auto byName = PlayersByName();
+    ASSERT_TRUE(byName.count("Club2 Player3"));
+    EXPECT_EQ(byName["Club2 Player3"]->m_position, 5);
+    EXPECT_EQ(byName["Club1 Player0"]->m_age, 31) << "born April 1, 1930";
+    EXPECT_EQ(byName["Club1 Player1"]->m_age, 29) << "born April 2, 1931";
+    SimulateAWeekOfANewSchedule();
+}
+
+TEST_F(HistoricLeagueTest, StructureOfEachEraWithoutADatabase) {
+    struct Case {
+        int year;
+        const char* name;
+        int teams, divisions;
+        int teamsA[3];
+        int rounds, series[3];
+        int dhA;
+    } const cases[] = {
+        {1900, "Nineteen Hundred", 16, 1, {8, 0, 0}, 1, {7, 0, 0}, 0},
+        {1969, "Sixty Nine", 24, 2, {6, 6, 0}, 2, {7, 7, 0}, 0},
+        {1972, "Seventy Two", 24, 2, {6, 6, 0}, 2, {7, 7, 0}, 0},
+        {1973, "Seventy Three", 24, 2, {6, 6, 0}, 2, {7, 7, 0}, 1},
+        {1998, "Ninety Eight", 30, 3, {5, 5, 4}, 3, {5, 7, 7}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        CreateHistoric(c.year, c.name, "");
+        EXPECT_TRUE(backend.ScriptDone());
+        ASSERT_EQ(g_leagueFolder, CString(c.name) + ".lg");
+        EXPECT_EQ(g_league->m_year, c.year);
+        EXPECT_EQ(g_league->m_weekday, Weekday(c.year, 4, 1));
+        EXPECT_EQ(g_league->m_teamCount, c.teams);
+        EXPECT_EQ(g_league->m_replayMode, 0) << "no players were imported";
+        EXPECT_EQ(g_allPlayers.GetSize(), 0);
+        EXPECT_EQ(g_league->m_subLeagues[0].m_useDh, c.dhA);
+        EXPECT_EQ(g_league->m_playoffRoundCount, c.rounds);
+        for (int r = 0; r < 3; ++r) EXPECT_EQ(g_league->m_seriesLength[r], c.series[r]);
+        int next = 1;
+        for (int d = 0; d < 3; ++d) {
+            const CSubLeague& a = g_league->m_subLeagues[0];
+            for (int slot = 0; slot < 10; ++slot)
+                EXPECT_EQ(a.m_teamNumbers[d][slot], slot < c.teamsA[d] ? next++ : 0) << d << " " << slot;
+        }
+        EXPECT_EQ(g_league->m_subLeagues[1].m_firstTeam, next);
+        EXPECT_EQ(g_league->m_subLeagues[1].m_lastTeam, c.teams);
+        for (int n = 1; n <= c.teams; ++n) {
+            auto team = Team(n);
+            EXPECT_EQ(Text(team->m_city, 50), HistoricTeamCity(n, c.year));
+            EXPECT_EQ(team->m_useDh, g_league->m_subLeagues[team->m_subLeague].m_useDh);
+        }
+        EXPECT_FALSE(IsFile(g_appFolder + c.name + ".lg\\records.dat"));
+    }
+    // 1998: league N's central division holds teams 20 to 25.
+    for (int slot = 0; slot < 6; ++slot) EXPECT_EQ(g_league->m_subLeagues[1].m_teamNumbers[1][slot], 20 + slot);
+}
+
+TEST_F(HistoricLeagueTest, ADatabaseThatCannotBeFoundOrReadMakesNoPlayersOrNoLeague) {
+    // No master.csv: the message, and the league without players.
+    {
+        CCreateLeagueScreen screen;
+        screen.m_startingYear = 1961;
+        backend.Type("No Database").Key(VK_RETURN).Type("nowhere").Key(VK_RETURN).Key(VK_RETURN);
+        screen.CreateHistoricLeague();
+        EXPECT_TRUE(backend.ScriptDone());
+    }
+    EXPECT_EQ(g_leagueFolder, CString("No Database.lg"));
+    EXPECT_EQ(g_allPlayers.GetSize(), 0);
+
+    // A master.csv without the other files: the loader names what is wrong
+    // and nothing of the league is made.
+    const CString open = g_leagueFolder;
+    ASSERT_TRUE(CreateFolder(g_appFolder + "halfdb"));
+    ASSERT_TRUE(CopyFileTo(CString(kDatabase) + "/master.csv", g_appFolder + "halfdb\\master.csv", false));
+    CCreateLeagueScreen screen;
+    screen.m_startingYear = 1961;
+    backend.Type("Half Database").Key(VK_RETURN).Type("halfdb").Key(VK_RETURN).Key(VK_RETURN);
+    screen.CreateHistoricLeague();
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_EQ(g_leagueFolder, open);
+    EXPECT_FALSE(IsFolder(g_appFolder + "Half Database.lg"));
+}
+
+TEST_F(HistoricLeagueTest, RealRookiesJoinTheirClubOrWaitForTheDraft) {
+    struct Case {
+        const char* name;
+        bool assign;
+        const char* path;
+        int rookies;
+        int team;  // of the one rookie of 1962, 0 a free agent
+        int draftPending;
+    } const cases[] = {
+        {"Assigned", true, kDatabase, 1, 18, 0},
+        {"Drafted", false, kDatabase, 1, 0, 1},
+        {"No Path", false, "", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CreateHistoric(1961, c.name, kDatabase);
+        ASSERT_EQ(g_leagueFolder, CString(c.name) + ".lg");
+        const int before = g_allPlayers.GetSize();
+        ASSERT_GT(before, 0);
+        g_league->m_year = 1962;
+        g_league->m_rookieDraftPending = 1;
+        if (c.assign)
+            backend.Key(VK_RETURN);
+        else
+            backend.Key(VK_ESCAPE);
+        backend.Type(c.path).KeyDown(VK_RETURN);
+        ImportRealRookies();
+        EXPECT_TRUE(backend.ScriptDone());
+        EXPECT_EQ(g_league->m_rookieDraftPending, c.draftPending);
+        ASSERT_EQ(g_allPlayers.GetSize(), before + c.rookies);
+        EXPECT_EQ(ReadPlayerCount(), before + c.rookies);
+        if (!c.rookies) continue;
+        // What the rollover reads back of him.
+        CPlayer rookie;
+        rookie.Load(before + 1);
+        EXPECT_EQ(Text(rookie.m_lastName, 15), CString("Futrell"));
+        EXPECT_EQ(rookie.m_experience, 0);
+        EXPECT_EQ(rookie.m_realLifeRegular, 1);
+        EXPECT_EQ(rookie.m_contract.m_bigLeague, 0);
+        EXPECT_EQ(rookie.m_battingHistory[0].m_year, 0) << "his career is not his yet";
+        EXPECT_GT(rookie.m_battingRatings[0].m_atBats + rookie.m_battingRatings[0].m_average, 0);
+        EXPECT_EQ(TeamOf(rookie), c.team);
+        EXPECT_EQ(rookie.m_isFreeAgent, c.team == 0 ? 1 : 0);
+    }
+}
+
+TEST_F(HistoricLeagueTest, CustomLeagueFromTheMainMenuThroughItsDraftToAWeekOfGames) {
+    // Create League, Custom League: one league, one division of 4 teams,
+    // fictional players; CONTINUE and the name.
+    backend.Click(100, 240).Click(200, 365).Click(200, 115).Click(500, 115).Click(500, 115).Click(200, 315);
+    backend.Click(400, 475).Type("Four Teams").Key(VK_RETURN);
+    // Continue League opens the draft: Continue Draft, Let Computer Finish
+    // Draft, yes, Back; then the league screen and back, and Quit.
+    backend.Key(VK_RETURN).Click(75, 585).Click(320, 585).Key(VK_RETURN).Click(750, 585);
+    backend.Key(VK_RETURN).Key(VK_ESCAPE).KeyDown(VK_ESCAPE);
+    RunMainMenu();
+    EXPECT_TRUE(backend.ScriptDone());
+    ASSERT_EQ(g_leagueFolder, CString("Four Teams.lg"));
+    EXPECT_EQ(g_league->m_teamCount, 4);
+    EXPECT_EQ(g_league->m_draftInProgress, 0);
+    EXPECT_EQ(g_allPlayers.GetSize(), 4 * 42);
+    int signed_ = 0;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) signed_ += TeamOf(*g_allPlayers[i]) != 0;
+    EXPECT_GT(signed_, 4 * 25);
+    SimulateAWeekOfANewSchedule();
+}
+
+TEST_F(HistoricLeagueTest, TheMoveToTheNextYearTakesItsRealRookies) {
+    CreateHistoric(1961, "Into Sixty Two", kDatabase);
+    ASSERT_EQ(g_leagueFolder, CString("Into Sixty Two.lg"));
+    const int before = g_allPlayers.GetSize();
+    // "Import real rookies ?" yes, assign them yes, the database.
+    backend.Key(VK_RETURN).Key(VK_RETURN).Type(kDatabase).KeyDown(VK_RETURN);
+    g_league->ProceedToNextYear();
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_EQ(g_league->m_year, 1962);
+    ASSERT_EQ(g_allPlayers.GetSize(), before + 1);
+    const CPlayer& rookie = *g_allPlayers[before];
+    EXPECT_EQ(Text(rookie.m_lastName, 15), CString("Futrell"));
+    EXPECT_EQ(TeamOf(rookie), 18);
+    EXPECT_EQ(rookie.m_experience, 0);
+}
+
+TEST_F(HistoricLeagueTest, TheDatabaseFolderAsTyped) {
+    ASSERT_TRUE(CreateFolder(g_appFolder + "db"));
+    ASSERT_TRUE(CopyFileTo(CString(kDatabase) + "/master.csv", g_appFolder + "db\\master.csv", false));
+    struct Case {
+        const char* typed;
+        const char* folder;
+        bool message;
+    } const cases[] = {
+        {"db", "db\\", false}, {"db\\", "db\\", false}, {"DB/", "DB/", false}, {"", "", false}, {"nodb", "", true},
+    };
+    for (const Case& c : cases) {
+        backend.Type(c.typed).KeyDown(VK_RETURN);
+        if (c.message) backend.Key(VK_RETURN);
+        EXPECT_EQ(AskStatsDatabaseFolder(), CString(c.folder)) << c.typed;
+        EXPECT_TRUE(backend.ScriptDone()) << c.typed;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "setup/CreateLeagueScreen.h"
+#include "setup/HistoricTeams.h"
+#include "tests/support/HeadlessScreen.h"
+
+namespace {
+
+TEST(HistoricTeams, CitiesOfSlotsAndYears) {
+    struct Case {
+        int slot, year;
+        const char* city;
+    } const cases[] = {
+        {1, 1900, "Boston (A)"},    {8, 1900, "Washington"},      {16, 1900, "St. Louis"},
+        {7, 1952, "St. Louis (A)"}, {7, 1953, "St. Louis (A)"},   {1, 1953, "Boston"},
+        {1, 1954, "Baltimore"},     {14, 1961, "Los Angeles (N)"}, {18, 1961, "St. Louis"},
+        {19, 1961, ""},             {14, 1965, "Los Angeles"},     {12, 1969, "Seattle"},
+        {30, 1998, "San Francisco"}, {23, 1998, "Milwaukee"},     {29, 1997, ""},
+        {1, 1999, ""},              {0, 1961, ""},                 {31, 1998, ""},
+        {1, 1850, "Boston (A)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(HistoricTeamCity(c.slot, c.year), CString(c.city)) << c.slot << " " << c.year;
+}
+
+TEST(HistoricTeams, CodesOfCitiesMatchExactly) {
+    struct Case {
+        const char* city;
+        const char* code;
+    } const cases[] = {
+        {"Kansas City", "KC"},  {"Chicago (N)", "CHI"}, {"chicago (n)", ""}, {"Boston ", ""},
+        {"Boston (A)", "BOS"},  {"Brooklyn", "BRO"},    {"San Diego", "SD"}, {"", ""},
+        {"Tampa Bay", "TB"},    {"Los Angeles (A)", "LA"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CityAbbreviation(c.city), CString(c.code)) << c.city;
+}
+
+// Every club of every year has a code, the year's clubs fill exactly the
+// team numbers of the year's structure, and no code repeats within a league.
+class HistoricStructureTest : public HeadlessScreenTest {};
+
+TEST_F(HistoricStructureTest, EveryYearsClubsFillItsStructureWithCodes) {
+    CCreateLeagueScreen screen;
+    for (int year = 1900; year <= 1998; ++year) {
+        SCOPED_TRACE(year);
+        screen.m_startingYear = year;
+        screen.SetHistoricStructure();
+        ASSERT_EQ(screen.m_leagueCount, 2);
+        int slot = 0;
+        for (int l = 0; l < 2; ++l) {
+            std::set<std::string> codes;
+            for (int d = 0; d < screen.m_divisionCount; ++d)
+                for (int t = 0; t < screen.m_teamsPerDivision[l][d]; ++t) {
+                    const CString city = HistoricTeamCity(++slot, year);
+                    ASSERT_FALSE(city.IsEmpty()) << "slot " << slot;
+                    const CString code = CityAbbreviation(city);
+                    EXPECT_FALSE(code.IsEmpty()) << city;
+                    EXPECT_TRUE(codes.insert(std::string(code)).second) << city;
+                }
+        }
+        EXPECT_TRUE(HistoricTeamCity(slot + 1, year).IsEmpty()) << "slot " << slot + 1;
+    }
+}
+
+TEST_F(HistoricStructureTest, StructureOfTheYear) {
+    struct Case {
+        int year, divisions;
+        int teams[2][3];
+    } const cases[] = {
+        {1900, 1, {{8, 0, 0}, {8, 0, 0}}},   {1961, 1, {{10, 0, 0}, {8, 0, 0}}}, {1968, 1, {{10, 0, 0}, {10, 0, 0}}},
+        {1969, 2, {{6, 6, 0}, {6, 6, 0}}},   {1977, 2, {{7, 7, 0}, {6, 6, 0}}},  {1993, 2, {{7, 7, 0}, {7, 7, 0}}},
+        {1994, 3, {{5, 5, 4}, {5, 5, 4}}},   {1998, 3, {{5, 5, 4}, {5, 6, 5}}},
+    };
+    for (const Case& c : cases) {
+        CCreateLeagueScreen screen;
+        screen.m_startingYear = c.year;
+        screen.SetHistoricStructure();
+        EXPECT_EQ(screen.m_divisionCount, c.divisions) << c.year;
+        for (int l = 0; l < 2; ++l)
+            for (int d = 0; d < 3; ++d) EXPECT_EQ(screen.m_teamsPerDivision[l][d], c.teams[l][d]) << c.year;
+    }
+    // Outside the real years every count is 0 and the rest stays.
+    CCreateLeagueScreen screen;
+    screen.m_startingYear = 1999;
+    screen.m_divisionCount = 3;
+    screen.SetHistoricStructure();
+    EXPECT_EQ(screen.m_divisionCount, 3);
+    for (int l = 0; l < 2; ++l)
+        for (int d = 0; d < 3; ++d) EXPECT_EQ(screen.m_teamsPerDivision[l][d], 0);
+}
+
+}  // namespace
