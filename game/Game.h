@@ -216,6 +216,10 @@ public:
     void WriteGameLogEntry(int code);
     void NarratePlayEvent(int code);
     void LogHalfInningHeader(int kind);
+    // The header of a new half inning waits for its first logged play, so it
+    // names the pitcher who is on the mound then; a human's pitching change
+    // made between half innings follows it.
+    void WriteHalfInningHeaderIfPending();
 #include "narration/NarrationMethods.inc"
 #include "narration/NarrationTwoMethods.inc"
 
@@ -256,6 +260,8 @@ public:
     uint8_t m_constructing = 0;
     uint8_t m_tagsBatter = 0;
     uint8_t m_pitchingChangePending = 0;
+    uint8_t m_halfHeaderPending = 0;
+    uint8_t m_pitchingChangeToLog[2] = {};
     uint8_t m_warmupRule = 0;
     uint8_t m_pbpPaneUsed = 0;
     uint8_t m_simUntilPending = 0;

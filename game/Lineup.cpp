@@ -327,9 +327,15 @@ void CGame::ChangePitcher(int side) {
     m_inningStrikeouts = 0;
     if (side == m_fieldingSide && !m_humanSubstitutions[side] && m_outs < 3) m_pitchingChangePending = 1;
     // A human's change is not announced as the computer's are; the game log
-    // still names the pitcher who takes over during the half inning.
-    if (side == m_fieldingSide && m_humanSubstitutions[side] && m_outs < 3 && g_league && g_league->m_writeGameLogs)
-        LogPitchingChange();
+    // still names the pitcher who takes over. One made between half innings
+    // (before the first play of the side's next half in the field) is written
+    // under that half's header.
+    if (m_humanSubstitutions[side] && g_league && g_league->m_writeGameLogs) {
+        if (side == m_fieldingSide && m_outs < 3 && !m_halfHeaderPending)
+            LogPitchingChange();
+        else
+            m_pitchingChangeToLog[side] = 1;
+    }
     m_pitcherBattedFor[side] = 0;
     m_substituteChosen = 0;
 }
