@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/CommissionerPassword.h"
 #include "data/Globals.h"
 #include "data/League.h"
 #include "data/Player.h"
@@ -161,13 +162,8 @@ void CPlayerScreen::PressFocused() { PressFocusedButton(m_buttons, m_focus); }
 void CPlayerScreen::CheckClick() { CheckClickButtons(m_buttons); }
 
 void CPlayerScreen::SwitchEditor() {
-    const CString password = BoundedText(g_league ? g_league->m_password : "", 20);
-    if (!m_editorOn && g_league && g_league->m_internetLeague && !password.IsEmpty()) {
-        const CString typed = InputBox("Please enter Password :", "");
-        if (typed == password)
-            m_editorOn = 1;
-        else
-            ShowMessage("Incorrect Password !", "");
+    if (!m_editorOn && g_league && g_league->m_internetLeague && HasCommissionerPassword(g_league->m_password)) {
+        if (AskCommissionerPassword()) m_editorOn = 1;
         return;
     }
     m_editorOn = m_editorOn ? 0 : 1;

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, only when one is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libfreetype-dev libpng-dev
-          libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2
+          libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 libsodium-dev
           clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

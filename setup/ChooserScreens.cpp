@@ -93,27 +93,6 @@ void CChooseParkScreen::Draw() {
 
 // ---------------------------------------------------------------------------
 
-namespace {
-
-// The team and division choosers' columns: one per sub-league at x = 25 +
-// 400 i under its name, the last division first; y grows by 40 before the
-// first division drawn and by 30 before each later one.
-template <class PerDivision>
-void WalkDivisionColumns(PerDivision perDivision) {
-    for (int i = 0; i < g_league->m_subLeagueCount && i < 2; ++i) {
-        const CSubLeague& sub = g_league->m_subLeagues[i];
-        const int x = 25 + 400 * i;
-        int y = 80;
-        CChooserScreen::DrawHeading(x + 175, 80, FieldString(sub.m_name, sizeof sub.m_name));
-        const int divisions = sub.m_divisionCount < 4 ? sub.m_divisionCount : 4;
-        for (int d = divisions - 1; d >= 0; --d) {
-            y += d == divisions - 1 ? 40 : 30;
-            perDivision(i, sub, d, x, y);
-        }
-    }
-}
-
-}  // namespace
 
 CChooseTeamScreen::CChooseTeamScreen(const CString& title) : m_title(title) { Draw(); }
 
@@ -123,12 +102,7 @@ void CChooseTeamScreen::Draw() {
     BeginDraw(m_title);
     WalkDivisionColumns([this](int, const CSubLeague& sub, int d, int x, int& y) {
         DrawHeading(x + 175, y - 10, FieldString(sub.m_divisionNames[d], 25));
-        for (int slot = 0; slot < 10; ++slot) {
-            if (sub.m_teamNumbers[d][slot] == 0) continue;
-            CTeam* team = new CTeam;
-            team->Load(sub.m_teamNumbers[d][slot]);
-            m_teams.Add(team);
-        }
+        LoadDivisionTeams(sub, d, m_teams);
         for (int k = 0; k < m_teams.GetSize(); ++k) {
             CTeam* team = m_teams[k];
             y += 21;
@@ -189,6 +163,15 @@ void CChooseLeagueScreen::Draw() {
 int ChoosePark() {
     auto screen = std::make_unique<CChooseParkScreen>();
     return screen->Run();
+}
+
+void LoadDivisionTeams(const CSubLeague& sub, int division, CTeamArray& teams) {
+    for (int slot = 0; slot < 10; ++slot) {
+        if (sub.m_teamNumbers[division][slot] == 0) continue;
+        CTeam* team = new CTeam;
+        team->Load(sub.m_teamNumbers[division][slot]);
+        teams.Add(team);
+    }
 }
 
 int ChooseTeam(const CString& title) {

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "data/League.h"
 #include "data/Team.h"
+#include "gamescreen/GameScreen.h"
 #include "platform/text/CObject.h"
 #include "platform/text/CString.h"
 #include "ui/toolkit/Button.h"
@@ -77,9 +79,31 @@ public:
 // title block with its white lines and the title centred at (150, titleY).
 void DrawSetupFrame(const CString& title, int titleY);
 
+// Appends the teams of a division's slots, in slot order, read from Teams.dat;
+// the caller owns them.
+void LoadDivisionTeams(const CSubLeague& sub, int division, CTeamArray& teams);
+
 // The chosen park, 1..35.
 int ChoosePark();
 // The chosen team's number.
 int ChooseTeam(const CString& title);
 // 10 x sub-league index + division index, both from 0 (-1 without divisions).
 int ChooseDivision(const CString& title);
+
+// The columns of the team and division choosers and the structure editor: one
+// per sub-league at x = 25 + 400 i under its name, the last division first; y
+// grows by 40 before the first division drawn and by 30 before each later one.
+template <class PerDivision>
+void WalkDivisionColumns(PerDivision perDivision) {
+    for (int i = 0; i < g_league->m_subLeagueCount && i < 2; ++i) {
+        const CSubLeague& sub = g_league->m_subLeagues[i];
+        const int x = 25 + 400 * i;
+        int y = 80;
+        CChooserScreen::DrawHeading(x + 175, 80, FieldString(sub.m_name, sizeof sub.m_name));
+        const int divisions = sub.m_divisionCount < 4 ? sub.m_divisionCount : 4;
+        for (int d = divisions - 1; d >= 0; --d) {
+            y += d == divisions - 1 ? 40 : 30;
+            perDivision(i, sub, d, x, y);
+        }
+    }
+}

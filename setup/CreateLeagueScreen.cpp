@@ -12,6 +12,7 @@
 #include "players/PlayerGeneration.h"
 #include "setup/LeagueFolders.h"
 #include "setup/LeagueSwitchStandIn.h"
+#include "setup/StructureEditor.h"
 #include "team/TeamScreenCommon.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/Display.h"
@@ -54,21 +55,6 @@ const PanelButton kChoiceButtons[] = {
 const char* const kPlayersChoices[] = {"Real Players", "Fictional Players", "NONE"};
 
 // The postseason that follows from the structure, by leagues and divisions.
-struct PlayoffFormat {
-    int rounds;
-    int seriesLength[3];
-    const char* roundNames[3];
-};
-
-const PlayoffFormat kPlayoffFormats[2][3] = {
-    {{0, {0, 0, 0}, {nullptr, nullptr, nullptr}},
-     {1, {7, 0, 0}, {"World Championship", nullptr, nullptr}},
-     {2, {0, 7, 7}, {"League Series", "World Championship", nullptr}}},
-    {{1, {7, 0, 0}, {"World Championship", nullptr, nullptr}},
-     {2, {7, 7, 0}, {"League Series", "World Championship", nullptr}},
-     {3, {5, 7, 7}, {"Divisional Series", "League Series", "World Championship"}}},
-};
-
 constexpr int kCustomOpeningDay = 91;  // April 1
 constexpr int kCustomHomePark = 31;
 constexpr int kCustomMarket = 5;       // middle of 1..10
@@ -345,18 +331,7 @@ void CCreateLeagueScreen::BuildCustomStructure(int teamCount) {
         }
     }
 
-    memset(league.m_seriesLength, 0, sizeof league.m_seriesLength);
-    memset(league.m_reserved62, 0, sizeof league.m_reserved62);
-    league.m_playoffRound = 0;
-    league.m_reserved66 = 0;
-    memset(league.m_seriesTeams, 0, sizeof league.m_seriesTeams);
-    memset(league.m_seriesWins, 0, sizeof league.m_seriesWins);
-    const PlayoffFormat& format = kPlayoffFormats[m_leagueCount - 1][m_divisionCount - 1];
-    league.m_playoffRoundCount = static_cast<uint8_t>(format.rounds);
-    for (int r = 0; r < 3; ++r) {
-        league.m_seriesLength[r] = static_cast<uint8_t>(format.seriesLength[r]);
-        if (format.roundNames[r]) CopyToField(format.roundNames[r], league.m_roundNames[r], 25);
-    }
+    SetPlayoffPlan(m_leagueCount, m_divisionCount);
 }
 
 void CCreateLeagueScreen::CreateHistoricLeague() { ShowMessage("Historic leagues are not built yet.", ""); }

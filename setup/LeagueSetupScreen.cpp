@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/CommissionerPassword.h"
 #include "data/League.h"
 #include "data/Player.h"
 #include "data/Team.h"
@@ -9,6 +10,9 @@
 #include "platform/crt/Convert.h"
 #include "season/ScheduleEditor.h"
 #include "setup/ChooserScreens.h"
+#include "setup/CommissionerPassword.h"
+#include "setup/FindPlayer.h"
+#include "setup/StructureEditor.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
@@ -231,13 +235,7 @@ bool CLeagueSetupScreen::RunToggle(int command) {
         return true;
     case 11: flip(league.m_financesOn); return true;
     case 12:
-        if (league.m_internetLeague && league.m_password[0] != 0) {
-            const CString answer = InputBox("Please enter Password :", "");
-            if (answer != FieldString(league.m_password, sizeof league.m_password)) {
-                ShowMessage("Incorrect Password !", "");
-                return true;
-            }
-        }
+        if (league.m_internetLeague && !AskCommissionerPassword()) return true;
         flip(league.m_internetLeague);
         return true;
     case 13: flip(league.m_injuriesOn); return true;
@@ -281,10 +279,18 @@ bool CLeagueSetupScreen::RunLeagueCommand(int command) {
         return true;
     }
     case 4:
-    case 6:
-    case 7:
-    case 410:
-    case 412: ShowMessage("This editor is not built yet.", ""); return true;
+    case 6: ShowMessage("This editor is not built yet.", ""); return true;
+    case 7: {
+        auto editor = std::make_unique<CLeagueStructureScreen>();
+        editor->Run();
+        return true;
+    }
+    case 410: ChangeCommissionerPassword(); return true;
+    case 412: {
+        auto finder = std::make_unique<CFindPlayerScreen>();
+        finder->Run();
+        return true;
+    }
     case 411:
         ShowPleaseWait("ADJUSTING");
         league.SetNewLeagueFinances();

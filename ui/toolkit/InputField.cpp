@@ -13,18 +13,20 @@ CInputField::CInputField(int x, int y) : m_x(x), m_y(y) {
 
 void CInputField::Draw() {
     FillRectangle(m_x, m_y, m_x + 225, m_y + 20);
-    DrawTextAt(m_x + 5, m_y + 2, m_text + "_");
+    const CString shown = m_masked ? CString('*', m_text.GetLength()) : m_text;
+    DrawTextAt(m_x + 5, m_y + 2, shown + "_");
 }
 
 CString CInputField::Run() {
     CWaitingScreen waiting("CInputField");
+    m_escaped = false;
     do {
         MSG msg;
         if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE) || msg.message != WM_KEYDOWN) continue;
         switch (msg.wParam) {
         case VK_BACK: Backspace(); break;
         case VK_RETURN: return m_text;
-        case VK_ESCAPE: return CString();
+        case VK_ESCAPE: m_escaped = true; return CString();
         default: break;
         }
         TranslateMessage(&msg);
@@ -34,6 +36,7 @@ CString CInputField::Run() {
                 AppendChar(static_cast<char>(next.wParam));
         }
     } while (g_pressedCommand != ID_BACK);
+    m_escaped = true;
     return CString();
 }
 

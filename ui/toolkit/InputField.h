@@ -14,6 +14,10 @@ public:
     void Draw();
     // The text on Enter; an empty text on Esc.
     CString Run();
+    // Show one "*" a character instead of the text (passwords).
+    void SetMasked(bool masked) { m_masked = masked; }
+    // True when the last Run ended with Esc rather than Enter.
+    bool Escaped() const { return m_escaped; }
     void AppendChar(char ch);
     void Backspace();
 
@@ -23,4 +27,6 @@ private:
     int m_x;
     int m_y;
     CString m_text;
+    bool m_masked = false;
+    bool m_escaped = false;
 };

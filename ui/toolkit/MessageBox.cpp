@@ -80,7 +80,8 @@ void CMessageBox::FocusPrev() { FocusPrevButton(m_buttons, m_focus); }
 void CMessageBox::PressFocused() { PressFocusedButton(m_buttons, m_focus); }
 void CMessageBox::CheckClick() { CheckClickButtons(m_buttons); }
 
-CString InputBox(const CString& firstLine, const CString& secondLine) {
+namespace {
+void DrawInputFrame(const CString& firstLine, const CString& secondLine) {
     g_colorIndex = 1;
     FillRectangle(250, 270, 550, 310);
     g_colorIndex = 5;
@@ -93,10 +94,23 @@ CString InputBox(const CString& firstLine, const CString& secondLine) {
     SetTextAlignment(0);
     DrawShadowText(260, 275, firstLine);
     DrawShadowText(260, 290, secondLine);
+}
+}  // namespace
 
+CString InputBox(const CString& firstLine, const CString& secondLine) {
+    DrawInputFrame(firstLine, secondLine);
     auto field = std::make_unique<CInputField>(260, 330);
     field->Draw();
     return field->Run();
+}
+
+bool InputSecret(const CString& firstLine, const CString& secondLine, CString& text) {
+    DrawInputFrame(firstLine, secondLine);
+    auto field = std::make_unique<CInputField>(260, 330);
+    field->SetMasked(true);
+    field->Draw();
+    text = field->Run();
+    return !field->Escaped();
 }
 
 void ShowPleaseWait(const CString& text) {

@@ -19,6 +19,10 @@ bool AskYesNo(const CString& firstLine, const CString& secondLine);
 // empty text when the user pressed Esc.
 CString InputBox(const CString& firstLine, const CString& secondLine);
 
+// The same box for a secret: each character typed shows as "*". False when the
+// user pressed Esc; otherwise true with the text entered (which may be empty).
+bool InputSecret(const CString& firstLine, const CString& secondLine, CString& text);
+
 // The full-screen busy banner put up before long tasks; returns at once and
 // stays on screen until something else is drawn.
 void ShowPleaseWait(const CString& text);
