@@ -162,7 +162,8 @@ TEST_F(LeagueLoading, ADamagedLeagueIsRefusedAndTheOpenOneStaysOpen) {
         {"team count", [](CLeague& l) { l.m_teamCount = 99; }},
         {"sub-league count", [](CLeague& l) { l.m_subLeagueCount = 3; }},
         {"division team", [](CLeague& l) { l.m_subLeagues[1].m_teamNumbers[0][0] = 7; }},
-        {"division count", [](CLeague& l) { l.m_subLeagues[0].m_divisionCount = 0; }},
+        {"division count", [](CLeague& l) { l.m_subLeagues[0].m_divisionCount = 5; }},
+        {"first team", [](CLeague& l) { l.m_subLeagues[1].m_firstTeam = static_cast<uint8_t>(l.m_teamCount + 2); }},
     };
     BuildOther(CBuiltLeague::SmallPlan());
     g_leagueFolder = "OTHER.LG";
