@@ -5,7 +5,9 @@
 #include <cstring>
 #include <vector>
 
+#include "data/BlockHash.h"
 #include "data/Globals.h"
+#include "data/RecordChecks.h"
 #include "data/RecordCodec.h"
 #include "platform/files/File.h"
 #include "platform/files/SaveUnit.h"
@@ -30,7 +32,7 @@ bool ValidRecordNumber(int n) { return n >= 1; }
 // save writes only the blocks that changed. A simulated day changes about a
 // hundred bytes of each of two thousand players; writing their whole records
 // moved twenty megabytes a day.
-const int kBlock = 64;
+const int kBlock = kHashBlock;
 const int kBlocks = (CPlayer::RECORD_SIZE + kBlock - 1) / kBlock;
 std::vector<uint64_t> g_savedBlocks;  // kBlocks per record number
 std::vector<uint8_t> g_savedKnown;    // by record number
@@ -44,44 +46,32 @@ void KeepHashesFor(const CString& path) {
     g_savedPath = path.str();
 }
 
-uint64_t BlockHash(const unsigned char* bytes, int size) {
-    uint64_t hash = 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(size);
-    int i = 0;
-    for (; i + 8 <= size; i += 8) {
-        uint64_t word;
-        std::memcpy(&word, bytes + i, 8);
-        hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
-        hash ^= hash >> 32;
-    }
-    for (; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001B3ull;
-    return hash;
-}
-
-void NoteSavedRecord(int n, const std::vector<unsigned char>& bytes, std::vector<bool>* changed) {
+// Notes the hashes of record n's blocks as the file holds them after a save;
+// with changed, marks the blocks whose bytes differ from what was noted.
+void NoteSavedRecord(int n, const unsigned char* bytes, bool* changed) {
     if (static_cast<int>(g_savedKnown.size()) <= n) {
         g_savedKnown.resize(static_cast<size_t>(n) + 1, 0);
         g_savedBlocks.resize(g_savedKnown.size() * kBlocks, 0);
     }
     const bool known = g_savedKnown[n] != 0;
     uint64_t* saved = &g_savedBlocks[static_cast<size_t>(n) * kBlocks];
+    uint64_t hashes[kBlocks];
+    HashBlocks(bytes, CPlayer::RECORD_SIZE, hashes);
     for (int b = 0; b < kBlocks; ++b) {
-        const int size = std::min<int>(kBlock, CPlayer::RECORD_SIZE - b * kBlock);
-        const uint64_t hash = BlockHash(bytes.data() + b * kBlock, size);
-        if (changed) (*changed)[b] = !known || hash != saved[b];
-        saved[b] = hash;
+        if (changed) changed[b] = !known || hashes[b] != saved[b];
+        saved[b] = hashes[b];
     }
     g_savedKnown[n] = 1;
 }
 
-bool WriteRecordBytes(const char* fileName, int n, const std::vector<unsigned char>& bytes) {
+bool WriteRecordBytes(const char* fileName, int n, const unsigned char* bytes) {
     if (!ValidRecordNumber(n)) return false;
     const CString path = LeagueFilePath(fileName);
     const long long start = static_cast<long long>(n) * CPlayer::RECORD_SIZE;
-    if (std::strcmp(fileName, kPlayerRecordFile) != 0)
-        return WriteFileBytes(path, start, bytes.data(), static_cast<int>(bytes.size()));
+    if (std::strcmp(fileName, kPlayerRecordFile) != 0) return WriteFileBytes(path, start, bytes, CPlayer::RECORD_SIZE);
     KeepHashesFor(path);
-    std::vector<bool> changed(kBlocks);
-    NoteSavedRecord(n, bytes, &changed);
+    bool changed[kBlocks];
+    NoteSavedRecord(n, bytes, changed);
     bool ok = true;
     for (int b = 0; b < kBlocks;) {
         if (!changed[b]) {
@@ -91,12 +81,27 @@ bool WriteRecordBytes(const char* fileName, int n, const std::vector<unsigned ch
         int end = b + 1;
         while (end < kBlocks && changed[end]) ++end;
         const int from = b * kBlock, to = std::min<int>(end * kBlock, CPlayer::RECORD_SIZE);
-        if (!WriteFileBytes(path, start + from, bytes.data() + from, to - from)) ok = false;
+        if (!WriteFileBytes(path, start + from, bytes + from, to - from)) ok = false;
         b = end;
     }
     // A failed write leaves the disk unknown: the next save writes it whole.
     if (!ok) g_savedKnown[n] = 0;
     return ok;
+}
+
+// Writes a player as record n. Where the object holds the whole record as
+// one stretch of its own bytes, those are the record; otherwise he is encoded
+// into a buffer kept for it.
+bool WritePlayerRecord(const char* fileName, int n, const CPlayer& player) {
+    const CRecordStretchLister* stretches = RecordStretches(player);
+    if (stretches && stretches->stretches.size() == 1 && stretches->stretches[0].record == 0 &&
+        stretches->stretches[0].size == CPlayer::RECORD_SIZE)
+        return WriteRecordBytes(fileName, n,
+                                reinterpret_cast<const unsigned char*>(&player) + stretches->stretches[0].object);
+    static std::vector<unsigned char> buffer(CPlayer::RECORD_SIZE);
+    std::fill(buffer.begin(), buffer.end(), 0);
+    EncodeRecordInto(player, buffer.data(), CPlayer::RECORD_SIZE);
+    return WriteRecordBytes(fileName, n, buffer.data());
 }
 
 int ReadCount(const char* fileName) {
@@ -127,7 +132,7 @@ bool ReadPlayerRecord(const char* fileName, int n, CPlayer& player) {
     if (got <= 0) return false;
     if (got == CPlayer::RECORD_SIZE && std::strcmp(fileName, kPlayerRecordFile) == 0) {
         KeepHashesFor(LeagueFilePath(fileName));
-        NoteSavedRecord(n, bytes, nullptr);
+        NoteSavedRecord(n, bytes.data(), nullptr);
     }
     if (got < CPlayer::RECORD_SIZE) {
         // A record cut short by the end of the file keeps what the player
@@ -143,7 +148,7 @@ bool ReadPlayerRecord(const char* fileName, int n, CPlayer& player) {
 CPlayer::CPlayer() {
     // Every byte of the record is named by the layout table, reserved bytes
     // included, so decoding a zero record zeroes the whole stored part.
-    std::vector<unsigned char> zeros(RECORD_SIZE, 0);
+    static const std::vector<unsigned char> zeros(RECORD_SIZE, 0);
     DecodeRecord(*this, zeros.data(), RECORD_SIZE);
     m_gameBatting.Clear();
     m_batting.Clear();
@@ -171,7 +176,7 @@ void ForgetSavedPlayers() {
     g_savedPath.clear();
 }
 
-void CPlayer::Save(int n) { WriteRecordBytes(kPlayerRecordFile, n, EncodeRecord(*this, RECORD_SIZE)); }
+void CPlayer::Save(int n) { WritePlayerRecord(kPlayerRecordFile, n, *this); }
 
 void CPlayer::Load(int n) { ReadPlayerRecord(kPlayerRecordFile, n, *this); }
 
@@ -180,7 +185,7 @@ int ReadPlayerCount() { return ReadCount(kPlayerCountFile); }
 void WritePlayerCount(int count) { WriteCount(kPlayerCountFile, count); }
 
 void SaveRetiredPlayer(int n, CPlayer* player) {
-    if (player) WriteRecordBytes(kRetiredFile, n, EncodeRecord(*player, CPlayer::RECORD_SIZE));
+    if (player) WritePlayerRecord(kRetiredFile, n, *player);
 }
 
 void LoadRetiredPlayer(int n, CPlayer* player) {
@@ -203,14 +208,35 @@ int AppendRetiredPlayer(CPlayer* player) {
     return n;
 }
 
-void ReadAllRetiredPlayers() {
+bool ReadAllRetiredPlayers() {
     g_retiredPlayers.DeleteAll();
-    int count = ReadRetiredCount();
+    const int count = ReadRetiredCount();
+    // The count is read as 0 when it is below 0 and held to the highest id
+    // above it: the raw value must be what the file says.
+    unsigned char raw[4] = {};
+    ReadFileBytes(LeagueFilePath(kRetiredFile), 0, raw, 4);
+    int32_t stored = 0;
+    CRecordDecoder(raw, 4).Field(0, stored);
+    unsigned char last = 0;
+    const long long end = (static_cast<long long>(count) + 1) * CPlayer::RECORD_SIZE - 1;
+    const bool held = count == 0 || ReadFileBytes(LeagueFilePath(kRetiredFile), end, &last, 1) == 1;
+    if (stored != count || !held) return false;
     for (int n = 1; n <= count; ++n) {
         auto* player = new CPlayer;
         LoadRetiredPlayer(n, player);
         g_retiredPlayers.Add(player);
+        if (!IsSoundRetiredRecord(*player)) {
+            g_retiredPlayers.DeleteAll();
+            return false;
+        }
     }
+    return true;
+}
+
+bool IsRetiredFileSound() {
+    const bool sound = ReadAllRetiredPlayers();
+    g_retiredPlayers.DeleteAll();
+    return sound;
 }
 
 void WriteAllRetiredPlayers() {

@@ -126,9 +126,35 @@ private:
     int m_size;
 };
 
+// Walks the nested blocks and arrays of a record for a visitor that sees
+// each field with its offset from the start of the outermost record (m_base
+// plus the field's own offset).
+template <class Self>
+class CRecordWalker {
+public:
+    template <class T>
+    void Block(int offset, const T& block) {
+        const int saved = m_base;
+        m_base += offset;
+        const_cast<T&>(block).Layout(static_cast<Self&>(*this));
+        m_base = saved;
+    }
+    template <class T, size_t N>
+    void Array(int offset, int stride, T (&items)[N]) {
+        Self& self = static_cast<Self&>(*this);
+        for (size_t i = 0; i < N; ++i) {
+            if constexpr (std::is_arithmetic_v<T>) self.Field(offset + static_cast<int>(i) * stride, items[i]);
+            else Block(offset + static_cast<int>(i) * stride, items[i]);
+        }
+    }
+
+protected:
+    int m_base = 0;
+};
+
 // Lists every field as (offset, width) from the start of the outermost record,
 // for tests that pin the layout: no two fields overlap and none passes the end.
-class CRecordLayoutLister {
+class CRecordLayoutLister : public CRecordWalker<CRecordLayoutLister> {
 public:
     struct Entry {
         int offset;
@@ -140,38 +166,110 @@ public:
     void Field(int offset, const T&) { entries.push_back({m_base + offset, static_cast<int>(sizeof(T))}); }
     void Text(int offset, const char*, int size) { entries.push_back({m_base + offset, size}); }
     void Raw(int offset, const void*, int size) { entries.push_back({m_base + offset, size}); }
+};
+
+// On a little-endian machine every field is stored as the very bytes the
+// object holds it in, so a record can be copied in stretches: each stretch is
+// a run of fields that follow one another both in the object and in the
+// record. The stretches are listed once per type, from the layout table, in
+// the table's order (a field named twice is copied twice, the later copy
+// winning as it does field by field).
+struct CRecordStretch {
+    int object;  // from the start of the object
+    int record;  // from the start of the record
+    int size;
+};
+
+class CRecordStretchLister : public CRecordWalker<CRecordStretchLister> {
+public:
+    CRecordStretchLister(const void* object, size_t objectSize)
+        : m_object(static_cast<const unsigned char*>(object)), m_objectSize(objectSize) {}
+
+    std::vector<CRecordStretch> stretches;
+    // False when a field is not a member of the object (a value computed in
+    // the table): such a record is copied field by field.
+    bool sound = true;
+
     template <class T>
-    void Block(int offset, const T& block) {
-        int saved = m_base;
-        m_base += offset;
-        const_cast<T&>(block).Layout(*this);
-        m_base = saved;
-    }
-    template <class T, size_t N>
-    void Array(int offset, int stride, T (&items)[N]) {
-        for (size_t i = 0; i < N; ++i) {
-            if constexpr (std::is_arithmetic_v<T>) Field(offset + static_cast<int>(i) * stride, items[i]);
-            else Block(offset + static_cast<int>(i) * stride, items[i]);
-        }
-    }
+    void Field(int offset, const T& v) { Add(&v, offset, static_cast<int>(sizeof(T))); }
+    void Text(int offset, const char* text, int size) { Add(text, offset, size); }
+    void Raw(int offset, const void* data, int size) { Add(data, offset, size); }
+    // Past the last byte any stretch fills.
+    int RecordEnd() const { return m_end; }
 
 private:
-    int m_base = 0;
+    void Add(const void* field, int offset, int size) {
+        const auto* at = static_cast<const unsigned char*>(field);
+        const int record = m_base + offset;
+        if (size < 0 || record < 0 || at < m_object || at + size > m_object + m_objectSize) {
+            sound = false;
+            return;
+        }
+        const int object = static_cast<int>(at - m_object);
+        if (record + size > m_end) m_end = record + size;
+        if (!stretches.empty()) {
+            CRecordStretch& last = stretches.back();
+            if (last.object + last.size == object && last.record + last.size == record) {
+                last.size += size;
+                return;
+            }
+        }
+        stretches.push_back({object, record, size});
+    }
+    const unsigned char* m_object;
+    size_t m_objectSize;
+    int m_end = 0;
 };
+
+// The stretches of type T, listed from the first object seen (every object of
+// the type has its members at the same places), or null when the record must
+// go field by field.
+template <class T>
+const CRecordStretchLister* RecordStretches(const T& record) {
+    if constexpr (std::endian::native != std::endian::little) {
+        return nullptr;
+    } else {
+        static const CRecordStretchLister lister = [&record] {
+            CRecordStretchLister made(&record, sizeof(T));
+            const_cast<T&>(record).Layout(made);
+            return made;
+        }();
+        return lister.sound ? &lister : nullptr;
+    }
+}
 
 // Whole-record helpers. A reader that may get fewer bytes than a record (a
 // read past the end of its file) encodes the object first, reads over that
 // buffer and decodes it, so missing bytes keep the object's values.
 template <class T>
+void EncodeRecordInto(const T& record, unsigned char* bytes, int size) {
+    const CRecordStretchLister* copy = RecordStretches(record);
+    if (copy && copy->RecordEnd() <= size) {
+        const auto* object = reinterpret_cast<const unsigned char*>(&record);
+        for (const CRecordStretch& s : copy->stretches)
+            std::memcpy(bytes + s.record, object + s.object, static_cast<size_t>(s.size));
+        return;
+    }
+    CRecordEncoder encoder(bytes, size);
+    const_cast<T&>(record).Layout(encoder);
+}
+
+template <class T>
 std::vector<unsigned char> EncodeRecord(const T& record, int size) {
     std::vector<unsigned char> bytes(size, 0);
-    CRecordEncoder encoder(bytes.data(), size);
-    const_cast<T&>(record).Layout(encoder);
+    EncodeRecordInto(record, bytes.data(), size);
     return bytes;
 }
 
 template <class T>
 void DecodeRecord(T& record, const unsigned char* bytes, int size) {
+    const CRecordStretchLister* copy = RecordStretches(record);
+    if (copy && copy->RecordEnd() <= size) {
+        auto* object = reinterpret_cast<unsigned char*>(&record);
+        for (const CRecordStretch& s : copy->stretches)
+            std::memcpy(object + s.object, bytes + s.record, static_cast<size_t>(s.size));
+        return;
+    }
     CRecordDecoder decoder(bytes, size);
     record.Layout(decoder);
 }

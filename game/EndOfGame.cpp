@@ -10,6 +10,18 @@
 #include "ui/ParkBackground.h"
 #include "ui/toolkit/MessageBox.h"
 
+namespace {
+
+// Copies kept from games that have ended, to take the next game's snapshots
+// into: every game copies some fifty players, and a fresh allocation for
+// each cost more than the copying.
+std::vector<std::unique_ptr<CPlayer>>& SpareSnapshots() {
+    static std::vector<std::unique_ptr<CPlayer>> spare;
+    return spare;
+}
+
+}  // namespace
+
 void CGame::TakePlayerSnapshot(CTeam* team) {
     std::unordered_set<CPlayer*> taken;
     for (const auto& entry : m_playerSnapshot) taken.insert(entry.first);
@@ -19,7 +31,14 @@ void CGame::TakePlayerSnapshot(CTeam* team) {
             if (ids[i] == 0 || ids[i] > players) continue;
             CPlayer* player = g_allPlayers[ids[i] - 1];
             if (!player || !taken.insert(player).second) continue;
-            m_playerSnapshot.emplace_back(player, std::make_unique<CPlayer>(*player));
+            std::vector<std::unique_ptr<CPlayer>>& spare = SpareSnapshots();
+            if (spare.empty()) {
+                m_playerSnapshot.emplace_back(player, std::make_unique<CPlayer>(*player));
+            } else {
+                *spare.back() = *player;
+                m_playerSnapshot.emplace_back(player, std::move(spare.back()));
+                spare.pop_back();
+            }
         }
     };
     // Only the active roster plays; the rest of the organisation is touched
@@ -104,6 +123,7 @@ CGame::~CGame() {
     // began. Unsaved progress of a longer simulation survives, and pointers
     // into the player array stay good.
     if (m_readyToPlay && (m_notCounted || !over)) RestorePlayerSnapshot();
+    for (auto& entry : m_playerSnapshot) SpareSnapshots().push_back(std::move(entry.second));
     m_playerSnapshot.clear();
     m_injuryCandidates.RemoveAll();
 }

@@ -139,6 +139,18 @@ std::string ResolvePath(const char* systemPath, bool* lastMissing) {
     // The program spells its own files as they are: one look settles it.
     std::string exact = Normalized(path);
     if (Exists(exact)) return exact;
+    // A new file in a folder spelled as it is (a box score, a log): only its
+    // own name can match another spelling.
+    const size_t slash = exact.rfind('/');
+    if (slash != std::string::npos && slash > 0 && exact.compare(slash + 1, std::string::npos, "..") != 0) {
+        const std::string parent = exact.substr(0, slash);
+        if (Exists(parent)) {
+            std::string found;
+            if (FindNoCase(parent, exact.substr(slash + 1), found)) return Join(parent, found);
+            if (lastMissing) *lastMissing = true;
+            return exact;
+        }
+    }
 
     std::string result = (!path.empty() && path[0] == '/') ? "/" : "";
     bool matching = true;  // once a component is missing, nothing below it can exist

@@ -40,10 +40,11 @@ struct UnitFile {
     std::vector<unsigned char> original;  // whole files: what the disk holds
     std::vector<unsigned char> image;     // whole files: what the unit made of it
     // Other files: writes not yet made in place (they may wait for the end
-    // of a longer simulation: the journal holds them meanwhile), and those of
-    // them not yet in the journal. Neither has overlapping entries.
+    // of a longer simulation: the journal holds them meanwhile), with no
+    // overlapping entries, and the stretches (offset, size) of them not yet
+    // in the journal, which may overlap.
     std::map<long long, std::vector<unsigned char>> written;
-    std::map<long long, std::vector<unsigned char>> fresh;
+    std::vector<std::pair<long long, long long>> fresh;
 };
 
 struct Unit {
@@ -175,6 +176,37 @@ struct Change {
     long long size;
 };
 
+// The first byte from i on where the unit's image differs from the disk, or
+// the end of what both hold.
+long long NextDifference(const UnitFile& file, long long i) {
+    const long long common = std::min(file.length, file.diskLength);
+    const long long kChunk = 256;
+    while (i + kChunk <= common && std::memcmp(file.image.data() + i, file.original.data() + i, kChunk) == 0) i += kChunk;
+    while (i < common && file.image[i] == file.original[i]) ++i;
+    return i;
+}
+
+// The journal's share of one file's fresh stretches, merged, with the bytes
+// the unit holds for them now.
+void CollectFresh(UnitFile& file, std::vector<Change>& changes) {
+    std::sort(file.fresh.begin(), file.fresh.end());
+    size_t k = 0;
+    while (k < file.fresh.size()) {
+        const long long start = file.fresh[k].first;
+        long long end = start + file.fresh[k].second;
+        for (++k; k < file.fresh.size() && file.fresh[k].first <= end; ++k)
+            end = std::max(end, file.fresh[k].first + file.fresh[k].second);
+        // Every fresh byte is held by a write not yet in place.
+        auto it = file.written.upper_bound(start);
+        if (it != file.written.begin()) --it;
+        for (; it != file.written.end() && it->first < end; ++it) {
+            const long long from = std::max(start, it->first);
+            const long long to = std::min(end, it->first + static_cast<long long>(it->second.size()));
+            if (from < to) changes.push_back({&file, from, it->second.data() + (from - it->first), to - from});
+        }
+    }
+}
+
 std::vector<Change> CollectChanges() {
     std::vector<Change> changes;
     for (auto& [real, slot] : g_unit.files) {
@@ -184,7 +216,7 @@ std::vector<Change> CollectChanges() {
             const long long n = file.length;
             long long i = 0;
             while (i < n) {
-                while (i < n && i < file.diskLength && file.image[i] == file.original[i]) ++i;
+                i = NextDifference(file, i);
                 if (i >= n) break;
                 long long end = i + 1, lastDiff = i;
                 while (end < n && end - lastDiff <= kJoinGap) {
@@ -195,8 +227,7 @@ std::vector<Change> CollectChanges() {
                 i = lastDiff + 1;
             }
         } else {
-            for (auto& [offset, bytes] : file.fresh)
-                changes.push_back({&file, offset, bytes.data(), static_cast<long long>(bytes.size())});
+            CollectFresh(file, changes);
         }
     }
     return changes;
@@ -378,7 +409,7 @@ bool WriteFileBytes(const char* path, long long offset, const unsigned char* byt
         std::memcpy(file->image.data() + offset, bytes, static_cast<size_t>(size));
     } else {
         AddWritten(file->written, offset, bytes, size);
-        AddWritten(file->fresh, offset, bytes, size);
+        file->fresh.emplace_back(offset, size);
     }
     return true;
 }

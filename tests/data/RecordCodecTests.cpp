@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "data/Player.h"
 #include "data/RecordCodec.h"
+#include "data/Team.h"
 
 namespace {
 struct Inner {
@@ -56,4 +60,56 @@ TEST(RecordCodecTest, LittleEndianFieldsAtTheirOffsetsAndBack) {
     EXPECT_EQ(lister.entries[4].offset, 19);
     EXPECT_EQ(lister.entries[5].offset, 21);
     EXPECT_EQ(lister.entries[5].width, 8);
+}
+
+// Records are copied in stretches where the object holds each field as its
+// stored bytes; the bytes must be those the field-by-field coder gives.
+namespace {
+struct Computed {
+    int32_t value = 0;
+    template <class V>
+    void Layout(V& v) {
+        int32_t doubled = value * 2;  // not a member: no stretch can copy it
+        v.Field(0, doubled);
+    }
+};
+
+template <class T>
+std::vector<unsigned char> FieldByField(T& record, int size) {
+    std::vector<unsigned char> bytes(size, 0);
+    CRecordEncoder encoder(bytes.data(), size);
+    record.Layout(encoder);
+    return bytes;
+}
+
+template <class T>
+void ExpectSameAsFieldByField(int size, unsigned seed) {
+    std::vector<unsigned char> random(size);
+    for (auto& b : random) b = static_cast<unsigned char>((seed = seed * 1103515245u + 12345u) >> 16);
+    auto one = std::make_unique<T>();
+    auto two = std::make_unique<T>();
+    DecodeRecord(*one, random.data(), size);
+    CRecordDecoder decoder(random.data(), size);
+    two->Layout(decoder);
+    EXPECT_EQ(EncodeRecord(*one, size), FieldByField(*two, size));
+    EXPECT_EQ(EncodeRecord(*one, size), FieldByField(*one, size));
+}
+}  // namespace
+
+TEST(RecordCodecTest, StretchesGiveTheFieldByFieldBytes) {
+    ExpectSameAsFieldByField<Outer>(32, 1);
+    ExpectSameAsFieldByField<CPlayer>(CPlayer::RECORD_SIZE, 2);
+    ExpectSameAsFieldByField<CTeam>(CTeam::kSize, 3);
+
+    // A stretch list ends where the record's last field does; a shorter
+    // buffer is refused by the field checks as before.
+    Outer outer;
+    const CRecordStretchLister* stretches = RecordStretches(outer);
+    if (stretches) EXPECT_EQ(stretches->RecordEnd(), 32);
+
+    // A table that names a value the object does not hold goes field by field.
+    Computed computed;
+    computed.value = 21;
+    EXPECT_EQ(RecordStretches(computed), nullptr);
+    EXPECT_EQ(EncodeRecord(computed, 4)[0], 42);
 }

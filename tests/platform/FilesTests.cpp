@@ -33,6 +33,21 @@ TEST(PathTest, ComponentsMatchWithoutRegardToCase) {
     // A missing file keeps the case it was given, inside the matched folder.
     EXPECT_EQ(ResolvePath("ZOD2000.LG\\News\\New.txt"), "zod2000.lg/NEWS/New.txt");
     EXPECT_EQ(ResolvePath("NoSuch\\Deeper\\file.txt"), "NoSuch/Deeper/file.txt");
+    // In a folder spelled as it is, the name alone is matched; a new name is
+    // said to be missing, whatever stands above it.
+    struct {
+        const char* path;
+        const char* resolved;
+        bool missing;
+    } const inExactFolder[] = {{"zod2000.lg\\NEWS\\ll.txt", "zod2000.lg/NEWS/LL.TXT", false},
+                               {"zod2000.lg\\NEWS\\brand.txt", "zod2000.lg/NEWS/brand.txt", true},
+                               {"zod2000.lg\\players.dat\\under.txt", "zod2000.lg/players.dat/under.txt", true},
+                               {"zod2000.lg\\NEWS\\..", "zod2000.lg/NEWS/..", false}};
+    for (const auto& c : inExactFolder) {
+        bool missing = !c.missing;
+        EXPECT_EQ(ResolvePath(c.path, &missing), c.resolved) << c.path;
+        EXPECT_EQ(missing, c.missing) << c.path;
+    }
     std::string absolute = temp.Path() + "\\ZOD2000.LG\\";
     EXPECT_EQ(ResolvePath(absolute.c_str()), temp.Path() + "/zod2000.lg");
 }

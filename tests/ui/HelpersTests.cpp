@@ -61,6 +61,9 @@ TEST(RoundingTest, HalfUpAndRanges) {
                  {-0.5, 0},
                  {0.0, 0},
                  {7.0, 7},
+                 {0.49999999999999994, 0},
+                 {-2147483647.5, -2147483647},
+                 {123456.5, 123457},
                  // A damaged rating or price: the result stops at the ends of int.
                  {2147483646.5, INT_MAX},
                  {2147483647.0, INT_MAX},

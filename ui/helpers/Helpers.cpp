@@ -32,6 +32,13 @@ void AddMoney(int32_t& total, int amount) {
 }
 
 int RoundHalfUp(double x) {
+    // Within the int range the whole part is the truncating conversion and
+    // the fraction what is left, both exact: no call into the maths library
+    // for the many draws a game makes.
+    if (x > -2147483648.0 && x < 2147483647.0) {
+        const int truncated = static_cast<int>(x);
+        return x - truncated >= 0.5 ? truncated + 1 : truncated;
+    }
     double whole = 0.0;
     double fraction = std::modf(x, &whole);
     const int truncated = SaturatingInt(whole);

@@ -1,0 +1,86 @@
+#include "data/BlockHash.h"
+
+#include <cstring>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define TREBANE_WIDE_HASH 1
+#endif
+
+namespace {
+
+const uint64_t kOdd[8] = {0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull,
+                          0xD6E8FEB86659FD93ull, 0xFF51AFD7ED558CCDull, 0xC4CEB9FE1A85EC53ull,
+                          0x94D049BB133111EBull, 0xBF58476D1CE4E5B9ull};
+
+inline uint64_t MixWord(uint64_t x) {
+    x ^= x >> 32;
+    x *= 0xD6E8FEB86659FD93ull;
+    x ^= x >> 29;
+    return x;
+}
+
+uint64_t FullBlock(const unsigned char* bytes) {
+    uint64_t words[8];
+    std::memcpy(words, bytes, sizeof words);
+    uint64_t hash = 0;
+    for (int i = 0; i < 8; ++i) {
+        const uint64_t lane = (words[i] ^ kOdd[7 - i]) * kOdd[i];
+        hash ^= (lane << (7 * i)) | (lane >> ((64 - 7 * i) & 63));
+    }
+    return MixWord(hash);
+}
+
+uint64_t ShortBlock(const unsigned char* bytes, int size) {
+    uint64_t hash = 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(size);
+    for (int i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001B3ull;
+    return hash;
+}
+
+#ifdef TREBANE_WIDE_HASH
+// The same lanes, eight at once: lane i of a load is word i of the block.
+__attribute__((target("avx512f,avx512dq,avx2,sse4.1"))) void FullBlocksWide(const unsigned char* bytes, int blocks,
+                                                                           uint64_t* out) {
+    const __m512i key = _mm512_set_epi64(static_cast<long long>(kOdd[0]), static_cast<long long>(kOdd[1]),
+                                         static_cast<long long>(kOdd[2]), static_cast<long long>(kOdd[3]),
+                                         static_cast<long long>(kOdd[4]), static_cast<long long>(kOdd[5]),
+                                         static_cast<long long>(kOdd[6]), static_cast<long long>(kOdd[7]));
+    const __m512i odd = _mm512_set_epi64(static_cast<long long>(kOdd[7]), static_cast<long long>(kOdd[6]),
+                                         static_cast<long long>(kOdd[5]), static_cast<long long>(kOdd[4]),
+                                         static_cast<long long>(kOdd[3]), static_cast<long long>(kOdd[2]),
+                                         static_cast<long long>(kOdd[1]), static_cast<long long>(kOdd[0]));
+    const __m512i turn = _mm512_set_epi64(49, 42, 35, 28, 21, 14, 7, 0);
+    for (int b = 0; b < blocks; ++b) {
+        __m512i v = _mm512_loadu_si512(bytes + b * kHashBlock);
+        v = _mm512_rolv_epi64(_mm512_mullo_epi64(_mm512_xor_si512(v, key), odd), turn);
+        const __m256i half = _mm256_xor_si256(_mm512_castsi512_si256(v), _mm512_extracti64x4_epi64(v, 1));
+        const __m128i quarter = _mm_xor_si128(_mm256_castsi256_si128(half), _mm256_extracti128_si256(half, 1));
+        const uint64_t hash =
+            static_cast<uint64_t>(_mm_cvtsi128_si64(quarter)) ^ static_cast<uint64_t>(_mm_extract_epi64(quarter, 1));
+        out[b] = MixWord(hash);
+    }
+}
+
+bool HaveWideUnit() {
+    static const bool have = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
+                             __builtin_cpu_supports("avx2") && __builtin_cpu_supports("sse4.1");
+    return have;
+}
+#endif
+
+}  // namespace
+
+void HashBlocks(const unsigned char* bytes, int size, uint64_t* out, bool wide) {
+    const int full = size / kHashBlock;
+    int b = 0;
+#ifdef TREBANE_WIDE_HASH
+    if (wide && HaveWideUnit()) {
+        FullBlocksWide(bytes, full, out);
+        b = full;
+    }
+#else
+    (void)wide;
+#endif
+    for (; b < full; ++b) out[b] = FullBlock(bytes + b * kHashBlock);
+    if (size % kHashBlock) out[full] = ShortBlock(bytes + full * kHashBlock, size % kHashBlock);
+}
