@@ -36,13 +36,16 @@ CString CheckStructure(const CString& folder) {
     if (FileLength(LeagueFilePath("league.dat")) < CLeagueRecord::kSize) return "league.dat is missing or too short.";
     auto league = std::make_unique<CLeague>();
     league->Load();
+    // The structure editor may leave a league without teams, a sub-league
+    // without teams (its first team one past its last) or without divisions:
+    // such a league is sound and loads.
     const int teams = league->m_teamCount;
-    if (teams < 1 || teams > kMostTeams) return "The team count is out of range.";
+    if (teams < 0 || teams > kMostTeams) return "The team count is out of range.";
     if (league->m_subLeagueCount < 1 || league->m_subLeagueCount > 2) return "The sub-league count is out of range.";
     for (int s = 0; s < league->m_subLeagueCount; ++s) {
         const CSubLeague& sub = league->m_subLeagues[s];
-        if (sub.m_divisionCount < 1 || sub.m_divisionCount > 4) return "A division count is out of range.";
-        if (sub.m_firstTeam > teams || sub.m_lastTeam > teams) return "A sub-league names a team that is not there.";
+        if (sub.m_divisionCount > 4) return "A division count is out of range.";
+        if (sub.m_firstTeam > teams + 1 || sub.m_lastTeam > teams) return "A sub-league names a team that is not there.";
         for (int d = 0; d < 4; ++d)
             for (int slot = 0; slot < 10; ++slot)
                 if (sub.m_teamNumbers[d][slot] > teams) return "A division names a team that is not there.";

@@ -86,6 +86,19 @@ const CHallOfFameRow kHallOfFame[] = {
     {"Enter number of Wins :", "", 515, 465, 557, 485},  {"Enter ERA :", "Example : 3.50", 650, 465, 685, 485},
 };
 
+// The two sentences of the Hall of Fame panel, their words set into the gaps
+// between the value buttons: drawn as one line, the proportional font would
+// slide words under the buttons.
+struct CHallOfFameWords {
+    int x, y;
+    const char* text;
+};
+const CHallOfFameWords kHallOfFameWords[] = {
+    {280, 440, "Batter :"}, {374, 440, "Hits or"},  {452, 440, "Homeruns  or"}, {576, 440, "Hits with an"},
+    {689, 440, "AVG or higher."}, {280, 465, "Pitcher:"}, {374, 465, "Wins or"}, {459, 465, "Saves or"},
+    {561, 465, "Wins with an"}, {689, 465, "ERA or lower."},
+};
+
 // The count of rule k (0..7 without 3 and 7) in its slot of the rules array.
 int RuleSlot(int k) { return k < 3 ? k : k - 1; }
 
@@ -193,8 +206,7 @@ void CLeagueSetupScreen::Draw() {
     SelectFontIndex(6);
     DrawTextAt(280, 420, "Player enters Hall of Fame with:");
     SelectFontIndex(1);
-    DrawTextAt(280, 440, "Batter :            Hits or         Homeruns  or          Hits with an           AVG or higher.");
-    DrawTextAt(280, 465, "Pitcher:            Wins or         Saves or             Wins with an             ERA or lower.");
+    for (const CHallOfFameWords& words : kHallOfFameWords) DrawTextAt(words.x, words.y, words.text);
     for (int k = 0; k < 8; ++k) {
         const CHallOfFameRow& row = kHallOfFame[k];
         add(row.left, row.top, row.right, row.bottom, 400 + k, HallOfFameCaption(k));

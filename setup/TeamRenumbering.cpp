@@ -146,7 +146,7 @@ const char* const kTeamFileStems[] = {"tnews", "tinj", "ttrans", "tdev", "this"}
 
 CString TeamFileName(const char* stem, int number) {
     CString name;
-    name.Format("news\\%s%d.txt", stem, number);
+    name.Format("NEWS\\%s%d.txt", stem, number);
     return LeagueFilePath(name);
 }
 

@@ -141,6 +141,18 @@ TEST_F(LeagueLoading, AnotherLeagueAndBackThroughTheMainMenu) {
     EXPECT_EQ(g_allPlayers.GetSize(), ReadPlayerCount());
     EXPECT_NE(g_allPlayers.GetSize(), ownPlayers);
 
+    // A player made in memory since the count was written comes back too.
+    const int otherPlayers = g_allPlayers.GetSize();
+    auto* made = new CPlayer(*g_allPlayers[0]);
+    made->m_id = otherPlayers + 1;
+    made->m_age = 19;
+    g_allPlayers.Add(made);
+    LoadFromMenu(1);
+    backend.Key(VK_ESCAPE);
+    RunMainMenu();
+    ASSERT_EQ(g_allPlayers.GetSize(), otherPlayers + 1);
+    EXPECT_EQ(g_allPlayers[otherPlayers]->m_age, 19);
+
     LoadFromMenu(2);
     backend.Key(VK_ESCAPE);
     RunMainMenu();
@@ -162,7 +174,8 @@ TEST_F(LeagueLoading, ADamagedLeagueIsRefusedAndTheOpenOneStaysOpen) {
         {"team count", [](CLeague& l) { l.m_teamCount = 99; }},
         {"sub-league count", [](CLeague& l) { l.m_subLeagueCount = 3; }},
         {"division team", [](CLeague& l) { l.m_subLeagues[1].m_teamNumbers[0][0] = 7; }},
-        {"division count", [](CLeague& l) { l.m_subLeagues[0].m_divisionCount = 0; }},
+        {"division count", [](CLeague& l) { l.m_subLeagues[0].m_divisionCount = 5; }},
+        {"first team", [](CLeague& l) { l.m_subLeagues[1].m_firstTeam = static_cast<uint8_t>(l.m_teamCount + 2); }},
     };
     BuildOther(CBuiltLeague::SmallPlan());
     g_leagueFolder = "OTHER.LG";

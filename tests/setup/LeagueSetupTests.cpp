@@ -1,4 +1,5 @@
 #include <cstring>
+#include <vector>
 
 #include "app/MainMenu.h"
 #include "gamescreen/GameScreen.h"
@@ -106,17 +107,56 @@ TEST_F(LeagueSetup, PromptsSetTotalsNamesAndCriteriaAndEscKeepsTheOldValue) {
     Screenshot("league_setup_edited");
 }
 
+TEST_F(LeagueSetup, ATotalTypedKeepsTheAverageAndPlateAppearancesInStep) {
+    LoadSmallLeague();
+    struct Case {
+        int command;
+        const char* typed;
+        int atBats;       // before
+        double average;   // after
+        int plate;        // after
+    };
+    // Hits 1500, BB 500, HBP 50 throughout; the average starts at .300.
+    const Case cases[] = {
+        {20, "6000", 5000, 0.25, 6550},  // AB: the average and PA follow
+        {20, "0", 5000, 0.300, 550},     // AB 0: the average stays, PA = BB + HBP
+        {21, "1500", 0, 0.300, 9},       // hits without at-bats: the average stays
+        {21, "1500", 6000, 0.25, 9},     // hits: the average follows, PA does not
+        {25, "500", 6000, 0.300, 6550},  // BB: PA follows
+        {26, "abc", 6000, 0.300, 6500},  // not a number: 0 HBP
+        {22, "250", 6000, 0.300, 9},     // doubles: nothing derived
+    };
+    for (const Case& c : cases) {
+        CLeagueTotals& totals = g_league->m_leagueTotals;
+        totals.m_atBats = c.atBats;
+        totals.m_hits = 1500;
+        totals.m_walks = 500;
+        totals.m_hitByPitch = 50;
+        totals.m_average = 0.300;
+        totals.m_plateAppearances = 9;
+        CLeagueSetupScreen screen;
+        Press(screen, c.command);
+        backend.Type(c.typed).Key(VK_RETURN).Key(VK_ESCAPE);
+        screen.Run();
+        EXPECT_DOUBLE_EQ(totals.m_average, c.average) << c.command << " " << c.typed;
+        EXPECT_EQ(totals.m_plateAppearances, c.plate) << c.command << " " << c.typed;
+    }
+    EXPECT_EQ(g_league->m_leagueTotals.m_doubles, 250);
+}
+
 TEST_F(LeagueSetup, DesignatedHitterReachesOnlyTheSubLeaguesTeamsAndTheModeSetsTheRegulars) {
     LoadSmallLeague();
     const CSubLeague& first = g_league->m_subLeagues[0];
     const int before = first.m_useDh;
+    std::vector<int> own;
+    for (int t = 1; t <= g_league->m_teamCount; ++t) own.push_back(Team(t)->m_useDh);
     CLeagueSetupScreen screen;
     Press(screen, 110);
     backend.Key(VK_ESCAPE);
     screen.Run();
     for (int t = 1; t <= g_league->m_teamCount; ++t) {
         const bool inFirst = t >= first.m_firstTeam && t <= first.m_lastTeam;
-        if (inFirst) EXPECT_EQ(Team(t)->m_useDh, first.m_useDh) << t;
+        EXPECT_EQ(Team(t)->m_useDh, inFirst ? first.m_useDh : own[t - 1]) << t;
     }
     EXPECT_NE(first.m_useDh, before);
     // Replay mode: a batter of exactly 300 plate appearances is no regular, a

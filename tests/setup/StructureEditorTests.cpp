@@ -13,6 +13,7 @@
 #include "platform/files/File.h"
 #include "records/RecordBook.h"
 #include "season/ScheduleScreen.h"
+#include "setup/LeagueLoading.h"
 #include "setup/StructureEditor.h"
 #include "team/TradeProposal.h"
 #include "tests/season/SeasonFixture.h"
@@ -447,10 +448,14 @@ TEST_F(StructureEditor, DeletingEveryTeamLeavesAnEmptyLeagueTheEditorStillShows)
     CLeagueStructureScreen editor;
     backend.Key(VK_RETURN).Key(VK_RETURN).Key(VK_RETURN).Key(VK_RETURN);
     editor.DeleteDivision(1, 0);
+    // A sub-league without teams or divisions: the league still loads.
+    EXPECT_EQ(g_league->m_subLeagues[1].m_firstTeam, g_league->m_teamCount + 1);
+    EXPECT_EQ(LeagueFolderProblem(g_leagueFolder), CString(""));
     editor.DeleteDivision(0, 0);
     EXPECT_EQ(g_league->m_teamCount, 0);
     EXPECT_EQ(g_league->m_subLeagues[0].m_firstTeam, 1);
     EXPECT_EQ(g_league->m_subLeagues[0].m_lastTeam, 0);
+    EXPECT_EQ(LeagueFolderProblem(g_leagueFolder), CString(""));
     // Delete Team and Delete Division find nothing to choose and do nothing.
     backend.Click(75, 585).Click(670, 585).KeyDown(VK_ESCAPE);
     editor.Run();
