@@ -7,6 +7,7 @@
 
 #include "data/BlockHash.h"
 #include "data/Globals.h"
+#include "data/RecordChecks.h"
 #include "data/RecordCodec.h"
 #include "platform/files/File.h"
 #include "platform/files/SaveUnit.h"
@@ -207,14 +208,35 @@ int AppendRetiredPlayer(CPlayer* player) {
     return n;
 }
 
-void ReadAllRetiredPlayers() {
+bool ReadAllRetiredPlayers() {
     g_retiredPlayers.DeleteAll();
-    int count = ReadRetiredCount();
+    const int count = ReadRetiredCount();
+    // The count is read as 0 when it is below 0 and held to the highest id
+    // above it: the raw value must be what the file says.
+    unsigned char raw[4] = {};
+    ReadFileBytes(LeagueFilePath(kRetiredFile), 0, raw, 4);
+    int32_t stored = 0;
+    CRecordDecoder(raw, 4).Field(0, stored);
+    unsigned char last = 0;
+    const long long end = (static_cast<long long>(count) + 1) * CPlayer::RECORD_SIZE - 1;
+    const bool held = count == 0 || ReadFileBytes(LeagueFilePath(kRetiredFile), end, &last, 1) == 1;
+    if (stored != count || !held) return false;
     for (int n = 1; n <= count; ++n) {
         auto* player = new CPlayer;
         LoadRetiredPlayer(n, player);
         g_retiredPlayers.Add(player);
+        if (!IsSoundRetiredRecord(*player)) {
+            g_retiredPlayers.DeleteAll();
+            return false;
+        }
     }
+    return true;
+}
+
+bool IsRetiredFileSound() {
+    const bool sound = ReadAllRetiredPlayers();
+    g_retiredPlayers.DeleteAll();
+    return sound;
 }
 
 void WriteAllRetiredPlayers() {

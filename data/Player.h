@@ -457,8 +457,12 @@ int AppendRetiredPlayer(CPlayer* player);
 
 // The hall of fame's reading of every retired record 1..ReadRetiredCount into
 // g_retiredPlayers (emptied first), and its writing of each back to its own
-// record number.
-void ReadAllRetiredPlayers();
+// record number. A damaged retired.dat (a count beyond the records the file
+// holds, a record out of range) is read as nothing and false comes back, so
+// nothing is written back over it.
+bool ReadAllRetiredPlayers();
+// Whether retired.dat holds every record its count claims, each sound.
+bool IsRetiredFileSound();
 void WriteAllRetiredPlayers();
 
 // Player ids are 16-bit: a count outside 0..MAX_PLAYER_ID in a damaged file

@@ -4,6 +4,7 @@
 
 #include "data/Player.h"
 #include "data/Team.h"
+#include "records/RecordBook.h"
 
 namespace {
 
@@ -26,11 +27,8 @@ bool SoundRatings(const CPitchingLine& line) {
            Within(line.m_sluggingAgainst, 0.0, 4.0) && Within(line.m_era, 0.0, 1000.0);
 }
 
-}  // namespace
-
-bool IsSoundPlayerRecord(const CPlayer& p) {
-    if (!Within(p.m_retired, 0, 1)) return false;
-    if (p.m_retired) return true;
+// The values of a player's record that the game and the screens read.
+bool SoundPlayerValues(const CPlayer& p) {
     if (p.m_bats != 'R' && p.m_bats != 'L' && p.m_bats != 'S') return false;
     if (p.m_throws != 'R' && p.m_throws != 'L') return false;
     if (!Within(p.m_position, 1, 10) || !Within(p.m_isPitcher, 0, 1) || !Within(p.m_isFreeAgent, 0, 1)) return false;
@@ -45,6 +43,30 @@ bool IsSoundPlayerRecord(const CPlayer& p) {
     for (const CPitchingLine& line : p.m_pitchingRatings)
         if (!SoundRatings(line)) return false;
     return p.m_contract.m_salary >= 0 && p.m_contract.m_years >= 0;
+}
+
+bool SoundRecordEntry(const CRecordEntry& e) {
+    return e.m_value >= 0 && Within(e.m_average, 0.0, 1000.0) && Within(e.m_day, 0, 31) && Within(e.m_month, 0, 12) &&
+           Within(e.m_year, 0, 9999) && Within(e.m_holderId, 0, MAX_PLAYER_ID);
+}
+
+}  // namespace
+
+bool IsSoundPlayerRecord(const CPlayer& p) {
+    if (!Within(p.m_retired, 0, 1)) return false;
+    return p.m_retired || SoundPlayerValues(p);
+}
+
+bool IsSoundRetiredRecord(const CPlayer& p) { return Within(p.m_retired, 0, 1) && SoundPlayerValues(p); }
+
+bool IsSoundRecordBook(const CRecordBook& book) {
+    for (const CLeagueRecords& block : book.m_leagueRecords)
+        for (const CRecordEntry& entry : block.m_entries)
+            if (!SoundRecordEntry(entry)) return false;
+    for (const CTeamRecords& block : book.m_teamRecords)
+        for (const CRecordEntry& entry : block.m_entries)
+            if (!SoundRecordEntry(entry)) return false;
+    return true;
 }
 
 bool IsSoundTeamRecord(const CTeam& t) {

@@ -1,6 +1,7 @@
 #pragma once
 
 class CPlayer;
+class CRecordBook;
 class CTeam;
 
 // Value checks of records that come from files: each value the game relies
@@ -13,3 +14,11 @@ bool IsSoundPlayerRecord(const CPlayer& player);
 
 // A team record of Teams.dat or of a team or game exchange file.
 bool IsSoundTeamRecord(const CTeam& team);
+
+// A record of retired.dat: a retired player's record, which the hall of fame
+// shows and writes back whole, whatever its free-slot flag says.
+bool IsSoundRetiredRecord(const CPlayer& player);
+
+// The record book of records.dat: counts never below 0, rates finite, dates
+// within the calendar, holders within the player ids.
+bool IsSoundRecordBook(const CRecordBook& book);

@@ -4,6 +4,7 @@
 #include "data/League.h"
 #include "data/Player.h"
 #include "data/RecordChecks.h"
+#include "data/RecordCodec.h"
 #include "data/Team.h"
 #include "platform/crt/Clock.h"
 #include "platform/crt/Random.h"
@@ -12,6 +13,10 @@
 #include "platform/files/SaveUnit.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/MessageBox.h"
+#include "records/RecordBook.h"
+
+#include <memory>
+#include <vector>
 
 const int kMostPlayers = 32767;
 
@@ -86,6 +91,15 @@ CString FindLeagueDamage() {
     const int highest = HighestOrganizationId();
     if (playersLength < 0 && highest == 0) return CString();
     if (ReadPlayerCount() > held || highest > held || ReadPlayerCount() > kMostPlayers) return "players.dat";
+    if (!IsRetiredFileSound()) return "retired.dat";
+    // The record book: a missing or short file reads as an empty book (or the
+    // empty rest of one).
+    std::vector<unsigned char> bytes(RECORD_BOOK_SIZE, 0);
+    if (ReadFileBytes(LeagueFilePath("records.dat"), 0, bytes.data(), RECORD_BOOK_SIZE) > 0) {
+        auto book = std::make_unique<CRecordBook>();
+        DecodeRecord(*book, bytes.data(), RECORD_BOOK_SIZE);
+        if (!IsSoundRecordBook(*book)) return "records.dat";
+    }
     return CString();
 }
 

@@ -84,6 +84,15 @@ enum GameOption {
 
 constexpr int ALL_STAR_GAME = 5000;
 
+// Pitchers the games sent into the field at a position they are rated 0 at,
+// since the program started: all of them, and those sent while a
+// non-pitcher rated there sat on the bench. The season figures read it.
+struct CUnratedPitcherTally {
+    int placed = 0;
+    int withRatedBench = 0;
+};
+extern CUnratedPitcherTally g_unratedPitcherTally;
+
 // One printed line of narration, kept for the replay of a play.
 class CPlayByPlayLine : public CObject {
 public:
@@ -133,6 +142,8 @@ public:
     // --- Lineups and substitution bookkeeping --------------------------
     void UpdateLeadState();
     bool IsBenchPlayerAvailable(int position);
+    // Counts a pitcher given a field position he is rated 0 at.
+    void TallyUnratedPitcher(const CPlayer* player, int code, CTeam* team);
     int GetReliefSituation(int side);
     void CollectRelievers(int role);
     int CollectRestedPitchers();
@@ -216,6 +227,10 @@ public:
     void WriteGameLogEntry(int code);
     void NarratePlayEvent(int code);
     void LogHalfInningHeader(int kind);
+    // The header of a new half inning waits for its first logged play, so it
+    // names the pitcher who is on the mound then; a human's pitching change
+    // made between half innings follows it.
+    void WriteHalfInningHeaderIfPending();
 #include "narration/NarrationMethods.inc"
 #include "narration/NarrationTwoMethods.inc"
 
@@ -256,6 +271,8 @@ public:
     uint8_t m_constructing = 0;
     uint8_t m_tagsBatter = 0;
     uint8_t m_pitchingChangePending = 0;
+    uint8_t m_halfHeaderPending = 0;
+    uint8_t m_pitchingChangeToLog[2] = {};
     uint8_t m_warmupRule = 0;
     uint8_t m_pbpPaneUsed = 0;
     uint8_t m_simUntilPending = 0;

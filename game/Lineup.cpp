@@ -76,6 +76,18 @@ void CGame::UpdateLeadState() {
     m_leadState = state;
 }
 
+CUnratedPitcherTally g_unratedPitcherTally;
+
+void CGame::TallyUnratedPitcher(const CPlayer* player, int code, CTeam* team) {
+    if (m_constructing || !player || !player->m_isPitcher || code < 2 || code > 9) return;
+    if (player->m_positionRatings[code] != 0) return;
+    ++g_unratedPitcherTally.placed;
+    CTeam* current = m_currentTeam;
+    m_currentTeam = team;
+    if (IsBenchPlayerAvailable(code)) ++g_unratedPitcherTally.withRatedBench;
+    m_currentTeam = current;
+}
+
 bool CGame::IsBenchPlayerAvailable(int position) {
     CTeam* team = m_currentTeam;
     if (!team) return false;
@@ -327,9 +339,15 @@ void CGame::ChangePitcher(int side) {
     m_inningStrikeouts = 0;
     if (side == m_fieldingSide && !m_humanSubstitutions[side] && m_outs < 3) m_pitchingChangePending = 1;
     // A human's change is not announced as the computer's are; the game log
-    // still names the pitcher who takes over during the half inning.
-    if (side == m_fieldingSide && m_humanSubstitutions[side] && m_outs < 3 && g_league && g_league->m_writeGameLogs)
-        LogPitchingChange();
+    // still names the pitcher who takes over. One made between half innings
+    // (before the first play of the side's next half in the field) is written
+    // under that half's header.
+    if (m_humanSubstitutions[side] && g_league && g_league->m_writeGameLogs) {
+        if (side == m_fieldingSide && m_outs < 3 && !m_halfHeaderPending)
+            LogPitchingChange();
+        else
+            m_pitchingChangeToLog[side] = 1;
+    }
     m_pitcherBattedFor[side] = 0;
     m_substituteChosen = 0;
 }
@@ -353,6 +371,7 @@ void CGame::PutPlayerInLineup(int spot, int playerId, int code, CTeam* team, int
     if (leaving && leaving->m_gameStatus != STATUS_INJURED && !m_constructing) leaving->m_gameStatus = STATUS_REMOVED;
 
     player->m_gameStatus = STATUS_IN_GAME;
+    TallyUnratedPitcher(player, code, team);
     team->m_battingOrder[spot].m_playerId = static_cast<uint16_t>(playerId);
     team->m_battingOrder[spot].m_position = static_cast<uint8_t>(code);
     if (code != POS_PH && code != POS_PR) {
@@ -401,6 +420,7 @@ void CGame::SetSpotPosition(int spot, int code, CTeam* team, int side) {
         if (other != spot && team->m_battingOrder[other].m_position == code) team->m_battingOrder[other].m_position = 0;
     CPlayer* player = SpotPlayer(team, spot);
     if (!player) return;
+    TallyUnratedPitcher(player, code, team);
     if (code >= 1 && code <= 10) team->m_fielders[code - 1] = player;
     if (code == POS_P && side == m_fieldingSide && !m_constructing) {
         m_pitcher = player;

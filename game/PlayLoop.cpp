@@ -17,7 +17,7 @@ void CGame::PlayGame() {
     }
     if (g_league->m_writeGameLogs) {
         WriteLogLine("~");
-        LogHalfInningHeader(0);
+        m_halfHeaderPending = 1;
     }
     do {
         m_redrawNeeded = 0;
@@ -218,7 +218,7 @@ void CGame::NextBatter() {
             }
             m_pitcher = fielding->m_fielders[0];
         }
-        if (g_league->m_writeGameLogs && !m_gameOver) LogHalfInningHeader(0);
+        if (g_league->m_writeGameLogs && !m_gameOver) m_halfHeaderPending = 1;
     }
 
     m_balls = 0;

@@ -1,6 +1,11 @@
 #include "records/RecordBook.h"
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
 #include <vector>
+
+#include "data/RecordChecks.h"
 
 #include "data/RecordCodec.h"
 #include "platform/files/File.h"
@@ -16,10 +21,15 @@ static CString RecordBookPath() { return g_appFolder + g_leagueFolder + "\\recor
 
 // Both go through the save unit: a simulated day reads the book from memory
 // after its first game and writes it once, at the day's end.
-void CRecordBook::Load() {
+bool CRecordBook::Load() {
     std::vector<unsigned char> bytes = EncodeRecord(*this, RECORD_BOOK_SIZE);
-    if (ReadFileBytes(RecordBookPath(), 0, bytes.data(), RECORD_BOOK_SIZE) <= 0) return;
-    DecodeRecord(*this, bytes.data(), RECORD_BOOK_SIZE);
+    if (ReadFileBytes(RecordBookPath(), 0, bytes.data(), RECORD_BOOK_SIZE) <= 0) return true;
+    auto read = std::make_unique<CRecordBook>();
+    DecodeRecord(*read, bytes.data(), RECORD_BOOK_SIZE);
+    if (!IsSoundRecordBook(*read)) return false;
+    std::copy(std::begin(read->m_leagueRecords), std::end(read->m_leagueRecords), std::begin(m_leagueRecords));
+    std::copy(std::begin(read->m_teamRecords), std::end(read->m_teamRecords), std::begin(m_teamRecords));
+    return true;
 }
 
 void CRecordBook::Save() {

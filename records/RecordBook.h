@@ -111,8 +111,9 @@ public:
     ~CRecordBook() override = default;
 
     // Reads records.dat of the league folder; a missing file leaves the book
-    // as it was, a short file fills only its start.
-    void Load();
+    // as it was, a short file fills only its start. A damaged file (a value
+    // out of its range) leaves the book as it was too, and false comes back.
+    bool Load();
     // Writes the whole book to records.dat. The image is built completely
     // before the file is opened, so a failed open leaves the old file whole.
     void Save();

@@ -124,12 +124,15 @@ void CBoxScoreWriter::LineScore() {
         BoxScorePadRight(line, 19);
         for (int i = 1; i <= m_game.m_innings; ++i) {
             const int runs = m_game.m_inningRuns[i][side];
-            // The home team that leads needs no (more) runs in the last inning;
-            // during the game it has no runs yet in an inning it has not batted.
-            const bool homeNotBatted = side == 1 && i == m_game.m_innings && !m_game.m_gameOver && m_game.m_battingSide == 0;
+            // During the game the home team has no runs yet in an inning it
+            // has not batted. A finished game the home team won without
+            // batting in its last half shows "X" there; a leading home team
+            // at bat mid-game shows its runs so far.
+            const bool lastInning = side == 1 && i == m_game.m_innings;
+            const bool homeNotBatted = lastInning && !m_game.m_gameOver && m_game.m_battingSide == 0;
             if (homeNotBatted)
                 line += " ";
-            else if (side == 1 && i == m_game.m_innings && m_game.Leads(1) && runs == 0)
+            else if (lastInning && m_game.m_gameOver && m_game.Leads(1) && runs == 0)
                 line += "X";
             else
                 line += IntToText(runs);

@@ -89,6 +89,7 @@ CString LogPositionName(int position) {
 void CGame::WriteGameLogEntry(int code) {
     if (!g_league || !g_league->m_writeGameLogs || code == PLAY_KEY_PROMPT) return;
     SplitPlayEventCode(code, m_eventType, m_eventDigits);
+    WriteHalfInningHeaderIfPending();
     if (m_batter && !m_batter->m_logHeaderWritten) {
         LogBatterHeader();
         m_batter->m_logHeaderWritten = 1;
@@ -108,6 +109,17 @@ void CGame::LogHalfInningHeader(int) {
     line += IntToText(m_inning) + OrdinalSuffix(m_inning) + ".";
     WriteLogLine(line);
     WriteLogLine("1    Pitching : " + (m_pitcher ? PlayerFullName(m_pitcher) : CString()));
+}
+
+void CGame::WriteHalfInningHeaderIfPending() {
+    if (!m_halfHeaderPending) return;
+    m_halfHeaderPending = 0;
+    LogHalfInningHeader(0);
+    uint8_t& change = m_pitchingChangeToLog[m_fieldingSide];
+    if (change) {
+        change = 0;
+        LogPitchingChange();
+    }
 }
 
 void CGame::LogBatterHeader() {

@@ -24,7 +24,7 @@ league=$program/ZOD2000.LG
 # Long runs side by side share the seeds the last quick run made.
 if [ $# -eq 0 ] || [ ! -d "$seeds" ]; then
 rm -rf "$seeds"
-mkdir -p "$seeds"/{team_record,game_exchange,player_record,league,draft_state,record_book,injury_list,name_list,setup,bitmap,stats_database}
+mkdir -p "$seeds"/{team_record,game_exchange,player_record,league,draft_state,record_book,injury_list,name_list,setup,bitmap,stats_database,retired_list,text_page}
 record() {  # file size number out
   dd if="$1" of="$4" bs="$2" skip="$3" count=1 status=none
 }
@@ -40,6 +40,17 @@ cat "$league/league.dat" "$league/Teams.dat" > "$seeds/league/zod2000"
 head -c 300 /dev/zero > "$seeds/draft_state/empty"
 [ -f "$league/records.dat" ] && cp "$league/records.dat" "$seeds/record_book/"
 head -c 0 /dev/null > "$seeds/record_book/none"
+# A record book with one dated record: a value, a name, a team, a date.
+{ printf '\067\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0Joe Dean'; head -c 32 /dev/zero; printf 'Avon'; head -c 16 /dev/zero
+  printf '\014\0\0\0\006\0\0\0\320\007\0\0\003\0\0\0\0\0\0\0'; } > "$seeds/record_book/one-record"
+# retired.dat: no file, a count alone, and one retired player (a player of
+# the league in slot 1).
+head -c 0 /dev/null > "$seeds/retired_list/none"
+printf '\0\0\0\0' > "$seeds/retired_list/count-only"
+{ printf '\001\0\0\0'; head -c 11732 /dev/zero; cat "$seeds/player_record/player1"; } > "$seeds/retired_list/one"
+# Report texts: news and lists of the staged league, and every style code.
+find "$program" -iname '*.txt' -size -16k | head -n 6 | while read -r f; do cp "$f" "$seeds/text_page/$(basename "$f")"; done
+printf '2Title\n~\n5Heading\n6Bold\n1Roman\n3Plain\n\247leaguef.htm$   Link\247\n plain\n\n' > "$seeds/text_page/styles"
 cp "$program/injury.txt" "$seeds/injury_list/"
 cp "$program/names.dat" "$program/fnames.dat" "$seeds/name_list/"
 printf 'ZOD2000.LG' > "$seeds/setup/zod2000"
@@ -66,7 +77,8 @@ regressions() {
   esac
 }
 
-targets=(team_record game_exchange player_record league draft_state record_book injury_list name_list setup bitmap stats_database)
+targets=(team_record game_exchange player_record league draft_state record_book injury_list name_list setup bitmap
+  stats_database retired_list text_page)
 if [ $# -ge 2 ]; then targets=("$2"); fi
 failed=0
 for t in "${targets[@]}"; do

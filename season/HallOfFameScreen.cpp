@@ -69,7 +69,9 @@ void OpenPlayerScreen(CPlayer* player) {
 
 CHallOfFameScreen::CHallOfFameScreen() {
     ShowPleaseWait("READING PLAYERS");
-    ReadAllRetiredPlayers();
+    // A damaged file is read as nothing: the screen is empty and writes
+    // nothing back over it.
+    if (!ReadAllRetiredPlayers()) ShowMessage("This file is damaged :", LeagueFilePath("retired.dat"));
     CollectMembers();
     m_page = 0;
     Draw();

@@ -5,6 +5,7 @@
 
 #include "data/League.h"
 #include "data/Player.h"
+#include "data/Schedule.h"
 #include "data/Startup.h"
 #include "data/Team.h"
 #include "platform/crt/Convert.h"
@@ -89,6 +90,21 @@ void AddButton(CButtonArray& buttons, int left, int top, int right, int bottom, 
 }
 
 int AskNumber(const char* firstLine, const char* secondLine) { return CrtAtoi(InputBox(firstLine, secondLine)); }
+
+// The template's days carry the weekdays of the template's own year; the
+// new league's days take those of its year, which the season reset reads
+// the opening day's weekday from. The schedule itself is emptied.
+void EraseScheduleOfYear(int year) {
+    g_league->EraseSchedule();
+    CScheduleDay day;
+    for (int n = 1; n <= 365; ++n) {
+        day = CScheduleDay();
+        day.Load(n);
+        if (day.m_month < 1 || day.m_month > 12 || day.m_dayOfMonth < 1 || day.m_dayOfMonth > 31) continue;
+        day.m_weekday = Weekday(year, day.m_month, day.m_dayOfMonth);
+        day.Save(n);
+    }
+}
 
 CLeagueTemplate StandardTemplate(int variant) {
     return {variant == 1 ? "2000" : "1999",
@@ -274,7 +290,7 @@ void CCreateLeagueScreen::CreateCustomLeague() {
         g_league->m_allStarDay = 0;
         CopyToField(name, g_league->m_name, kLeagueNameWidth);
         BuildLeagueStructure(ShownTeamCount(), false);
-        g_league->EraseSchedule();
+        EraseScheduleOfYear(g_league->m_year);
         if (m_playersChoice == 1) {
             ShowPleaseWait("GENERATING PLAYERS");
             GenerateLeaguePlayers(g_league->m_teamCount);
@@ -408,7 +424,7 @@ void CCreateLeagueScreen::CreateHistoricLeague() {
         CopyToField(name, g_league->m_name, kLeagueNameWidth);
         SetHistoricStructure();
         BuildLeagueStructure(ShownTeamCount(), true);
-        g_league->EraseSchedule();
+        EraseScheduleOfYear(g_league->m_year);
         g_league->Save();
     }
     if (!SwitchToLeague(folder)) {

@@ -12,6 +12,8 @@
 #include "setup/ChooserScreens.h"
 #include "setup/CommissionerPassword.h"
 #include "setup/FindPlayer.h"
+#include "setup/FreeAgentPoolScreen.h"
+#include "setup/ParkEditorScreen.h"
 #include "setup/StructureEditor.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/Display.h"
@@ -278,8 +280,8 @@ bool CLeagueSetupScreen::RunLeagueCommand(int command) {
         editor->Run();
         return true;
     }
-    case 4:
-    case 6: ShowMessage("This editor is not built yet.", ""); return true;
+    case 4: OpenFreeAgentPoolEditor(); return true;
+    case 6: OpenParkEditor(); return true;
     case 7: {
         auto editor = std::make_unique<CLeagueStructureScreen>();
         editor->Run();

@@ -15,8 +15,11 @@ void Store(T& field, int value) {
     field = static_cast<T>(value < 0 ? 0 : value > maximum ? maximum : value);
 }
 
-// count per 550 at-bats, rounded.
+// count per 550 at-bats, rounded. Doubles, walks and strikeouts are worked
+// out as a rate first, triples and home runs as a count times 550: the two
+// orders round apart on an exact half (7 triples in 220 at-bats make 17.5).
 int Per550(int count, int atBats) { return RoundHalfUp(static_cast<double>(count) / atBats * 550); }
+int Times550Per(int count, int atBats) { return RoundHalfUp(static_cast<double>(count) * 550 / atBats); }
 
 // The overall block's share of two splits: a third against left-handers,
 // two thirds against right-handers.
@@ -62,12 +65,12 @@ double RedrawAverage(double average, double middleStep) {
 
 // One of 2B, 3B, HR and SO for both splits and the overall block.
 template <class F>
-void MeasuredRating(CPlayer* p, F CBattingLine::*field, int cap, int floor) {
+void MeasuredRating(CPlayer* p, F CBattingLine::*field, int cap, int floor, int (*per550)(int, int)) {
     const CBattingLine* reference[2] = {&p->m_referenceBattingVsLeft, &p->m_referenceBattingVsRight};
     int values[2] = {0, 0};
     for (int i = 0; i < 2; ++i) {
         const CBattingLine& split = *reference[i];
-        if (split.m_atBats > 20) values[i] = Per550(split.*field, split.m_atBats);
+        if (split.m_atBats > 20) values[i] = per550(split.*field, split.m_atBats);
         if (values[i] > cap) values[i] = cap;
         if (values[i] == 0) values[i] = floor;
     }
@@ -98,10 +101,10 @@ void MeasuredSeasonBatting(CPlayer* p) {
     blocks[CPlayer::RATINGS_VS_LEFT].m_average = avgLeft;
     blocks[CPlayer::RATINGS_VS_RIGHT].m_average = avgRight;
 
-    MeasuredRating(p, &CBattingLine::m_doubles, 50, 10);
-    MeasuredRating(p, &CBattingLine::m_triples, 20, 1);
-    MeasuredRating(p, &CBattingLine::m_homeRuns, 90, 1);
-    MeasuredRating(p, &CBattingLine::m_strikeouts, 160, 100);
+    MeasuredRating(p, &CBattingLine::m_doubles, 50, 10, Per550);
+    MeasuredRating(p, &CBattingLine::m_triples, 20, 1, Times550Per);
+    MeasuredRating(p, &CBattingLine::m_homeRuns, 90, 1, Times550Per);
+    MeasuredRating(p, &CBattingLine::m_strikeouts, 160, 100, Per550);
 
     // Walks without the intentional ones, which say more about the hitters
     // behind him. A split can have fewer walks than the season's intentional
@@ -162,7 +165,7 @@ void MeasuredSplitPitching(CPlayer* p, const CPitchingLine& split, CPitchingLine
     int strikeouts = block.m_strikeouts;
     int walks = block.m_walks;
     if (atBats > 20) {
-        homeRuns = Per550(split.m_homeRuns, atBats);
+        homeRuns = Times550Per(split.m_homeRuns, atBats);
         strikeouts = Per550(split.m_strikeouts, atBats);
         walks = RoundHalfUp(static_cast<double>(split.m_walks) / atBats * 550 -
                             static_cast<double>(season.m_intentionalWalks) / season.m_atBatsAgainst * 550);

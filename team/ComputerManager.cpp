@@ -183,6 +183,58 @@ void TrySwapDefenders(int a, int b) {
 
 namespace {
 
+// A chain of moves that gives the fielding slot a player rated there: a
+// player rated for it who holds no fielding slot comes in, or one who holds
+// another slot moves over when that slot can be given a rated player in turn.
+// The players who may come in are the free ones of the list; a designated
+// hitter counts as free, his slot being taken by whoever is moved out.
+bool FindRatedChain(const CPlayerArray& list, int slot, bool visited[11], CPlayer* assigned[11]) {
+    for (int i = 0; i < list.GetSize(); ++i) {
+        CPlayer* p = list[i];
+        if (Rating(p, slot) == 0) continue;
+        int holds = 0;
+        for (int s = 2; s <= 9; ++s)
+            if (assigned[s] == p) holds = s;
+        if (holds == slot) continue;
+        if (holds && visited[holds]) continue;
+        if (holds) {
+            visited[holds] = true;
+            if (!FindRatedChain(list, holds, visited, assigned)) continue;
+        }
+        assigned[slot] = p;
+        return true;
+    }
+    return false;
+}
+
+// A fielder rated 0 at his slot while the players on hand, moved round, can
+// give every slot a rated fielder is the mistake of filling the slots in
+// order (an earlier slot took the only player rated for a later one): the
+// chains above set it right without moving any rated fielder off the field.
+void GiveUnratedSlotsRatedFielders(const CTeam* team, bool withDh) {
+    const CPlayerArray& list = team->m_scratchList;
+    for (int slot = 2; slot <= 9; ++slot) {
+        if (!g_defenseSlots[slot] || Rating(g_defenseSlots[slot], slot) > 0) continue;
+        CPlayer* assigned[11];
+        std::copy(std::begin(g_defenseSlots), std::end(g_defenseSlots), assigned);
+        // The unrated fielder may end the chain at another slot himself.
+        CPlayer* leaving = assigned[slot];
+        assigned[slot] = nullptr;
+        bool visited[11] = {};
+        visited[slot] = true;
+        if (!FindRatedChain(list, slot, visited, assigned)) continue;
+        // A chain that ends with the designated hitter gives his place to the
+        // unrated fielder; one that ends on the bench sends him there.
+        bool inField = false, dhInField = false;
+        for (int s = 2; s <= 9; ++s) {
+            inField = inField || assigned[s] == leaving;
+            dhInField = dhInField || (withDh && assigned[s] == g_defenseSlots[10]);
+        }
+        if (dhInField && !inField) assigned[10] = leaving;
+        std::copy(std::begin(assigned), std::end(assigned), g_defenseSlots);
+    }
+}
+
 void SwapWithDesignatedHitter() {
     for (int position = 2; position <= 9; ++position) {
         CPlayer* dh = g_defenseSlots[10];
@@ -234,6 +286,7 @@ bool FillDefenseSlots(const CTeam* team, bool withDh) {
                 if (!IsInDefenseSlots(list[i]->m_id)) chosen = list[i];
         if (chosen) g_defenseSlots[open] = chosen;
     }
+    GiveUnratedSlotsRatedFielders(team, withDh);
     if (withDh) SwapWithDesignatedHitter();
     for (int a = 2; a <= 9; ++a)
         for (int b = 2; b <= 9; ++b) TrySwapDefenders(a, b);

@@ -39,6 +39,58 @@ CString Name(const CPlayer& p) { return p.FirstName() + " " + p.LastName(); }
 
 }  // namespace
 
+void DrawFreeAgentScreen(const CString& title, CButtonArray& buttons, CPlayerList& list, int& focus) {
+    DrawTeamScreenFrame(title);
+    buttons.DeleteAll();
+    for (const Command& c : kCommands) buttons.Add(new CButton(c.left, c.top, c.right, c.bottom, c.id, 0, c.caption));
+    AddPlayerListViewButtons(buttons, list);
+    buttons[0]->ShowFocus();
+    focus = 0;
+    ShowMouse();
+    list.Draw();
+    RedrawListHeaders(buttons, list);
+    PresentBackBuffer();
+}
+
+CPlayer* PickFreeAgent(CPlayerList& list) {
+    DrawPromptLine("Select a player from the list.");
+    const int id = list.PickPlayer();
+    return id >= 1 && id <= g_allPlayers.GetSize() ? g_allPlayers[id - 1] : nullptr;
+}
+
+bool DeletePickedFreeAgent(CPlayerList& list) {
+    CPlayer* p = PickFreeAgent(list);
+    if (!p || !AskYesNo("Delete " + Name(*p) + " ?", "")) return false;
+    p->m_isFreeAgent = 0;
+    p->m_retired = 1;
+    return true;
+}
+
+void DeleteShownFreeAgents(CPlayerList& list) {
+    if (!AskYesNo("Are you sure ?", "")) return;
+    // Only the pool the list shows: the amateurs of the draft pool
+    // (experience 0) are free agents too and must stay.
+    for (int i = 0; i < list.m_rows.GetSize(); ++i) {
+        CPlayer* p = list.m_rows[i];
+        p->m_isFreeAgent = 0;
+        p->m_retired = 1;
+    }
+}
+
+void CreateFreeAgent() {
+    const bool youngster = AskYesNo("Generate a youngster ?", "(Established Player otherwise)");
+    CPlayer* p = GenerateChosenPlayer(youngster);
+    if (!p) return;
+    p->m_isFreeAgent = 1;
+    ShowMessage("Created : ", Name(*p));
+}
+
+void ShowFreeAgentsReport() {
+    WritePlayerPoolReport(0);
+    auto viewer = std::make_unique<CReportViewer>(g_appFolder + g_leagueFolder + "\\" + "news\\report.txt", "Free Agents");
+    viewer->Run();
+}
+
 CFreeAgentScreen::CFreeAgentScreen(CTeam* team) : m_team(team) {
     RebuildList();
     Draw();
@@ -54,18 +106,7 @@ void CFreeAgentScreen::RebuildList() {
     m_playerList = new CPlayerList(100, 150, 700, 567, 9, m_team, 0, 0);
 }
 
-void CFreeAgentScreen::Draw() {
-    DrawTeamScreenFrame("Sign Free Agent");
-    m_buttons.DeleteAll();
-    for (const Command& c : kCommands) m_buttons.Add(new CButton(c.left, c.top, c.right, c.bottom, c.id, 0, c.caption));
-    AddPlayerListViewButtons(m_buttons, *m_playerList);
-    m_buttons[0]->ShowFocus();
-    m_focus = 0;
-    ShowMouse();
-    m_playerList->Draw();
-    RedrawListHeaders(m_buttons, *m_playerList);
-    PresentBackBuffer();
-}
+void CFreeAgentScreen::Draw() { DrawFreeAgentScreen("Sign Free Agent", m_buttons, *m_playerList, m_focus); }
 
 void CFreeAgentScreen::FocusNext() { FocusNextButton(m_buttons, m_focus); }
 void CFreeAgentScreen::FocusPrev() { FocusPrevButton(m_buttons, m_focus); }
@@ -81,10 +122,9 @@ void CFreeAgentScreen::ShowPlayer(int id) {
 void CFreeAgentScreen::SortByColumn(int columnId) { HandlePlayerListViewCommand(columnId, *m_playerList, m_buttons); }
 
 void CFreeAgentScreen::Sign() {
-    DrawPromptLine("Select a player from the list.");
-    const int id = m_playerList->PickPlayer();
-    if (id < 1 || id > g_allPlayers.GetSize()) return;
-    CPlayer* p = g_allPlayers[id - 1];
+    CPlayer* p = PickFreeAgent(*m_playerList);
+    if (!p) return;
+    const int id = p->m_id;
     if (g_league->m_financesOn && p->m_experience > 4) {
         RunNegotiateContractScreen(m_team, p, false);
     } else {
@@ -100,36 +140,16 @@ void CFreeAgentScreen::Sign() {
 }
 
 void CFreeAgentScreen::DeleteOne() {
-    DrawPromptLine("Select a player from the list.");
-    const int id = m_playerList->PickPlayer();
-    if (id < 1 || id > g_allPlayers.GetSize()) return;
-    CPlayer* p = g_allPlayers[id - 1];
-    if (!AskYesNo("Delete " + Name(*p) + " ?", "")) return;
-    p->m_isFreeAgent = 0;
-    p->m_retired = 1;
-    RebuildList();
+    if (DeletePickedFreeAgent(*m_playerList)) RebuildList();
 }
 
 void CFreeAgentScreen::DeleteAll() {
-    if (AskYesNo("Are you sure ?", "")) {
-        // Only the pool this list shows: the amateurs of the draft pool
-        // (experience 0) are free agents too and must stay.
-        for (int i = 0; i < m_playerList->m_rows.GetSize(); ++i) {
-            CPlayer* p = m_playerList->m_rows[i];
-            p->m_isFreeAgent = 0;
-            p->m_retired = 1;
-        }
-    }
+    DeleteShownFreeAgents(*m_playerList);
     RebuildList();
 }
 
 void CFreeAgentScreen::Create() {
-    const bool youngster = AskYesNo("Generate a youngster ?", "(Established Player otherwise)");
-    CPlayer* p = GenerateChosenPlayer(youngster);
-    if (p) {
-        p->m_isFreeAgent = 1;
-        ShowMessage("Created : ", Name(*p));
-    }
+    CreateFreeAgent();
     RebuildList();
 }
 
@@ -151,12 +171,7 @@ void CFreeAgentScreen::Run() {
         case 2: DeleteOne(); break;
         case 3: DeleteAll(); break;
         case 4: Create(); break;
-        case 6: {
-            WritePlayerPoolReport(0);
-            auto viewer = std::make_unique<CReportViewer>(g_appFolder + g_leagueFolder + "\\" + "news\\report.txt", "Free Agents");
-            viewer->Run();
-            break;
-        }
+        case 6: ShowFreeAgentsReport(); break;
         default:
             if (HandlePlayerListViewCommand(command, *m_playerList, m_buttons) != 2) continue;
             break;

@@ -1,6 +1,7 @@
 #include "ui/TextPage.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/files/File.h"
@@ -13,11 +14,39 @@ CTextPage::CTextPage(int linesPerPage, int x, int y) : m_x(x), m_y(y), m_linesPe
 
 CTextPage::~CTextPage() { m_lines.DeleteAll(); }
 
+namespace {
+
+// Whether the file holds only what report text holds, and not too much of it.
+bool IsReportText(const char* path) {
+    FILE* file = FileOpen(path, "rb");
+    if (!file) return true;
+    long long total = 0;
+    bool sound = true;
+    unsigned char chunk[4096];
+    for (size_t got; sound && (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;) {
+        total += static_cast<long long>(got);
+        if (total > CTextPage::kMostBytes) sound = false;
+        for (size_t i = 0; i < got && sound; ++i) {
+            const unsigned char c = chunk[i];
+            if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F) sound = false;
+        }
+    }
+    std::fclose(file);
+    return sound;
+}
+
+}  // namespace
+
 void CTextPage::LoadFile(const char* path) {
+    if (!ReadFile(path)) ShowMessage("This file is damaged :", path);
+}
+
+bool CTextPage::ReadFile(const char* path) {
     m_firstLine = 0;
-    FILE* file = FileOpen(path, "rt");
     m_lines.DeleteAll();
-    if (!file) return;
+    if (!IsReportText(path)) return false;
+    FILE* file = FileOpen(path, "rt");
+    if (!file) return true;
     bool continued = false;
     for (;;) {
         char buffer[kTextLineSize];
@@ -33,6 +62,7 @@ void CTextPage::LoadFile(const char* path) {
         continued = length > 0 && buffer[length - 1] != '\n';
     }
     std::fclose(file);
+    return true;
 }
 
 void CTextPage::LineDown() {

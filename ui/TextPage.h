@@ -15,8 +15,15 @@ public:
     CTextPage& operator=(const CTextPage&) = delete;
 
     // Replaces the lines by the file's; a file that cannot be opened leaves
-    // the page empty.
+    // the page empty. A damaged file (see ReadFile) leaves it empty too and is
+    // named in the system's message box.
     void LoadFile(const char* path);
+    // The reading part of LoadFile, without the message: false for a damaged
+    // file, one that holds a byte no report text has (a zero, or a control
+    // character other than a tab, a line end or a carriage return) or more
+    // than kMostBytes bytes.
+    bool ReadFile(const char* path);
+    static constexpr long long kMostBytes = 64LL << 20;
     void Draw();
 
     void LineDown();

@@ -323,26 +323,37 @@ TEST(BoxScore, HomeTeamAheadShowsXForTheLastInningWithoutRuns) {
 }
 
 // A box score looked at in the top of an inning shows no runs for the home
-// team in it yet; from the bottom half on they are its runs, 0 included.
+// team in it yet; from the bottom half on they are its runs, 0 included,
+// even when the home team leads: "X" belongs only to a finished game.
 TEST(BoxScore, MidGameHomeTeamShowsNothingForTheHalfItHasNotBatted) {
     CScorebookTestGame t(9);
     ExtraInningGame setup(t);
     CGame& game = t.Game();
     game.m_gameOver = 0;
     game.m_innings = 1;
-    game.m_inningRuns[1][0] = 2;
     game.m_inningRuns[1][1] = 0;
-    game.m_runs[0] = 2;
-    game.m_runs[1] = 0;
-    auto homeInningOne = [&](int battingSide) {
-        game.m_battingSide = battingSide;
+    struct Case {
+        int battingSide, awayRuns, homeRuns;
+        char shown;
+    };
+    const Case cases[] = {
+        {0, 2, 0, ' '},  // top of the first, the home team not yet up
+        {1, 2, 0, '0'},  // bottom, trailing
+        {1, 0, 0, '0'},  // bottom, tied
+        {0, 0, 3, ' '},  // top half, leading from earlier innings, not yet up
+        {1, 0, 3, '0'},  // bottom, leading with no runs in this inning yet
+    };
+    for (const Case& c : cases) {
+        game.m_inningRuns[1][0] = c.awayRuns;
+        game.m_runs[0] = c.awayRuns;
+        game.m_runs[1] = c.homeRuns;
+        game.m_battingSide = c.battingSide;
         game.WriteBoxScore(true);
         const std::string text = t.LeagueFile("box\\box9.txt");
         const size_t line = text.find("3  Bristol");
-        return line == std::string::npos ? '?' : text[line + 19];
-    };
-    EXPECT_EQ(homeInningOne(0), ' ');
-    EXPECT_EQ(homeInningOne(1), '0');
+        const char shown = line == std::string::npos ? '?' : text[line + 19];
+        EXPECT_EQ(shown, c.shown) << "batting side " << c.battingSide << ", " << c.awayRuns << "-" << c.homeRuns;
+    }
 }
 
 TEST(BoxScore, NotesWrapAfterEightyCharactersAndStopAtTwoBlanks) {

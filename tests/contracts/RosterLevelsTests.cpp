@@ -29,6 +29,25 @@ Composition Count(const std::vector<CPlayer*>& players) {
 
 using RosterLevels = OrganisationTest;
 
+// Whether the healthy non-pitchers can be put round the field so that every
+// position 2..9 has a fielder rated above 0 there (a search over the sets of
+// positions the players seen so far can fill).
+bool EveryPositionCanBeRated(const std::vector<CPlayer*>& players) {
+    std::vector<bool> reachable(256, false);
+    reachable[0] = true;
+    for (const CPlayer* p : players) {
+        if (p->m_isPitcher || p->m_gameStatus == CPlayer::STATUS_INJURED) continue;
+        std::vector<bool> next = reachable;
+        for (int mask = 0; mask < 256; ++mask) {
+            if (!reachable[mask]) continue;
+            for (int position = 2; position <= 9; ++position)
+                if (p->m_positionRatings[position] > 0 && !(mask & (1 << (position - 2)))) next[mask | (1 << (position - 2))] = true;
+        }
+        reachable = next;
+    }
+    return reachable[255];
+}
+
 TEST_F(RosterLevels, ActiveRosterCompositionByLimitAndDesignatedHitter) {
     struct Case {
         int limit;
@@ -153,7 +172,8 @@ TEST_F(RosterLevels, MovesAreNewsAndActivePlayersGetAMinimalContract) {
 // Over many seeded organisations with injuries and disabled players: every
 // player stands on one level at most, the disabled list is kept, the active
 // roster keeps to the limit, and no fielder plays a position he is not rated
-// for while a healthy rated player sits on the bench.
+// for while a healthy rated player sits on the bench, or while the fielders
+// could be moved round so that every one of them is rated where he plays.
 TEST_F(RosterLevels, ComputerManagerInvariantsOverSeededOrganisations) {
     for (unsigned seed = 1; seed <= 200; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
@@ -200,6 +220,7 @@ TEST_F(RosterLevels, ComputerManagerInvariantsOverSeededOrganisations) {
         EXPECT_EQ(Level(LEVEL_DISABLED).size(), disabled.size());
         const auto active = Level(LEVEL_ACTIVE);
         EXPECT_LE(static_cast<int>(active.size()), m_league.m_activeRosterLimit);
+        const bool allRated = EveryPositionCanBeRated(active);
         for (int situation = 0; situation < 4; ++situation) {
             std::set<int> lineup;
             for (const CLineupEntry& e : m_team.m_lineups[situation]) lineup.insert(e.m_playerId);
@@ -207,6 +228,8 @@ TEST_F(RosterLevels, ComputerManagerInvariantsOverSeededOrganisations) {
                 if (e.m_playerId == 0 || e.m_position > 9) continue;
                 const CPlayer* fielder = P(e.m_playerId);
                 if (fielder->m_positionRatings[e.m_position] > 0 || fielder->m_position == e.m_position) continue;
+                EXPECT_FALSE(allRated) << "situation " << situation << ": " << e.m_playerId << " plays " << e.m_position
+                                       << " unrated while the fielders could all be rated";
                 for (const CPlayer* p : active) {
                     const bool rated = p->m_positionRatings[e.m_position] > 0 || p->m_position == e.m_position;
                     EXPECT_FALSE(!p->m_isPitcher && p->m_gameStatus != CPlayer::STATUS_INJURED && rated &&

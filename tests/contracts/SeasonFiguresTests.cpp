@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "game/Game.h"
 #include "season/LeagueScreen.h"
 #include "season/ScheduleScreen.h"
 #include "tests/season/SeasonFixture.h"
@@ -16,6 +17,7 @@ TEST_F(SeasonTest, DISABLED_DefaultLeagueSeasonRosterFigures) {
     CrtSrand(2000);
     backend.SetIdleLimit(1000000);
     CLeagueCalendarScreen screen;
+    g_unratedPitcherTally = {};
     screen.SimulateToEnd(false);
 
     int pitcherGamesRatedZero = 0, pitcherStartsRatedZero = 0, mostStarts = 0, fewestErrors = 1 << 30, mostErrors = 0;
@@ -34,11 +36,15 @@ TEST_F(SeasonTest, DISABLED_DefaultLeagueSeasonRosterFigures) {
         if (errors < fewestErrors) fewestErrors = errors;
         if (errors > mostErrors) mostErrors = errors;
     }
-    printf("pitcher games at positions rated 0: %d (started: %d); team errors %d..%d; most starts by a pitcher: %d\n",
-           pitcherGamesRatedZero, pitcherStartsRatedZero, fewestErrors, mostErrors, mostStarts);
+    printf("pitcher games at positions rated 0: %d (started: %d; sent in by the games: %d, with a rated player on "
+           "the bench: %d); team errors %d..%d; most starts by a pitcher: %d\n",
+           pitcherGamesRatedZero, pitcherStartsRatedZero, g_unratedPitcherTally.placed,
+           g_unratedPitcherTally.withRatedBench, fewestErrors, mostErrors, mostStarts);
     // The lineups never start a pitcher in the field; the game's own
-    // substitutions may send one there when its bench is used up.
+    // substitutions send one there only when no one on the bench is rated
+    // for the position.
     EXPECT_EQ(pitcherStartsRatedZero, 0);
+    EXPECT_EQ(g_unratedPitcherTally.withRatedBench, 0);
     EXPECT_GE(fewestErrors, 60);
     EXPECT_LE(mostErrors, 160);
     EXPECT_LE(mostStarts, 40);

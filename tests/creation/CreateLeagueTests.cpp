@@ -184,6 +184,31 @@ TEST_F(CreateLeagueTest, CustomLeagueOfGenericTeamsWithoutPlayers) {
         for (const CScheduledGame& g : Day(d).m_games) ASSERT_EQ(g.m_gameId, 0);
 }
 
+// The template's calendar is its own year's; a league of another year, whose
+// draft resets the season to the opening day, shows that year's weekdays.
+TEST_F(CreateLeagueTest, ACustomLeagueKeepsTheWeekdaysOfItsOwnYear) {
+    struct Case {
+        int year;
+        int openingWeekday;  // 1 Monday .. 7 Sunday
+    } const cases[] = {{1985, 1}, {2001, 7}, {1996, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        CCreateLeagueScreen screen;
+        screen.m_leagueCount = 1;
+        screen.m_divisionCount = 1;
+        screen.m_teamsPerDivision[0][0] = 4;
+        screen.m_startingYear = c.year;
+        backend.Type(("Days " + std::to_string(c.year)).c_str()).Key(VK_RETURN);
+        screen.CreateCustomLeague();
+        ASSERT_EQ(g_leagueFolder, CString(("Days " + std::to_string(c.year) + ".lg").c_str()));
+        EXPECT_EQ(g_league->m_weekday, c.openingWeekday);
+        for (int n = 1; n <= 365; ++n) {
+            const CScheduleDay day = Day(n);
+            ASSERT_EQ(day.m_weekday, Weekday(c.year, day.m_month, day.m_dayOfMonth)) << "day " << n;
+        }
+    }
+}
+
 TEST_F(CreateLeagueTest, ContinueRefusesStructuresThatCannotBeBuilt) {
     struct Case {
         int leagues, divisions;

@@ -10,6 +10,7 @@
 #include "data/Player.h"
 #include "data/RecordCodec.h"
 #include "platform/files/Path.h"
+#include "ui/helpers/Helpers.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -56,6 +57,19 @@ std::unique_ptr<CPlayer> VariedPlayer(unsigned seed) {
     DecodeRecord(*player, bytes.data(), kSize);
     player->m_battingLogCount = 17;
     player->m_pitchingLogCount = 4;
+    return player;
+}
+
+// A retired player whose record holds values in their ranges.
+std::unique_ptr<CPlayer> Retiree(int n) {
+    auto player = std::make_unique<CPlayer>();
+    player->m_bats = n % 2 ? 'L' : 'S';
+    player->m_throws = 'R';
+    player->m_position = static_cast<uint8_t>(1 + n % 9);
+    player->m_age = static_cast<uint8_t>(30 + n);
+    player->m_retired = 1;
+    player->m_seasonBatting.m_hits = static_cast<uint16_t>(100 * n);
+    CopyToField("Retired", player->m_lastName, 15);
     return player;
 }
 
@@ -249,8 +263,8 @@ TEST_F(PlayerFileTest, DamagedCountsAreHeldToTheIdRange) {
 }
 
 TEST_F(PlayerFileTest, HallOfFameReadsAndWritesEveryRetiredRecord) {
-    for (int n = 1; n <= 3; ++n) AppendRetiredPlayer(VariedPlayer(20 + n).get());
-    ReadAllRetiredPlayers();
+    for (int n = 1; n <= 3; ++n) AppendRetiredPlayer(Retiree(n).get());
+    EXPECT_TRUE(ReadAllRetiredPlayers());
     ASSERT_EQ(g_retiredPlayers.GetSize(), 3);
     EXPECT_EQ(g_retiredPlayers[2]->m_id, 3);
     g_retiredPlayers[1]->m_inHallOfFame = 1;
@@ -262,6 +276,37 @@ TEST_F(PlayerFileTest, HallOfFameReadsAndWritesEveryRetiredRecord) {
     EXPECT_EQ(after[2 * kSize + 11701], 1);
     after[2 * kSize + 11701] = before[2 * kSize + 11701];
     EXPECT_EQ(after, before);   // nothing else changed
+}
+
+// A damaged retired.dat is read as nothing, so the hall of fame writes
+// nothing back over it.
+TEST_F(PlayerFileTest, ADamagedRetiredFileIsReadAsNothing) {
+    struct Case {
+        const char* damage;
+        int count;       // the count written over the file's
+        long long at;    // a byte set to 0xFF, or -1
+    };
+    const Case cases[] = {
+        {"a count beyond the records held", 4, -1},
+        {"a negative count", -2, -1},
+        {"a record out of range (its bats)", 3, 2LL * kSize + 1952},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage);
+        fs::remove(FilePath("retired.dat"));
+        for (int n = 1; n <= 3; ++n) AppendRetiredPlayer(Retiree(n).get());
+        WriteRetiredCount(c.count);
+        std::string bytes = ReadFile("retired.dat");
+        if (c.at >= 0) bytes[static_cast<size_t>(c.at)] = '\xFF';
+        WriteFile("retired.dat", bytes);
+        EXPECT_FALSE(IsRetiredFileSound());
+        EXPECT_FALSE(ReadAllRetiredPlayers());
+        EXPECT_EQ(g_retiredPlayers.GetSize(), 0);
+        WriteAllRetiredPlayers();
+        EXPECT_EQ(ReadFile("retired.dat"), bytes);
+    }
+    fs::remove(FilePath("retired.dat"));
+    EXPECT_TRUE(IsRetiredFileSound()) << "no file is no damage";
 }
 
 TEST_F(PlayerFileTest, RecordBytesFromAnotherFileHoldTheLogCounts) {

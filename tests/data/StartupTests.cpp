@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "data/Injury.h"
 #include "data/League.h"
@@ -159,6 +160,11 @@ TEST_F(StartupFolder, DamagedLeaguesAreRefusedAndLeftAsTheyWere) {
         file.seekp(at);
         for (unsigned char b : bytes) file.put(static_cast<char>(b));
     };
+    // A new file of the league folder: zeros, with the bytes at their place.
+    auto make = [&](const char* name, long long size, long long at, std::initializer_list<unsigned char> bytes) {
+        std::ofstream(folder + "/" + name, std::ios::binary) << std::string(static_cast<size_t>(size), '\0');
+        patch(name, at, bytes);
+    };
     struct Case {
         const char* name;
         std::function<void()> damage;
@@ -173,6 +179,13 @@ TEST_F(StartupFolder, DamagedLeaguesAreRefusedAndLeftAsTheyWere) {
         {"a team count of 1000", [&] { patch("league.dat", 42, {0xE8, 0x03}); }, "league.dat"},
         {"a ticket price of 1179660", [&] { patch("Teams.dat", 3000 + 2022, {0x12}); }, "Teams.dat"},
         {"Teams.dat without team 2", [&] { std::filesystem::resize_file(folder + "/Teams.dat", 2 * 3000); }, "Teams.dat"},
+        {"a retired count beyond the records", [&] { make("retired.dat", 11736 * 2, 0, {2}); }, "retired.dat"},
+        {"a retired player's bats", [&] { make("retired.dat", 11736 * 2, 0, {1}); }, "retired.dat"},
+        {"a record below 0", [&] { make("records.dat", 96, 3, {0x80}); }, "records.dat"},
+        {"a record's average not a number", [&] { make("records.dat", 96 * 30, 96 * 29 + 8, {0, 0, 0, 0, 0, 0, 0xF8, 0x7F}); },
+         "records.dat"},
+        {"a team record's holder beyond the ids", [&] { make("records.dat", 143424, 9024 + 88, {0, 0, 1}); }, "records.dat"},
+        {"a record's month 13", [&] { make("records.dat", 200, 96 + 80, {13}); }, "records.dat"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,15 +193,16 @@ TEST_F(StartupFolder, DamagedLeaguesAreRefusedAndLeftAsTheyWere) {
         std::filesystem::create_directory(folder);
         WriteSmallLeague(6, 6, 6);
         c.damage();
-        const std::string before[3] = {Read("L.LG/players.dat"), Read("L.LG/league.dat"), Read("L.LG/Teams.dat")};
+        const char* files[] = {"players.dat", "league.dat", "Teams.dat", "retired.dat", "records.dat"};
+        std::vector<std::string> before;
+        for (const char* f : files) before.push_back(Read((std::string("L.LG/") + f).c_str()));
         const CString refused = ReadLeagueData();
         EXPECT_NE(std::string(refused.c_str()).find(c.file), std::string::npos) << refused.c_str();
         EXPECT_EQ(g_league, nullptr);
         EXPECT_EQ(g_allPlayers.GetSize(), 0);
         WriteLeague();  // a shut-down after a refusal has nothing to write
-        EXPECT_TRUE(Read("L.LG/players.dat") == before[0]);
-        EXPECT_TRUE(Read("L.LG/league.dat") == before[1]);
-        EXPECT_TRUE(Read("L.LG/Teams.dat") == before[2]);
+        for (size_t i = 0; i < before.size(); ++i)
+            EXPECT_TRUE(Read((std::string("L.LG/") + files[i]).c_str()) == before[i]) << files[i];
     }
 }
 

@@ -85,3 +85,31 @@ TEST_F(RecordBookData, SaveWithoutALeagueFolderCreatesNothing) {
     EXPECT_EQ(book.m_leagueRecords[0][0].m_value, 1);
     EXPECT_FALSE(std::filesystem::exists("NOFOLDER"));
 }
+
+// A record book with a value out of its range is not taken: the book in
+// memory stays as it was.
+TEST_F(RecordBookData, DamagedFileLeavesTheBookAsItWas) {
+    struct Case {
+        const char* damage;
+        int at;
+        std::vector<unsigned char> bytes;
+    };
+    const Case cases[] = {
+        {"a count below 0", 96 * 3 + 3, {0xFF}},
+        {"an average of infinity", 8, {0, 0, 0, 0, 0, 0, 0xF0, 0x7F}},
+        {"a day of 32", 9024 + 76, {32}},
+        {"a year of 10000", 96 + 84, {0x10, 0x27}},
+        {"a holder beyond the ids", 143424 - 8, {0, 0x80}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage);
+        std::vector<char> bytes(143424, 0);
+        std::copy(c.bytes.begin(), c.bytes.end(), bytes.begin() + c.at);
+        std::ofstream("LG/records.dat", std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        CRecordBook book;
+        book.m_leagueRecords[1][REC_HITS].m_value = 250;
+        EXPECT_FALSE(book.Load());
+        EXPECT_EQ(book.m_leagueRecords[1][REC_HITS].m_value, 250);
+        for (const CRecordEntry& e : book.m_leagueRecords[0].m_entries) EXPECT_EQ(e.m_value, 0);
+    }
+}

@@ -1,6 +1,11 @@
 // The league history and hall of fame screens, reached from the main menu.
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "app/MainMenu.h"
+#include "platform/files/Path.h"
 #include "season/HallOfFameScreen.h"
 #include "season/LeagueHistoryScreen.h"
 #include "tests/seasons/SeasonEventsTestSupport.h"
@@ -84,6 +89,30 @@ TEST_F(SeasonScreenTest, HallOfFamePagesAndRemovalKeepRetiredDatInItsOrder) {
         EXPECT_EQ(p.m_inHallOfFame, n == 13 ? 0 : 1) << "record " << n;
     }
     EXPECT_EQ(g_retiredPlayers.GetSize(), 0);
+}
+
+// A damaged retired.dat is said and shows an empty hall; nothing is written
+// back over it when the screen closes.
+TEST_F(SeasonScreenTest, HallOfFameOfADamagedRetiredFileIsSaidAndWritesNothing) {
+    LoadSmallLeague();
+    RetireMembers(3);
+    const std::string path = ResolvePath(LeagueFilePath("retired.dat"));
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_EQ(bytes.size(), 4u * CPlayer::RECORD_SIZE);
+    bytes[2 * CPlayer::RECORD_SIZE + 1952] = 'X';  // the second retiree bats neither way
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    backend.Key(VK_RETURN);  // OK of the message
+    {
+        CHallOfFameScreen screen;
+        EXPECT_TRUE(backend.ScriptDone()) << "the message was shown";
+        EXPECT_EQ(screen.m_inducted.GetSize(), 0);
+    }
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == bytes);
 }
 
 }  // namespace

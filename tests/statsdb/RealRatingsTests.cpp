@@ -116,6 +116,39 @@ TEST_F(RealRatings, CountsPer550AtBatsWithCapsAndFloors) {
     for (int block : {ALL, LEFT, RIGHT}) EXPECT_EQ(Bat(plunked, block).m_hitByPitch, 30);
 }
 
+// Counts landing on an exact half per 550: triples and home runs are counts
+// times 550, doubles and strikeouts rates times 550, and the two orders round
+// apart (7 in 220 at-bats: 17.5 or 17.4999...).
+TEST_F(RealRatings, ExactHalvesRoundByTheOrderOfEachRating) {
+    struct Case {
+        const char* what;
+        uint8_t CBattingLine::*count;  // nullptr: the pitching home runs
+        int value, expected;
+    } const cases[] = {
+        {"triples", &CBattingLine::m_triples, 7, 18},
+        {"home runs", &CBattingLine::m_homeRuns, 23, 58},
+        {"doubles", &CBattingLine::m_doubles, 7, 17},
+        {"home runs allowed", nullptr, 7, 18},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Player p = Batter(660, 220, .250, .250);
+        if (c.count) {
+            p->m_referenceBattingVsLeft.*c.count = static_cast<uint8_t>(c.value);
+            DeriveRatingsFromStats(p.get());
+            EXPECT_EQ(Bat(p, LEFT).*c.count, c.expected);
+        } else {
+            p->m_isPitcher = 1;
+            p->m_referencePitching.m_innings = 60;
+            p->m_referencePitchingVsLeft.m_atBatsAgainst = 220;
+            p->m_referencePitchingVsLeft.m_averageAgainst = .250;
+            p->m_referencePitchingVsLeft.m_homeRuns = static_cast<uint8_t>(c.value);
+            DeriveRatingsFromStats(p.get());
+            EXPECT_EQ(Pitch(p, LEFT).m_homeRuns, c.expected);
+        }
+    }
+}
+
 TEST_F(RealRatings, WalksLeaveOutTheIntentionalOnesButNeverGoBelowNothing) {
     struct Case {
         const char* what;

@@ -171,3 +171,36 @@ TEST(TextPageRows, StyleCodesRulesAndLinks) {
         EXPECT_EQ(font, c.font) << c.line;
     }
 }
+
+// A file with bytes no report text holds is refused whole: the page stays
+// empty rather than showing a file cut at a zero or full of control codes.
+TEST(TextPageLoad, DamagedFilesAreRefusedAndLeaveThePageEmpty) {
+    TempFolder folder;
+    struct Case {
+        const char* what;
+        std::string content;
+        bool sound;
+    };
+    const Case cases[] = {
+        {"plain report text", "2Title\n~\n\xA7leaguef.htm$   Link\xA7\n3a\tb\r\n", true},
+        {"a zero byte", std::string("3one\n3t\0wo\n", 11), false},
+        {"an escape code", "3one\x1B[2J\n", false},
+        {"a delete code", "3one\x7F\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile("r.txt", c.content);
+        CTextPage page(30, 20, 55);
+        EXPECT_EQ(page.ReadFile("r.txt"), c.sound);
+        EXPECT_EQ(page.LineCount() > 0, c.sound);
+    }
+    // One byte over the most a page reads.
+    FILE* f = std::fopen("big.txt", "wb");
+    ASSERT_NE(f, nullptr);
+    const std::string line = std::string(97, 'x') + "\n";
+    for (long long n = 0; n * 98 <= CTextPage::kMostBytes; ++n) std::fwrite(line.data(), 1, line.size(), f);
+    std::fclose(f);
+    CTextPage page(30, 20, 55);
+    EXPECT_FALSE(page.ReadFile("big.txt"));
+    EXPECT_EQ(page.LineCount(), 0);
+}

@@ -162,6 +162,19 @@ TEST_F(Viewer, HtmlExportUnderABadNameSaysWhy) {
     EXPECT_FALSE(FileExists("nofolder/page.htm"));
 }
 
+// A damaged report is named in a message and shows an empty page.
+TEST_F(Viewer, DamagedFileIsSaidAndShowsAnEmptyPage) {
+    WriteFile("report.txt", std::string("3one\n3t\0wo\n", 11));
+    CTextPage page(30, 20, 55);
+    EXPECT_THROW(page.LoadFile("report.txt"), CScriptExhausted);  // waiting on the message
+    Screenshot("text_page_damaged_file");
+    backend.Key(VK_RETURN);
+    CReportViewer viewer("report.txt", "Damaged");
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_EQ(viewer.m_page->LineCount(), 0);
+    EXPECT_EQ(ReadFile("report.txt"), std::string("3one\n3t\0wo\n", 11)) << "left as it was";
+}
+
 TEST_F(Viewer, MissingFileShowsAnEmptyPageWhoseButtonsDoNothing) {
     CReportViewer viewer("nothing.txt", "Empty");
     EXPECT_EQ(viewer.m_page->LineCount(), 0);

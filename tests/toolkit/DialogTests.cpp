@@ -67,6 +67,20 @@ TEST_F(Dialogs, InputFieldAppendsEveryCharacterControlCharactersIncluded) {
     EXPECT_EQ(text, CString("A1\t z"));
 }
 
+TEST_F(Dialogs, KeysThatMakeNoCharacterLoseNoKeyQueuedBehindThem) {
+    // Shift and the capital arrive together, as from a fast typist.
+    PostKeyDown(VK_SHIFT, -1);
+    PostKeyDown('C', 'C');
+    PostKeyDown('a', 'a');
+    PostKeyDown(VK_SHIFT, -1);
+    PostKeyDown('T', 'T');
+    // A key whose character comes after it as a message of its own.
+    PostKeyDown('1', -1);
+    PostChar('1');
+    backend.Key(VK_RETURN);
+    EXPECT_EQ(InputBox("Name", ""), CString("CaT1"));
+}
+
 TEST_F(Dialogs, BackspaceOnAnEmptyFieldChangesNothing) {
     backend.Key(VK_BACK).Key(VK_BACK).Type("x").Key(VK_RETURN);
     EXPECT_EQ(InputBox("Name", ""), CString("x"));

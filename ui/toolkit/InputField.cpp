@@ -31,9 +31,15 @@ CString CInputField::Run() {
         }
         TranslateMessage(&msg);
         if (msg.wParam != VK_BACK) {
+            // The key's character is the next message: put at the front by
+            // the translation, or arriving after the key on its own. Anything
+            // else there (the capital behind a Shift, say) is a key of its
+            // own and stays for the next pass.
             MSG next;
-            if (PeekMessageA(&next, nullptr, 0, 0, PM_REMOVE) && next.message == WM_CHAR)
+            if (PeekMessageA(&next, nullptr, 0, 0, PM_NOREMOVE) && next.message == WM_CHAR) {
+                PeekMessageA(&next, nullptr, 0, 0, PM_REMOVE);
                 AppendChar(static_cast<char>(next.wParam));
+            }
         }
     } while (g_pressedCommand != ID_BACK);
     m_escaped = true;

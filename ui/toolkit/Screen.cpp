@@ -64,3 +64,11 @@ void HandleButtonKey(int virtualKey, CButtonArray& buttons, int& focus) {
     default: break;
     }
 }
+
+int PollButtonCommand(CButtonArray& buttons, int& focus) {
+    g_pressedCommand = 0;
+    PollMouse();
+    if (MouseButtonDown()) CheckClickButtons(buttons);
+    HandleButtonKey(TakeKeyDown(), buttons, focus);
+    return g_pressedCommand;
+}

@@ -28,3 +28,8 @@ int TakeKeyDown();
 // those of its buttons: Enter presses the focused button, Esc gives ID_BACK,
 // Left and Up move the focus back, Right and Down forward.
 void HandleButtonKey(int virtualKey, CButtonArray& buttons, int& focus);
+
+// One pass of the loop of a screen whose four operations are those of its
+// buttons: the command cleared, the mouse polled (a press checked against the
+// buttons), one key handled as above. The command it gave, or 0.
+int PollButtonCommand(CButtonArray& buttons, int& focus);

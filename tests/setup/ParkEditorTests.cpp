@@ -1,0 +1,251 @@
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "app/MainMenu.h"
+#include "data/Park.h"
+#include "data/RecordCodec.h"
+#include "gamescreen/GameScreen.h"
+#include "platform/files/SaveUnit.h"
+#include "setup/ParkEditorScreen.h"
+#include "tests/app/BitmapFile.h"
+#include "tests/season/SeasonFixture.h"
+
+namespace {
+
+CPark ParkRecord(int n) {
+    CPark park;
+    park.Load(n);
+    return park;
+}
+
+std::vector<unsigned char> Bytes(CPark& park) { return EncodeRecord(park, CPark::kSize); }
+
+// The centre of a field button of the editor.
+struct CSpot {
+    int x, y;
+};
+constexpr CSpot kName{60, 75}, kType{60, 115}, kSurface{350, 115}, kCapacity{600, 115}, kDoubles{60, 289},
+    kTriples{60, 309}, kAvgVsRight{60, 349}, kHrVsRight{60, 369}, kAvgVsLeft{60, 389}, kHrVsLeft{60, 409},
+    kPicture{70, 465}, kGamePicture{480, 465}, kOk{420, 515};
+constexpr CSpot Fence(int k) { return {385, 249 + 20 * k}; }
+constexpr CSpot Wall(int k) { return {635, 249 + 20 * k}; }
+
+class ParkEditor : public SeasonTest {
+protected:
+    void SetUp() override {
+        SeasonTest::SetUp();
+        LoadSmallLeague();
+        std::filesystem::create_directories("graphics");
+    }
+    void Click(CSpot s) { backend.Click(s.x, s.y); }
+    void Answer(CSpot s, const char* text) {
+        Click(s);
+        backend.Type(text).Key(VK_RETURN);
+    }
+    void Escape(CSpot s) { backend.Click(s.x, s.y).Key(VK_ESCAPE); }
+    // A small solid picture in the graphics folder.
+    static void WritePicture(const char* name, unsigned colour) {
+        const std::string path = std::string("graphics/") + name;
+        WriteBitmapFile(path.c_str(), 8, 6, [colour](int, int) { return colour; });
+    }
+};
+
+// The whole way from the main menu: League Setup, Edit Park, the second park
+// chosen, a few fields changed, OK; Park.dat holds exactly those changes and
+// every other byte of the record as it was.
+TEST_F(ParkEditor, EditedFromTheMainMenuAndSaved) {
+    CPark expected = ParkRecord(2);
+    const CPark neighbour = ParkRecord(3);
+    backend.Key(VK_DOWN).Key(VK_DOWN).Key(VK_DOWN).Key(VK_RETURN);  // League Setup
+    backend.Click(300, 590);                                          // Edit Park
+    backend.Click(135, 140);                                          // the second park
+    Answer(kName, "Trebane Field");
+    Click(kType);
+    Answer(kAvgVsRight, "110");
+    Answer(kAvgVsLeft, "90");
+    Escape(kDoubles);
+    Answer(Fence(3), "410");
+    Answer(Wall(0), "37");
+    Click(kOk);
+    backend.Click(700, 590);  // Back
+    backend.Key(VK_ESCAPE);   // Quit
+    RunMainMenu();
+
+    CopyToField("Trebane Field", expected.m_name, sizeof expected.m_name);
+    expected.m_type = expected.m_type == 0 || expected.m_type == 1 ? expected.m_type + 1 : 0;
+    expected.m_avgVsRightFactor = 110;
+    expected.m_avgVsLeftFactor = 90;
+    expected.m_avgFactor = 103;
+    expected.m_fenceDistance[3] = 410;
+    expected.m_wallHeight[0] = 37;
+    CPark saved = ParkRecord(2);
+    EXPECT_EQ(Bytes(saved), Bytes(expected));
+    CPark after = ParkRecord(3);
+    CPark before = neighbour;
+    EXPECT_EQ(Bytes(after), Bytes(before)) << "no other park is touched";
+}
+
+// The overall factors from the splits, with the worked examples' figures.
+TEST(ParkFactors, OverallFactorWeighsTheSplitsTwoToOne) {
+    const struct {
+        int vsRight, vsLeft, overall;
+    } cases[] = {{100, 100, 100}, {110, 90, 103}, {120, 80, 107}, {90, 110, 97}, {1, 1, 1}, {0, 1, 0}};
+    for (const auto& c : cases) EXPECT_EQ(OverallParkFactor(c.vsRight, c.vsLeft), c.overall) << c.vsRight << "/" << c.vsLeft;
+}
+
+// What the prompts store: atoi's reading, the low 16 bits of a large number,
+// no range check; Esc keeps the old value; the type and surface cycle; the
+// doubles factor leaves the overall ones alone.
+TEST_F(ParkEditor, PromptsStoreWhatIsTypedAndEscKeepsTheOldValue) {
+    {
+        CPark park = ParkRecord(4);
+        park.m_type = 0;
+        park.m_surface = 0;
+        park.m_avgFactor = 55;
+        park.m_hrFactor = 66;
+        park.m_capacity = 41000;
+        park.Save(4);
+    }
+    const CPark old = ParkRecord(4);
+    CParkEditorScreen editor(4);
+    EXPECT_EQ(editor.m_buttons[0]->CommandId(), ID_BACK);
+    EXPECT_TRUE(editor.m_buttons[0]->IsFocused());
+    const struct {
+        CSpot spot;
+        const char* typed;  // null: Esc
+    } prompts[] = {
+        {kDoubles, "250"}, {kTriples, "abc"}, {Fence(0), "70000"}, {Fence(6), "-5"},
+        {Wall(6), " 12ft"}, {kCapacity, nullptr}, {kName, nullptr}, {kHrVsLeft, nullptr},
+    };
+    for (const auto& p : prompts) {
+        if (p.typed) Answer(p.spot, p.typed);
+        else Escape(p.spot);
+    }
+    for (int i = 0; i < 3; ++i) Click(kType);
+    Click(kSurface);
+    Click(kOk);
+    editor.Run();
+    EXPECT_TRUE(backend.ScriptDone());
+    const CPark& park = *editor.m_park;
+    EXPECT_EQ(park.m_doublesFactor, 250);
+    EXPECT_EQ(park.m_triplesFactor, 0);
+    EXPECT_EQ(park.m_fenceDistance[0], 70000 - 65536);
+    EXPECT_EQ(park.m_fenceDistance[6], -5);
+    EXPECT_EQ(park.m_wallHeight[6], 12);
+    EXPECT_EQ(park.m_capacity, 41000);
+    EXPECT_EQ(FieldString(park.m_name, 40), FieldString(old.m_name, 40));
+    EXPECT_EQ(park.m_hrVsLeftFactor, old.m_hrVsLeftFactor);
+    EXPECT_EQ(park.m_avgFactor, 55);
+    EXPECT_EQ(park.m_hrFactor, 66);
+    EXPECT_EQ(park.m_type, 0) << "three presses go round";
+    EXPECT_EQ(park.m_surface, 1);
+    EXPECT_EQ(editor.m_focusIndex, 0);
+}
+
+// A picture name must be one plain name of at most 20 characters naming a
+// readable picture in the graphics folder.
+TEST_F(ParkEditor, PictureNamesOutsideTheGraphicsFolderOrUnreadableAreRefused) {
+    WritePicture("park2.bmp", 0xFF0000);
+    WritePicture("abcdefghijklmnop.bmp", 0x00FF00);
+    WritePicture("abcdefghijklmnopq.bmp", 0x00FF00);
+    std::ofstream("graphics/notapic.bmp") << "not a picture\n";
+    WritePicture("../outside.bmp", 0x0000FF);
+    const struct {
+        const char* name;
+        const char* refusal;  // null: accepted
+    } cases[] = {
+        {"park2.bmp", nullptr},
+        {"PARK2.BMP", nullptr},
+        {"abcdefghijklmnop.bmp", nullptr},
+        {"abcdefghijklmnopq.bmp", "FILE NAME TOO LONG !"},
+        {"..\\outside.bmp", "INVALID FILE NAME !"},
+        {"../outside.bmp", "INVALID FILE NAME !"},
+        {"..", "INVALID FILE NAME !"},
+        {"/etc/passwd", "INVALID FILE NAME !"},
+        {"missing.bmp", "FILE NOT FOUND !"},
+        {"notapic.bmp", "NOT A PICTURE !"},
+    };
+    for (const auto& c : cases) {
+        CString first, second;
+        const bool accepted = CheckParkPictureName(c.name, first, second);
+        EXPECT_EQ(accepted, c.refusal == nullptr) << c.name;
+        if (c.refusal) {
+            EXPECT_EQ(first, CString(c.refusal)) << c.name;
+        }
+    }
+}
+
+// In the editor: a refused name changes nothing; an accepted one is stored as
+// typed, shown upper-cased, written at once and, for the park's own picture,
+// put behind the editor.
+TEST_F(ParkEditor, AcceptedPictureIsWrittenAtOnceAndShownBehindTheEditor) {
+    WritePicture("park2.bmp", 0xFF0000);
+    const CPark old = ParkRecord(5);
+    CParkEditorScreen editor(5);
+    Answer(kPicture, "../setup.dat");
+    backend.Key(VK_RETURN);  // the refusal
+    Answer(kGamePicture, "missing.bmp");
+    backend.Key(VK_RETURN);
+    Escape(kPicture);
+    Click(kOk);
+    editor.Run();
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_EQ(FieldString(editor.m_park->m_picture, 20), FieldString(old.m_picture, 20));
+    EXPECT_EQ(FieldString(editor.m_park->m_gamePicture, 20), FieldString(old.m_gamePicture, 20));
+
+    Answer(kName, "Red Park");
+    Answer(kPicture, "park2.bmp");
+    Answer(kGamePicture, "Park2.bmp");
+    Click(kOk);
+    editor.Run();
+    EXPECT_TRUE(backend.ScriptDone());
+    Screenshot("park_editor");
+    const CPark written = ParkRecord(5);
+    EXPECT_EQ(FieldString(written.m_picture, 20), CString("park2.bmp"));
+    EXPECT_EQ(FieldString(written.m_gamePicture, 20), CString("Park2.bmp"));
+    EXPECT_EQ(FieldString(written.m_name, 40), CString("Red Park")) << "the whole record goes with the picture";
+    EXPECT_EQ(g_backgroundSurface->GetPixel(400, 300), 0xF800) << "the new picture behind the editor";
+}
+
+// Without Park.dat the record starts zeroed and the editor creates the file.
+TEST_F(ParkEditor, MissingParkFileIsCreatedOnClose) {
+    std::filesystem::remove(m_league->PathOf("Park.dat"));
+    {
+        CParkEditorScreen editor(7);
+        EXPECT_EQ(editor.m_park->m_capacity, 0);
+        Answer(kCapacity, "30000");
+        backend.Key(VK_ESCAPE);
+        editor.Run();
+    }
+    EXPECT_TRUE(std::filesystem::exists(m_league->PathOf("Park.dat")));
+    EXPECT_EQ(ParkRecord(7).m_capacity, 30000);
+    EXPECT_EQ(ParkRecord(6).m_capacity, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A Park.dat that cannot be written is said in a message box when the
+// editor closes; once the file can be written the held record reaches it.
+TEST_F(ParkEditor, FailedWriteIsSaid) {
+    const std::string file = m_league->PathOf("Park.dat");
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    {
+        CParkEditorScreen editor(3);
+        Answer(kCapacity, "12345");
+        Click(kOk);
+        editor.Run();
+        backend.Key(VK_RETURN);  // the message
+    }
+    EXPECT_TRUE(backend.ScriptDone()) << "the failure was shown";
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    std::filesystem::remove(file);
+    BeginSaveUnit(g_appFolder + g_leagueFolder);
+    EXPECT_TRUE(EndSaveUnit());
+    EXPECT_EQ(ParkRecord(3).m_capacity, 12345);
+}
+
+}  // namespace
