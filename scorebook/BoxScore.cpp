@@ -434,8 +434,8 @@ void CBoxScoreWriter::GameNotes() {
 void AddBoxScoreNote(const CString& text) {
     const CString words = text + " ";
     if (!g_boxScoreNoteLine) g_boxScoreNoteLine = new CString(kNoteLineStart);
-    for (int n = 0;; ++n) {
-        CString word = GetWord(words, n);
+    for (int position = 0, n = 0;; ++n) {
+        CString word = NextWord(words, position);
         if (n > 0 && word.IsEmpty()) break;
         if (g_boxScoreNoteLine->GetLength() > 80) {
             *g_boxScoreNoteLine += "\n";

@@ -17,11 +17,19 @@ CString GetWord(const CString& text, int n) {
     return rest.Left(blank);
 }
 
+CString NextWord(const CString& text, int& position) {
+    const int blank = text.Find(' ', position);
+    if (blank < 0) return CString();
+    CString word = text.Mid(position, blank - position);
+    position = blank + 1;
+    return word;
+}
+
 void AddGameNote(const CString& text) {
     CString words = text + " ";
     if (!g_gameNoteLine) g_gameNoteLine = new CString(NOTE_LINE_START);
-    for (int n = 0;; ++n) {
-        CString word = GetWord(words, n);
+    for (int position = 0;;) {
+        CString word = NextWord(words, position);
         if (g_gameNoteLine->GetLength() > 80) {
             *g_gameNoteLine += "\n";
             g_gameNotes.Add(new CGameNoteLine(*g_gameNoteLine));

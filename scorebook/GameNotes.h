@@ -19,6 +19,11 @@ extern CString* g_gameNoteLine;
 
 // The n-th blank-separated word of text, counted from 0.
 CString GetWord(const CString& text, int n);
+// The word from position up to the next blank, moving position past that
+// blank; empty, position unmoved, when no blank follows. Called from 0 on, it
+// gives the words GetWord gives for 0, 1, 2, ... without going over the text
+// again for each.
+CString NextWord(const CString& text, int& position);
 // Appends a note, wrapping it into lines of about 80 characters.
 void AddGameNote(const CString& text);
 // Drops the open line (a new game starts its notes afresh).

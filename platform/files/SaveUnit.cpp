@@ -212,19 +212,25 @@ std::vector<Change> CollectChanges() {
     for (auto& [real, slot] : g_unit.files) {
         UnitFile& file = *slot;
         if (file.whole) {
-            // What differs from the disk, in stretches.
+            // What differs from the disk, in stretches; a stretch takes in
+            // the next difference when no more than kJoinGap bytes on.
             const long long n = file.length;
-            long long i = 0;
+            long long i = NextDifference(file, 0);
             while (i < n) {
-                i = NextDifference(file, i);
-                if (i >= n) break;
-                long long end = i + 1, lastDiff = i;
-                while (end < n && end - lastDiff <= kJoinGap) {
-                    if (end >= file.diskLength || file.image[end] != file.original[end]) lastDiff = end;
-                    ++end;
+                long long lastDiff = i, next = n;
+                for (;;) {
+                    // Every byte past the disk's end is new.
+                    if (lastDiff + 1 >= file.diskLength) {
+                        lastDiff = n - 1;
+                        next = n;
+                        break;
+                    }
+                    next = NextDifference(file, lastDiff + 1);
+                    if (next >= n || next - lastDiff > kJoinGap) break;
+                    lastDiff = next;
                 }
                 changes.push_back({&file, i, file.image.data() + i, lastDiff + 1 - i});
-                i = lastDiff + 1;
+                i = next;
             }
         } else {
             CollectFresh(file, changes);

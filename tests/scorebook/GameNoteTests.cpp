@@ -10,6 +10,15 @@ TEST(GetWord, CountsBlankSeparatedWordsFromZero) {
     EXPECT_EQ(GetWord("one two ", 5), CString(""));
 }
 
+// Walking the words one after another gives what counting them gives.
+TEST(GetWord, NextWordWalksTheSameWords) {
+    const char* const texts[] = {"one two three ", "one two three", "one  two ", " lead", "", "   ", "single"};
+    for (const char* text : texts) {
+        int position = 0;
+        for (int n = 0; n < 6; ++n) EXPECT_EQ(NextWord(text, position), GetWord(text, n)) << '"' << text << "\" word " << n;
+    }
+}
+
 TEST(GameNotes, WrapBeforeALinePassesEightyAndContinueTheOpenLine) {
     ClearGameNotes();
     CString sentence;

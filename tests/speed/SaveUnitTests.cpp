@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <chrono>
 #include <random>
 
 #include "data/Injury.h"
@@ -165,37 +166,79 @@ LeagueCounts CountFromFiles(int lastDay) {
     return c;
 }
 
+// Runs the whole simulation in a child, killed at once when the delay has
+// passed; returns the seconds it ran.
+double SimulateInChild(unsigned seed, std::chrono::microseconds killAfter) {
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = ::fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        CrtSrand(seed);
+        try {
+            CLeagueCalendarScreen screen;
+            screen.SimulateToEnd(false);
+        } catch (const std::exception& e) {
+            fprintf(stderr, "child: %s [%s]\n", e.what(), LastFailedSave().c_str());
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    for (;;) {
+        if (::waitpid(child, &status, WNOHANG) == child) break;
+        if (std::chrono::steady_clock::now() - start >= killAfter) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            break;
+        }
+        ::usleep(1000);
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Reads the league again as a new start would.
+void ReadLeagueAgain() {
+    g_allPlayers.DeleteAll();
+    g_injuryTypes.DeleteAll();
+    ReadLeague();
+}
+
 }  // namespace
 
 // A simulation killed at random moments: each time the league loads with the
 // schedule, the standings and the players' records telling the same story.
+// The moments are spread over the time the whole simulation takes on this
+// build, so that a fast build is killed as often as a slow one.
 TEST_F(SeasonTest, AKilledSimulationLeavesTheLeagueAgreeing) {
     LoadSmallLeague();
     Generate(60, 3, false);
+    namespace fs = std::filesystem;
+    using std::chrono::microseconds;
+    fs::path folder = fs::path(m_league->PathOf("")).lexically_normal();
+    if (folder.filename().empty()) folder = folder.parent_path();
+    const fs::path kept = folder.string() + ".untouched";
+    fs::remove_all(kept);
+    fs::copy(folder, kept, fs::copy_options::recursive);
+    // A simulation left to run (within a minute) shows how long the whole one
+    // takes; the league is then put back as it was.
+    const double whole = SimulateInChild(999, microseconds(60000000));
+    ASSERT_GE(whole, 0);
+    fs::remove_all(folder);
+    fs::copy(kept, folder, fs::copy_options::recursive);
+    fs::remove_all(kept);
+    ReadLeagueAgain();
+    ASSERT_EQ(g_league->m_inPostseason, 0);
+    // Kills a twelfth of it apart at most: a score of them fall inside it.
+    const int lowest = std::max(1, static_cast<int>(whole * 1e6 / 100));
+    const int highest = std::max(lowest + 1, static_cast<int>(whole * 1e6 / 12));
+
     std::mt19937 pick(12345);
-    int progressed = 0;
+    int progressed = 0, checked = 0;
     for (int round = 0; round < 24; ++round) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            CrtSrand(static_cast<unsigned>(round));
-            try {
-                CLeagueCalendarScreen screen;
-                screen.SimulateToEnd(false);
-            } catch (const std::exception& e) {
-                fprintf(stderr, "child: %s [%s]\n", e.what(), LastFailedSave().c_str());
-                ::_exit(1);
-            }
-            ::_exit(0);
-        }
-        ::usleep(std::uniform_int_distribution<int>(100000, 2500000)(pick));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        // Read again as a new start would.
-        g_allPlayers.DeleteAll();
-        g_injuryTypes.DeleteAll();
-        ReadLeague();
+        ASSERT_GE(SimulateInChild(static_cast<unsigned>(round),
+                                  microseconds(std::uniform_int_distribution<int>(lowest, highest)(pick))),
+                  0);
+        ReadLeagueAgain();
         // The postseason's games count neither in the standings nor in the
         // season's records, while a tie-breaker, played on a day added after
         // the schedule's last, counts in both: every game up to the
@@ -207,8 +250,10 @@ TEST_F(SeasonTest, AKilledSimulationLeavesTheLeagueAgreeing) {
         EXPECT_EQ(c.pitcherWins, c.played) << "round " << round;
         EXPECT_EQ(c.pitcherLosses, c.played) << "round " << round;
         progressed = c.played;
+        ++checked;
     }
     EXPECT_GT(progressed, 0);
+    EXPECT_GE(checked, 3) << "too few kills fell inside the season";
 }
 
 namespace {
