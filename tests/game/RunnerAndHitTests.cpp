@@ -673,7 +673,7 @@ TEST(Defence, ThePinchHitterForTheDesignatedHitterBecomesTheDesignatedHitter) {
         }
     });
     CGame& g = s.Game();
-    if (!g.m_useDH) GTEST_SKIP() << "the built league plays without the designated hitter";
+    ASSERT_TRUE(g.m_useDH) << "both teams were saved with the designated hitter";
     g.m_battingSide = 0;
     g.m_fieldingSide = 1;
     CTeam* team = g.FieldingTeam();

@@ -40,7 +40,7 @@ protected:
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         ClearMessageQueue();
         ClearMouseBuffer();
-        if (!backend.Start() || !backend.OpenWindow("TREBANE V2", 800, 600)) GTEST_SKIP() << "no SDL video";
+        ASSERT_TRUE(backend.Start() && backend.OpenWindow("TREBANE V2", 800, 600)) << "SDL's dummy video driver is built into SDL";
         InstallBackend(&backend);
         CDirectInput* input = nullptr;
         DirectInputCreateA(0x0500, &input);
