@@ -8,6 +8,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -17,7 +18,11 @@ const char* const kJournalName = "journal.dat";
 
 namespace {
 
-const char kJournalMagic[8] = {'T', 'R', 'B', 'J', 'R', 'N', 'L', '1'};
+// A record starts with its format's mark: the first format's checksum takes a
+// byte at a time, which cost a millisecond for each simulated day's record;
+// the second takes eight. Records of both are replayed.
+const char kJournalMagic[8] = {'T', 'R', 'B', 'J', 'R', 'N', 'L', '2'};
+const char kFirstJournalMagic[8] = {'T', 'R', 'B', 'J', 'R', 'N', 'L', '1'};
 const char kJournalEnd[8] = {'T', 'R', 'B', 'J', 'E', 'N', 'D', '!'};
 
 // Files up to this size are held whole while a unit is open and written in
@@ -30,6 +35,10 @@ const long long kWholeFileLimit = 1 << 20;
 // Unchanged stretches shorter than this between two changes are written with
 // them: one write instead of two.
 const long long kJoinGap = 512;
+
+// Writes that only touch are joined up to this size: each join copies what
+// it joins.
+const long long kJoinLimit = 4096;
 
 struct UnitFile {
     std::string real;  // the resolved path
@@ -45,6 +54,16 @@ struct UnitFile {
     // in the journal, which may overlap.
     std::map<long long, std::vector<unsigned char>> written;
     std::vector<std::pair<long long, long long>> fresh;
+    // Where the last write went in written (end() when none): a day's save
+    // writes the players in file order, so the next write is found a step or
+    // two on instead of by a search from the top.
+    std::map<long long, std::vector<unsigned char>>::iterator last = written.end();
+};
+
+// Looks up the caller's path without copying it into a string first.
+struct PathHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view path) const { return std::hash<std::string_view>()(path); }
 };
 
 struct Unit {
@@ -52,7 +71,7 @@ struct Unit {
     std::string folder;      // as the caller named it
     std::string realFolder;  // resolved
     std::map<std::string, std::unique_ptr<UnitFile>> files;  // by resolved path
-    std::unordered_map<std::string, UnitFile*> byPath;       // by the caller's path
+    std::unordered_map<std::string, UnitFile*, PathHash, std::equal_to<>> byPath;  // by the caller's path
 };
 
 Unit g_unit;
@@ -100,7 +119,7 @@ bool WriteDirect(const std::string& real, bool missing, long long offset, const 
 
 // The unit's copy of a file of its folder, or null for a file elsewhere.
 UnitFile* UnitFileFor(const char* path) {
-    auto known = g_unit.byPath.find(path);
+    auto known = g_unit.byPath.find(std::string_view(path));
     if (known != g_unit.byPath.end()) return known->second;
     const std::string real = ResolvePath(path);
     const size_t slash = real.rfind('/');
@@ -138,35 +157,58 @@ UnitFile* UnitFileFor(const char* path) {
     return slot.get();
 }
 
-void AddWritten(std::map<long long, std::vector<unsigned char>>& written, long long offset, const unsigned char* bytes,
-                int size) {
-    // Most writes fall inside one kept before (a record saved again).
-    auto holder = written.upper_bound(offset);
-    if (holder != written.begin()) {
-        --holder;
-        if (holder->first + static_cast<long long>(holder->second.size()) >= offset + size) {
-            std::memcpy(holder->second.data() + (offset - holder->first), bytes, static_cast<size_t>(size));
-            return;
+using Written = std::map<long long, std::vector<unsigned char>>;
+
+// The last write that starts at or before offset, or end() when none does.
+Written::iterator WriteAtOrBefore(Written& written, Written::iterator hint, long long offset) {
+    // A few steps on from the hint, then a search.
+    if (hint != written.end() && hint->first <= offset) {
+        for (int step = 0; step < 8; ++step) {
+            auto next = std::next(hint);
+            if (next == written.end() || next->first > offset) return hint;
+            hint = next;
         }
     }
-    // Join with every write it overlaps; the newest bytes win.
-    long long start = offset, end = offset + size;
-    auto first = written.lower_bound(offset);
-    if (first != written.begin()) {
-        auto before = std::prev(first);
-        if (before->first + static_cast<long long>(before->second.size()) > offset) first = before;
+    auto after = written.upper_bound(offset);
+    return after == written.begin() ? written.end() : std::prev(after);
+}
+
+void AddWritten(UnitFile& file, long long offset, const unsigned char* bytes, int size) {
+    Written& written = file.written;
+    // Most writes fall inside one kept before (a record saved again).
+    auto holder = WriteAtOrBefore(written, file.last, offset);
+    if (holder != written.end() && holder->first + static_cast<long long>(holder->second.size()) >= offset + size) {
+        std::memcpy(holder->second.data() + (offset - holder->first), bytes, static_cast<size_t>(size));
+        file.last = holder;
+        return;
     }
-    auto last = first;
-    for (; last != written.end() && last->first < offset + size; ++last) {
-        start = std::min(start, last->first);
-        end = std::max(end, last->first + static_cast<long long>(last->second.size()));
-    }
+    // Join with every write it overlaps, and with those it touches while the
+    // join stays short; the newest bytes win. Joining the touching ones keeps
+    // the writes a season leaves few, so the next ones are found quickly.
+    auto span = [&](bool touching, Written::iterator& first, Written::iterator& last, long long& start,
+                    long long& end) {
+        const long long reach = touching ? 1 : 0;
+        start = offset;
+        end = offset + size;
+        first = holder != written.end() &&
+                        holder->first + static_cast<long long>(holder->second.size()) + reach > offset
+                    ? holder
+                    : (holder == written.end() ? written.begin() : std::next(holder));
+        for (last = first; last != written.end() && last->first < offset + size + reach; ++last) {
+            start = std::min(start, last->first);
+            end = std::max(end, last->first + static_cast<long long>(last->second.size()));
+        }
+    };
+    Written::iterator first, last;
+    long long start, end;
+    span(true, first, last, start, end);
+    if (end - start > kJoinLimit) span(false, first, last, start, end);
     std::vector<unsigned char> joined(static_cast<size_t>(end - start));
     for (auto it = first; it != last; ++it)
         std::memcpy(joined.data() + (it->first - start), it->second.data(), it->second.size());
     std::memcpy(joined.data() + (offset - start), bytes, static_cast<size_t>(size));
     written.erase(first, last);
-    written.emplace(start, std::move(joined));
+    file.last = written.emplace(start, std::move(joined)).first;
 }
 
 struct Change {
@@ -190,15 +232,18 @@ long long NextDifference(const UnitFile& file, long long i) {
 // the unit holds for them now.
 void CollectFresh(UnitFile& file, std::vector<Change>& changes) {
     std::sort(file.fresh.begin(), file.fresh.end());
+    auto hint = file.written.end();
     size_t k = 0;
     while (k < file.fresh.size()) {
         const long long start = file.fresh[k].first;
         long long end = start + file.fresh[k].second;
         for (++k; k < file.fresh.size() && file.fresh[k].first <= end; ++k)
             end = std::max(end, file.fresh[k].first + file.fresh[k].second);
-        // Every fresh byte is held by a write not yet in place.
-        auto it = file.written.upper_bound(start);
-        if (it != file.written.begin()) --it;
+        // Every fresh byte is held by a write not yet in place. The
+        // stretches come in file order, so each search starts where the
+        // last one ended.
+        hint = WriteAtOrBefore(file.written, hint, start);
+        auto it = hint == file.written.end() ? file.written.begin() : hint;
         for (; it != file.written.end() && it->first < end; ++it) {
             const long long from = std::max(start, it->first);
             const long long to = std::min(end, it->first + static_cast<long long>(it->second.size()));
@@ -243,9 +288,33 @@ void PutNumber(std::vector<unsigned char>& out, uint64_t value, int width) {
     for (int i = 0; i < width; ++i) out.push_back(static_cast<unsigned char>(value >> (8 * i)));
 }
 
-uint64_t Checksum(const unsigned char* bytes, size_t size) {
+// The first format's checksum.
+uint64_t ByteChecksum(const unsigned char* bytes, size_t size) {
     uint64_t hash = 1469598103934665603ull;  // FNV-1a
     for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+    return hash;
+}
+
+// The same steps on eight-byte words, in four lanes that the processor works
+// on side by side, then on the bytes left over. Each step is a bijection of
+// its lane, so a change within one lane's words always shows.
+uint64_t Checksum(const unsigned char* bytes, size_t size) {
+    const uint64_t kPrime = 1099511628211ull;
+    uint64_t lanes[4] = {1469598103934665603ull, 0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull};
+    size_t i = 0;
+    for (; i + 32 <= size; i += 32) {
+        for (int k = 0; k < 4; ++k) {
+            uint64_t word = 0;
+            for (int b = 0; b < 8; ++b) word |= static_cast<uint64_t>(bytes[i + 8 * k + b]) << (8 * b);
+            lanes[k] = (lanes[k] ^ word) * kPrime;
+        }
+    }
+    uint64_t hash = static_cast<uint64_t>(size);
+    for (const uint64_t lane : lanes) {
+        hash = (hash ^ lane) * kPrime;
+        hash ^= hash >> 29;
+    }
+    for (; i < size; ++i) hash = (hash ^ bytes[i]) * kPrime;
     return hash;
 }
 
@@ -310,7 +379,11 @@ bool FlushWrittenFiles() {
 bool Commit() {
     std::vector<Change> changes = CollectChanges();
     if (!changes.empty()) {
-        std::vector<unsigned char> journal(kJournalMagic, kJournalMagic + 8);
+        size_t total = 8 + 4 + 8 + 8 + 8;
+        for (const Change& c : changes) total += 4 + c.file->name.size() + 8 + 4 + static_cast<size_t>(c.size);
+        std::vector<unsigned char> journal;
+        journal.reserve(total);
+        journal.insert(journal.end(), kJournalMagic, kJournalMagic + 8);
         for (const Change& c : changes) {
             PutNumber(journal, c.file->name.size(), 4);
             journal.insert(journal.end(), c.file->name.begin(), c.file->name.end());
@@ -349,6 +422,7 @@ bool Commit() {
                 file.diskLength = file.length;
             } else if (g_durable) {
                 file.written.clear();
+                file.last = file.written.end();
                 file.diskLength = file.length;
             }
         } else if (ok) {
@@ -414,7 +488,7 @@ bool WriteFileBytes(const char* path, long long offset, const unsigned char* byt
         if (static_cast<long long>(file->image.size()) < file->length) file->image.resize(static_cast<size_t>(file->length), 0);
         std::memcpy(file->image.data() + offset, bytes, static_cast<size_t>(size));
     } else {
-        AddWritten(file->written, offset, bytes, size);
+        AddWritten(*file, offset, bytes, size);
         file->fresh.emplace_back(offset, size);
     }
     return true;
@@ -480,7 +554,11 @@ JournalRecovery RecoverJournal(const char* folder) {
     std::vector<Entry> entries;
     size_t record = 0;
     bool anyComplete = false;
-    while (record + 8 <= journal.size() && std::memcmp(journal.data() + record, kJournalMagic, 8) == 0) {
+    for (;;) {
+        if (record + 8 > journal.size()) break;
+        const bool first = std::memcmp(journal.data() + record, kFirstJournalMagic, 8) == 0;
+        if (!first && std::memcmp(journal.data() + record, kJournalMagic, 8) != 0) break;
+        auto checksum = first ? ByteChecksum : Checksum;
         std::vector<Entry> found;
         size_t at = record + 8;
         bool complete = true;
@@ -504,7 +582,7 @@ JournalRecovery RecoverJournal(const char* folder) {
             found.push_back(std::move(e));
         }
         complete = complete && at + 4 + 8 + 8 + 8 <= journal.size() && number(at + 4, 8) == found.size() &&
-                   number(at + 12, 8) == Checksum(journal.data() + record, at + 12 - record) &&
+                   number(at + 12, 8) == checksum(journal.data() + record, at + 12 - record) &&
                    std::memcmp(journal.data() + at + 20, kJournalEnd, 8) == 0;
         if (!complete) break;
         entries.insert(entries.end(), found.begin(), found.end());
