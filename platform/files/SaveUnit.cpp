@@ -36,9 +36,95 @@ const long long kWholeFileLimit = 1 << 20;
 // them: one write instead of two.
 const long long kJoinGap = 512;
 
-// Writes that only touch are joined up to this size: each join copies what
-// it joins.
-const long long kJoinLimit = 4096;
+
+// Writes not yet made in place, by 4 KB stretch of the file, in file order
+// within each stretch, none overlapping another. A day's save makes thousands
+// of small writes to the player file: finding a write's neighbours takes one
+// look-up of its stretch and a few steps in memory that lies together, where
+// an ordered tree of a season's writes missed the cache at every node.
+class CPendingWrites {
+public:
+    struct Entry {
+        long long start;
+        std::vector<unsigned char> bytes;
+        long long End() const { return start + static_cast<long long>(bytes.size()); }
+    };
+
+    bool empty() const { return m_entries == 0; }
+    void clear() {
+        m_stretches.clear();
+        m_entries = 0;
+    }
+
+    // A write across stretches is kept as one piece in each.
+    void Add(long long offset, const unsigned char* bytes, long long size) {
+        while (size > 0) {
+            const long long stretch = offset >> kShift;
+            const long long piece = std::min(size, ((stretch + 1) << kShift) - offset);
+            AddInStretch(m_stretches[stretch], offset, bytes, piece);
+            offset += piece;
+            bytes += piece;
+            size -= piece;
+        }
+    }
+
+    // f(start, bytes) for each kept write that overlaps [from, to), in file order.
+    template <class F>
+    void ForEachIn(long long from, long long to, F f) const {
+        if (from >= to) return;
+        for (long long stretch = from >> kShift; stretch <= (to - 1) >> kShift; ++stretch) {
+            auto found = m_stretches.find(stretch);
+            if (found == m_stretches.end()) continue;
+            for (const Entry& e : found->second)
+                if (e.start < to && e.End() > from) f(e.start, e.bytes);
+        }
+    }
+
+    // f(start, bytes) for every kept write, in no particular order.
+    template <class F>
+    void ForEach(F f) const {
+        for (const auto& [stretch, entries] : m_stretches)
+            for (const Entry& e : entries) f(e.start, e.bytes);
+    }
+
+private:
+    static constexpr int kShift = 12;
+
+    void AddInStretch(std::vector<Entry>& entries, long long offset, const unsigned char* bytes, long long size) {
+        // The first write that ends at or after offset: the new bytes join it
+        // and every later one they overlap or touch. The newest bytes win.
+        size_t first = 0;
+        while (first < entries.size() && entries[first].End() < offset) ++first;
+        size_t last = first;
+        long long start = offset, end = offset + size;
+        for (; last < entries.size() && entries[last].start <= offset + size; ++last) {
+            start = std::min(start, entries[last].start);
+            end = std::max(end, entries[last].End());
+        }
+        if (last == first) {
+            Entry e{offset, std::vector<unsigned char>(bytes, bytes + size)};
+            entries.insert(entries.begin() + static_cast<long>(first), std::move(e));
+            ++m_entries;
+            return;
+        }
+        // The first write it joins grows to hold them all: most often it is
+        // a record's block saved again, and nothing moves.
+        Entry& into = entries[first];
+        if (into.start > start) {
+            into.bytes.insert(into.bytes.begin(), static_cast<size_t>(into.start - start), 0);
+            into.start = start;
+        }
+        into.bytes.resize(static_cast<size_t>(end - start));
+        for (size_t k = first + 1; k < last; ++k)
+            std::memcpy(into.bytes.data() + (entries[k].start - start), entries[k].bytes.data(), entries[k].bytes.size());
+        std::memcpy(into.bytes.data() + (offset - start), bytes, static_cast<size_t>(size));
+        entries.erase(entries.begin() + static_cast<long>(first) + 1, entries.begin() + static_cast<long>(last));
+        m_entries -= last - first - 1;
+    }
+
+    std::unordered_map<long long, std::vector<Entry>> m_stretches;
+    size_t m_entries = 0;
+};
 
 struct UnitFile {
     std::string real;  // the resolved path
@@ -49,15 +135,11 @@ struct UnitFile {
     std::vector<unsigned char> original;  // whole files: what the disk holds
     std::vector<unsigned char> image;     // whole files: what the unit made of it
     // Other files: writes not yet made in place (they may wait for the end
-    // of a longer simulation: the journal holds them meanwhile), with no
-    // overlapping entries, and the stretches (offset, size) of them not yet
-    // in the journal, which may overlap.
-    std::map<long long, std::vector<unsigned char>> written;
+    // of a longer simulation: the journal holds them meanwhile), and the
+    // stretches (offset, size) of them not yet in the journal, which may
+    // overlap.
+    CPendingWrites written;
     std::vector<std::pair<long long, long long>> fresh;
-    // Where the last write went in written (end() when none): a day's save
-    // writes the players in file order, so the next write is found a step or
-    // two on instead of by a search from the top.
-    std::map<long long, std::vector<unsigned char>>::iterator last = written.end();
 };
 
 // Looks up the caller's path without copying it into a string first.
@@ -157,60 +239,6 @@ UnitFile* UnitFileFor(const char* path) {
     return slot.get();
 }
 
-using Written = std::map<long long, std::vector<unsigned char>>;
-
-// The last write that starts at or before offset, or end() when none does.
-Written::iterator WriteAtOrBefore(Written& written, Written::iterator hint, long long offset) {
-    // A few steps on from the hint, then a search.
-    if (hint != written.end() && hint->first <= offset) {
-        for (int step = 0; step < 8; ++step) {
-            auto next = std::next(hint);
-            if (next == written.end() || next->first > offset) return hint;
-            hint = next;
-        }
-    }
-    auto after = written.upper_bound(offset);
-    return after == written.begin() ? written.end() : std::prev(after);
-}
-
-void AddWritten(UnitFile& file, long long offset, const unsigned char* bytes, int size) {
-    Written& written = file.written;
-    // Most writes fall inside one kept before (a record saved again).
-    auto holder = WriteAtOrBefore(written, file.last, offset);
-    if (holder != written.end() && holder->first + static_cast<long long>(holder->second.size()) >= offset + size) {
-        std::memcpy(holder->second.data() + (offset - holder->first), bytes, static_cast<size_t>(size));
-        file.last = holder;
-        return;
-    }
-    // Join with every write it overlaps, and with those it touches while the
-    // join stays short; the newest bytes win. Joining the touching ones keeps
-    // the writes a season leaves few, so the next ones are found quickly.
-    auto span = [&](bool touching, Written::iterator& first, Written::iterator& last, long long& start,
-                    long long& end) {
-        const long long reach = touching ? 1 : 0;
-        start = offset;
-        end = offset + size;
-        first = holder != written.end() &&
-                        holder->first + static_cast<long long>(holder->second.size()) + reach > offset
-                    ? holder
-                    : (holder == written.end() ? written.begin() : std::next(holder));
-        for (last = first; last != written.end() && last->first < offset + size + reach; ++last) {
-            start = std::min(start, last->first);
-            end = std::max(end, last->first + static_cast<long long>(last->second.size()));
-        }
-    };
-    Written::iterator first, last;
-    long long start, end;
-    span(true, first, last, start, end);
-    if (end - start > kJoinLimit) span(false, first, last, start, end);
-    std::vector<unsigned char> joined(static_cast<size_t>(end - start));
-    for (auto it = first; it != last; ++it)
-        std::memcpy(joined.data() + (it->first - start), it->second.data(), it->second.size());
-    std::memcpy(joined.data() + (offset - start), bytes, static_cast<size_t>(size));
-    written.erase(first, last);
-    file.last = written.emplace(start, std::move(joined)).first;
-}
-
 struct Change {
     UnitFile* file;
     long long offset;
@@ -232,23 +260,18 @@ long long NextDifference(const UnitFile& file, long long i) {
 // the unit holds for them now.
 void CollectFresh(UnitFile& file, std::vector<Change>& changes) {
     std::sort(file.fresh.begin(), file.fresh.end());
-    auto hint = file.written.end();
     size_t k = 0;
     while (k < file.fresh.size()) {
         const long long start = file.fresh[k].first;
         long long end = start + file.fresh[k].second;
         for (++k; k < file.fresh.size() && file.fresh[k].first <= end; ++k)
             end = std::max(end, file.fresh[k].first + file.fresh[k].second);
-        // Every fresh byte is held by a write not yet in place. The
-        // stretches come in file order, so each search starts where the
-        // last one ended.
-        hint = WriteAtOrBefore(file.written, hint, start);
-        auto it = hint == file.written.end() ? file.written.begin() : hint;
-        for (; it != file.written.end() && it->first < end; ++it) {
-            const long long from = std::max(start, it->first);
-            const long long to = std::min(end, it->first + static_cast<long long>(it->second.size()));
-            if (from < to) changes.push_back({&file, from, it->second.data() + (from - it->first), to - from});
-        }
+        // Every fresh byte is held by a write not yet in place.
+        file.written.ForEachIn(start, end, [&](long long at, const std::vector<unsigned char>& bytes) {
+            const long long from = std::max(start, at);
+            const long long to = std::min(end, at + static_cast<long long>(bytes.size()));
+            changes.push_back({&file, from, bytes.data() + (from - at), to - from});
+        });
     }
 }
 
@@ -413,8 +436,9 @@ bool Commit() {
             for (const Change& c : changes)
                 if (c.file == &file) own.push_back(c);
         } else if (g_durable) {
-            for (auto& [offset, bytes] : file.written)
+            file.written.ForEach([&](long long offset, const std::vector<unsigned char>& bytes) {
                 own.push_back({&file, offset, bytes.data(), static_cast<long long>(bytes.size())});
+            });
         }
         if (WriteInPlace(file, own)) {
             if (file.whole) {
@@ -422,7 +446,6 @@ bool Commit() {
                 file.diskLength = file.length;
             } else if (g_durable) {
                 file.written.clear();
-                file.last = file.written.end();
                 file.diskLength = file.length;
             }
         } else if (ok) {
@@ -462,14 +485,11 @@ int ReadFileBytes(const char* path, long long offset, unsigned char* bytes, int 
     const long long fromDisk = std::max<long long>(0, std::min(got, file->diskLength - offset));
     if (fromDisk > 0) ReadDirect(file->real, offset, bytes, static_cast<int>(fromDisk));
     if (fromDisk < got) std::memset(bytes + fromDisk, 0, static_cast<size_t>(got - fromDisk));
-    auto it = file->written.upper_bound(offset);
-    if (it != file->written.begin()) --it;
-    for (; it != file->written.end() && it->first < offset + got; ++it) {
-        const long long from = std::max(offset, it->first);
-        const long long to = std::min(offset + got, it->first + static_cast<long long>(it->second.size()));
-        if (from < to)
-            std::memcpy(bytes + (from - offset), it->second.data() + (from - it->first), static_cast<size_t>(to - from));
-    }
+    file->written.ForEachIn(offset, offset + got, [&](long long at, const std::vector<unsigned char>& held) {
+        const long long from = std::max(offset, at);
+        const long long to = std::min(offset + got, at + static_cast<long long>(held.size()));
+        std::memcpy(bytes + (from - offset), held.data() + (from - at), static_cast<size_t>(to - from));
+    });
     return static_cast<int>(got);
 }
 
@@ -488,7 +508,7 @@ bool WriteFileBytes(const char* path, long long offset, const unsigned char* byt
         if (static_cast<long long>(file->image.size()) < file->length) file->image.resize(static_cast<size_t>(file->length), 0);
         std::memcpy(file->image.data() + offset, bytes, static_cast<size_t>(size));
     } else {
-        AddWritten(*file, offset, bytes, size);
+        file->written.Add(offset, bytes, size);
         file->fresh.emplace_back(offset, size);
     }
     return true;
