@@ -64,9 +64,9 @@ void NoteSavedRecord(int n, const unsigned char* bytes, bool* changed) {
     g_savedKnown[n] = 1;
 }
 
-bool WriteRecordBytes(const char* fileName, int n, const unsigned char* bytes) {
+// path is the league's file of that name.
+bool WriteRecordBytes(const char* fileName, const CString& path, int n, const unsigned char* bytes) {
     if (!ValidRecordNumber(n)) return false;
-    const CString path = LeagueFilePath(fileName);
     const long long start = static_cast<long long>(n) * CPlayer::RECORD_SIZE;
     if (std::strcmp(fileName, kPlayerRecordFile) != 0) return WriteFileBytes(path, start, bytes, CPlayer::RECORD_SIZE);
     KeepHashesFor(path);
@@ -92,16 +92,20 @@ bool WriteRecordBytes(const char* fileName, int n, const unsigned char* bytes) {
 // Writes a player as record n. Where the object holds the whole record as
 // one stretch of its own bytes, those are the record; otherwise he is encoded
 // into a buffer kept for it.
-bool WritePlayerRecord(const char* fileName, int n, const CPlayer& player) {
+bool WritePlayerRecord(const char* fileName, const CString& path, int n, const CPlayer& player) {
     const CRecordStretchLister* stretches = RecordStretches(player);
     if (stretches && stretches->stretches.size() == 1 && stretches->stretches[0].record == 0 &&
         stretches->stretches[0].size == CPlayer::RECORD_SIZE)
-        return WriteRecordBytes(fileName, n,
+        return WriteRecordBytes(fileName, path, n,
                                 reinterpret_cast<const unsigned char*>(&player) + stretches->stretches[0].object);
     static std::vector<unsigned char> buffer(CPlayer::RECORD_SIZE);
     std::fill(buffer.begin(), buffer.end(), 0);
     EncodeRecordInto(player, buffer.data(), CPlayer::RECORD_SIZE);
-    return WriteRecordBytes(fileName, n, buffer.data());
+    return WriteRecordBytes(fileName, path, n, buffer.data());
+}
+
+bool WritePlayerRecord(const char* fileName, int n, const CPlayer& player) {
+    return WritePlayerRecord(fileName, LeagueFilePath(fileName), n, player);
 }
 
 int ReadCount(const char* fileName) {
@@ -177,6 +181,11 @@ void ForgetSavedPlayers() {
 }
 
 void CPlayer::Save(int n) { WritePlayerRecord(kPlayerRecordFile, n, *this); }
+
+void SaveAllPlayers() {
+    const CString path = LeagueFilePath(kPlayerRecordFile);
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) WritePlayerRecord(kPlayerRecordFile, path, i + 1, *g_allPlayers[i]);
+}
 
 void CPlayer::Load(int n) { ReadPlayerRecord(kPlayerRecordFile, n, *this); }
 

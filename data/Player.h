@@ -441,6 +441,10 @@ int ReadPlayerCount();
 // Makes the next save of every player write his whole record (a league was
 // opened, or its player file replaced).
 void ForgetSavedPlayers();
+
+// Saves each player of g_allPlayers as the record of his place in it (the
+// first is record 1), as Save does one by one.
+void SaveAllPlayers();
 void WritePlayerCount(int count);
 
 // The same operations on retired.dat.

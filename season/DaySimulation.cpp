@@ -115,8 +115,7 @@ void CLeagueCalendarScreen::SimulateDay() {
     // A longer simulation keeps its players in memory; the day's changes to
     // them go with the day's save, so that the players agree with the
     // schedule and the standings whenever the simulation is cut short.
-    if (g_multiDaySim)
-        for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Save(i + 1);
+    if (g_multiDaySim) SaveAllPlayers();
     // Inside a longer simulation the day waits for the operating system only;
     // its end waits for the disk.
     if (!EndSaveUnitOrSay(!g_multiDaySim)) {
@@ -149,7 +148,7 @@ void CLeagueCalendarScreen::SimulateDays(EndCondition end) {
     m_shownDay = g_league->m_currentDay;
     g_multiDaySim = false;
     BeginSaveUnit(g_appFolder + g_leagueFolder);
-    for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Save(i + 1);
+    SaveAllPlayers();
     EndSaveUnitOrSay();
 }
 
