@@ -52,7 +52,8 @@ public:
 
     bool empty() const { return m_entries == 0; }
     void clear() {
-        m_stretches.clear();
+        m_near.clear();
+        m_far.clear();
         m_entries = 0;
     }
 
@@ -61,7 +62,7 @@ public:
         while (size > 0) {
             const long long stretch = offset >> kShift;
             const long long piece = std::min(size, ((stretch + 1) << kShift) - offset);
-            AddInStretch(m_stretches[stretch], offset, bytes, piece);
+            AddInStretch(Stretch(stretch), offset, bytes, piece);
             offset += piece;
             bytes += piece;
             size -= piece;
@@ -73,9 +74,9 @@ public:
     void ForEachIn(long long from, long long to, F f) const {
         if (from >= to) return;
         for (long long stretch = from >> kShift; stretch <= (to - 1) >> kShift; ++stretch) {
-            auto found = m_stretches.find(stretch);
-            if (found == m_stretches.end()) continue;
-            for (const Entry& e : found->second)
+            const std::vector<Entry>* entries = Find(stretch);
+            if (!entries) continue;
+            for (const Entry& e : *entries)
                 if (e.start < to && e.End() > from) f(e.start, e.bytes);
         }
     }
@@ -83,12 +84,30 @@ public:
     // f(start, bytes) for every kept write, in no particular order.
     template <class F>
     void ForEach(F f) const {
-        for (const auto& [stretch, entries] : m_stretches)
+        for (const std::vector<Entry>& entries : m_near)
+            for (const Entry& e : entries) f(e.start, e.bytes);
+        for (const auto& [stretch, entries] : m_far)
             for (const Entry& e : entries) f(e.start, e.bytes);
     }
 
 private:
     static constexpr int kShift = 12;
+    // Stretches below this are found by their number in a table (for the
+    // player file, six thousand of them); the rest, which only a damaged
+    // record number would reach, by a search.
+    static constexpr long long kNear = 1 << 15;
+
+    std::vector<Entry>& Stretch(long long stretch) {
+        if (stretch >= kNear) return m_far[stretch];
+        if (stretch >= static_cast<long long>(m_near.size())) m_near.resize(static_cast<size_t>(stretch) + 1);
+        return m_near[static_cast<size_t>(stretch)];
+    }
+
+    const std::vector<Entry>* Find(long long stretch) const {
+        if (stretch < kNear) return stretch < static_cast<long long>(m_near.size()) ? &m_near[static_cast<size_t>(stretch)] : nullptr;
+        auto found = m_far.find(stretch);
+        return found == m_far.end() ? nullptr : &found->second;
+    }
 
     void AddInStretch(std::vector<Entry>& entries, long long offset, const unsigned char* bytes, long long size) {
         // The first write that ends at or after offset: the new bytes join it
@@ -122,7 +141,8 @@ private:
         m_entries -= last - first - 1;
     }
 
-    std::unordered_map<long long, std::vector<Entry>> m_stretches;
+    std::vector<std::vector<Entry>> m_near;
+    std::map<long long, std::vector<Entry>> m_far;
     size_t m_entries = 0;
 };
 
@@ -154,9 +174,20 @@ struct Unit {
     std::string realFolder;  // resolved
     std::map<std::string, std::unique_ptr<UnitFile>> files;  // by resolved path
     std::unordered_map<std::string, UnitFile*, PathHash, std::equal_to<>> byPath;  // by the caller's path
+    // The last path asked for and its file: a day's save names the player
+    // file thousands of times in a row.
+    std::string lastPath;
+    UnitFile* lastFile = nullptr;
 };
 
 Unit g_unit;
+
+// The unit's files are looked up again by path, as when it began.
+void ForgetPaths() {
+    g_unit.byPath.clear();
+    g_unit.lastFile = nullptr;
+    g_unit.lastPath.clear();
+}
 std::string g_lastFailedSave;
 bool g_durable = true;  // the save under way waits for the disk
 
@@ -201,8 +232,13 @@ bool WriteDirect(const std::string& real, bool missing, long long offset, const 
 
 // The unit's copy of a file of its folder, or null for a file elsewhere.
 UnitFile* UnitFileFor(const char* path) {
+    if (g_unit.lastFile && g_unit.lastPath == path) return g_unit.lastFile;
     auto known = g_unit.byPath.find(std::string_view(path));
-    if (known != g_unit.byPath.end()) return known->second;
+    if (known != g_unit.byPath.end()) {
+        g_unit.lastPath = path;
+        g_unit.lastFile = known->second;
+        return known->second;
+    }
     const std::string real = ResolvePath(path);
     const size_t slash = real.rfind('/');
     if (slash == std::string::npos || real.compare(0, slash, g_unit.realFolder) != 0 ||
@@ -466,7 +502,7 @@ bool Commit() {
 
 void ForgetUnit() {
     g_unit.files.clear();
-    g_unit.byPath.clear();
+    ForgetPaths();
 }
 
 }  // namespace
@@ -520,7 +556,7 @@ void BeginSaveUnit(const char* folder) {
         const std::string real = ResolvePath(name.c_str());
         // Changes kept from a failed save belong to their own folder only.
         if (real != g_unit.realFolder) ForgetUnit();
-        g_unit.byPath.clear();
+        ForgetPaths();
         g_unit.folder = name;
         g_unit.realFolder = real;
     }
@@ -536,7 +572,7 @@ bool EndSaveUnit(bool waitForDisk) {
     // is read again by the next unit, which sees any change made meanwhile.
     for (auto it = g_unit.files.begin(); it != g_unit.files.end();)
         it = it->second->written.empty() ? g_unit.files.erase(it) : std::next(it);
-    g_unit.byPath.clear();
+    ForgetPaths();
     return true;
 }
 

@@ -91,6 +91,21 @@ TEST_F(SaveUnitTest, WritesToALargeFileReadBackAndLandAsAPlainCopyTakesThem) {
     }
     EXPECT_EQ(Bytes(Path("big.dat")), model);
     EXPECT_FALSE(std::filesystem::exists(Path(kJournalName)));
+
+    // Far past the end, where writes are kept another way.
+    const long long far = 1ll << 28;
+    BeginSaveUnit("LG");
+    ASSERT_TRUE(WriteFileBytes("LG\\big.dat", far - 2, U("far away"), 8));
+    ASSERT_TRUE(WriteFileBytes("LG\\big.dat", far + 1, U("AR"), 2));
+    unsigned char got[10] = {};
+    ASSERT_EQ(ReadFileBytes("LG\\big.dat", far - 3, got, 10), 9);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(got), 9), std::string(1, '\0') + "farARway");
+    ASSERT_TRUE(EndSaveUnit());
+    std::ifstream in(Path("big.dat"), std::ios::binary);
+    in.seekg(far - 2);
+    std::string tail(8, '\0');
+    in.read(tail.data(), 8);
+    EXPECT_EQ(tail, "farARway");
 }
 
 // The journal a save leaves when it is killed after writing it: replayed
