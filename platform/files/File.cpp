@@ -105,12 +105,39 @@ void CStdioFile::Close() {
     m_file = nullptr;
 }
 
+namespace {
+
+// Opens path as fopen does with mode, but only when it exists: null when it
+// does not, or when mode is one this does not know.
+FILE* OpenExisting(const std::string& path, const std::string& mode) {
+    const bool update = mode.find('+') != std::string::npos;
+    int access = 0;
+    switch (mode[0]) {
+    case 'r': access = update ? O_RDWR : O_RDONLY; break;
+    case 'w': access = (update ? O_RDWR : O_WRONLY) | O_TRUNC; break;
+    case 'a': access = (update ? O_RDWR : O_WRONLY) | O_APPEND; break;
+    default: return nullptr;
+    }
+    if (mode.find_first_not_of("b+", 1) != std::string::npos) return nullptr;
+    const int fd = ::open(path.c_str(), access | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    FILE* file = ::fdopen(fd, mode.c_str());
+    if (!file) ::close(fd);
+    return file;
+}
+
+}  // namespace
+
 FILE* FileOpen(const char* path, const char* mode) {
     std::string cleanMode;
     for (const char* p = mode; p && *p; ++p) {
         if (*p != 't') cleanMode += *p;
     }
     if (cleanMode.empty()) return nullptr;
+    // A file the program spells as it is (a news file a line is added to, a
+    // log read again) opens at once: the resolver would look at it first
+    // only to find it there. Anything else goes through the resolver.
+    if (FILE* file = OpenExisting(SpelledPath(path), cleanMode)) return file;
     bool missing = false;
     std::string real = ResolvePath(path, &missing);
     FILE* file = std::fopen(real.c_str(), cleanMode.c_str());

@@ -131,6 +131,12 @@ bool IsPlainName(const char* name) {
     return text.find_first_of("/\\") == std::string::npos;
 }
 
+std::string SpelledPath(const char* systemPath) {
+    std::string path = systemPath ? systemPath : "";
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return Normalized(path);
+}
+
 std::string ResolvePath(const char* systemPath, bool* lastMissing) {
     std::string path = systemPath ? systemPath : "";
     std::replace(path.begin(), path.end(), '\\', '/');

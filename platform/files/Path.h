@@ -16,6 +16,10 @@ std::string ResolvePath(const char* systemPath);
 // name a create would add to its folder.
 std::string ResolvePath(const char* systemPath, bool* lastMissing);
 
+// The path with slashes, without empty and "." components: what ResolvePath
+// gives when the path exists exactly as written.
+std::string SpelledPath(const char* systemPath);
+
 // Tells the resolver that this program just created realPath (as returned by
 // ResolvePath), so that its folder need not be read again for the next name.
 void NoteCreated(const std::string& realPath);
