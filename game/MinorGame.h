@@ -13,6 +13,16 @@
 // level, tops it up with generated fill-in players, plays it to the end
 // without display, and credits only the real players' level lines, their
 // pitch counts and their in-game statuses.
+// The two organisations and the minor-league park as read from the league
+// files: what a minor-league game takes from them, read once for the three
+// levels of one major-league game.
+struct CMinorLevelSetting {
+    CMinorLevelSetting(int homeTeamNumber, int awayTeamNumber);
+    CTeam m_home;
+    CTeam m_away;
+    CPark m_park;
+};
+
 class CMinorGame : public CObject {
 public:
     // Outcome codes of a plate appearance.
@@ -50,12 +60,13 @@ public:
     enum { FIRST_FILL_IN_ID = 10000 };
 
     CMinorGame(int homeTeamNumber, int awayTeamNumber, int level);
+    CMinorGame(const CMinorLevelSetting& setting, int level);
     ~CMinorGame() override;
     CMinorGame(const CMinorGame&) = delete;
     CMinorGame& operator=(const CMinorGame&) = delete;
 
     // ---- Object, level teams and teardown ---------------------------------
-    void BuildTeams(int homeTeamNumber, int awayTeamNumber);
+    void BuildTeams(const CTeam& homeOrganisation, const CTeam& awayOrganisation);
     CPlayer* GetFielder(int position) const;
     bool BasesLoaded() const;
     bool BasesEmpty() const;
@@ -265,6 +276,14 @@ private:
     bool LastBatterReached() const { return m_lastOutcome >= 1 && m_lastOutcome <= 6; }
     int SituationFor(const CPlayer* opposingPitcher) const;
     CPlayer* SpotPlayer(CTeam* team, int spot) const;
+    // The team's player of that id, as CTeam::FindPlayer finds him. A side's
+    // roster stays as it is from the end of BuildTeams to the end of the
+    // game, so its ids are read once into plain memory for the many
+    // look-ups of every plate appearance.
+    CPlayer* FindOnSide(const CTeam* team, int id) const;
+    void IndexRosters();
+    std::vector<int> m_rosterIds[2];
+    std::vector<CPlayer*> m_rosterPlayers[2];
     int SpotOfPlayer(CTeam* team, const CPlayer* player) const;
     void EnsureBatter();
 };
