@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "data/Park.h"
@@ -282,6 +283,14 @@ private:
     // look-ups of every plate appearance.
     CPlayer* FindOnSide(const CTeam* team, int id) const;
     void IndexRosters();
+    // Prepares the player's matchup ratings in this game's park against the
+    // side given. Preparing is a pure function of his rating blocks, hands
+    // and role, which nothing in a minor-league game changes; only the
+    // preparations made here write his matchup lines while it is played.
+    // So a player whom the game last prepared against the same side already
+    // holds what preparing him again would give, and is left as he is.
+    void PrepareInPark(CPlayer* player, bool opponentLeft);
+    std::vector<std::pair<CPlayer*, bool>> m_preparedAgainstLeft;
     std::vector<int> m_rosterIds[2];
     std::vector<CPlayer*> m_rosterPlayers[2];
     int SpotOfPlayer(CTeam* team, const CPlayer* player) const;
