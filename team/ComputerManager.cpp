@@ -53,6 +53,15 @@ private:
     std::vector<CPlayer*> m_players;
 };
 
+// The team's player of that id as CTeam::FindPlayer finds him: the first of
+// the roster with it, nobody for 0.
+CPlayer* FindIn(const ListView& roster, int id) {
+    if (id == 0) return nullptr;
+    for (int i = 0; i < roster.GetSize(); ++i)
+        if (roster[i]->m_id == id) return roster[i];
+    return nullptr;
+}
+
 // Which players of the list hold a slot of the defence. The backups and the
 // shares are chosen while the slots stand still, so one reading serves both.
 std::vector<char> HoldsDefenseSlot(const ListView& list) {
@@ -418,10 +427,11 @@ bool BuildBattingOrder(CTeam* team, bool againstLeft, bool withDh, bool reload, 
     if (reload) team->LoadActiveRoster();
     const int situation = (againstLeft ? SITUATION_VS_LEFT : SITUATION_VS_RIGHT) + (withDh ? 1 : 0);
     CPlayerArray& list = team->m_scratchList;
+    const ListView roster(team->m_roster);
     prepared.clear();
     list.RemoveAll();
     for (int position = 2; position <= (withDh ? 10 : 9); ++position) {
-        CPlayer* p = team->FindPlayer(team->m_depthCharts[situation][position][0].m_playerId);
+        CPlayer* p = FindIn(roster, team->m_depthCharts[situation][position][0].m_playerId);
         // A missing starter, or one named at two positions, leaves the order
         // as it was.
         bool twice = false;
@@ -453,8 +463,8 @@ bool BuildBattingOrder(CTeam* team, bool againstLeft, bool withDh, bool reload, 
     place(5);
     SortBy(list, LessByWorkBattingAverage);
     place(1);
-    CPlayer* first = team->FindPlayer(entries[0].m_playerId);
-    CPlayer* second = team->FindPlayer(entries[1].m_playerId);
+    CPlayer* first = FindIn(roster, entries[0].m_playerId);
+    CPlayer* second = FindIn(roster, entries[1].m_playerId);
     if (first && second && second->m_valueRatings[CPlayer::VALUE_RUNNING] + 3 >= first->m_valueRatings[CPlayer::VALUE_RUNNING] &&
         second->m_batting.m_onBasePct > first->m_batting.m_onBasePct)
         std::swap(entries[0], entries[1]);
