@@ -205,27 +205,40 @@ void CMinorGame::BuildTeams(const CTeam& homeOrganisation, const CTeam& awayOrga
 void CMinorGame::IndexRosters() {
     for (int side = 0; side < 2; ++side) {
         const CPlayerArray& roster = m_teams[side]->m_roster;
-        m_rosterIds[side].resize(roster.GetSize());
-        m_rosterPlayers[side].resize(roster.GetSize());
+        size_t slots = 16;
+        while (slots < 2 * static_cast<size_t>(roster.GetSize())) slots *= 2;
+        std::vector<IdSlot>& table = m_idTables[side];
+        table.assign(slots, IdSlot{});
         for (int i = 0; i < roster.GetSize(); ++i) {
-            m_rosterPlayers[side][i] = roster[i];
-            m_rosterIds[side][i] = roster[i]->m_id;
+            CPlayer* player = roster[i];
+            const int id = player->m_id;
+            size_t at = static_cast<unsigned>(id) & (slots - 1);
+            while (table[at].player && table[at].id != id) at = (at + 1) & (slots - 1);
+            // The first of the roster with the id is the one found.
+            if (!table[at].player) table[at] = {id, player};
         }
+        m_indexedRosterSize[side] = roster.GetSize();
     }
+    m_sortedFillIns.clear();
+    for (int i = 0; i < m_fillIns.GetSize(); ++i) m_sortedFillIns.push_back(m_fillIns[i]);
+    std::sort(m_sortedFillIns.begin(), m_sortedFillIns.end());
 }
 
 CPlayer* CMinorGame::FindOnSide(const CTeam* team, int id) const {
     const int side = team == m_teams[0] ? 0 : (team == m_teams[1] ? 1 : -1);
-    if (side < 0 || m_rosterPlayers[side].size() != static_cast<size_t>(team->m_roster.GetSize()))
+    if (side < 0 || m_indexedRosterSize[side] != static_cast<size_t>(team->m_roster.GetSize()))
         return team->FindPlayer(id);
     if (id == 0) return nullptr;
-    const std::vector<int>& ids = m_rosterIds[side];
-    for (size_t i = 0; i < ids.size(); ++i)
-        if (ids[i] == id) return m_rosterPlayers[side][i];
+    const std::vector<IdSlot>& table = m_idTables[side];
+    const size_t mask = table.size() - 1;
+    for (size_t at = static_cast<unsigned>(id) & mask; table[at].player; at = (at + 1) & mask)
+        if (table[at].id == id) return table[at].player;
     return nullptr;
 }
 
 bool CMinorGame::IsFillIn(const CPlayer* player) const {
+    if (m_sortedFillIns.size() == static_cast<size_t>(m_fillIns.GetSize()))
+        return std::binary_search(m_sortedFillIns.begin(), m_sortedFillIns.end(), player);
     for (int i = 0; i < m_fillIns.GetSize(); ++i)
         if (m_fillIns[i] == player) return true;
     return false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <utility>
+#include <unordered_map>
 #include <vector>
 
 #include "data/Park.h"
@@ -283,6 +283,15 @@ private:
     // look-ups of every plate appearance.
     CPlayer* FindOnSide(const CTeam* team, int id) const;
     void IndexRosters();
+    struct IdSlot {
+        int id = 0;
+        CPlayer* player = nullptr;
+    };
+    // Open addressing on the id; an empty slot has no player.
+    std::vector<IdSlot> m_idTables[2];
+    size_t m_indexedRosterSize[2] = {};
+    // The fill-ins by address, sorted, for IsFillIn.
+    std::vector<const CPlayer*> m_sortedFillIns;
     // Prepares the player's matchup ratings in this game's park against the
     // side given. Preparing is a pure function of his rating blocks, hands
     // and role, which nothing in a minor-league game changes; only the
@@ -290,9 +299,7 @@ private:
     // So a player whom the game last prepared against the same side already
     // holds what preparing him again would give, and is left as he is.
     void PrepareInPark(CPlayer* player, bool opponentLeft);
-    std::vector<std::pair<CPlayer*, bool>> m_preparedAgainstLeft;
-    std::vector<int> m_rosterIds[2];
-    std::vector<CPlayer*> m_rosterPlayers[2];
+    std::unordered_map<const CPlayer*, bool> m_preparedAgainstLeft;
     int SpotOfPlayer(CTeam* team, const CPlayer* player) const;
     void EnsureBatter();
 };

@@ -23,16 +23,10 @@ void CMinorGame::EnsureBatter() {
 }
 
 void CMinorGame::PrepareInPark(CPlayer* player, bool opponentLeft) {
-    for (auto& prepared : m_preparedAgainstLeft) {
-        if (prepared.first != player) continue;
-        if (prepared.second != opponentLeft) {
-            player->PrepareMatchupRatings(opponentLeft, false, m_park);
-            prepared.second = opponentLeft;
-        }
-        return;
-    }
+    const auto [prepared, first] = m_preparedAgainstLeft.try_emplace(player, opponentLeft);
+    if (!first && prepared->second == opponentLeft) return;
     player->PrepareMatchupRatings(opponentLeft, false, m_park);
-    m_preparedAgainstLeft.emplace_back(player, opponentLeft);
+    prepared->second = opponentLeft;
 }
 
 void CMinorGame::PlayGame() {

@@ -434,8 +434,7 @@ bool BuildBattingOrder(CTeam* team, bool againstLeft, bool withDh, bool reload, 
         CPlayer* p = FindIn(roster, team->m_depthCharts[situation][position][0].m_playerId);
         // A missing starter, or one named at two positions, leaves the order
         // as it was.
-        bool twice = false;
-        for (int i = 0; p && i < list.GetSize(); ++i) twice = twice || list[i] == p;
+        const bool twice = std::find(prepared.begin(), prepared.end(), p) != prepared.end();
         if (!p || twice) {
             EndWork(team, reload);
             return false;
