@@ -16,19 +16,37 @@ void StretchBlit(const CSurface& source, CSurface& target, int x, int y, int wid
     if (x1 <= x0 || y1 <= y0) return;
     const uint16_t* src = source.Pixels();
     uint16_t* dst = target.Pixels();
+    const auto sourceRow = [&](int ty) { return src + ((2LL * (ty - y) + 1) * sh) / (2LL * height) * sw; };
+    const auto targetRow = [&](int ty) { return dst + static_cast<long long>(ty) * target.Width(); };
+    // At the source's own width each target column shows the source column
+    // under it: the rows are copied as they stand, keyed pixels left out.
+    // Every screen's background goes this way once or more a frame.
+    if (width == sw) {
+        const int n = x1 - x0;
+        const bool keyed = colorKey >= 0 && colorKey <= 0xFFFF;
+        const uint16_t key = static_cast<uint16_t>(keyed ? colorKey : 0);
+        for (int ty = y0; ty < y1; ++ty) {
+            const uint16_t* s = sourceRow(ty) + (x0 - x);
+            uint16_t* d = targetRow(ty) + x0;
+            if (!keyed) {
+                std::copy(s, s + n, d);
+                continue;
+            }
+            for (int i = 0; i < n; ++i) {
+                const uint16_t p = s[i];
+                const uint16_t under = d[i];
+                d[i] = p == key ? under : p;
+            }
+        }
+        return;
+    }
     // The source column under the centre of each target column.
     std::vector<int> columns(static_cast<size_t>(x1 - x0));
     for (int tx = x0; tx < x1; ++tx)
         columns[static_cast<size_t>(tx - x0)] = static_cast<int>(((2LL * (tx - x) + 1) * sw) / (2LL * width));
-    const bool oneToOne = width == sw && colorKey == kNoColorKey;
     for (int ty = y0; ty < y1; ++ty) {
-        const long long sy = ((2LL * (ty - y) + 1) * sh) / (2LL * height);
-        const uint16_t* srow = src + sy * sw;
-        uint16_t* drow = dst + static_cast<long long>(ty) * target.Width();
-        if (oneToOne) {
-            std::copy(srow + columns.front(), srow + columns.back() + 1, drow + x0);
-            continue;
-        }
+        const uint16_t* srow = sourceRow(ty);
+        uint16_t* drow = targetRow(ty);
         for (int tx = x0; tx < x1; ++tx) {
             const uint16_t p = srow[columns[static_cast<size_t>(tx - x0)]];
             if (static_cast<int>(p) != colorKey) drow[tx] = p;

@@ -203,31 +203,38 @@ void CFont::DrawText(CSurface& surface, int x, int baseline, const char* text, i
     const int cg = ColorRefGreen(color);
     const int cb = ColorRefBlue(color);
     const uint16_t solid = CSurface::FromColorRef(color);
+    const int width = surface.Width();
+    const int height = surface.Height();
+    uint16_t* pixels = surface.Pixels();
     int pen = x;
     for (int i = 0; i < length; ++i) {
         const Glyph& g = m_impl->GlyphOf(static_cast<unsigned char>(text[i]));
         const int gx = pen + g.left;
         const int gy = baseline - g.top;
-        for (int r = 0; r < g.rows; ++r) {
-            const int py = gy + r;
-            if (py < 0 || py >= surface.Height()) continue;
+        pen += g.advance;
+        // The part of the glyph's box that lies on the surface.
+        const int r0 = std::max(0, -gy);
+        const int r1 = std::min(g.rows, height - gy);
+        const int c0 = std::max(0, -gx);
+        const int c1 = std::min(g.width, width - gx);
+        for (int r = r0; r < r1; ++r) {
             const unsigned char* cov = g.coverage.data() + static_cast<size_t>(r) * g.width;
-            for (int c = 0; c < g.width; ++c) {
+            uint16_t* row = pixels + static_cast<size_t>(gy + r) * width;
+            for (int c = c0; c < c1; ++c) {
                 const int a = cov[c];
-                const int px = gx + c;
-                if (a == 0 || px < 0 || px >= surface.Width()) continue;
+                if (a == 0) continue;
+                uint16_t& pixel = row[gx + c];
                 if (a == 255) {
-                    surface.SetPixel(px, py, solid);
+                    pixel = solid;
                     continue;
                 }
-                const uint16_t under = surface.GetPixel(px, py);
+                const uint16_t under = pixel;
                 const int r8 = CSurface::Red(under) + ((cr - CSurface::Red(under)) * a + 127) / 255;
                 const int g8 = CSurface::Green(under) + ((cg - CSurface::Green(under)) * a + 127) / 255;
                 const int b8 = CSurface::Blue(under) + ((cb - CSurface::Blue(under)) * a + 127) / 255;
-                surface.SetPixel(px, py, CSurface::Rgb(r8, g8, b8));
+                pixel = CSurface::Rgb(r8, g8, b8);
             }
         }
-        pen += g.advance;
     }
 }
 

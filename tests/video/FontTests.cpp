@@ -130,3 +130,32 @@ TEST_F(FontTest, BadOrMissingFontFilesAreRefusedAndNoFontsMeansNoFont) {
 }
 
 }  // namespace
+
+TEST_F(FontTest, TextPartlyOffTheSurfaceDrawsJustItsVisiblePart) {
+    // The same words drawn into a large surface and, shifted, into a small
+    // one that cuts them on every side: the pixels both hold must agree and
+    // nothing may be written outside the small one.
+    auto font = Make(24, 700, false, 0, "Arial");
+    const char* text = "Yankees 12";
+    const COLORREF color = ColorRef(250, 200, 30);
+    const uint16_t ground = CSurface::Rgb(0, 40, 90);
+    CSurface large(200, 80);
+    large.Fill(ground);
+    font->DrawText(large, 60, 50, text, 10, color);
+    const struct { int dx, dy, width, height; } cases[] = {
+        {-70, -40, 60, 20},   // cut on the left and the top
+        {-100, -30, 40, 30},  // cut on the right and the bottom
+        {-60, -10, 200, 100}, // not cut
+        {-300, 0, 20, 20},    // nothing of it shows
+    };
+    for (const auto& c : cases) {
+        CSurface small(c.width, c.height);
+        small.Fill(ground);
+        font->DrawText(small, 60 + c.dx, 50 + c.dy, text, 10, color);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                ASSERT_EQ(small.GetPixel(x, y),
+                          large.InBounds(x - c.dx, y - c.dy) ? large.GetPixel(x - c.dx, y - c.dy) : ground)
+                    << c.dx << "," << c.dy << " at " << x << "," << y;
+    }
+}
