@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/video/Gdi.h"
 
@@ -158,4 +159,24 @@ TEST_F(FontTest, TextPartlyOffTheSurfaceDrawsJustItsVisiblePart) {
                           large.InBounds(x - c.dx, y - c.dy) ? large.GetPixel(x - c.dx, y - c.dy) : ground)
                     << c.dx << "," << c.dy << " at " << x << "," << y;
     }
+}
+
+TEST_F(FontTest, TextLooksTheSameWhateverColoursWereDrawnBetween) {
+    // Blends are worked out once per colour and a few colours are kept: a
+    // colour drawn again after many others must blend as it did at first.
+    auto font = Make(20, 400, false, 0, "Times New Roman");
+    auto draw = [&](COLORREF color) {
+        CSurface s(120, 30);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 120; ++x) s.SetPixel(x, y, static_cast<uint16_t>(x * 531 + y * 97));
+        font->DrawText(s, 4, 22, "Sox 3-2", 7, color);
+        return std::vector<uint16_t>(s.Pixels(), s.Pixels() + 120 * 30);
+    };
+    const COLORREF first = ColorRef(250, 200, 30);
+    const std::vector<uint16_t> before = draw(first);
+    for (int k = 0; k < 12; ++k) {
+        const std::vector<uint16_t> other = draw(ColorRef(20 * k, 255 - 20 * k, 7 * k));
+        EXPECT_NE(other, before) << "colour " << k << " draws differently";
+    }
+    EXPECT_EQ(draw(first), before);
 }
