@@ -101,11 +101,16 @@ std::string Join(const std::string& base, const std::string& name) {
 // component-by-component match gives when every component exists as spelled.
 std::string Normalized(const std::string& path) {
     std::string result = (!path.empty() && path[0] == '/') ? "/" : "";
+    result.reserve(path.size());
     size_t pos = 0;
     while (pos <= path.size()) {
         size_t next = path.find('/', pos);
         if (next == std::string::npos) next = path.size();
-        if (next > pos && !(next - pos == 1 && path[pos] == '.')) result = Join(result, path.substr(pos, next - pos));
+        if (next > pos && !(next - pos == 1 && path[pos] == '.')) {
+            // As Join does, in place.
+            if (!result.empty() && result.back() != '/') result += '/';
+            result.append(path, pos, next - pos);
+        }
         pos = next + 1;
     }
     return result.empty() ? "." : result;

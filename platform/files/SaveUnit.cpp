@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -79,6 +80,13 @@ public:
             for (const Entry& e : *entries)
                 if (e.start < to && e.End() > from) f(e.start, e.bytes);
         }
+    }
+
+    // Asks the memory for the writes kept around offset, which the caller
+    // will look at soon: they lie wherever each was made.
+    void Prefetch(long long offset) const {
+        const std::vector<Entry>* entries = Find(offset >> kShift);
+        if (entries && !entries->empty()) __builtin_prefetch(entries->data());
     }
 
     // f(start, bytes) for every kept write, in no particular order.
@@ -296,8 +304,10 @@ long long NextDifference(const UnitFile& file, long long i) {
 // the unit holds for them now.
 void CollectFresh(UnitFile& file, std::vector<Change>& changes) {
     std::sort(file.fresh.begin(), file.fresh.end());
+    const size_t kAhead = 8;
     size_t k = 0;
     while (k < file.fresh.size()) {
+        if (k + kAhead < file.fresh.size()) file.written.Prefetch(file.fresh[k + kAhead].first);
         const long long start = file.fresh[k].first;
         long long end = start + file.fresh[k].second;
         for (++k; k < file.fresh.size() && file.fresh[k].first <= end; ++k)
@@ -363,8 +373,9 @@ uint64_t Checksum(const unsigned char* bytes, size_t size) {
     size_t i = 0;
     for (; i + 32 <= size; i += 32) {
         for (int k = 0; k < 4; ++k) {
-            uint64_t word = 0;
-            for (int b = 0; b < 8; ++b) word |= static_cast<uint64_t>(bytes[i + 8 * k + b]) << (8 * b);
+            uint64_t word;
+            std::memcpy(&word, bytes + i + 8 * k, 8);
+            if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);  // file order
             lanes[k] = (lanes[k] ^ word) * kPrime;
         }
     }
@@ -443,7 +454,11 @@ bool Commit() {
         std::vector<unsigned char> journal;
         journal.reserve(total);
         journal.insert(journal.end(), kJournalMagic, kJournalMagic + 8);
-        for (const Change& c : changes) {
+        for (size_t i = 0; i < changes.size(); ++i) {
+            // The bytes of a change lie where their write was kept: ask for
+            // them a few changes ahead.
+            if (i + 8 < changes.size()) __builtin_prefetch(changes[i + 8].bytes);
+            const Change& c = changes[i];
             PutNumber(journal, c.file->name.size(), 4);
             journal.insert(journal.end(), c.file->name.begin(), c.file->name.end());
             PutNumber(journal, static_cast<uint64_t>(c.offset), 8);
