@@ -55,6 +55,10 @@ void NoteSavedRecord(int n, const unsigned char* bytes, bool* changed) {
     }
     const bool known = g_savedKnown[n] != 0;
     uint64_t* saved = &g_savedBlocks[static_cast<size_t>(n) * kBlocks];
+    // The noted hashes are compared once the record is hashed: they are
+    // asked for from memory meanwhile.
+    for (size_t at = 0; at < sizeof(uint64_t) * kBlocks; at += 64)
+        __builtin_prefetch(reinterpret_cast<const char*>(saved) + at);
     uint64_t hashes[kBlocks];
     HashBlocks(bytes, CPlayer::RECORD_SIZE, hashes);
     for (int b = 0; b < kBlocks; ++b) {
