@@ -144,6 +144,37 @@ TEST_F(SaveUnitTest, ACompleteJournalIsReplayedAndACutOneDropped) {
     EXPECT_EQ(RecoverJournal("LG"), JournalRecovery::None);
 }
 
+// A journal left by the build before the present one, whose records carry the
+// first mark and a checksum taken byte by byte, is replayed all the same.
+TEST_F(SaveUnitTest, AJournalOfTheFirstFormatIsReplayed) {
+    auto number = [](std::string& out, uint64_t value, int width) {
+        for (int i = 0; i < width; ++i) out += static_cast<char>(value >> (8 * i));
+    };
+    std::string record = "TRBJRNL1";
+    number(record, 5, 4);
+    record += "a.dat";
+    number(record, 3, 8);
+    number(record, 2, 4);
+    record += "OK";
+    number(record, 0xFFFFFFFFu, 4);
+    number(record, 1, 8);
+    uint64_t hash = 1469598103934665603ull;
+    for (unsigned char c : record) hash = (hash ^ c) * 1099511628211ull;
+    number(record, hash, 8);
+    record += "TRBJEND!";
+
+    std::string damaged = record;
+    damaged[20] ^= 1;
+    Put(Path(kJournalName), damaged);
+    EXPECT_EQ(RecoverJournal("LG"), JournalRecovery::Dropped);
+    EXPECT_EQ(Bytes(Path("a.dat")), "0123456789");
+
+    Put(Path(kJournalName), record);
+    EXPECT_EQ(RecoverJournal("LG"), JournalRecovery::Replayed);
+    EXPECT_EQ(Bytes(Path("a.dat")), "012OK56789");
+    EXPECT_FALSE(std::filesystem::exists(Path(kJournalName)));
+}
+
 // Read-only folder, and a file system that takes no more bytes (a file size
 // limit makes every write past it fail, as a full disk does): the save says
 // it failed, nothing changes, and once writing works again the kept changes
