@@ -293,13 +293,23 @@ private:
     // The fill-ins by address, sorted, for IsFillIn.
     std::vector<const CPlayer*> m_sortedFillIns;
     // Prepares the player's matchup ratings in this game's park against the
-    // side given. Preparing is a pure function of his rating blocks, hands
-    // and role, which nothing in a minor-league game changes; only the
-    // preparations made here write his matchup lines while it is played.
-    // So a player whom the game last prepared against the same side already
-    // holds what preparing him again would give, and is left as he is.
+    // side given. Preparing settles the rating blocks, whatever they held
+    // before, at values that depend on nothing it writes; it then sets the
+    // matchup lines from the settled blocks, the side, the park, his hands
+    // and his role. Nothing in a minor-league game changes those, and only
+    // the preparations made here write his matchup lines while it is played.
+    // So once the game has prepared a player against a side, the lines it
+    // gave are the lines of every later preparation against that side: a
+    // player already holding them is left as he is, and one holding the
+    // other side's gets the kept lines back.
     void PrepareInPark(CPlayer* player, bool opponentLeft);
-    std::unordered_map<const CPlayer*, bool> m_preparedAgainstLeft;
+    struct PreparedLines {
+        int current = -1;  // the side he holds now: 0 right, 1 left
+        bool kept[2] = {};
+        CBattingLine batting[2];
+        CPitchingLine pitching[2];
+    };
+    std::unordered_map<const CPlayer*, PreparedLines> m_preparedLines;
     int SpotOfPlayer(CTeam* team, const CPlayer* player) const;
     void EnsureBatter();
 };

@@ -23,17 +23,26 @@ void CMinorGame::EnsureBatter() {
 }
 
 void CMinorGame::PrepareInPark(CPlayer* player, bool opponentLeft) {
-    const auto [prepared, first] = m_preparedAgainstLeft.try_emplace(player, opponentLeft);
-    if (!first && prepared->second == opponentLeft) return;
-    player->PrepareMatchupRatings(opponentLeft, false, m_park);
-    prepared->second = opponentLeft;
+    PreparedLines& lines = m_preparedLines[player];
+    const int side = opponentLeft ? 1 : 0;
+    if (lines.current == side) return;
+    if (lines.kept[side]) {
+        player->m_batting = lines.batting[side];
+        player->m_pitching = lines.pitching[side];
+    } else {
+        player->PrepareMatchupRatings(opponentLeft, false, m_park);
+        lines.batting[side] = player->m_batting;
+        lines.pitching[side] = player->m_pitching;
+        lines.kept[side] = true;
+    }
+    lines.current = side;
 }
 
 void CMinorGame::PlayGame() {
     if (!m_teamsReady) return;
     // Whatever prepared the players before the first pitch, the game
     // prepares each of them itself the first time.
-    m_preparedAgainstLeft.clear();
+    m_preparedLines.clear();
     while (!m_gameOver) {
         m_scoredRunners.clear();
         m_bookedRuns = 0;
