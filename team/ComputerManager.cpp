@@ -410,9 +410,14 @@ bool IsInLineupEntries(int id, const CLineupEntry entries[9]) {
     return false;
 }
 
-CPlayer* FirstNotInLineup(const CTeam* team, const CLineupEntry entries[9]) {
-    for (int i = 0; i < team->m_scratchList.GetSize(); ++i)
-        if (!IsInLineupEntries(team->m_scratchList[i]->m_id, entries)) return team->m_scratchList[i];
+CPlayer* FirstNotInLineup(CTeam* team, const CLineupEntry entries[9]) {
+    // Element by element through the array's inline accessor: this runs for
+    // every spot of every order the computer managers make.
+    CPlayerArray& list = team->m_scratchList;
+    for (int i = 0; i < list.GetSize(); ++i) {
+        CPlayer* p = static_cast<CPlayer*>(list.ElementAt(i));
+        if (!IsInLineupEntries(p->m_id, entries)) return p;
+    }
     return nullptr;
 }
 

@@ -25,7 +25,7 @@ void SetBackupsByRating(const CTeam* team);
 void SetDepthChartShares(const CTeam* team, bool withDh);
 
 bool IsInLineupEntries(int id, const CLineupEntry entries[9]);
-CPlayer* FirstNotInLineup(const CTeam* team, const CLineupEntry entries[9]);
+CPlayer* FirstNotInLineup(CTeam* team, const CLineupEntry entries[9]);
 
 // The team screens' and the minor-league game's names for the builders
 // (reload 0: the working list is used as the caller filled it).
