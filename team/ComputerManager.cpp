@@ -40,21 +40,30 @@ int Rating(const CPlayer* p, int position) { return position >= 1 && position <=
 
 // The players of a work list, read out once into plain memory: the array's
 // own accessor is a call per element, and the builders below walk the list
-// many times over for every slot.
+// many times over for every slot. Lists of a roster's size stay within the
+// view itself.
 class ListView {
 public:
-    explicit ListView(const CPlayerArray& list) : m_players(list.GetSize()) {
-        for (int i = 0; i < list.GetSize(); ++i) m_players[i] = list[i];
+    explicit ListView(const CPlayerArray& list) : m_size(list.GetSize()) {
+        if (m_size > kInline) {
+            m_large.resize(m_size);
+            m_players = m_large.data();
+        }
+        for (int i = 0; i < m_size; ++i) m_players[i] = list[i];
     }
-    int GetSize() const { return static_cast<int>(m_players.size()); }
+    ListView(const ListView&) = delete;
+    ListView& operator=(const ListView&) = delete;
+    int GetSize() const { return m_size; }
     CPlayer* operator[](int i) const { return m_players[i]; }
 
 private:
-    std::vector<CPlayer*> m_players;
+    static constexpr int kInline = 64;
+    int m_size;
+    CPlayer* m_inline[kInline];
+    std::vector<CPlayer*> m_large;
+    CPlayer** m_players = m_inline;
 };
 
-// The team's player of that id as CTeam::FindPlayer finds him: the first of
-// the roster with it, nobody for 0.
 CPlayer* FindIn(const ListView& roster, int id) {
     if (id == 0) return nullptr;
     for (int i = 0; i < roster.GetSize(); ++i)
@@ -64,11 +73,16 @@ CPlayer* FindIn(const ListView& roster, int id) {
 
 // Which players of the list hold a slot of the defence. The backups and the
 // shares are chosen while the slots stand still, so one reading serves both.
-std::vector<char> HoldsDefenseSlot(const ListView& list) {
-    std::vector<char> holds(list.GetSize());
-    for (int i = 0; i < list.GetSize(); ++i) holds[i] = IsInDefenseSlots(list[i]->m_id) ? 1 : 0;
-    return holds;
-}
+class SlotHolders {
+public:
+    explicit SlotHolders(const ListView& list) : m_holds(list.GetSize()) {
+        for (int i = 0; i < list.GetSize(); ++i) m_holds[i] = IsInDefenseSlots(list[i]->m_id) ? 1 : 0;
+    }
+    bool operator[](int i) const { return m_holds[i] != 0; }
+
+private:
+    std::vector<char> m_holds;
+};
 
 void EndWork(CTeam* team, bool reload) {
     team->m_scratchList.RemoveAll();
@@ -277,8 +291,9 @@ void SwapWithDesignatedHitter() {
 
 }  // namespace
 
-bool FillDefenseSlots(const CTeam* team, bool withDh) {
-    const ListView list(team->m_scratchList);
+namespace {
+
+bool FillDefenseSlotsFrom(const ListView& list, bool withDh) {
     std::fill(std::begin(g_defenseSlots), std::end(g_defenseSlots), nullptr);
     const int last = withDh ? 10 : 9;
     for (int position = 2; position <= last; ++position) {
@@ -332,9 +347,7 @@ bool FillDefenseSlots(const CTeam* team, bool withDh) {
     return true;
 }
 
-void SetBackupsByRating(const CTeam* team) {
-    const ListView list(team->m_scratchList);
-    const std::vector<char> holdsSlot = HoldsDefenseSlot(list);
+void SetBackupsByRatingFrom(const ListView& list, const SlotHolders& holdsSlot) {
     for (int position = 2; position <= 9; ++position) {
         if (!g_defenseSlots[position]) continue;
         int reference = Rating(g_defenseSlots[position], position);
@@ -347,9 +360,7 @@ void SetBackupsByRating(const CTeam* team) {
     }
 }
 
-void SetDepthChartShares(const CTeam* team, bool withDh) {
-    const ListView list(team->m_scratchList);
-    const std::vector<char> holdsSlot = HoldsDefenseSlot(list);
+void SetDepthChartSharesFrom(const ListView& list, const SlotHolders& holdsSlot, bool withDh) {
     const bool replay = ReplayLeague();
     const int games = g_league ? g_league->m_gamesPerSeason : 0;
     for (int position = 2; position <= (withDh ? 10 : 9); ++position) {
@@ -380,6 +391,20 @@ void SetDepthChartShares(const CTeam* team, bool withDh) {
     }
 }
 
+}  // namespace
+
+bool FillDefenseSlots(const CTeam* team, bool withDh) { return FillDefenseSlotsFrom(ListView(team->m_scratchList), withDh); }
+
+void SetBackupsByRating(const CTeam* team) {
+    const ListView list(team->m_scratchList);
+    SetBackupsByRatingFrom(list, SlotHolders(list));
+}
+
+void SetDepthChartShares(const CTeam* team, bool withDh) {
+    const ListView list(team->m_scratchList);
+    SetDepthChartSharesFrom(list, SlotHolders(list), withDh);
+}
+
 void CTeam::AutoDepthCharts(bool reload) {
     if (reload) LoadActiveRoster();
     CPlayerArray& list = m_scratchList;
@@ -391,9 +416,11 @@ void CTeam::AutoDepthCharts(bool reload) {
         SortBest(list, situation < SITUATION_VS_LEFT ? VS_RIGHT : VS_LEFT);
         for (auto& row : g_depthChartScratch)
             for (auto& entry : row) entry = CDepthChartEntry{};
-        if (FillDefenseSlots(this, withDh)) {
-            SetBackupsByRating(this);
-            SetDepthChartShares(this, withDh);
+        const ListView sorted(list);
+        if (FillDefenseSlotsFrom(sorted, withDh)) {
+            const SlotHolders holders(sorted);
+            SetBackupsByRatingFrom(sorted, holders);
+            SetDepthChartSharesFrom(sorted, holders, withDh);
         }
         for (int row = 0; row < 13; ++row)
             for (int e = 0; e < 5; ++e) {
