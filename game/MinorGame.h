@@ -1,6 +1,5 @@
 #pragma once
 
-#include <unordered_map>
 #include <vector>
 
 #include "data/Park.h"
@@ -304,12 +303,20 @@ private:
     // other side's gets the kept lines back.
     void PrepareInPark(CPlayer* player, bool opponentLeft);
     struct PreparedLines {
+        const CPlayer* player = nullptr;
         int current = -1;  // the side he holds now: 0 right, 1 left
         bool kept[2] = {};
         CBattingLine batting[2];
         CPitchingLine pitching[2];
     };
-    std::unordered_map<const CPlayer*, PreparedLines> m_preparedLines;
+    // The kept lines of the players the game has prepared, found through
+    // open addressing on the player's address (an empty slot holds -1). The
+    // table is made for both rosters; a player beyond it is simply prepared
+    // every time.
+    PreparedLines* KeptLinesOf(const CPlayer* player);
+    void ClearKeptLines();
+    std::vector<PreparedLines> m_preparedLines;
+    std::vector<int> m_preparedSlots;
     int SpotOfPlayer(CTeam* team, const CPlayer* player) const;
     void EnsureBatter();
 };

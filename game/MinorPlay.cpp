@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 
 #include "data/League.h"
 #include "game/MinorGame.h"
@@ -22,27 +23,57 @@ void CMinorGame::EnsureBatter() {
     m_batter = SpotPlayer(BattingTeam(), m_battingSpot[m_battingSide]);
 }
 
+void CMinorGame::ClearKeptLines() {
+    const size_t players = m_teams[0]->m_roster.GetSize() + m_teams[1]->m_roster.GetSize();
+    size_t slots = 64;
+    while (slots < 2 * players) slots *= 2;
+    m_preparedSlots.assign(slots, -1);
+    m_preparedLines.clear();
+    m_preparedLines.reserve(slots / 2);
+}
+
+CMinorGame::PreparedLines* CMinorGame::KeptLinesOf(const CPlayer* player) {
+    // Plays driven one by one, without PlayGame, keep nothing.
+    if (m_preparedSlots.empty()) return nullptr;
+    const size_t mask = m_preparedSlots.size() - 1;
+    size_t at = (reinterpret_cast<uintptr_t>(player) >> 4) & mask;
+    for (; m_preparedSlots[at] >= 0; at = (at + 1) & mask) {
+        PreparedLines& lines = m_preparedLines[m_preparedSlots[at]];
+        if (lines.player == player) return &lines;
+    }
+    // Half full is full: the probes stay short and the kept lines never move.
+    if (m_preparedLines.size() >= m_preparedSlots.size() / 2) return nullptr;
+    m_preparedSlots[at] = static_cast<int>(m_preparedLines.size());
+    m_preparedLines.emplace_back();
+    m_preparedLines.back().player = player;
+    return &m_preparedLines.back();
+}
+
 void CMinorGame::PrepareInPark(CPlayer* player, bool opponentLeft) {
-    PreparedLines& lines = m_preparedLines[player];
+    PreparedLines* lines = KeptLinesOf(player);
+    if (!lines) {
+        player->PrepareMatchupRatings(opponentLeft, false, m_park);
+        return;
+    }
     const int side = opponentLeft ? 1 : 0;
-    if (lines.current == side) return;
-    if (lines.kept[side]) {
-        player->m_batting = lines.batting[side];
-        player->m_pitching = lines.pitching[side];
+    if (lines->current == side) return;
+    if (lines->kept[side]) {
+        player->m_batting = lines->batting[side];
+        player->m_pitching = lines->pitching[side];
     } else {
         player->PrepareMatchupRatings(opponentLeft, false, m_park);
-        lines.batting[side] = player->m_batting;
-        lines.pitching[side] = player->m_pitching;
-        lines.kept[side] = true;
+        lines->batting[side] = player->m_batting;
+        lines->pitching[side] = player->m_pitching;
+        lines->kept[side] = true;
     }
-    lines.current = side;
+    lines->current = side;
 }
 
 void CMinorGame::PlayGame() {
     if (!m_teamsReady) return;
     // Whatever prepared the players before the first pitch, the game
     // prepares each of them itself the first time.
-    m_preparedLines.clear();
+    ClearKeptLines();
     while (!m_gameOver) {
         m_scoredRunners.clear();
         m_bookedRuns = 0;
