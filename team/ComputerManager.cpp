@@ -455,7 +455,7 @@ namespace {
 // already are and have not changed since; `prepared` gets every starter who
 // is prepared against that side when the order is done.
 bool BuildBattingOrder(CTeam* team, bool againstLeft, bool withDh, bool reload, const std::vector<CPlayer*>& ready,
-                       std::vector<CPlayer*>& prepared) {
+                       std::vector<CPlayer*>& prepared, bool makeOrder = true) {
     if (reload) team->LoadActiveRoster();
     const int situation = (againstLeft ? SITUATION_VS_LEFT : SITUATION_VS_RIGHT) + (withDh ? 1 : 0);
     CPlayerArray& list = team->m_scratchList;
@@ -477,6 +477,10 @@ bool BuildBattingOrder(CTeam* team, bool againstLeft, bool withDh, bool reload, 
         prepared.push_back(p);
         p->m_gamePosition = static_cast<uint8_t>(position);
         list.Add(p);
+    }
+    if (!makeOrder) {
+        EndWork(team, reload);
+        return true;
     }
     CLineupEntry entries[9] = {};
     auto place = [&](int spot) {
@@ -508,6 +512,18 @@ bool BuildBattingOrder(CTeam* team, bool againstLeft, bool withDh, bool reload, 
     return true;
 }
 
+// The four orders in their fixed turn: each side's order without the
+// designated hitter finds most of its starters prepared against that side by
+// the order with him. The orders of the kinds of game not wanted are not
+// made; their starters are prepared and placed all the same.
+void MakeBattingOrders(CTeam* team, bool withDhWanted, bool withoutDhWanted) {
+    std::vector<CPlayer*> withDh, withoutDh;
+    BuildBattingOrder(team, true, true, false, {}, withDh, withDhWanted);
+    BuildBattingOrder(team, true, false, false, withDh, withoutDh, withoutDhWanted);
+    BuildBattingOrder(team, false, true, false, {}, withDh, withDhWanted);
+    BuildBattingOrder(team, false, false, false, withDh, withoutDh, withoutDhWanted);
+}
+
 }  // namespace
 
 bool CTeam::AutoBattingOrder(bool againstLeft, bool withDh, bool reload) {
@@ -517,12 +533,11 @@ bool CTeam::AutoBattingOrder(bool againstLeft, bool withDh, bool reload) {
 
 void CTeam::AutoBattingOrders(bool reload) {
     if (reload) LoadActiveRoster();
-    // Each side's order without the designated hitter finds most of its
-    // starters prepared against that side by the order with him.
-    std::vector<CPlayer*> withDh, withoutDh;
-    BuildBattingOrder(this, true, true, false, {}, withDh);
-    BuildBattingOrder(this, true, false, false, withDh, withoutDh);
-    BuildBattingOrder(this, false, true, false, {}, withDh);
-    BuildBattingOrder(this, false, false, false, withDh, withoutDh);
+    MakeBattingOrders(this, true, true);
     EndWork(this, reload);
+}
+
+void AutoBattingOrdersFor(CTeam* team, bool withDh) {
+    MakeBattingOrders(team, withDh, !withDh);
+    EndWork(team, false);
 }

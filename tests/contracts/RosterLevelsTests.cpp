@@ -245,8 +245,9 @@ TEST_F(RosterLevels, ComputerManagerInvariantsOverSeededOrganisations) {
 
 // The four orders made together skip preparing again a starter the order
 // with the designated hitter already prepared against the same side; made
-// one by one they prepare every starter. Both ways must give the same
-// orders and leave every player with the same matchup lines.
+// one by one they prepare every starter; made for one kind of game only,
+// the other kind's orders are left alone. Every way must give the same
+// orders it makes and leave every player with the same matchup lines.
 TEST_F(RosterLevels, FourOrdersTogetherMatchTheOrdersMadeOneByOne) {
     struct Outcome {
         CLineupEntry lineups[4][9];
@@ -288,19 +289,35 @@ TEST_F(RosterLevels, FourOrdersTogetherMatchTheOrdersMadeOneByOne) {
         m_team.AutoBattingOrders(true);
         const Outcome together = outcome();
 
-        for (int i = 1; i <= m_next; ++i) *P(i) = before[i - 1];
-        for (auto& order : m_team.m_lineups)
-            for (CLineupEntry& e : order) e = CLineupEntry{};
+        auto startAgain = [&]() {
+            for (int i = 1; i <= m_next; ++i) *P(i) = before[i - 1];
+            for (auto& order : m_team.m_lineups)
+                for (CLineupEntry& e : order) e = CLineupEntry{};
+        };
+        auto expectOrders = [&](const Outcome& o, bool withDh, bool withoutDh) {
+            for (int s = 0; s < 4; ++s) {
+                const bool made = (s == SITUATION_VS_RIGHT_DH || s == SITUATION_VS_LEFT_DH) ? withDh : withoutDh;
+                for (int spot = 0; spot < 9; ++spot) {
+                    EXPECT_EQ(o.lineups[s][spot].m_playerId, made ? together.lineups[s][spot].m_playerId : 0) << s << "/" << spot;
+                    EXPECT_EQ(o.lineups[s][spot].m_position, made ? together.lineups[s][spot].m_position : 0) << s << "/" << spot;
+                }
+            }
+            EXPECT_EQ(o.lines, together.lines);
+        };
+
+        startAgain();
         for (bool againstLeft : {true, false})
             for (bool withDh : {true, false}) EXPECT_TRUE(m_team.AutoBattingOrder(againstLeft, withDh, true));
-        const Outcome oneByOne = outcome();
+        expectOrders(outcome(), true, true);
 
-        for (int s = 0; s < 4; ++s)
-            for (int spot = 0; spot < 9; ++spot) {
-                EXPECT_EQ(together.lineups[s][spot].m_playerId, oneByOne.lineups[s][spot].m_playerId) << s << "/" << spot;
-                EXPECT_EQ(together.lineups[s][spot].m_position, oneByOne.lineups[s][spot].m_position) << s << "/" << spot;
-            }
-        EXPECT_EQ(together.lines, oneByOne.lines);
+        for (bool withDh : {true, false}) {
+            SCOPED_TRACE(withDh ? "with the designated hitter" : "without him");
+            startAgain();
+            m_team.LoadActiveRoster();
+            AutoBattingOrdersFor(&m_team, withDh);
+            m_team.m_roster.RemoveAll();
+            expectOrders(outcome(), withDh, !withDh);
+        }
 
         for (uint16_t& id : m_team.m_organization) id = 0;
         for (int i = 1; i <= m_next; ++i) {
