@@ -413,7 +413,12 @@ void CTeam::AutoDepthCharts(bool reload) {
         if (!m_roster[i]->m_isPitcher && m_roster[i]->m_gameStatus != CPlayer::STATUS_INJURED) list.Add(m_roster[i]);
     for (int situation = 0; situation < 4; ++situation) {
         const bool withDh = situation == SITUATION_VS_RIGHT_DH || situation == SITUATION_VS_LEFT_DH;
-        SortBest(list, situation < SITUATION_VS_LEFT ? VS_RIGHT : VS_LEFT);
+        // The situations with the designated hitter follow those without
+        // him against the same hand. The list is then already in order of
+        // that value, a plain order on one number, and nothing has moved it:
+        // sorting it again would move nobody.
+        if (situation != SITUATION_VS_RIGHT_DH && situation != SITUATION_VS_LEFT_DH)
+            SortBest(list, situation < SITUATION_VS_LEFT ? VS_RIGHT : VS_LEFT);
         for (auto& row : g_depthChartScratch)
             for (auto& entry : row) entry = CDepthChartEntry{};
         const ListView sorted(list);
