@@ -7,6 +7,8 @@
 #include "data/Team.h"
 #include "platform/text/CObject.h"
 
+struct CLeagueTotals;
+
 // The silent minor-league game: one game at one level (1 AAA, 2 AA, 3 A)
 // between two organisations, played after a counted major-league game. It
 // builds a temporary team per side from the organisation's roster of that
@@ -302,6 +304,17 @@ private:
     // player already holding them is left as he is, and one holding the
     // other side's gets the kept lines back.
     void PrepareInPark(CPlayer* player, bool opponentLeft);
+    // The league's shares of each kind of hit and its strikeout, walk and
+    // hit-by-pitch rates, which every plate appearance weighs against. No
+    // minor-league game changes the league totals, so PlayGame works them
+    // out once for the whole game.
+    struct LeagueRates {
+        double doubles = 0, triples = 0, homeRuns = 0, singles = 0;
+        double strikeouts = 0, walks = 0, hitByPitch = 0;
+    };
+    static LeagueRates RatesOf(const CLeagueTotals& league);
+    LeagueRates m_leagueRates;
+    bool m_leagueRatesKept = false;
     struct PreparedLines {
         const CPlayer* player = nullptr;
         int current = -1;  // the side he holds now: 0 right, 1 left
