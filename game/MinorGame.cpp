@@ -187,7 +187,9 @@ void CMinorGame::BuildTeams(const CTeam& homeOrganisation, const CTeam& awayOrga
 
         AutoPitchingStaff(team, 0);
         AutoDepthCharts(team, 0);
-        AutoBattingOrders(team, 0);
+        // The game takes the designated hitter as the home organisation
+        // plays; the orders for the other kind of game would never be read.
+        AutoBattingOrdersFor(team, homeOrganisation.m_useDh != 0);
 
         for (int t = 0; t < 6; ++t) m_managerSettings[t][side] = organisation->m_strategy[t];
         m_managerSettings[1][side] = HitAndRunSetting(organisation->m_strategy[1]);

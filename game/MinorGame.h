@@ -1,12 +1,13 @@
 #pragma once
 
-#include <unordered_map>
 #include <vector>
 
 #include "data/Park.h"
 #include "data/Player.h"
 #include "data/Team.h"
 #include "platform/text/CObject.h"
+
+struct CLeagueTotals;
 
 // The silent minor-league game: one game at one level (1 AAA, 2 AA, 3 A)
 // between two organisations, played after a counted major-league game. It
@@ -293,13 +294,42 @@ private:
     // The fill-ins by address, sorted, for IsFillIn.
     std::vector<const CPlayer*> m_sortedFillIns;
     // Prepares the player's matchup ratings in this game's park against the
-    // side given. Preparing is a pure function of his rating blocks, hands
-    // and role, which nothing in a minor-league game changes; only the
-    // preparations made here write his matchup lines while it is played.
-    // So a player whom the game last prepared against the same side already
-    // holds what preparing him again would give, and is left as he is.
+    // side given. Preparing settles the rating blocks, whatever they held
+    // before, at values that depend on nothing it writes; it then sets the
+    // matchup lines from the settled blocks, the side, the park, his hands
+    // and his role. Nothing in a minor-league game changes those, and only
+    // the preparations made here write his matchup lines while it is played.
+    // So once the game has prepared a player against a side, the lines it
+    // gave are the lines of every later preparation against that side: a
+    // player already holding them is left as he is, and one holding the
+    // other side's gets the kept lines back.
     void PrepareInPark(CPlayer* player, bool opponentLeft);
-    std::unordered_map<const CPlayer*, bool> m_preparedAgainstLeft;
+    // The league's shares of each kind of hit and its strikeout, walk and
+    // hit-by-pitch rates, which every plate appearance weighs against. No
+    // minor-league game changes the league totals, so PlayGame works them
+    // out once for the whole game.
+    struct LeagueRates {
+        double doubles = 0, triples = 0, homeRuns = 0, singles = 0;
+        double strikeouts = 0, walks = 0, hitByPitch = 0;
+    };
+    static LeagueRates RatesOf(const CLeagueTotals& league);
+    LeagueRates m_leagueRates;
+    bool m_leagueRatesKept = false;
+    struct PreparedLines {
+        const CPlayer* player = nullptr;
+        int current = -1;  // the side he holds now: 0 right, 1 left
+        bool kept[2] = {};
+        CBattingLine batting[2];
+        CPitchingLine pitching[2];
+    };
+    // The kept lines of the players the game has prepared, found through
+    // open addressing on the player's address (an empty slot holds -1). The
+    // table is made for both rosters; a player beyond it is simply prepared
+    // every time.
+    PreparedLines* KeptLinesOf(const CPlayer* player);
+    void ClearKeptLines();
+    std::vector<PreparedLines> m_preparedLines;
+    std::vector<int> m_preparedSlots;
     int SpotOfPlayer(CTeam* team, const CPlayer* player) const;
     void EnsureBatter();
 };

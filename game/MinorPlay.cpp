@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 
 #include "data/League.h"
 #include "game/MinorGame.h"
@@ -22,18 +23,72 @@ void CMinorGame::EnsureBatter() {
     m_batter = SpotPlayer(BattingTeam(), m_battingSpot[m_battingSide]);
 }
 
+void CMinorGame::ClearKeptLines() {
+    const size_t players = m_teams[0]->m_roster.GetSize() + m_teams[1]->m_roster.GetSize();
+    size_t slots = 64;
+    while (slots < 2 * players) slots *= 2;
+    m_preparedSlots.assign(slots, -1);
+    m_preparedLines.clear();
+    m_preparedLines.reserve(slots / 2);
+}
+
+CMinorGame::PreparedLines* CMinorGame::KeptLinesOf(const CPlayer* player) {
+    // Plays driven one by one, without PlayGame, keep nothing.
+    if (m_preparedSlots.empty()) return nullptr;
+    const size_t mask = m_preparedSlots.size() - 1;
+    size_t at = (reinterpret_cast<uintptr_t>(player) >> 4) & mask;
+    for (; m_preparedSlots[at] >= 0; at = (at + 1) & mask) {
+        PreparedLines& lines = m_preparedLines[m_preparedSlots[at]];
+        if (lines.player == player) return &lines;
+    }
+    // Half full is full: the probes stay short and the kept lines never move.
+    if (m_preparedLines.size() >= m_preparedSlots.size() / 2) return nullptr;
+    m_preparedSlots[at] = static_cast<int>(m_preparedLines.size());
+    m_preparedLines.emplace_back();
+    m_preparedLines.back().player = player;
+    return &m_preparedLines.back();
+}
+
 void CMinorGame::PrepareInPark(CPlayer* player, bool opponentLeft) {
-    const auto [prepared, first] = m_preparedAgainstLeft.try_emplace(player, opponentLeft);
-    if (!first && prepared->second == opponentLeft) return;
-    player->PrepareMatchupRatings(opponentLeft, false, m_park);
-    prepared->second = opponentLeft;
+    PreparedLines* lines = KeptLinesOf(player);
+    if (!lines) {
+        player->PrepareMatchupRatings(opponentLeft, false, m_park);
+        return;
+    }
+    const int side = opponentLeft ? 1 : 0;
+    if (lines->current == side) return;
+    if (lines->kept[side]) {
+        player->m_batting = lines->batting[side];
+        player->m_pitching = lines->pitching[side];
+    } else {
+        player->PrepareMatchupRatings(opponentLeft, false, m_park);
+        lines->batting[side] = player->m_batting;
+        lines->pitching[side] = player->m_pitching;
+        lines->kept[side] = true;
+    }
+    lines->current = side;
+}
+
+CMinorGame::LeagueRates CMinorGame::RatesOf(const CLeagueTotals& league) {
+    LeagueRates r;
+    const double lH = league.m_hits;
+    r.doubles = Per(league.m_doubles, lH);
+    r.triples = Per(league.m_triples, lH);
+    r.homeRuns = Per(league.m_homeRuns, lH);
+    r.singles = 1 - r.doubles - r.triples - r.homeRuns;
+    r.strikeouts = Per(league.m_strikeouts, league.m_atBats);
+    r.walks = Per(league.m_walks, league.m_plateAppearances);
+    r.hitByPitch = Per(league.m_hitByPitch, league.m_plateAppearances);
+    return r;
 }
 
 void CMinorGame::PlayGame() {
     if (!m_teamsReady) return;
+    m_leagueRates = RatesOf(g_league->m_leagueTotals);
+    m_leagueRatesKept = true;
     // Whatever prepared the players before the first pitch, the game
     // prepares each of them itself the first time.
-    m_preparedAgainstLeft.clear();
+    ClearKeptLines();
     while (!m_gameOver) {
         m_scoredRunners.clear();
         m_bookedRuns = 0;
@@ -92,6 +147,7 @@ void CMinorGame::PlayGame() {
         m_bookedRuns = 0;
     }
     CreditGameResultStats();
+    m_leagueRatesKept = false;
 }
 
 void CMinorGame::NextBatter() {
@@ -166,26 +222,21 @@ int CMinorGame::DrawPlateAppearanceOutcome() {
 
     const double bH = HitsOrFloor(b.m_hits);
     const double pH = HitsOrFloor(p.m_hits);
-    const double lH = league.m_hits;
     const double b1 = bH - b.m_doubles - b.m_triples - b.m_homeRuns;
     const double p1 = pH - p.m_doubles - p.m_triples - p.m_homeRuns;
-    const double f2 = Per(league.m_doubles, lH);
-    const double f3 = Per(league.m_triples, lH);
-    const double fHR = Per(league.m_homeRuns, lH);
+    const LeagueRates rates = m_leagueRatesKept ? m_leagueRates : RatesOf(league);
 
     int hit = RoundHalfUp(Per(bAvg * pAvg, league.m_average) * 300000);
-    int w1 = RoundHalfUp(Per(Per(p1, pH) * Per(b1, bH), 1 - f2 - f3 - fHR) * 300000);
-    int w2 = RoundHalfUp(Per(Per(p.m_doubles, pH) * Per(b.m_doubles, bH), f2) * 300000);
-    int w3 = RoundHalfUp(Per(Per(p.m_triples, pH) * Per(b.m_triples, bH), f3) * 300000);
-    int wHR = RoundHalfUp(Per(Per(p.m_homeRuns, pH) * Per(b.m_homeRuns, bH), fHR) * 300000);
-    int k = RoundHalfUp(Per(Per(p.m_strikeouts, p.m_atBatsAgainst) * Per(b.m_strikeouts, b.m_atBats),
-                            Per(league.m_strikeouts, league.m_atBats)) *
+    int w1 = RoundHalfUp(Per(Per(p1, pH) * Per(b1, bH), rates.singles) * 300000);
+    int w2 = RoundHalfUp(Per(Per(p.m_doubles, pH) * Per(b.m_doubles, bH), rates.doubles) * 300000);
+    int w3 = RoundHalfUp(Per(Per(p.m_triples, pH) * Per(b.m_triples, bH), rates.triples) * 300000);
+    int wHR = RoundHalfUp(Per(Per(p.m_homeRuns, pH) * Per(b.m_homeRuns, bH), rates.homeRuns) * 300000);
+    int k = RoundHalfUp(Per(Per(p.m_strikeouts, p.m_atBatsAgainst) * Per(b.m_strikeouts, b.m_atBats), rates.strikeouts) *
                         300000);
-    int bb = RoundHalfUp(Per(Per(p.m_walks, p.m_battersFaced) * Per(b.m_walks, b.m_plateAppearances),
-                             Per(league.m_walks, league.m_plateAppearances)) *
+    int bb = RoundHalfUp(Per(Per(p.m_walks, p.m_battersFaced) * Per(b.m_walks, b.m_plateAppearances), rates.walks) *
                          300000);
     int hbp = RoundHalfUp(Per(Per(p.m_hitBatsmen, p.m_battersFaced) * Per(b.m_hitByPitch, b.m_plateAppearances),
-                              Per(league.m_hitByPitch, league.m_plateAppearances)) *
+                              rates.hitByPitch) *
                           300000);
 
     if (RandomInt(58666) < 10) return MINOR_INTERFERENCE;

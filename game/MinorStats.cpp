@@ -9,36 +9,43 @@ namespace {
 
 int SplitOfLevel(int level) { return CPlayer::SPLIT_MINOR_AAA + (level - 1); }
 
+// Most counts of an event are 0, and adding 0 to a counter within its
+// range leaves it as it is: those are passed over.
+template <class T>
+void AddCount(T& counter, int amount) {
+    if (amount != 0) AddSaturating(counter, amount);
+}
+
 void AddBatting(CBattingLine& line, const CMinorGame::BattingCounts& c) {
-    AddSaturating(line.m_plateAppearances, c.plateAppearances);
-    AddSaturating(line.m_atBats, c.atBats);
-    AddSaturating(line.m_hits, c.hits);
-    AddSaturating(line.m_doubles, c.doubles);
-    AddSaturating(line.m_triples, c.triples);
-    AddSaturating(line.m_homeRuns, c.homeRuns);
-    AddSaturating(line.m_rbi, c.rbi);
-    AddSaturating(line.m_walks, c.walks);
-    AddSaturating(line.m_strikeouts, c.strikeouts);
-    AddSaturating(line.m_hitByPitch, c.hitByPitch);
-    AddSaturating(line.m_sacrificeHits, c.sacrificeHits);
-    AddSaturating(line.m_sacrificeFlies, c.sacrificeFlies);
-    AddSaturating(line.m_totalBases, c.singles + 2 * c.doubles + 3 * c.triples + 4 * c.homeRuns);
+    AddCount(line.m_plateAppearances, c.plateAppearances);
+    AddCount(line.m_atBats, c.atBats);
+    AddCount(line.m_hits, c.hits);
+    AddCount(line.m_doubles, c.doubles);
+    AddCount(line.m_triples, c.triples);
+    AddCount(line.m_homeRuns, c.homeRuns);
+    AddCount(line.m_rbi, c.rbi);
+    AddCount(line.m_walks, c.walks);
+    AddCount(line.m_strikeouts, c.strikeouts);
+    AddCount(line.m_hitByPitch, c.hitByPitch);
+    AddCount(line.m_sacrificeHits, c.sacrificeHits);
+    AddCount(line.m_sacrificeFlies, c.sacrificeFlies);
+    AddCount(line.m_totalBases, c.singles + 2 * c.doubles + 3 * c.triples + 4 * c.homeRuns);
 }
 
 void AddPitching(CPitchingLine& line, const CMinorGame::PitchingCounts& c) {
-    AddSaturating(line.m_battersFaced, c.battersFaced);
-    AddSaturating(line.m_atBatsAgainst, c.atBatsAgainst);
-    AddSaturating(line.m_hits, c.hits);
-    AddSaturating(line.m_doubles, c.doubles);
-    AddSaturating(line.m_triples, c.triples);
-    AddSaturating(line.m_homeRuns, c.homeRuns);
-    AddSaturating(line.m_runs, c.runs);
-    AddSaturating(line.m_earnedRuns, c.earnedRuns);
-    AddSaturating(line.m_walks, c.walks);
-    AddSaturating(line.m_strikeouts, c.strikeouts);
-    AddSaturating(line.m_hitBatsmen, c.hitBatsmen);
-    AddSaturating(line.m_wildPitches, c.wildPitches);
-    AddSaturating(line.m_balks, c.balks);
+    AddCount(line.m_battersFaced, c.battersFaced);
+    AddCount(line.m_atBatsAgainst, c.atBatsAgainst);
+    AddCount(line.m_hits, c.hits);
+    AddCount(line.m_doubles, c.doubles);
+    AddCount(line.m_triples, c.triples);
+    AddCount(line.m_homeRuns, c.homeRuns);
+    AddCount(line.m_runs, c.runs);
+    AddCount(line.m_earnedRuns, c.earnedRuns);
+    AddCount(line.m_walks, c.walks);
+    AddCount(line.m_strikeouts, c.strikeouts);
+    AddCount(line.m_hitBatsmen, c.hitBatsmen);
+    AddCount(line.m_wildPitches, c.wildPitches);
+    AddCount(line.m_balks, c.balks);
     line.AddOuts(c.outs);
 }
 

@@ -40,21 +40,30 @@ int Rating(const CPlayer* p, int position) { return position >= 1 && position <=
 
 // The players of a work list, read out once into plain memory: the array's
 // own accessor is a call per element, and the builders below walk the list
-// many times over for every slot.
+// many times over for every slot. Lists of a roster's size stay within the
+// view itself.
 class ListView {
 public:
-    explicit ListView(const CPlayerArray& list) : m_players(list.GetSize()) {
-        for (int i = 0; i < list.GetSize(); ++i) m_players[i] = list[i];
+    explicit ListView(const CPlayerArray& list) : m_size(list.GetSize()) {
+        if (m_size > kInline) {
+            m_large.resize(m_size);
+            m_players = m_large.data();
+        }
+        for (int i = 0; i < m_size; ++i) m_players[i] = list[i];
     }
-    int GetSize() const { return static_cast<int>(m_players.size()); }
+    ListView(const ListView&) = delete;
+    ListView& operator=(const ListView&) = delete;
+    int GetSize() const { return m_size; }
     CPlayer* operator[](int i) const { return m_players[i]; }
 
 private:
-    std::vector<CPlayer*> m_players;
+    static constexpr int kInline = 64;
+    int m_size;
+    CPlayer* m_inline[kInline];
+    std::vector<CPlayer*> m_large;
+    CPlayer** m_players = m_inline;
 };
 
-// The team's player of that id as CTeam::FindPlayer finds him: the first of
-// the roster with it, nobody for 0.
 CPlayer* FindIn(const ListView& roster, int id) {
     if (id == 0) return nullptr;
     for (int i = 0; i < roster.GetSize(); ++i)
@@ -64,11 +73,16 @@ CPlayer* FindIn(const ListView& roster, int id) {
 
 // Which players of the list hold a slot of the defence. The backups and the
 // shares are chosen while the slots stand still, so one reading serves both.
-std::vector<char> HoldsDefenseSlot(const ListView& list) {
-    std::vector<char> holds(list.GetSize());
-    for (int i = 0; i < list.GetSize(); ++i) holds[i] = IsInDefenseSlots(list[i]->m_id) ? 1 : 0;
-    return holds;
-}
+class SlotHolders {
+public:
+    explicit SlotHolders(const ListView& list) : m_holds(list.GetSize()) {
+        for (int i = 0; i < list.GetSize(); ++i) m_holds[i] = IsInDefenseSlots(list[i]->m_id) ? 1 : 0;
+    }
+    bool operator[](int i) const { return m_holds[i] != 0; }
+
+private:
+    std::vector<char> m_holds;
+};
 
 void EndWork(CTeam* team, bool reload) {
     team->m_scratchList.RemoveAll();
@@ -277,8 +291,9 @@ void SwapWithDesignatedHitter() {
 
 }  // namespace
 
-bool FillDefenseSlots(const CTeam* team, bool withDh) {
-    const ListView list(team->m_scratchList);
+namespace {
+
+bool FillDefenseSlotsFrom(const ListView& list, bool withDh) {
     std::fill(std::begin(g_defenseSlots), std::end(g_defenseSlots), nullptr);
     const int last = withDh ? 10 : 9;
     for (int position = 2; position <= last; ++position) {
@@ -332,9 +347,7 @@ bool FillDefenseSlots(const CTeam* team, bool withDh) {
     return true;
 }
 
-void SetBackupsByRating(const CTeam* team) {
-    const ListView list(team->m_scratchList);
-    const std::vector<char> holdsSlot = HoldsDefenseSlot(list);
+void SetBackupsByRatingFrom(const ListView& list, const SlotHolders& holdsSlot) {
     for (int position = 2; position <= 9; ++position) {
         if (!g_defenseSlots[position]) continue;
         int reference = Rating(g_defenseSlots[position], position);
@@ -347,9 +360,7 @@ void SetBackupsByRating(const CTeam* team) {
     }
 }
 
-void SetDepthChartShares(const CTeam* team, bool withDh) {
-    const ListView list(team->m_scratchList);
-    const std::vector<char> holdsSlot = HoldsDefenseSlot(list);
+void SetDepthChartSharesFrom(const ListView& list, const SlotHolders& holdsSlot, bool withDh) {
     const bool replay = ReplayLeague();
     const int games = g_league ? g_league->m_gamesPerSeason : 0;
     for (int position = 2; position <= (withDh ? 10 : 9); ++position) {
@@ -380,6 +391,20 @@ void SetDepthChartShares(const CTeam* team, bool withDh) {
     }
 }
 
+}  // namespace
+
+bool FillDefenseSlots(const CTeam* team, bool withDh) { return FillDefenseSlotsFrom(ListView(team->m_scratchList), withDh); }
+
+void SetBackupsByRating(const CTeam* team) {
+    const ListView list(team->m_scratchList);
+    SetBackupsByRatingFrom(list, SlotHolders(list));
+}
+
+void SetDepthChartShares(const CTeam* team, bool withDh) {
+    const ListView list(team->m_scratchList);
+    SetDepthChartSharesFrom(list, SlotHolders(list), withDh);
+}
+
 void CTeam::AutoDepthCharts(bool reload) {
     if (reload) LoadActiveRoster();
     CPlayerArray& list = m_scratchList;
@@ -388,12 +413,19 @@ void CTeam::AutoDepthCharts(bool reload) {
         if (!m_roster[i]->m_isPitcher && m_roster[i]->m_gameStatus != CPlayer::STATUS_INJURED) list.Add(m_roster[i]);
     for (int situation = 0; situation < 4; ++situation) {
         const bool withDh = situation == SITUATION_VS_RIGHT_DH || situation == SITUATION_VS_LEFT_DH;
-        SortBest(list, situation < SITUATION_VS_LEFT ? VS_RIGHT : VS_LEFT);
+        // The situations with the designated hitter follow those without
+        // him against the same hand. The list is then already in order of
+        // that value, a plain order on one number, and nothing has moved it:
+        // sorting it again would move nobody.
+        if (situation != SITUATION_VS_RIGHT_DH && situation != SITUATION_VS_LEFT_DH)
+            SortBest(list, situation < SITUATION_VS_LEFT ? VS_RIGHT : VS_LEFT);
         for (auto& row : g_depthChartScratch)
             for (auto& entry : row) entry = CDepthChartEntry{};
-        if (FillDefenseSlots(this, withDh)) {
-            SetBackupsByRating(this);
-            SetDepthChartShares(this, withDh);
+        const ListView sorted(list);
+        if (FillDefenseSlotsFrom(sorted, withDh)) {
+            const SlotHolders holders(sorted);
+            SetBackupsByRatingFrom(sorted, holders);
+            SetDepthChartSharesFrom(sorted, holders, withDh);
         }
         for (int row = 0; row < 13; ++row)
             for (int e = 0; e < 5; ++e) {
@@ -410,9 +442,14 @@ bool IsInLineupEntries(int id, const CLineupEntry entries[9]) {
     return false;
 }
 
-CPlayer* FirstNotInLineup(const CTeam* team, const CLineupEntry entries[9]) {
-    for (int i = 0; i < team->m_scratchList.GetSize(); ++i)
-        if (!IsInLineupEntries(team->m_scratchList[i]->m_id, entries)) return team->m_scratchList[i];
+CPlayer* FirstNotInLineup(CTeam* team, const CLineupEntry entries[9]) {
+    // Element by element through the array's inline accessor: this runs for
+    // every spot of every order the computer managers make.
+    CPlayerArray& list = team->m_scratchList;
+    for (int i = 0; i < list.GetSize(); ++i) {
+        CPlayer* p = static_cast<CPlayer*>(list.ElementAt(i));
+        if (!IsInLineupEntries(p->m_id, entries)) return p;
+    }
     return nullptr;
 }
 
@@ -423,7 +460,7 @@ namespace {
 // already are and have not changed since; `prepared` gets every starter who
 // is prepared against that side when the order is done.
 bool BuildBattingOrder(CTeam* team, bool againstLeft, bool withDh, bool reload, const std::vector<CPlayer*>& ready,
-                       std::vector<CPlayer*>& prepared) {
+                       std::vector<CPlayer*>& prepared, bool makeOrder = true) {
     if (reload) team->LoadActiveRoster();
     const int situation = (againstLeft ? SITUATION_VS_LEFT : SITUATION_VS_RIGHT) + (withDh ? 1 : 0);
     CPlayerArray& list = team->m_scratchList;
@@ -445,6 +482,10 @@ bool BuildBattingOrder(CTeam* team, bool againstLeft, bool withDh, bool reload, 
         prepared.push_back(p);
         p->m_gamePosition = static_cast<uint8_t>(position);
         list.Add(p);
+    }
+    if (!makeOrder) {
+        EndWork(team, reload);
+        return true;
     }
     CLineupEntry entries[9] = {};
     auto place = [&](int spot) {
@@ -476,6 +517,18 @@ bool BuildBattingOrder(CTeam* team, bool againstLeft, bool withDh, bool reload, 
     return true;
 }
 
+// The four orders in their fixed turn: each side's order without the
+// designated hitter finds most of its starters prepared against that side by
+// the order with him. The orders of the kinds of game not wanted are not
+// made; their starters are prepared and placed all the same.
+void MakeBattingOrders(CTeam* team, bool withDhWanted, bool withoutDhWanted) {
+    std::vector<CPlayer*> withDh, withoutDh;
+    BuildBattingOrder(team, true, true, false, {}, withDh, withDhWanted);
+    BuildBattingOrder(team, true, false, false, withDh, withoutDh, withoutDhWanted);
+    BuildBattingOrder(team, false, true, false, {}, withDh, withDhWanted);
+    BuildBattingOrder(team, false, false, false, withDh, withoutDh, withoutDhWanted);
+}
+
 }  // namespace
 
 bool CTeam::AutoBattingOrder(bool againstLeft, bool withDh, bool reload) {
@@ -485,12 +538,11 @@ bool CTeam::AutoBattingOrder(bool againstLeft, bool withDh, bool reload) {
 
 void CTeam::AutoBattingOrders(bool reload) {
     if (reload) LoadActiveRoster();
-    // Each side's order without the designated hitter finds most of its
-    // starters prepared against that side by the order with him.
-    std::vector<CPlayer*> withDh, withoutDh;
-    BuildBattingOrder(this, true, true, false, {}, withDh);
-    BuildBattingOrder(this, true, false, false, withDh, withoutDh);
-    BuildBattingOrder(this, false, true, false, {}, withDh);
-    BuildBattingOrder(this, false, false, false, withDh, withoutDh);
+    MakeBattingOrders(this, true, true);
     EndWork(this, reload);
+}
+
+void AutoBattingOrdersFor(CTeam* team, bool withDh) {
+    MakeBattingOrders(team, withDh, !withDh);
+    EndWork(team, false);
 }

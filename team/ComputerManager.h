@@ -25,10 +25,16 @@ void SetBackupsByRating(const CTeam* team);
 void SetDepthChartShares(const CTeam* team, bool withDh);
 
 bool IsInLineupEntries(int id, const CLineupEntry entries[9]);
-CPlayer* FirstNotInLineup(const CTeam* team, const CLineupEntry entries[9]);
+CPlayer* FirstNotInLineup(CTeam* team, const CLineupEntry entries[9]);
 
 // The team screens' and the minor-league game's names for the builders
 // (reload 0: the working list is used as the caller filled it).
 inline void AutoPitchingStaff(CTeam* team, int reload) { team->AutoPitchingStaff(reload != 0); }
 inline void AutoDepthCharts(CTeam* team, int reload) { team->AutoDepthCharts(reload != 0); }
 inline void AutoBattingOrders(CTeam* team, int reload) { team->AutoBattingOrders(reload != 0); }
+// The batting orders of the two situations of games with the designated
+// hitter (withDh) or of the two without him, for a team that plays only such
+// games, from the working list as the caller filled it. The starters of the
+// other two situations are prepared and placed at their positions just as
+// AutoBattingOrders leaves them; their orders stay as they were.
+void AutoBattingOrdersFor(CTeam* team, bool withDh);

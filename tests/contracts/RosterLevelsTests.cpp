@@ -242,3 +242,89 @@ TEST_F(RosterLevels, ComputerManagerInvariantsOverSeededOrganisations) {
 }
 
 }  // namespace
+
+// The four orders made together skip preparing again a starter the order
+// with the designated hitter already prepared against the same side; made
+// one by one they prepare every starter; made for one kind of game only,
+// the other kind's orders are left alone. Every way must give the same
+// orders it makes and leave every player with the same matchup lines.
+TEST_F(RosterLevels, FourOrdersTogetherMatchTheOrdersMadeOneByOne) {
+    struct Outcome {
+        CLineupEntry lineups[4][9];
+        std::vector<std::vector<double>> lines;
+    };
+    auto outcome = [&]() {
+        Outcome o;
+        std::copy(&m_team.m_lineups[0][0], &m_team.m_lineups[0][0] + 36, &o.lineups[0][0]);
+        for (int i = 1; i <= m_next; ++i) {
+            const CPlayer* p = P(i);
+            o.lines.push_back({p->m_batting.m_average, p->m_batting.m_onBasePct, p->m_batting.m_sluggingPct,
+                               static_cast<double>(p->m_batting.m_hits), static_cast<double>(p->m_batting.m_homeRuns),
+                               p->m_pitching.m_averageAgainst, static_cast<double>(p->m_gamePosition)});
+        }
+        return o;
+    };
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        CrtSrand(seed);
+        m_league.m_activeRosterLimit = 25;
+        m_team.m_useDh = 1;
+        StandardOrganisation(2, 5, 6);
+        for (int i = 1; i <= m_next; ++i) {
+            CPlayer* p = P(i);
+            p->m_bats = "LRS"[RandomInt(3) - 1];
+            for (int side : {CPlayer::RATINGS_VS_LEFT, CPlayer::RATINGS_VS_RIGHT}) {
+                CBattingLine& block = p->m_battingRatings[side];
+                block.m_average = 0.2 + RandomInt(100) / 1000.0;
+                block.m_homeRuns = static_cast<uint16_t>(RandomInt(40));
+                block.m_doubles = static_cast<uint16_t>(RandomInt(40));
+                block.m_walks = static_cast<uint16_t>(RandomInt(90));
+            }
+            for (int v = 1; v < CPlayer::VALUE_RATINGS; ++v) p->m_valueRatings[v] = static_cast<uint16_t>(RandomInt(500));
+        }
+        m_team.RunComputerManager();
+        std::vector<CPlayer> before;
+        for (int i = 1; i <= m_next; ++i) before.push_back(*P(i));
+
+        m_team.AutoBattingOrders(true);
+        const Outcome together = outcome();
+
+        auto startAgain = [&]() {
+            for (int i = 1; i <= m_next; ++i) *P(i) = before[i - 1];
+            for (auto& order : m_team.m_lineups)
+                for (CLineupEntry& e : order) e = CLineupEntry{};
+        };
+        auto expectOrders = [&](const Outcome& o, bool withDh, bool withoutDh) {
+            for (int s = 0; s < 4; ++s) {
+                const bool made = (s == SITUATION_VS_RIGHT_DH || s == SITUATION_VS_LEFT_DH) ? withDh : withoutDh;
+                for (int spot = 0; spot < 9; ++spot) {
+                    EXPECT_EQ(o.lineups[s][spot].m_playerId, made ? together.lineups[s][spot].m_playerId : 0) << s << "/" << spot;
+                    EXPECT_EQ(o.lineups[s][spot].m_position, made ? together.lineups[s][spot].m_position : 0) << s << "/" << spot;
+                }
+            }
+            EXPECT_EQ(o.lines, together.lines);
+        };
+
+        startAgain();
+        for (bool againstLeft : {true, false})
+            for (bool withDh : {true, false}) EXPECT_TRUE(m_team.AutoBattingOrder(againstLeft, withDh, true));
+        expectOrders(outcome(), true, true);
+
+        for (bool withDh : {true, false}) {
+            SCOPED_TRACE(withDh ? "with the designated hitter" : "without him");
+            startAgain();
+            m_team.LoadActiveRoster();
+            AutoBattingOrdersFor(&m_team, withDh);
+            m_team.m_roster.RemoveAll();
+            expectOrders(outcome(), withDh, !withDh);
+        }
+
+        for (uint16_t& id : m_team.m_organization) id = 0;
+        for (int i = 1; i <= m_next; ++i) {
+            const int16_t id = P(i)->m_id;
+            *P(i) = CPlayer();
+            P(i)->m_id = id;
+        }
+        m_next = 0;
+    }
+}
