@@ -172,6 +172,7 @@ void CLeague::ComputeGroupStrengths() {
     // Each team gives its five best starters, five best relievers, best
     // closer and best player at each position. Only the values count, so
     // the best are picked without putting the whole organisation in order.
+    constexpr int kReadAhead = 6;
     struct Best {
         int take;
         std::vector<int> values;
@@ -185,7 +186,17 @@ void CLeague::ComputeGroupStrengths() {
         Best roles[3] = {{5, {}}, {5, {}}, {1, {}}};
         int position[11] = {};
         bool held[11] = {};
-        for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+        const int members = team->m_roster.GetSize();
+        for (int i = 0; i < members; ++i) {
+            // Players lie far apart in memory and each is read for three
+            // fields: asking for those a few players ahead lets the waits
+            // for memory overlap.
+            if (i + kReadAhead < members) {
+                const CPlayer* ahead = team->m_roster[i + kReadAhead];
+                __builtin_prefetch(&ahead->m_pitcherRole);
+                __builtin_prefetch(&ahead->m_position);
+                __builtin_prefetch(&ahead->m_value);
+            }
             const CPlayer& p = *team->m_roster[i];
             if (p.m_pitcherRole >= 1 && p.m_pitcherRole <= 3) roles[p.m_pitcherRole - 1].values.push_back(p.m_value);
             if (p.m_position >= 2 && p.m_position <= 10) {
