@@ -18,6 +18,16 @@ const int kMonthLength[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}
 
 int MonthLength(int month) { return month >= 1 && month <= 12 ? kMonthLength[month] : 31; }
 
+// The walks over every player read a field or two of each, far apart in
+// memory: asking for those of the player a few places ahead lets the waits
+// for memory overlap.
+template <class Fields>
+void ReadAhead(int index, Fields fields) {
+    constexpr int kAhead = 8;
+    if (index + kAhead >= g_allPlayers.GetSize()) return;
+    if (const CPlayer* ahead = g_allPlayers[index + kAhead]) fields(ahead);
+}
+
 }  // namespace
 
 void CLeague::ManageComputerTeams() {
@@ -54,6 +64,12 @@ void CLeague::RunWeeklyPass() {
         RunComputerTransactions();
     }
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        ReadAhead(i, [](const CPlayer* p) {
+            __builtin_prefetch(&p->m_battingSplits[CPlayer::SPLIT_THIS_WEEK]);
+            __builtin_prefetch(&p->m_battingSplits[CPlayer::SPLIT_LAST_WEEK]);
+            __builtin_prefetch(&p->m_pitchingSplits[CPlayer::SPLIT_THIS_WEEK]);
+            __builtin_prefetch(&p->m_pitchingSplits[CPlayer::SPLIT_LAST_WEEK]);
+        });
         CPlayer* player = g_allPlayers[i];
         if (!player) continue;
         player->m_battingSplits[CPlayer::SPLIT_LAST_WEEK] = player->m_battingSplits[CPlayer::SPLIT_THIS_WEEK];
@@ -138,6 +154,10 @@ void CLeague::AdvanceDay() {
 
     // 8, 9. Free agents rest and heal; birthdays.
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        ReadAhead(i, [](const CPlayer* p) {
+            __builtin_prefetch(&p->m_retired);
+            __builtin_prefetch(&p->m_isFreeAgent);
+        });
         CPlayer* player = g_allPlayers[i];
         if (!player || player->m_retired || !player->m_isFreeAgent) continue;
         CountDownInjury(player);

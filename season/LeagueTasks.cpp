@@ -5,8 +5,6 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
 #include "data/Globals.h"
 #include "data/League.h"
@@ -170,41 +168,22 @@ void CLeague::ComputeGroupStrengths() {
     long long sums[14] = {};
     int counts[14] = {};
     // Each team gives its five best starters, five best relievers, best
-    // closer and best player at each position. Only the values count, so
-    // the best are picked without putting the whole organisation in order.
-    struct Best {
-        int take;
-        std::vector<int> values;
-    };
+    // closer and best player at each position.
+    static const int kTake[4] = {0, 5, 5, 1};
     for (int number = 1; number <= m_teamCount; ++number) {
         CTeam* team = new CTeam;
         team->Load(number);
         team->LoadOrganization();
         // The sort direction is left as ever here: the leaders screen shows it.
         g_sortDescending = 1;
-        Best roles[3] = {{5, {}}, {5, {}}, {1, {}}};
-        int position[11] = {};
-        bool held[11] = {};
-        for (int i = 0; i < team->m_roster.GetSize(); ++i) {
-            const CPlayer& p = *team->m_roster[i];
-            if (p.m_pitcherRole >= 1 && p.m_pitcherRole <= 3) roles[p.m_pitcherRole - 1].values.push_back(p.m_value);
-            if (p.m_position >= 2 && p.m_position <= 10) {
-                position[p.m_position] = held[p.m_position] ? std::max<int>(position[p.m_position], p.m_value) : p.m_value;
-                held[p.m_position] = true;
-            }
-        }
-        for (int r = 0; r < 3; ++r) {
-            std::vector<int>& values = roles[r].values;
-            const int n = std::min(roles[r].take, static_cast<int>(values.size()));
-            std::partial_sort(values.begin(), values.begin() + n, values.end(), std::greater<int>());
-            for (int k = 0; k < n; ++k) {
-                sums[11 + r] += values[static_cast<size_t>(k)];
-                ++counts[11 + r];
-            }
+        const CGroupBests bests = BestValuesByGroup(team->m_roster, kTake);
+        for (int role = 1; role <= 3; ++role) {
+            sums[10 + role] += bests.roleSum[role];
+            counts[10 + role] += bests.roleCount[role];
         }
         for (int g = 2; g <= 10; ++g) {
-            if (!held[g]) continue;
-            sums[g] += position[g];
+            if (!bests.positionHeld[g]) continue;
+            sums[g] += bests.positionBest[g];
             ++counts[g];
         }
         delete team;

@@ -4,9 +4,11 @@
 #include "season/Standings.h"
 
 #include <cstring>
+#include <vector>
 
 #include "data/League.h"
 #include "data/Player.h"
+#include "data/Schedule.h"
 #include "ui/Comparators.h"
 #include "ui/helpers/Helpers.h"
 
@@ -71,10 +73,17 @@ void UpdateAllStandings() {
 
 bool IsRegularSeasonComplete() {
     int scheduled[256] = {};
+    // Asked at the end of every day: the 365 days are read in one go, each
+    // day's record as an empty day where the file ends.
+    constexpr int kDays = 365;
+    const std::vector<unsigned char> empty = EncodeRecord(CScheduleDay(), CScheduleDay::kSize);
+    std::vector<unsigned char> bytes;
+    bytes.reserve(static_cast<size_t>(kDays) * CScheduleDay::kSize);
+    for (int n = 1; n <= kDays; ++n) bytes.insert(bytes.end(), empty.begin(), empty.end());
+    ReadRecordBytes(LeagueFilePath("schedule.dat"), CScheduleDay::kSize, bytes.data(), static_cast<int>(bytes.size()));
     CScheduleDay* day = new CScheduleDay;
-    for (int n = 1; n <= 365; ++n) {
-        *day = CScheduleDay();
-        day->Load(n);
+    for (int n = 1; n <= kDays; ++n) {
+        DecodeRecord(*day, bytes.data() + static_cast<size_t>(n - 1) * CScheduleDay::kSize, CScheduleDay::kSize);
         for (const CScheduledGame& game : day->m_games) {
             if (game.m_gameId == 0) continue;
             ++scheduled[game.m_homeTeam];

@@ -1,5 +1,9 @@
 #include "team/PositionGroups.h"
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "data/Player.h"
 #include "data/Team.h"
 #include "ui/Comparators.h"
@@ -120,4 +124,36 @@ bool OrganisationGroupFull(const CTeam& team, int group) {
         case 2: return count[2] >= 11;
         default: return group >= 3 && group <= 9 && count[group] >= 9;
     }
+}
+
+CGroupBests BestValuesByGroup(const CPlayerArray& players, const int take[4]) {
+    CGroupBests bests;
+    std::vector<int> values[4];
+    const int members = players.GetSize();
+    constexpr int kReadAhead = 6;
+    for (int i = 0; i < members; ++i) {
+        // Players lie far apart in memory and each is read for three fields:
+        // asking for those a few players ahead lets the waits overlap.
+        if (i + kReadAhead < members) {
+            const CPlayer* ahead = players[i + kReadAhead];
+            __builtin_prefetch(&ahead->m_pitcherRole);
+            __builtin_prefetch(&ahead->m_position);
+            __builtin_prefetch(&ahead->m_value);
+        }
+        const CPlayer& p = *players[i];
+        if (p.m_pitcherRole >= 1 && p.m_pitcherRole <= 3) values[p.m_pitcherRole].push_back(p.m_value);
+        if (p.m_position >= 2 && p.m_position <= 10) {
+            int& best = bests.positionBest[p.m_position];
+            best = bests.positionHeld[p.m_position] ? std::max<int>(best, p.m_value) : p.m_value;
+            bests.positionHeld[p.m_position] = true;
+        }
+    }
+    for (int role = 1; role <= 3; ++role) {
+        std::vector<int>& v = values[role];
+        const int n = std::min(take[role], static_cast<int>(v.size()));
+        std::partial_sort(v.begin(), v.begin() + n, v.end(), std::greater<int>());
+        for (int k = 0; k < n; ++k) bests.roleSum[role] += v[static_cast<size_t>(k)];
+        bests.roleCount[role] = n;
+    }
+    return bests;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class CPlayer;
+class CPlayerArray;
 class CTeam;
 
 // The computer general manager's yardsticks: a player's position group and
@@ -32,3 +33,14 @@ int MostUrgentNeed(CTeam* team);
 // The organisation already holds enough players of the group. Counts on a
 // list of its own, so a caller walking the team's working list goes on.
 bool OrganisationGroupFull(const CTeam& team, int group);
+
+// The best values in a list of players, whatever its order: per pitcher role
+// 1..3 the sum of the values of its best `take[role]` players and how many
+// there were, and per position 2..10 the best value, if any player holds it.
+struct CGroupBests {
+    long long roleSum[4] = {};
+    int roleCount[4] = {};
+    int positionBest[11] = {};
+    bool positionHeld[11] = {};
+};
+CGroupBests BestValuesByGroup(const CPlayerArray& players, const int take[4]);

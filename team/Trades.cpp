@@ -182,30 +182,25 @@ bool TradeLeavesGroupShort(int group, CTeam* team, const CTradeProposal& proposa
 void ComputeTradeGroupStrengths(CTeam* team) {
     team->LoadOrganization();
     std::memset(g_tradeGroupStrength, 0, sizeof g_tradeGroupStrength);
+    // The five best starters, four best relievers, best closer and best
+    // player at each fielding position.
+    static const int kTake[4] = {0, 5, 4, 1};
+    // The sort direction is left as ever here: the leaders screen shows it.
+    g_sortDescending = 1;
+    const CGroupBests bests = BestValuesByGroup(team->m_roster, kTake);
     long long sums[14] = {};
     int counts[14] = {};
-    SortBestFirst(team->m_roster, LessByValue);
-    int starters = 0, relievers = 0;
-    for (int i = 0; i < team->m_roster.GetSize(); ++i) {
-        const CPlayer* p = team->m_roster[i];
-        if (p->m_pitcherRole == 1 && starters < 5) {
-            ++starters;
-            sums[11] += p->m_value;
-        } else if (p->m_pitcherRole == 2 && relievers < 4) {
-            ++relievers;
-            sums[12] += p->m_value;
-        } else if (p->m_pitcherRole == 3 && counts[13] == 0) {
-            counts[13] = 1;
-            sums[13] = p->m_value;
-        }
-        if (p->m_position >= 2 && p->m_position <= 9 && counts[p->m_position] == 0) {
-            counts[p->m_position] = 1;
-            sums[p->m_position] = p->m_value;
-        }
+    for (int g = 2; g <= 9; ++g) {
+        if (!bests.positionHeld[g]) continue;
+        counts[g] = 1;
+        sums[g] = bests.positionBest[g];
     }
     counts[11] = 5;
-    if (starters < 5) sums[11] = 0;
+    sums[11] = bests.roleCount[1] < 5 ? 0 : bests.roleSum[1];
     counts[12] = 5;  // four relievers over five
+    sums[12] = bests.roleSum[2];
+    counts[13] = bests.roleCount[3];
+    sums[13] = bests.roleSum[3];
     for (int g = 1; g <= 13; ++g)
         if (counts[g] > 0) g_tradeGroupStrength[g] = RoundHalfUp(static_cast<double>(sums[g]) / counts[g]);
     g_tradeGroupStrength[10] = 1000;

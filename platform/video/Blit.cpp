@@ -20,6 +20,48 @@ void MergeRow(const uint16_t* s, uint16_t* d, int n, int colorKey) {
     }
 }
 
+// The source column under the centre of each of n target columns, counted
+// from the first column of the stretched picture.
+std::vector<int> StretchColumns(int sw, int width, int first, int n) {
+    std::vector<int> columns(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        columns[static_cast<size_t>(i)] = static_cast<int>(((2LL * (first + i) + 1) * sw) / (2LL * width));
+    return columns;
+}
+
+constexpr long long kKeptStretchPixels = 64 * 1024;
+
+// The last small picture stretched, with the source it was made from: a
+// source whose pixels have changed since is stretched again.
+struct StretchedPicture {
+    int sw = 0, sh = 0, width = 0, height = 0;
+    std::vector<uint16_t> source;
+    std::vector<uint16_t> pixels;
+};
+
+const StretchedPicture& Stretched(const CSurface& source, int width, int height) {
+    thread_local StretchedPicture kept;
+    const int sw = source.Width();
+    const int sh = source.Height();
+    const size_t count = static_cast<size_t>(sw) * sh;
+    if (kept.sw == sw && kept.sh == sh && kept.width == width && kept.height == height &&
+        std::equal(kept.source.begin(), kept.source.end(), source.Pixels()))
+        return kept;
+    kept.sw = sw;
+    kept.sh = sh;
+    kept.width = width;
+    kept.height = height;
+    kept.source.assign(source.Pixels(), source.Pixels() + count);
+    kept.pixels.resize(static_cast<size_t>(width) * height);
+    const std::vector<int> columns = StretchColumns(sw, width, 0, width);
+    for (int row = 0; row < height; ++row) {
+        const uint16_t* srow = source.Pixels() + ((2LL * row + 1) * sh) / (2LL * height) * sw;
+        uint16_t* out = kept.pixels.data() + static_cast<size_t>(row) * width;
+        for (int i = 0; i < width; ++i) out[i] = srow[columns[static_cast<size_t>(i)]];
+    }
+    return kept;
+}
+
 }  // namespace
 
 void StretchBlit(const CSurface& source, CSurface& target, int x, int y, int width, int height, int colorKey) {
@@ -51,12 +93,20 @@ void StretchBlit(const CSurface& source, CSurface& target, int x, int y, int wid
         for (int ty = y0; ty < y1; ++ty) MergeRow(sourceRow(ty) + (x0 - x), targetRow(ty), n, colorKey);
         return;
     }
-    // Otherwise each target column shows the source column under its centre:
-    // a source row is stretched once into a line, which then goes over each
-    // target row it covers.
-    std::vector<int> columns(static_cast<size_t>(n));
-    for (int tx = x0; tx < x1; ++tx)
-        columns[static_cast<size_t>(tx - x0)] = static_cast<int>(((2LL * (tx - x) + 1) * sw) / (2LL * width));
+    // Otherwise each target column shows the source column under its centre.
+    // A small picture is stretched whole and kept, to be checked against its
+    // source next time: lists draw the same bar stretched the same way on
+    // every row.
+    if (static_cast<long long>(width) * height <= kKeptStretchPixels &&
+        static_cast<long long>(sw) * sh <= kKeptStretchPixels) {
+        const StretchedPicture& picture = Stretched(source, width, height);
+        for (int ty = y0; ty < y1; ++ty)
+            MergeRow(picture.pixels.data() + static_cast<size_t>(ty - y) * width + (x0 - x), targetRow(ty), n, colorKey);
+        return;
+    }
+    // A large one goes a line at a time: a source row is stretched once into
+    // the line, which then goes over each target row it covers.
+    const std::vector<int> columns = StretchColumns(sw, width, x0 - x, n);
     std::vector<uint16_t> line(static_cast<size_t>(n));
     const uint16_t* stretched = nullptr;
     for (int ty = y0; ty < y1; ++ty) {

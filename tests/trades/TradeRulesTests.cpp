@@ -104,6 +104,43 @@ TEST_F(TradeTest, GroupStrengthsAverageTheBestOfEachGroup) {
     EXPECT_EQ(g_tradeGroupStrength[10], 1000);
 }
 
+TEST_F(TradeTest, GroupStrengthsTakeTheBestOfLargerGroupsInAnyOrder) {
+    // One organisation in the league, its players in no order of value:
+    // the trade strengths and the league's take the best of each group.
+    for (int t = 2; t <= g_league->m_teamCount; ++t) {
+        auto other = Team(t);
+        for (uint16_t& id : other->m_organization) id = 0;
+        other->Save(t);
+    }
+    auto team = Team(1);
+    for (uint16_t& id : team->m_organization) id = 0;
+    const struct { int position, role, value; } players[] = {
+        {1, 1, 100}, {1, 1, 400}, {1, 1, 300}, {1, 1, 350}, {1, 1, 250}, {1, 1, 200}, {1, 1, 380},  // starters
+        {1, 2, 50},  {1, 2, 200}, {1, 2, 210}, {1, 2, 190}, {1, 2, 220}, {1, 2, 100},               // relievers
+        {1, 3, 150}, {1, 3, 260},                                                                   // closers
+        {6, 0, 280}, {6, 0, 310}, {6, 0, 310},                                                      // shortstops
+    };
+    int slot = 0;
+    for (const auto& p : players) {
+        team->m_organization[slot] = static_cast<uint16_t>(Shape(slot + 1, p.position, p.role, p.value)->m_id);
+        ++slot;
+    }
+    team->Save(1);
+    ComputeTradeGroupStrengths(team.get());
+    EXPECT_EQ(g_tradeGroupStrength[11], 336) << "the five best starters";
+    EXPECT_EQ(g_tradeGroupStrength[12], 164) << "the four best relievers over five";
+    EXPECT_EQ(g_tradeGroupStrength[13], 260);
+    EXPECT_EQ(g_tradeGroupStrength[6], 310);
+    EXPECT_EQ(g_tradeGroupStrength[2], 0);
+
+    g_league->ComputeGroupStrengths();
+    EXPECT_EQ(g_league->m_groupStrength[11], 336);
+    EXPECT_EQ(g_league->m_groupStrength[12], 184) << "the five best relievers";
+    EXPECT_EQ(g_league->m_groupStrength[13], 260);
+    EXPECT_EQ(g_league->m_groupStrength[6], 310);
+    EXPECT_EQ(g_league->m_groupStrength[2], 0) << "no catcher anywhere";
+}
+
 // The verdict of a human team is always yes; a computer team names its
 // reasons; an impossible proposal is never carried out.
 TEST_F(TradeTest, VerdictsNameTheirReasons) {

@@ -70,36 +70,58 @@ TEST(StretchBlit, RectanglesReachingPastTheTargetAreClipped) {
     EXPECT_EQ(target.GetPixel(0, 0), 0);
 }
 
-TEST(StretchBlit, CopiesAtTheSourceWidthShowEachSourcePixelUnderTheCentreRule) {
-    // A patterned source with keyed pixels scattered through it, blitted at
-    // its own width (rows copied straight) and compared with the rule every
-    // stretch follows: the source pixel under the centre of the target's.
-    CSurface source(37, 23);
-    for (int y = 0; y < 23; ++y)
-        for (int x = 0; x < 37; ++x)
-            source.SetPixel(x, y, (x * 7 + y * 3) % 5 == 0 ? kKey1000 : static_cast<uint16_t>(y * 37 + x + 2000));
-    const struct { int x, y, height, key; } cases[] = {
-        {5, 4, 23, 1000},          // one to one, keyed
-        {5, 4, 23, kNoColorKey},   // one to one, plain
-        {-9, -3, 40, 1000},        // cut on the left and the top, stretched down
-        {30, 10, 11, 1000},        // cut on the right and the bottom, squeezed
-        {0, 0, 23, 70000},         // a key no pixel can hold
-    };
-    for (const auto& c : cases) {
-        CSurface target(50, 30);
-        target.Fill(kBlue);
-        StretchBlit(source, target, c.x, c.y, 37, c.height, c.key);
-        for (int ty = 0; ty < 30; ++ty) {
-            for (int tx = 0; tx < 50; ++tx) {
-                uint16_t want = kBlue;
-                if (tx >= c.x && tx < c.x + 37 && ty >= c.y && ty < c.y + c.height) {
-                    const uint16_t p = source.GetPixel(tx - c.x, (2 * (ty - c.y) + 1) * 23 / (2 * c.height));
-                    if (static_cast<int>(p) != c.key) want = p;
-                }
-                ASSERT_EQ(target.GetPixel(tx, ty), want) << c.x << "," << c.y << " at " << tx << "," << ty;
+// A patterned picture with keyed pixels scattered through it.
+CSurface Patterned(int width, int height) {
+    CSurface picture(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.SetPixel(x, y, (x * 7 + y * 3) % 5 == 0 ? kKey1000 : static_cast<uint16_t>(y * width + x + 2000));
+    return picture;
+}
+
+// Blits onto a blue target and checks every target pixel against the rule
+// every stretch follows: the source pixel under the centre of the target's.
+void ExpectCentreRule(const CSurface& source, int tw, int th, int x, int y, int width, int height, int key) {
+    CSurface target(tw, th);
+    target.Fill(kBlue);
+    StretchBlit(source, target, x, y, width, height, key);
+    for (int ty = 0; ty < th; ++ty) {
+        for (int tx = 0; tx < tw; ++tx) {
+            uint16_t want = kBlue;
+            if (tx >= x && tx < x + width && ty >= y && ty < y + height) {
+                const uint16_t p = source.GetPixel((2 * (tx - x) + 1) * source.Width() / (2 * width),
+                                                   (2 * (ty - y) + 1) * source.Height() / (2 * height));
+                if (static_cast<int>(p) != key) want = p;
             }
+            ASSERT_EQ(target.GetPixel(tx, ty), want) << x << "," << y << " " << width << "x" << height << " at " << tx
+                                                     << "," << ty;
         }
     }
+}
+
+TEST(StretchBlit, EveryWayOfBlittingShowsTheSourcePixelUnderEachCentre) {
+    const CSurface small = Patterned(37, 23);
+    const struct { int x, y, width, height, key; } cases[] = {
+        {5, 4, 37, 23, 1000},          // one to one, keyed
+        {5, 4, 37, 23, kNoColorKey},   // one to one, plain
+        {-9, -3, 37, 40, 1000},        // at its width, cut on the left and the top, stretched down
+        {30, 10, 37, 11, 1000},        // at its width, cut on the right and the bottom, squeezed
+        {0, 0, 37, 23, 70000},         // a key no pixel can hold
+        {3, 2, 90, 25, 1000},          // stretched wider, as list bars are
+        {-20, 5, 90, 25, 1000},        // the same, cut on the left
+        {2, 1, 20, 12, kNoColorKey},   // squeezed both ways
+    };
+    for (const auto& c : cases) ExpectCentreRule(small, 100, 40, c.x, c.y, c.width, c.height, c.key);
+    // Pictures too large to keep stretched go a line at a time.
+    ExpectCentreRule(Patterned(300, 250), 420, 260, -7, 3, 410, 250, 1000);
+}
+
+TEST(StretchBlit, ASourceChangedSinceItsLastStretchShowsItsNewPixels) {
+    CSurface bar = Patterned(30, 4);
+    ExpectCentreRule(bar, 80, 10, 1, 1, 75, 8, 1000);
+    bar.SetPixel(10, 2, kRed);
+    bar.SetPixel(11, 2, kKey1000);
+    ExpectCentreRule(bar, 80, 10, 1, 1, 75, 8, 1000);
 }
 
 TEST(CopyRect, CopiesOneToOneClippedOnBothSurfacesWithAnOptionalKey) {
