@@ -38,9 +38,11 @@ uint64_t ShortBlock(const unsigned char* bytes, int size) {
 }
 
 #ifdef TREBANE_WIDE_HASH
-// The same lanes, eight at once: lane i of a load is word i of the block.
-__attribute__((target("avx512f,avx512dq,avx2,sse4.1"))) void FullBlocksWide(const unsigned char* bytes, int blocks,
-                                                                           uint64_t* out) {
+#define TREBANE_WIDE_TARGET __attribute__((target("avx512f,avx512dq,avx2,sse4.1")))
+
+// A block's eight words, keyed, multiplied and turned: lane i is word i's
+// share of the block's hash.
+TREBANE_WIDE_TARGET inline __m512i BlockLanes(const unsigned char* block) {
     const __m512i key = _mm512_set_epi64(static_cast<long long>(kOdd[0]), static_cast<long long>(kOdd[1]),
                                          static_cast<long long>(kOdd[2]), static_cast<long long>(kOdd[3]),
                                          static_cast<long long>(kOdd[4]), static_cast<long long>(kOdd[5]),
@@ -50,9 +52,53 @@ __attribute__((target("avx512f,avx512dq,avx2,sse4.1"))) void FullBlocksWide(cons
                                          static_cast<long long>(kOdd[3]), static_cast<long long>(kOdd[2]),
                                          static_cast<long long>(kOdd[1]), static_cast<long long>(kOdd[0]));
     const __m512i turn = _mm512_set_epi64(49, 42, 35, 28, 21, 14, 7, 0);
-    for (int b = 0; b < blocks; ++b) {
-        __m512i v = _mm512_loadu_si512(bytes + b * kHashBlock);
-        v = _mm512_rolv_epi64(_mm512_mullo_epi64(_mm512_xor_si512(v, key), odd), turn);
+    const __m512i v = _mm512_loadu_si512(block);
+    return _mm512_rolv_epi64(_mm512_mullo_epi64(_mm512_xor_si512(v, key), odd), turn);
+}
+
+// Folds the lanes of two blocks' vectors pairwise: word k of the result is
+// the fold of a pair of lanes, of a in the even words and of b in the odd.
+TREBANE_WIDE_TARGET inline __m512i FoldPairs(__m512i a, __m512i b) {
+    return _mm512_xor_si512(_mm512_unpacklo_epi64(a, b), _mm512_unpackhi_epi64(a, b));
+}
+
+// Folds the 128-bit quarters of a and b pairwise: quarters 0 and 1 of the
+// result are a's quarters 0^1 and 2^3, quarters 2 and 3 are b's.
+TREBANE_WIDE_TARGET inline __m512i FoldQuarters(__m512i a, __m512i b) {
+    return _mm512_xor_si512(_mm512_shuffle_i64x2(a, b, 0x88), _mm512_shuffle_i64x2(a, b, 0xDD));
+}
+
+// MixWord in every lane.
+TREBANE_WIDE_TARGET inline __m512i MixLanes(__m512i x) {
+    x = _mm512_xor_si512(x, _mm512_srli_epi64(x, 32));
+    x = _mm512_mullo_epi64(x, _mm512_set1_epi64(static_cast<long long>(0xD6E8FEB86659FD93ull)));
+    return _mm512_xor_si512(x, _mm512_srli_epi64(x, 29));
+}
+
+// The same hashes through the vector unit. Eight blocks at a time, so that
+// folding each block's lanes into one word takes three rounds of shuffles
+// for all eight instead of a round of extractions for each; the folds are
+// exclusive ors, so their order does not change the hash. The player file is
+// hashed every simulated day from memory the caches no longer hold: asking
+// for the bytes a little ahead keeps the memory busy while the unit works.
+TREBANE_WIDE_TARGET void FullBlocksWide(const unsigned char* bytes, int blocks, uint64_t* out) {
+    const int kAhead = 64;  // blocks: a page
+    int b = 0;
+    for (; b + 8 <= blocks; b += 8) {
+        const unsigned char* at = bytes + b * kHashBlock;
+        for (int k = 0; k < 8 && b + kAhead + k < blocks; ++k)
+            _mm_prefetch(reinterpret_cast<const char*>(at + (kAhead + k) * kHashBlock), _MM_HINT_T0);
+        const __m512i pair01 = FoldPairs(BlockLanes(at), BlockLanes(at + kHashBlock));
+        const __m512i pair23 = FoldPairs(BlockLanes(at + 2 * kHashBlock), BlockLanes(at + 3 * kHashBlock));
+        const __m512i pair45 = FoldPairs(BlockLanes(at + 4 * kHashBlock), BlockLanes(at + 5 * kHashBlock));
+        const __m512i pair67 = FoldPairs(BlockLanes(at + 6 * kHashBlock), BlockLanes(at + 7 * kHashBlock));
+        // Each quarter of pair01 holds a partial fold of block 0 and one of
+        // block 1; two more rounds leave block k's whole fold in word k.
+        const __m512i all = FoldQuarters(FoldQuarters(pair01, pair23), FoldQuarters(pair45, pair67));
+        _mm512_storeu_si512(out + b, MixLanes(all));
+    }
+    for (; b < blocks; ++b) {
+        const __m512i v = BlockLanes(bytes + b * kHashBlock);
         const __m256i half = _mm256_xor_si256(_mm512_castsi512_si256(v), _mm512_extracti64x4_epi64(v, 1));
         const __m128i quarter = _mm_xor_si128(_mm256_castsi256_si128(half), _mm256_extracti128_si256(half, 1));
         const uint64_t hash =

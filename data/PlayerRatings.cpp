@@ -231,9 +231,11 @@ void CPlayer::ComputeRatingGrades() {
     BattingGrades(m_batting, m_battingGrades[kBattingGradesVsRight]);
     BattingGrades(m_battingRatings[kOverall], m_battingGrades[kBattingGradesOverall]);
 
-    PrepareMatchupRatings(true, false, nullptr);
+    // The pitching grades read the rating blocks themselves, which the
+    // preparations above have completed: preparing either side again would
+    // change none of them, and the player is left prepared against
+    // right-handers all the same.
     PitchingGrades(m_pitchingRatings[kVsLeft], m_pitchingGrades + kPitchingGradesVsLeft);
-    PrepareMatchupRatings(false, false, nullptr);
     PitchingGrades(m_pitchingRatings[kVsRight], m_pitchingGrades + kPitchingGradesVsRight);
     PitchingGrades(m_pitchingRatings[kOverall], m_pitchingGrades + kPitchingGradesOverall);
 }

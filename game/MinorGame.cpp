@@ -1,6 +1,7 @@
 #include "game/MinorGame.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "data/League.h"
 #include "game/GameServices.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr int MINOR_PARK = 31;
 constexpr int MINOR_ROSTER_SIZE = 25;
 
-uint16_t* LevelRoster(CTeam* organisation, int level) {
+const uint16_t* LevelRoster(const CTeam* organisation, int level) {
     if (level == 1) return organisation->m_aaaRoster;
     if (level == 2) return organisation->m_aaRoster;
     return organisation->m_aRoster;
@@ -48,11 +49,19 @@ bool MinorIsInBattingOrder(int id, const CTeam* team) {
 
 bool MinorLineupHasPlayer(const CTeam* team, int id) { return MinorIsInBattingOrder(id, team); }
 
-CMinorGame::CMinorGame(int homeTeamNumber, int awayTeamNumber, int level) {
+CMinorLevelSetting::CMinorLevelSetting(int homeTeamNumber, int awayTeamNumber) {
+    m_home.Load(homeTeamNumber);
+    m_away.Load(awayTeamNumber);
+    m_park.Load(MINOR_PARK);
+}
+
+CMinorGame::CMinorGame(int homeTeamNumber, int awayTeamNumber, int level)
+    : CMinorGame(CMinorLevelSetting(homeTeamNumber, awayTeamNumber), level) {}
+
+CMinorGame::CMinorGame(const CMinorLevelSetting& setting, int level) {
     m_level = std::clamp(level, 1, 3);
-    m_park = new CPark;
-    m_park->Load(MINOR_PARK);
-    BuildTeams(homeTeamNumber, awayTeamNumber);
+    m_park = new CPark(setting.m_park);
+    BuildTeams(setting.m_home, setting.m_away);
     if (!m_teamsReady) return;
 
     m_useDH = m_teams[1]->m_useDh ? 1 : 0;
@@ -102,7 +111,7 @@ void CMinorGame::SetUpSide(int side) {
         CBattingOrderEntry& entry = team->m_battingOrder[spot];
         if (entry.m_playerId == 0 || entry.m_position > 12) continue;
         const CDepthChartEntry* row = team->m_depthCharts[situation][entry.m_position];
-        CPlayer* current = team->FindPlayer(entry.m_playerId);
+        CPlayer* current = FindOnSide(team, entry.m_playerId);
         for (int e = 2; e <= 4; ++e) {
             if (row[e].m_playerId == 0) continue;
             bool rests = RandomInt(100) + 1 <= row[e].m_share;
@@ -119,7 +128,7 @@ void CMinorGame::SetUpSide(int side) {
     for (int spot = 0; spot < 9; ++spot) {
         const CBattingOrderEntry& entry = team->m_battingOrder[spot];
         if (entry.m_position < 2 || entry.m_position > 10) continue;
-        CPlayer* player = team->FindPlayer(entry.m_playerId);
+        CPlayer* player = FindOnSide(team, entry.m_playerId);
         if (!player) continue;
         team->m_fielders[entry.m_position - 1] = player;
         player->m_gamePosition = entry.m_position;
@@ -138,22 +147,20 @@ void CMinorGame::SetUpSide(int side) {
 
     SetStartersStatus(team);
     for (int spot = 0; spot < 9; ++spot) {
-        CPlayer* player = team->FindPlayer(team->m_battingOrder[spot].m_playerId);
+        CPlayer* player = FindOnSide(team, team->m_battingOrder[spot].m_playerId);
         if (!player) continue;
         AddSaturating(LevelBatting(player).m_games, 1);
         m_spotHistory[side][spot].push_back(player);
     }
 }
 
-void CMinorGame::BuildTeams(int homeTeamNumber, int awayTeamNumber) {
-    CTeam* organisations[2] = {new CTeam, new CTeam};
-    organisations[0]->Load(awayTeamNumber);
-    organisations[1]->Load(homeTeamNumber);
+void CMinorGame::BuildTeams(const CTeam& homeOrganisation, const CTeam& awayOrganisation) {
+    const CTeam* organisations[2] = {&awayOrganisation, &homeOrganisation};
     m_teamsReady = 1;
     int nextId = FIRST_FILL_IN_ID;
 
     for (int side = 0; side < 2; ++side) {
-        CTeam* organisation = organisations[side];
+        const CTeam* organisation = organisations[side];
         CTeam* team = new CTeam;
         m_teams[side] = team;
         team->m_number = organisation->m_number;
@@ -191,12 +198,47 @@ void CMinorGame::BuildTeams(int homeTeamNumber, int awayTeamNumber) {
             team->m_roster[i]->m_inHoldSituation = 0;
         }
     }
-    delete organisations[0];
-    delete organisations[1];
     if (m_teams[0]->m_roster.GetSize() == 0 && m_teams[1]->m_roster.GetSize() == 0) m_teamsReady = 0;
+    IndexRosters();
+}
+
+void CMinorGame::IndexRosters() {
+    for (int side = 0; side < 2; ++side) {
+        const CPlayerArray& roster = m_teams[side]->m_roster;
+        size_t slots = 16;
+        while (slots < 2 * static_cast<size_t>(roster.GetSize())) slots *= 2;
+        std::vector<IdSlot>& table = m_idTables[side];
+        table.assign(slots, IdSlot{});
+        for (int i = 0; i < roster.GetSize(); ++i) {
+            CPlayer* player = roster[i];
+            const int id = player->m_id;
+            size_t at = static_cast<unsigned>(id) & (slots - 1);
+            while (table[at].player && table[at].id != id) at = (at + 1) & (slots - 1);
+            // The first of the roster with the id is the one found.
+            if (!table[at].player) table[at] = {id, player};
+        }
+        m_indexedRosterSize[side] = roster.GetSize();
+    }
+    m_sortedFillIns.clear();
+    for (int i = 0; i < m_fillIns.GetSize(); ++i) m_sortedFillIns.push_back(m_fillIns[i]);
+    std::sort(m_sortedFillIns.begin(), m_sortedFillIns.end());
+}
+
+CPlayer* CMinorGame::FindOnSide(const CTeam* team, int id) const {
+    const int side = team == m_teams[0] ? 0 : (team == m_teams[1] ? 1 : -1);
+    if (side < 0 || m_indexedRosterSize[side] != static_cast<size_t>(team->m_roster.GetSize()))
+        return team->FindPlayer(id);
+    if (id == 0) return nullptr;
+    const std::vector<IdSlot>& table = m_idTables[side];
+    const size_t mask = table.size() - 1;
+    for (size_t at = static_cast<unsigned>(id) & mask; table[at].player; at = (at + 1) & mask)
+        if (table[at].id == id) return table[at].player;
+    return nullptr;
 }
 
 bool CMinorGame::IsFillIn(const CPlayer* player) const {
+    if (m_sortedFillIns.size() == static_cast<size_t>(m_fillIns.GetSize()))
+        return std::binary_search(m_sortedFillIns.begin(), m_sortedFillIns.end(), player);
     for (int i = 0; i < m_fillIns.GetSize(); ++i)
         if (m_fillIns[i] == player) return true;
     return false;
@@ -248,7 +290,7 @@ CPlayer* CMinorGame::GetFielder(int position) const {
 
 CPlayer* CMinorGame::SpotPlayer(CTeam* team, int spot) const {
     if (spot < 0 || spot > 8) return nullptr;
-    return team->FindPlayer(team->m_battingOrder[spot].m_playerId);
+    return FindOnSide(team, team->m_battingOrder[spot].m_playerId);
 }
 
 int CMinorGame::SpotOfPlayer(CTeam* team, const CPlayer* player) const {
@@ -288,8 +330,11 @@ bool CMinorGame::OnDeckBatterIsWeaker() const {
 void PlayMinorLeagueGames(int homeTeamNumber, int awayTeamNumber, bool gameCounts, bool gameOver, bool simulated) {
     if (!g_league || !g_league->m_simMinors || !gameCounts || g_league->m_inPostseason || !gameOver) return;
     if (!simulated) ShowPleaseWait("SIMULATING MINOR LEAGUE");
+    // No minor-league game writes a team or the park, so the three levels
+    // share one reading of them.
+    const auto setting = std::make_unique<CMinorLevelSetting>(homeTeamNumber, awayTeamNumber);
     for (int level = 1; level <= 3; ++level) {
-        CMinorGame* game = new CMinorGame(homeTeamNumber, awayTeamNumber, level);
+        CMinorGame* game = new CMinorGame(*setting, level);
         game->PlayGame();
         delete game;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "data/Park.h"
@@ -13,6 +14,16 @@
 // level, tops it up with generated fill-in players, plays it to the end
 // without display, and credits only the real players' level lines, their
 // pitch counts and their in-game statuses.
+// The two organisations and the minor-league park as read from the league
+// files: what a minor-league game takes from them, read once for the three
+// levels of one major-league game.
+struct CMinorLevelSetting {
+    CMinorLevelSetting(int homeTeamNumber, int awayTeamNumber);
+    CTeam m_home;
+    CTeam m_away;
+    CPark m_park;
+};
+
 class CMinorGame : public CObject {
 public:
     // Outcome codes of a plate appearance.
@@ -50,12 +61,13 @@ public:
     enum { FIRST_FILL_IN_ID = 10000 };
 
     CMinorGame(int homeTeamNumber, int awayTeamNumber, int level);
+    CMinorGame(const CMinorLevelSetting& setting, int level);
     ~CMinorGame() override;
     CMinorGame(const CMinorGame&) = delete;
     CMinorGame& operator=(const CMinorGame&) = delete;
 
     // ---- Object, level teams and teardown ---------------------------------
-    void BuildTeams(int homeTeamNumber, int awayTeamNumber);
+    void BuildTeams(const CTeam& homeOrganisation, const CTeam& awayOrganisation);
     CPlayer* GetFielder(int position) const;
     bool BasesLoaded() const;
     bool BasesEmpty() const;
@@ -265,6 +277,29 @@ private:
     bool LastBatterReached() const { return m_lastOutcome >= 1 && m_lastOutcome <= 6; }
     int SituationFor(const CPlayer* opposingPitcher) const;
     CPlayer* SpotPlayer(CTeam* team, int spot) const;
+    // The team's player of that id, as CTeam::FindPlayer finds him. A side's
+    // roster stays as it is from the end of BuildTeams to the end of the
+    // game, so its ids are read once into plain memory for the many
+    // look-ups of every plate appearance.
+    CPlayer* FindOnSide(const CTeam* team, int id) const;
+    void IndexRosters();
+    struct IdSlot {
+        int id = 0;
+        CPlayer* player = nullptr;
+    };
+    // Open addressing on the id; an empty slot has no player.
+    std::vector<IdSlot> m_idTables[2];
+    size_t m_indexedRosterSize[2] = {};
+    // The fill-ins by address, sorted, for IsFillIn.
+    std::vector<const CPlayer*> m_sortedFillIns;
+    // Prepares the player's matchup ratings in this game's park against the
+    // side given. Preparing is a pure function of his rating blocks, hands
+    // and role, which nothing in a minor-league game changes; only the
+    // preparations made here write his matchup lines while it is played.
+    // So a player whom the game last prepared against the same side already
+    // holds what preparing him again would give, and is left as he is.
+    void PrepareInPark(CPlayer* player, bool opponentLeft);
+    std::unordered_map<const CPlayer*, bool> m_preparedAgainstLeft;
     int SpotOfPlayer(CTeam* team, const CPlayer* player) const;
     void EnsureBatter();
 };

@@ -63,7 +63,7 @@ void CMinorGame::SetStartingPitcher(int side) {
         CPlayer* p = team->m_roster[i];
         if (MinorPitcherIsRested(p) && p->m_pitcherRole == 1) starter = p;
     }
-    if (!starter) starter = team->FindPlayer(ChoosePlayerForPosition(1));
+    if (!starter) starter = FindOnSide(team, ChoosePlayerForPosition(1));
     team->m_fielders[0] = starter;
     if (starter) m_pitchersUsed[side].push_back(starter);
 }
@@ -93,7 +93,7 @@ int CMinorGame::ChoosePlayerForPosition(int position) {
     if (position <= 12) {
         const CDepthChartEntry* row = team->m_depthCharts[situation][position];
         for (int e = 2; e <= 4; ++e) {
-            CPlayer* p = team->FindPlayer(row[e].m_playerId);
+            CPlayer* p = FindOnSide(team, row[e].m_playerId);
             if (p && Status(p, 0)) return p->m_id;
         }
     }
@@ -133,7 +133,7 @@ int CMinorGame::FirstOpenPosition() {
 void CMinorGame::FillInjuredStarters() {
     CTeam* team = m_currentTeam;
     for (int spot = 0; spot < 9; ++spot) {
-        CPlayer* p = team->FindPlayer(team->m_battingOrder[spot].m_playerId);
+        CPlayer* p = FindOnSide(team, team->m_battingOrder[spot].m_playerId);
         if (p && Status(p, CPlayer::STATUS_INJURED)) {
             team->m_battingOrder[spot].m_playerId = 0;
             team->m_battingOrder[spot].m_position = 0;
@@ -153,7 +153,7 @@ void CMinorGame::FillInjuredStarters() {
 
 void CMinorGame::SetStartersStatus(CTeam* team) {
     for (int spot = 0; spot < 9; ++spot) {
-        CPlayer* p = team->FindPlayer(team->m_battingOrder[spot].m_playerId);
+        CPlayer* p = FindOnSide(team, team->m_battingOrder[spot].m_playerId);
         if (!p) continue;
         p->m_gameStatus = p->m_injuryDays > 0 ? CPlayer::STATUS_INJURED : CPlayer::STATUS_IN_GAME;
     }
@@ -163,11 +163,11 @@ void CMinorGame::SetStartersStatus(CTeam* team) {
 
 void CMinorGame::PutPlayerInLineup(int spot, int id, int position, CTeam* team, int side) {
     if (spot < 0 || spot > 8 || id == 0 || MinorLineupHasPlayer(team, id)) return;
-    CPlayer* player = team->FindPlayer(id);
+    CPlayer* player = FindOnSide(team, id);
     if (!player) return;
     if (!(Status(player, 0, 4) || Status(player, 6))) return;
     if (position == 10 && !m_useDH) return;
-    CPlayer* old = team->FindPlayer(team->m_battingOrder[spot].m_playerId);
+    CPlayer* old = FindOnSide(team, team->m_battingOrder[spot].m_playerId);
     if (old && old->m_gameStatus != CPlayer::STATUS_INJURED) old->m_gameStatus = CPlayer::STATUS_REMOVED;
     player->m_gameStatus = CPlayer::STATUS_IN_GAME;
     team->m_battingOrder[spot].m_playerId = static_cast<uint16_t>(id);
@@ -206,7 +206,7 @@ void CMinorGame::SetSpotPosition(int spot, int position, CTeam* team, int side) 
     for (int other = 0; other < 9; ++other)
         if (other != spot && team->m_battingOrder[other].m_position == position)
             team->m_battingOrder[other].m_position = 0;
-    CPlayer* player = team->FindPlayer(entry.m_playerId);
+    CPlayer* player = FindOnSide(team, entry.m_playerId);
     if (position >= 1 && position <= 10) team->m_fielders[position - 1] = player;
     if (side == m_fieldingSide && position == 1 && player) {
         m_pitcher = player;
@@ -415,7 +415,7 @@ int CMinorGame::PickDefensiveReplacement(int position) {
     int situation = m_useDH ? SITUATION_VS_RIGHT_DH : SITUATION_VS_RIGHT;
     if (team != FieldingTeam() && m_pitcher && m_pitcher->m_throws == 'L')
         situation = m_useDH ? SITUATION_VS_LEFT_DH : SITUATION_VS_LEFT;
-    CPlayer* p = team->FindPlayer(team->m_depthCharts[situation][position][1].m_playerId);
+    CPlayer* p = FindOnSide(team, team->m_depthCharts[situation][position][1].m_playerId);
     return p && Status(p, 0) ? p->m_id : 0;
 }
 
@@ -425,7 +425,7 @@ int CMinorGame::PickBenchPlayerForPosition(int position) {
         const int situation = SituationFor(m_teams[m_battingSide]->m_fielders[0]);
         const CDepthChartEntry* row = team->m_depthCharts[situation][position];
         for (int e = 2; e <= 4; ++e) {
-            CPlayer* p = team->FindPlayer(row[e].m_playerId);
+            CPlayer* p = FindOnSide(team, row[e].m_playerId);
             if (p && Status(p, 0)) return p->m_id;
         }
     }
@@ -451,7 +451,7 @@ int CMinorGame::FindPositionToUpgrade(CPlayer* player) {
     for (int spot = 0; spot < 9; ++spot) {
         if (spot == m_pitcherSpot[m_fieldingSide]) continue;
         const CBattingOrderEntry& entry = team->m_battingOrder[spot];
-        CPlayer* holder = team->FindPlayer(entry.m_playerId);
+        CPlayer* holder = FindOnSide(team, entry.m_playerId);
         if (!holder || entry.m_position < 1 || entry.m_position > 9) continue;
         if (RatingAt(player, holder->m_gamePosition) > 1 &&
             player->m_valueRatings[CPlayer::VALUE_BATTING] > holder->m_valueRatings[CPlayer::VALUE_BATTING])
@@ -488,13 +488,13 @@ void CMinorGame::ReformDefense() {
             const int open = FirstOpenPosition();
             if (open == 0) break;
             if (!unplaced(spot) || spot == m_pitcherSpot[side]) continue;
-            if (RatingAt(team->FindPlayer(team->m_battingOrder[spot].m_playerId), open) > 0)
+            if (RatingAt(FindOnSide(team, team->m_battingOrder[spot].m_playerId), open) > 0)
                 SetSpotPosition(spot, open, team, side);
         }
     }
     for (int spot = 0; spot < 9; ++spot) {
         if (!unplaced(spot)) continue;
-        const int upgrade = FindPositionToUpgrade(team->FindPlayer(team->m_battingOrder[spot].m_playerId));
+        const int upgrade = FindPositionToUpgrade(FindOnSide(team, team->m_battingOrder[spot].m_playerId));
         if (upgrade > 1) {
             if (spot == m_pitcherSpot[side]) m_pitcherSpot[side] = SpotOfPosition(upgrade);
             SetSpotPosition(spot, upgrade, team, side);
@@ -514,7 +514,7 @@ void CMinorGame::ReformDefense() {
         if (spot != m_pitcherSpot[side]) {
             ++steps;
             if (unplaced(spot)) {
-                CPlayer* z = team->FindPlayer(team->m_battingOrder[spot].m_playerId);
+                CPlayer* z = FindOnSide(team, team->m_battingOrder[spot].m_playerId);
                 const int rating = RatingAt(z, open);
                 if (rating == 0 && IsBenchPlayerAvailable(open))
                     PutPlayerInLineup(spot, PickBenchPlayerForPosition(open), open, team, side);
@@ -534,7 +534,7 @@ void CMinorGame::MakeLateDefensiveReplacements(int side) {
     if (!(LeadsByOneToThree(side) && m_inning >= 9)) return;
     for (int spot = 0; spot < 9; ++spot) {
         const int id = PickDefensiveReplacement(team->m_battingOrder[spot].m_position);
-        CPlayer* p = team->FindPlayer(id);
+        CPlayer* p = FindOnSide(team, id);
         if (p && Status(p, 0) && FirstOpenPosition() != 0)
             PutPlayerInLineup(spot, id, team->m_battingOrder[spot].m_position, team, side);
     }

@@ -192,11 +192,11 @@ void CMinorGame::CollectRelievers(int reliefClass) {
         if (cls == 1) {
             bool any = false;
             for (int slot = 8; slot <= 11; ++slot)
-                if (team->FindPlayer(team->m_pitchingStaff[slot])) any = true;
+                if (FindOnSide(team, team->m_pitchingStaff[slot])) any = true;
             if (!any) range = kReliefSlots[2];
         }
         for (int slot = range.first; slot <= range.last; ++slot) {
-            CPlayer* p = team->FindPlayer(team->m_pitchingStaff[slot]);
+            CPlayer* p = FindOnSide(team, team->m_pitchingStaff[slot]);
             if (p && Status(p, 0)) list.Add(p);
         }
         if (list.GetSize() > 0) return;
@@ -260,7 +260,7 @@ bool CMinorGame::FindMatchupReliever() {
     auto collect = [&](int first, int last) {
         list.RemoveAll();
         for (int slot = first; slot <= last; ++slot) {
-            CPlayer* p = team->FindPlayer(team->m_pitchingStaff[slot]);
+            CPlayer* p = FindOnSide(team, team->m_pitchingStaff[slot]);
             if (fits(p)) list.Add(p);
         }
     };
@@ -308,7 +308,7 @@ void CMinorGame::ChangePitcher(int side) {
     } else {
         const int hand = NextBatterBatsRight() ? 2 : 1;
         const int reliefClass = GetReliefSituation(side);
-        newPitcher = team->FindPlayer(PickReliever(reliefClass, hand));
+        newPitcher = FindOnSide(team, PickReliever(reliefClass, hand));
     }
     if (!newPitcher || newPitcher == team->m_fielders[0]) {
         m_matchupChoice = 0;

@@ -22,8 +22,18 @@ void CMinorGame::EnsureBatter() {
     m_batter = SpotPlayer(BattingTeam(), m_battingSpot[m_battingSide]);
 }
 
+void CMinorGame::PrepareInPark(CPlayer* player, bool opponentLeft) {
+    const auto [prepared, first] = m_preparedAgainstLeft.try_emplace(player, opponentLeft);
+    if (!first && prepared->second == opponentLeft) return;
+    player->PrepareMatchupRatings(opponentLeft, false, m_park);
+    prepared->second = opponentLeft;
+}
+
 void CMinorGame::PlayGame() {
     if (!m_teamsReady) return;
+    // Whatever prepared the players before the first pitch, the game
+    // prepares each of them itself the first time.
+    m_preparedAgainstLeft.clear();
     while (!m_gameOver) {
         m_scoredRunners.clear();
         m_bookedRuns = 0;
@@ -134,7 +144,7 @@ int CMinorGame::DrawPlateAppearanceOutcome() {
     if (!batter || !pitcher) return MINOR_BALL_IN_PLAY;
     batter->m_pitcherOfRecord = pitcher;
 
-    batter->PrepareMatchupRatings(pitcher->m_throws == 'L', false, m_park);
+    PrepareInPark(batter, pitcher->m_throws == 'L');
     bool pitcherVersusLeft;
     if (batter->m_bats == 'L' || (batter->m_bats == 'S' && pitcher->m_throws == 'R')) {
         pitcherVersusLeft = true;
@@ -143,7 +153,7 @@ int CMinorGame::DrawPlateAppearanceOutcome() {
         pitcherVersusLeft = false;
         m_batterBatsRight = 1;
     }
-    pitcher->PrepareMatchupRatings(pitcherVersusLeft, false, m_park);
+    PrepareInPark(pitcher, pitcherVersusLeft);
 
     const CBattingLine& b = batter->m_batting;
     const CPitchingLine& p = pitcher->m_pitching;

@@ -400,7 +400,7 @@ bool CMinorGame::PlayBunt(int kind) {
 
 bool CMinorGame::CheckWildPitchPassedBallBalk(int kind) {
     if (BasesEmpty()) return false;
-    m_pitcher->PrepareMatchupRatings(true, false, m_park);
+    PrepareInPark(m_pitcher, true);
     const CPitchingLine& line = m_pitcher->m_pitching;
     bool happened = false;
     if (kind == 0) {

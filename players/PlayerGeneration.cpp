@@ -15,10 +15,18 @@ namespace {
 
 int LeagueYear() { return g_league ? g_league->m_year : 0; }
 
+// A player as construction leaves him. Building one decodes a whole empty
+// record field by field; a copy of this one is the same player for far less,
+// which counts for the many fill-ins of the minor-league games.
+const CPlayer& BlankPlayer() {
+    static const CPlayer blank;
+    return blank;
+}
+
 // Step 2 and the start of step 3 of every entry point: a new player with
 // names (unless the caller makes a fill-in), a uniform number and a birth month.
 CPlayer* BeginPlayer(bool names) {
-    CPlayer* p = new CPlayer;
+    CPlayer* p = new CPlayer(BlankPlayer());
     g_generatedPlayer = p;
     if (names) {
         CopyToField(PickLastName(), p->m_lastName, CPlayer::NAME_SIZE);

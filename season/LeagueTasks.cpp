@@ -5,6 +5,8 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <vector>
 
 #include "data/Globals.h"
 #include "data/League.h"
@@ -167,34 +169,43 @@ void CLeague::ProcessFreeAgents() {
 void CLeague::ComputeGroupStrengths() {
     long long sums[14] = {};
     int counts[14] = {};
-    auto add = [&](int group, const CPlayer& p) {
-        sums[group] += p.m_value;
-        ++counts[group];
+    // Each team gives its five best starters, five best relievers, best
+    // closer and best player at each position. Only the values count, so
+    // the best are picked without putting the whole organisation in order.
+    struct Best {
+        int take;
+        std::vector<int> values;
     };
     for (int number = 1; number <= m_teamCount; ++number) {
         CTeam* team = new CTeam;
         team->Load(number);
         team->LoadOrganization();
+        // The sort direction is left as ever here: the leaders screen shows it.
         g_sortDescending = 1;
-        team->m_roster.Sort(LessByValue);
-        int starters = 0, relievers = 0, closers = 0;
-        bool position[11] = {};
+        Best roles[3] = {{5, {}}, {5, {}}, {1, {}}};
+        int position[11] = {};
+        bool held[11] = {};
         for (int i = 0; i < team->m_roster.GetSize(); ++i) {
             const CPlayer& p = *team->m_roster[i];
-            if (p.m_pitcherRole == 1 && starters < 5) {
-                ++starters;
-                add(11, p);
-            } else if (p.m_pitcherRole == 2 && relievers < 5) {
-                ++relievers;
-                add(12, p);
-            } else if (p.m_pitcherRole == 3 && closers < 1) {
-                ++closers;
-                add(13, p);
+            if (p.m_pitcherRole >= 1 && p.m_pitcherRole <= 3) roles[p.m_pitcherRole - 1].values.push_back(p.m_value);
+            if (p.m_position >= 2 && p.m_position <= 10) {
+                position[p.m_position] = held[p.m_position] ? std::max<int>(position[p.m_position], p.m_value) : p.m_value;
+                held[p.m_position] = true;
             }
-            if (p.m_position >= 2 && p.m_position <= 10 && !position[p.m_position]) {
-                position[p.m_position] = true;
-                add(p.m_position, p);
+        }
+        for (int r = 0; r < 3; ++r) {
+            std::vector<int>& values = roles[r].values;
+            const int n = std::min(roles[r].take, static_cast<int>(values.size()));
+            std::partial_sort(values.begin(), values.begin() + n, values.end(), std::greater<int>());
+            for (int k = 0; k < n; ++k) {
+                sums[11 + r] += values[static_cast<size_t>(k)];
+                ++counts[11 + r];
             }
+        }
+        for (int g = 2; g <= 10; ++g) {
+            if (!held[g]) continue;
+            sums[g] += position[g];
+            ++counts[g];
         }
         delete team;
     }

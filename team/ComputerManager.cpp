@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "data/League.h"
 #include "data/Player.h"
@@ -36,6 +37,38 @@ void SortBy(CPlayerArray& list, int (*less)(CPlayer*, CPlayer*)) {
 
 // A fielder's rating at a position 2..9; the designated hitter needs none.
 int Rating(const CPlayer* p, int position) { return position >= 1 && position <= 9 ? p->m_positionRatings[position] : 0; }
+
+// The players of a work list, read out once into plain memory: the array's
+// own accessor is a call per element, and the builders below walk the list
+// many times over for every slot.
+class ListView {
+public:
+    explicit ListView(const CPlayerArray& list) : m_players(list.GetSize()) {
+        for (int i = 0; i < list.GetSize(); ++i) m_players[i] = list[i];
+    }
+    int GetSize() const { return static_cast<int>(m_players.size()); }
+    CPlayer* operator[](int i) const { return m_players[i]; }
+
+private:
+    std::vector<CPlayer*> m_players;
+};
+
+// The team's player of that id as CTeam::FindPlayer finds him: the first of
+// the roster with it, nobody for 0.
+CPlayer* FindIn(const ListView& roster, int id) {
+    if (id == 0) return nullptr;
+    for (int i = 0; i < roster.GetSize(); ++i)
+        if (roster[i]->m_id == id) return roster[i];
+    return nullptr;
+}
+
+// Which players of the list hold a slot of the defence. The backups and the
+// shares are chosen while the slots stand still, so one reading serves both.
+std::vector<char> HoldsDefenseSlot(const ListView& list) {
+    std::vector<char> holds(list.GetSize());
+    for (int i = 0; i < list.GetSize(); ++i) holds[i] = IsInDefenseSlots(list[i]->m_id) ? 1 : 0;
+    return holds;
+}
 
 void EndWork(CTeam* team, bool reload) {
     team->m_scratchList.RemoveAll();
@@ -188,7 +221,7 @@ namespace {
 // another slot moves over when that slot can be given a rated player in turn.
 // The players who may come in are the free ones of the list; a designated
 // hitter counts as free, his slot being taken by whoever is moved out.
-bool FindRatedChain(const CPlayerArray& list, int slot, bool visited[11], CPlayer* assigned[11]) {
+bool FindRatedChain(const ListView& list, int slot, bool visited[11], CPlayer* assigned[11]) {
     for (int i = 0; i < list.GetSize(); ++i) {
         CPlayer* p = list[i];
         if (Rating(p, slot) == 0) continue;
@@ -211,8 +244,7 @@ bool FindRatedChain(const CPlayerArray& list, int slot, bool visited[11], CPlaye
 // give every slot a rated fielder is the mistake of filling the slots in
 // order (an earlier slot took the only player rated for a later one): the
 // chains above set it right without moving any rated fielder off the field.
-void GiveUnratedSlotsRatedFielders(const CTeam* team, bool withDh) {
-    const CPlayerArray& list = team->m_scratchList;
+void GiveUnratedSlotsRatedFielders(const ListView& list, bool withDh) {
     for (int slot = 2; slot <= 9; ++slot) {
         if (!g_defenseSlots[slot] || Rating(g_defenseSlots[slot], slot) > 0) continue;
         CPlayer* assigned[11];
@@ -246,7 +278,7 @@ void SwapWithDesignatedHitter() {
 }  // namespace
 
 bool FillDefenseSlots(const CTeam* team, bool withDh) {
-    const CPlayerArray& list = team->m_scratchList;
+    const ListView list(team->m_scratchList);
     std::fill(std::begin(g_defenseSlots), std::end(g_defenseSlots), nullptr);
     const int last = withDh ? 10 : 9;
     for (int position = 2; position <= last; ++position) {
@@ -286,7 +318,7 @@ bool FillDefenseSlots(const CTeam* team, bool withDh) {
                 if (!IsInDefenseSlots(list[i]->m_id)) chosen = list[i];
         if (chosen) g_defenseSlots[open] = chosen;
     }
-    GiveUnratedSlotsRatedFielders(team, withDh);
+    GiveUnratedSlotsRatedFielders(list, withDh);
     if (withDh) SwapWithDesignatedHitter();
     for (int a = 2; a <= 9; ++a)
         for (int b = 2; b <= 9; ++b) TrySwapDefenders(a, b);
@@ -301,13 +333,14 @@ bool FillDefenseSlots(const CTeam* team, bool withDh) {
 }
 
 void SetBackupsByRating(const CTeam* team) {
-    const CPlayerArray& list = team->m_scratchList;
+    const ListView list(team->m_scratchList);
+    const std::vector<char> holdsSlot = HoldsDefenseSlot(list);
     for (int position = 2; position <= 9; ++position) {
         if (!g_defenseSlots[position]) continue;
         int reference = Rating(g_defenseSlots[position], position);
         for (int i = 0; i < list.GetSize(); ++i) {
             const CPlayer* p = list[i];
-            if (IsInDefenseSlots(p->m_id) || Rating(p, position) <= reference) continue;
+            if (holdsSlot[i] || Rating(p, position) <= reference) continue;
             g_depthChartScratch[position][1].m_playerId = static_cast<uint16_t>(p->m_id);
             reference = Rating(p, position);
         }
@@ -315,7 +348,8 @@ void SetBackupsByRating(const CTeam* team) {
 }
 
 void SetDepthChartShares(const CTeam* team, bool withDh) {
-    const CPlayerArray& list = team->m_scratchList;
+    const ListView list(team->m_scratchList);
+    const std::vector<char> holdsSlot = HoldsDefenseSlot(list);
     const bool replay = ReplayLeague();
     const int games = g_league ? g_league->m_gamesPerSeason : 0;
     for (int position = 2; position <= (withDh ? 10 : 9); ++position) {
@@ -323,7 +357,7 @@ void SetDepthChartShares(const CTeam* team, bool withDh) {
         int entry = 2;
         for (int i = 0; i < list.GetSize() && entry < 2 + places; ++i) {
             const CPlayer* p = list[i];
-            if (IsInDefenseSlots(p->m_id) || (position != 10 && Rating(p, position) == 0)) continue;
+            if (holdsSlot[i] || (position != 10 && Rating(p, position) == 0)) continue;
             int share;
             if (replay && position <= 9) {
                 share = games > 0 ? RoundHalfUp(p->m_referenceFielding[position].m_games * 100.0 / games) : 0;
@@ -382,28 +416,39 @@ CPlayer* FirstNotInLineup(const CTeam* team, const CLineupEntry entries[9]) {
     return nullptr;
 }
 
-bool CTeam::AutoBattingOrder(bool againstLeft, bool withDh, bool reload) {
-    if (reload) LoadActiveRoster();
+namespace {
+
+// The batting order of one situation. The starters are prepared against the
+// side of the opposing pitcher first, except those named in `ready`, who
+// already are and have not changed since; `prepared` gets every starter who
+// is prepared against that side when the order is done.
+bool BuildBattingOrder(CTeam* team, bool againstLeft, bool withDh, bool reload, const std::vector<CPlayer*>& ready,
+                       std::vector<CPlayer*>& prepared) {
+    if (reload) team->LoadActiveRoster();
     const int situation = (againstLeft ? SITUATION_VS_LEFT : SITUATION_VS_RIGHT) + (withDh ? 1 : 0);
-    CPlayerArray& list = m_scratchList;
+    CPlayerArray& list = team->m_scratchList;
+    const ListView roster(team->m_roster);
+    prepared.clear();
     list.RemoveAll();
     for (int position = 2; position <= (withDh ? 10 : 9); ++position) {
-        CPlayer* p = FindPlayer(m_depthCharts[situation][position][0].m_playerId);
+        CPlayer* p = FindIn(roster, team->m_depthCharts[situation][position][0].m_playerId);
         // A missing starter, or one named at two positions, leaves the order
         // as it was.
-        bool twice = false;
-        for (int i = 0; p && i < list.GetSize(); ++i) twice = twice || list[i] == p;
+        const bool twice = std::find(prepared.begin(), prepared.end(), p) != prepared.end();
         if (!p || twice) {
-            EndWork(this, reload);
+            EndWork(team, reload);
             return false;
         }
-        p->PrepareMatchupRatings(againstLeft, false, nullptr);
+        // Preparing a player again against the same side, his ratings
+        // untouched in between, gives what he already holds.
+        if (std::find(ready.begin(), ready.end(), p) == ready.end()) p->PrepareMatchupRatings(againstLeft, false, nullptr);
+        prepared.push_back(p);
         p->m_gamePosition = static_cast<uint8_t>(position);
         list.Add(p);
     }
     CLineupEntry entries[9] = {};
     auto place = [&](int spot) {
-        if (CPlayer* p = FirstNotInLineup(this, entries)) entries[spot] = {static_cast<uint16_t>(p->m_id), p->m_gamePosition};
+        if (CPlayer* p = FirstNotInLineup(team, entries)) entries[spot] = {static_cast<uint16_t>(p->m_id), p->m_gamePosition};
     };
     int (*byBatting)(CPlayer*, CPlayer*) = againstLeft ? LessByBattingValueVsLeft : LessByBattingValueVsRight;
     SortBy(list, byBatting);
@@ -417,8 +462,8 @@ bool CTeam::AutoBattingOrder(bool againstLeft, bool withDh, bool reload) {
     place(5);
     SortBy(list, LessByWorkBattingAverage);
     place(1);
-    CPlayer* first = FindPlayer(entries[0].m_playerId);
-    CPlayer* second = FindPlayer(entries[1].m_playerId);
+    CPlayer* first = FindIn(roster, entries[0].m_playerId);
+    CPlayer* second = FindIn(roster, entries[1].m_playerId);
     if (first && second && second->m_valueRatings[CPlayer::VALUE_RUNNING] + 3 >= first->m_valueRatings[CPlayer::VALUE_RUNNING] &&
         second->m_batting.m_onBasePct > first->m_batting.m_onBasePct)
         std::swap(entries[0], entries[1]);
@@ -426,16 +471,26 @@ bool CTeam::AutoBattingOrder(bool againstLeft, bool withDh, bool reload) {
     place(6);
     place(7);
     if (withDh) place(8);
-    std::copy(entries, entries + 9, m_lineups[situation]);
-    EndWork(this, reload);
+    std::copy(entries, entries + 9, team->m_lineups[situation]);
+    EndWork(team, reload);
     return true;
+}
+
+}  // namespace
+
+bool CTeam::AutoBattingOrder(bool againstLeft, bool withDh, bool reload) {
+    std::vector<CPlayer*> prepared;
+    return BuildBattingOrder(this, againstLeft, withDh, reload, {}, prepared);
 }
 
 void CTeam::AutoBattingOrders(bool reload) {
     if (reload) LoadActiveRoster();
-    AutoBattingOrder(true, true, false);
-    AutoBattingOrder(true, false, false);
-    AutoBattingOrder(false, true, false);
-    AutoBattingOrder(false, false, false);
+    // Each side's order without the designated hitter finds most of its
+    // starters prepared against that side by the order with him.
+    std::vector<CPlayer*> withDh, withoutDh;
+    BuildBattingOrder(this, true, true, false, {}, withDh);
+    BuildBattingOrder(this, true, false, false, withDh, withoutDh);
+    BuildBattingOrder(this, false, true, false, {}, withDh);
+    BuildBattingOrder(this, false, false, false, withDh, withoutDh);
     EndWork(this, reload);
 }

@@ -164,6 +164,7 @@ int PickThrowIn(CTeam* giver, CTeam* receiver, const CTradeProposal& proposal) {
 
 void RunComputerTrades() {
     if (!g_league || !g_league->m_computerTradesOn) return;
+    const CHeldTradeOffers held;
     g_league->ComputeGroupStrengths();
     int passes = 1, chance = 70;
     if (g_league->m_month == 7 && g_league->m_dayOfMonth >= 28) {

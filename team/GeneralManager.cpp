@@ -105,8 +105,12 @@ void CTeam::OfferContractExtensions() {
 void CTeam::SignFreeAgentForNeed() {
     if (m_isHuman) return;
     bool signedOne = false;
+    // The free agents are gathered again only after a signing: until then
+    // a pass would find the same players in the same order.
+    bool gathered = false;
     for (int pass = 1; pass <= RandomInt(5); ++pass) {
-        CollectFreeAgents(this);
+        if (!gathered) CollectFreeAgents(this);
+        gathered = true;
         const int need = MostUrgentNeed(this);
         if (need == 0) continue;
         for (int i = 0; i < m_scratchList.GetSize(); ++i) {
@@ -116,6 +120,7 @@ void CTeam::SignFreeAgentForNeed() {
             if (!CanAfford(ProratedSalary(demand.m_salary, this), false)) continue;
             Sign(this, p, demand);
             signedOne = true;
+            gathered = false;
             break;
         }
     }

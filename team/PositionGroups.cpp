@@ -26,22 +26,20 @@ int MinimumSigned(int group) {
     }
 }
 
-// Players of the organisation per group 0..13, counted on a list of their
-// own; healthyOnly leaves out those with 60 or more injury days to go.
+// Players of the organisation per group 0..13; healthyOnly leaves out those
+// with 60 or more injury days to go. A count needs no order: the players
+// are counted where they stand.
 void CountOrganisationGroups(const CTeam& team, bool healthyOnly, int count[14]) {
     for (int g = 0; g < 14; ++g) count[g] = 0;
-    CPlayerArray list;
-    for (uint16_t id : team.m_organization)
-        if (id != 0 && id <= g_allPlayers.GetSize()) list.Add(g_allPlayers[id - 1]);
+    // The sort direction is left as ever here: the leaders screen shows it.
     g_sortDescending = 1;
-    list.Sort(LessByValue);
-    for (int i = 0; i < list.GetSize(); ++i) {
-        const CPlayer* p = list[i];
+    for (uint16_t id : team.m_organization) {
+        if (id == 0 || id > g_allPlayers.GetSize()) continue;
+        const CPlayer* p = g_allPlayers[id - 1];
         if (healthyOnly && p->m_injuryDays >= 60) continue;
         const int g = PositionGroup(p);
         if (g >= 0 && g < 14) ++count[g];
     }
-    list.RemoveAll();
 }
 
 }  // namespace

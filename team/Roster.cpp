@@ -28,10 +28,15 @@ LevelList ListOfLevel(const CTeam* team, int level) {
     }
 }
 
+// Asked for every player of an organisation at every step of the level
+// passes: the short lists are compared whole, without an early way out, so
+// that the compiler compares many slots at a time.
 bool Holds(const uint16_t* ids, int count, int id) {
-    for (int i = 0; i < count; ++i)
-        if (ids[i] == id) return true;
-    return false;
+    if (id < 0 || id > 0xFFFF) return false;
+    const uint16_t wanted = static_cast<uint16_t>(id);
+    int found = 0;
+    for (int i = 0; i < count; ++i) found |= ids[i] == wanted;
+    return found != 0;
 }
 
 void ClearId(uint16_t* ids, int count, int id) {

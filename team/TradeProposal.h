@@ -61,6 +61,18 @@ void WriteTradeOfferCount(int count);
 // False when the id stands in an open stored offer.
 bool IsFreeOfTradeOffers(int id);
 
+// While one lives, the offer count and the players named by open offers are
+// read from Trade.dat once, when first asked for, and kept: the computer's
+// trade search asks about every candidate of every proposal. Every write to
+// the file through the functions here drops what is kept.
+class CHeldTradeOffers {
+public:
+    CHeldTradeOffers();
+    ~CHeldTradeOffers();
+    CHeldTradeOffers(const CHeldTradeOffers&) = delete;
+    CHeldTradeOffers& operator=(const CHeldTradeOffers&) = delete;
+};
+
 // Closes the offers older than a week, and every offer from August on, at
 // the end of a day. Returns the record count.
 int ExpireTradeOffers();

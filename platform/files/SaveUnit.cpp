@@ -8,6 +8,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -17,7 +18,11 @@ const char* const kJournalName = "journal.dat";
 
 namespace {
 
-const char kJournalMagic[8] = {'T', 'R', 'B', 'J', 'R', 'N', 'L', '1'};
+// A record starts with its format's mark: the first format's checksum takes a
+// byte at a time, which cost a millisecond for each simulated day's record;
+// the second takes eight. Records of both are replayed.
+const char kJournalMagic[8] = {'T', 'R', 'B', 'J', 'R', 'N', 'L', '2'};
+const char kFirstJournalMagic[8] = {'T', 'R', 'B', 'J', 'R', 'N', 'L', '1'};
 const char kJournalEnd[8] = {'T', 'R', 'B', 'J', 'E', 'N', 'D', '!'};
 
 // Files up to this size are held whole while a unit is open and written in
@@ -31,6 +36,96 @@ const long long kWholeFileLimit = 1 << 20;
 // them: one write instead of two.
 const long long kJoinGap = 512;
 
+
+// Writes not yet made in place, by 4 KB stretch of the file, in file order
+// within each stretch, none overlapping another. A day's save makes thousands
+// of small writes to the player file: finding a write's neighbours takes one
+// look-up of its stretch and a few steps in memory that lies together, where
+// an ordered tree of a season's writes missed the cache at every node.
+class CPendingWrites {
+public:
+    struct Entry {
+        long long start;
+        std::vector<unsigned char> bytes;
+        long long End() const { return start + static_cast<long long>(bytes.size()); }
+    };
+
+    bool empty() const { return m_entries == 0; }
+    void clear() {
+        m_stretches.clear();
+        m_entries = 0;
+    }
+
+    // A write across stretches is kept as one piece in each.
+    void Add(long long offset, const unsigned char* bytes, long long size) {
+        while (size > 0) {
+            const long long stretch = offset >> kShift;
+            const long long piece = std::min(size, ((stretch + 1) << kShift) - offset);
+            AddInStretch(m_stretches[stretch], offset, bytes, piece);
+            offset += piece;
+            bytes += piece;
+            size -= piece;
+        }
+    }
+
+    // f(start, bytes) for each kept write that overlaps [from, to), in file order.
+    template <class F>
+    void ForEachIn(long long from, long long to, F f) const {
+        if (from >= to) return;
+        for (long long stretch = from >> kShift; stretch <= (to - 1) >> kShift; ++stretch) {
+            auto found = m_stretches.find(stretch);
+            if (found == m_stretches.end()) continue;
+            for (const Entry& e : found->second)
+                if (e.start < to && e.End() > from) f(e.start, e.bytes);
+        }
+    }
+
+    // f(start, bytes) for every kept write, in no particular order.
+    template <class F>
+    void ForEach(F f) const {
+        for (const auto& [stretch, entries] : m_stretches)
+            for (const Entry& e : entries) f(e.start, e.bytes);
+    }
+
+private:
+    static constexpr int kShift = 12;
+
+    void AddInStretch(std::vector<Entry>& entries, long long offset, const unsigned char* bytes, long long size) {
+        // The first write that ends at or after offset: the new bytes join it
+        // and every later one they overlap or touch. The newest bytes win.
+        size_t first = 0;
+        while (first < entries.size() && entries[first].End() < offset) ++first;
+        size_t last = first;
+        long long start = offset, end = offset + size;
+        for (; last < entries.size() && entries[last].start <= offset + size; ++last) {
+            start = std::min(start, entries[last].start);
+            end = std::max(end, entries[last].End());
+        }
+        if (last == first) {
+            Entry e{offset, std::vector<unsigned char>(bytes, bytes + size)};
+            entries.insert(entries.begin() + static_cast<long>(first), std::move(e));
+            ++m_entries;
+            return;
+        }
+        // The first write it joins grows to hold them all: most often it is
+        // a record's block saved again, and nothing moves.
+        Entry& into = entries[first];
+        if (into.start > start) {
+            into.bytes.insert(into.bytes.begin(), static_cast<size_t>(into.start - start), 0);
+            into.start = start;
+        }
+        into.bytes.resize(static_cast<size_t>(end - start));
+        for (size_t k = first + 1; k < last; ++k)
+            std::memcpy(into.bytes.data() + (entries[k].start - start), entries[k].bytes.data(), entries[k].bytes.size());
+        std::memcpy(into.bytes.data() + (offset - start), bytes, static_cast<size_t>(size));
+        entries.erase(entries.begin() + static_cast<long>(first) + 1, entries.begin() + static_cast<long>(last));
+        m_entries -= last - first - 1;
+    }
+
+    std::unordered_map<long long, std::vector<Entry>> m_stretches;
+    size_t m_entries = 0;
+};
+
 struct UnitFile {
     std::string real;  // the resolved path
     std::string name;  // the name within the unit's folder, as the journal keeps it
@@ -40,11 +135,17 @@ struct UnitFile {
     std::vector<unsigned char> original;  // whole files: what the disk holds
     std::vector<unsigned char> image;     // whole files: what the unit made of it
     // Other files: writes not yet made in place (they may wait for the end
-    // of a longer simulation: the journal holds them meanwhile), with no
-    // overlapping entries, and the stretches (offset, size) of them not yet
-    // in the journal, which may overlap.
-    std::map<long long, std::vector<unsigned char>> written;
+    // of a longer simulation: the journal holds them meanwhile), and the
+    // stretches (offset, size) of them not yet in the journal, which may
+    // overlap.
+    CPendingWrites written;
     std::vector<std::pair<long long, long long>> fresh;
+};
+
+// Looks up the caller's path without copying it into a string first.
+struct PathHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view path) const { return std::hash<std::string_view>()(path); }
 };
 
 struct Unit {
@@ -52,7 +153,7 @@ struct Unit {
     std::string folder;      // as the caller named it
     std::string realFolder;  // resolved
     std::map<std::string, std::unique_ptr<UnitFile>> files;  // by resolved path
-    std::unordered_map<std::string, UnitFile*> byPath;       // by the caller's path
+    std::unordered_map<std::string, UnitFile*, PathHash, std::equal_to<>> byPath;  // by the caller's path
 };
 
 Unit g_unit;
@@ -100,7 +201,7 @@ bool WriteDirect(const std::string& real, bool missing, long long offset, const 
 
 // The unit's copy of a file of its folder, or null for a file elsewhere.
 UnitFile* UnitFileFor(const char* path) {
-    auto known = g_unit.byPath.find(path);
+    auto known = g_unit.byPath.find(std::string_view(path));
     if (known != g_unit.byPath.end()) return known->second;
     const std::string real = ResolvePath(path);
     const size_t slash = real.rfind('/');
@@ -138,37 +239,6 @@ UnitFile* UnitFileFor(const char* path) {
     return slot.get();
 }
 
-void AddWritten(std::map<long long, std::vector<unsigned char>>& written, long long offset, const unsigned char* bytes,
-                int size) {
-    // Most writes fall inside one kept before (a record saved again).
-    auto holder = written.upper_bound(offset);
-    if (holder != written.begin()) {
-        --holder;
-        if (holder->first + static_cast<long long>(holder->second.size()) >= offset + size) {
-            std::memcpy(holder->second.data() + (offset - holder->first), bytes, static_cast<size_t>(size));
-            return;
-        }
-    }
-    // Join with every write it overlaps; the newest bytes win.
-    long long start = offset, end = offset + size;
-    auto first = written.lower_bound(offset);
-    if (first != written.begin()) {
-        auto before = std::prev(first);
-        if (before->first + static_cast<long long>(before->second.size()) > offset) first = before;
-    }
-    auto last = first;
-    for (; last != written.end() && last->first < offset + size; ++last) {
-        start = std::min(start, last->first);
-        end = std::max(end, last->first + static_cast<long long>(last->second.size()));
-    }
-    std::vector<unsigned char> joined(static_cast<size_t>(end - start));
-    for (auto it = first; it != last; ++it)
-        std::memcpy(joined.data() + (it->first - start), it->second.data(), it->second.size());
-    std::memcpy(joined.data() + (offset - start), bytes, static_cast<size_t>(size));
-    written.erase(first, last);
-    written.emplace(start, std::move(joined));
-}
-
 struct Change {
     UnitFile* file;
     long long offset;
@@ -197,13 +267,11 @@ void CollectFresh(UnitFile& file, std::vector<Change>& changes) {
         for (++k; k < file.fresh.size() && file.fresh[k].first <= end; ++k)
             end = std::max(end, file.fresh[k].first + file.fresh[k].second);
         // Every fresh byte is held by a write not yet in place.
-        auto it = file.written.upper_bound(start);
-        if (it != file.written.begin()) --it;
-        for (; it != file.written.end() && it->first < end; ++it) {
-            const long long from = std::max(start, it->first);
-            const long long to = std::min(end, it->first + static_cast<long long>(it->second.size()));
-            if (from < to) changes.push_back({&file, from, it->second.data() + (from - it->first), to - from});
-        }
+        file.written.ForEachIn(start, end, [&](long long at, const std::vector<unsigned char>& bytes) {
+            const long long from = std::max(start, at);
+            const long long to = std::min(end, at + static_cast<long long>(bytes.size()));
+            changes.push_back({&file, from, bytes.data() + (from - at), to - from});
+        });
     }
 }
 
@@ -243,9 +311,33 @@ void PutNumber(std::vector<unsigned char>& out, uint64_t value, int width) {
     for (int i = 0; i < width; ++i) out.push_back(static_cast<unsigned char>(value >> (8 * i)));
 }
 
-uint64_t Checksum(const unsigned char* bytes, size_t size) {
+// The first format's checksum.
+uint64_t ByteChecksum(const unsigned char* bytes, size_t size) {
     uint64_t hash = 1469598103934665603ull;  // FNV-1a
     for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+    return hash;
+}
+
+// The same steps on eight-byte words, in four lanes that the processor works
+// on side by side, then on the bytes left over. Each step is a bijection of
+// its lane, so a change within one lane's words always shows.
+uint64_t Checksum(const unsigned char* bytes, size_t size) {
+    const uint64_t kPrime = 1099511628211ull;
+    uint64_t lanes[4] = {1469598103934665603ull, 0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull};
+    size_t i = 0;
+    for (; i + 32 <= size; i += 32) {
+        for (int k = 0; k < 4; ++k) {
+            uint64_t word = 0;
+            for (int b = 0; b < 8; ++b) word |= static_cast<uint64_t>(bytes[i + 8 * k + b]) << (8 * b);
+            lanes[k] = (lanes[k] ^ word) * kPrime;
+        }
+    }
+    uint64_t hash = static_cast<uint64_t>(size);
+    for (const uint64_t lane : lanes) {
+        hash = (hash ^ lane) * kPrime;
+        hash ^= hash >> 29;
+    }
+    for (; i < size; ++i) hash = (hash ^ bytes[i]) * kPrime;
     return hash;
 }
 
@@ -310,7 +402,11 @@ bool FlushWrittenFiles() {
 bool Commit() {
     std::vector<Change> changes = CollectChanges();
     if (!changes.empty()) {
-        std::vector<unsigned char> journal(kJournalMagic, kJournalMagic + 8);
+        size_t total = 8 + 4 + 8 + 8 + 8;
+        for (const Change& c : changes) total += 4 + c.file->name.size() + 8 + 4 + static_cast<size_t>(c.size);
+        std::vector<unsigned char> journal;
+        journal.reserve(total);
+        journal.insert(journal.end(), kJournalMagic, kJournalMagic + 8);
         for (const Change& c : changes) {
             PutNumber(journal, c.file->name.size(), 4);
             journal.insert(journal.end(), c.file->name.begin(), c.file->name.end());
@@ -340,8 +436,9 @@ bool Commit() {
             for (const Change& c : changes)
                 if (c.file == &file) own.push_back(c);
         } else if (g_durable) {
-            for (auto& [offset, bytes] : file.written)
+            file.written.ForEach([&](long long offset, const std::vector<unsigned char>& bytes) {
                 own.push_back({&file, offset, bytes.data(), static_cast<long long>(bytes.size())});
+            });
         }
         if (WriteInPlace(file, own)) {
             if (file.whole) {
@@ -388,14 +485,11 @@ int ReadFileBytes(const char* path, long long offset, unsigned char* bytes, int 
     const long long fromDisk = std::max<long long>(0, std::min(got, file->diskLength - offset));
     if (fromDisk > 0) ReadDirect(file->real, offset, bytes, static_cast<int>(fromDisk));
     if (fromDisk < got) std::memset(bytes + fromDisk, 0, static_cast<size_t>(got - fromDisk));
-    auto it = file->written.upper_bound(offset);
-    if (it != file->written.begin()) --it;
-    for (; it != file->written.end() && it->first < offset + got; ++it) {
-        const long long from = std::max(offset, it->first);
-        const long long to = std::min(offset + got, it->first + static_cast<long long>(it->second.size()));
-        if (from < to)
-            std::memcpy(bytes + (from - offset), it->second.data() + (from - it->first), static_cast<size_t>(to - from));
-    }
+    file->written.ForEachIn(offset, offset + got, [&](long long at, const std::vector<unsigned char>& held) {
+        const long long from = std::max(offset, at);
+        const long long to = std::min(offset + got, at + static_cast<long long>(held.size()));
+        std::memcpy(bytes + (from - offset), held.data() + (from - at), static_cast<size_t>(to - from));
+    });
     return static_cast<int>(got);
 }
 
@@ -414,7 +508,7 @@ bool WriteFileBytes(const char* path, long long offset, const unsigned char* byt
         if (static_cast<long long>(file->image.size()) < file->length) file->image.resize(static_cast<size_t>(file->length), 0);
         std::memcpy(file->image.data() + offset, bytes, static_cast<size_t>(size));
     } else {
-        AddWritten(file->written, offset, bytes, size);
+        file->written.Add(offset, bytes, size);
         file->fresh.emplace_back(offset, size);
     }
     return true;
@@ -480,7 +574,11 @@ JournalRecovery RecoverJournal(const char* folder) {
     std::vector<Entry> entries;
     size_t record = 0;
     bool anyComplete = false;
-    while (record + 8 <= journal.size() && std::memcmp(journal.data() + record, kJournalMagic, 8) == 0) {
+    for (;;) {
+        if (record + 8 > journal.size()) break;
+        const bool first = std::memcmp(journal.data() + record, kFirstJournalMagic, 8) == 0;
+        if (!first && std::memcmp(journal.data() + record, kJournalMagic, 8) != 0) break;
+        auto checksum = first ? ByteChecksum : Checksum;
         std::vector<Entry> found;
         size_t at = record + 8;
         bool complete = true;
@@ -504,7 +602,7 @@ JournalRecovery RecoverJournal(const char* folder) {
             found.push_back(std::move(e));
         }
         complete = complete && at + 4 + 8 + 8 + 8 <= journal.size() && number(at + 4, 8) == found.size() &&
-                   number(at + 12, 8) == Checksum(journal.data() + record, at + 12 - record) &&
+                   number(at + 12, 8) == checksum(journal.data() + record, at + 12 - record) &&
                    std::memcmp(journal.data() + at + 20, kJournalEnd, 8) == 0;
         if (!complete) break;
         entries.insert(entries.end(), found.begin(), found.end());

@@ -9,7 +9,9 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/files/File.h"
 #include "platform/files/Path.h"
@@ -137,6 +139,44 @@ struct Glyph {
     std::vector<unsigned char> coverage;
 };
 
+// A colour laid over each channel value of a pixel at each coverage 0..255:
+// the channel of the blended pixel as it is stored (5, 6 and 5 bits). Text
+// is drawn in a few colours over and over, so each colour's table is worked
+// out once and kept.
+struct BlendTable {
+    COLORREF color = 0;
+    uint8_t red[256][32];
+    uint8_t green[256][64];
+    uint8_t blue[256][32];
+};
+
+uint8_t BlendChannel(int under, int over, int coverage) { return static_cast<uint8_t>(under + ((over - under) * coverage + 127) / 255); }
+
+const BlendTable& BlendFor(COLORREF color) {
+    thread_local std::vector<std::unique_ptr<BlendTable>> tables;  // the latest used first
+    for (size_t i = 0; i < tables.size(); ++i) {
+        if (tables[i]->color != color) continue;
+        std::rotate(tables.begin(), tables.begin() + static_cast<long>(i), tables.begin() + static_cast<long>(i) + 1);
+        return *tables.front();
+    }
+    auto table = std::make_unique<BlendTable>();
+    table->color = color;
+    const int cr = ColorRefRed(color);
+    const int cg = ColorRefGreen(color);
+    const int cb = ColorRefBlue(color);
+    for (int a = 0; a < 256; ++a) {
+        for (int v = 0; v < 32; ++v) {
+            table->red[a][v] = BlendChannel(CSurface::Red(static_cast<uint16_t>(v << 11)), cr, a) >> 3;
+            table->blue[a][v] = BlendChannel(CSurface::Blue(static_cast<uint16_t>(v)), cb, a) >> 3;
+        }
+        for (int v = 0; v < 64; ++v) table->green[a][v] = BlendChannel(CSurface::Green(static_cast<uint16_t>(v << 5)), cg, a) >> 2;
+    }
+    constexpr size_t kKept = 8;
+    if (tables.size() >= kKept) tables.pop_back();
+    tables.insert(tables.begin(), std::move(table));
+    return *tables.front();
+}
+
 }  // namespace
 
 struct CFont::Impl {
@@ -199,35 +239,38 @@ int CFont::TextWidth(const char* text, int length) const {
 }
 
 void CFont::DrawText(CSurface& surface, int x, int baseline, const char* text, int length, COLORREF color) const {
-    const int cr = ColorRefRed(color);
-    const int cg = ColorRefGreen(color);
-    const int cb = ColorRefBlue(color);
+    const BlendTable& blend = BlendFor(color);
     const uint16_t solid = CSurface::FromColorRef(color);
+    const int width = surface.Width();
+    const int height = surface.Height();
+    uint16_t* pixels = surface.Pixels();
     int pen = x;
     for (int i = 0; i < length; ++i) {
         const Glyph& g = m_impl->GlyphOf(static_cast<unsigned char>(text[i]));
         const int gx = pen + g.left;
         const int gy = baseline - g.top;
-        for (int r = 0; r < g.rows; ++r) {
-            const int py = gy + r;
-            if (py < 0 || py >= surface.Height()) continue;
+        pen += g.advance;
+        // The part of the glyph's box that lies on the surface.
+        const int r0 = std::max(0, -gy);
+        const int r1 = std::min(g.rows, height - gy);
+        const int c0 = std::max(0, -gx);
+        const int c1 = std::min(g.width, width - gx);
+        for (int r = r0; r < r1; ++r) {
             const unsigned char* cov = g.coverage.data() + static_cast<size_t>(r) * g.width;
-            for (int c = 0; c < g.width; ++c) {
+            uint16_t* row = pixels + static_cast<size_t>(gy + r) * width;
+            for (int c = c0; c < c1; ++c) {
                 const int a = cov[c];
-                const int px = gx + c;
-                if (a == 0 || px < 0 || px >= surface.Width()) continue;
+                if (a == 0) continue;
+                uint16_t& pixel = row[gx + c];
                 if (a == 255) {
-                    surface.SetPixel(px, py, solid);
+                    pixel = solid;
                     continue;
                 }
-                const uint16_t under = surface.GetPixel(px, py);
-                const int r8 = CSurface::Red(under) + ((cr - CSurface::Red(under)) * a + 127) / 255;
-                const int g8 = CSurface::Green(under) + ((cg - CSurface::Green(under)) * a + 127) / 255;
-                const int b8 = CSurface::Blue(under) + ((cb - CSurface::Blue(under)) * a + 127) / 255;
-                surface.SetPixel(px, py, CSurface::Rgb(r8, g8, b8));
+                const uint16_t under = pixel;
+                pixel = static_cast<uint16_t>(blend.red[a][under >> 11] << 11 | blend.green[a][(under >> 5) & 0x3F] << 5 |
+                                              blend.blue[a][under & 0x1F]);
             }
         }
-        pen += g.advance;
     }
 }
 

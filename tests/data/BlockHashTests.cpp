@@ -19,7 +19,7 @@ std::vector<uint64_t> Hashes(const std::vector<unsigned char>& bytes, bool wide)
 // block's hash and no other.
 TEST(BlockHashTest, BothWaysAgreeAndEveryOneWordChangeShows) {
     std::mt19937_64 random(7);
-    for (int size : {64, 130, 11736}) {
+    for (int size : {64, 130, 512, 11736}) {
         std::vector<unsigned char> bytes(size);
         for (auto& b : bytes) b = static_cast<unsigned char>(random());
         const std::vector<uint64_t> before = Hashes(bytes, true);

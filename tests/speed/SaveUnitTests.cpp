@@ -63,6 +63,36 @@ TEST_F(SaveUnitTest, ChangesReachTheFilesOnlyAtTheEndAndAreReadBackMeanwhile) {
     EXPECT_FALSE(std::filesystem::exists(Path(kJournalName)));
 }
 
+// A file too large to be held whole keeps only what was written to it: writes
+// that overlap, touch and cross one another, over several units some of which
+// leave them waiting, read back and land as a plain copy of the file takes them.
+TEST_F(SaveUnitTest, WritesToALargeFileReadBackAndLandAsAPlainCopyTakesThem) {
+    std::mt19937 random(11);
+    std::string model(3 << 20, '\0');
+    for (char& c : model) c = static_cast<char>(random());
+    Put("LG/big.dat", model);
+    for (int unit = 0; unit < 6; ++unit) {
+        BeginSaveUnit("LG");
+        for (int w = 0; w < 400; ++w) {
+            // Most writes near the same few places, so that they meet.
+            const long long at = (random() % 2 ? 8192 * (random() % 4) + 4000 : random() % (model.size() - 9000)) +
+                                 random() % 300;
+            const int size = 1 + static_cast<int>(random() % (w % 10 == 0 ? 9000 : 200));
+            std::string bytes(static_cast<size_t>(size), '\0');
+            for (char& c : bytes) c = static_cast<char>(random());
+            ASSERT_TRUE(WriteFileBytes("LG\\big.dat", at, U(bytes.c_str()), size));
+            model.replace(static_cast<size_t>(at), bytes.size(), bytes);
+            const long long from = at - 5000 < 0 ? 0 : at - 5000;
+            std::string got(10000, '\0');
+            ASSERT_EQ(ReadFileBytes("LG\\big.dat", from, reinterpret_cast<unsigned char*>(got.data()), 10000), 10000);
+            ASSERT_EQ(got, model.substr(static_cast<size_t>(from), 10000)) << unit << " " << w;
+        }
+        ASSERT_TRUE(EndSaveUnit(unit % 3 == 2));
+    }
+    EXPECT_EQ(Bytes(Path("big.dat")), model);
+    EXPECT_FALSE(std::filesystem::exists(Path(kJournalName)));
+}
+
 // The journal a save leaves when it is killed after writing it: replayed
 // whole; cut anywhere short of its end: dropped, the files as they were.
 TEST_F(SaveUnitTest, ACompleteJournalIsReplayedAndACutOneDropped) {

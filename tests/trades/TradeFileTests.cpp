@@ -105,3 +105,30 @@ TEST_F(TradeTest, DamagedCountIsHeldToTheRecordsInTheFile) {
     WriteTradeOfferCount(-5);
     EXPECT_EQ(ReadTradeOfferCount(), 0);
 }
+
+TEST_F(TradeTest, HeldOffersAnswerAsTheFileDoesAndSeeEveryWrite) {
+    AppendTradeOffer(Offer(100, 1, 2, 7, 40));
+    CTradeProposal closed = Offer(90, 1, 2, 11, 42);
+    closed.m_closed = 1;
+    AppendTradeOffer(closed);
+    const int ids[] = {0, 7, 8, 11, 40, 42, 99};
+    auto answers = [&] {
+        std::vector<bool> free;
+        for (int id : ids) free.push_back(IsFreeOfTradeOffers(id));
+        return free;
+    };
+    const std::vector<bool> fromFile = answers();
+    std::vector<bool> afterWrite;
+    {
+        const CHeldTradeOffers held;
+        EXPECT_EQ(answers(), fromFile);
+        EXPECT_EQ(ReadTradeOfferCount(), 2);
+        AppendTradeOffer(Offer(101, 3, 1, 8, 99));
+        EXPECT_EQ(ReadTradeOfferCount(), 3) << "a write drops what was held";
+        afterWrite = answers();
+        EXPECT_FALSE(afterWrite[2]) << "8 stands in the new offer";
+        EXPECT_FALSE(afterWrite[6]) << "99 stands in the new offer";
+    }
+    EXPECT_EQ(answers(), afterWrite);
+    EXPECT_EQ(ReadTradeOfferCount(), 3);
+}

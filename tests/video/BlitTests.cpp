@@ -70,6 +70,38 @@ TEST(StretchBlit, RectanglesReachingPastTheTargetAreClipped) {
     EXPECT_EQ(target.GetPixel(0, 0), 0);
 }
 
+TEST(StretchBlit, CopiesAtTheSourceWidthShowEachSourcePixelUnderTheCentreRule) {
+    // A patterned source with keyed pixels scattered through it, blitted at
+    // its own width (rows copied straight) and compared with the rule every
+    // stretch follows: the source pixel under the centre of the target's.
+    CSurface source(37, 23);
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 37; ++x)
+            source.SetPixel(x, y, (x * 7 + y * 3) % 5 == 0 ? kKey1000 : static_cast<uint16_t>(y * 37 + x + 2000));
+    const struct { int x, y, height, key; } cases[] = {
+        {5, 4, 23, 1000},          // one to one, keyed
+        {5, 4, 23, kNoColorKey},   // one to one, plain
+        {-9, -3, 40, 1000},        // cut on the left and the top, stretched down
+        {30, 10, 11, 1000},        // cut on the right and the bottom, squeezed
+        {0, 0, 23, 70000},         // a key no pixel can hold
+    };
+    for (const auto& c : cases) {
+        CSurface target(50, 30);
+        target.Fill(kBlue);
+        StretchBlit(source, target, c.x, c.y, 37, c.height, c.key);
+        for (int ty = 0; ty < 30; ++ty) {
+            for (int tx = 0; tx < 50; ++tx) {
+                uint16_t want = kBlue;
+                if (tx >= c.x && tx < c.x + 37 && ty >= c.y && ty < c.y + c.height) {
+                    const uint16_t p = source.GetPixel(tx - c.x, (2 * (ty - c.y) + 1) * 23 / (2 * c.height));
+                    if (static_cast<int>(p) != c.key) want = p;
+                }
+                ASSERT_EQ(target.GetPixel(tx, ty), want) << c.x << "," << c.y << " at " << tx << "," << ty;
+            }
+        }
+    }
+}
+
 TEST(CopyRect, CopiesOneToOneClippedOnBothSurfacesWithAnOptionalKey) {
     CSurface source(16, 16);
     for (int y = 0; y < 16; ++y)

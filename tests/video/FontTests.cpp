@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/video/Gdi.h"
 
@@ -130,3 +131,52 @@ TEST_F(FontTest, BadOrMissingFontFilesAreRefusedAndNoFontsMeansNoFont) {
 }
 
 }  // namespace
+
+TEST_F(FontTest, TextPartlyOffTheSurfaceDrawsJustItsVisiblePart) {
+    // The same words drawn into a large surface and, shifted, into a small
+    // one that cuts them on every side: the pixels both hold must agree and
+    // nothing may be written outside the small one.
+    auto font = Make(24, 700, false, 0, "Arial");
+    const char* text = "Yankees 12";
+    const COLORREF color = ColorRef(250, 200, 30);
+    const uint16_t ground = CSurface::Rgb(0, 40, 90);
+    CSurface large(200, 80);
+    large.Fill(ground);
+    font->DrawText(large, 60, 50, text, 10, color);
+    const struct { int dx, dy, width, height; } cases[] = {
+        {-70, -40, 60, 20},   // cut on the left and the top
+        {-100, -30, 40, 30},  // cut on the right and the bottom
+        {-60, -10, 200, 100}, // not cut
+        {-300, 0, 20, 20},    // nothing of it shows
+    };
+    for (const auto& c : cases) {
+        CSurface small(c.width, c.height);
+        small.Fill(ground);
+        font->DrawText(small, 60 + c.dx, 50 + c.dy, text, 10, color);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                ASSERT_EQ(small.GetPixel(x, y),
+                          large.InBounds(x - c.dx, y - c.dy) ? large.GetPixel(x - c.dx, y - c.dy) : ground)
+                    << c.dx << "," << c.dy << " at " << x << "," << y;
+    }
+}
+
+TEST_F(FontTest, TextLooksTheSameWhateverColoursWereDrawnBetween) {
+    // Blends are worked out once per colour and a few colours are kept: a
+    // colour drawn again after many others must blend as it did at first.
+    auto font = Make(20, 400, false, 0, "Times New Roman");
+    auto draw = [&](COLORREF color) {
+        CSurface s(120, 30);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 120; ++x) s.SetPixel(x, y, static_cast<uint16_t>(x * 531 + y * 97));
+        font->DrawText(s, 4, 22, "Sox 3-2", 7, color);
+        return std::vector<uint16_t>(s.Pixels(), s.Pixels() + 120 * 30);
+    };
+    const COLORREF first = ColorRef(250, 200, 30);
+    const std::vector<uint16_t> before = draw(first);
+    for (int k = 0; k < 12; ++k) {
+        const std::vector<uint16_t> other = draw(ColorRef(20 * k, 255 - 20 * k, 7 * k));
+        EXPECT_NE(other, before) << "colour " << k << " draws differently";
+    }
+    EXPECT_EQ(draw(first), before);
+}
