@@ -225,16 +225,16 @@ void CPlayer::PrepareMatchupRatings(bool opponentLeft, bool useOverall, const CP
 }
 
 void CPlayer::ComputeRatingGrades() {
-    PrepareMatchupRatings(true, false, nullptr);
-    BattingGrades(m_batting, m_battingGrades[kBattingGradesVsLeft]);
+    // One preparation completes every rating block, and preparing again
+    // would change none of them: the line against left-handers is that
+    // block as it stands, and the player is left prepared against
+    // right-handers as before.
     PrepareMatchupRatings(false, false, nullptr);
+    BattingGrades(m_battingRatings[kVsLeft], m_battingGrades[kBattingGradesVsLeft]);
     BattingGrades(m_batting, m_battingGrades[kBattingGradesVsRight]);
     BattingGrades(m_battingRatings[kOverall], m_battingGrades[kBattingGradesOverall]);
 
-    // The pitching grades read the rating blocks themselves, which the
-    // preparations above have completed: preparing either side again would
-    // change none of them, and the player is left prepared against
-    // right-handers all the same.
+    // The pitching grades read the rating blocks themselves.
     PitchingGrades(m_pitchingRatings[kVsLeft], m_pitchingGrades + kPitchingGradesVsLeft);
     PitchingGrades(m_pitchingRatings[kVsRight], m_pitchingGrades + kPitchingGradesVsRight);
     PitchingGrades(m_pitchingRatings[kOverall], m_pitchingGrades + kPitchingGradesOverall);

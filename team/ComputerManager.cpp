@@ -214,7 +214,11 @@ int FirstOpenDefenseSlot(bool withDh) {
     return 0;
 }
 
-void TrySwapDefenders(int a, int b) {
+namespace {
+
+// The body of TrySwapDefenders, built into the builder's passes over every
+// pair of slots: they make dozens of these checks for every depth chart.
+[[gnu::always_inline]] inline void SwapDefendersIfBetter(int a, int b) {
     CPlayer* pa = g_defenseSlots[a];
     CPlayer* pb = g_defenseSlots[b];
     if (!pa || !pb || a == b) return;
@@ -227,6 +231,10 @@ void TrySwapDefenders(int a, int b) {
                         pb->m_position != b;
     if (homecoming || better) std::swap(g_defenseSlots[a], g_defenseSlots[b]);
 }
+
+}  // namespace
+
+void TrySwapDefenders(int a, int b) { SwapDefendersIfBetter(a, b); }
 
 namespace {
 
@@ -336,7 +344,7 @@ bool FillDefenseSlotsFrom(const ListView& list, bool withDh) {
     GiveUnratedSlotsRatedFielders(list, withDh);
     if (withDh) SwapWithDesignatedHitter();
     for (int a = 2; a <= 9; ++a)
-        for (int b = 2; b <= 9; ++b) TrySwapDefenders(a, b);
+        for (int b = 2; b <= 9; ++b) SwapDefendersIfBetter(a, b);
     TrySwapDefenders(7, 9);
     TrySwapDefenders(9, 7);
     TrySwapDefenders(9, 8);

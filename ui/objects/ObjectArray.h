@@ -20,20 +20,21 @@ protected:
     template <class Less>
     void ShellSort(Less less) {
         const int n = GetSize();
+        if (n < 2) return;
+        // The elements sit in one block; walking it directly spares the
+        // checked accessor at every step. Each element is carried down its
+        // chain of gaps and set once where it stops, which leaves every
+        // element where the exchange of neighbours would have left it.
+        CObject** items = &ElementAt(0);
         int h = 1;
         while (h <= n) h = 3 * h + 1;
-        for (;;) {
-            if (h <= 2) return;
+        while (h > 2) {
             h /= 3;
             for (int i = h; i < n; ++i) {
-                for (int j = i - h; j >= 0; j -= h) {
-                    CObject*& later = ElementAt(j + h);
-                    CObject*& earlier = ElementAt(j);
-                    if (less(later, earlier) >= 0) break;
-                    CObject* swap = later;
-                    later = earlier;
-                    earlier = swap;
-                }
+                CObject* moving = items[i];
+                int j = i - h;
+                for (; j >= 0 && less(moving, items[j]) < 0; j -= h) items[j + h] = items[j];
+                items[j + h] = moving;
             }
         }
     }
