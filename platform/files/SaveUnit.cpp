@@ -37,6 +37,10 @@ const long long kWholeFileLimit = 1 << 20;
 // them: one write instead of two.
 const long long kJoinGap = 512;
 
+// The same for the journal's share of a large file: about the size of a
+// change's heading in the journal.
+const long long kFreshJoin = 32;
+
 
 // Writes not yet made in place, by 4 KB stretch of the file, in file order
 // within each stretch, none overlapping another. A day's save makes thousands
@@ -58,12 +62,17 @@ public:
         m_entries = 0;
     }
 
-    // A write across stretches is kept as one piece in each.
-    void Add(long long offset, const unsigned char* bytes, long long size) {
+    // A write across stretches is kept as one piece in each. Appends to
+    // fresh the stretches (offset, size) of it that change what is kept:
+    // bytes not kept yet, and kept bytes that now differ. A day's save
+    // writes whole blocks of a record again where a few of their bytes
+    // changed, and the journal needs only those.
+    void Add(long long offset, const unsigned char* bytes, long long size,
+             std::vector<std::pair<long long, long long>>& fresh) {
         while (size > 0) {
             const long long stretch = offset >> kShift;
             const long long piece = std::min(size, ((stretch + 1) << kShift) - offset);
-            AddInStretch(Stretch(stretch), offset, bytes, piece);
+            AddInStretch(Stretch(stretch), offset, bytes, piece, fresh);
             offset += piece;
             bytes += piece;
             size -= piece;
@@ -117,17 +126,49 @@ private:
         return found == m_far.end() ? nullptr : &found->second;
     }
 
-    void AddInStretch(std::vector<Entry>& entries, long long offset, const unsigned char* bytes, long long size) {
+    // Appends (from, to - from) to fresh, joined to the last one it touches.
+    static void NoteFresh(std::vector<std::pair<long long, long long>>& fresh, long long from, long long to) {
+        if (from >= to) return;
+        if (!fresh.empty() && fresh.back().first + fresh.back().second == from)
+            fresh.back().second += to - from;
+        else
+            fresh.emplace_back(from, to - from);
+    }
+
+    // The stretch [first, end) of [0, n) outside which a and b agree; first
+    // == end when they agree everywhere.
+    static std::pair<long long, long long> Differing(const unsigned char* a, const unsigned char* b, long long n) {
+        long long first = 0;
+        while (first + 8 <= n && std::memcmp(a + first, b + first, 8) == 0) first += 8;
+        while (first < n && a[first] == b[first]) ++first;
+        if (first == n) return {n, n};
+        long long end = n;
+        while (end - 8 >= first && std::memcmp(a + end - 8, b + end - 8, 8) == 0) end -= 8;
+        while (end > first && a[end - 1] == b[end - 1]) --end;
+        return {first, end};
+    }
+
+    void AddInStretch(std::vector<Entry>& entries, long long offset, const unsigned char* bytes, long long size,
+                      std::vector<std::pair<long long, long long>>& fresh) {
         // The first write that ends at or after offset: the new bytes join it
         // and every later one they overlap or touch. The newest bytes win.
         size_t first = 0;
         while (first < entries.size() && entries[first].End() < offset) ++first;
         size_t last = first;
         long long start = offset, end = offset + size;
+        long long covered = offset;  // what is fresh before it is noted
         for (; last < entries.size() && entries[last].start <= offset + size; ++last) {
-            start = std::min(start, entries[last].start);
-            end = std::max(end, entries[last].End());
+            const Entry& e = entries[last];
+            start = std::min(start, e.start);
+            end = std::max(end, e.End());
+            const long long from = std::max(offset, e.start), to = std::min(offset + size, e.End());
+            if (from >= to) continue;
+            NoteFresh(fresh, covered, from);
+            const auto [a, b] = Differing(bytes + (from - offset), e.bytes.data() + (from - e.start), to - from);
+            NoteFresh(fresh, from + a, from + b);
+            covered = to;
         }
+        NoteFresh(fresh, covered, offset + size);
         if (last == first) {
             Entry e{offset, std::vector<unsigned char>(bytes, bytes + size)};
             entries.insert(entries.begin() + static_cast<long>(first), std::move(e));
@@ -310,7 +351,9 @@ void CollectFresh(UnitFile& file, std::vector<Change>& changes) {
         if (k + kAhead < file.fresh.size()) file.written.Prefetch(file.fresh[k + kAhead].first);
         const long long start = file.fresh[k].first;
         long long end = start + file.fresh[k].second;
-        for (++k; k < file.fresh.size() && file.fresh[k].first <= end; ++k)
+        // A kept stretch a few bytes on goes with it: each change in the
+        // journal costs its heading, and the bytes between are kept as well.
+        for (++k; k < file.fresh.size() && file.fresh[k].first <= end + kFreshJoin; ++k)
             end = std::max(end, file.fresh[k].first + file.fresh[k].second);
         // Every fresh byte is held by a write not yet in place.
         file.written.ForEachIn(start, end, [&](long long at, const std::vector<unsigned char>& bytes) {
@@ -559,8 +602,7 @@ bool WriteFileBytes(const char* path, long long offset, const unsigned char* byt
         if (static_cast<long long>(file->image.size()) < file->length) file->image.resize(static_cast<size_t>(file->length), 0);
         std::memcpy(file->image.data() + offset, bytes, static_cast<size_t>(size));
     } else {
-        file->written.Add(offset, bytes, size);
-        file->fresh.emplace_back(offset, size);
+        file->written.Add(offset, bytes, size, file->fresh);
     }
     return true;
 }
