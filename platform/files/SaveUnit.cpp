@@ -92,10 +92,20 @@ public:
     }
 
     // Asks the memory for the writes kept around offset, which the caller
-    // will look at soon: they lie wherever each was made.
-    void Prefetch(long long offset) const {
-        const std::vector<Entry>* entries = Find(offset >> kShift);
-        if (entries && !entries->empty()) __builtin_prefetch(entries->data());
+    // will look at soon: they lie wherever each was made. With bytes, for
+    // their bytes as well, which needs the list of them at hand: ask without
+    // first, a while before.
+    void Prefetch(long long offset, bool bytes = false) const { Prefetch(offset, 1, bytes); }
+
+    // The same for every stretch that [offset, offset + size) reaches.
+    void Prefetch(long long offset, long long size, bool bytes) const {
+        for (long long stretch = offset >> kShift; stretch <= (offset + size - 1) >> kShift; ++stretch) {
+            const std::vector<Entry>* entries = Find(stretch);
+            if (!entries || entries->empty()) continue;
+            __builtin_prefetch(entries->data());
+            if (bytes)
+                for (const Entry& e : *entries) __builtin_prefetch(e.bytes.data());
+        }
     }
 
     // f(start, bytes) for every kept write, in no particular order.
@@ -333,18 +343,36 @@ struct Change {
 
 // The first byte from i on where the unit's image differs from the disk, or
 // the end of what both hold.
+// Where the changes lie close together (a team's record, the record book)
+// this is asked for every few bytes: a difference at i is answered at once,
+// and the last stretch is compared a word at a time.
 long long NextDifference(const UnitFile& file, long long i) {
     const long long common = std::min(file.length, file.diskLength);
+    const unsigned char* image = file.image.data();
+    const unsigned char* original = file.original.data();
+    if (i < common && image[i] != original[i]) return i;
     const long long kChunk = 256;
-    while (i + kChunk <= common && std::memcmp(file.image.data() + i, file.original.data() + i, kChunk) == 0) i += kChunk;
-    while (i < common && file.image[i] == file.original[i]) ++i;
+    while (i + kChunk <= common && std::memcmp(image + i, original + i, kChunk) == 0) i += kChunk;
+    for (; i + 8 <= common; i += 8) {
+        uint64_t a, b;
+        std::memcpy(&a, image + i, 8);
+        std::memcpy(&b, original + i, 8);
+        if (a == b) continue;
+        // The first differing byte in memory order.
+        const uint64_t differ = a ^ b;
+        if constexpr (std::endian::native == std::endian::little) return i + std::countr_zero(differ) / 8;
+        else return i + std::countl_zero(differ) / 8;
+    }
+    while (i < common && image[i] == original[i]) ++i;
     return i;
 }
 
 // The journal's share of one file's fresh stretches, merged, with the bytes
 // the unit holds for them now.
 void CollectFresh(UnitFile& file, std::vector<Change>& changes) {
-    std::sort(file.fresh.begin(), file.fresh.end());
+    // A day's save writes the players in the order of their records: the
+    // stretches most often come in order already.
+    if (!std::is_sorted(file.fresh.begin(), file.fresh.end())) std::sort(file.fresh.begin(), file.fresh.end());
     const size_t kAhead = 8;
     size_t k = 0;
     while (k < file.fresh.size()) {
@@ -631,6 +659,18 @@ bool EndSaveUnit(bool waitForDisk) {
         it = it->second->written.empty() ? g_unit.files.erase(it) : std::next(it);
     ForgetPaths();
     return true;
+}
+
+void PrefetchKeptWrites(const char* path, long long offset, long long size, bool bytes) {
+    if (g_unit.depth <= 0 || offset < 0 || size <= 0) return;
+    // Only a file the unit holds already: asking never opens one.
+    UnitFile* file = g_unit.lastFile && g_unit.lastPath == path ? g_unit.lastFile : nullptr;
+    if (!file) {
+        auto known = g_unit.byPath.find(std::string_view(path));
+        if (known == g_unit.byPath.end()) return;
+        file = known->second;
+    }
+    if (!file->whole) file->written.Prefetch(offset, size, bytes);
 }
 
 bool SaveUnitOpen() { return g_unit.depth > 0; }
