@@ -205,7 +205,8 @@ void CGame::PinchHit(int side) {
     if (spot == m_pitcherSpot[side]) m_pitcherBattedFor[side] = 1;
     if (id) {
         PutPlayerInLineup(spot, id, POS_PH, team, side);
-        ClearPlayByPlayPane();
+        // A simulated game has no pane: the screen shows the simulation.
+        if (!m_simulating) ClearPlayByPlayPane();
         EmitPlayEvent(520000 + spot);
         m_pbpLineCount = 1;
         CPlayer* hitter = team->FindPlayer(id);
@@ -246,7 +247,7 @@ void CGame::PinchRun(int side) {
     for (int i = 0; i < list.GetSize(); ++i) {
         if (list[i]->m_speed <= runner->m_speed) continue;
         PutPlayerInLineup(spot, list[i]->m_id, POS_PR, team, side);
-        ClearPlayByPlayPane();
+        if (!m_simulating) ClearPlayByPlayPane();
         EmitPlayEvent(onSecond ? 530000 : 530001);
         m_pbpLineCount = 1;
         return;

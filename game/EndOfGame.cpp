@@ -1,6 +1,7 @@
 // The end of a game: everything that follows the last out, in one fixed
 // order, run by the game's destructor whoever deletes the game.
 
+#include <cstring>
 #include <unordered_set>
 
 #include "data/Globals.h"
@@ -22,10 +23,39 @@ std::vector<std::unique_ptr<CPlayer>>& SpareSnapshots() {
 
 }  // namespace
 
+// A counted game changes nothing of a player's reference season, career
+// history rows or game logs until it is over: the reference season and the
+// history belong to the rollover and the league setup, and only the finished
+// game's results write log rows; once over, a counted game is never undone.
+// Its snapshots leave those 8 KB of each player out, two thirds of him. An
+// uncounted game (an exhibition, the all-star game) is undone even when it
+// ended, its log rows with it, so it keeps whole copies.
+static void CopyPlayerPart(CPlayer& to, const CPlayer& from, bool whole) {
+    if (whole) {
+        to = from;
+        return;
+    }
+    // Every member is plain data, so the bytes of a span are the members.
+    const char* const base = reinterpret_cast<const char*>(&from);
+    auto span = [&](const void* first, const void* end) {
+        const char* const begin = static_cast<const char*>(first);
+        std::memcpy(reinterpret_cast<char*>(&to) + (begin - base), begin, static_cast<const char*>(end) - begin);
+    };
+    span(&from.m_pitcherOfRecord, &from.m_referenceBatting);
+    span(&from.m_battingVsLeft, &from.m_referenceBattingVsLeft);
+    span(&from.m_seasonPitching, &from.m_referencePitching);
+    span(&from.m_pitchingVsLeft, &from.m_referencePitchingVsLeft);
+    span(&from.m_seasonFielding, &from.m_referenceFielding);
+    span(&from.m_lastName, &from.m_battingHistory);
+    span(&from.m_reserved11534, base + sizeof(CPlayer));
+}
+
 void CGame::TakePlayerSnapshot(CTeam* team) {
     std::unordered_set<CPlayer*> taken;
     for (const auto& entry : m_playerSnapshot) taken.insert(entry.first);
     const int players = g_allPlayers.GetSize();
+    m_wholeSnapshots = m_notCounted != 0;
+    const bool whole = m_wholeSnapshots;
     auto take = [&](const uint16_t* ids, int count) {
         for (int i = 0; i < count; ++i) {
             if (ids[i] == 0 || ids[i] > players) continue;
@@ -35,7 +65,7 @@ void CGame::TakePlayerSnapshot(CTeam* team) {
             if (spare.empty()) {
                 m_playerSnapshot.emplace_back(player, std::make_unique<CPlayer>(*player));
             } else {
-                *spare.back() = *player;
+                CopyPlayerPart(*spare.back(), *player, whole);
                 m_playerSnapshot.emplace_back(player, std::move(spare.back()));
                 spare.pop_back();
             }
@@ -47,7 +77,7 @@ void CGame::TakePlayerSnapshot(CTeam* team) {
 }
 
 void CGame::RestorePlayerSnapshot() {
-    for (auto& entry : m_playerSnapshot) *entry.first = *entry.second;
+    for (auto& entry : m_playerSnapshot) CopyPlayerPart(*entry.first, *entry.second, m_wholeSnapshots);
 }
 
 CGame::~CGame() {

@@ -432,7 +432,8 @@ void ResetRosterGameStatus(CTeam* team) {
 
 void CGame::WriteLogLine(const CString& text) {
     if (!m_logFile.IsOpen()) return;
-    m_logFile.WriteString(text + "\n");
+    m_logFile.WriteString(text);
+    m_logFile.WriteString("\n");
 }
 
 int CGame::ComputeDuration() {

@@ -123,8 +123,8 @@ void CGame::PlayGame() {
             if (settled) m_playHandled = 1;
             if (m_offenseOption == OPT_SWING_AWAY) {
                 if (CheckWildPitchPassedBallBalk(0)) m_playHandled = 1;
-                if (!m_playHandled && CheckWildPitchPassedBallBalk(1)) m_playHandled = 1;
-                if (!m_playHandled && CheckWildPitchPassedBallBalk(2)) m_playHandled = 1;
+                if (!m_playHandled && CheckWildPitchPassedBallBalk(1, true)) m_playHandled = 1;
+                if (!m_playHandled && CheckWildPitchPassedBallBalk(2, true)) m_playHandled = 1;
             }
         }
 

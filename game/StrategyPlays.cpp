@@ -391,11 +391,13 @@ bool CGame::PlayBunt(int kind) {
     return true;
 }
 
-bool CGame::CheckWildPitchPassedBallBalk(int kind) {
+bool CGame::CheckWildPitchPassedBallBalk(int kind, bool pitcherPrepared) {
     if (BasesEmpty()) return false;
     CPlayer* pitcher = m_pitcher;
     if (!pitcher) return false;
-    pitcher->PrepareMatchupRatings(true, false, m_park);
+    // Preparing the same pitcher against the same side again would give the
+    // same ratings: nothing between two checks of a pitch changes them.
+    if (!pitcherPrepared) pitcher->PrepareMatchupRatings(true, false, m_park);
     bool happened = false;
     auto everyRunnerMovesUp = [&]() {
         ScoreRunnerFromThird();

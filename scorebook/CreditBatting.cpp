@@ -157,9 +157,16 @@ void CGame::CreditBattingStats(int pa, int ab, int h, int singles, int doubles, 
             const RecordBookUse use{m_recordBook, &m_recordBroken, &m_recordAnnounced};
             const int counts[] = {ab, h, doubles, triples, homeRuns, bb, k, rbi};
             CTeam* team = BattingTeam();
+            // The rookie rule sums his career rows: asked once, and only for
+            // a count that can set a record.
+            int rookie = -1;
             for (const BattingCheckRow& row : BATTING_CHECKS) {
+                if (counts[row.stat] <= 0) continue;
                 bool gates = true;
-                if (row.gate == GATE_ROOKIE) gates = IsRookieBatter(batter);
+                if (row.gate == GATE_ROOKIE) {
+                    if (rookie < 0) rookie = IsRookieBatter(batter) ? 1 : 0;
+                    gates = rookie == 1;
+                }
                 if (row.gate == GATE_NINE_INNINGS) gates = m_inning <= 9;
                 if (row.gate == GATE_EXTRA_INNINGS) gates = m_inning >= 10;
                 int v = row.fromGame ? GameValue(batter, row.stat) : SeasonValue(batter, row.stat);

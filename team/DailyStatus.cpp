@@ -48,8 +48,10 @@ void CountDownInjury(CPlayer* player) {
         }
     }
     if (player->m_dlDays >= 1) --player->m_dlDays;
+    // The ratings first: they sit together, the fielding lines of the nine
+    // positions each apart, and most positions are rated already.
     for (int position = 1; position <= 9; ++position) {
-        if (player->m_seasonFielding[position].m_gamesStarted > 25 && player->m_positionRatings[position] == 0) {
+        if (player->m_positionRatings[position] == 0 && player->m_seasonFielding[position].m_gamesStarted > 25) {
             // A damaged primary rating of 0 derives -1: he learns nothing then.
             const int learned = player->GetPositionRating(position);
             player->m_positionRatings[position] = static_cast<uint8_t>(learned > 0 ? learned : 0);

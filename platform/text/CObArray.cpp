@@ -1,10 +1,5 @@
 #include "platform/text/CObArray.h"
 
-CObject* CObArray::GetAt(int index) const {
-    if (index < 0 || index >= GetSize()) return nullptr;
-    return m_items[index];
-}
-
 void CObArray::SetAt(int index, CObject* item) {
     if (index >= 0 && index < GetSize()) m_items[index] = item;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/text/CObject.h"
@@ -11,7 +12,10 @@ public:
     int GetSize() const { return static_cast<int>(m_items.size()); }
     int GetUpperBound() const { return GetSize() - 1; }
     bool IsEmpty() const { return m_items.empty(); }
-    CObject* GetAt(int index) const;
+    // Null outside the array. Inline: games look players up all the time.
+    CObject* GetAt(int index) const {
+        return static_cast<unsigned>(index) < m_items.size() ? m_items[static_cast<std::size_t>(index)] : nullptr;
+    }
     void SetAt(int index, CObject* item);
     CObject*& ElementAt(int index) { return m_items.at(index); }
     CObject* operator[](int index) const { return GetAt(index); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <string_view>
 
 // Byte string of Windows-1252 text. Lengths and positions count bytes.
@@ -66,6 +67,11 @@ public:
     friend CString operator+(const char* a, const CString& b) { return CString((a ? a : "") + b.m_text); }
     friend CString operator+(const CString& a, char b) { return CString(a.m_text + b); }
     friend CString operator+(char a, const CString& b) { return CString(std::string(1, a) + b.m_text); }
+    // A chain of joins grows its first temporary instead of copying it at
+    // every step: reports and logs join many short pieces.
+    friend CString operator+(CString&& a, const CString& b) { a.m_text += b.m_text; return std::move(a); }
+    friend CString operator+(CString&& a, const char* b) { if (b) a.m_text += b; return std::move(a); }
+    friend CString operator+(CString&& a, char b) { a.m_text += b; return std::move(a); }
 
     friend bool operator==(const CString& a, const CString& b) { return a.m_text == b.m_text; }
     friend bool operator==(const CString& a, const char* b) { return a.Compare(b) == 0; }

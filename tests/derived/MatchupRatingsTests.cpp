@@ -4,9 +4,12 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "data/Park.h"
 #include "data/Player.h"
+#include "data/RecordCodec.h"
 
 namespace {
 
@@ -417,4 +420,51 @@ TEST(ValueRatings, DivisionsByZeroTakeTheirSmallestCount) {
     EXPECT_EQ(o.m_innings, 0);
     EXPECT_TRUE(std::isfinite(o.m_era));
     EXPECT_NEAR(o.m_era, 561 * 1.255 * 0.89 * 561 / 550 * 9 - 0.56, 1e-9);
+}
+
+// The game prepares a pitcher once for the checks of a pitch that all want
+// him against left-handers: preparing again must change nothing, whatever
+// state the blocks were in, the player or the park.
+TEST(MatchupRatings, PreparingAgainChangesNothing) {
+    CPark park;
+    const int16_t factors[8] = {50, 50, 0, 200, 100, 200, 150, 0};
+    for (int i = 0; i < 8; ++i) park.m_factors[i] = factors[i];
+    struct Case {
+        const char* name;
+        std::unique_ptr<CPlayer> (*make)();
+    };
+    const Case cases[] = {
+        {"batter", [] { return Batter(); }},
+        {"right-handed starter", [] { return Pitcher('R', 1); }},
+        {"left-handed closer", [] { return Pitcher('L', 3); }},
+        {"batter with odd averages", [] {
+             auto p = Batter();
+             p->m_battingRatings[LEFT].m_average = 0.2337;
+             p->m_battingRatings[RIGHT].m_average = 0.7;  // overall capped
+             p->m_pitchingRatings[RIGHT].m_averageAgainst = 0.2719;
+             return p;
+         }},
+    };
+    auto lines = [](const CPlayer& p) {
+        std::vector<unsigned char> bytes = EncodeRecord(p, CPlayer::RECORD_SIZE);
+        std::vector<unsigned char> batting = EncodeRecord(p.m_batting, CBattingLine::SIZE);
+        std::vector<unsigned char> pitching = EncodeRecord(p.m_pitching, CPitchingLine::SIZE);
+        bytes.insert(bytes.end(), batting.begin(), batting.end());
+        bytes.insert(bytes.end(), pitching.begin(), pitching.end());
+        return bytes;
+    };
+    for (const Case& c : cases) {
+        for (const CPark* where : {static_cast<const CPark*>(nullptr), static_cast<const CPark*>(&park)}) {
+            for (int form = 0; form < 3; ++form) {
+                SCOPED_TRACE(std::string(c.name) + (where ? " in the park" : "") + ", form " + std::to_string(form));
+                const bool left = form == 1;
+                const bool overall = form == 2;
+                auto player = c.make();
+                player->PrepareMatchupRatings(left, overall, where);
+                const std::vector<unsigned char> once = lines(*player);
+                player->PrepareMatchupRatings(left, overall, where);
+                EXPECT_EQ(lines(*player), once);
+            }
+        }
+    }
 }

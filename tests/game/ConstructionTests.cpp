@@ -177,6 +177,42 @@ TEST_F(GameConstruction, TheThreeThousandthHitIsOfferedOnlyAtExactly2999) {
     ClearGameNotes();
 }
 
+// A simulated game is played behind the SIMULATE screen: its pinch hitters
+// and runners must not paint the watched game's play-by-play pane over it.
+TEST_F(GameConstruction, ASimulatedGamesSubstitutionsLeaveTheScreenAlone) {
+    CGame game(2, 1, true, false, 1);
+    ASSERT_TRUE(game.m_readyToPlay);
+    CSurface* screen = CurrentTargetSurface();
+    g_colorIndex = 1;
+    FillRectangle(0, 0, 800, 600);
+    const uint16_t before = screen->GetPixel(400, 500);
+    const int side = game.m_battingSide;
+    CTeam* team = game.m_teams[side];
+    // A spot that the bench can fill, whatever earlier games left of it.
+    game.m_currentTeam = team;
+    int spot = -1;
+    for (int s = 0; s < 9 && spot < 0; ++s)
+        if (game.IsBenchPlayerAvailable(team->m_battingOrder[s].m_position)) spot = s;
+    ASSERT_GE(spot, 0);
+    game.m_battingSpot[side] = spot;
+    game.PinchHit(side);
+    EXPECT_EQ(team->m_battingOrder[spot].m_position, POS_PH);  // the substitution itself happened
+
+    const int runnerSpot = (spot + 1) % 9;
+    CPlayer* runner = team->FindPlayer(team->m_battingOrder[runnerSpot].m_playerId);
+    ASSERT_NE(runner, nullptr);
+    runner->m_speed = 0;
+    game.m_runnerOnFirst = runner;
+    game.PinchRun(side);
+    EXPECT_EQ(team->m_battingOrder[runnerSpot].m_position, POS_PR);
+
+    int changed = 0;
+    for (int y = 390; y < 590; y += 3)
+        for (int x = 255; x < 615; x += 3) changed += screen->GetPixel(x, y) != before;
+    EXPECT_EQ(changed, 0);
+    ClearGameNotes();
+}
+
 TEST_F(GameConstruction, PaneLinesAreDrawnInTheirRowsAndScrollFromTheEleventh) {
     for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
     for (int i = 0; i < 6; ++i) backend.Key(VK_ESCAPE);  // the screens of a watched game's construction

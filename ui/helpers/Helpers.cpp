@@ -10,11 +10,6 @@
 #include "platform/files/File.h"
 #include "platform/files/Folder.h"
 
-int RandomInt(int n) {
-    int r = CrtRand();
-    return RoundHalfUp(r / static_cast<double>(CRT_RAND_MAX) * (n - 1)) + 1;
-}
-
 bool CoinFlip() { return RandomInt(2) == 1; }
 
 int SaturatingInt(double x) {
@@ -31,14 +26,7 @@ void AddMoney(int32_t& total, int amount) {
     total = static_cast<int32_t>(sum > INT32_MAX ? INT32_MAX : (sum < INT32_MIN ? INT32_MIN : sum));
 }
 
-int RoundHalfUp(double x) {
-    // Within the int range the whole part is the truncating conversion and
-    // the fraction what is left, both exact: no call into the maths library
-    // for the many draws a game makes.
-    if (x > -2147483648.0 && x < 2147483647.0) {
-        const int truncated = static_cast<int>(x);
-        return x - truncated >= 0.5 ? truncated + 1 : truncated;
-    }
+int RoundHalfUpWide(double x) {
     double whole = 0.0;
     double fraction = std::modf(x, &whole);
     const int truncated = SaturatingInt(whole);

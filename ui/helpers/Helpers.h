@@ -3,12 +3,29 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/crt/Random.h"
 #include "platform/text/CString.h"
 
 // Numbers
-int RandomInt(int n);
+// x rounded to the nearest whole number, halves up. Beyond the int range the
+// result is held to its ends. Inline: a game rounds and draws thousands of
+// times.
+int RoundHalfUpWide(double x);
+inline int RoundHalfUp(double x) {
+    // Within the int range the whole part is the truncating conversion and
+    // the fraction what is left, both exact: no call into the maths library.
+    if (x > -2147483648.0 && x < 2147483647.0) {
+        const int truncated = static_cast<int>(x);
+        return x - truncated >= 0.5 ? truncated + 1 : truncated;
+    }
+    return RoundHalfUpWide(x);
+}
+// 1..n, from one draw of the run-time generator.
+inline int RandomInt(int n) {
+    const int r = CrtRand();
+    return RoundHalfUp(r / static_cast<double>(CRT_RAND_MAX) * (n - 1)) + 1;
+}
 bool CoinFlip();
-int RoundHalfUp(double x);
 // x truncated toward zero, held to the int range (NaN gives 0).
 int SaturatingInt(double x);
 // total + amount, held to the int range: a damaged price or salary cannot
