@@ -188,14 +188,7 @@ void CPlayer::Save(int n) { WritePlayerRecord(kPlayerRecordFile, n, *this); }
 
 void SaveAllPlayers() {
     const CString path = LeagueFilePath(kPlayerRecordFile);
-    const int count = g_allPlayers.GetSize();
-    for (int i = 0; i < count; ++i) {
-        // What the unit keeps of the next records' places is asked for while
-        // this one is hashed: it lies all over the memory.
-        if (i + 2 < count) PrefetchKeptWrites(path, static_cast<long long>(i + 3) * CPlayer::RECORD_SIZE, CPlayer::RECORD_SIZE, false);
-        if (i + 1 < count) PrefetchKeptWrites(path, static_cast<long long>(i + 2) * CPlayer::RECORD_SIZE, CPlayer::RECORD_SIZE, true);
-        WritePlayerRecord(kPlayerRecordFile, path, i + 1, *g_allPlayers[i]);
-    }
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) WritePlayerRecord(kPlayerRecordFile, path, i + 1, *g_allPlayers[i]);
 }
 
 void CPlayer::Load(int n) { ReadPlayerRecord(kPlayerRecordFile, n, *this); }

@@ -37,10 +37,6 @@ const long long kWholeFileLimit = 1 << 20;
 // them: one write instead of two.
 const long long kJoinGap = 512;
 
-// The same for the journal's share of a large file: about the size of a
-// change's heading in the journal.
-const long long kFreshJoin = 32;
-
 
 // Writes not yet made in place, by 4 KB stretch of the file, in file order
 // within each stretch, none overlapping another. A day's save makes thousands
@@ -62,17 +58,12 @@ public:
         m_entries = 0;
     }
 
-    // A write across stretches is kept as one piece in each. Appends to
-    // fresh the stretches (offset, size) of it that change what is kept:
-    // bytes not kept yet, and kept bytes that now differ. A day's save
-    // writes whole blocks of a record again where a few of their bytes
-    // changed, and the journal needs only those.
-    void Add(long long offset, const unsigned char* bytes, long long size,
-             std::vector<std::pair<long long, long long>>& fresh) {
+    // A write across stretches is kept as one piece in each.
+    void Add(long long offset, const unsigned char* bytes, long long size) {
         while (size > 0) {
             const long long stretch = offset >> kShift;
             const long long piece = std::min(size, ((stretch + 1) << kShift) - offset);
-            AddInStretch(Stretch(stretch), offset, bytes, piece, fresh);
+            AddInStretch(Stretch(stretch), offset, bytes, piece);
             offset += piece;
             bytes += piece;
             size -= piece;
@@ -92,20 +83,10 @@ public:
     }
 
     // Asks the memory for the writes kept around offset, which the caller
-    // will look at soon: they lie wherever each was made. With bytes, for
-    // their bytes as well, which needs the list of them at hand: ask without
-    // first, a while before.
-    void Prefetch(long long offset, bool bytes = false) const { Prefetch(offset, 1, bytes); }
-
-    // The same for every stretch that [offset, offset + size) reaches.
-    void Prefetch(long long offset, long long size, bool bytes) const {
-        for (long long stretch = offset >> kShift; stretch <= (offset + size - 1) >> kShift; ++stretch) {
-            const std::vector<Entry>* entries = Find(stretch);
-            if (!entries || entries->empty()) continue;
-            __builtin_prefetch(entries->data());
-            if (bytes)
-                for (const Entry& e : *entries) __builtin_prefetch(e.bytes.data());
-        }
+    // will look at soon: they lie wherever each was made.
+    void Prefetch(long long offset) const {
+        const std::vector<Entry>* entries = Find(offset >> kShift);
+        if (entries && !entries->empty()) __builtin_prefetch(entries->data());
     }
 
     // f(start, bytes) for every kept write, in no particular order.
@@ -136,49 +117,17 @@ private:
         return found == m_far.end() ? nullptr : &found->second;
     }
 
-    // Appends (from, to - from) to fresh, joined to the last one it touches.
-    static void NoteFresh(std::vector<std::pair<long long, long long>>& fresh, long long from, long long to) {
-        if (from >= to) return;
-        if (!fresh.empty() && fresh.back().first + fresh.back().second == from)
-            fresh.back().second += to - from;
-        else
-            fresh.emplace_back(from, to - from);
-    }
-
-    // The stretch [first, end) of [0, n) outside which a and b agree; first
-    // == end when they agree everywhere.
-    static std::pair<long long, long long> Differing(const unsigned char* a, const unsigned char* b, long long n) {
-        long long first = 0;
-        while (first + 8 <= n && std::memcmp(a + first, b + first, 8) == 0) first += 8;
-        while (first < n && a[first] == b[first]) ++first;
-        if (first == n) return {n, n};
-        long long end = n;
-        while (end - 8 >= first && std::memcmp(a + end - 8, b + end - 8, 8) == 0) end -= 8;
-        while (end > first && a[end - 1] == b[end - 1]) --end;
-        return {first, end};
-    }
-
-    void AddInStretch(std::vector<Entry>& entries, long long offset, const unsigned char* bytes, long long size,
-                      std::vector<std::pair<long long, long long>>& fresh) {
+    void AddInStretch(std::vector<Entry>& entries, long long offset, const unsigned char* bytes, long long size) {
         // The first write that ends at or after offset: the new bytes join it
         // and every later one they overlap or touch. The newest bytes win.
         size_t first = 0;
         while (first < entries.size() && entries[first].End() < offset) ++first;
         size_t last = first;
         long long start = offset, end = offset + size;
-        long long covered = offset;  // what is fresh before it is noted
         for (; last < entries.size() && entries[last].start <= offset + size; ++last) {
-            const Entry& e = entries[last];
-            start = std::min(start, e.start);
-            end = std::max(end, e.End());
-            const long long from = std::max(offset, e.start), to = std::min(offset + size, e.End());
-            if (from >= to) continue;
-            NoteFresh(fresh, covered, from);
-            const auto [a, b] = Differing(bytes + (from - offset), e.bytes.data() + (from - e.start), to - from);
-            NoteFresh(fresh, from + a, from + b);
-            covered = to;
+            start = std::min(start, entries[last].start);
+            end = std::max(end, entries[last].End());
         }
-        NoteFresh(fresh, covered, offset + size);
         if (last == first) {
             Entry e{offset, std::vector<unsigned char>(bytes, bytes + size)};
             entries.insert(entries.begin() + static_cast<long>(first), std::move(e));
@@ -343,45 +292,25 @@ struct Change {
 
 // The first byte from i on where the unit's image differs from the disk, or
 // the end of what both hold.
-// Where the changes lie close together (a team's record, the record book)
-// this is asked for every few bytes: a difference at i is answered at once,
-// and the last stretch is compared a word at a time.
 long long NextDifference(const UnitFile& file, long long i) {
     const long long common = std::min(file.length, file.diskLength);
-    const unsigned char* image = file.image.data();
-    const unsigned char* original = file.original.data();
-    if (i < common && image[i] != original[i]) return i;
     const long long kChunk = 256;
-    while (i + kChunk <= common && std::memcmp(image + i, original + i, kChunk) == 0) i += kChunk;
-    for (; i + 8 <= common; i += 8) {
-        uint64_t a, b;
-        std::memcpy(&a, image + i, 8);
-        std::memcpy(&b, original + i, 8);
-        if (a == b) continue;
-        // The first differing byte in memory order.
-        const uint64_t differ = a ^ b;
-        if constexpr (std::endian::native == std::endian::little) return i + std::countr_zero(differ) / 8;
-        else return i + std::countl_zero(differ) / 8;
-    }
-    while (i < common && image[i] == original[i]) ++i;
+    while (i + kChunk <= common && std::memcmp(file.image.data() + i, file.original.data() + i, kChunk) == 0) i += kChunk;
+    while (i < common && file.image[i] == file.original[i]) ++i;
     return i;
 }
 
 // The journal's share of one file's fresh stretches, merged, with the bytes
 // the unit holds for them now.
 void CollectFresh(UnitFile& file, std::vector<Change>& changes) {
-    // A day's save writes the players in the order of their records: the
-    // stretches most often come in order already.
-    if (!std::is_sorted(file.fresh.begin(), file.fresh.end())) std::sort(file.fresh.begin(), file.fresh.end());
+    std::sort(file.fresh.begin(), file.fresh.end());
     const size_t kAhead = 8;
     size_t k = 0;
     while (k < file.fresh.size()) {
         if (k + kAhead < file.fresh.size()) file.written.Prefetch(file.fresh[k + kAhead].first);
         const long long start = file.fresh[k].first;
         long long end = start + file.fresh[k].second;
-        // A kept stretch a few bytes on goes with it: each change in the
-        // journal costs its heading, and the bytes between are kept as well.
-        for (++k; k < file.fresh.size() && file.fresh[k].first <= end + kFreshJoin; ++k)
+        for (++k; k < file.fresh.size() && file.fresh[k].first <= end; ++k)
             end = std::max(end, file.fresh[k].first + file.fresh[k].second);
         // Every fresh byte is held by a write not yet in place.
         file.written.ForEachIn(start, end, [&](long long at, const std::vector<unsigned char>& bytes) {
@@ -630,7 +559,8 @@ bool WriteFileBytes(const char* path, long long offset, const unsigned char* byt
         if (static_cast<long long>(file->image.size()) < file->length) file->image.resize(static_cast<size_t>(file->length), 0);
         std::memcpy(file->image.data() + offset, bytes, static_cast<size_t>(size));
     } else {
-        file->written.Add(offset, bytes, size, file->fresh);
+        file->written.Add(offset, bytes, size);
+        file->fresh.emplace_back(offset, size);
     }
     return true;
 }
@@ -659,18 +589,6 @@ bool EndSaveUnit(bool waitForDisk) {
         it = it->second->written.empty() ? g_unit.files.erase(it) : std::next(it);
     ForgetPaths();
     return true;
-}
-
-void PrefetchKeptWrites(const char* path, long long offset, long long size, bool bytes) {
-    if (g_unit.depth <= 0 || offset < 0 || size <= 0) return;
-    // Only a file the unit holds already: asking never opens one.
-    UnitFile* file = g_unit.lastFile && g_unit.lastPath == path ? g_unit.lastFile : nullptr;
-    if (!file) {
-        auto known = g_unit.byPath.find(std::string_view(path));
-        if (known == g_unit.byPath.end()) return;
-        file = known->second;
-    }
-    if (!file->whole) file->written.Prefetch(offset, size, bytes);
 }
 
 bool SaveUnitOpen() { return g_unit.depth > 0; }

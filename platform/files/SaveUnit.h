@@ -37,12 +37,6 @@ void BeginSaveUnit(const char* folder);
 // for the disk after each of them would cost more than simulating it.
 bool EndSaveUnit(bool waitForDisk = true);
 
-// Asks the memory for what the open unit keeps of [offset, offset + size) of
-// path, which a write there will look at soon; with bytes, for the kept
-// bytes too, which goes better when asked without bytes a while before.
-// Changes nothing; does nothing for a file the unit does not hold yet.
-void PrefetchKeptWrites(const char* path, long long offset, long long size, bool bytes);
-
 bool SaveUnitOpen();
 
 // The program-folder path of the file whose write failed last (empty when
