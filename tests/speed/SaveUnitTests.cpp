@@ -79,7 +79,13 @@ TEST_F(SaveUnitTest, WritesToALargeFileReadBackAndLandAsAPlainCopyTakesThem) {
                                  random() % 300;
             const int size = 1 + static_cast<int>(random() % (w % 10 == 0 ? 9000 : 200));
             std::string bytes(static_cast<size_t>(size), '\0');
-            for (char& c : bytes) c = static_cast<char>(random());
+            if (w % 3 == 1) {
+                // As a day's save does: what is there again, a few bytes changed.
+                bytes = model.substr(static_cast<size_t>(at), bytes.size());
+                for (int k = 0; k < 3; ++k) bytes[random() % bytes.size()] ^= static_cast<char>(1 + random() % 255);
+            } else {
+                for (char& c : bytes) c = static_cast<char>(random());
+            }
             ASSERT_TRUE(WriteFileBytes("LG\\big.dat", at, U(bytes.c_str()), size));
             model.replace(static_cast<size_t>(at), bytes.size(), bytes);
             const long long from = at - 5000 < 0 ? 0 : at - 5000;
@@ -88,6 +94,14 @@ TEST_F(SaveUnitTest, WritesToALargeFileReadBackAndLandAsAPlainCopyTakesThem) {
             ASSERT_EQ(got, model.substr(static_cast<size_t>(from), 10000)) << unit << " " << w;
         }
         ASSERT_TRUE(EndSaveUnit(unit % 3 == 2));
+        if (unit % 3 != 2) {
+            // Killed now, the next start's replay of the journal makes the file.
+            std::filesystem::create_directories("KILLED");
+            std::filesystem::copy_file(Path("big.dat"), "KILLED/big.dat", std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::copy_file(Path(kJournalName), std::string("KILLED/") + kJournalName);
+            ASSERT_EQ(RecoverJournal("KILLED"), JournalRecovery::Replayed) << unit;
+            ASSERT_EQ(Bytes("KILLED/big.dat"), model) << unit;
+        }
     }
     EXPECT_EQ(Bytes(Path("big.dat")), model);
     EXPECT_FALSE(std::filesystem::exists(Path(kJournalName)));
