@@ -1,6 +1,7 @@
 // The end of a game: everything that follows the last out, in one fixed
 // order, run by the game's destructor whoever deletes the game.
 
+#include <cassert>
 #include <cstring>
 #include <unordered_set>
 
@@ -48,6 +49,19 @@ static void CopyPlayerPart(CPlayer& to, const CPlayer& from, bool whole) {
     span(&from.m_seasonFielding, &from.m_referenceFielding);
     span(&from.m_lastName, &from.m_battingHistory);
     span(&from.m_reserved11534, base + sizeof(CPlayer));
+    // The spans and the reference parts left out must tile the player from
+    // his first member on: a member added inside a left-out part would
+    // otherwise go unrestored without a sound.
+    [[maybe_unused]] auto gap = [](const void* first, const void* end) {
+        return static_cast<size_t>(static_cast<const char*>(end) - static_cast<const char*>(first));
+    };
+    assert(gap(&from.m_referenceBatting, &from.m_battingVsLeft) == sizeof from.m_referenceBatting);
+    assert(gap(&from.m_referenceBattingVsLeft, &from.m_seasonPitching) ==
+           sizeof from.m_referenceBattingVsLeft + sizeof from.m_referenceBattingVsRight);
+    assert(gap(&from.m_referencePitching, &from.m_pitchingVsLeft) == sizeof from.m_referencePitching);
+    assert(gap(&from.m_referencePitchingVsLeft, &from.m_seasonFielding) ==
+           sizeof from.m_referencePitchingVsLeft + sizeof from.m_referencePitchingVsRight);
+    assert(gap(&from.m_referenceFielding, &from.m_lastName) == sizeof from.m_referenceFielding);
 }
 
 void CGame::TakePlayerSnapshot(CTeam* team) {
