@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
     std::vector<double> perSeason, perDay, cpuPerSeason;
     CSeasonDriver driver;
     for (int s = 1; s <= seasons; ++s) {
+        const int players = g_allPlayers.GetSize();
         const auto start = std::chrono::steady_clock::now();
         const std::clock_t cpuStart = std::clock();
         const bool regular = driver.PlayRegularSeason();
@@ -110,9 +111,9 @@ int main(int argc, char** argv) {
         const int days = driver.m_daysSimulated;
         ClearGameNotes();
         const bool post = regular && driver.PlayPostseason();
-        std::printf("season %d (%d): regular season %.3f s (%.3f s of processor time) over %d days (%.4f s a day), champion %d%s\n",
+        std::printf("season %d (%d): regular season %.3f s (%.3f s of processor time) over %d days (%.4f s a day), champion %d, %d players%s\n",
                     s, g_league->m_year, seconds, cpu, days, days ? seconds / days : 0.0, g_league->m_championTeam,
-                    post ? "" : "  [did not finish]");
+                    players, post ? "" : "  [did not finish]");
         std::fflush(stdout);
         perSeason.push_back(seconds);
         cpuPerSeason.push_back(cpu);
