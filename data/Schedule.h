@@ -63,6 +63,9 @@ public:
 
     void Save(int n);
     void Load(int n);
+    // Puts the day in a year: its year, and the weekday its date falls on in
+    // that year. A day without a calendar date keeps its weekday.
+    void SetYear(int year);
 
     template <class V>
     void Layout(V& v) {

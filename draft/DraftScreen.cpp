@@ -30,6 +30,9 @@ int Teams() {
     const int n = g_league ? g_league->m_teamCount : 0;
     return n > CDraftState::kSlots ? CDraftState::kSlots : n;
 }
+// The round to show: a finished draft stands one past its last round, and
+// shows that last round.
+int ShownRound(const CDraftState& s) { return s.m_rounds >= 1 && s.m_round > s.m_rounds ? s.m_rounds : s.m_round; }
 }  // namespace
 
 CDraftScreen::CDraftScreen() {
@@ -79,7 +82,7 @@ void CDraftScreen::DrawSetUp() {
     const CDraftState& s = *m_state;
     if (s.m_started) {
         DraftAreaText(320, 5, "Number of Rounds :  " + IntToText(s.m_rounds), 1, 100, false, true);
-        DraftAreaText(550, 5, "Current Round :  " + IntToText(s.m_round), 1, 100, false, true);
+        DraftAreaText(550, 5, "Current Round :  " + IntToText(ShownRound(s)), 1, 100, false, true);
         DraftAreaText(320, 25, s.m_careerDraft ? "Draft For :  Career League" : "Draft For :  Replay League", 1, 100,
                       false, true);
         DraftAreaText(550, 25, s.m_serpentine ? "Draft Mode :  Serpentine Draft" : "Draft Mode :  Straight Draft", 1,
@@ -87,7 +90,7 @@ void CDraftScreen::DrawSetUp() {
     } else {
         AddButton(6, "Number of Rounds", 320, 5, 500, 25);
         DraftAreaText(510, 5, IntToText(s.m_rounds), 1, 100, false, true);
-        DraftAreaText(550, 5, "Current Round :  " + IntToText(s.m_round), 1, 100, false, true);
+        DraftAreaText(550, 5, "Current Round :  " + IntToText(ShownRound(s)), 1, 100, false, true);
         AddButton(7, "Draft For", 320, 25, 410, 45);
         DraftAreaText(420, 25, s.m_careerDraft ? "Career League" : "Replay League", 1, 100, false, true);
         AddButton(8, "Draft Mode", 550, 25, 650, 45);
@@ -142,7 +145,7 @@ void CDraftScreen::DrawDrafting() {
         const int slot = s.TeamOnClock();
         if (slot != 0) team.Load(slot);
         DraftAreaText(550, 15,
-                      "Round : " + IntToText(s.m_round) + "/" + IntToText(s.m_rounds) + ", Pick : " + IntToText(s.m_pick) +
+                      "Round : " + IntToText(ShownRound(s)) + "/" + IntToText(s.m_rounds) + ", Pick : " + IntToText(s.m_pick) +
                           ", Team :" + Bounded(team.m_city, sizeof team.m_city),
                       5, 6, true, true);
     }
@@ -311,9 +314,13 @@ void CDraftScreen::Run() {
     do {
         g_pressedCommand = 0;
         PollMouse();
+        // The pool list is shown only while drafting: in the other phases
+        // it neither scrolls (it would draw itself over the order) nor
+        // answers clicks on rows the user cannot see.
+        const bool listShown = m_phase == 2;
         if (MouseButtonDown()) {
             CheckClick();
-            if (g_pressedCommand == 0) {
+            if (g_pressedCommand == 0 && listShown) {
                 const int id = m_list->HandleClick();
                 if (id != 0) ShowPlayer(id);
             }
@@ -323,8 +330,12 @@ void CDraftScreen::Run() {
             case VK_ESCAPE: g_pressedCommand = ID_BACK; break;
             case VK_LEFT: FocusPrev(); break;
             case VK_RIGHT: FocusNext(); break;
-            case VK_UP: m_list->ScrollUp(); break;
-            case VK_DOWN: m_list->ScrollDown(); break;
+            case VK_UP:
+                if (listShown) m_list->ScrollUp();
+                break;
+            case VK_DOWN:
+                if (listShown) m_list->ScrollDown();
+                break;
             default: break;
         }
         const int command = g_pressedCommand;

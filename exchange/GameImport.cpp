@@ -3,6 +3,7 @@
 #include "exchange/GameImport.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -146,7 +147,72 @@ void StoreSection(const std::vector<unsigned char>& bytes, const CExchangeSectio
     }
 }
 
+// The same man: a player of a copy of this league keeps his name and his
+// birth date; his team, ratings and statistics are the file's to change.
+bool IsSamePerson(const CPlayer& sent, const CPlayer& own) {
+    return sent.FirstName() == own.FirstName() && sent.LastName() == own.LastName() &&
+           sent.m_birthYear == own.m_birthYear && sent.m_birthMonth == own.m_birthMonth && sent.m_birthDay == own.m_birthDay;
+}
+
+// Why a sound file is not the result of this game of this league, or nullptr
+// when it is. The file names neither its league nor its game: a file of
+// another league, or of another game copied under this game's name, shows
+// only in teams other than the slot's or in players other than this league's
+// men of the same ids. Players are not held to their teams' rosters, since a
+// trade of the league may have moved them.
+const char* ForeignFileReason(const std::vector<unsigned char>& bytes, const CExchangeFilePlaces& places, int gameId,
+                              const CScheduleDay& day) {
+    bool scheduled = false;
+    for (const CScheduledGame& slot : day.m_games) {
+        if (slot.m_gameId != gameId) continue;
+        scheduled = true;
+        if (slot.m_visitorTeam != places.sections[0].teamNumber || slot.m_homeTeam != places.sections[1].teamNumber)
+            return "The teams are not this game's :";
+    }
+    if (!scheduled) return "This game is not on this day :";
+    std::unique_ptr<CPlayer> sent = std::make_unique<CPlayer>();
+    for (const CExchangeSectionPlace& place : places.sections)
+        for (int i = 0; i < place.players; ++i) {
+            sent->ReadRecordBytes(bytes.data() + place.playersAt + static_cast<long long>(i) * kPlayerBytes);
+            if (!IsSamePerson(*sent, *g_allPlayers[sent->m_id - 1])) return "The players are not this league's :";
+        }
+    return nullptr;
+}
+
+// The file carries neither the box score nor the log of the game: both pages
+// say so and where they are, in place of the pages of a game of an earlier
+// season that had the same id.
+void WriteImportedGamePages(int gameId) {
+    const CString id = IntToText(gameId);
+    const CString note = "Game " + id + " was imported from the file GAME" + id + ".EXP.\n\n" +
+                         "Its box score and game log are kept by the copy\nof the league that played the game.\n";
+    for (const char* page : {"\\BOX\\box", "\\BOX\\log"}) {
+        FILE* file = FileOpen(g_appFolder + g_leagueFolder + page + id + ".txt", "wt");
+        if (!file) continue;  // the game goes in without its note
+        std::fputs(note, file);
+        std::fclose(file);
+    }
+}
+
 }  // namespace
+
+namespace {
+
+// The import's checks of a file's bytes, in order; the places and the day
+// record are the import's to use when the file is taken.
+const char* Refusal(const std::vector<unsigned char>& bytes, int gameId, CExchangeFilePlaces& places, CScheduleDay& day) {
+    if (!CheckExchangeFile(bytes, places)) return "Not a valid game file :";
+    return ForeignFileReason(bytes, places, gameId, day);
+}
+
+}  // namespace
+
+const char* GameFileRefusal(const std::vector<unsigned char>& bytes, int gameId, int displayedDay) {
+    CExchangeFilePlaces places;
+    std::unique_ptr<CScheduleDay> day = std::make_unique<CScheduleDay>();
+    day->Load(displayedDay);
+    return Refusal(bytes, gameId, places, *day);
+}
 
 bool IsSoundGameExchangeFile(const std::vector<unsigned char>& bytes) {
     CExchangeFilePlaces places;
@@ -167,8 +233,11 @@ void ImportGameResult(int gameId, bool showMessage, int displayedDay) {
     }
     std::vector<unsigned char> bytes;
     CExchangeFilePlaces places;
-    if (!ReadExchangeFile(path, bytes) || !CheckExchangeFile(bytes, places)) {
-        ShowMessage("Not a valid game file :", path);
+    std::unique_ptr<CScheduleDay> day = std::make_unique<CScheduleDay>();
+    day->Load(displayedDay);
+    const char* refusal = ReadExchangeFile(path, bytes) ? Refusal(bytes, gameId, places, *day) : "Not a valid game file :";
+    if (refusal) {
+        ShowMessage(refusal, path);
         return;
     }
 
@@ -178,8 +247,6 @@ void ImportGameResult(int gameId, bool showMessage, int displayedDay) {
     const int homeTeam = places.sections[1].teamNumber;
     const CExchangeTrailer trailer = places.trailer;
 
-    CScheduleDay* day = new CScheduleDay;
-    day->Load(displayedDay);
     for (CScheduledGame& slot : day->m_games) {
         if (slot.m_gameId != gameId) continue;
         if (g_league->m_inPostseason)
@@ -195,13 +262,13 @@ void ImportGameResult(int gameId, bool showMessage, int displayedDay) {
                         "was RESTARTED !!!");
     }
     day->Save(displayedDay);
+    WriteImportedGamePages(gameId);
 
     WriteImportedGameHighlights(trailer, awayTeam, homeTeam);
     CheckImportedBattingRecords(trailer, awayTeam, homeTeam);
     CheckImportedPitchingRecords(trailer, awayTeam, homeTeam);
 
     if (AreAllGamesPlayed(*day) && g_league->m_currentDay == displayedDay) g_league->AdvanceDay();
-    delete day;
     if (showMessage) ShowMessage("Import complete !", "");
 }
 

@@ -16,12 +16,20 @@ extern CObjectArray g_importedGameLines[2];
 // folder) into schedule day displayedDay: both teams' and all their players'
 // records are replaced, the result enters the day, the game's news and record
 // checks run, and the league's day ends when the import completed it. The
-// closing "Import complete !" box shows only with showMessage. A missing or
-// unsound file is refused with a message and changes nothing.
+// closing "Import complete !" box shows only with showMessage. The box score
+// and log pages of the game say that the copy which played it keeps them. A
+// missing or unsound file, and a file of another league or of another game
+// (its teams not the slot's of displayedDay, or a player not this league's
+// man of his id), are refused with a message naming the file and change
+// nothing.
 void ImportGameResult(int gameId, bool showMessage, int displayedDay);
 
 // The checks the import makes of a file's bytes before it writes anything.
 bool IsSoundGameExchangeFile(const std::vector<unsigned char>& bytes);
+// All the import's checks of the bytes of game gameId's file shown on day
+// displayedDay: nullptr when it takes them, else the first line of the
+// message that refuses them.
+const char* GameFileRefusal(const std::vector<unsigned char>& bytes, int gameId, int displayedDay);
 
 // Import All of the schedule screen: every unplayed game of displayedDay as
 // the day record stood before the first import.

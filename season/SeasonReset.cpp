@@ -132,7 +132,7 @@ void CLeague::ShuffleScheduleTeams() {
     for (int n = 1; n <= 365; ++n) {
         *day = CScheduleDay();
         day->Load(n);
-        day->m_year = m_year;
+        day->SetYear(m_year);
         for (CScheduledGame& slot : day->m_games) {
             slot.m_homeTeam = static_cast<uint8_t>(PairedTeam(slot.m_homeTeam));
             slot.m_visitorTeam = static_cast<uint8_t>(PairedTeam(slot.m_visitorTeam));
@@ -150,6 +150,9 @@ void CLeague::ResetSeason(bool newSeason, bool runManagers) {
     // 1. The calendar on opening day.
     CScheduleDay* opening = new CScheduleDay;
     opening->Load(m_openingDay);
+    // A new season's days fall on the weekdays of the new year; step 7
+    // writes them into the schedule.
+    if (newSeason) opening->SetYear(m_year);
     m_currentDay = m_openingDay;
     m_month = static_cast<int16_t>(opening->m_month);
     m_weekday = static_cast<int16_t>(opening->m_weekday);

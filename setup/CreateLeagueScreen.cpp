@@ -100,8 +100,7 @@ void EraseScheduleOfYear(int year) {
     for (int n = 1; n <= 365; ++n) {
         day = CScheduleDay();
         day.Load(n);
-        if (day.m_month < 1 || day.m_month > 12 || day.m_dayOfMonth < 1 || day.m_dayOfMonth > 31) continue;
-        day.m_weekday = Weekday(year, day.m_month, day.m_dayOfMonth);
+        day.SetYear(year);
         day.Save(n);
     }
 }

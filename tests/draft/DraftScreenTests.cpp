@@ -180,6 +180,51 @@ TEST_F(DraftScreens, HandPickSignsTheChosenPlayerForTheTeamOnTheClock) {
     EXPECT_EQ(saved.m_started, 1);
 }
 
+// The set-up screen of a finished 40-round draft shows round 40, as in its
+// last round, not the 41st it stands at; and Up, Down and clicks meant for
+// the pool list, which this screen hides, draw nothing and open nobody.
+TEST_F(DraftScreens, AFinishedDraftShowsItsLastRoundAndKeepsTheListHidden) {
+    for (int i = 0; i < 40; ++i) league.FreeAgent("Ed", ("Extra" + std::to_string(i)).c_str(), 6, 300);
+    auto pixels = [](int left, int top, int right, int bottom) {
+        std::vector<uint16_t> shown;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x) shown.push_back(g_primarySurface->GetPixel(x, y));
+        return shown;
+    };
+    CDraftState s;
+    s.Load();
+    s.m_started = 1;
+    s.m_rounds = 40;
+    s.m_round = 40;
+    s.m_pick = 3;
+    s.Save();
+    std::vector<uint16_t> lastRound;
+    {
+        CDraftScreen inLastRound;
+        lastRound = pixels(540, 0, 800, 25);
+    }
+    s.m_round = 41;
+    s.m_pick = 1;
+    s.m_finished = 1;
+    s.Save();
+    CDraftScreen screen;
+    EXPECT_TRUE(pixels(540, 0, 800, 25) == lastRound) << "\"Current Round :  40\"";
+    Screenshot("draft_setup_finished");
+
+    // Everything above the bottom row of buttons, where Back shows pressed.
+    const std::vector<uint16_t> frame = pixels(0, 0, 800, 568);
+    backend.Key(VK_DOWN).Key(VK_DOWN).Key(VK_DOWN).Key(VK_UP);
+    backend.Click(680, 500);  // where the list's scroll strip lies
+    backend.Click(150, 300);  // a row of the list, under no button
+    backend.Click(750, 585);  // Back
+    screen.Run();
+    EXPECT_TRUE(backend.ScriptDone()) << "no player screen opened";
+    EXPECT_EQ(screen.m_list->m_firstRow, 0);
+    PlacePointer(0, 0);
+    EXPECT_TRUE(pixels(0, 0, 800, 568) == frame);
+    Screenshot("draft_setup_after_keys");
+}
+
 TEST_F(DraftScreens, FilterRebuildsTheListAndReverseOrderSortsByPosition) {
     CDraftScreen screen;
     screen.m_phase = 2;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,19 @@ protected:
         const std::string path = ResolvePath(g_appFolder + g_leagueFolder + "\\" + name);
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // Every file of the league folder, its subfolders' included, with its
+    // bytes, by its path inside the folder.
+    static std::map<std::string, std::string> LeagueFiles() {
+        namespace fs = std::filesystem;
+        std::map<std::string, std::string> files;
+        const fs::path folder = ResolvePath(g_appFolder + g_leagueFolder);
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (!entry.is_regular_file()) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            files[fs::relative(entry.path(), folder).string()] = std::string(std::istreambuf_iterator<char>(in), {});
+        }
+        return files;
     }
     // The lines of a text file of the league folder.
     static std::vector<std::string> Lines(const char* name) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "game/Game.h"
+#include "gamescreen/BoxScoreViewer.h"
 #include "scorebook/GameNotes.h"
 #include "tests/exchange/ExchangeFixture.h"
 
@@ -355,10 +356,196 @@ TEST_F(ExchangeTest, APlayerKeepsHisInGameState) {
     p->m_seasonBatting.m_homeRuns = 0;
     p->m_gameBatting.m_hits = 3;
     p->m_pitchCount = 77;
+    PutGame(day, 0, 5, 2, 1);
     game.Write(5);
     ImportGameResult(5, false, day);
     EXPECT_EQ(p->m_seasonBatting.m_homeRuns, 17);
     EXPECT_EQ(p->m_gameBatting.m_hits, 3);
     EXPECT_EQ(p->m_pitchCount, 77);
     EXPECT_EQ(g_importedGameLines[0].GetSize(), 0);
+}
+
+namespace {
+
+// The bytes of a file of another league folder of the program folder.
+std::string FolderFile(const char* folder, const char* name) {
+    std::ifstream in(ResolvePath(g_appFolder + folder + "\\" + name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A game file as the copy of another league folder would write it: its two
+// teams' records and the first players of their organisations.
+CraftedGame GameOfFolder(const char* folder, int away, int home, int players) {
+    CraftedGame game(away, home);
+    const std::string teams = FolderFile(folder, "Teams.dat");
+    const std::string records = FolderFile(folder, "players.dat");
+    const int numbers[2] = {away, home};
+    for (int side = 0; side < 2; ++side) {
+        const std::string team = teams.substr(static_cast<size_t>(numbers[side]) * 3000, 3000);
+        game.teams[side].assign(team.begin(), team.end());
+        CTeam decoded;
+        DecodeRecord(decoded, game.teams[side].data(), 3000);
+        for (int k = 0; k < players; ++k) {
+            const int id = decoded.m_organization[k];
+            const std::string record = records.substr(static_cast<size_t>(id) * 11736, 11736);
+            game.players[side].emplace_back(record.begin(), record.end());
+            CGameExchangeLine line;
+            line.m_playerId = id;
+            line.m_battingLine.m_atBats = 4;
+            game.lines[side].push_back(line);
+        }
+    }
+    return game;
+}
+
+}  // namespace
+
+// A sound file that is not this game's result in this league: of another
+// league (a second small league of the program folder, with the same team
+// numbers and player ids), or of another game of this league copied under
+// this game's name. Each is refused with the reason before anything is
+// written; a player moved to another team by a trade still goes in, and the
+// imported game's box score and log say where they are kept.
+TEST_F(ExchangeTest, AFileOfAnotherLeagueOrAnotherGameIsRefused) {
+    CLeaguePlan otherPlan = CBuiltLeague::SmallPlan(99);
+    otherPlan.folder = "OTHER.LG";
+    ASSERT_TRUE(BuildLeague(otherPlan));
+
+    const int day = g_league->m_currentDay;
+    PutGame(day, 0, 1, 4, 3);  // game 1: team 3 at team 4
+    PutGame(day, 1, 4, 2, 1);  // game 4: team 1 at team 2
+    // Game 4's players, one of them a man of team 3 whom a trade sent to
+    // team 1 in the copy that played the game.
+    auto ownGame = [] {
+        CraftedGame game(1, 2);
+        for (int side = 0; side < 2; ++side)
+            for (int k = 0; k < 3; ++k)
+                game.Add(side, g_allPlayers[CraftedGame::Member(side == 0 ? 1 : 2, k) - 1]).m_battingLine.m_atBats = 4;
+        return game;
+    };
+    const int traded = CraftedGame::Member(3, 0);
+
+    struct Case {
+        const char* what;
+        std::function<std::vector<unsigned char>()> file;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"another league's game of other teams", [] { return GameOfFolder("OTHER.LG", 3, 4, 3).Bytes(); },
+         "The teams are not this game's :"},
+        {"another league's game of the slot's teams", [] { return GameOfFolder("OTHER.LG", 1, 2, 3).Bytes(); },
+         "The players are not this league's :"},
+        {"game 1's file under game 4's name",
+         [] {
+             CraftedGame game(3, 4);
+             game.Add(0, g_allPlayers[CraftedGame::Member(3, 0) - 1]);
+             game.Add(1, g_allPlayers[CraftedGame::Member(4, 0) - 1]);
+             return game.Bytes();
+         },
+         "The teams are not this game's :"},
+        {"home and away the other way round", [] { return CraftedGame(2, 1).Bytes(); },
+         "The teams are not this game's :"},
+        {"a player of another birth date",
+         [&] {
+             CraftedGame game = ownGame();
+             CPlayer other;
+             other.ReadRecordBytes(g_allPlayers[CraftedGame::Member(2, 1) - 1]->RecordBytes().data());
+             other.m_birthDay = static_cast<int16_t>(other.m_birthDay % 28 + 1);
+             game.players[1][1] = other.RecordBytes();
+             return game.Bytes();
+         },
+         "The players are not this league's :"},
+        {"a player of another name",
+         [&] {
+             CraftedGame game = ownGame();
+             CPlayer other;
+             other.ReadRecordBytes(g_allPlayers[CraftedGame::Member(1, 2) - 1]->RecordBytes().data());
+             other.m_lastName[0] = other.m_lastName[0] == 'Q' ? 'Z' : 'Q';
+             game.players[0][2] = other.RecordBytes();
+             return game.Bytes();
+         },
+         "The players are not this league's :"},
+    };
+
+    // The other league is not this one: the same ids name other men.
+    const std::string otherPlayers = FolderFile("OTHER.LG", "players.dat");
+    CPlayer stranger;
+    stranger.ReadRecordBytes(reinterpret_cast<const unsigned char*>(otherPlayers.data()) +
+                             static_cast<size_t>(CraftedGame::Member(1, 0)) * 11736);
+    ASSERT_NE(Name(&stranger), Name(g_allPlayers[CraftedGame::Member(1, 0) - 1]));
+
+    std::vector<std::vector<unsigned char>> memory;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) memory.push_back(g_allPlayers[i]->RecordBytes());
+    bool shot = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<unsigned char> bytes = c.file();
+        ASSERT_TRUE(IsSoundGameExchangeFile(bytes)) << "a sound file, refused only for whose it is";
+        const char* reason = GameFileRefusal(bytes, 4, day);
+        ASSERT_NE(reason, nullptr);
+        EXPECT_STREQ(reason, c.reason);
+        CraftedGame::WriteFile(4, bytes);
+        const auto before = LeagueFiles();
+        backend.Key(VK_RETURN);  // the refusal
+        if (!shot) DrawBackgroundScreen();
+        ImportGameResult(4, true, day);
+        EXPECT_TRUE(backend.ScriptDone()) << "the refusal alone, no \"Import complete !\"";
+        if (!shot) {
+            Screenshot("exchange_foreign_file");
+            shot = true;
+        }
+        EXPECT_TRUE(LeagueFiles() == before);
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) EXPECT_TRUE(g_allPlayers[i]->RecordBytes() == memory[i]) << i;
+        EXPECT_EQ(g_importedGameLines[0].GetSize() + g_importedGameLines[1].GetSize(), 0);
+        EXPECT_EQ(g_league->m_currentDay, day);
+    }
+
+    // Not on the day shown: nothing to check the file's teams against.
+    CraftedGame::WriteFile(4, ownGame().Bytes());
+    EXPECT_STREQ(GameFileRefusal(ownGame().Bytes(), 4, day + 1), "This game is not on this day :");
+    backend.Key(VK_RETURN);
+    ImportGameResult(4, false, day + 1);
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_EQ(Slot(day, 1).m_played, 0);
+
+    // The trade: the man of team 3 plays for team 1, whose organisation
+    // names him in the copy that played the game. A box score of an earlier
+    // season's game 4 is still in the folder.
+    {
+        std::ofstream stale(ResolvePath(g_appFolder + g_leagueFolder + "\\BOX\\box4.txt"));
+        stale << "1Rivals 3 @ Stars 5, last season\n";
+    }
+    CraftedGame game = ownGame();
+    game.Add(0, g_allPlayers[traded - 1]).m_battingLine.m_atBats = 3;
+    {
+        CTeam away;
+        DecodeRecord(away, game.teams[0].data(), 3000);
+        for (uint16_t& id : away.m_organization)
+            if (id == 0) {
+                id = static_cast<uint16_t>(traded);
+                break;
+            }
+        game.teams[0] = EncodeRecord(away, CTeam::kSize);
+    }
+    EXPECT_EQ(GameFileRefusal(game.Bytes(), 4, day), nullptr);
+    game.Write(4);
+    backend.Key(VK_RETURN);  // "Import complete !"
+    ImportGameResult(4, true, day);
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_EQ(Slot(day, 1).m_played, 1);
+    EXPECT_EQ(Slot(day, 0).m_played, 0);
+
+    // Box and Log of the imported game, as the schedule screen opens them.
+    for (bool box : {true, false}) {
+        SCOPED_TRACE(box ? "box score" : "game log");
+        CBoxScoreViewer viewer(4, box, box ? "BOX SCORES" : "GAME LOG");
+        std::string page;
+        for (int i = 0; i < viewer.m_textPage->LineCount(); ++i) page += viewer.m_textPage->m_lines.GetAt(i)->Text();
+        EXPECT_NE(page.find("Game 4 was imported from the file GAME4.EXP."), std::string::npos) << page;
+        EXPECT_NE(page.find("Its box score and game log are kept by the copy\nof the league that played the game."),
+                  std::string::npos)
+            << page;
+        EXPECT_EQ(page.find("last season"), std::string::npos);
+        if (box) Screenshot("exchange_imported_box_score");
+    }
 }

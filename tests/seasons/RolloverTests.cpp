@@ -143,6 +143,38 @@ TEST_F(RolloverTest, SeasonResetHealsClearsAndRecomputesAges) {
     EXPECT_EQ(p->m_playerOfGameAwards, 4) << "a season played again does not count twice";
 }
 
+// Each new year's calendar: every day falls on its own weekday, and so does
+// the league's date on opening day. January 1 was a Monday in 2001 and a
+// Tuesday in 2002.
+TEST_F(RolloverTest, EveryDayOfTheNewYearFallsOnItsOwnWeekday) {
+    LoadSmallLeague();
+    Generate(20);
+    ASSERT_EQ(g_league->m_year, 2000);
+    struct Year {
+        int year, newYearsDay;  // 1 Monday .. 7 Sunday
+    } const years[] = {{2001, 1}, {2002, 2}};
+    for (const Year& y : years) {
+        SCOPED_TRACE(y.year);
+        g_league->ProceedToNextYear();
+        ASSERT_EQ(g_league->m_year, y.year);
+        int weekday = y.newYearsDay, month = 1, dayOfMonth = 1;
+        for (int n = 1; n <= 365; ++n) {
+            const CScheduleDay d = Day(n);
+            ASSERT_EQ(d.m_month * 100 + d.m_dayOfMonth, month * 100 + dayOfMonth) << "day " << n;
+            EXPECT_EQ(d.m_year, y.year);
+            EXPECT_EQ(d.m_weekday, weekday) << month << "/" << dayOfMonth << "/" << y.year;
+            weekday = weekday % 7 + 1;
+            static const int kLength[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+            if (++dayOfMonth > kLength[month]) dayOfMonth = 1, ++month;
+        }
+        const CScheduleDay opening = Day(g_league->m_openingDay);
+        EXPECT_EQ(g_league->m_currentDay, g_league->m_openingDay);
+        EXPECT_EQ(g_league->m_month, opening.m_month);
+        EXPECT_EQ(g_league->m_dayOfMonth, opening.m_dayOfMonth);
+        EXPECT_EQ(g_league->m_weekday, opening.m_weekday);
+    }
+}
+
 TEST_F(RolloverTest, ExpiringContractsAtTheSeasonsEnd) {
     LoadSmallLeague();
     CPlayer* veteran = Member(1, false, 0);
