@@ -8,6 +8,15 @@
 class CPark {
 public:
     static constexpr int kSize = 140;
+    // What the park editor accepts and the load checks hold a record to.
+    static constexpr int kMinFactor = 1;
+    static constexpr int kMaxFactor = 200;
+    static constexpr int kMaxFence = 999;  // feet
+    static constexpr int kMaxWall = 99;    // feet
+    static constexpr int kMaxCapacity = 250000;
+    // The places a team can name as its home park (a byte); the park chooser's
+    // 35 and the minor leagues' park are among them.
+    static constexpr int kPlaces = 256;
 
     char m_name[40] = {};
     union {
@@ -49,6 +58,8 @@ public:
 
     void Save(int n);
     void Load(int n);
+    // A place of Park.dat that was never written: every byte zero.
+    bool IsEmptyPlace() const;
 
     template <class V>
     void Layout(V& v) {
@@ -65,3 +76,7 @@ public:
         v.Field(136, m_capacity);
     }
 };
+
+// Every park place of the league's Park.dat passes IsSoundParkRecord (a
+// missing file, or places past its end, read as empty places). Only reads.
+bool IsParkFileSound();

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "data/League.h"
+#include "data/Park.h"
 #include "data/Player.h"
+#include "data/Schedule.h"
 #include "data/Team.h"
 #include "records/RecordBook.h"
 
@@ -85,4 +88,40 @@ bool IsSoundTeamRecord(const CTeam& t) {
     // Prices and crowds are counted in whole dollars and heads; a ticket
     // beyond a thousand dollars is a damaged byte, not a price.
     return Within(t.m_ticketPrice, 0, 1000) && t.m_attendance >= 0 && t.m_lastYearAttendance >= 0;
+}
+
+bool IsSoundParkRecord(const CPark& park) {
+    if (park.IsEmptyPlace()) return true;
+    for (int16_t factor : park.m_factors)
+        if (!Within(factor, CPark::kMinFactor, CPark::kMaxFactor)) return false;
+    for (int zone = 0; zone < 7; ++zone) {
+        if (!Within(park.m_fenceDistances[zone], 0, CPark::kMaxFence)) return false;
+        if (!Within(park.m_wallHeights[zone], 0, CPark::kMaxWall)) return false;
+    }
+    return Within(park.m_type, 0, 2) && Within(park.m_surface, 0, 1) && Within(park.m_capacity, 0, CPark::kMaxCapacity);
+}
+
+bool IsSoundScheduleDay(const CScheduleDay& day, int dayNumber, const CLeague& league) {
+    // A day beyond the end of the file reads as zeros: no date, no games.
+    if (!Within(day.m_weekday, 0, 7) || !Within(day.m_dayOfMonth, 0, 31) || !Within(day.m_month, 0, 12)) return false;
+    if (!Within(day.m_dayNumber, 0, 365) || !Within(day.m_extraGames, 0, 1)) return false;
+    // The structure editor leaves the schedule naming teams by the numbers
+    // they had, so a slot may name any number a league of at most 40 teams
+    // had (and its two all-star teams after them), not only today's.
+    constexpr int kMostTeamNumber = 40 + 2;
+    for (const CScheduledGame& game : day.m_games) {
+        if (game.m_gameId == 0) continue;
+        if (!Within(game.m_gameId, 1, CScheduledGame::kMostGameId)) return false;
+        if (!Within(game.m_played, 0, 1) || !Within(game.m_started, 0, 1)) return false;
+        if (!Within(game.m_winningPitcher, 0, MAX_PLAYER_ID) || !Within(game.m_losingPitcher, 0, MAX_PLAYER_ID)) return false;
+        if (game.m_gameId == CScheduledGame::kAllStarGameId) {
+            // Stored with no teams; its result names the two all-star teams.
+            if (game.m_homeTeam > kMostTeamNumber || game.m_visitorTeam > kMostTeamNumber) return false;
+        } else {
+            if (!Within(game.m_homeTeam, 1, kMostTeamNumber) || !Within(game.m_visitorTeam, 1, kMostTeamNumber)) return false;
+            if (game.m_homeTeam == game.m_visitorTeam) return false;
+        }
+        if (game.m_played && dayNumber > league.m_currentDay && !league.m_internetLeague) return false;
+    }
+    return true;
 }

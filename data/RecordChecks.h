@@ -1,7 +1,10 @@
 #pragma once
 
+class CLeague;
+class CPark;
 class CPlayer;
 class CRecordBook;
+class CScheduleDay;
 class CTeam;
 
 // Value checks of records that come from files: each value the game relies
@@ -22,3 +25,17 @@ bool IsSoundRetiredRecord(const CPlayer& player);
 // The record book of records.dat: counts never below 0, rates finite, dates
 // within the calendar, holders within the player ids.
 bool IsSoundRecordBook(const CRecordBook& book);
+
+// A park record of Park.dat: every value within what the park editor lets
+// the commissioner type (CPark::kMinFactor and the others). A place that was
+// never written (all zero: place 0, or a gap before a park written further
+// on) holds no park and passes.
+bool IsSoundParkRecord(const CPark& park);
+
+// Day dayNumber (1..365) of schedule.dat, for the league it belongs to: the
+// date within the calendar; every game slot with a game id the league's 16-bit
+// counter can give, two different team numbers a league can have (the
+// all-star game's teams follow the league's), flags of 0 or 1, pitchers within the player
+// ids, and no result on a day the league has not reached (an internet league
+// plays and imports games of later days).
+bool IsSoundScheduleDay(const CScheduleDay& day, int dayNumber, const CLeague& league);

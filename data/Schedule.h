@@ -5,10 +5,14 @@
 #include "data/RecordCodec.h"
 #include "platform/text/CObject.h"
 
+class CLeague;
+
 // One game slot of a schedule day.
 struct CScheduledGame {
     static constexpr int kSize = 24;
     static constexpr int kAllStarGameId = 5000;
+    // Game ids come from the league's 16-bit counter.
+    static constexpr int kMostGameId = 32767;
 
     int32_t m_gameId = 0;  // 0 = empty slot
     int32_t m_winningPitcher = 0;
@@ -80,3 +84,12 @@ public:
         v.Raw(502, m_reserved502, 2);
     }
 };
+
+// Every day 1..365 of the league's schedule.dat passes IsSoundScheduleDay
+// (a missing file, or days past its end, read as empty days). Only reads.
+bool IsScheduleFileSound(const CLeague& league);
+
+// The id of a new game: the league's counter, moved on. The all-star game's
+// id is never given to another game, and past the counter's top the ids start
+// again at 1, so that no game id is ever 0 or below.
+int TakeGameId(CLeague& league);

@@ -2,9 +2,11 @@
 
 #include "data/Injury.h"
 #include "data/League.h"
+#include "data/Park.h"
 #include "data/Player.h"
 #include "data/RecordChecks.h"
 #include "data/RecordCodec.h"
+#include "data/Schedule.h"
 #include "data/Team.h"
 #include "platform/crt/Clock.h"
 #include "platform/crt/Random.h"
@@ -84,6 +86,8 @@ CString FindLeagueDamage() {
             if (!IsSoundTeamRecord(team)) return "Teams.dat";
         }
     }
+    if (!IsParkFileSound()) return "Park.dat";
+    if (!IsScheduleFileSound(*g_league)) return "schedule.dat";
     // Slot 0 of players.dat holds the count: every player the count or an
     // organisation names must have his record in the file.
     const long long playersLength = LeagueFileLength("players.dat");

@@ -33,10 +33,10 @@ extern const int kMostPlayers;
 
 // Creates and loads g_league, reads the injury table, raises the player count
 // of players.dat to the highest id in any organisation and reads every player
-// into g_allPlayers. A damaged league (league.dat, Teams.dat, players.dat,
-// retired.dat or records.dat out of range, a count or an id beyond the
-// records players.dat or retired.dat holds) is refused before anything is
-// written: nothing of it stays loaded and the path
+// into g_allPlayers. A damaged league (league.dat, Teams.dat, Park.dat,
+// schedule.dat, players.dat, retired.dat or records.dat out of range, a count
+// or an id beyond the records players.dat or retired.dat holds) is refused
+// before anything is written: nothing of it stays loaded and the path
 // of the damaged file comes back (empty when the league was read).
 CString ReadLeagueData();
 

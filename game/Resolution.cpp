@@ -30,12 +30,15 @@ void CGame::BookRunsOfPlay(bool battedIn) {
         if (!(m_reachedOnError && !m_inningExtendedByError)) m_rbiRunScored = 1;
         ++m_runsOnPlay;
         CreditRunsAndSteals(1, 0, 0, runner);
-        if (battedIn) CreditBattingStats(0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0);
+        // A run scored on an error or on a double play is no run batted in.
+        // It is never credited, not credited and taken back: the record book
+        // and the career highs would count the run batted in the box score
+        // never shows.
+        const bool noRbi = (m_reachedOnError && !m_inningExtendedByError) || m_noRbi;
+        if (battedIn && !noRbi) CreditBattingStats(0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0);
         CPlayer* charged = runner->m_pitcherOfRecord ? runner->m_pitcherOfRecord : m_pitcher;
         bool unearned = m_inningExtendedByError || m_reachedOnError || runner->m_reachedOnError;
         CreditPitchingStats(0, 0, 0, 0, 0, 0, 0, 0, 1, unearned ? 0 : 1, 0, 0, 0, 0, 0, charged);
-        if (battedIn && ((m_reachedOnError && !m_inningExtendedByError) || m_noRbi))
-            CreditBattingStats(0, 0, 0, 0, 0, 0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0);
     }
 }
 

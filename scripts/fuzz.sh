@@ -24,7 +24,7 @@ league=$program/ZOD2000.LG
 # Long runs side by side share the seeds the last quick run made.
 if [ $# -eq 0 ] || [ ! -d "$seeds" ]; then
 rm -rf "$seeds"
-mkdir -p "$seeds"/{team_record,game_exchange,player_record,league,draft_state,record_book,injury_list,name_list,setup,bitmap,stats_database,retired_list,text_page}
+mkdir -p "$seeds"/{team_record,game_exchange,player_record,league,draft_state,record_book,injury_list,name_list,setup,bitmap,stats_database,retired_list,text_page,park,schedule}
 record() {  # file size number out
   dd if="$1" of="$4" bs="$2" skip="$3" count=1 status=none
 }
@@ -37,6 +37,11 @@ done
 { cat "$seeds/team_record/team1"; printf '\0\0\0\0'; cat "$seeds/team_record/team2"; printf '\0\0\0\0'
   head -c 24 /dev/zero; } > "$seeds/game_exchange/two-teams"
 cat "$league/league.dat" "$league/Teams.dat" > "$seeds/league/zod2000"
+# The park and schedule targets read into a league built as the default one.
+cp "$league/Park.dat" "$seeds/park/zod2000"
+head -c 0 /dev/null > "$seeds/park/none"
+cp "$league/schedule.dat" "$seeds/schedule/zod2000"
+head -c 0 /dev/null > "$seeds/schedule/none"
 head -c 300 /dev/zero > "$seeds/draft_state/empty"
 [ -f "$league/records.dat" ] && cp "$league/records.dat" "$seeds/record_book/"
 head -c 0 /dev/null > "$seeds/record_book/none"
@@ -78,7 +83,7 @@ regressions() {
 }
 
 targets=(team_record game_exchange player_record league draft_state record_book injury_list name_list setup bitmap
-  stats_database retired_list text_page)
+  stats_database retired_list text_page park schedule)
 if [ $# -ge 2 ]; then targets=("$2"); fi
 failed=0
 for t in "${targets[@]}"; do

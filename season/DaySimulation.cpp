@@ -131,6 +131,7 @@ void CLeagueCalendarScreen::SimulateDays(EndCondition end) {
     DrawSimulationProgress();
     g_multiDaySim = true;
     for (;;) {
+        const int day = g_league->m_currentDay;
         SimulateDay();
         if (m_interrupt) break;
         bool done = false;
@@ -143,6 +144,9 @@ void CLeagueCalendarScreen::SimulateDays(EndCondition end) {
         // The schedule holds days 1 to 365: a season that cannot finish
         // within them (a team without games) stops at the last day.
         if (g_league->m_currentDay >= 365) done = true;
+        // A day that was simulated and did not end (a game the day cannot
+        // play or count) would be simulated again without end.
+        if (g_league->m_currentDay <= day) done = true;
         if (done) break;
     }
     m_shownDay = g_league->m_currentDay;

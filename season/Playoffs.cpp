@@ -46,7 +46,7 @@ void ScheduleTieBreakerGame(int first, int second) {
         if (game.m_gameId != 0) continue;
         game.m_homeTeam = static_cast<uint8_t>(second);
         game.m_visitorTeam = static_cast<uint8_t>(first);
-        game.m_gameId = g_league->m_nextGameId++;
+        game.m_gameId = TakeGameId(*g_league);
         break;
     }
     day->m_extraGames = 1;
@@ -218,8 +218,7 @@ void AddPlayoffGameToDay(int visitor, int home, CScheduleDay* day) {
         if (slot.m_gameId != 0) continue;
         slot.m_homeTeam = static_cast<uint8_t>(home);
         slot.m_visitorTeam = static_cast<uint8_t>(visitor);
-        if (g_league->m_nextGameId == 0) g_league->m_nextGameId = 1;
-        slot.m_gameId = g_league->m_nextGameId++;
+        slot.m_gameId = TakeGameId(*g_league);
         return;
     }
 }

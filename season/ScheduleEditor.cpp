@@ -56,13 +56,34 @@ void DrawName(int x, int y, const CTeam* team, bool home) {
     DrawTextAt(x + (nickname ? 10 : 5), y, prefix + TeamShortName(team));
 }
 
+// A game needs two different teams of the league: a team playing itself
+// would win and never lose. A chooser left with Esc gives no team.
+bool TwoTeamsChosen(int home, int visitor) {
+    const bool inLeague = home >= 1 && home <= g_league->m_teamCount && visitor >= 1 && visitor <= g_league->m_teamCount;
+    if (inLeague && home == visitor) ShowMessage("Choose two different teams !", "");
+    return inLeague && home != visitor;
+}
+
+// True when a game of a day after the given one has its result: the league's
+// calendar may not go back before it (an internet league plays ahead).
+bool ResultAfter(int dayNumber) {
+    if (g_league->m_internetLeague) return false;
+    for (int n = dayNumber + 1; n <= 365; ++n) {
+        CScheduleDay day;
+        day.Load(n);
+        for (const CScheduledGame& slot : day.m_games)
+            if (slot.m_gameId != 0 && slot.m_played) return true;
+    }
+    return false;
+}
+
 // The first free slot of the day takes the game, with the next game id.
 void AddGame(CScheduleDay& day, int home, int visitor) {
     for (CScheduledGame& slot : day.m_games) {
         if (slot.m_gameId != 0) continue;
         slot.m_homeTeam = static_cast<uint8_t>(home);
         slot.m_visitorTeam = static_cast<uint8_t>(visitor);
-        slot.m_gameId = g_league->m_nextGameId++;
+        slot.m_gameId = TakeGameId(*g_league);
         return;
     }
 }
@@ -265,6 +286,10 @@ void CScheduleEditorScreen::EnterDate(bool allStar) {
     }
     if (!allStar) {
         if (dayNumber == 0) return;
+        if (ResultAfter(dayNumber)) {
+            ShowMessage("Games have been played after that day !", "");
+            return;
+        }
         g_league->m_openingDay = static_cast<int16_t>(dayNumber);
         g_league->m_currentDay = static_cast<int16_t>(dayNumber);
         CScheduleDay day;
@@ -314,6 +339,7 @@ void CScheduleEditorScreen::EnterDate(bool allStar) {
 void CScheduleEditorScreen::ChooseGameTeams() {
     const int visitor = ChooseTeam("Visiting Team :");
     const int home = ChooseTeam("Home Team :");
+    if (!TwoTeamsChosen(home, visitor)) return;
     CScheduleDay day;
     day.Load(m_displayedDay);
     AddGame(day, home, visitor);
@@ -323,8 +349,10 @@ void CScheduleEditorScreen::ChooseGameTeams() {
 void CScheduleEditorScreen::AddSeries() {
     const int visitor = ChooseTeam("Visiting Team :");
     const int home = ChooseTeam("Home Team :");
+    if (!TwoTeamsChosen(home, visitor)) return;
     const int games = CrtAtoi(InputBox("Enter number of games:", GetTeamName(visitor) + " @ " + GetTeamName(home)));
-    for (int k = 1; k <= games; ++k) {
+    // The series ends with the schedule's last day, whatever number was typed.
+    for (int k = 1; k <= games && m_displayedDay + k - 1 <= 365; ++k) {
         const int n = m_displayedDay + k - 1;
         CScheduleDay day;
         day.Load(n);

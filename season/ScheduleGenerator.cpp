@@ -180,8 +180,7 @@ void CScheduleGenerator::AddGameToDay(int home, int visitor, CScheduleDay* day) 
         if (slot.m_gameId != 0) continue;
         slot.m_homeTeam = static_cast<uint8_t>(home);
         slot.m_visitorTeam = static_cast<uint8_t>(visitor);
-        if (g_league->m_nextGameId == CScheduledGame::kAllStarGameId) ++g_league->m_nextGameId;
-        slot.m_gameId = g_league->m_nextGameId++;
+        slot.m_gameId = TakeGameId(*g_league);
         return;
     }
 }

@@ -96,8 +96,7 @@ void CLeague::RenumberSchedule() {
             // Every regular game takes a new id, the all-star day's included:
             // two games sharing an id would share their box score and log.
             if (slot.m_gameId > 0 && slot.m_gameId != CScheduledGame::kAllStarGameId) {
-                if (m_nextGameId == CScheduledGame::kAllStarGameId) ++m_nextGameId;
-                slot.m_gameId = m_nextGameId++;
+                slot.m_gameId = TakeGameId(*this);
             }
             ClearResult(slot);
         }

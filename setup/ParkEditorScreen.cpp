@@ -22,6 +22,7 @@
 namespace {
 
 constexpr int kPictureWidth = 20;  // CPark::m_picture and CPark::m_gamePicture
+constexpr int16_t kNeutralFactor = 100;
 
 const char* const kTypeNames[] = {"Open Ballpark", "Dome", "Retractable Roof"};
 const char* const kSurfaceNames[] = {"Grass", "Astro Turf"};
@@ -65,11 +66,18 @@ CString Upper(const char* field, int width) {
     return text;
 }
 
-// A typed number; Esc (an empty answer) keeps what the field held.
-bool AskWhole(const CString& first, const CString& second, int& value) {
+// A typed number; Esc (an empty answer) keeps what the field held, and so
+// does a number outside lo..hi, which is said: the league's checks refuse a
+// park record with such a value.
+bool AskWhole(const CString& first, const CString& second, int lo, int hi, int& value) {
     const CString answer = InputBox(first, second);
     if (answer.IsEmpty()) return false;
-    value = CrtAtoi(answer);
+    const int typed = CrtAtoi(answer);
+    if (typed < lo || typed > hi) {
+        ShowMessage("Out of range !", "(" + IntToText(lo) + "-" + IntToText(hi) + ")");
+        return false;
+    }
+    value = typed;
     return true;
 }
 
@@ -107,6 +115,10 @@ bool CheckParkPictureName(const CString& name, CString& first, CString& second) 
 CParkEditorScreen::CParkEditorScreen(int parkNumber) {
     m_park = new CPark();
     m_park->Load(parkNumber);
+    // A place that holds no park yet starts as an average park, so that
+    // whatever the editor writes there is a park the league's checks take.
+    if (m_park->IsEmptyPlace())
+        for (int16_t& factor : m_park->m_factors) factor = kNeutralFactor;
     m_parkNumber = parkNumber;
     LoadParkBackground(parkNumber);
     Draw();
@@ -206,7 +218,7 @@ void CParkEditorScreen::RunCommand(int command) {
     case 3: park.m_surface = park.m_surface == 0 ? 1 : 0; return;
     case 4: {
         int value = park.m_capacity;
-        if (AskWhole("Enter seating capacity :", "", value)) park.m_capacity = value;
+        if (AskWhole("Enter seating capacity :", "", 0, CPark::kMaxCapacity, value)) park.m_capacity = value;
         return;
     }
     case 50: AskPicture(park.m_picture, true); return;
@@ -220,25 +232,30 @@ void CParkEditorScreen::AskNumber(int command) {
     int16_t* field = nullptr;
     CString first;
     CString second = "(In feet)";
+    int lo = 0;
+    int hi = 0;
     int derives = 0;
     if (command >= 5 && command <= 10) {
         const CFactorRow& row = kFactors[command - 5];
         field = &(park.*row.field);
         first = row.prompt;
         second = "(1-200)";
+        lo = CPark::kMinFactor;
+        hi = CPark::kMaxFactor;
         derives = row.derives;
     } else if (command >= 11 && command <= 17) {
         field = &park.m_fenceDistance[command - 11];
         first = "Enter distance :";
+        hi = CPark::kMaxFence;
     } else if (command >= 21 && command <= 27) {
         field = &park.m_wallHeight[command - 21];
         first = "Enter height :";
+        hi = CPark::kMaxWall;
     } else {
         return;
     }
     int value = *field;
-    if (!AskWhole(first, second, value)) return;
-    // The record holds 16 bits; a larger number keeps its low ones.
+    if (!AskWhole(first, second, lo, hi, value)) return;
     *field = static_cast<int16_t>(value);
     if (derives == 1) park.m_avgFactor = static_cast<int16_t>(OverallParkFactor(park.m_avgVsRightFactor, park.m_avgVsLeftFactor));
     if (derives == 2) park.m_hrFactor = static_cast<int16_t>(OverallParkFactor(park.m_hrVsRightFactor, park.m_hrVsLeftFactor));

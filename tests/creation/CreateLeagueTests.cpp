@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "app/MainMenu.h"
+#include "data/Park.h"
 #include "data/Player.h"
 #include "platform/files/Folder.h"
 #include "season/ScheduleScreen.h"
@@ -93,6 +94,9 @@ TEST_F(CreateLeagueTest, StandardLeaguesFromTheMainMenuToAWeekOfGames) {
             EXPECT_EQ(FileText(std::string(c.name) + ".lg/" + sub + "/info.txt"), "INFO\n");
         EXPECT_FALSE(IsFolder(g_appFolder + "../x.lg"));
         SimulateAWeek();
+        // What the creation and the week wrote passes the load checks.
+        EXPECT_TRUE(IsParkFileSound());
+        EXPECT_TRUE(IsScheduleFileSound(*g_league));
     }
 }
 
@@ -182,6 +186,8 @@ TEST_F(CreateLeagueTest, CustomLeagueOfGenericTeamsWithoutPlayers) {
     EXPECT_FALSE(IsFile(g_appFolder + "Small Custom.lg\\records.dat")) << "a blank record book";
     for (int d = 1; d <= 365; ++d)
         for (const CScheduledGame& g : Day(d).m_games) ASSERT_EQ(g.m_gameId, 0);
+    EXPECT_TRUE(IsParkFileSound());
+    EXPECT_TRUE(IsScheduleFileSound(*g_league));
 }
 
 // The template's calendar is its own year's; a league of another year, whose

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "data/Injury.h"
 #include "data/League.h"
+#include "data/Park.h"
 #include "data/Player.h"
 #include "data/RecordChecks.h"
+#include "data/Schedule.h"
+#include "data/Startup.h"
 #include "data/Team.h"
 #include "tests/fixtures/LeagueFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -24,6 +30,8 @@ void ExpectEveryRecordSound(const CLeaguePlan& plan) {
         team.Load(n);
         EXPECT_TRUE(IsSoundTeamRecord(team)) << plan.folder.c_str() << " team " << n;
     }
+    EXPECT_TRUE(IsParkFileSound()) << plan.folder.c_str();
+    EXPECT_TRUE(IsScheduleFileSound(*g_league)) << plan.folder.c_str();
 }
 
 }  // namespace
@@ -31,4 +39,138 @@ void ExpectEveryRecordSound(const CLeaguePlan& plan) {
 TEST(RecordChecks, BuiltLeaguesPass) {
     ExpectEveryRecordSound(CBuiltLeague::SmallPlan());
     ExpectEveryRecordSound(CLeaguePlan());
+    CLeaguePlan season = CBuiltLeague::SmallPlan(3);
+    season.scheduleGames = 40;
+    ExpectEveryRecordSound(season);
+}
+
+// The leagues that come with the program, as the build stages them, load.
+TEST(RecordChecks, StagedLeaguesPass) {
+    TempFolder program;
+    ASSERT_EQ(StageProgramLeagues(program.Path().c_str()), 4);
+    g_appFolder = CString(program.Path().c_str()) + "\\";
+    for (const char* folder : {"ZOD2000.LG", "create\\2000", "create\\1999"}) {
+        g_leagueFolder = folder;
+        EXPECT_STREQ(ReadLeagueData(), "") << folder;
+        g_allPlayers.DeleteAll();
+        g_injuryTypes.DeleteAll();
+        delete g_league;
+        g_league = nullptr;
+    }
+    g_appFolder = "";
+    g_leagueFolder = "";
+}
+
+namespace {
+
+// An ordinary park: neutral factors, fences and walls of a real park.
+CPark SoundPark() {
+    CPark park;
+    for (int16_t& factor : park.m_factors) factor = 100;
+    const int16_t fences[7] = {330, 370, 385, 400, 385, 370, 330};
+    for (int zone = 0; zone < 7; ++zone) {
+        park.m_fenceDistances[zone] = fences[zone];
+        park.m_wallHeights[zone] = 10;
+    }
+    park.m_capacity = 42000;
+    return park;
+}
+
+}  // namespace
+
+// Each park value is checked against what the park editor takes; a place
+// never written holds no park and passes.
+TEST(RecordChecks, ParkValuesWithinWhatTheEditorTakes) {
+    const struct {
+        const char* name;
+        std::function<void(CPark&)> change;
+        bool sound;
+    } cases[] = {
+        {"an ordinary park", [](CPark&) {}, true},
+        {"an empty place", [](CPark& p) { p = CPark(); }, true},
+        {"factors at 1 and 200", [](CPark& p) { p.m_hrFactor = 1, p.m_triplesFactor = 200; }, true},
+        {"edges of the rest", [](CPark& p) {
+             p.m_fenceDistances[0] = 999, p.m_wallHeights[6] = 99, p.m_wallHeights[0] = 0;
+             p.m_type = 2, p.m_surface = 1, p.m_capacity = 250000;
+         }, true},
+        {"an AVG factor of 1000", [](CPark& p) { p.m_avgFactor = 1000; }, false},
+        {"an HR vs L factor of -100", [](CPark& p) { p.m_hrVsLeftFactor = -100; }, false},
+        {"a doubles factor of 0", [](CPark& p) { p.m_doublesFactor = 0; }, false},
+        {"a triples factor of 201", [](CPark& p) { p.m_triplesFactor = 201; }, false},
+        {"a fence of 1000 feet", [](CPark& p) { p.m_fenceDistances[3] = 1000; }, false},
+        {"a fence below 0", [](CPark& p) { p.m_fenceDistances[6] = -1; }, false},
+        {"a wall of 100 feet", [](CPark& p) { p.m_wallHeights[2] = 100; }, false},
+        {"a wall below 0", [](CPark& p) { p.m_wallHeights[4] = -3; }, false},
+        {"type 3", [](CPark& p) { p.m_type = 3; }, false},
+        {"surface -1", [](CPark& p) { p.m_surface = -1; }, false},
+        {"capacity below 0", [](CPark& p) { p.m_capacity = -1; }, false},
+        {"capacity of 250001", [](CPark& p) { p.m_capacity = 250001; }, false},
+        {"an empty place with one byte set", [](CPark& p) { p = CPark(); p.m_capacity = 5; }, false},
+    };
+    for (const auto& c : cases) {
+        CPark park = SoundPark();
+        c.change(park);
+        EXPECT_EQ(IsSoundParkRecord(park), c.sound) << c.name;
+    }
+}
+
+// The values of a schedule day the game and the calendar rely on, in a
+// league of four teams on day 100.
+TEST(RecordChecks, ScheduleDaysHoldGamesTheLeagueCanPlay) {
+    const struct {
+        const char* name;
+        int dayNumber;
+        std::function<void(CScheduleDay&, CLeague&)> change;
+        bool sound;
+    } cases[] = {
+        {"an ordinary day", 100, [](CScheduleDay&, CLeague&) {}, true},
+        {"an empty day past the file's end", 200, [](CScheduleDay& d, CLeague&) { d = CScheduleDay(); }, true},
+        {"an empty slot keeps what it held", 100,
+         [](CScheduleDay& d, CLeague&) { d.m_games[0].m_gameId = 0, d.m_games[0].m_homeTeam = 99; }, true},
+        {"today's result", 100, [](CScheduleDay& d, CLeague&) { d.m_games[0].m_played = 1; }, true},
+        {"the all-star game before and after", 100,
+         [](CScheduleDay& d, CLeague&) {
+             d.m_games[1] = CScheduledGame();
+             d.m_games[1].m_gameId = CScheduledGame::kAllStarGameId;
+             d.m_games[2] = d.m_games[1];
+             d.m_games[2].m_homeTeam = 5, d.m_games[2].m_visitorTeam = 6, d.m_games[2].m_played = 1;
+         }, true},
+        {"an internet league's result ahead", 101,
+         [](CScheduleDay& d, CLeague& l) { d.m_games[0].m_played = 1, l.m_internetLeague = 1; }, true},
+        {"the highest game id", 100, [](CScheduleDay& d, CLeague&) { d.m_games[0].m_gameId = 32767; }, true},
+        {"a game id below 0", 100, [](CScheduleDay& d, CLeague&) { d.m_games[0].m_gameId = -1; }, false},
+        {"a game id beyond the counter", 100, [](CScheduleDay& d, CLeague&) { d.m_games[0].m_gameId = 32768; }, false},
+        {"a team playing itself", 100, [](CScheduleDay& d, CLeague&) { d.m_games[0].m_visitorTeam = 1; }, false},
+        {"no home team", 100, [](CScheduleDay& d, CLeague&) { d.m_games[0].m_homeTeam = 0; }, false},
+        // The structure editor leaves the numbers teams had, up to 40.
+        {"a team the league had", 100, [](CScheduleDay& d, CLeague&) { d.m_games[0].m_visitorTeam = 40; }, true},
+        {"a visitor beyond any league", 100, [](CScheduleDay& d, CLeague&) { d.m_games[0].m_visitorTeam = 43; }, false},
+        {"an all-star team beyond any league", 100,
+         [](CScheduleDay& d, CLeague&) { d.m_games[0].m_gameId = 5000, d.m_games[0].m_homeTeam = 43; }, false},
+        {"a later day's result", 101,
+         [](CScheduleDay& d, CLeague&) { d.m_games[0].m_played = 1, d.m_games[0].m_homeRuns = 200; }, false},
+        {"played 2", 100, [](CScheduleDay& d, CLeague&) { d.m_games[0].m_played = 2; }, false},
+        {"started 7", 100, [](CScheduleDay& d, CLeague&) { d.m_games[0].m_started = 7; }, false},
+        {"a winning pitcher below 0", 100, [](CScheduleDay& d, CLeague&) { d.m_games[0].m_winningPitcher = -4; }, false},
+        {"a losing pitcher beyond the ids", 100,
+         [](CScheduleDay& d, CLeague&) { d.m_games[0].m_losingPitcher = 40000; }, false},
+        {"weekday 8", 100, [](CScheduleDay& d, CLeague&) { d.m_weekday = 8; }, false},
+        {"month 13", 100, [](CScheduleDay& d, CLeague&) { d.m_month = 13; }, false},
+        {"day of the month 32", 100, [](CScheduleDay& d, CLeague&) { d.m_dayOfMonth = 32; }, false},
+        {"day number 366", 100, [](CScheduleDay& d, CLeague&) { d.m_dayNumber = 366; }, false},
+        {"extra games 2", 100, [](CScheduleDay& d, CLeague&) { d.m_extraGames = 2; }, false},
+    };
+    for (const auto& c : cases) {
+        CLeague league;
+        league.m_teamCount = 4;
+        league.m_currentDay = 100;
+        CScheduleDay day;
+        day.m_weekday = 1, day.m_dayOfMonth = 10, day.m_month = 4, day.m_year = 2000, day.m_dayNumber = c.dayNumber;
+        day.m_games[0].m_gameId = 12;
+        day.m_games[0].m_homeTeam = 1;
+        day.m_games[0].m_visitorTeam = 2;
+        day.m_games[0].m_winningPitcher = 31;
+        c.change(day, league);
+        EXPECT_EQ(IsSoundScheduleDay(day, c.dayNumber, league), c.sound) << c.name;
+    }
 }

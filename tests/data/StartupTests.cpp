@@ -9,7 +9,9 @@
 
 #include "data/Injury.h"
 #include "data/League.h"
+#include "data/Park.h"
 #include "data/Player.h"
+#include "data/Schedule.h"
 #include "data/Startup.h"
 #include "data/Team.h"
 #include "tests/support/TempFolder.h"
@@ -119,6 +121,31 @@ void WriteSmallLeague(int players, int last, int count) {
     g_league = nullptr;
 }
 
+// Park n of Park.dat: an ordinary park, changed by the test.
+void WritePark(int n, const std::function<void(CPark&)>& change) {
+    CPark park;
+    for (int16_t& factor : park.m_factors) factor = 100;
+    for (int zone = 0; zone < 7; ++zone) {
+        park.m_fenceDistances[zone] = 380;
+        park.m_wallHeights[zone] = 10;
+    }
+    park.m_capacity = 40000;
+    change(park);
+    park.Save(n);
+}
+
+// Day n of schedule.dat (the league of WriteSmallLeague is on day 0): team 2
+// at team 1, changed by the test.
+void WriteGame(int n, const std::function<void(CScheduledGame&)>& change) {
+    CScheduleDay day;
+    day.m_dayNumber = n;
+    day.m_games[0].m_gameId = 1;
+    day.m_games[0].m_homeTeam = 1;
+    day.m_games[0].m_visitorTeam = 2;
+    change(day.m_games[0]);
+    day.Save(n);
+}
+
 }  // namespace
 
 TEST_F(StartupFolder, PlayerCountRaisedToTheHighestOrganisationId) {
@@ -186,6 +213,20 @@ TEST_F(StartupFolder, DamagedLeaguesAreRefusedAndLeftAsTheyWere) {
          "records.dat"},
         {"a team record's holder beyond the ids", [&] { make("records.dat", 143424, 9024 + 88, {0, 0, 1}); }, "records.dat"},
         {"a record's month 13", [&] { make("records.dat", 200, 96 + 80, {13}); }, "records.dat"},
+        {"a park's home-run factor of 10000", [&] { WritePark(2, [](CPark& p) { p.m_hrVsRightFactor = 10000; }); },
+         "Park.dat"},
+        {"a park factor of -100", [&] { WritePark(35, [](CPark& p) { p.m_avgVsLeftFactor = -100; }); }, "Park.dat"},
+        {"a park's surface 2", [&] { WritePark(1, [](CPark& p) { p.m_surface = 2; }); }, "Park.dat"},
+        {"a game id below 0", [&] { WriteGame(3, [](CScheduledGame& g) { g.m_gameId = -1; }); }, "schedule.dat"},
+        {"a team playing itself", [&] { WriteGame(3, [](CScheduledGame& g) { g.m_visitorTeam = 1; }); }, "schedule.dat"},
+        {"a later day's result",
+         [&] {
+             WriteGame(3, [](CScheduledGame& g) {
+                 g.m_played = 1;
+                 g.m_homeRuns = 200;
+             });
+         },
+         "schedule.dat"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -193,7 +234,8 @@ TEST_F(StartupFolder, DamagedLeaguesAreRefusedAndLeftAsTheyWere) {
         std::filesystem::create_directory(folder);
         WriteSmallLeague(6, 6, 6);
         c.damage();
-        const char* files[] = {"players.dat", "league.dat", "Teams.dat", "retired.dat", "records.dat"};
+        const char* files[] = {"players.dat", "league.dat", "Teams.dat", "retired.dat", "records.dat", "Park.dat",
+                               "schedule.dat"};
         std::vector<std::string> before;
         for (const char* f : files) before.push_back(Read((std::string("L.LG/") + f).c_str()));
         const CString refused = ReadLeagueData();

@@ -232,3 +232,44 @@ TEST(RecordChecks, GamesThatDoNotCountNeverTouchTheBook) {
     EXPECT_EQ(g.m_recordBook->m_leagueRecords[0][REC_WALKS].m_value, 0);
     EXPECT_EQ(g.m_recordBook->m_leagueRecords[1][REC_WALKS].m_value, 0);
 }
+
+// A ground ball into a double play with a runner on third: the run scores but
+// is batted in by nobody. The book and the career highs count what the box
+// score counts, so nothing reaches them.
+TEST(RecordChecks, ARunScoredOnADoublePlayIsNoRunBattedInForTheBookEither) {
+    GameSituation s;
+    CGame& g = s.Game();
+    *g.m_recordBook = CRecordBook();
+    ClearGameNotes();
+    CPlayer* b = g.m_batter;
+    CTeam* team = g.BattingTeam();
+    b->m_gameBatting.m_rbi = 2;
+    b->m_seasonBatting.m_rbi = 20;
+    b->m_mostRbiInGame = 2;
+    const int splits = b->m_battingVsLeft.m_rbi + b->m_battingVsRight.m_rbi;
+    g.m_runnerOnFirst = s.Runner(0);
+    g.m_runnerOnThird = s.Runner(2);
+    g.m_ballFielder = POS_SS;
+    g.m_groundBallZone = g.m_ballZone = 4;
+    g.m_battedBallType = 0;
+    g.m_outs = 0;
+    g.m_alignment = OPT_NORMAL_ALIGNMENT;
+    // 6-4-3 from the shortstop, no error; the runner on third comes home.
+    ScriptRandomValues({HIGHEST, LOWEST, HIGHEST});
+    g.PlayDoublePlay();
+    g.BookRunsOfPlay(true);
+    EXPECT_EQ(ScriptedRandomValuesLeft(), 0);
+    EXPECT_EQ(g.m_outs, 2);
+    EXPECT_EQ(g.m_runsOnPlay, 1);
+    EXPECT_EQ(b->m_gameBatting.m_rbi, 2);
+    EXPECT_EQ(b->m_seasonBatting.m_rbi, 20);
+    EXPECT_EQ(b->m_battingVsLeft.m_rbi + b->m_battingVsRight.m_rbi, splits);
+    const int sub = team->m_subLeague;
+    EXPECT_EQ(g.m_recordBook->m_leagueRecords[sub][REC_GAME_RBI].m_value, 0);
+    EXPECT_EQ(g.m_recordBook->m_leagueRecords[sub][REC_RBI].m_value, 0);
+    EXPECT_EQ(g.m_recordBook->m_teamRecords[team->m_number - 1][REC_RBI].m_value, 0);
+    EXPECT_EQ(b->m_mostRbiInGame, 2);
+    EXPECT_FALSE(NotesContain("RBI"));
+    g.m_scoredRunners.RemoveAll();
+    ClearGameNotes();
+}

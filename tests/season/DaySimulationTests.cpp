@@ -1,5 +1,8 @@
+#include <unistd.h>
+
 #include <chrono>
 
+#include "data/Park.h"
 #include "season/Playoffs.h"
 #include "season/ScheduleScreen.h"
 #include "season/Standings.h"
@@ -119,7 +122,43 @@ TEST_F(SeasonTest, SimulatedSeasonPlaysEveryScheduledGameOnce) {
     if (booked > 0) {
         EXPECT_TRUE(g_league->m_inPostseason);
     }
+    // Every result, tie-breaker and postseason game the season wrote passes
+    // the checks the league is loaded with.
+    EXPECT_TRUE(IsScheduleFileSound(*g_league));
+    EXPECT_TRUE(IsParkFileSound());
     Screenshot("simulate_season_end");
+}
+
+// A day whose game cannot be played or counted does not end: a longer
+// simulation stops on it instead of simulating it again for ever. The slot
+// is written past the load checks, as a damaged file read before them was.
+TEST_F(SeasonTest, ADayThatCannotEndStopsEveryLongerSimulation) {
+    LoadSmallLeague();
+    Generate(20, 3, false);
+    const int today = g_league->m_currentDay;
+    CScheduleDay day = Day(today);
+    for (CScheduledGame& slot : day.m_games) {
+        if (slot.m_gameId != 0) continue;
+        slot.m_gameId = -7;
+        slot.m_homeTeam = 1;
+        slot.m_visitorTeam = 2;
+        break;
+    }
+    day.Save(today);
+    // Without the bound the simulation never returns: the watchdog ends the
+    // test binary instead of letting it hang.
+    alarm(300);
+    CrtSrand(9);
+    CLeagueCalendarScreen screen;
+    screen.SimulateMonth();
+    EXPECT_EQ(g_league->m_currentDay, today);
+    screen.SimulateToEnd(false);
+    EXPECT_EQ(g_league->m_currentDay, today);
+    alarm(0);
+    // The day's own games were played once.
+    const SeasonFigures f = CountResults(today, today);
+    EXPECT_EQ(f.played, f.scheduled - 1);
+    EXPECT_EQ(f.playedTwice, 0);
 }
 
 TEST_F(SeasonTest, SimDayOnAnotherDayIsRefusedAndOptionsFlip) {

@@ -94,10 +94,13 @@ TEST(ParkFactors, OverallFactorWeighsTheSplitsTwoToOne) {
     for (const auto& c : cases) EXPECT_EQ(OverallParkFactor(c.vsRight, c.vsLeft), c.overall) << c.vsRight << "/" << c.vsLeft;
 }
 
-// What the prompts store: atoi's reading, the low 16 bits of a large number,
-// no range check; Esc keeps the old value; the type and surface cycle; the
-// doubles factor leaves the overall ones alone.
-TEST_F(ParkEditor, PromptsStoreWhatIsTypedAndEscKeepsTheOldValue) {
+// What the prompts store: atoi's reading of a number within the field's
+// range (the factors 1-200, fences up to 999 feet, walls up to 99 feet,
+// capacity up to 250000); a number outside it is refused with a message and
+// the field keeps its value, so that every record the editor writes passes
+// the league's checks. Esc keeps the old value; the type and surface cycle;
+// the doubles factor leaves the overall ones alone.
+TEST_F(ParkEditor, PromptsStoreWhatIsTypedWithinRangeAndEscKeepsTheOldValue) {
     {
         CPark park = ParkRecord(4);
         park.m_type = 0;
@@ -105,6 +108,12 @@ TEST_F(ParkEditor, PromptsStoreWhatIsTypedAndEscKeepsTheOldValue) {
         park.m_avgFactor = 55;
         park.m_hrFactor = 66;
         park.m_capacity = 41000;
+        park.m_doublesFactor = 104;
+        park.m_triplesFactor = 96;
+        park.m_fenceDistance[0] = 330;
+        park.m_fenceDistance[1] = 360;
+        park.m_wallHeight[1] = 8;
+        park.m_hrVsRightFactor = 102;
         park.Save(4);
     }
     const CPark old = ParkRecord(4);
@@ -114,29 +123,39 @@ TEST_F(ParkEditor, PromptsStoreWhatIsTypedAndEscKeepsTheOldValue) {
     const struct {
         CSpot spot;
         const char* typed;  // null: Esc
+        bool refused;
     } prompts[] = {
-        {kDoubles, "250"}, {kTriples, "abc"}, {Fence(0), "70000"}, {Fence(6), "-5"},
-        {Wall(6), " 12ft"}, {kCapacity, nullptr}, {kName, nullptr}, {kHrVsLeft, nullptr},
+        {kDoubles, "250", true},     {kTriples, "abc", true},  {kHrVsRight, "0", true}, {Fence(0), "70000", true},
+        {Fence(1), "-5", true},      {Wall(1), "100", true},   {kCapacity, "250001", true},
+        {kAvgVsRight, "200", false}, {kAvgVsLeft, "1", false}, {Fence(6), "999", false}, {Wall(6), " 12ft", false},
+        {Wall(5), "0", false},       {kCapacity, nullptr, false}, {kName, nullptr, false}, {kHrVsLeft, nullptr, false},
     };
     for (const auto& p : prompts) {
         if (p.typed) Answer(p.spot, p.typed);
         else Escape(p.spot);
+        if (p.refused) backend.Key(VK_RETURN);  // "Out of range !"
     }
     for (int i = 0; i < 3; ++i) Click(kType);
     Click(kSurface);
     Click(kOk);
     editor.Run();
-    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_TRUE(backend.ScriptDone()) << "each refusal was said";
     const CPark& park = *editor.m_park;
-    EXPECT_EQ(park.m_doublesFactor, 250);
-    EXPECT_EQ(park.m_triplesFactor, 0);
-    EXPECT_EQ(park.m_fenceDistance[0], 70000 - 65536);
-    EXPECT_EQ(park.m_fenceDistance[6], -5);
+    EXPECT_EQ(park.m_doublesFactor, 104);
+    EXPECT_EQ(park.m_triplesFactor, 96);
+    EXPECT_EQ(park.m_hrVsRightFactor, 102);
+    EXPECT_EQ(park.m_fenceDistance[0], 330);
+    EXPECT_EQ(park.m_fenceDistance[1], 360);
+    EXPECT_EQ(park.m_wallHeight[1], 8);
+    EXPECT_EQ(park.m_avgVsRightFactor, 200);
+    EXPECT_EQ(park.m_avgVsLeftFactor, 1);
+    EXPECT_EQ(park.m_avgFactor, 134);
+    EXPECT_EQ(park.m_fenceDistance[6], 999);
     EXPECT_EQ(park.m_wallHeight[6], 12);
+    EXPECT_EQ(park.m_wallHeight[5], 0);
     EXPECT_EQ(park.m_capacity, 41000);
     EXPECT_EQ(FieldString(park.m_name, 40), FieldString(old.m_name, 40));
     EXPECT_EQ(park.m_hrVsLeftFactor, old.m_hrVsLeftFactor);
-    EXPECT_EQ(park.m_avgFactor, 55);
     EXPECT_EQ(park.m_hrFactor, 66);
     EXPECT_EQ(park.m_type, 0) << "three presses go round";
     EXPECT_EQ(park.m_surface, 1);
@@ -208,19 +227,24 @@ TEST_F(ParkEditor, AcceptedPictureIsWrittenAtOnceAndShownBehindTheEditor) {
     EXPECT_EQ(g_backgroundSurface->GetPixel(400, 300), 0xF800) << "the new picture behind the editor";
 }
 
-// Without Park.dat the record starts zeroed and the editor creates the file.
+// Without Park.dat the record starts as an average park (every factor 100,
+// nothing else set) and the editor creates the file, which the league's
+// checks take: the places before the park are empty places.
 TEST_F(ParkEditor, MissingParkFileIsCreatedOnClose) {
     std::filesystem::remove(m_league->PathOf("Park.dat"));
     {
         CParkEditorScreen editor(7);
         EXPECT_EQ(editor.m_park->m_capacity, 0);
+        for (int16_t factor : editor.m_park->m_factors) EXPECT_EQ(factor, 100);
         Answer(kCapacity, "30000");
         backend.Key(VK_ESCAPE);
         editor.Run();
     }
     EXPECT_TRUE(std::filesystem::exists(m_league->PathOf("Park.dat")));
     EXPECT_EQ(ParkRecord(7).m_capacity, 30000);
+    EXPECT_EQ(ParkRecord(7).m_hrVsLeftFactor, 100);
     EXPECT_EQ(ParkRecord(6).m_capacity, 0);
+    EXPECT_TRUE(IsParkFileSound());
 }
 
 }  // namespace
