@@ -207,7 +207,7 @@ bool CGame::CheckRosters() {
         if (m_teams[side]->m_roster.GetSize() == 0) {
             ShowMessage(FieldText(m_teams[side]->m_city, sizeof(m_teams[side]->m_city)) +
                             " has no players on the roster.",
-                        "The maximum is " + IntToText(limit) + "! ");
+                        "No game can be played without players! ");
             return false;
         }
     }

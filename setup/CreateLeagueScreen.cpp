@@ -58,21 +58,28 @@ const PanelButton kChoiceButtons[] = {
 
 const char* const kPlayersChoices[] = {"Real Players", "Fictional Players", "NONE"};
 
-// The real structure by years: divisions in each league and the teams of
-// each division, league A first.
+// The real structure by years: leagues, divisions in each league and the
+// teams of each division, league A first. In 1900 the National League was
+// the one major league: its eight clubs are the whole league.
 struct HistoricStructure {
     int firstYear, lastYear;
+    int leagues;
     int divisions;
     int teamsA[3];
     int teamsN[3];
 };
 
 const HistoricStructure kHistoricStructures[] = {
-    {1900, 1960, 1, {8, 0, 0}, {8, 0, 0}},  {1961, 1961, 1, {10, 0, 0}, {8, 0, 0}},
-    {1962, 1968, 1, {10, 0, 0}, {10, 0, 0}}, {1969, 1976, 2, {6, 6, 0}, {6, 6, 0}},
-    {1977, 1992, 2, {7, 7, 0}, {6, 6, 0}},  {1993, 1993, 2, {7, 7, 0}, {7, 7, 0}},
-    {1994, 1997, 3, {5, 5, 4}, {5, 5, 4}},  {1998, 1998, 3, {5, 5, 4}, {5, 6, 5}},
+    {1900, 1900, 1, 1, {8, 0, 0}, {0, 0, 0}},    {1901, 1960, 2, 1, {8, 0, 0}, {8, 0, 0}},
+    {1961, 1961, 2, 1, {10, 0, 0}, {8, 0, 0}},   {1962, 1968, 2, 1, {10, 0, 0}, {10, 0, 0}},
+    {1969, 1976, 2, 2, {6, 6, 0}, {6, 6, 0}},    {1977, 1992, 2, 2, {7, 7, 0}, {6, 6, 0}},
+    {1993, 1993, 2, 2, {7, 7, 0}, {7, 7, 0}},    {1994, 1997, 2, 3, {5, 5, 4}, {5, 5, 4}},
+    {1998, 1998, 2, 3, {5, 5, 4}, {5, 6, 5}},
 };
+
+// The database's league code of league l of a historic league: "A" and
+// "N", or "N" alone for the one league of 1900.
+const char* HistoricLeagueCode(int l, int leagueCount) { return leagueCount == 1 || l == 1 ? "N" : "A"; }
 
 constexpr int kCustomOpeningDay = 91;  // April 1
 constexpr int kCustomHomePark = 31;
@@ -345,13 +352,11 @@ void CCreateLeagueScreen::BuildLeagueStructure(int teamCount, bool historic) {
     else
         SaveNewTeams(teamCount, false);
 
-    // The database's league codes of the two real leagues.
-    const char* const historicCodes[2] = {"A", "N"};
     int next = 1;
     for (int l = 0; l < m_leagueCount; ++l) {
         CSubLeague& sub = league.m_subLeagues[l];
         CopyToField("League " + IntToText(l + 1), sub.m_name, sizeof sub.m_name);
-        CopyToField(historic ? CString(historicCodes[l]) : "L" + IntToText(l + 1), sub.m_abbreviation,
+        CopyToField(historic ? CString(HistoricLeagueCode(l, m_leagueCount)) : "L" + IntToText(l + 1), sub.m_abbreviation,
                     sizeof sub.m_abbreviation);
         for (int d = 0; d < 3; ++d) CopyToField("Division " + IntToText(d + 1), sub.m_divisionNames[d], 25);
         sub.m_firstTeam = static_cast<uint8_t>(next);
@@ -383,7 +388,7 @@ void CCreateLeagueScreen::SetHistoricStructure() {
         for (int32_t& teams : league) teams = 0;
     for (const HistoricStructure& row : kHistoricStructures) {
         if (m_startingYear < row.firstYear || m_startingYear > row.lastYear) continue;
-        m_leagueCount = 2;
+        m_leagueCount = row.leagues;
         m_divisionCount = row.divisions;
         for (int d = 0; d < 3; ++d) {
             m_teamsPerDivision[0][d] = row.teamsA[d];
@@ -391,6 +396,18 @@ void CCreateLeagueScreen::SetHistoricStructure() {
         }
         return;
     }
+}
+
+std::vector<CImportClub> CCreateLeagueScreen::HistoricClubs() const {
+    std::vector<CImportClub> clubs;
+    int n = 0;
+    for (int l = 0; l < m_leagueCount; ++l)
+        for (int d = 0; d < m_divisionCount; ++d)
+            for (int t = 0; t < m_teamsPerDivision[l][d]; ++t) {
+                const CString city = HistoricTeamCity(++n, m_startingYear);
+                clubs.push_back({n, CityAbbreviation(city), HistoricLeagueCode(l, m_leagueCount), city});
+            }
+    return clubs;
 }
 
 void CCreateLeagueScreen::CreateHistoricTeams() { SaveNewTeams(g_league->m_teamCount, true); }
@@ -409,6 +426,13 @@ void CCreateLeagueScreen::CreateHistoricLeague() {
     if (loaded) {
         ShowPleaseWait("LOADING DATABASE");
         if (!LoadStatsDatabase(database, year)) return;
+        // A club without the players for a game would stop the first day
+        // it plays: such a league is not made.
+        SetHistoricStructure();
+        if (!CheckHistoricClubs(year, HistoricClubs())) {
+            ClearImportLines();
+            return;
+        }
     }
     const CString folder = name + ".lg";
     if (!MakeLeagueFolder(folder, source, "Could not create folder !")) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/text/CObject.h"
+#include "setup/HistoricImport.h"
 #include "ui/toolkit/Button.h"
 
 // The Create League dialog: the four kinds of new league, and the structure
@@ -34,6 +36,9 @@ public:
     void SetHistoricStructure();
     // Team records 1..the league's team count with the year's clubs.
     void CreateHistoricTeams();
+    // The clubs of the structure set by SetHistoricStructure, as the
+    // database names them.
+    std::vector<CImportClub> HistoricClubs() const;
 
     const CButtonArray& Buttons() const { return m_buttons; }
 

@@ -2,7 +2,10 @@
 
 #include <climits>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <string>
+#include <unordered_set>
 
 #include "data/League.h"
 #include "data/Player.h"
@@ -24,6 +27,9 @@ namespace {
 constexpr int kLastImportYear = 1998;
 constexpr int kNameWidth = 15;
 constexpr double kDefaultFieldingPct = 0.93;
+// A club plays with nine in its batting order and a pitcher of its own,
+// the designated hitter's lineup included.
+constexpr int kFewestClubPlayers = 10;
 
 int16_t Saturated16(long long value) {
     return static_cast<int16_t>(value < INT16_MIN ? INT16_MIN : (value > INT16_MAX ? INT16_MAX : value));
@@ -41,46 +47,55 @@ void LoadImportTeams() {
     }
 }
 
-// The team of the league a database line belongs to: its team code and
-// league code both match, exactly; the last match wins, 0 none.
-int LineTeam(const CString& line) {
+// The league's clubs as the database names them, from g_importTeams: each
+// team of a sub-league with its code and the sub-league's code, in the order
+// of the sub-leagues and their team numbers.
+std::vector<CImportClub> LeagueClubs() {
+    std::vector<CImportClub> clubs;
+    for (int s = 0; s < g_league->m_subLeagueCount && s < 2; ++s) {
+        const CSubLeague& sub = g_league->m_subLeagues[s];
+        const CString leagueCode = FieldText(sub.m_abbreviation, sizeof sub.m_abbreviation);
+        for (int n = sub.m_firstTeam < 1 ? 1 : sub.m_firstTeam; n <= sub.m_lastTeam && n <= g_importTeams.GetSize(); ++n) {
+            const CTeam& team = *g_importTeams[n - 1];
+            clubs.push_back({n, FieldText(team.m_abbreviation, 5), leagueCode, FieldText(team.m_city, sizeof team.m_city)});
+        }
+    }
+    return clubs;
+}
+
+// The club a database line belongs to: its team code and league code both
+// match, exactly; the last match wins, 0 none.
+int LineTeam(const CString& line, const std::vector<CImportClub>& clubs) {
     const CString teamCode = ImportField(line, 3);
     const CString leagueCode = ImportField(line, 4);
     int found = 0;
-    for (int s = 0; s < g_league->m_subLeagueCount && s < 2; ++s) {
-        const CSubLeague& sub = g_league->m_subLeagues[s];
-        if (!TextEquals(leagueCode, FieldText(sub.m_abbreviation, sizeof sub.m_abbreviation))) continue;
-        for (int n = sub.m_firstTeam < 1 ? 1 : sub.m_firstTeam; n <= sub.m_lastTeam && n <= g_importTeams.GetSize(); ++n)
-            if (TextEquals(teamCode, FieldText(g_importTeams[n - 1]->m_abbreviation, 5))) found = n;
-    }
+    for (const CImportClub& club : clubs)
+        if (TextEquals(leagueCode, club.league) && TextEquals(teamCode, club.code)) found = club.number;
     return found;
 }
 
 // The IDs of the year's lines of a batting or pitching list, each new one
-// with the team of its first line. The lists stand in order of year.
-void CollectYearIds(const CImportLineArray& lines, int year) {
+// with the club of its first line of the year. Lines of other years may
+// stand anywhere: the database may be ordered by year or by player.
+void CollectYearIds(const CImportLineArray& lines, int year, const std::vector<CImportClub>& clubs) {
     for (int i = 0; i < lines.GetSize(); ++i) {
         const CString& line = lines[i]->m_text;
-        const int lineYear = ImportInt(ImportField(line, 2));
-        if (lineYear > year) break;
-        if (lineYear != year || !IsNewImportId(ImportField(line, 1))) continue;
+        if (ImportInt(ImportFieldView(line, 2)) != year || !IsNewImportId(ImportField(line, 1))) continue;
         auto* entry = new CImportId;
         entry->m_id = ImportField(line, 1);
-        entry->m_team = LineTeam(line);
+        entry->m_team = LineTeam(line, clubs);
         g_importIds.Add(entry);
     }
 }
 
-// The team of the last of the year's lines of one player that names a team
-// of the league; 0 when none does.
-int LastYearTeam(const CImportLineArray& lines, int year, const CString& id) {
+// The club of the last of the year's lines of one player that names a club
+// of the league; 0 when none does. Every line is read, whatever the order.
+int LastYearTeam(const CImportLineArray& lines, int year, const CString& id, const std::vector<CImportClub>& clubs) {
     int team = 0;
     for (int i = 0; i < lines.GetSize(); ++i) {
         const CString& line = lines[i]->m_text;
-        const int lineYear = ImportInt(ImportField(line, 2));
-        if (lineYear > year) break;
-        if (lineYear != year || !TextEquals(ImportField(line, 1), id)) continue;
-        const int matched = LineTeam(line);
+        if (ImportInt(ImportFieldView(line, 2)) != year || !TextEquals(ImportField(line, 1), id)) continue;
+        const int matched = LineTeam(line, clubs);
         if (matched > 0) team = matched;
     }
     return team;
@@ -194,9 +209,57 @@ bool IsNewImportId(const CString& id) {
 
 void CollectSeasonPlayerIds(int year) {
     LoadImportTeams();
-    CollectYearIds(g_importBattingLines, year);
-    CollectYearIds(g_importPitchingLines, year);
+    const std::vector<CImportClub> clubs = LeagueClubs();
+    CollectYearIds(g_importBattingLines, year, clubs);
+    CollectYearIds(g_importPitchingLines, year, clubs);
     g_importTeams.DeleteAll();
+}
+
+std::vector<CImportClub> ClubsShortOfPlayers(int year, const std::vector<CImportClub>& clubs) {
+    // The players the import makes: one per ID of the year, whatever the
+    // case of its letters, that has a master line.
+    std::unordered_set<std::string> masterIds;
+    for (int i = 1; i < g_importMasterLines.GetSize(); ++i) {
+        CString id = ImportField(g_importMasterLines[i]->m_text, 0);
+        id.MakeUpper();
+        masterIds.insert(id.str());
+    }
+    // The ID list is empty between imports; it serves the count and is
+    // emptied again.
+    g_importIds.DeleteAll();
+    CollectYearIds(g_importBattingLines, year, clubs);
+    CollectYearIds(g_importPitchingLines, year, clubs);
+    std::unordered_set<std::string> counted;
+    std::map<int, int> players;
+    for (int i = 0; i < g_importIds.GetSize(); ++i) {
+        CString id = g_importIds[i]->m_id;
+        id.MakeUpper();
+        if (masterIds.count(id.str()) && counted.insert(id.str()).second) ++players[g_importIds[i]->m_team];
+    }
+    g_importIds.DeleteAll();
+    std::vector<CImportClub> shortClubs;
+    for (const CImportClub& club : clubs)
+        if (players[club.number] < kFewestClubPlayers) shortClubs.push_back(club);
+    return shortClubs;
+}
+
+bool CheckHistoricClubs(int year, const std::vector<CImportClub>& clubs) {
+    const std::vector<CImportClub> shortClubs = ClubsShortOfPlayers(year, clubs);
+    if (shortClubs.empty()) return true;
+    // The message box holds about forty characters a line: the clubs that
+    // fit, and how many more there are.
+    constexpr int kLineWidth = 40;
+    CString names;
+    size_t named = 0;
+    for (; named < shortClubs.size(); ++named) {
+        const CString next = named == 0 ? shortClubs[named].city : names + ", " + shortClubs[named].city;
+        const CString more = " and " + IntToText(static_cast<int>(shortClubs.size() - named - 1)) + " more";
+        if (named > 0 && next.GetLength() + (named + 1 < shortClubs.size() ? more.GetLength() : 0) > kLineWidth) break;
+        names = next;
+    }
+    if (named < shortClubs.size()) names += " and " + IntToText(static_cast<int>(shortClubs.size() - named)) + " more";
+    ShowMessage("Fewer than " + IntToText(kFewestClubPlayers) + " players in the database:", names + " !");
+    return false;
 }
 
 void CollectRookieIds() {
@@ -209,10 +272,11 @@ void CollectRookieIds() {
         g_importIds.Add(entry);
     }
     LoadImportTeams();
+    const std::vector<CImportClub> clubs = LeagueClubs();
     for (int i = 0; i < g_importIds.GetSize(); ++i) {
         CImportId* entry = g_importIds[i];
-        entry->m_team = LastYearTeam(g_importBattingLines, year, entry->m_id);
-        if (entry->m_team == 0) entry->m_team = LastYearTeam(g_importPitchingLines, year, entry->m_id);
+        entry->m_team = LastYearTeam(g_importBattingLines, year, entry->m_id, clubs);
+        if (entry->m_team == 0) entry->m_team = LastYearTeam(g_importPitchingLines, year, entry->m_id, clubs);
     }
     g_importTeams.DeleteAll();
 }

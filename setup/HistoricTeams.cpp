@@ -14,6 +14,19 @@ struct CityRow {
 };
 
 const CityRow kCityRows[] = {
+    // The National League alone was a major league in 1900: one league of
+    // eight clubs.
+    {1900,
+     {"Boston (N)", "Brooklyn", "Chicago (N)", "Cincinnati", "New York (N)", "Philadelphia (N)", "Pittsburgh",
+      "St. Louis"}},
+    {1901,
+     {"Baltimore", "Boston (A)", "Chicago (A)", "Cleveland", "Detroit", "Milwaukee", "Philadelphia (A)", "Washington",
+      "Boston (N)", "Brooklyn", "Chicago (N)", "Cincinnati", "New York (N)", "Philadelphia (N)", "Pittsburgh",
+      "St. Louis"}},
+    {1902,
+     {"Baltimore", "Boston (A)", "Chicago (A)", "Cleveland", "Detroit", "Philadelphia (A)", "St. Louis (A)",
+      "Washington", "Boston (N)", "Brooklyn", "Chicago (N)", "Cincinnati", "New York (N)", "Philadelphia (N)",
+      "Pittsburgh", "St. Louis"}},
     {1952,
      {"Boston (A)", "Chicago (A)", "Cleveland", "Detroit", "New York (A)", "Philadelphia (A)", "St. Louis (A)",
       "Washington", "Boston (N)", "Brooklyn", "Chicago (N)", "Cincinnati", "New York (N)", "Philadelphia (N)",
@@ -32,7 +45,7 @@ const CityRow kCityRows[] = {
       "St. Louis"}},
     {1960,
      {"Baltimore", "Boston", "Chicago (A)", "Cleveland", "Detroit", "Kansas City", "New York (A)", "Washington",
-      "Chicago (N)", "Cincinnati", "Milwaukee", "New York (N)", "Philadelphia", "Pittsburgh", "San Francisco",
+      "Chicago (N)", "Cincinnati", "Los Angeles", "Milwaukee", "Philadelphia", "Pittsburgh", "San Francisco",
       "St. Louis"}},
     {1961,
      {"Baltimore", "Boston", "Chicago (A)", "Cleveland", "Detroit", "Kansas City", "Los Angeles (A)", "Minnesota",
@@ -46,9 +59,13 @@ const CityRow kCityRows[] = {
      {"Baltimore", "Boston", "California", "Chicago (A)", "Cleveland", "Detroit", "Kansas City", "Minnesota",
       "New York (A)", "Washington", "Chicago (N)", "Cincinnati", "Houston", "Los Angeles", "Milwaukee",
       "New York (N)", "Philadelphia", "Pittsburgh", "San Francisco", "St. Louis"}},
-    {1968,
+    {1967,
      {"Baltimore", "Boston", "California", "Chicago (A)", "Cleveland", "Detroit", "Kansas City", "Minnesota",
       "New York (A)", "Washington", "Atlanta", "Chicago (N)", "Cincinnati", "Houston", "Los Angeles",
+      "New York (N)", "Philadelphia", "Pittsburgh", "San Francisco", "St. Louis"}},
+    {1968,
+     {"Baltimore", "Boston", "California", "Chicago (A)", "Cleveland", "Detroit", "Minnesota", "New York (A)",
+      "Oakland", "Washington", "Atlanta", "Chicago (N)", "Cincinnati", "Houston", "Los Angeles",
       "New York (N)", "Philadelphia", "Pittsburgh", "San Francisco", "St. Louis"}},
     {1969,
      {"Baltimore", "Boston", "Cleveland", "Detroit", "New York (A)", "Washington", "California", "Chicago (A)",

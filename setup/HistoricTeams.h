@@ -6,8 +6,9 @@
 // Slots count from 1 in the order of a historic league's team numbers: the
 // divisions of league A, then those of league N.
 
-// The city of team slot in year; years before 1953 share the oldest row.
-// A year after 1998, slot 0 or a slot past the year's last give "".
+// The city of team slot in year; years before 1900 take the row of 1900,
+// whose one league is the National League's eight clubs. A year after
+// 1998, slot 0 or a slot past the year's last give "".
 CString HistoricTeamCity(int slot, int year);
 
 // The team code of a city text ("Kansas City" gives "KC"), matched exactly,

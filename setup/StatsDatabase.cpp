@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/files/File.h"
+#include "platform/text/Utf8Text.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/MessageBox.h"
 
@@ -243,6 +244,13 @@ bool ReadDatabaseFile(const CString& folder, const CDatabaseFile& file, int year
     std::string_view rest = text;
     // A byte-order mark before the header is no part of it.
     if (rest.substr(0, 3) == "\xEF\xBB\xBF") rest.remove_prefix(3);
+    // Names come in UTF-8 or in the program's own Windows-1252: a master file
+    // that is well-formed UTF-8 is read as such and brought into the code page.
+    std::string converted;
+    if (file.list == &g_importMasterLines && IsUtf8(rest)) {
+        converted = Utf8ToWindows1252Closest(rest);
+        rest = converted;
+    }
     std::vector<std::string_view> fields;
     for (int number = 1; !rest.empty(); ++number) {
         const size_t end = rest.find('\n');

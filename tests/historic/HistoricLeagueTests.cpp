@@ -1,10 +1,14 @@
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/MainMenu.h"
+#include "game/Game.h"
+#include "scorebook/GameNotes.h"
 #include "data/Player.h"
 #include "platform/files/File.h"
 #include "platform/files/Folder.h"
@@ -14,13 +18,64 @@
 #include "setup/HistoricTeams.h"
 #include "setup/LeagueFolders.h"
 #include "setup/LeagueLoading.h"
+#include "setup/StatsDatabase.h"
+#include "tests/historic/RealClubs.h"
 #include "tests/season/SeasonFixture.h"
 #include "ui/helpers/Helpers.h"
+#include "ui/toolkit/MessageBox.h"
 
 namespace {
 
 // The hand-written database of 1961, kept in the tree.
 const char kDatabase[] = TREBANE_SOURCE_DIR "/tests/fixtures/statsdb1961";
+
+// The fixture database as a league can be made of it: the fixture's lines,
+// grouped by player in the order of the master file when byPlayer, each
+// player's lines in their order of years; and ten more batters for each club
+// of 1961, so that every club has the players a game needs.
+void WriteFixture(const std::string& folder, bool byPlayer) {
+    std::vector<std::string> ids;
+    const std::vector<RealClub> clubs = RealClubsOf(1961);
+    for (const char* name : {"master.csv", "batting.csv", "pitching.csv", "fielding.csv"}) {
+        const bool isMaster = std::string(name) == "master.csv";
+        std::ifstream in(std::string(kDatabase) + "/" + name);
+        std::ofstream out(folder + "/" + name);
+        std::string header, line;
+        std::getline(in, header);
+        out << header << "\n";
+        // The fixture's lines up to its first empty line, which ends it.
+        std::vector<std::string> lines;
+        while (std::getline(in, line) && line.find_first_not_of(" \t\r") != std::string::npos) lines.push_back(line);
+        auto idOf = [isMaster](const std::string& text) {
+            const size_t first = isMaster ? 0 : text.find(',') + 1;
+            std::string id = text.substr(first, text.find(',', first) - first);
+            for (char& c : id) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+            return id;
+        };
+        if (isMaster)
+            for (const std::string& text : lines) ids.push_back(idOf(text));
+        if (byPlayer) {
+            for (const std::string& id : ids)
+                for (const std::string& text : lines)
+                    if (idOf(text) == id) out << text << "\n";
+            // Lines of IDs the master file does not know come last.
+            for (const std::string& text : lines)
+                if (std::find(ids.begin(), ids.end(), idOf(text)) == ids.end()) out << text << "\n";
+        } else {
+            for (const std::string& text : lines) out << text << "\n";
+        }
+        for (size_t team = 0; team < clubs.size(); ++team)
+            for (int k = 0; k < 10; ++k) {
+                const std::string id = "fill" + std::to_string(team + 1) + "x" + std::to_string(k);
+                const std::string club = clubs[team].code + "," + clubs[team].league;
+                if (isMaster)
+                    out << id << ",Fill" << k << ",Club" << team + 1 << ",R,R,5,5,1932,1958\n";
+                else if (std::string(name) == "batting.csv")
+                    out << "1," << id << ",1961," << club << ",120,400,50,110,160,20,3,9,50,2,3,4,2,40,1,1,60,"
+                        << "C123SLOR9"[k % 9] << "\n";
+            }
+    }
+}
 
 // The open league is a small built one; the career template lies beside it.
 class HistoricLeagueTest : public SeasonTest {
@@ -79,11 +134,95 @@ protected:
         SimulateAWeek();
     }
 
+    // The text lines of the message box as the screen shows them; a box
+    // stays on the screen after it is answered until something is drawn
+    // over it.
+    static std::vector<uint16_t> MessageLines() {
+        std::vector<uint16_t> pixels;
+        for (int y = 292; y < 342; ++y)
+            for (int x = 252; x < 549; ++x) pixels.push_back(g_primarySurface->GetPixel(x, y));
+        return pixels;
+    }
+    // The lines of a box with these texts.
+    static std::vector<uint16_t> MessageLines(const CString& first, const CString& second) {
+        { CMessageBox box(first, second, false); }
+        return MessageLines();
+    }
+
+    // The fixture with its clubs filled (WriteFixture), in the program
+    // folder; the path to type.
+    const char* FixtureLeagueDatabase(bool byPlayer = false) {
+        const char* path = byPlayer ? "byplayer" : "fixture1961";
+        if (!IsFolder(g_appFolder + path)) {
+            EXPECT_TRUE(CreateFolder(g_appFolder + path));
+            WriteFixture(m_league->ProgramFolder() + "/" + path, byPlayer);
+        }
+        return path;
+    }
+
     CString m_openFolder;
 };
 
+// A database of the clubs given, written here: for each club `players(n)`
+// players (club n counted from 1 in the order given), fifteen batters first,
+// then pitchers. The master file is UTF-8: one name carries an accent.
+template <class Count>
+void WriteClubsDatabase(const std::string& folder, int year, const std::vector<RealClub>& clubs, Count players) {
+    std::ofstream master(folder + "/master.csv"), batting(folder + "/batting.csv"), pitching(folder + "/pitching.csv"),
+        fielding(folder + "/fielding.csv");
+    master << "playerID,nameLast,nameFirst,bats,throws,birthMonth,birthDay,birthYear,firstYear\r\n";
+    batting << "stint,playerID,yearID,teamID,lgID,G,AB,R,H,TB,2B,3B,HR,RBI,SH,SF,SB,CS,BB,IBB,HBP,SO,POS\r\n";
+    pitching << "stint,playerID,yearID,teamID,lgID,W,L,G,GS,CG,SHO,SV,IP,H,ER,HR,BB,SO\r\n";
+    fielding << "stint,playerID,POS,yearID,teamID,lgID,G,PO,A,E,DP\r\n";
+    const char* const letters[] = {"C", "1", "2", "3", "S", "L", "O", "R", "D", "C", "1", "2", "3", "S", "O"};
+    const char* const codes[] = {"C", "1B", "2B", "3B", "SS", "LF", "OF", "RF", "", "C", "1B", "2B", "3B", "SS", "OF"};
+    const std::string yearText = std::to_string(year);
+    for (int team = 1; team <= static_cast<int>(clubs.size()); ++team) {
+        const std::string& club = clubs[team - 1].code;
+        const char* league = clubs[team - 1].league.c_str();
+        const int count = players(team);
+        for (int k = 0; k < count; ++k) {
+            const std::string id = "pl" + std::to_string(team) + "x" + std::to_string(k);
+            // Two born around the opening day of April 1: on it, and a day later.
+            const char* birthday = k == 0 ? "4,1," : (k == 1 ? "4,2," : "5,5,");
+            const std::string last = team == 1 && k == 2 ? "Pe\xC3\xB1" "a" : "Player" + std::to_string(k);
+            master << id << "," << last << ",Club" << team << ",R,R," << birthday << year - 31 + k % 8 << ","
+                   << year - 6 << "\r\n";
+            std::string line = "1," + id + "," + yearText + "," + club + "," + league + ",";
+            if (k < 15 && k < count - 5) {
+                // One third baseman's letter is none the game knows.
+                const char* letter = team == 2 && k == 3 ? "X" : letters[k];
+                batting << line << "140,500,60,135,200,25,4,12,60,3,4,5,3,50,2,2,70," << letter << "\r\n";
+                if (*codes[k]) fielding << "1," << id << "," << codes[k] << "," << yearText << "," << club << ","
+                                        << league << ",140,300,200,10,30\r\n";
+            } else {
+                batting << line << "30,60,3,10,12,2,0,0,3,5,0,0,0,2,0,0,25,P\r\n";
+                // One pitcher's ID in capitals: the same player, made once.
+                if (team == 1 && k == 15)
+                    for (char& ch : line) ch = static_cast<char>(toupper(static_cast<unsigned char>(ch)));
+                pitching << line << (k < 20 ? "12,10,32,32,8,1,0,210.333,200,85,18,65,130" : "4,4,55,0,0,0,12,80.000,70,30,7,30,60")
+                         << "\r\n";
+                fielding << "1," << id << ",P," << yearText << "," << club << "," << league << ",32,10,30,2,2\r\n";
+            }
+        }
+    }
+}
+
+// The members of each team's organisation.
+std::vector<int> OrganisationSizes() {
+    std::vector<int> sizes;
+    for (int n = 1; n <= g_league->m_teamCount; ++n) {
+        CTeam team;
+        team.Load(n);
+        int members = 0;
+        for (uint16_t id : team.m_organization) members += id != 0;
+        sizes.push_back(members);
+    }
+    return sizes;
+}
+
 TEST_F(HistoricLeagueTest, The1961LeagueFromTheFixtureDatabase) {
-    CreateHistoric(1961, "Sixty One", kDatabase);
+    CreateHistoric(1961, "Sixty One", FixtureLeagueDatabase());
     ASSERT_EQ(g_leagueFolder, CString("Sixty One.lg"));
     EXPECT_EQ(Text(g_league->m_name, 25), CString("Sixty One"));
     EXPECT_EQ(g_league->m_year, 1961);
@@ -181,48 +320,9 @@ TEST_F(HistoricLeagueTest, The1961LeagueFromTheFixtureDatabase) {
     EXPECT_EQ(TeamOf(reread), 17);
 }
 
-// A whole season's database written here: every club of 1961 with fifteen
-// batters and ten pitchers, enough to play its games.
-void WriteFullDatabase(const std::string& folder) {
-    std::ofstream master(folder + "/master.csv"), batting(folder + "/batting.csv"), pitching(folder + "/pitching.csv"),
-        fielding(folder + "/fielding.csv");
-    master << "playerID,nameLast,nameFirst,bats,throws,birthMonth,birthDay,birthYear,firstYear\r\n";
-    batting << "stint,playerID,yearID,teamID,lgID,G,AB,R,H,TB,2B,3B,HR,RBI,SH,SF,SB,CS,BB,IBB,HBP,SO,POS\r\n";
-    pitching << "stint,playerID,yearID,teamID,lgID,W,L,G,GS,CG,SHO,SV,IP,H,ER,HR,BB,SO\r\n";
-    fielding << "stint,playerID,POS,yearID,teamID,lgID,G,PO,A,E,DP\r\n";
-    const char* const letters[] = {"C", "1", "2", "3", "S", "L", "O", "R", "D", "C", "1", "2", "3", "S", "O"};
-    const char* const codes[] = {"C", "1B", "2B", "3B", "SS", "LF", "OF", "RF", "", "C", "1B", "2B", "3B", "SS", "OF"};
-    for (int team = 1; team <= 18; ++team) {
-        const std::string club(CityAbbreviation(HistoricTeamCity(team, 1961)));
-        const char* league = team <= 10 ? "A" : "N";
-        for (int k = 0; k < 25; ++k) {
-            const std::string id = "pl" + std::to_string(team) + "x" + std::to_string(k);
-            // Two born around the opening day of April 1: on it, and a day later.
-            const char* birthday = k == 0 ? "4,1," : (k == 1 ? "4,2," : "5,5,");
-            master << id << ",Player" << k << ",Club" << team << ",R,R," << birthday << 1930 + k % 8 << ",1955\r\n";
-            std::string line = "1," + id + ",1961," + club + "," + league + ",";
-            if (k < 15) {
-                // One third baseman's letter is none the game knows.
-                const char* letter = team == 2 && k == 3 ? "X" : letters[k];
-                batting << line << "140,500,60,135,200,25,4,12,60,3,4,5,3,50,2,2,70," << letter << "\r\n";
-                if (*codes[k]) fielding << "1," << id << "," << codes[k] << ",1961," << club << "," << league
-                                        << ",140,300,200,10,30\r\n";
-            } else {
-                batting << line << "30,60,3,10,12,2,0,0,3,5,0,0,0,2,0,0,25,P\r\n";
-                // One pitcher's ID in capitals: the same player, made once.
-                if (team == 1 && k == 15)
-                    for (char& ch : line) ch = static_cast<char>(toupper(static_cast<unsigned char>(ch)));
-                pitching << line << (k < 20 ? "12,10,32,32,8,1,0,210.333,200,85,18,65,130" : "4,4,55,0,0,0,12,80.000,70,30,7,30,60")
-                         << "\r\n";
-                fielding << "1," << id << ",P,1961," << club << "," << league << ",32,10,30,2,2\r\n";
-            }
-        }
-    }
-}
-
 TEST_F(HistoricLeagueTest, AWholeHistoricLeagueFromTheMainMenuToAWeekOfGames) {
     ASSERT_TRUE(CreateFolder(g_appFolder + "full1961"));
-    WriteFullDatabase(m_league->ProgramFolder() + "/full1961");
+    WriteClubsDatabase(m_league->ProgramFolder() + "/full1961", 1961, RealClubsOf(1961), [](int) { return 25; });
     // Create League, Historic League, the year, the name, the database; then
     // Continue League to the league screen and back, and Quit.
     backend.Click(100, 240).Click(575, 365);
@@ -244,6 +344,7 @@ TEST_F(HistoricLeagueTest, AWholeHistoricLeagueFromTheMainMenuToAWeekOfGames) {
     EXPECT_EQ(byName["Club2 Player3"]->m_position, 5);
     EXPECT_EQ(byName["Club1 Player0"]->m_age, 31) << "born April 1, 1930";
     EXPECT_EQ(byName["Club1 Player1"]->m_age, 29) << "born April 2, 1931";
+    EXPECT_TRUE(byName.count("Club1 Pe\xF1" "a")) << "a name of a UTF-8 master file";
     SimulateAWeekOfANewSchedule();
 }
 
@@ -251,16 +352,18 @@ TEST_F(HistoricLeagueTest, StructureOfEachEraWithoutADatabase) {
     struct Case {
         int year;
         const char* name;
-        int teams, divisions;
+        int teams, leagues, divisions;
         int teamsA[3];
         int rounds, series[3];
         int dhA;
     } const cases[] = {
-        {1900, "Nineteen Hundred", 16, 1, {8, 0, 0}, 1, {7, 0, 0}, 0},
-        {1969, "Sixty Nine", 24, 2, {6, 6, 0}, 2, {7, 7, 0}, 0},
-        {1972, "Seventy Two", 24, 2, {6, 6, 0}, 2, {7, 7, 0}, 0},
-        {1973, "Seventy Three", 24, 2, {6, 6, 0}, 2, {7, 7, 0}, 1},
-        {1998, "Ninety Eight", 30, 3, {5, 5, 4}, 3, {5, 7, 7}, 1},
+        // The one league of 1900, the National League's, has no postseason.
+        {1900, "Nineteen Hundred", 8, 1, 1, {8, 0, 0}, 0, {0, 0, 0}, 0},
+        {1901, "Nineteen One", 16, 2, 1, {8, 0, 0}, 1, {7, 0, 0}, 0},
+        {1969, "Sixty Nine", 24, 2, 2, {6, 6, 0}, 2, {7, 7, 0}, 0},
+        {1972, "Seventy Two", 24, 2, 2, {6, 6, 0}, 2, {7, 7, 0}, 0},
+        {1973, "Seventy Three", 24, 2, 2, {6, 6, 0}, 2, {7, 7, 0}, 1},
+        {1998, "Ninety Eight", 30, 2, 3, {5, 5, 4}, 3, {5, 7, 7}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.year);
@@ -281,8 +384,14 @@ TEST_F(HistoricLeagueTest, StructureOfEachEraWithoutADatabase) {
             for (int slot = 0; slot < 10; ++slot)
                 EXPECT_EQ(a.m_teamNumbers[d][slot], slot < c.teamsA[d] ? next++ : 0) << d << " " << slot;
         }
-        EXPECT_EQ(g_league->m_subLeagues[1].m_firstTeam, next);
-        EXPECT_EQ(g_league->m_subLeagues[1].m_lastTeam, c.teams);
+        EXPECT_EQ(g_league->m_subLeagueCount, c.leagues);
+        EXPECT_EQ(Text(g_league->m_subLeagues[0].m_abbreviation, 3), CString(c.leagues == 1 ? "N" : "A"));
+        if (c.leagues == 2) {
+            EXPECT_EQ(g_league->m_subLeagues[1].m_firstTeam, next);
+            EXPECT_EQ(g_league->m_subLeagues[1].m_lastTeam, c.teams);
+        } else {
+            EXPECT_EQ(g_league->m_subLeagues[0].m_lastTeam, c.teams);
+        }
         for (int n = 1; n <= c.teams; ++n) {
             auto team = Team(n);
             EXPECT_EQ(Text(team->m_city, 50), HistoricTeamCity(n, c.year));
@@ -330,12 +439,14 @@ TEST_F(HistoricLeagueTest, RealRookiesJoinTheirClubOrWaitForTheDraft) {
         int draftPending;
     } const cases[] = {
         {"Assigned", true, kDatabase, 1, 18, 0},
+        {"Ordered by player", true, "byplayer", 1, 18, 0},
         {"Drafted", false, kDatabase, 1, 0, 1},
         {"No Path", false, "", 0, 0, 0},
     };
+    FixtureLeagueDatabase(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CreateHistoric(1961, c.name, kDatabase);
+        CreateHistoric(1961, c.name, FixtureLeagueDatabase());
         ASSERT_EQ(g_leagueFolder, CString(c.name) + ".lg");
         const int before = g_allPlayers.GetSize();
         ASSERT_GT(before, 0);
@@ -388,7 +499,7 @@ TEST_F(HistoricLeagueTest, CustomLeagueFromTheMainMenuThroughItsDraftToAWeekOfGa
 }
 
 TEST_F(HistoricLeagueTest, TheMoveToTheNextYearTakesItsRealRookies) {
-    CreateHistoric(1961, "Into Sixty Two", kDatabase);
+    CreateHistoric(1961, "Into Sixty Two", FixtureLeagueDatabase());
     ASSERT_EQ(g_leagueFolder, CString("Into Sixty Two.lg"));
     const int before = g_allPlayers.GetSize();
     // "Import real rookies ?" yes, assign them yes, the database.
@@ -420,5 +531,114 @@ TEST_F(HistoricLeagueTest, TheDatabaseFolderAsTyped) {
         EXPECT_TRUE(backend.ScriptDone()) << c.typed;
     }
 }
+
+// The clubs of 1959: Los Angeles, not New York, in the National League. With
+// twelve players a club every club gets its own; when a club gets fewer than
+// a game needs, the message names it and no league is made.
+TEST_F(HistoricLeagueTest, EveryClubOf1959GetsItsPlayersOrNoLeagueIsMade) {
+    const std::vector<RealClub> clubs = RealClubsOf(1959);
+    ASSERT_TRUE(CreateFolder(g_appFolder + "db1959"));
+    WriteClubsDatabase(m_league->ProgramFolder() + "/db1959", 1959, clubs, [](int) { return 12; });
+    CreateHistoric(1959, "Fifty Nine", "db1959");
+    EXPECT_TRUE(backend.ScriptDone());
+    ASSERT_EQ(g_leagueFolder, CString("Fifty Nine.lg"));
+    EXPECT_EQ(OrganisationSizes(), std::vector<int>(16, 12));
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) EXPECT_EQ(g_allPlayers[i]->m_isFreeAgent, 0) << i + 1;
+    int losAngeles = 0;
+    for (int n = 1; n <= 16; ++n)
+        if (Text(Team(n)->m_abbreviation, 3) == CString("LA")) losAngeles = n;
+    ASSERT_GT(losAngeles, 8) << "a club of league N";
+
+    // Los Angeles and Boston with nine players, one short of a game's ten.
+    const CString open = g_leagueFolder;
+    const int players = g_allPlayers.GetSize();
+    ASSERT_TRUE(CreateFolder(g_appFolder + "short1959"));
+    WriteClubsDatabase(m_league->ProgramFolder() + "/short1959", 1959, clubs, [&clubs](int team) {
+        const RealClub& club = clubs[team - 1];
+        return (club.code == "LA" || (club.code == "BOS" && club.league == "A")) ? 9 : 12;
+    });
+    const std::vector<uint16_t> expected = MessageLines("Fewer than 10 players in the database:", "Boston, Los Angeles !");
+    DrawBackgroundScreen();
+    backend.Type("Too Few").Key(VK_RETURN).Type("short1959").Key(VK_RETURN).Key(VK_RETURN);
+    CCreateLeagueScreen screen;
+    screen.m_startingYear = 1959;
+    screen.CreateHistoricLeague();
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_TRUE(MessageLines() == expected) << "the message names the two clubs";
+    EXPECT_EQ(g_leagueFolder, open);
+    EXPECT_EQ(g_allPlayers.GetSize(), players);
+    EXPECT_FALSE(IsFolder(g_appFolder + "Too Few.lg"));
+    EXPECT_EQ(g_importMasterLines.GetSize() + g_importBattingLines.GetSize() + g_importIds.GetSize(), 0);
+}
+
+// A club without players cannot play; the roster check says so in words of
+// its own, not with the too-many line's maximum.
+TEST_F(HistoricLeagueTest, TheRosterCheckOfAClubWithoutPlayersSaysSoInItsOwnWords) {
+    CreateHistoric(1959, "No Players", "");
+    ASSERT_EQ(g_leagueFolder, CString("No Players.lg"));
+    const std::vector<uint16_t> own = MessageLines("Chicago (A) has no players on the roster.",
+                                                   "No game can be played without players! ");
+    const std::vector<uint16_t> tooMany = MessageLines("Chicago (A) has no players on the roster.", "The maximum is 25! ");
+    ASSERT_FALSE(own == tooMany);
+    DrawBackgroundScreen();
+    for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
+    backend.Key(VK_RETURN);
+    {
+        CGame game(4, 3, true, false, 1);  // Chicago (A) away, checked first
+        EXPECT_FALSE(game.m_readyToPlay);
+    }
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_TRUE(MessageLines() == own);
+    ClearGameNotes();
+}
+
+// A database ordered by player gives the league and the rookies that the
+// same database ordered by year gives.
+TEST_F(HistoricLeagueTest, ADatabaseOrderedByPlayerGivesTheSameLeagueAndRookies) {
+    std::map<std::string, int> teams[2];
+    const char* const paths[2] = {FixtureLeagueDatabase(false), FixtureLeagueDatabase(true)};
+    const char* const names[2] = {"By Year", "By Player"};
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(names[k]);
+        CreateHistoric(1961, names[k], paths[k]);
+        ASSERT_EQ(g_leagueFolder, CString(names[k]) + ".lg");
+        for (const auto& [name, player] : PlayersByName()) teams[k][name] = TeamOf(*player);
+        // The rookies of 1962, each with his club.
+        const int before = g_allPlayers.GetSize();
+        g_league->m_year = 1962;
+        backend.Key(VK_RETURN).Type(paths[k]).KeyDown(VK_RETURN);
+        ImportRealRookies();
+        EXPECT_TRUE(backend.ScriptDone());
+        ASSERT_EQ(g_allPlayers.GetSize(), before + 1);
+        EXPECT_EQ(TeamOf(*g_allPlayers[before]), 18) << "Stu Futrell of St. Louis";
+    }
+    EXPECT_EQ(teams[1], teams[0]);
+    EXPECT_GT(teams[0].size(), 20u);
+}
+
+// A historic league of each year whose clubs changed, built from a database
+// of that year's real clubs, plays its first week from a schedule generated
+// as the schedule editor's Generate Schedule makes it.
+class HistoricYearTest : public HistoricLeagueTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HistoricYearTest, TheRealClubsOfTheYearPlayTheirFirstWeek) {
+    const int year = GetParam();
+    const std::vector<RealClub> clubs = RealClubsOf(year);
+    const std::string database = "db" + std::to_string(year);
+    ASSERT_TRUE(CreateFolder(g_appFolder + database.c_str()));
+    WriteClubsDatabase(m_league->ProgramFolder() + "/" + database, year, clubs, [](int) { return 25; });
+    CreateHistoric(year, "Real Clubs", database.c_str());
+    EXPECT_TRUE(backend.ScriptDone());
+    ASSERT_EQ(g_leagueFolder, CString("Real Clubs.lg"));
+    ASSERT_EQ(g_league->m_teamCount, static_cast<int>(clubs.size()));
+    EXPECT_EQ(OrganisationSizes(), std::vector<int>(clubs.size(), 25));
+    EXPECT_EQ(g_allPlayers.GetSize(), static_cast<int>(clubs.size()) * 25);
+    EXPECT_TRUE(PlayersByName().count("Club1 Pe\xF1" "a"));
+    SimulateAWeekOfANewSchedule();
+}
+
+INSTANTIATE_TEST_SUITE_P(ClubsChanged, HistoricYearTest,
+                         ::testing::Values(1900, 1901, 1902, 1903, 1953, 1954, 1955, 1958, 1961, 1962, 1965, 1966,
+                                           1968, 1969, 1970, 1972, 1977, 1993, 1994, 1997, 1998));
 
 }  // namespace

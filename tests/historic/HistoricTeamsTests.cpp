@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 #include <string>
 
 #include "setup/CreateLeagueScreen.h"
 #include "setup/HistoricTeams.h"
+#include "tests/historic/RealClubs.h"
 #include "tests/support/HeadlessScreen.h"
 
 namespace {
@@ -14,13 +17,16 @@ TEST(HistoricTeams, CitiesOfSlotsAndYears) {
         int slot, year;
         const char* city;
     } const cases[] = {
-        {1, 1900, "Boston (A)"},    {8, 1900, "Washington"},      {16, 1900, "St. Louis"},
+        {1, 1900, "Boston (N)"},    {8, 1900, "St. Louis"},       {9, 1900, ""},
+        {1, 1903, "Boston (A)"},    {8, 1903, "Washington"},      {16, 1903, "St. Louis"},
+        {6, 1901, "Milwaukee"},     {7, 1902, "St. Louis (A)"},   {11, 1959, "Los Angeles"},
+        {9, 1968, "Oakland"},       {7, 1967, "Kansas City"},
         {7, 1952, "St. Louis (A)"}, {7, 1953, "St. Louis (A)"},   {1, 1953, "Boston"},
         {1, 1954, "Baltimore"},     {14, 1961, "Los Angeles (N)"}, {18, 1961, "St. Louis"},
         {19, 1961, ""},             {14, 1965, "Los Angeles"},     {12, 1969, "Seattle"},
         {30, 1998, "San Francisco"}, {23, 1998, "Milwaukee"},     {29, 1997, ""},
         {1, 1999, ""},              {0, 1961, ""},                 {31, 1998, ""},
-        {1, 1850, "Boston (A)"},
+        {1, 1850, "Boston (N)"},
     };
     for (const Case& c : cases) EXPECT_EQ(HistoricTeamCity(c.slot, c.year), CString(c.city)) << c.slot << " " << c.year;
 }
@@ -47,9 +53,9 @@ TEST_F(HistoricStructureTest, EveryYearsClubsFillItsStructureWithCodes) {
         SCOPED_TRACE(year);
         screen.m_startingYear = year;
         screen.SetHistoricStructure();
-        ASSERT_EQ(screen.m_leagueCount, 2);
+        ASSERT_EQ(screen.m_leagueCount, year == 1900 ? 1 : 2);
         int slot = 0;
-        for (int l = 0; l < 2; ++l) {
+        for (int l = 0; l < screen.m_leagueCount; ++l) {
             std::set<std::string> codes;
             for (int d = 0; d < screen.m_divisionCount; ++d)
                 for (int t = 0; t < screen.m_teamsPerDivision[l][d]; ++t) {
@@ -66,17 +72,20 @@ TEST_F(HistoricStructureTest, EveryYearsClubsFillItsStructureWithCodes) {
 
 TEST_F(HistoricStructureTest, StructureOfTheYear) {
     struct Case {
-        int year, divisions;
+        int year, leagues, divisions;
         int teams[2][3];
     } const cases[] = {
-        {1900, 1, {{8, 0, 0}, {8, 0, 0}}},   {1961, 1, {{10, 0, 0}, {8, 0, 0}}}, {1968, 1, {{10, 0, 0}, {10, 0, 0}}},
-        {1969, 2, {{6, 6, 0}, {6, 6, 0}}},   {1977, 2, {{7, 7, 0}, {6, 6, 0}}},  {1993, 2, {{7, 7, 0}, {7, 7, 0}}},
-        {1994, 3, {{5, 5, 4}, {5, 5, 4}}},   {1998, 3, {{5, 5, 4}, {5, 6, 5}}},
+        {1900, 1, 1, {{8, 0, 0}, {0, 0, 0}}},   {1901, 2, 1, {{8, 0, 0}, {8, 0, 0}}},
+        {1961, 2, 1, {{10, 0, 0}, {8, 0, 0}}},  {1968, 2, 1, {{10, 0, 0}, {10, 0, 0}}},
+        {1969, 2, 2, {{6, 6, 0}, {6, 6, 0}}},   {1977, 2, 2, {{7, 7, 0}, {6, 6, 0}}},
+        {1993, 2, 2, {{7, 7, 0}, {7, 7, 0}}},   {1994, 2, 3, {{5, 5, 4}, {5, 5, 4}}},
+        {1998, 2, 3, {{5, 5, 4}, {5, 6, 5}}},
     };
     for (const Case& c : cases) {
         CCreateLeagueScreen screen;
         screen.m_startingYear = c.year;
         screen.SetHistoricStructure();
+        EXPECT_EQ(screen.m_leagueCount, c.leagues) << c.year;
         EXPECT_EQ(screen.m_divisionCount, c.divisions) << c.year;
         for (int l = 0; l < 2; ++l)
             for (int d = 0; d < 3; ++d) EXPECT_EQ(screen.m_teamsPerDivision[l][d], c.teams[l][d]) << c.year;
@@ -89,6 +98,26 @@ TEST_F(HistoricStructureTest, StructureOfTheYear) {
     EXPECT_EQ(screen.m_divisionCount, 3);
     for (int l = 0; l < 2; ++l)
         for (int d = 0; d < 3; ++d) EXPECT_EQ(screen.m_teamsPerDivision[l][d], 0);
+}
+
+// The clubs a historic league of each year is built with, as the database
+// names them (team code and league code), are the real clubs of the year.
+TEST_F(HistoricStructureTest, TheClubsOfEveryYearAreTheRealOnes) {
+    for (int year = 1900; year <= 1998; ++year) {
+        SCOPED_TRACE(year);
+        CCreateLeagueScreen screen;
+        screen.m_startingYear = year;
+        screen.SetHistoricStructure();
+        std::vector<RealClub> built;
+        for (const CImportClub& club : screen.HistoricClubs()) built.push_back({club.code.str(), club.league.str()});
+        std::sort(built.begin(), built.end());
+        std::vector<RealClub> real = RealClubsOf(year);
+        std::sort(real.begin(), real.end());
+        std::string builtText, realText;
+        for (const RealClub& c : built) builtText += c.code + "/" + c.league + " ";
+        for (const RealClub& c : real) realText += c.code + "/" + c.league + " ";
+        EXPECT_EQ(builtText, realText);
+    }
 }
 
 }  // namespace

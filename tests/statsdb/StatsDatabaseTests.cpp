@@ -123,6 +123,43 @@ TEST_F(StatsDatabaseLoad, DamagedFilesAreNamedWithTheirLineAndLeaveNothingLoaded
     }
 }
 
+// Names of a master file in UTF-8 come in as the game's Windows-1252; a file
+// already in Windows-1252 stays as it is.
+TEST_F(StatsDatabaseLoad, MasterNamesInUtf8AreReadIntoTheGamesCodePage) {
+    const std::string header = "playerID,nameLast,nameFirst,bats,throws,birthMonth,birthDay,birthYear,firstYear\r\n";
+    struct Case {
+        const char* what;
+        std::string master;  // the name columns of one line
+        const char* names;   // as loaded
+    } const cases[] = {
+        {"UTF-8", "Pe\xC3\xB1" "a,Jos\xC3\xA9", "Pe\xF1" "a,Jos\xE9"},
+        {"UTF-8 after a byte-order mark", "\xEF\xBB\xBF" "Pe\xC3\xB1" "a,Jos\xC3\xA9", "Pe\xF1" "a,Jos\xE9"},
+        {"letters the code page holds beyond Latin-1", "\xC5\xA0imek,\xC5\xBD" "an", "\x8Aimek,\x8E" "an"},
+        {"letters it cannot hold: the plain letter", "Ko\xC5\x82odziej,\xC5\x81ukasz", "Kolodziej,Lukasz"},
+        {"a comma-accented letter", "Popescu,\xC8\x98tefan", "Popescu,Stefan"},
+        {"a combining accent is dropped", "Pen\xCC\x83" "a,Luis", "Pena,Luis"},
+        {"a character with no letter", "Nguy\xE1\xBB\x85n,Van", "Nguy?n,Van"},
+        {"Windows-1252 stays", "Pe\xF1" "a,Jos\xE9", "Pe\xF1" "a,Jos\xE9"},
+        {"Windows-1252 that looks like UTF-8 at first", "M\xC3\xBCller,\xC9mile", "M\xC3\xBCller,\xC9mile"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        // The mark, when there is one, leads the file.
+        const bool marked = c.master.rfind("\xEF\xBB\xBF", 0) == 0;
+        WriteFile("master.csv", (marked ? "\xEF\xBB\xBF" + header + c.master.substr(3) : header + c.master) +
+                                    ",R,R,1,2,1930,1955\r\n");
+        WriteFile("batting.csv", "h\r\n");
+        WriteFile("pitching.csv", "h\r\n");
+        WriteFile("fielding.csv", "h\r\n");
+        ASSERT_TRUE(ReadStatsDatabase(CString(folder.Path().c_str()) + "\\", 1961, false, nullptr));
+        ASSERT_EQ(g_importMasterLines.GetSize(), 2);
+        EXPECT_EQ(g_importMasterLines[1]->m_text, CString(std::string(c.names) + ",R,R,1,2,1930,1955"));
+        EXPECT_EQ(g_importMasterLines[0]->m_text.Left(8), CString("playerID"));
+        EmptyImportLines();
+    }
+}
+
 TEST(StatsDatabaseCodes, PositionsOfTheFieldingAndBattingFiles) {
     const std::pair<const char*, int> fielding[] = {{"C", 2}, {"1B", 3}, {"2B", 4}, {"3B", 5}, {"SS", 6}, {"LF", 7}, {"CF", 8},
                                                     {"RF", 9}, {"P", 1}, {"OF", 8}, {"DH", 0}, {"of", 0}, {"", 0}, {"SS ", 0}};
