@@ -5,7 +5,7 @@
 #include "app/MainMenu.h"
 #include "data/League.h"
 #include "tests/support/HeadlessScreen.h"
-#include "tools/pictures/Catalog.h"
+#include "tests/support/ShippedPictures.h"
 #include "ui/toolkit/MessageBox.h"
 
 namespace {
@@ -16,22 +16,9 @@ class Look : public HeadlessScreenTest {
 protected:
     void SetUp() override {
         HeadlessScreenTest::SetUp();
-        const std::set<std::string> wanted = {"sback1.bmp",  "logo.bmp",    "buback1.bmp", "buback2.bmp",
-                                              "buback3.bmp", "buback4.bmp", pictures::ParkPictureName(7)};
-        std::filesystem::create_directories("Graphics");
-        for (const auto& entry : pictures::PictureCatalog()) {
-            if (!wanted.count(entry.file)) continue;
-            pictures::Image image(entry.width, entry.height);
-            entry.paint(image);
-            ASSERT_TRUE(pictures::WriteBmp("Graphics/" + entry.file, image));
-        }
-        for (int i = 0; i < kDisplaySurfaceCount; ++i) {
-            const DisplaySurface& s = kDisplaySurfaces[i];
-            if (s.name[0] && wanted.count(std::string(s.name) + ".bmp"))
-                LoadBitmapToSurface(*s.surface, s.width, s.height, g_appFolder + "Graphics\\" + s.name + ".bmp");
-        }
-        LoadBitmapToSurface(g_backgroundSurface, 800, 600,
-                            g_appFolder + "Graphics\\" + pictures::ParkPictureName(7).c_str());
+        ASSERT_TRUE(InstallShippedPictures({"sback1.bmp", "logo.bmp", "buback1.bmp", "buback2.bmp", "buback3.bmp",
+                                            "buback4.bmp"},
+                                           7));
         g_league = new CLeague;
         std::strcpy(g_league->m_name, "Trebane League");
     }

@@ -12,7 +12,7 @@
 #include "platform/crt/Random.h"
 #include "tests/fixtures/LeagueFixture.h"
 #include "tests/support/HeadlessScreen.h"
-#include "tools/pictures/Catalog.h"
+#include "tests/support/ShippedPictures.h"
 #include "ui/toolkit/Screen.h"
 
 struct ButtonRect {
@@ -30,23 +30,7 @@ protected:
     void SetUp() override {
         HeadlessScreenTest::SetUp();
         ASSERT_TRUE(league.Built());
-        std::filesystem::create_directories("Graphics");
-        std::set<std::string> wanted;
-        for (int i = 0; i < kDisplaySurfaceCount; ++i)
-            if (kDisplaySurfaces[i].name[0]) wanted.insert(std::string(kDisplaySurfaces[i].name) + ".bmp");
-        wanted.insert(pictures::ParkPictureName(7));
-        for (const auto& entry : pictures::PictureCatalog()) {
-            if (!wanted.count(entry.file)) continue;
-            pictures::Image image(entry.width, entry.height);
-            entry.paint(image);
-            ASSERT_TRUE(pictures::WriteBmp("Graphics/" + entry.file, image));
-        }
-        for (int i = 0; i < kDisplaySurfaceCount; ++i) {
-            const DisplaySurface& s = kDisplaySurfaces[i];
-            if (s.name[0] && std::filesystem::exists("Graphics/" + std::string(s.name) + ".bmp"))
-                LoadBitmapToSurface(*s.surface, s.width, s.height, g_appFolder + "Graphics\\" + s.name + ".bmp");
-        }
-        LoadBitmapToSurface(g_backgroundSurface, 800, 600, g_appFolder + "Graphics\\" + pictures::ParkPictureName(7).c_str());
+        ASSERT_TRUE(InstallShippedPictures(InterfacePictureFiles(), 7));
         league.Load();
         CrtSrand(11);
     }

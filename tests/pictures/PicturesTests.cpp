@@ -148,6 +148,20 @@ void TransparentPicturesAreBlackOnlyRoundTheirShape(const GeneratedFolder& g) {
         EXPECT_EQ(b.Pixel565(w - 1, h - 1), 0);
         EXPECT_NE(b.Pixel565(w / 2, h / 2), 0);
     }
+    // The list pictures are open where the column headers stand and where
+    // screens keep texts and buttons under the list's last rows.
+    for (const char* file : {"list1.bmp", "list2.bmp", "list3.bmp"}) {
+        SCOPED_TRACE(file);
+        const Bitmap& b = g.Load(file);
+        for (int x : {0, 200, 399}) {
+            EXPECT_EQ(b.Pixel565(x, 0), 0);
+            EXPECT_EQ(b.Pixel565(x, 18), 0);
+            EXPECT_NE(b.Pixel565(x, 21), 0);
+            EXPECT_NE(b.Pixel565(x, 370), 0);
+            EXPECT_EQ(b.Pixel565(x, 373), 0);
+            EXPECT_EQ(b.Pixel565(x, 399), 0);
+        }
+    }
 }
 
 double MeanLuma(const Bitmap& b) {

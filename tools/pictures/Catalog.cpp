@@ -20,9 +20,9 @@ std::vector<PictureEntry> PictureCatalog() {
     std::vector<PictureEntry> list = {
         {"sback1.bmp", 300, 20, false, PaintTextBar},
         {"logo.bmp", 300, 200, true, PaintLogo},
-        {"list1.bmp", 400, 400, false, [](Image& i) { PaintListBack(i, 0); }},
-        {"list2.bmp", 400, 400, false, [](Image& i) { PaintListBack(i, 1); }},
-        {"list3.bmp", 400, 400, false, [](Image& i) { PaintListBack(i, 2); }},
+        {"list1.bmp", 400, 400, true, [](Image& i) { PaintListBack(i, 0); }},
+        {"list2.bmp", 400, 400, true, [](Image& i) { PaintListBack(i, 1); }},
+        {"list3.bmp", 400, 400, true, [](Image& i) { PaintListBack(i, 2); }},
         {"sback2.bmp", 300, 50, false, PaintTextPanel},
         {"rat1.bmp", 50, 50, true, [](Image& i) { PaintRatingBall(i, 0); }},
         {"rat2.bmp", 50, 50, true, [](Image& i) { PaintRatingBall(i, 1); }},

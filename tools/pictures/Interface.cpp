@@ -168,24 +168,32 @@ void PaintLogo(Image& img) {
 }
 
 void PaintListBack(Image& img, int kind) {
+    // Every screen stretches the list to 417 rows (600 or 155 columns wide).
+    // The owner's column headers stand on its first 20 rows, and under its
+    // last 30 screens keep texts and buttons (a report button, the rotation
+    // line, the Choose and Cancel buttons); the compact lists have their
+    // titles' second line under the top. Those bands are transparent, so
+    // what lies there stays seen when the list is drawn or scrolled. The
+    // rows themselves (from 22, twelve of 31) lie on the plate between.
     const int w = img.Width(), h = img.Height();
+    const float scale = h / 417.0f;
+    const int top = static_cast<int>(std::lround(20 * scale)), bottom = static_cast<int>(std::lround(388 * scale));
     static const Rgb kTop[] = {C255(40, 56, 104), C255(30, 76, 70), C255(92, 42, 48)};
     static const Rgb kLow[] = {C255(12, 18, 46), C255(10, 34, 32), C255(40, 14, 20)};
-    FillVertical(img, 0, 0, w, h, {{0, kTop[kind]}, {1, kLow[kind]}});
-    // Faint bands behind the rows; the header strip at the top is lighter.
-    for (int y = 0; y < h; ++y) {
-        int row = (y - 25) / 31;
-        bool band = y >= 25 && (row & 1);
-        for (int x = 0; x < w; ++x) {
-            Rgb& c = img.At(x, y);
-            if (y < 22) c = Mix(c, Grey(1.0f), 0.08f + 0.08f * (1 - y / 22.0f));
-            else if (band) c = c * 1.1f;
-        }
+    FillVertical(img, 0, top, w, bottom, {{0, kTop[kind]}, {1, kLow[kind]}});
+    // Faint bands behind every other row.
+    for (int y = top; y < bottom; ++y) {
+        const int row = static_cast<int>(std::floor((y / scale - 22) / 31));
+        if (y / scale < 22 || !(row & 1)) continue;
+        for (int x = 0; x < w; ++x) img.At(x, y) = img.At(x, y) * 1.1f;
     }
-    for (int x = 0; x < w; ++x) img.Blend(x, 22, kGold, 0.5f);
-    Grain(img, 0, 0, w, h, 0.03f, 17 + kind);
-    Outline(img, 0, 0, w, h, C255(8, 10, 20), 1.0f);
-    Bevel(img, 1, 1, w - 1, h - 1, 3, 0.28f, true);
+    Grain(img, 0, top, w, bottom, 0.03f, 17 + kind);
+    for (int x = 0; x < w; ++x) img.Blend(x, top, kGold, 0.5f);
+    Outline(img, 0, top, w, bottom, C255(8, 10, 20), 1.0f);
+    Bevel(img, 1, top + 1, w - 1, bottom - 1, 3, 0.28f, true);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (y < top || y >= bottom) img.SetTransparent(x, y);
 }
 
 void PaintRatingBall(Image& img, int level) {

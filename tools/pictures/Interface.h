@@ -11,7 +11,7 @@ namespace pictures {
 void PaintTextBar(Image& img);        // sback1: a row bar under white text
 void PaintTextPanel(Image& img);      // sback2: a panel under yellow and white text
 void PaintLogo(Image& img);           // logo: transparent round the badge
-void PaintListBack(Image& img, int kind);  // list1..3: 0 major, 1 minors, 2 disabled list
+void PaintListBack(Image& img, int kind);  // list1..3: 0 major, 1 minors, 2 disabled list; open above and below the rows
 void PaintRatingBall(Image& img, int level);  // rat1..4: the icon of a rating band
 void PaintButton(Image& img, bool large, bool pressed);  // buback1..4
 void PaintFieldPicture(Image& img);   // field1: the game screen's field
