@@ -14,6 +14,7 @@
 #include "platform/crt/Random.h"
 #include "players/NameLists.h"
 #include "season/ScheduleGenerator.h"
+#include "team/Contracts.h"
 #include "records/RecordBook.h"
 #include "ui/helpers/Helpers.h"
 
@@ -217,13 +218,25 @@ void SetIdentity(CBuilderRandom& rng, CPlayer& p, int year, int age) {
     p.m_realLifeRegular = 1;
 }
 
-void SetContract(CBuilderRandom& rng, CPlayer& p, int level, double quality) {
+// The length of a contract in force, and a minor leaguer's minor-league
+// deal (which no payroll counts). A big leaguer's salary is the one he asks
+// (EstablishedSalary), set once his value is known.
+void SetContract(CBuilderRandom& rng, CPlayer& p, int level) {
     const bool bigLeague = level == LEVEL_REGULAR || level == LEVEL_BENCH;
     p.m_contract.m_bigLeague = bigLeague ? 1 : 0;
     p.m_contract.m_years = rng.Range(1, bigLeague ? 5 : 3);
-    int salary = bigLeague ? 200000 + static_cast<int>(quality * quality * 9000000) : rng.Range(50, 150) * 1000;
-    p.m_contract.m_salary = RoundToHundred(salary / 1000.0) * 1000;
+    p.m_contract.m_salary = bigLeague ? 0 : rng.Range(50, 150) * 1000;
     p.m_experience = static_cast<int16_t>(bigLeague ? std::max(1, p.m_age - 22) : std::max(0, p.m_age - 24));
+}
+
+// What an established player is paid: his demand as a free agent of the
+// first signing round (g_league holds that round while the builder makes
+// players), the terms the game gives every player it makes for a new
+// league. A player who asks the least signs for one year.
+void SetEstablishedSalary(CPlayer& p) {
+    const CContractTerms demand = GetContractDemand(p, false);
+    p.m_contract.m_salary = demand.m_salary;
+    if (demand.m_years == 1) p.m_contract.m_years = 1;
 }
 
 // What the builder aims its players at: the major leagues of 2000, per 550
@@ -362,7 +375,7 @@ CPlayer* MakeHitter(CBuilderRandom& rng, int position, int level, int year, doub
     const int atBats = ReferenceAtBats(rng, level);
     ReferenceBatting(p->m_referenceBatting, p->m_battingRatings[CPlayer::RATINGS_OVERALL], atBats,
                      atBats > 0 ? std::min(162, atBats / 3 + 10) : 0);
-    SetContract(rng, *p, level, q);
+    SetContract(rng, *p, level);
     return p;
 }
 
@@ -477,9 +490,56 @@ CPlayer* MakePitcher(CBuilderRandom& rng, int role, int level, int year, double 
     // minor leaguer's at-bats were not in the major leagues.
     const int atBats = role == 1 ? rng.Range(20, 60) : rng.Range(0, 5);
     ReferenceBatting(p->m_referenceBatting, batting, level == LEVEL_REGULAR ? atBats : 0, season.m_games);
-    SetContract(rng, *p, level, q);
+    SetContract(rng, *p, level);
     return p;
 }
+
+// Uniform numbers as a club hands them out: by position, from the ranges
+// tried in turn, each number once in an organisation. Big leaguers have the
+// low numbers, pitchers the thirties to fifties; the minor leaguers take
+// what is left above them.
+struct CNumberRange {
+    int lo, hi;
+};
+const CNumberRange kActiveNumbers[11][3] = {
+    {},
+    {{30, 59}, {60, 69}, {11, 29}},  // P
+    {{2, 15}, {20, 29}, {1, 35}},    // C
+    {{10, 35}, {1, 45}, {1, 59}},    // 1B
+    {{1, 19}, {1, 29}, {1, 59}},     // 2B
+    {{5, 29}, {1, 35}, {1, 59}},     // 3B
+    {{1, 19}, {1, 29}, {1, 59}},     // SS
+    {{7, 35}, {1, 45}, {1, 59}},     // LF
+    {{1, 35}, {1, 45}, {1, 59}},     // CF
+    {{7, 35}, {1, 45}, {1, 59}},     // RF
+    {{10, 35}, {1, 45}, {1, 59}},    // DH
+};
+const CNumberRange kMinorPitcherNumbers[3] = {{60, 99}, {36, 99}, {1, 99}};
+const CNumberRange kMinorHitterNumbers[3] = {{36, 99}, {20, 99}, {1, 99}};
+
+// A free number of the first range that has one, drawn at random; 0 when
+// the organisation has used every number.
+int UniformNumber(CBuilderRandom& rng, bool (&taken)[100], const CNumberRange (&ranges)[3]) {
+    for (const CNumberRange& range : ranges) {
+        int free = 0;
+        for (int n = range.lo; n <= range.hi; ++n) free += taken[n] ? 0 : 1;
+        if (free == 0) continue;
+        int pick = rng.Range(0, free - 1);
+        for (int n = range.lo; n <= range.hi; ++n) {
+            if (taken[n]) continue;
+            if (pick-- == 0) {
+                taken[n] = true;
+                return n;
+            }
+        }
+    }
+    return 0;
+}
+
+// Share of the seats a home crowd fills by fan loyalty 1..7, before the
+// game's own draw of up to ten points more.
+const int kLoyaltyFill[8] = {0, 20, 30, 45, 60, 70, 80, 90};
+constexpr int kBuiltTicketPrice = 7;
 
 struct CBuiltPlayer {
     CPlayer* player;
@@ -488,7 +548,7 @@ struct CBuiltPlayer {
 
 class CLeagueWriter {
 public:
-    explicit CLeagueWriter(const CLeaguePlan& plan) : m_plan(plan), m_rng(plan.seed) {}
+    explicit CLeagueWriter(const CLeaguePlan& plan) : m_plan(plan), m_rng(plan.seed), m_numberRng(plan.seed ^ 0x4E554D42u) {}
 
     void Write() {
         CLeague* league = new CLeague;
@@ -497,6 +557,12 @@ public:
         WriteSchedule();
         SpreadTeamStrengths();
         if (m_plan.scheduleGames > 0) GenerateSeason(league);
+        // The players' demands are those of the first round of a signing period.
+        CLeague* const saved = g_league;
+        CLeague* signing = new CLeague;
+        signing->m_freeAgencyOpen = 1;
+        signing->m_freeAgencyRound = 1;
+        g_league = signing;
         for (int t = 1; t <= m_plan.teamCount; ++t) WriteTeam(*league, t);
         WriteAllStarTeams(*league);
         for (int i = 0; i < m_plan.freeAgents; ++i) {
@@ -505,8 +571,11 @@ public:
                                  : MakeHitter(m_rng, m_rng.Range(2, 9), LEVEL_FREE_AGENT, m_plan.year);
             p->m_isFreeAgent = 1;
             p->m_contract.Clear();
+            p->m_uniformNumber = static_cast<int16_t>(m_numberRng.Range(1, 99));
             AddPlayer(p);
         }
+        g_league = saved;
+        delete signing;
         WritePlayerCount(m_nextId - 1);
         WriteLeagueTotals(*league);
         league->Save();
@@ -530,6 +599,10 @@ private:
         p->ComputeRatingLevels();
         p->ComputeRatingGrades();
         p->ComputeValueRatings();
+        if (p->m_contract.m_bigLeague) {
+            SetEstablishedSalary(*p);
+            m_payroll += p->m_contract.m_salary;
+        }
         const int id = m_nextId++;
         p->m_id = static_cast<int16_t>(id);
         m_totals.m_atBats += p->m_referenceBatting.m_atBats;
@@ -571,7 +644,8 @@ private:
         CopyToField("Championship Series", league.m_roundNames[2], 40);
         CopyToField("Ace of the Year", league.m_pitcherAwardName, 50);
         CopyToField("Slugger of the Year", league.m_batterAwardName, 50);
-        for (uint8_t& option : league.m_jumpInOptions) option = 1;
+        // No "Jump into Games" stops: a season is simulated unattended.
+        for (uint8_t& option : league.m_jumpInOptions) option = 0;
         league.m_noticeInjuries = 1;
         league.m_noticeTradeOffers = 1;
         league.m_writeGameLogs = 1;
@@ -655,6 +729,7 @@ private:
             park.m_type = static_cast<int16_t>(dome ? 1 : 0);
             park.m_surface = static_cast<int16_t>(dome || openTurf ? 1 : 0);
             park.m_capacity = m_rng.Range(38, 56) * 1000 + m_rng.Range(0, 9) * 100;
+            m_capacity[n] = park.m_capacity;
             park.Save(n);
         }
     }
@@ -715,16 +790,21 @@ private:
         for (int8_t& tendency : team->m_strategy) tendency = static_cast<int8_t>(m_rng.Range(-1, 1));
         team->m_magicNumber = 1000;
         team->m_divisionPosition = 1;
-        team->m_cash = m_rng.Range(8, 40) * 1000000;
-        team->m_ticketPrice = m_rng.Range(12, 28);
-        team->m_lastYearAttendance = m_rng.Range(14, 38) * 100000;
-        team->m_lastYearAttendanceRevenue = team->m_lastYearAttendance * team->m_ticketPrice;
-        team->m_lastYearBroadcastRevenue = (10 + team->m_market * 3) * 1000000;
-        team->m_lastYearMerchandisingRevenue = (2 + team->m_market) * 1000000;
+        CMoneyDraws draws;
+        draws.fill = m_rng.Range(1, 10);
+        draws.broadcasting = m_rng.Range(1, 100000);
+        draws.merchandising = m_rng.Range(1, 10000);
 
         int orgSlot = 0;
+        m_payroll = 0;
+        bool taken[100] = {};
         auto add = [&](CPlayer* p, uint16_t* list, int& slot) {
             StampCurrentTeam(p, team->m_abbreviation);
+            if (list == team->m_activeRoster)
+                p->m_uniformNumber = static_cast<int16_t>(UniformNumber(m_numberRng, taken, kActiveNumbers[p->m_position]));
+            else
+                p->m_uniformNumber = static_cast<int16_t>(
+                    UniformNumber(m_numberRng, taken, p->m_isPitcher ? kMinorPitcherNumbers : kMinorHitterNumbers));
             const int id = AddPlayer(p);
             team->m_organization[orgSlot++] = static_cast<uint16_t>(id);
             list[slot++] = static_cast<uint16_t>(id);
@@ -800,8 +880,58 @@ private:
                 add(MakeHitter(m_rng, position, levelCodes[l], m_plan.year), levels[l], slot);
         }
 
+        SetLastSeasonFinances(*team, league, draws);
         team->Save(number);
         delete team;
+    }
+
+    // The builder's draws for a club's money, taken where its other figures are drawn.
+    struct CMoneyDraws {
+        int fill = 1;           // 1..10: points of the crowd above its loyalty's base
+        int broadcasting = 1;   // 1..100000
+        int merchandising = 1;  // 1..10000
+    };
+
+    // Last season's money of a club whose organisation is built (m_payroll
+    // holds its payroll). The crowd is the one the club's loyalty draws to
+    // its park at the usual ticket price; the rest is the game's reckoning
+    // of a new league's finances: broadcasting covers three quarters of what
+    // the payroll asks beyond the gate, plus 2.95 million and a bonus for a
+    // big market; merchandising is a quarter of broadcasting; the cash is
+    // what last season left, at most 5 million. So a club earns what it
+    // pays plus up to a few million, and its budget (those revenues and the
+    // cash) holds its payroll. Its market is then the level its revenues
+    // stand for, which the yearly update keeps.
+    void SetLastSeasonFinances(CTeam& team, const CLeague& league, const CMoneyDraws& draws) {
+        const int homeGames = league.m_gamesPerSeason / 2;
+        const int fill = kLoyaltyFill[std::clamp<int>(team.m_fanLoyalty, 1, 7)] + draws.fill;
+        const int capacity = m_capacity[std::clamp<int>(team.m_homePark, 1, kBuiltParks)];
+        team.m_ticketPrice = kBuiltTicketPrice;
+        team.m_lastYearAttendance = RoundHalfUp(capacity * fill / 100.0) * homeGames;
+        team.m_lastYearAttendanceRevenue = team.m_lastYearAttendance * team.m_ticketPrice;
+        team.m_lastYearPayroll = static_cast<int32_t>(m_payroll);
+        int broadcasting = RoundHalfUp((static_cast<double>(m_payroll) - team.m_lastYearAttendanceRevenue) * 0.75) +
+                           draws.broadcasting + 2950000;
+        if (team.m_market > 9)
+            broadcasting = RoundHalfUp(broadcasting * 1.2);
+        else if (team.m_market > 6)
+            broadcasting = RoundHalfUp(broadcasting * 1.1);
+        else if (team.m_market > 5)
+            broadcasting = RoundHalfUp(broadcasting * 1.05);
+        // A club never earns less than nothing from broadcasting, nor less in
+        // all than it pays its players.
+        broadcasting = std::max(broadcasting, 0);
+        int merchandising = RoundHalfUp(broadcasting * 0.25) + draws.merchandising - 5000;
+        long long left = static_cast<long long>(merchandising) + broadcasting + team.m_lastYearAttendanceRevenue - m_payroll;
+        if (left < 0) {
+            broadcasting += static_cast<int>(-left);
+            left = 0;
+        }
+        team.m_lastYearBroadcasting = broadcasting;
+        team.m_lastYearMerchandising = merchandising;
+        team.m_cash = static_cast<int32_t>(std::min<long long>(left, 5000000));
+        while (team.m_market < 10 && team.MarketShouldGrow()) ++team.m_market;
+        while (team.m_market > 1 && team.MarketShouldShrink()) --team.m_market;
     }
 
     void WriteAllStarTeams(const CLeague& league) {
@@ -825,7 +955,10 @@ private:
 
     const CLeaguePlan& m_plan;
     CBuilderRandom m_rng;
+    CBuilderRandom m_numberRng;  // uniform numbers only, so that they leave the players a seed gives alone
     int m_nextId = 1;
+    long long m_payroll = 0;  // of the organisation being built
+    int m_capacity[kBuiltParks + 1] = {};
     int m_subLeagueOf[41] = {};
     static constexpr double kStrengthSpread = 0.075;  // in player quality, either way
     double m_strength[41] = {};
