@@ -31,9 +31,9 @@ constexpr PlainLetter kMoreLetters[] = {
     {0x01CF, 'I'}, {0x01D0, 'i'}, {0x01D1, 'O'}, {0x01D2, 'o'}, {0x01D3, 'U'}, {0x01D4, 'u'},
 };
 
-// The character at text[i] and its length in bytes; length 0 when the bytes
-// there are not a well-formed character.
-char32_t Decode(std::string_view text, size_t i, int& length) {
+}  // namespace
+
+char32_t DecodeUtf8(std::string_view text, size_t i, int& length) {
     const unsigned char lead = static_cast<unsigned char>(text[i]);
     length = 0;
     int extra;
@@ -65,18 +65,23 @@ char32_t Decode(std::string_view text, size_t i, int& length) {
     return code;
 }
 
+int Windows1252Byte(char32_t code) {
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<int>(code);
+    for (int b = 0; b < 32; ++b)
+        if (kHighBytes[b] != 0 && kHighBytes[b] == code) return 0x80 + b;
+    return -1;
+}
+
+namespace {
+
 // The Windows-1252 form of one character: its byte, its plain letter,
 // nothing for a combining accent, else "?".
 void AppendClosest(std::string& out, char32_t code) {
-    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
-        out += static_cast<char>(code);
+    const int byte = Windows1252Byte(code);
+    if (byte >= 0) {
+        out += static_cast<char>(byte);
         return;
     }
-    for (int b = 0; b < 32; ++b)
-        if (kHighBytes[b] != 0 && kHighBytes[b] == code) {
-            out += static_cast<char>(0x80 + b);
-            return;
-        }
     if (code >= 0x100 && code <= 0x17F) {
         out += kExtendedA[code - 0x100];
         return;
@@ -95,7 +100,7 @@ void AppendClosest(std::string& out, char32_t code) {
 bool IsUtf8(std::string_view text) {
     for (size_t i = 0; i < text.size();) {
         int length;
-        Decode(text, i, length);
+        DecodeUtf8(text, i, length);
         if (length == 0) return false;
         i += length;
     }
@@ -107,7 +112,7 @@ std::string Utf8ToWindows1252Closest(std::string_view text) {
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
         int length;
-        const char32_t code = Decode(text, i, length);
+        const char32_t code = DecodeUtf8(text, i, length);
         if (length == 0) {
             // Not UTF-8 after all: the byte stands for itself.
             out += text[i++];
