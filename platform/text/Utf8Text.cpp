@@ -20,8 +20,19 @@ constexpr char kExtendedA[] =
     "SsTtTtTtUuUuUuUu"
     "UuUuWwYyYZzZzZzs";
 
+// The plain letters of U+1EA0..U+1EF9, the vowels with two accents of
+// Vietnamese, in order.
+constexpr char kVietnamese[] =
+    "AaAaAaAaAaAaAaAaAaAaAaAa"
+    "EeEeEeEeEeEeEeEe"
+    "IiIi"
+    "OoOoOoOoOoOoOoOoOoOoOoOo"
+    "UuUuUuUuUuUuUu"
+    "YyYyYyYy";
+
 // A few letters past it that names carry: the comma-accented letters of
-// Romanian and the vowels with a caron of romanised Chinese.
+// Romanian, the vowels with a caron of romanised Chinese, and the horned
+// vowels of Vietnamese.
 struct PlainLetter {
     char32_t code;
     char letter;
@@ -29,6 +40,7 @@ struct PlainLetter {
 constexpr PlainLetter kMoreLetters[] = {
     {0x0218, 'S'}, {0x0219, 's'}, {0x021A, 'T'}, {0x021B, 't'}, {0x01CD, 'A'}, {0x01CE, 'a'},
     {0x01CF, 'I'}, {0x01D0, 'i'}, {0x01D1, 'O'}, {0x01D2, 'o'}, {0x01D3, 'U'}, {0x01D4, 'u'},
+    {0x01A0, 'O'}, {0x01A1, 'o'}, {0x01AF, 'U'}, {0x01B0, 'u'},
 };
 
 }  // namespace
@@ -84,6 +96,10 @@ void AppendClosest(std::string& out, char32_t code) {
     }
     if (code >= 0x100 && code <= 0x17F) {
         out += kExtendedA[code - 0x100];
+        return;
+    }
+    if (code >= 0x1EA0 && code <= 0x1EF9) {
+        out += kVietnamese[code - 0x1EA0];
         return;
     }
     for (const PlainLetter& entry : kMoreLetters)
