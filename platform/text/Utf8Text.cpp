@@ -20,8 +20,19 @@ constexpr char kExtendedA[] =
     "SsTtTtTtUuUuUuUu"
     "UuUuWwYyYZzZzZzs";
 
+// The plain letters of U+1EA0..U+1EF9, the vowels with two accents of
+// Vietnamese, in order.
+constexpr char kVietnamese[] =
+    "AaAaAaAaAaAaAaAaAaAaAaAa"
+    "EeEeEeEeEeEeEeEe"
+    "IiIi"
+    "OoOoOoOoOoOoOoOoOoOoOoOo"
+    "UuUuUuUuUuUuUu"
+    "YyYyYyYy";
+
 // A few letters past it that names carry: the comma-accented letters of
-// Romanian and the vowels with a caron of romanised Chinese.
+// Romanian, the vowels with a caron of romanised Chinese, and the horned
+// vowels of Vietnamese.
 struct PlainLetter {
     char32_t code;
     char letter;
@@ -29,11 +40,12 @@ struct PlainLetter {
 constexpr PlainLetter kMoreLetters[] = {
     {0x0218, 'S'}, {0x0219, 's'}, {0x021A, 'T'}, {0x021B, 't'}, {0x01CD, 'A'}, {0x01CE, 'a'},
     {0x01CF, 'I'}, {0x01D0, 'i'}, {0x01D1, 'O'}, {0x01D2, 'o'}, {0x01D3, 'U'}, {0x01D4, 'u'},
+    {0x01A0, 'O'}, {0x01A1, 'o'}, {0x01AF, 'U'}, {0x01B0, 'u'},
 };
 
-// The character at text[i] and its length in bytes; length 0 when the bytes
-// there are not a well-formed character.
-char32_t Decode(std::string_view text, size_t i, int& length) {
+}  // namespace
+
+char32_t DecodeUtf8(std::string_view text, size_t i, int& length) {
     const unsigned char lead = static_cast<unsigned char>(text[i]);
     length = 0;
     int extra;
@@ -65,20 +77,29 @@ char32_t Decode(std::string_view text, size_t i, int& length) {
     return code;
 }
 
+int Windows1252Byte(char32_t code) {
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<int>(code);
+    for (int b = 0; b < 32; ++b)
+        if (kHighBytes[b] != 0 && kHighBytes[b] == code) return 0x80 + b;
+    return -1;
+}
+
+namespace {
+
 // The Windows-1252 form of one character: its byte, its plain letter,
 // nothing for a combining accent, else "?".
 void AppendClosest(std::string& out, char32_t code) {
-    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
-        out += static_cast<char>(code);
+    const int byte = Windows1252Byte(code);
+    if (byte >= 0) {
+        out += static_cast<char>(byte);
         return;
     }
-    for (int b = 0; b < 32; ++b)
-        if (kHighBytes[b] != 0 && kHighBytes[b] == code) {
-            out += static_cast<char>(0x80 + b);
-            return;
-        }
     if (code >= 0x100 && code <= 0x17F) {
         out += kExtendedA[code - 0x100];
+        return;
+    }
+    if (code >= 0x1EA0 && code <= 0x1EF9) {
+        out += kVietnamese[code - 0x1EA0];
         return;
     }
     for (const PlainLetter& entry : kMoreLetters)
@@ -95,7 +116,7 @@ void AppendClosest(std::string& out, char32_t code) {
 bool IsUtf8(std::string_view text) {
     for (size_t i = 0; i < text.size();) {
         int length;
-        Decode(text, i, length);
+        DecodeUtf8(text, i, length);
         if (length == 0) return false;
         i += length;
     }
@@ -107,7 +128,7 @@ std::string Utf8ToWindows1252Closest(std::string_view text) {
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
         int length;
-        const char32_t code = Decode(text, i, length);
+        const char32_t code = DecodeUtf8(text, i, length);
         if (length == 0) {
             // Not UTF-8 after all: the byte stands for itself.
             out += text[i++];

@@ -565,10 +565,24 @@ TEST_F(HistoricLeagueTest, EveryClubOf1959GetsItsPlayersOrNoLeagueIsMade) {
     screen.CreateHistoricLeague();
     EXPECT_TRUE(backend.ScriptDone());
     EXPECT_TRUE(MessageLines() == expected) << "the message names the two clubs";
+    Screenshot("historic_clubs_short_of_players");
     EXPECT_EQ(g_leagueFolder, open);
     EXPECT_EQ(g_allPlayers.GetSize(), players);
     EXPECT_FALSE(IsFolder(g_appFolder + "Too Few.lg"));
     EXPECT_EQ(g_importMasterLines.GetSize() + g_importBattingLines.GetSize() + g_importIds.GetSize(), 0);
+
+    // A database without a line of the year: every club is short, and the
+    // message names what fits on its line.
+    const std::vector<uint16_t> many = MessageLines("Fewer than 10 players in the database:", "Baltimore, Boston and 14 more !");
+    DrawBackgroundScreen();
+    backend.Type("Other Year").Key(VK_RETURN).Type("db1959").Key(VK_RETURN).Key(VK_RETURN);
+    CCreateLeagueScreen otherYear;
+    otherYear.m_startingYear = 1960;
+    otherYear.CreateHistoricLeague();
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_TRUE(MessageLines() == many);
+    EXPECT_EQ(g_leagueFolder, open);
+    EXPECT_FALSE(IsFolder(g_appFolder + "Other Year.lg"));
 }
 
 // A club without players cannot play; the roster check says so in words of
@@ -589,6 +603,7 @@ TEST_F(HistoricLeagueTest, TheRosterCheckOfAClubWithoutPlayersSaysSoInItsOwnWord
     }
     EXPECT_TRUE(backend.ScriptDone());
     EXPECT_TRUE(MessageLines() == own);
+    Screenshot("roster_check_no_players");
     ClearGameNotes();
 }
 

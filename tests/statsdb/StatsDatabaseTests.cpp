@@ -138,7 +138,8 @@ TEST_F(StatsDatabaseLoad, MasterNamesInUtf8AreReadIntoTheGamesCodePage) {
         {"letters it cannot hold: the plain letter", "Ko\xC5\x82odziej,\xC5\x81ukasz", "Kolodziej,Lukasz"},
         {"a comma-accented letter", "Popescu,\xC8\x98tefan", "Popescu,Stefan"},
         {"a combining accent is dropped", "Pen\xCC\x83" "a,Luis", "Pena,Luis"},
-        {"a character with no letter", "Nguy\xE1\xBB\x85n,Van", "Nguy?n,Van"},
+        {"a Vietnamese vowel", "Nguy\xE1\xBB\x85n,V\xC4\x83n", "Nguyen,Van"},
+        {"a character with no letter", "Wang,\xE4\xB8\xAD" "ming", "Wang,?ming"},
         {"Windows-1252 stays", "Pe\xF1" "a,Jos\xE9", "Pe\xF1" "a,Jos\xE9"},
         {"Windows-1252 that looks like UTF-8 at first", "M\xC3\xBCller,\xC9mile", "M\xC3\xBCller,\xC9mile"},
     };

@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "platform/input/InputSource.h"
+#include "platform/text/Utf8Text.h"
 #include "platform/input/Messages.h"
 #include "platform/input/MouseDevice.h"
 #include "platform/video/DirectDraw.h"
@@ -57,12 +59,6 @@ int ControlCharacter(int vk) {
     }
 }
 
-// Windows-1252 bytes 0x80..0x9F and the code points they stand for.
-const unsigned short kHighTable[32] = {
-    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
-    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
-};
-
 bool DisplayAvailable() {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -84,45 +80,17 @@ int VirtualKeyOfSdlKey(int sdlKeycode) {
 
 std::string Utf8ToWindows1252(const char* text) {
     std::string out;
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
-    while (*p) {
-        unsigned cp = 0;
-        int extra = 0;
-        if (*p < 0x80) {
-            cp = *p;
-        } else if ((*p & 0xE0) == 0xC0) {
-            cp = *p & 0x1F;
-            extra = 1;
-        } else if ((*p & 0xF0) == 0xE0) {
-            cp = *p & 0x0F;
-            extra = 2;
-        } else if ((*p & 0xF8) == 0xF0) {
-            cp = *p & 0x07;
-            extra = 3;
-        } else {
-            ++p;
+    const std::string_view view(text);
+    for (size_t i = 0; i < view.size();) {
+        int length;
+        const char32_t code = DecodeUtf8(view, i, length);
+        if (length == 0) {
+            ++i;
             continue;
         }
-        ++p;
-        bool whole = true;
-        for (int i = 0; i < extra; ++i, ++p) {
-            if ((*p & 0xC0) != 0x80) {
-                whole = false;
-                break;
-            }
-            cp = (cp << 6) | (*p & 0x3F);
-        }
-        if (!whole) continue;
-        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
-            out += static_cast<char>(cp);
-            continue;
-        }
-        for (int i = 0; i < 32; ++i) {
-            if (kHighTable[i] == cp && cp != 0) {
-                out += static_cast<char>(0x80 + i);
-                break;
-            }
-        }
+        i += length;
+        const int byte = Windows1252Byte(code);
+        if (byte >= 0) out += static_cast<char>(byte);
     }
     return out;
 }
