@@ -105,10 +105,9 @@ bool IsSoundScheduleDay(const CScheduleDay& day, int dayNumber, const CLeague& l
     // A day beyond the end of the file reads as zeros: no date, no games.
     if (!Within(day.m_weekday, 0, 7) || !Within(day.m_dayOfMonth, 0, 31) || !Within(day.m_month, 0, 12)) return false;
     if (!Within(day.m_dayNumber, 0, 365) || !Within(day.m_extraGames, 0, 1)) return false;
-    // The structure editor leaves the schedule naming teams by the numbers
-    // they had, so a slot may name any number a league of at most 40 teams
-    // had (and its two all-star teams after them), not only today's.
-    constexpr int kMostTeamNumber = 40 + 2;
+    // The structure editor renumbers the schedule with the teams and takes
+    // the games of a team that is gone off it.
+    const int teams = league.m_teamCount;
     for (const CScheduledGame& game : day.m_games) {
         if (game.m_gameId == 0) continue;
         if (!Within(game.m_gameId, 1, CScheduledGame::kMostGameId)) return false;
@@ -116,9 +115,9 @@ bool IsSoundScheduleDay(const CScheduleDay& day, int dayNumber, const CLeague& l
         if (!Within(game.m_winningPitcher, 0, MAX_PLAYER_ID) || !Within(game.m_losingPitcher, 0, MAX_PLAYER_ID)) return false;
         if (game.m_gameId == CScheduledGame::kAllStarGameId) {
             // Stored with no teams; its result names the two all-star teams.
-            if (game.m_homeTeam > kMostTeamNumber || game.m_visitorTeam > kMostTeamNumber) return false;
+            if (game.m_homeTeam > teams + 2 || game.m_visitorTeam > teams + 2) return false;
         } else {
-            if (!Within(game.m_homeTeam, 1, kMostTeamNumber) || !Within(game.m_visitorTeam, 1, kMostTeamNumber)) return false;
+            if (!Within(game.m_homeTeam, 1, teams) || !Within(game.m_visitorTeam, 1, teams)) return false;
             if (game.m_homeTeam == game.m_visitorTeam) return false;
         }
         if (game.m_played && dayNumber > league.m_currentDay && !league.m_internetLeague) return false;

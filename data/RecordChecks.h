@@ -33,9 +33,9 @@ bool IsSoundRecordBook(const CRecordBook& book);
 bool IsSoundParkRecord(const CPark& park);
 
 // Day dayNumber (1..365) of schedule.dat, for the league it belongs to: the
-// date within the calendar; every game slot with a game id the league's 16-bit
-// counter can give, two different team numbers a league can have (the
-// all-star game's teams follow the league's), flags of 0 or 1, pitchers within the player
-// ids, and no result on a day the league has not reached (an internet league
-// plays and imports games of later days).
+// date within the calendar; every game slot with a game id the league's
+// 16-bit counter can give, two different teams of the league (the all-star
+// game's teams follow the league's), flags of 0 or 1, pitchers
+// within the player ids, and no result on a day the league has not reached
+// (an internet league plays and imports games of later days).
 bool IsSoundScheduleDay(const CScheduleDay& day, int dayNumber, const CLeague& league);

@@ -10,6 +10,7 @@
 #include "data/Startup.h"
 #include "game/Game.h"
 #include "platform/crt/Random.h"
+#include "scorebook/GameNotes.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "tools/leaguebuilder/LeagueBuilder.h"
 
@@ -46,4 +47,7 @@ inline void PlayUncountedGame(int home, int visitor, int gameId, int park) {
         game->PlayGame();
     }
     delete game;
+    // The notes of a game go with its box score, which an uncounted game
+    // that nobody watched does not write.
+    ClearGameNotes();
 }

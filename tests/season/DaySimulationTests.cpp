@@ -147,7 +147,7 @@ TEST_F(SeasonTest, ADayThatCannotEndStopsEveryLongerSimulation) {
     day.Save(today);
     // Without the bound the simulation never returns: the watchdog ends the
     // test binary instead of letting it hang.
-    alarm(300);
+    alarm(120);
     CrtSrand(9);
     CLeagueCalendarScreen screen;
     screen.SimulateMonth();

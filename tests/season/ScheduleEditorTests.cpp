@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -89,4 +90,61 @@ TEST_F(SeasonTest, EditorWeekdaysCycleAndTheReportCountsEveryTeam) {
     // Deleting an unplayed game empties its slot.
     editor.DeleteScheduledGame(0);
     EXPECT_EQ(Day(300).m_games[0].m_gameId, 0);
+}
+
+// What the editor adds passes the checks the league is loaded with: a game
+// needs two different teams, a series ends with the schedule's last day
+// whatever number was typed, and the opening day cannot go back before a day
+// whose games have been played.
+TEST_F(SeasonTest, EditorWritesOnlyWhatTheLoadChecksTake) {
+    LoadSmallLeague();
+    CScheduleEditorScreen editor;
+    editor.m_displayedDay = 360;
+    backend.Click(145, 150).Click(145, 150).Key(VK_RETURN);  // team 1 at team 1, the refusal
+    editor.ChooseGameTeams();
+    EXPECT_TRUE(backend.ScriptDone()) << "the refusal was said";
+    for (const CScheduledGame& g : Day(360).m_games) EXPECT_EQ(g.m_gameId, 0);
+
+    backend.Click(145, 150).Click(145, 171).Type("100000").KeyDown(VK_RETURN);  // team 1 at team 2
+    editor.AddSeries();
+    EXPECT_TRUE(backend.ScriptDone());
+    for (int n = 360; n <= 365; ++n) {
+        const CScheduledGame g = Day(n).m_games[0];
+        EXPECT_GT(g.m_gameId, 0) << n;
+        EXPECT_EQ(g.m_homeTeam, 2);
+        EXPECT_EQ(g.m_visitorTeam, 1);
+    }
+    EXPECT_LE(std::filesystem::file_size(m_league->PathOf("schedule.dat")), 366u * CScheduleDay::kSize);
+    EXPECT_TRUE(IsScheduleFileSound(*g_league));
+
+    // A result on day 200: the opening day may be that day or later, not before.
+    CScheduleDay day = Day(200);
+    day.m_games[0].m_gameId = 77;
+    day.m_games[0].m_homeTeam = 3;
+    day.m_games[0].m_visitorTeam = 4;
+    day.m_games[0].m_played = 1;
+    day.Save(200);
+    g_league->m_currentDay = 200;
+    backend.Type("5/1").Key(VK_RETURN).Key(VK_RETURN);
+    editor.EnterDate(false);
+    EXPECT_TRUE(backend.ScriptDone()) << "the refusal was said";
+    EXPECT_EQ(g_league->m_currentDay, 200);
+    backend.Type("7/19").Key(VK_RETURN);
+    editor.EnterDate(false);
+    EXPECT_EQ(g_league->m_currentDay, 200);
+    EXPECT_TRUE(IsScheduleFileSound(*g_league));
+}
+
+// The league's 16-bit counter of game ids never gives 0, a negative id or
+// the all-star game's id to a game.
+TEST(GameIds, TheCounterSkipsTheAllStarGameAndStartsAgainAtOne) {
+    CLeague league;
+    const struct {
+        int next, id, after;
+    } cases[] = {{1, 1, 2}, {4999, 4999, 5000}, {5000, 5001, 5002}, {32767, 32767, 1}, {0, 1, 2}, {-32768, 1, 2}};
+    for (const auto& c : cases) {
+        league.m_nextGameId = static_cast<int16_t>(c.next);
+        EXPECT_EQ(TakeGameId(league), c.id) << c.next;
+        EXPECT_EQ(league.m_nextGameId, c.after) << c.next;
+    }
 }

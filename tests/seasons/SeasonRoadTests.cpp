@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "data/Park.h"
 #include "data/Player.h"
 #include "season/ScheduleScreen.h"
 #include "season/SeasonDriver.h"
@@ -88,6 +89,9 @@ protected:
         for (int t = 1; t <= g_league->m_teamCount; ++t) EXPECT_EQ(facts.gamesOfTeam.at(t), games) << "team " << t;
         EXPECT_EQ(facts.duplicateIds, 0);
         EXPECT_EQ(facts.allStarDayOtherGames, 0);
+        // What the seasons wrote passes the checks the league is loaded with.
+        EXPECT_TRUE(IsScheduleFileSound(*g_league));
+        EXPECT_TRUE(IsParkFileSound());
         // One recap heading per season, one draft due.
         EXPECT_EQ(CountLines(m_league->PathOf("NEWS/lhistory.txt"), " RECAP :"), seasonsPlayed);
         for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
@@ -131,6 +135,7 @@ TEST_F(SeasonRoadTest, ThreeSeasonsInARowEachToAChampionAndIntoTheNext) {
         EXPECT_TRUE(allStarDay.m_games[0].m_played);
         for (int k = 1; k <= 2; ++k) EXPECT_GE(Team(g_league->m_teamCount + k)->CountActive(), 20) << "all-star team " << k;
         ASSERT_TRUE(driver.PlayPostseason());
+        EXPECT_TRUE(IsScheduleFileSound(*g_league)) << "the season's results";
         EXPECT_GE(g_league->m_championTeam, 1);
         EXPECT_LE(g_league->m_championTeam, g_league->m_teamCount);
         driver.ProceedToNextSeason();

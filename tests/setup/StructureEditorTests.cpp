@@ -278,6 +278,7 @@ TEST_F(StructureEditor, DeletingATeamTakesItsGamesOffersAndDraftSlotAndDumpsItsP
             EXPECT_LE(g.m_visitorTeam, last - 1);
         }
     }
+    EXPECT_TRUE(IsScheduleFileSound(*g_league)) << "the league loads again";
     CTradeProposal offer;
     offer.Load(1);
     EXPECT_EQ(offer.m_teamA, newLast);
