@@ -1,5 +1,6 @@
 #pragma once
 
+class CLeague;
 class CPlayer;
 class CRecordBook;
 class CTeam;
@@ -22,3 +23,21 @@ bool IsSoundRetiredRecord(const CPlayer& player);
 // The record book of records.dat: counts never below 0, rates finite, dates
 // within the calendar, holders within the player ids.
 bool IsSoundRecordBook(const CRecordBook& book);
+
+// Checked builds look at every team and player record the program writes
+// into a league it read and found sound, with the rules above: a writer that
+// makes a value the next reading would refuse stops where it writes (with
+// the file and record on stderr), not at the next start. The reading names
+// the league (nullptr when it is written back and freed); code that writes
+// damage on purpose holds a CUncheckedRecordWrites while it does.
+void CheckWrittenLeagueRecords(const CLeague* league);
+void CheckWrittenTeam(const CTeam& team, int n);
+void CheckWrittenPlayer(const CPlayer& player, int n);
+
+class CUncheckedRecordWrites {
+public:
+    CUncheckedRecordWrites();
+    ~CUncheckedRecordWrites();
+    CUncheckedRecordWrites(const CUncheckedRecordWrites&) = delete;
+    CUncheckedRecordWrites& operator=(const CUncheckedRecordWrites&) = delete;
+};

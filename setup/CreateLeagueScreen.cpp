@@ -76,8 +76,8 @@ const HistoricStructure kHistoricStructures[] = {
 
 constexpr int kCustomOpeningDay = 91;  // April 1
 constexpr int kCustomHomePark = 31;
-constexpr int kCustomMarket = 5;       // middle of 1..10
-constexpr int kCustomFanLoyalty = 4;   // middle of 1..7
+constexpr int kCustomMarket = CTeam::kNewTeamMarket;
+constexpr int kCustomFanLoyalty = CTeam::kNewTeamFanLoyalty;
 
 void DrawValue(int x, int y, const CString& text) {
     SetTextAlignment(6);
