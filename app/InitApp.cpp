@@ -73,7 +73,7 @@ int WinMain(void* instance, void*, char*, int showCommand) {
         MessageBoxA(nullptr, "TREBANE is already running in this folder.", "TREBANE", MB_OK);
         return -7;
     }
-    ChooseLeagueFolder();
+    const CString refusedSetup = ChooseLeagueFolder();
 
     const int result = InitApp(instance, showCommand);
     if (result != 0) {
@@ -88,22 +88,22 @@ int WinMain(void* instance, void*, char*, int showCommand) {
     SetTransparentText();
     ResetColorIndex();
     ShowPleaseWait("READING LEAGUE");
+    if (!refusedSetup.IsEmpty()) ShowMessage("The league is damaged :", refusedSetup);
     // A refused league has said which file is damaged; it is neither played
-    // nor written.
-    const bool leagueRead = ReadLeague();
-
-    if (leagueRead) {
-        try {
-            RunMainMenu();
-        } catch (const CQuitRequest&) {
-            // The window was closed or the program told to end, on some screen:
-            // it ends as the main menu's Quit ends it.
-            EndQuitRequest();
-        }
+    // nor written. The main menu still opens: Load League and Create League
+    // reach the other leagues, and the rest says again why none is open.
+    ReadLeague();
+    try {
+        RunMainMenu();
+    } catch (const CQuitRequest&) {
+        // The window was closed or the program told to end, on some screen:
+        // it ends as the main menu's Quit ends it.
+        EndQuitRequest();
     }
 
     ResetColorIndex();
-    if (leagueRead) {
+    // Only a league that was read (at start-up or loaded since) is written.
+    if (g_league) {
         ShowPleaseWait("SAVING LEAGUE");
         if (!WriteLeague()) SayFailedSave();
     }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "data/League.h"
+#include "data/Startup.h"
 #include "gamescreen/ExhibitionGame.h"
 #include "platform/input/InputSource.h"
 #include "season/LeagueScreen.h"
@@ -86,12 +87,20 @@ void CMainMenuScreen::Run() {
 }
 
 void CMainMenuScreen::RunCommand(int command) {
+    // A league refused at start-up (or since) leaves none open: only another
+    // league can be loaded or made, and the rest says why.
+    const bool needsLeague = command == 1 || command == 4 || command == 5;
+    if (needsLeague && !g_league) {
+        SayNoLeagueOpen();
+        command = 0;
+    }
     switch (command) {
     case 1: EnterLeague(); break;
     case 2: ChooseAndLoadLeague(); break;
     case 3: OpenCreateLeague(); break;
     case 4: OpenLeagueSetup(); break;
     case 5: RunExhibitionGame(); break;
+    case 0: break;
     default: return;
     }
     // The inner screen's loop may have ended with ID_BACK; it must not end

@@ -184,11 +184,17 @@ void ForgetSavedPlayers() {
     g_savedPath.clear();
 }
 
-void CPlayer::Save(int n) { WritePlayerRecord(kPlayerRecordFile, n, *this); }
+void CPlayer::Save(int n) {
+    CheckWrittenPlayer(*this, n);
+    WritePlayerRecord(kPlayerRecordFile, n, *this);
+}
 
 void SaveAllPlayers() {
     const CString path = LeagueFilePath(kPlayerRecordFile);
-    for (int i = 0; i < g_allPlayers.GetSize(); ++i) WritePlayerRecord(kPlayerRecordFile, path, i + 1, *g_allPlayers[i]);
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        CheckWrittenPlayer(*g_allPlayers[i], i + 1);
+        WritePlayerRecord(kPlayerRecordFile, path, i + 1, *g_allPlayers[i]);
+    }
 }
 
 void CPlayer::Load(int n) { ReadPlayerRecord(kPlayerRecordFile, n, *this); }

@@ -1,6 +1,8 @@
 #include "data/RecordChecks.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "data/League.h"
 #include "data/Park.h"
@@ -123,4 +125,54 @@ bool IsSoundScheduleDay(const CScheduleDay& day, int dayNumber, const CLeague& l
         if (game.m_played && dayNumber > league.m_currentDay && !league.m_internetLeague) return false;
     }
     return true;
+}
+
+namespace {
+
+int g_uncheckedWrites = 0;
+// The league the last reading found sound, while it is open: its records
+// are the program's own from then on.
+const CLeague* g_checkedLeague = nullptr;
+
+bool WritesChecked() { return g_league != nullptr && g_league == g_checkedLeague && g_uncheckedWrites == 0; }
+
+void CheckWritten(bool sound, const char* file, int n) {
+#ifdef NDEBUG
+    (void)sound;
+    (void)file;
+    (void)n;
+#else
+    if (sound) return;
+    std::fprintf(stderr, "%s record %d is written with a value its reader refuses\n", file, n);
+    std::abort();
+#endif
+}
+
+}  // namespace
+
+CUncheckedRecordWrites::CUncheckedRecordWrites() { ++g_uncheckedWrites; }
+CUncheckedRecordWrites::~CUncheckedRecordWrites() { --g_uncheckedWrites; }
+
+void CheckWrittenLeagueRecords(const CLeague* league) { g_checkedLeague = league; }
+
+void CheckWrittenTeam(const CTeam& team, int n) {
+#ifndef NDEBUG
+    // The all-star teams lie past the league's teams, where no reading
+    // looks.
+    if (!WritesChecked() || n > g_league->m_teamCount) return;
+    CheckWritten(n >= 1 && IsSoundTeamRecord(team), "Teams.dat", n);
+#else
+    (void)team;
+    (void)n;
+#endif
+}
+
+void CheckWrittenPlayer(const CPlayer& player, int n) {
+#ifndef NDEBUG
+    if (!WritesChecked()) return;
+    CheckWritten(n >= 1 && IsSoundPlayerRecord(player), "players.dat", n);
+#else
+    (void)player;
+    (void)n;
+#endif
 }

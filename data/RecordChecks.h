@@ -39,3 +39,21 @@ bool IsSoundParkRecord(const CPark& park);
 // within the player ids, and no result on a day the league has not reached
 // (an internet league plays and imports games of later days).
 bool IsSoundScheduleDay(const CScheduleDay& day, int dayNumber, const CLeague& league);
+
+// Checked builds look at every team and player record the program writes
+// into a league it read and found sound, with the rules above: a writer that
+// makes a value the next reading would refuse stops where it writes (with
+// the file and record on stderr), not at the next start. The reading names
+// the league (nullptr when it is written back and freed); code that writes
+// damage on purpose holds a CUncheckedRecordWrites while it does.
+void CheckWrittenLeagueRecords(const CLeague* league);
+void CheckWrittenTeam(const CTeam& team, int n);
+void CheckWrittenPlayer(const CPlayer& player, int n);
+
+class CUncheckedRecordWrites {
+public:
+    CUncheckedRecordWrites();
+    ~CUncheckedRecordWrites();
+    CUncheckedRecordWrites(const CUncheckedRecordWrites&) = delete;
+    CUncheckedRecordWrites& operator=(const CUncheckedRecordWrites&) = delete;
+};

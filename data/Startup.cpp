@@ -34,13 +34,26 @@ CString ProgramFolderFrom(const CString& currentFolder) {
 
 void SetProgramFolder() { g_appFolder = ProgramFolderFrom(CurrentFolder()); }
 
-void ChooseLeagueFolder() {
+namespace {
+// Why the league named at start-up, or the last one asked for, is not open.
+CString g_refusedFile;
+}  // namespace
+
+void SayLeagueRefused(const CString& path) {
+    g_refusedFile = path;
+    ShowMessage("The league is damaged :", path);
+}
+
+void SayNoLeagueOpen() { ShowMessage("The league is damaged :", g_refusedFile); }
+
+CString ChooseLeagueFolder() {
     LoadSetup();
     // The name comes from a file: one that would lead out of the program
     // folder ("..\\OUTSIDE.LG") counts as a league that is not there.
     const bool inside = g_leagueFolder.IsEmpty() || IsPlainName(g_leagueFolder);
     if (!inside || !FolderExists(g_appFolder + g_leagueFolder)) g_leagueFolder = "zod2000.lg";
     g_leagueFolder.MakeUpper();
+    return inside ? CString() : g_appFolder + "setup.dat";
 }
 
 int HighestOrganizationId() {
@@ -130,7 +143,10 @@ CString ReadLeagueData() {
             if (!IsSoundPlayerRecord(*player) || (!player->m_retired && player->m_id != id)) damaged = "players.dat";
         }
     }
-    if (damaged.IsEmpty()) return CString();
+    if (damaged.IsEmpty()) {
+        CheckWrittenLeagueRecords(g_league);
+        return CString();
+    }
     // Nothing of a refused league stays in memory, so nothing of it can be
     // written back.
     g_allPlayers.DeleteAll();
@@ -143,22 +159,21 @@ CString ReadLeagueData() {
 bool ReadLeague() {
     const CString damaged = ReadLeagueData();
     if (damaged.IsEmpty()) return true;
-    ShowMessage("The league is damaged :", damaged);
+    SayLeagueRefused(damaged);
     return false;
 }
 
 bool WriteLeague() {
     BeginSaveUnit(g_appFolder + g_leagueFolder);
     const bool hadLeague = g_league != nullptr;
-    if (g_league) {
-        g_league->Save();
-        delete g_league;
-        g_league = nullptr;
-    }
+    if (g_league) g_league->Save();
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Save(i + 1);
     // Players made since the count was last written are counted with them; a
     // refused league (none in memory) leaves the count alone.
     if (hadLeague) WritePlayerCount(g_allPlayers.GetSize());
+    delete g_league;
+    g_league = nullptr;
+    CheckWrittenLeagueRecords(nullptr);
     g_allPlayers.DeleteAll();
     g_injuryTypes.DeleteAll();
     return EndSaveUnit();

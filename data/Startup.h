@@ -25,8 +25,10 @@ CString ProgramFolderFrom(const CString& currentFolder);
 void SetProgramFolder();
 
 // Reads setup.dat; falls back to "zod2000.lg" when the named folder is not
-// there; upper-cases the name.
-void ChooseLeagueFolder();
+// there; upper-cases the name. A name that leads out of the program folder is
+// refused: the default league takes its place and the path of setup.dat
+// comes back (else an empty text), for start-up to say.
+CString ChooseLeagueFolder();
 
 // The most players a league can hold: ids are 16-bit signed in the record.
 extern const int kMostPlayers;
@@ -43,6 +45,14 @@ CString ReadLeagueData();
 // ReadLeagueData; a refused league is named in the system's message box and
 // false comes back: the caller must not write the league.
 bool ReadLeague();
+
+// "The league is damaged :" with the path of the file that made a reading
+// refuse its league. The path is kept: while no league is open, whatever
+// needs one says it again (SayNoLeagueOpen), and Load League and Create
+// League stay open to reach another league.
+void SayLeagueRefused(const CString& path);
+void SayNoLeagueOpen();
+
 
 // The highest player id in the organisation lists of teams 1..team count.
 int HighestOrganizationId();

@@ -1,6 +1,7 @@
 #include "data/Team.h"
 
 #include <cstring>
+#include <memory>
 
 #include <vector>
 
@@ -26,7 +27,10 @@ CTeam::~CTeam() {
     m_scratchList.RemoveAll();
 }
 
-void CTeam::Save(int n) { SaveRecordAt(LeagueFilePath("Teams.dat"), static_cast<long long>(n) * kSize, *this, kSize); }
+void CTeam::Save(int n) {
+    CheckWrittenTeam(*this, n);
+    SaveRecordAt(LeagueFilePath("Teams.dat"), static_cast<long long>(n) * kSize, *this, kSize);
+}
 
 void CTeam::Load(int n) { LoadRecordAt(LeagueFilePath("Teams.dat"), static_cast<long long>(n) * kSize, *this, kSize); }
 
@@ -99,6 +103,15 @@ void CTeam::Import() {
     }
     if (!IsSoundExchangeRecord(bytes.data(), length)) {
         ShowMessage("Not a valid team file :", path);
+        return;
+    }
+    // A file of another team, renamed or copied by hand, would make this
+    // team save itself under that team's number, over that team's record,
+    // with both organisations holding the same players.
+    auto incoming = std::make_unique<CTeam>();
+    DecodeRecord(*incoming, bytes.data(), kSize);
+    if (incoming->m_number != m_number) {
+        ShowMessage("The file holds another team :", path);
         return;
     }
     DecodeRecord(*this, bytes.data(), kSize);

@@ -299,6 +299,11 @@ public:
     static constexpr int kRosterSlots = 50;
     static constexpr int kDisabledSlots = 20;
     static constexpr int kStaffSlots = 19;
+    // A team made by the program starts in the middle of the market (1..10)
+    // and fan loyalty (1..7) ranges: a zero lies outside what a team record
+    // may hold.
+    static constexpr int kNewTeamMarket = 5;
+    static constexpr int kNewTeamFanLoyalty = 4;
 
     char m_city[50];
     char m_nickname[50];

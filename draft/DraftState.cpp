@@ -106,7 +106,10 @@ int CDraftState::TeamOnClock() const {
 }
 
 bool IsDraftEligible(const CPlayer& player) {
-    return player.m_isFreeAgent && (player.m_experience == 0 || (g_league && g_league->m_draftInProgress));
+    // A player retired at the rollover keeps his free-agent flag: his slot
+    // waits for a rookie, and he joins no organisation.
+    return player.m_isFreeAgent && !player.m_retired &&
+           (player.m_experience == 0 || (g_league && g_league->m_draftInProgress));
 }
 
 void BuildDraftPool() {

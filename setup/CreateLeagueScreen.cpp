@@ -83,8 +83,8 @@ const char* HistoricLeagueCode(int l, int leagueCount) { return leagueCount == 1
 
 constexpr int kCustomOpeningDay = 91;  // April 1
 constexpr int kCustomHomePark = 31;
-constexpr int kCustomMarket = 5;       // middle of 1..10
-constexpr int kCustomFanLoyalty = 4;   // middle of 1..7
+constexpr int kCustomMarket = CTeam::kNewTeamMarket;
+constexpr int kCustomFanLoyalty = CTeam::kNewTeamFanLoyalty;
 
 void DrawValue(int x, int y, const CString& text) {
     SetTextAlignment(6);

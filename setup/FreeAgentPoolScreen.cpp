@@ -73,6 +73,8 @@ void CFreeAgentPoolScreen::Sign() {
     CPlayer* player = PickFreeAgent(*m_list);
     if (!player) return;
     const int number = ChooseTeam("Select Team");
+    // A league without teams offers none to choose, and record 0 is no team.
+    if (number < 1 || number > g_league->m_teamCount) return;
     m_team = new CTeam();
     m_team->Load(number);
     if (AskYesNo("Sign " + FullName(*player) + " ?", "")) {

@@ -173,6 +173,8 @@ std::unique_ptr<CPlayer> NewImportedPlayer(int index, int year) {
     return player;
 }
 
+}  // namespace
+
 // A position letter the database spells otherwise (a "5", say) leaves the
 // player without a position, which no player record may hold: he takes the
 // position he fielded most in the season, a pitcher the mound, and one who
@@ -185,6 +187,8 @@ void SettlePosition(CPlayer& player) {
             best = position;
     player.m_position = static_cast<int16_t>(player.m_isPitcher ? 1 : (best ? best : 10));
 }
+
+namespace {
 
 // Positions 1 to 9 without a fielding percentage from the database.
 void DefaultFieldingPercentages(CPlayer& player) {

@@ -7,6 +7,8 @@
 #include "platform/text/CString.h"
 #include "ui/objects/ObjectArray.h"
 
+class CPlayer;
+
 // The real players of a historic league and the real rookies of a replay
 // league, read from the user's statistics database.
 
@@ -57,6 +59,11 @@ void CollectRookieIds();
 // empty text when the answer was empty or its master.csv cannot be opened
 // (the message then said).
 CString AskStatsDatabaseFolder();
+
+// Gives an imported player without a position (one the database spells
+// otherwise, or none) the position he fielded most in the season: a pitcher
+// the mound, one who never fielded the designated hitter.
+void SettlePosition(CPlayer& player);
 
 // Empties the database lines and the ID list.
 void ClearImportLines();

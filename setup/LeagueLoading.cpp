@@ -57,7 +57,7 @@ CString CheckStructure(const CString& folder) {
 void ReopenLeague(const CString& folder) {
     g_leagueFolder = folder;
     const CString damaged = ReadLeagueData();
-    if (!damaged.IsEmpty()) ShowMessage("The league is damaged :", damaged);
+    if (!damaged.IsEmpty()) SayLeagueRefused(damaged);
 }
 
 }  // namespace
@@ -69,8 +69,10 @@ CString LeagueFolderProblem(const CString& folder) {
 
 bool SwitchToLeague(const CString& folder) {
     const CString open = g_leagueFolder;
-    // WriteLeague saves the open league all or nothing and frees it.
-    if (!WriteLeague()) {
+    // WriteLeague saves the open league all or nothing and frees it. A
+    // refused league (none open) is not touched: even an empty save would
+    // clear its folder's journal.
+    if (g_league && !WriteLeague()) {
         SayFailedSave();
         ReopenLeague(open);
         return false;
@@ -78,7 +80,7 @@ bool SwitchToLeague(const CString& folder) {
     g_leagueFolder = folder;
     const CString damaged = ReadLeagueData();
     if (damaged.IsEmpty()) return true;
-    ShowMessage("The league is damaged :", damaged);
+    SayLeagueRefused(damaged);
     ReopenLeague(open);
     return false;
 }

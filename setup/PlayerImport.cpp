@@ -5,6 +5,7 @@
 #include "data/Globals.h"
 #include "platform/crt/Convert.h"
 #include "platform/files/SaveUnit.h"
+#include "setup/HistoricImport.h"
 #include "setup/RealRatings.h"
 #include "setup/RealStatistics.h"
 #include "setup/StatsDatabase.h"
@@ -47,9 +48,9 @@ int ReadYear(const CString& answer) {
 
 int AskYear() { return ReadYear(InputBox("Enter import year :", "Example: 1962")); }
 
-void GiveUp(const char* message) {
+void GiveUp(const char* message, const char* second = "") {
     EmptyImportLines();
-    ShowMessage(message, "");
+    ShowMessage(message, second);
 }
 
 }  // namespace
@@ -77,7 +78,9 @@ void ReadMasterIdentity(CPlayer* p, const CString& masterLine, int year) {
         const int month = g_league ? g_league->m_month : 1;
         const int day = g_league ? g_league->m_dayOfMonth : 1;
         if (p->m_birthMonth > month || (p->m_birthMonth == month && p->m_birthDay > day)) --age;
-        p->m_age = ToInt16(age);
+        // A player record holds ages 0 to 99: a year typed wrong must not
+        // make the league unreadable.
+        p->m_age = static_cast<int16_t>(age < 0 ? 0 : (age > 99 ? 99 : age));
     }
 }
 
@@ -116,6 +119,8 @@ void ImportPlayerFromDatabase() {
         if (!LoadStatsDatabase(folder, year)) return;
     }
     if (g_allPlayers.GetSize() >= MAX_PLAYER_ID) return GiveUp("No room for another player !");
+    // Without a season to rate him by, his ratings would be made up.
+    if (!HasSeasonLine(year, id)) return GiveUp("The database has no line", "for this player in that year !");
 
     CPlayer* p = new CPlayer;
     const int playerId = g_allPlayers.GetSize() + 1;
@@ -127,6 +132,7 @@ void ImportPlayerFromDatabase() {
     ParseFieldingLines(year, id, p);
     ParseBattingLines(year, id, p);
     ParsePitchingLines(year, id, p);
+    SettlePosition(*p);
     DeriveRatingsFromStats(p);
     DeriveSecondaryRatingsFromStats(p, 0);
     p->ComputeRatingGrades();

@@ -323,6 +323,17 @@ void ParsePitchingLines(int year, const CString& id, CPlayer* player) {
     DerivePitchingSplits(player);
 }
 
+bool HasSeasonLine(int year, const CString& id) {
+    bool found = false;
+    auto ofYear = [&](const std::vector<CString>& f) {
+        found = ImportInt(Column(f, 2)) == year;
+        return !found;
+    };
+    ForEachLineOf(g_importBattingLines, id, ofYear);
+    if (!found) ForEachLineOf(g_importPitchingLines, id, ofYear);
+    return found;
+}
+
 // ---- The rookie family ----------------------------------------------------
 
 void ParseRookieFieldingLines(const CString& id, CPlayer* player) { ParseFielding(g_league->m_year, id, player, false); }

@@ -17,6 +17,10 @@ void ParseFieldingLines(int year, const CString& id, CPlayer* player);
 void ParseBattingLines(int year, const CString& id, CPlayer* player);
 void ParsePitchingLines(int year, const CString& id, CPlayer* player);
 
+// True when the loaded batting or pitching lines hold a line of the player
+// in the year.
+bool HasSeasonLine(int year, const CString& id);
+
 // The rookie family: lines loaded by LoadStatsDatabaseForRookies for the
 // league's year (g_league->m_year). His real career from that year on fills
 // the history rows (the first 25 seasons) and sets his overall ratings and

@@ -234,6 +234,8 @@ void CLeagueStructureScreen::AddTeam(int subLeague, int division) {
     CopyToField("New Team", team->m_city, sizeof team->m_city);
     team->m_useDh = g_league->m_subLeagues[subLeague].m_useDh;
     team->m_homePark = 31;
+    team->m_market = CTeam::kNewTeamMarket;
+    team->m_fanLoyalty = CTeam::kNewTeamFanLoyalty;
     team->m_number = 0;
     teams.Add(team);
     ++g_league->m_teamCount;

@@ -10,6 +10,7 @@
 #include "players/PlayerGeneration.h"
 #include "playerscreen/PlayerScreen.h"
 #include "reports/PlayerPoolReport.h"
+#include "setup/PlayerImport.h"
 #include "team/NegotiateContractScreen.h"
 #include "team/TeamScreenCommon.h"
 #include "ui/ReportViewer.h"
@@ -171,6 +172,12 @@ void CFreeAgentScreen::Run() {
         case 2: DeleteOne(); break;
         case 3: DeleteAll(); break;
         case 4: Create(); break;
+        case 5:
+            // The same one-player import as the league setup's free-agent
+            // editor: the player joins the pool this list shows.
+            ImportPlayerFromDatabase();
+            RebuildList();
+            break;
         case 6: ShowFreeAgentsReport(); break;
         default:
             if (HandlePlayerListViewCommand(command, *m_playerList, m_buttons) != 2) continue;

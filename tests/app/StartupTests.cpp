@@ -3,11 +3,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "app/InitApp.h"
 #include "app/MainMenu.h"
 #include "data/Globals.h"
 #include "data/League.h"
+#include "data/Team.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/files/File.h"
 #include "platform/files/Folder.h"
@@ -126,3 +129,82 @@ TEST_F(Startup, MissingPointerPictureGivesMinusSixWithoutABox) {
 }
 
 }  // namespace
+
+namespace {
+
+// A league whose only team has no market: Teams.dat is refused.
+void WriteDamagedLeague(const char* folder) {
+    fs::create_directories(folder);
+    g_leagueFolder = folder;
+    CLeague league;
+    league.m_subLeagueCount = 1;
+    league.m_teamCount = 1;
+    league.Save();
+    CTeam team;
+    team.m_number = 1;
+    team.Save(1);
+}
+
+// A league without teams, sound.
+void WriteEmptyLeague(const char* folder) {
+    fs::create_directories(folder);
+    g_leagueFolder = folder;
+    CLeague league;
+    league.m_subLeagueCount = 1;
+    std::strcpy(league.m_name, "Other League");
+    league.Save();
+}
+
+std::string Bytes(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteSetup(const char* folder) {
+    std::ofstream setup("setup.dat", std::ios::binary);
+    char name[100] = {};
+    std::strcpy(name, folder);
+    setup.write(name, 100);
+}
+
+}  // namespace
+
+// A refused league still opens the main menu: Continue League, League Setup
+// and Exhibition Game say why no league is open, and Load League opens
+// another one, which is the one saved at the end. The refused league's files
+// stay exactly as they were.
+TEST_F(Startup, ARefusedLeagueReachesTheMainMenuAndAnotherLeagueCanBeLoaded) {
+    g_appFolder = CString(fs::current_path().c_str()) + "\\";
+    WriteDamagedLeague("ZOD2000.LG");
+    WriteEmptyLeague("OTHER.LG");
+    g_leagueFolder = "";
+    WriteSetup("ZOD2000.LG");
+    const std::string league = Bytes("ZOD2000.LG/league.dat");
+    const std::string teams = Bytes("ZOD2000.LG/Teams.dat");
+
+    backend.Key(VK_RETURN);                          // "The league is damaged :"
+    backend.Click(100, 80).Key(VK_RETURN);           // Continue League: the same
+    backend.Click(100, 320).Key(VK_RETURN);          // League Setup: the same
+    backend.Click(100, 400).Key(VK_RETURN);          // Exhibition Game: the same
+    backend.Click(100, 160).Key(VK_RETURN);          // Load League, the first: OTHER.LG
+    backend.KeyDown(VK_ESCAPE);                      // Quit
+    EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, 0), 0);
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_EQ(Bytes("ZOD2000.LG/league.dat"), league);
+    EXPECT_EQ(Bytes("ZOD2000.LG/Teams.dat"), teams);
+    EXPECT_EQ(Bytes("setup.dat").substr(0, 9), std::string("OTHER.LG\0", 9));
+    EXPECT_EQ(g_league, nullptr);
+    EXPECT_EQ(g_primarySurface, nullptr);
+}
+
+// setup.dat naming a folder outside the program folder is said at start-up;
+// the default league is opened in its place.
+TEST_F(Startup, ASetupNamingAFolderOutsideIsSaidAndTheDefaultLeagueOpens) {
+    WriteSetup("..\\OUTSIDE.LG");
+    backend.Key(VK_RETURN);   // "The league is damaged :" naming setup.dat
+    backend.KeyDown(VK_ESCAPE);  // Quit from the main menu
+    EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, 0), 0);
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_TRUE(fs::exists("ZOD2000.LG/league.dat"));
+    EXPECT_EQ(Bytes("setup.dat").substr(0, 11), std::string("ZOD2000.LG\0", 11));
+}

@@ -1,14 +1,27 @@
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <sstream>
 
 #include "app/MainMenu.h"
 #include "data/Park.h"
 #include "data/Player.h"
+#include "data/RecordChecks.h"
+#include "data/Startup.h"
 #include "platform/files/Folder.h"
 #include "season/ScheduleScreen.h"
+#include "season/SeasonDriver.h"
 #include "setup/CreateLeagueScreen.h"
+#include "setup/FreeAgentPoolScreen.h"
 #include "setup/LeagueFolders.h"
+#include "setup/LeagueLoading.h"
+#include "setup/ParkEditorScreen.h"
+#include "setup/PlayerImport.h"
+#include "setup/StructureEditor.h"
+#include "team/FreeAgentScreen.h"
+#include "team/TransactionsScreen.h"
+#include "team/Trades.h"
 #include "tests/season/SeasonFixture.h"
 #include "ui/helpers/Helpers.h"
 
@@ -241,6 +254,225 @@ TEST_F(CreateLeagueTest, ContinueRefusesStructuresThatCannotBeBuilt) {
         screen.Run();
         EXPECT_TRUE(backend.ScriptDone()) << c.teams[0][0];
         EXPECT_EQ(g_leagueFolder, CString(m_openFolder));
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Every path that writes team, player or league records leaves a league that
+// Load League and start-up read again.
+
+namespace {
+
+const char* const kDatabase = TREBANE_SOURCE_DIR "/tests/fixtures/statsdb1961";
+
+class WrittenLeagueTest : public CreateLeagueTest {
+protected:
+    // Team n with its organisation in the working list, as a team screen
+    // opens it.
+    static std::unique_ptr<CTeam> OpenTeam(int n) {
+        auto team = std::make_unique<CTeam>();
+        team->Load(n);
+        team->LoadOrganization();
+        return team;
+    }
+    static int FirstOfOrganisation(int n) {
+        const auto team = Team(n);
+        for (uint16_t id : team->m_organization)
+            if (id != 0) return id;
+        return 0;
+    }
+
+    // The open league written as the shut-down writes it, then read as Load
+    // League and start-up read a league: nothing may be refused, no player
+    // stands in two organisations and none of them has retired.
+    void ExpectItLoadsAgain(const std::string& what) {
+        SCOPED_TRACE(what);
+        ASSERT_NE(g_league, nullptr);
+        const CString folder = g_leagueFolder;
+        ASSERT_TRUE(WriteLeague());
+        EXPECT_EQ(LeagueFolderProblem(folder), CString(""));
+        EXPECT_EQ(ReadLeagueData(), CString(""));
+        ASSERT_NE(g_league, nullptr);
+        std::set<int> members;
+        for (int t = 1; t <= g_league->m_teamCount; ++t) {
+            const auto team = Team(t);
+            for (uint16_t id : team->m_organization) {
+                if (id == 0) continue;
+                EXPECT_TRUE(members.insert(id).second) << "player " << id << " in two organisations";
+                ASSERT_LE(id, g_allPlayers.GetSize());
+                EXPECT_EQ(g_allPlayers[id - 1]->m_retired, 0) << "retired player " << id << " with team " << t;
+            }
+        }
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i)
+            EXPECT_TRUE(IsSoundPlayerRecord(*g_allPlayers[i])) << "player " << i + 1;
+    }
+};
+
+TEST_F(WrittenLeagueTest, EveryWriterLeavesALeagueThatLoadsAgain) {
+    std::ofstream(m_league->ProgramFolder() + "/names.dat") << "BAKER 3\nFISHER 2\n#\n";
+    std::ofstream(m_league->ProgramFolder() + "/fnames.dat") << "TOM 1\nJIM 1\n#\n";
+    CrtSrand(29);
+    struct Row {
+        const char* what;
+        std::function<void()> write;
+    };
+    const Row rows[] = {
+        {"the park editor", [&] {
+             CParkEditorScreen editor(2);
+             backend.Click(60, 75).Type("Trebane Field").Key(VK_RETURN).Click(420, 515);
+             editor.Run();
+         }},
+        {"the free-agent editor: Create Player", [&] {
+             backend.Key(VK_ESCAPE).Click(476, 365).Key(VK_ESCAPE).Key(VK_RETURN);  // established, CF
+             CreateFreeAgent();
+         }},
+        {"the free-agent editor: Sign, Delete Player", [&] {
+             g_league->m_financesOn = 0;
+             CFreeAgentPoolScreen screen;
+             backend.Click(50, 585).Key(VK_RETURN).Key(VK_RETURN).Key(VK_RETURN);  // Sign, row 1, team, Yes
+             backend.Click(150, 585).Key(VK_RETURN).Key(VK_RETURN);                // Delete, row 1, Yes
+             backend.Click(700, 585);
+             screen.Run();
+         }},
+        {"the one-player import", [&] {
+             backend.Type(kDatabase).Key(VK_RETURN).Type("orrja01").Key(VK_RETURN);
+             backend.Type("1961").Key(VK_RETURN).Type("1961").KeyDown(VK_RETURN);
+             ImportPlayerFromDatabase();
+         }},
+        {"the team import", [&] {
+             auto team = OpenTeam(1);
+             backend.Key(VK_RETURN).Key(VK_RETURN);
+             team->Export();
+             team->Import();
+             team->Save(1);
+         }},
+        {"signing a free agent", [&] {
+             g_league->m_financesOn = 0;
+             auto team = OpenTeam(2);
+             CFreeAgentScreen screen(team.get());
+             backend.Click(50, 585).Key(VK_RETURN).Key(VK_RETURN).Click(700, 585);  // Sign, row 1, Yes, Back
+             screen.Run();
+             team->Save(2);
+         }},
+        {"releasing a player", [&] {
+             auto team = OpenTeam(2);
+             CTransactionsScreen screen(team.get());
+             backend.Key(VK_RETURN);
+             screen.Release(FirstOfOrganisation(2));
+             team->Save(2);
+         }},
+        {"a trade", [&] {
+             CTradeProposal proposal;
+             proposal.m_teamA = 1;
+             proposal.m_teamB = 3;
+             proposal.m_givenByA[0] = FirstOfOrganisation(1);
+             proposal.m_givenByB[0] = FirstOfOrganisation(3);
+             ExecuteTrade(proposal);
+         }},
+        {"the structure editor: Add Team", [&] {
+             CLeagueStructureScreen editor;
+             editor.AddTeam(0, 0);
+         }},
+        {"the structure editor: Exchange Teams", [&] {
+             CLeagueStructureScreen editor;
+             backend.Key(VK_RETURN);
+             editor.ExchangeTeams(1, 3);
+         }},
+        {"the structure editor: Add Division, Add Team there", [&] {
+             CLeagueStructureScreen editor;
+             backend.Type("2").KeyDown(VK_RETURN);
+             editor.AddDivision();
+             editor.AddTeam(1, 1);
+         }},
+        {"the structure editor: Delete Team", [&] {
+             CLeagueStructureScreen editor;
+             backend.Key(VK_RETURN).Key(VK_RETURN);
+             editor.DeleteTeam(2);
+         }},
+        {"the structure editor: Delete Division", [&] {
+             CLeagueStructureScreen editor;
+             backend.Key(VK_RETURN).Key(VK_RETURN);  // Yes, the players dumped
+             editor.DeleteDivision(1, 1);
+         }},
+        {"the rollover, free agency and the rookie draft, every amateur retiring", [&] {
+             for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+                 CPlayer* p = g_allPlayers[i];
+                 if (p->m_isFreeAgent && p->m_experience == 0) p->m_seasonsUnsigned = 4;
+             }
+             CSeasonDriver driver;
+             driver.ProceedToNextSeason();
+             driver.RunFreeAgency();
+             driver.RunRookieDraft();
+         }},
+        {"a standard career league", [&] {
+             CCreateLeagueScreen screen;
+             backend.Type("Written Career").Key(VK_RETURN).Click(450, 358);  // no draft
+             screen.CreateStandardLeague(1);
+         }},
+        {"a standard replay league with the draft", [&] {
+             CCreateLeagueScreen screen;
+             backend.Type("Written Replay").Key(VK_RETURN).Click(350, 358);  // a draft
+             screen.CreateStandardLeague(2);
+             CSeasonDriver().RunRookieDraft();
+         }},
+        {"a custom league of generated players with the draft", [&] {
+             CCreateLeagueScreen screen;
+             screen.m_leagueCount = 2;
+             screen.m_divisionCount = 1;
+             screen.m_teamsPerDivision[0][0] = 2;
+             screen.m_teamsPerDivision[1][0] = 2;
+             screen.m_playersChoice = 1;
+             screen.m_startingYear = 2001;
+             backend.Type("Written Custom").KeyDown(VK_RETURN);
+             screen.CreateCustomLeague();
+             CSeasonDriver().RunRookieDraft();
+         }},
+        {"a custom league of the template's players", [&] {
+             CCreateLeagueScreen screen;
+             screen.m_leagueCount = 1;
+             screen.m_divisionCount = 1;
+             screen.m_teamsPerDivision[0][0] = 4;
+             screen.m_playersChoice = 0;
+             screen.m_startingYear = 2000;
+             backend.Type("Written Real").KeyDown(VK_RETURN);
+             screen.CreateCustomLeague();
+             CSeasonDriver().RunRookieDraft();
+         }},
+        {"a historic league", [&] {
+             CCreateLeagueScreen screen;
+             screen.m_startingYear = 1961;
+             backend.Type("Written 1961").Key(VK_RETURN).Type(kDatabase).KeyDown(VK_RETURN);
+             screen.CreateHistoricLeague();
+         }},
+        {"every division deleted, then the free-agent editor's Sign", [&] {
+             CLeagueStructureScreen editor;
+             for (int s = g_league->m_subLeagueCount - 1; s >= 0; --s)
+                 for (int d = g_league->m_subLeagues[s].m_divisionCount - 1; d >= 0; --d) {
+                     backend.Key(VK_RETURN).Key(VK_RETURN);
+                     editor.DeleteDivision(s, d);
+                 }
+             ASSERT_EQ(g_league->m_teamCount, 0);
+             CFreeAgentPoolScreen screen;
+             ASSERT_GT(screen.m_list->m_rows.GetSize(), 0);
+             CPlayer* first = screen.m_list->m_rows[0];
+             backend.Click(50, 585).Key(VK_RETURN).Click(700, 585);  // Sign, row 1: no team to choose
+             screen.Run();
+             EXPECT_EQ(first->m_isFreeAgent, 1);
+         }},
+    };
+    for (const Row& row : rows) {
+        try {
+            row.write();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << row.what << ": " << e.what();
+            return;
+        }
+        EXPECT_TRUE(backend.ScriptDone()) << row.what;
+        backend.DropScript();
+        ExpectItLoadsAgain(row.what);
+        if (HasFatalFailure()) return;
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "data/League.h"
 #include "data/Player.h"
+#include "data/RecordChecks.h"
 #include "data/Team.h"
 #include "game/Game.h"
 #include "platform/crt/Random.h"
@@ -62,7 +63,9 @@ TEST(DamagedEngine, AGameBetweenSidesThatCannotScoreEndsAtTheInningLimit) {
     ASSERT_TRUE(league.Built());
     league.Load();
     for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
-    // Start-up now refuses such a league; the players as it used to build them.
+    // Start-up now refuses such a league; the players as it used to build them,
+    // and written back as they are.
+    CUncheckedRecordWrites damaged;
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
         delete g_allPlayers[i];
         g_allPlayers.SetAt(i, new CPlayer);
@@ -88,6 +91,8 @@ TEST(DamagedEngine, AHugeTicketPriceKeepsTheRevenueInRange) {
     league.Load();
     for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
     g_league->m_financesOn = 1;
+    // The damaged record is written and played with as it is.
+    CUncheckedRecordWrites damaged;
     const std::vector<unsigned char> bytes = DamagedFile("team_import-ticket-price.exp");
     ASSERT_EQ(bytes.size(), static_cast<size_t>(CTeam::kSize));
     {

@@ -128,16 +128,16 @@ TEST_F(DraftStateFile, PoolRulesForRookieAndAllPlayersDrafts) {
 
     g_league->m_draftInProgress = 0;
     BuildDraftPool();
-    ASSERT_EQ(g_draftPool.GetSize(), 2);
+    // A retired player keeps his free-agent flag; no team may draft him.
+    ASSERT_EQ(g_draftPool.GetSize(), 1);
     EXPECT_EQ(g_draftPool[0], amateur);
-    EXPECT_EQ(g_draftPool[1], retired);  // in the pool, yet it does not keep the draft going
     EXPECT_FALSE(IsDraftPoolEmpty());
     amateur->m_isFreeAgent = 0;
     EXPECT_TRUE(IsDraftPoolEmpty());
 
     g_league->m_draftInProgress = 1;
     BuildDraftPool();
-    ASSERT_EQ(g_draftPool.GetSize(), 2);
+    ASSERT_EQ(g_draftPool.GetSize(), 1);
     EXPECT_EQ(g_draftPool[0], veteran);
     EXPECT_FALSE(IsDraftPoolEmpty());
     g_draftPool.RemoveAll();

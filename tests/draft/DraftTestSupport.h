@@ -48,6 +48,8 @@ public:
         p->m_valueRatings[8] = static_cast<uint16_t>(value);
         p->m_experience = static_cast<int16_t>(experience);
         p->m_age = 22;
+        p->m_bats = 'R';
+        p->m_throws = 'R';
         p->m_isFreeAgent = 1;
         p->m_realLifeRegular = 1;
         g_allPlayers.Add(p);

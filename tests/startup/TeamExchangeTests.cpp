@@ -70,14 +70,21 @@ TEST_F(TeamExchange, ExportWritesTheRecordAndImportTakesItWhole) {
     ASSERT_EQ(file.size(), 3000u);
     EXPECT_EQ(file, RecordOf(source));
 
-    // Imported into another team number: the whole record, number included.
-    std::filesystem::copy_file("X.LG/EXPIMP/TEAM7.EXP", "X.LG/EXPIMP/TEAM2.EXP");
+    // Imported into the same team number: the whole record.
     CTeam target;
-    target.m_number = 2;
+    target.m_number = 7;
     Answered([&] { target.Import(); });
-    EXPECT_EQ(target.m_number, 7);
-    EXPECT_STREQ(target.m_city, "Riverton");
-    EXPECT_EQ(target.m_organization[0], 10);
+    EXPECT_EQ(RecordOf(target), RecordOf(source));
+
+    // Another team's file under this team's name is refused: saved, the team
+    // would take that team's number and record, and both organisations would
+    // hold the same players.
+    std::filesystem::copy_file("X.LG/EXPIMP/TEAM7.EXP", "X.LG/EXPIMP/TEAM2.EXP");
+    CTeam other;
+    other.m_number = 2;
+    const std::string before = RecordOf(other);
+    Answered([&] { other.Import(); });
+    EXPECT_EQ(RecordOf(other), before);
 }
 
 TEST_F(TeamExchange, MissingFileLeavesTheTeam) {
@@ -92,7 +99,7 @@ TEST_F(TeamExchange, MissingFileLeavesTheTeam) {
 TEST_F(TeamExchange, DamagedFilesAreRefusedAndChangeNothing) {
     CTeam good;
     MakeSound(good);
-    good.m_number = 3;
+    good.m_number = 9;
     good.m_organization[5] = 10;
     const std::string record = RecordOf(good);
     struct Case {
@@ -117,6 +124,7 @@ TEST_F(TeamExchange, DamagedFilesAreRefusedAndChangeNothing) {
         {"depth chart id beyond the players", patched(406 + 4 * 259, 11)},
         {"team number 0", patched(404, 0)},
         {"team number 41", std::string(record).replace(405, 1, 1, char(41))},
+        {"another team's number", std::string(record).replace(405, 1, 1, char(3))},
         // Values out of their ranges (one changed byte of a real export).
         {"ticket price of 1179662", std::string(record).replace(2022, 1, 1, char(0x12))},
         {"market 0", std::string(record).replace(1956, 1, 1, char(0))},

@@ -4,6 +4,7 @@
 
 #include "data/League.h"
 #include "platform/crt/Random.h"
+#include "data/RecordChecks.h"
 #include "setup/PlayerImport.h"
 #include "tests/statsdb/StatsDbSupport.h"
 #include "tests/support/HeadlessScreen.h"
@@ -70,7 +71,7 @@ TEST_F(PlayerImport, RealPlayersJoinTheFreeAgentPool) {
         {"a name in capitals, born before the league's date", {kFixture, "JESSUPA01", "1961", "1961"}, "Jessup", "Paul", 'L', 'R', 49, 10, 80, 25},
         {"both hands, an empty throwing hand", {kFixture, "zellefr01", "1961", "1961"}, "Zeller", "Fritz", 'S', 'R', 25, 5, 560, 3},
         {"no birth year", {kFixture, "nashvi01", "1961", "1961"}, "Nash", "Vic", 'R', 'R', 0, 2, 510, 1},
-        {"only in the master file", {kFixture, "ghostjo01", "1961", "1961"}, "Ghost", "John henry", 'R', 'R', 61, 0, 0, 1},
+        {"a position letter the database spells otherwise", {kFixture, "callawe01", "1961", "1961"}, "Callahan", "Wes", 'R', 'R', 29, 6, 590, 8},
         {"a second year other than the first", {kFixture, "bransro01", "1990", "1961"}, "Branson", "Roy", 'L', 'L', 27, 3, 560, 5},
         {"a pitcher of 201 innings", {kFixture, "eckhaje01", "1961", "1961"}, "Eckhart", "Jed", 'R', 'R', 29, 1, 75, 4},
     };
@@ -98,6 +99,8 @@ TEST_F(PlayerImport, RealPlayersJoinTheFreeAgentPool) {
         for (uint8_t level : p->m_battingLevels) EXPECT_GE(level, 1);
         for (uint8_t level : p->m_pitchingLevels) EXPECT_GE(level, 1);
         EXPECT_GT(p->m_value, 0);
+        // The next reading of the league takes him.
+        EXPECT_TRUE(IsSoundPlayerRecord(*p));
         // On file: the record, then the count that takes it in.
         EXPECT_EQ(ReadPlayerCount(), before + 1);
         CPlayer saved;
@@ -129,6 +132,9 @@ TEST_F(PlayerImport, WhatEndsTheImportLeavesTheLeagueAsItWas) {
         {"the header's name is no ID", {kFixture, "PLAYERID", "1961"}, 1},
         {"no second year", {kFixture, "kellmar01", "1961", ""}, 1},
         {"a damaged file", {damaged.c_str(), "kellmar01", "1961"}, 1},
+        // Without a line of the season his ratings would be made up.
+        {"an ID only in the master file", {kFixture, "ghostjo01", "1961", "1961"}, 1},
+        {"a year typed wrong", {kFixture, "kellmar01", "1961", "1691"}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -141,6 +147,28 @@ TEST_F(PlayerImport, WhatEndsTheImportLeavesTheLeagueAsItWas) {
         EXPECT_EQ(g_importMasterLines.GetSize() + g_importBattingLines.GetSize() + g_importPitchingLines.GetSize() +
                       g_importFieldingLines.GetSize(),
                   0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A birth year typed or stored wrong gives no age a player record cannot
+// hold.
+TEST(PlayerImportIdentity, TheAgeStaysWithinWhatAPlayerRecordHolds) {
+    const struct {
+        const char* line;
+        int year, age;
+    } cases[] = {
+        {"x01,Young,Ned,R,R,1,1,1990,", 1961, 0},
+        {"x02,Old,Abe,R,R,1,1,1805,", 1961, 99},
+        {"x03,Fair,Sam,R,R,1,1,1930,", 1961, 31},
+    };
+    for (const auto& c : cases) {
+        CPlayer player;
+        ReadMasterIdentity(&player, c.line, c.year);
+        EXPECT_EQ(player.m_age, c.age) << c.line;
     }
 }
 

@@ -139,6 +139,27 @@ TEST_F(TradeTest, FreeAgentSigningAndDeletingThePool) {
     EXPECT_EQ(amateur->m_retired, 0);
 }
 
+// "Import Player from DAD" on the team's own free-agent screen runs the
+// one-player import: the player joins the pool the list shows.
+TEST_F(TradeTest, ImportPlayerFromDadOnTheSignFreeAgentScreen) {
+    auto team = OpenedTeam(1);
+    CFreeAgentScreen screen(team.get());
+    const int before = g_allPlayers.GetSize();
+    backend.Click(500, 585);
+    for (const char* answer : {TREBANE_SOURCE_DIR "/tests/fixtures/statsdb1961", "kellmar01", "1961", "1961"})
+        backend.Type(answer).Key(VK_RETURN);
+    backend.Click(700, 585);  // Back
+    screen.Run();
+    EXPECT_TRUE(backend.ScriptDone());
+    ASSERT_EQ(g_allPlayers.GetSize(), before + 1);
+    const CPlayer* imported = g_allPlayers[before];
+    EXPECT_EQ(imported->LastName(), CString("Kellner"));
+    EXPECT_EQ(imported->m_isFreeAgent, 1);
+    bool listed = false;
+    for (int i = 0; i < screen.m_playerList->m_rows.GetSize(); ++i) listed |= screen.m_playerList->m_rows[i] == imported;
+    EXPECT_TRUE(listed);
+}
+
 TEST_F(TradeTest, ChoosePlayerFiltersTheOrganisation) {
     auto team = OpenedTeam(1);
     CChoosePlayerScreen screen(team.get());
