@@ -76,6 +76,16 @@ WrittenBytes ReadWrittenBytes() {
     return written;
 }
 
+// The seconds this process has waited for a processor while ready to run:
+// what is left of the wall clock beyond that and the processor time is
+// waiting for the disk (or sleeping).
+double ReadyWaitSeconds() {
+    std::ifstream stat("/proc/self/schedstat");
+    double running = 0, waiting = 0;
+    stat >> running >> waiting;
+    return waiting / 1e9;
+}
+
 bool OpenHeadlessDisplay(CHeadlessBackend& backend) {
     namespace fs = std::filesystem;
     fs::create_directories("graphics");
@@ -121,7 +131,8 @@ int main(int argc, char** argv) {
     g_league->m_noticeTradeOffers = 0;
     CrtSrand(seed);
 
-    std::vector<double> perSeason, perDay, cpuPerSeason, writtenPerSeason, toDiskPerSeason, journalPeaks;
+    std::vector<double> perSeason, perDay, cpuPerSeason, writtenPerSeason, toDiskPerSeason, journalPeaks,
+        readyPerSeason;
     CSeasonDriver driver;
     for (int s = 1; s <= seasons; ++s) {
         const int players = g_allPlayers.GetSize();
@@ -129,9 +140,11 @@ int main(int argc, char** argv) {
         const WrittenBytes writtenBefore = ReadWrittenBytes();
         const auto start = std::chrono::steady_clock::now();
         const std::clock_t cpuStart = std::clock();
+        const double readyStart = ReadyWaitSeconds();
         const bool regular = driver.PlayRegularSeason();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+        const double ready = ReadyWaitSeconds() - readyStart;
         const int days = driver.m_daysSimulated;
         ClearGameNotes();
         const bool post = regular && driver.PlayPostseason();
@@ -144,8 +157,9 @@ int main(int argc, char** argv) {
         std::printf("season %d (%d): regular season %.3f s (%.3f s of processor time) over %d days (%.4f s a day), champion %d, %d players%s\n",
                     s, g_league->m_year, seconds, cpu, days, days ? seconds / days : 0.0, g_league->m_championTeam,
                     players, post ? "" : "  [did not finish]");
-        std::printf("season %d: %.1f MB written (%.1f MB of it to the disk), largest journal %.2f MB\n", s, written,
-                    toDisk, journal);
+        std::printf("season %d: %.1f MB written (%.1f MB of it to the disk), largest journal %.2f MB, %.3f s waiting for a processor\n",
+                    s, written, toDisk, journal, ready);
+        readyPerSeason.push_back(ready);
         writtenPerSeason.push_back(written);
         toDiskPerSeason.push_back(toDisk);
         journalPeaks.push_back(journal);
@@ -163,6 +177,7 @@ int main(int argc, char** argv) {
     Summary("seconds per regular season", perSeason);
     Summary("seconds per simulated day", perDay);
     Summary("processor seconds per regular season", cpuPerSeason);
+    Summary("seconds waiting for a processor per regular season", readyPerSeason);
     Summary("MB written per season", writtenPerSeason);
     Summary("MB to the disk per season", toDiskPerSeason);
     Summary("largest journal per season (MB)", journalPeaks);
