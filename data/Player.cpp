@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "data/BlockHash.h"
 #include "data/Globals.h"
 #include "data/RecordChecks.h"
 #include "data/RecordCodec.h"
@@ -27,40 +28,57 @@ const char* const kRetiredFile = "retired.dat";
 // would write over the count, so it reads and writes nothing.
 bool ValidRecordNumber(int n) { return n >= 1; }
 
-// What players.dat holds of each player, as the last save or read left it: a
-// save writes only the bytes that changed. A simulated day changes about a
-// hundred bytes of each of two thousand players, in a few places of his
-// record; whole records moved twenty megabytes a day, and the 64-byte blocks
-// around the changes still three times the bytes changed, which each day's
-// save writes twice (to the journal, then in place).
-const int kBlock = 64;
+// What players.dat holds of each player, as hashes of its 64-byte blocks and
+// as bytes: a save writes only the bytes that changed. A simulated day
+// changes about a hundred bytes of each of two thousand players, in a few
+// places of his record; whole records moved twenty megabytes a day, and the
+// blocks around the changes still three times the bytes changed, which each
+// day's save writes twice (to the journal, then in place). The hashes find
+// the changed blocks without reading the kept bytes of the others.
+const int kBlock = kHashBlock;
+const int kBlocks = (CPlayer::RECORD_SIZE + kBlock - 1) / kBlock;
 // Unchanged bytes fewer than this between two changes are written with them:
 // one write instead of two, each of which costs the journal a header of
 // about this size.
 const int kJoinGap = 32;
+std::vector<uint64_t> g_savedBlocks;      // kBlocks per record number
 std::vector<unsigned char> g_savedBytes;  // CPlayer::RECORD_SIZE per record number
 std::vector<uint8_t> g_savedKnown;        // by record number
 std::string g_savedPath;                  // the file they describe
 
-// The kept bytes describe one file; another league's file starts unknown.
+// The kept hashes and bytes describe one file; another league's file starts
+// unknown.
 void KeepSavedFor(const CString& path) {
     if (g_savedPath == path.str()) return;
     g_savedKnown.clear();
+    g_savedBlocks.clear();
     g_savedBytes.clear();
     g_savedPath = path.str();
 }
 
-unsigned char* SavedRecord(int n) {
+// Notes record n as the file holds it after a save; with changed, marks the
+// blocks whose bytes differ from what was noted. The kept bytes of the
+// changed blocks are left to the caller.
+void NoteSavedRecord(int n, const unsigned char* bytes, bool* changed) {
     if (static_cast<int>(g_savedKnown.size()) <= n) {
         g_savedKnown.resize(static_cast<size_t>(n) + 1, 0);
+        g_savedBlocks.resize(g_savedKnown.size() * kBlocks, 0);
         g_savedBytes.resize(g_savedKnown.size() * CPlayer::RECORD_SIZE, 0);
     }
-    return &g_savedBytes[static_cast<size_t>(n) * CPlayer::RECORD_SIZE];
-}
-
-// Notes record n as the file holds it.
-void NoteSavedRecord(int n, const unsigned char* bytes) {
-    std::memcpy(SavedRecord(n), bytes, CPlayer::RECORD_SIZE);
+    const bool known = g_savedKnown[n] != 0;
+    uint64_t* saved = &g_savedBlocks[static_cast<size_t>(n) * kBlocks];
+    // The noted hashes are compared once the record is hashed: they are
+    // asked for from memory meanwhile.
+    for (size_t at = 0; at < sizeof(uint64_t) * kBlocks; at += 64)
+        __builtin_prefetch(reinterpret_cast<const char*>(saved) + at);
+    uint64_t hashes[kBlocks];
+    HashBlocks(bytes, CPlayer::RECORD_SIZE, hashes);
+    for (int b = 0; b < kBlocks; ++b) {
+        if (changed) changed[b] = !known || hashes[b] != saved[b];
+        saved[b] = hashes[b];
+    }
+    if (!changed || !known)
+        std::memcpy(&g_savedBytes[static_cast<size_t>(n) * CPlayer::RECORD_SIZE], bytes, CPlayer::RECORD_SIZE);
     g_savedKnown[n] = 1;
 }
 
@@ -70,21 +88,24 @@ bool WriteRecordBytes(const char* fileName, const CString& path, int n, const un
     const long long start = static_cast<long long>(n) * CPlayer::RECORD_SIZE;
     if (std::strcmp(fileName, kPlayerRecordFile) != 0) return WriteFileBytes(path, start, bytes, CPlayer::RECORD_SIZE);
     KeepSavedFor(path);
-    unsigned char* saved = SavedRecord(n);
-    if (!g_savedKnown[n]) {
+    const bool known = n < static_cast<int>(g_savedKnown.size()) && g_savedKnown[n];
+    bool changed[kBlocks];
+    NoteSavedRecord(n, bytes, changed);
+    if (!known) {
         const bool ok = WriteFileBytes(path, start, bytes, CPlayer::RECORD_SIZE);
-        if (ok) NoteSavedRecord(n, bytes);
+        if (!ok) g_savedKnown[n] = 0;
         return ok;
     }
+    unsigned char* saved = &g_savedBytes[static_cast<size_t>(n) * CPlayer::RECORD_SIZE];
     bool ok = true;
     int spanStart = -1, spanEnd = 0;  // changed bytes not yet written
     auto writeSpan = [&]() {
         if (spanStart >= 0 && !WriteFileBytes(path, start + spanStart, bytes + spanStart, spanEnd - spanStart)) ok = false;
         spanStart = -1;
     };
-    for (int from = 0; from < CPlayer::RECORD_SIZE; from += kBlock) {
-        const int to = std::min(from + kBlock, static_cast<int>(CPlayer::RECORD_SIZE));
-        if (std::memcmp(saved + from, bytes + from, static_cast<size_t>(to - from)) == 0) continue;
+    for (int b = 0; b < kBlocks; ++b) {
+        if (!changed[b]) continue;
+        const int from = b * kBlock, to = std::min<int>(from + kBlock, CPlayer::RECORD_SIZE);
         for (int i = from; i < to; ++i) {
             if (saved[i] == bytes[i]) continue;
             if (spanStart >= 0 && i - spanEnd >= kJoinGap) writeSpan();
@@ -146,7 +167,7 @@ bool ReadPlayerRecord(const char* fileName, int n, CPlayer& player) {
     if (got <= 0) return false;
     if (got == CPlayer::RECORD_SIZE && std::strcmp(fileName, kPlayerRecordFile) == 0) {
         KeepSavedFor(LeagueFilePath(fileName));
-        NoteSavedRecord(n, bytes.data());
+        NoteSavedRecord(n, bytes.data(), nullptr);
     }
     if (got < CPlayer::RECORD_SIZE) {
         // A record cut short by the end of the file keeps what the player
@@ -186,6 +207,7 @@ void CPlayer::ReadRecordBytes(const unsigned char* bytes) {
 
 void ForgetSavedPlayers() {
     g_savedKnown.clear();
+    g_savedBlocks.clear();
     g_savedBytes.clear();
     g_savedPath.clear();
 }

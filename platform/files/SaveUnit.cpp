@@ -403,8 +403,8 @@ std::string ProgramPath(const UnitFile& file) { return ProgramPathIn(g_unit.fold
 
 JournalSizes g_journalSizes;
 
-// Files written in place since the journal was last removed: a save that
-// waits for the disk flushes them all before it removes the journal.
+// Files written in place since the last save that waited for the disk: such
+// a save flushes them all before it removes its journal.
 std::vector<std::string> g_unflushed;
 
 // Adds one unit's record to the end of the journal. A record cut short (a
