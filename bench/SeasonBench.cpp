@@ -9,7 +9,8 @@
 // folder under /tmp, reads it as start-up does and plays the seasons. Prints
 // one line per season and the median and spread (min..max) of the seconds
 // per regular season (wall clock and processor time) and per simulated day
-// of the regular season.
+// of the regular season, and the bytes written and the largest journal of
+// each season (regular season and postseason).
 
 #include <unistd.h>
 
@@ -30,6 +31,7 @@
 #include "data/Startup.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/crt/Random.h"
+#include "platform/files/SaveUnit.h"
 #include "platform/input/MouseDevice.h"
 #include "scorebook/GameNotes.h"
 #include "season/SeasonDriver.h"
@@ -52,6 +54,36 @@ void Summary(const char* what, const std::vector<double>& values) {
     std::printf("%s: median %.4f  spread %.4f..%.4f  (n=%zu)\n", what, Median(values),
                 *std::min_element(values.begin(), values.end()), *std::max_element(values.begin(), values.end()),
                 values.size());
+}
+
+// What this process has written so far: the bytes it handed to the system
+// (wchar) and the bytes that went, or are to go, to the disk (write_bytes less
+// cancelled_write_bytes).
+struct WrittenBytes {
+    double handed = 0, toDisk = 0;
+};
+
+WrittenBytes ReadWrittenBytes() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    WrittenBytes written;
+    while (io >> key >> value) {
+        if (key == "wchar:") written.handed = static_cast<double>(value);
+        if (key == "write_bytes:") written.toDisk += static_cast<double>(value);
+        if (key == "cancelled_write_bytes:") written.toDisk -= static_cast<double>(value);
+    }
+    return written;
+}
+
+// The seconds this process has waited for a processor while ready to run:
+// what is left of the wall clock beyond that and the processor time is
+// waiting for the disk (or sleeping).
+double ReadyWaitSeconds() {
+    std::ifstream stat("/proc/self/schedstat");
+    double running = 0, waiting = 0;
+    stat >> running >> waiting;
+    return waiting / 1e9;
 }
 
 bool OpenHeadlessDisplay(CHeadlessBackend& backend) {
@@ -99,21 +131,38 @@ int main(int argc, char** argv) {
     g_league->m_noticeTradeOffers = 0;
     CrtSrand(seed);
 
-    std::vector<double> perSeason, perDay, cpuPerSeason;
+    std::vector<double> perSeason, perDay, cpuPerSeason, writtenPerSeason, toDiskPerSeason, journalPeaks,
+        readyPerSeason;
     CSeasonDriver driver;
     for (int s = 1; s <= seasons; ++s) {
         const int players = g_allPlayers.GetSize();
+        TakeJournalSizes();
+        const WrittenBytes writtenBefore = ReadWrittenBytes();
         const auto start = std::chrono::steady_clock::now();
         const std::clock_t cpuStart = std::clock();
+        const double readyStart = ReadyWaitSeconds();
         const bool regular = driver.PlayRegularSeason();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+        const double ready = ReadyWaitSeconds() - readyStart;
         const int days = driver.m_daysSimulated;
         ClearGameNotes();
         const bool post = regular && driver.PlayPostseason();
+        // The season's writes and largest journal: the regular season and
+        // the postseason, as Sim Season makes them.
+        const WrittenBytes writtenAfter = ReadWrittenBytes();
+        const double written = (writtenAfter.handed - writtenBefore.handed) / 1e6;
+        const double toDisk = (writtenAfter.toDisk - writtenBefore.toDisk) / 1e6;
+        const double journal = static_cast<double>(TakeJournalSizes().journal) / 1e6;
         std::printf("season %d (%d): regular season %.3f s (%.3f s of processor time) over %d days (%.4f s a day), champion %d, %d players%s\n",
                     s, g_league->m_year, seconds, cpu, days, days ? seconds / days : 0.0, g_league->m_championTeam,
                     players, post ? "" : "  [did not finish]");
+        std::printf("season %d: %.1f MB written (%.1f MB of it to the disk), largest journal %.2f MB, %.3f s waiting for a processor\n",
+                    s, written, toDisk, journal, ready);
+        readyPerSeason.push_back(ready);
+        writtenPerSeason.push_back(written);
+        toDiskPerSeason.push_back(toDisk);
+        journalPeaks.push_back(journal);
         std::fflush(stdout);
         perSeason.push_back(seconds);
         cpuPerSeason.push_back(cpu);
@@ -128,6 +177,10 @@ int main(int argc, char** argv) {
     Summary("seconds per regular season", perSeason);
     Summary("seconds per simulated day", perDay);
     Summary("processor seconds per regular season", cpuPerSeason);
+    Summary("seconds waiting for a processor per regular season", readyPerSeason);
+    Summary("MB written per season", writtenPerSeason);
+    Summary("MB to the disk per season", toDiskPerSeason);
+    Summary("largest journal per season (MB)", journalPeaks);
 
     {
         std::ifstream status("/proc/self/status");

@@ -4,6 +4,7 @@
 
 #include "data/League.h"
 #include "platform/files/File.h"
+#include "platform/files/SaveUnit.h"
 #include "ui/helpers/NameTables.h"
 
 CString NewsDayHeading() {
@@ -14,7 +15,9 @@ CString NewsDayHeading() {
 }
 
 void AppendNewsLine(const char* name, const CString& text, int32_t* memo) {
-    FILE* file = FileOpen(LeagueFilePath(name), "a");
+    const CString path = LeagueFilePath(name);
+    NoteSideFile(path, false);
+    FILE* file = FileOpen(path, "a");
     if (!file) return;
     if (memo && *memo != g_league->m_currentDay) {
         *memo = g_league->m_currentDay;

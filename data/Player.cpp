@@ -28,30 +28,42 @@ const char* const kRetiredFile = "retired.dat";
 // would write over the count, so it reads and writes nothing.
 bool ValidRecordNumber(int n) { return n >= 1; }
 
-// What players.dat holds of each player, as hashes of its 64-byte blocks: a
-// save writes only the blocks that changed. A simulated day changes about a
-// hundred bytes of each of two thousand players; writing their whole records
-// moved twenty megabytes a day.
+// What players.dat holds of each player, as hashes of its 64-byte blocks and
+// as bytes: a save writes only the bytes that changed. A simulated day
+// changes about a hundred bytes of each of two thousand players, in a few
+// places of his record; whole records moved twenty megabytes a day, and the
+// blocks around the changes still three times the bytes changed, which each
+// day's save writes twice (to the journal, then in place). The hashes find
+// the changed blocks without reading the kept bytes of the others.
 const int kBlock = kHashBlock;
 const int kBlocks = (CPlayer::RECORD_SIZE + kBlock - 1) / kBlock;
-std::vector<uint64_t> g_savedBlocks;  // kBlocks per record number
-std::vector<uint8_t> g_savedKnown;    // by record number
-std::string g_savedPath;              // the file they describe
+// Unchanged bytes fewer than this between two changes are written with them:
+// one write instead of two, each of which costs the journal a header of
+// about this size.
+const int kJoinGap = 32;
+std::vector<uint64_t> g_savedBlocks;      // kBlocks per record number
+std::vector<unsigned char> g_savedBytes;  // CPlayer::RECORD_SIZE per record number
+std::vector<uint8_t> g_savedKnown;        // by record number
+std::string g_savedPath;                  // the file they describe
 
-// The hashes describe one file; another league's file starts unknown.
-void KeepHashesFor(const CString& path) {
+// The kept hashes and bytes describe one file; another league's file starts
+// unknown.
+void KeepSavedFor(const CString& path) {
     if (g_savedPath == path.str()) return;
     g_savedKnown.clear();
     g_savedBlocks.clear();
+    g_savedBytes.clear();
     g_savedPath = path.str();
 }
 
-// Notes the hashes of record n's blocks as the file holds them after a save;
-// with changed, marks the blocks whose bytes differ from what was noted.
+// Notes record n as the file holds it after a save; with changed, marks the
+// blocks whose bytes differ from what was noted. The kept bytes of the
+// changed blocks are left to the caller.
 void NoteSavedRecord(int n, const unsigned char* bytes, bool* changed) {
     if (static_cast<int>(g_savedKnown.size()) <= n) {
         g_savedKnown.resize(static_cast<size_t>(n) + 1, 0);
         g_savedBlocks.resize(g_savedKnown.size() * kBlocks, 0);
+        g_savedBytes.resize(g_savedKnown.size() * CPlayer::RECORD_SIZE, 0);
     }
     const bool known = g_savedKnown[n] != 0;
     uint64_t* saved = &g_savedBlocks[static_cast<size_t>(n) * kBlocks];
@@ -65,6 +77,8 @@ void NoteSavedRecord(int n, const unsigned char* bytes, bool* changed) {
         if (changed) changed[b] = !known || hashes[b] != saved[b];
         saved[b] = hashes[b];
     }
+    if (!changed || !known)
+        std::memcpy(&g_savedBytes[static_cast<size_t>(n) * CPlayer::RECORD_SIZE], bytes, CPlayer::RECORD_SIZE);
     g_savedKnown[n] = 1;
 }
 
@@ -73,21 +87,34 @@ bool WriteRecordBytes(const char* fileName, const CString& path, int n, const un
     if (!ValidRecordNumber(n)) return false;
     const long long start = static_cast<long long>(n) * CPlayer::RECORD_SIZE;
     if (std::strcmp(fileName, kPlayerRecordFile) != 0) return WriteFileBytes(path, start, bytes, CPlayer::RECORD_SIZE);
-    KeepHashesFor(path);
+    KeepSavedFor(path);
+    const bool known = n < static_cast<int>(g_savedKnown.size()) && g_savedKnown[n];
     bool changed[kBlocks];
     NoteSavedRecord(n, bytes, changed);
-    bool ok = true;
-    for (int b = 0; b < kBlocks;) {
-        if (!changed[b]) {
-            ++b;
-            continue;
-        }
-        int end = b + 1;
-        while (end < kBlocks && changed[end]) ++end;
-        const int from = b * kBlock, to = std::min<int>(end * kBlock, CPlayer::RECORD_SIZE);
-        if (!WriteFileBytes(path, start + from, bytes + from, to - from)) ok = false;
-        b = end;
+    if (!known) {
+        const bool ok = WriteFileBytes(path, start, bytes, CPlayer::RECORD_SIZE);
+        if (!ok) g_savedKnown[n] = 0;
+        return ok;
     }
+    unsigned char* saved = &g_savedBytes[static_cast<size_t>(n) * CPlayer::RECORD_SIZE];
+    bool ok = true;
+    int spanStart = -1, spanEnd = 0;  // changed bytes not yet written
+    auto writeSpan = [&]() {
+        if (spanStart >= 0 && !WriteFileBytes(path, start + spanStart, bytes + spanStart, spanEnd - spanStart)) ok = false;
+        spanStart = -1;
+    };
+    for (int b = 0; b < kBlocks; ++b) {
+        if (!changed[b]) continue;
+        const int from = b * kBlock, to = std::min<int>(from + kBlock, CPlayer::RECORD_SIZE);
+        for (int i = from; i < to; ++i) {
+            if (saved[i] == bytes[i]) continue;
+            if (spanStart >= 0 && i - spanEnd >= kJoinGap) writeSpan();
+            if (spanStart < 0) spanStart = i;
+            spanEnd = i + 1;
+        }
+        std::memcpy(saved + from, bytes + from, static_cast<size_t>(to - from));
+    }
+    writeSpan();
     // A failed write leaves the disk unknown: the next save writes it whole.
     if (!ok) g_savedKnown[n] = 0;
     return ok;
@@ -139,7 +166,7 @@ bool ReadPlayerRecord(const char* fileName, int n, CPlayer& player) {
                                   bytes.data(), CPlayer::RECORD_SIZE);
     if (got <= 0) return false;
     if (got == CPlayer::RECORD_SIZE && std::strcmp(fileName, kPlayerRecordFile) == 0) {
-        KeepHashesFor(LeagueFilePath(fileName));
+        KeepSavedFor(LeagueFilePath(fileName));
         NoteSavedRecord(n, bytes.data(), nullptr);
     }
     if (got < CPlayer::RECORD_SIZE) {
@@ -181,6 +208,7 @@ void CPlayer::ReadRecordBytes(const unsigned char* bytes) {
 void ForgetSavedPlayers() {
     g_savedKnown.clear();
     g_savedBlocks.clear();
+    g_savedBytes.clear();
     g_savedPath.clear();
 }
 

@@ -124,9 +124,16 @@ CString FindLeagueDamage() {
 
 CString ReadLeagueData() {
     // A save cut short by a kill or a crash is finished, or forgotten, first.
-    RecoverJournal(g_appFolder + g_leagueFolder);
+    // One that cannot be finished (a file not writable) refuses the league,
+    // with that file named, until a start at which it can.
     ForgetSavedPlayers();
     delete g_league;
+    g_league = nullptr;
+    if (RecoverJournal(g_appFolder + g_leagueFolder) == JournalRecovery::Failed) {
+        g_allPlayers.DeleteAll();
+        g_injuryTypes.DeleteAll();
+        return LastFailedSave().empty() ? LeagueFilePath(kJournalName) : CString(LastFailedSave().c_str());
+    }
     g_league = new CLeague;
     g_league->Load();
     CString damaged = FindLeagueDamage();

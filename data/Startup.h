@@ -39,7 +39,9 @@ extern const int kMostPlayers;
 // schedule.dat, players.dat, retired.dat or records.dat out of range, a count
 // or an id beyond the records players.dat or retired.dat holds) is refused
 // before anything is written: nothing of it stays loaded and the path
-// of the damaged file comes back (empty when the league was read).
+// of the damaged file comes back (empty when the league was read). So is a
+// league whose journal of a save cut short cannot be replayed: the path of
+// the file that could not be written comes back, and the journal is kept.
 CString ReadLeagueData();
 
 // ReadLeagueData; a refused league is named in the system's message box and

@@ -2,6 +2,7 @@
 
 #include "game/GameServices.h"
 #include "platform/files/Path.h"
+#include "platform/files/SaveUnit.h"
 #include "scorebook/GameNotes.h"
 #include "scorebook/RecordCheck.h"
 #include "scorebook/StatLines.h"
@@ -43,9 +44,12 @@ CGame::CGame(int homeTeam, int awayTeam, bool simulate, bool notCounted, int gam
     }
 
     // The game log is created for every game, whether or not the league keeps
-    // logs. A log that cannot be created leaves the game without one.
+    // logs. A log that cannot be created leaves the game without one. It is
+    // written over last season's log of the same number, and goes with the
+    // save of the game's day.
     CString logPath = g_appFolder + g_leagueFolder + "\\BOX\\log" + IntToText(gameNumber) + ".txt";
-    m_logFile.Open(logPath, CFile::modeCreate | CFile::modeWrite | CFile::typeText);
+    NoteSideFile(logPath, true);
+    m_logFile.OpenRewrite(logPath);
 
     m_simulating = simulate ? 1 : 0;
     m_battedBallType = 0;

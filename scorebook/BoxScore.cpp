@@ -9,6 +9,7 @@
 #include "data/League.h"
 #include "game/Game.h"
 #include "platform/files/File.h"
+#include "platform/files/SaveUnit.h"
 #include "scorebook/GameNotes.h"
 #include "scorebook/RecordCheck.h"
 #include "ui/helpers/Helpers.h"
@@ -461,10 +462,13 @@ void BoxScorePadRight(CString& text, int width) {
 void CGame::WriteBoxScore(bool archive) {
     const int number = archive ? m_gameNumber : 0;
     CString path = g_appFolder + g_leagueFolder + "\\BOX\\box" + IntToText(number) + ".txt";
-    FILE* file = FileOpen(path, "wt");
+    // Written over last season's box score of the same number; it goes with
+    // the save of the game's day.
+    NoteSideFile(path, true);
+    FILE* file = FileOpenRewrite(path);
     if (!file) return;
     CBoxScoreWriter(*this, file).Write();
-    fclose(file);
+    FileCloseRewrite(file);
     if (!m_simulating || m_simUntilPending) {
         bool shared = m_notCounted && m_gameNumber != ALL_STAR_GAME;
         RunBoxScoreViewer(shared ? 0 : m_gameNumber);

@@ -80,6 +80,13 @@ bool CStdioFile::Open(const char* path, unsigned flags) {
     return m_file != nullptr;
 }
 
+bool CStdioFile::OpenRewrite(const char* path) {
+    Close();
+    m_file = FileOpenRewrite(path);
+    m_rewrite = m_file != nullptr;
+    return m_file != nullptr;
+}
+
 bool CStdioFile::ReadString(CString& line) {
     line.Empty();
     if (!m_file) return false;
@@ -101,8 +108,10 @@ bool CStdioFile::WriteString(const char* text) {
 }
 
 void CStdioFile::Close() {
-    if (m_file) std::fclose(m_file);
+    if (m_file && m_rewrite) FileCloseRewrite(m_file);
+    else if (m_file) std::fclose(m_file);
     m_file = nullptr;
+    m_rewrite = false;
 }
 
 namespace {
@@ -143,6 +152,25 @@ FILE* FileOpen(const char* path, const char* mode) {
     FILE* file = std::fopen(real.c_str(), cleanMode.c_str());
     if (file && missing && cleanMode[0] != 'r') NoteCreated(real);
     return file;
+}
+
+FILE* FileOpenRewrite(const char* path) {
+    bool missing = false;
+    const std::string real = ResolvePath(path, &missing);
+    const int fd = ::open(real.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return nullptr;
+    if (missing) NoteCreated(real);
+    FILE* file = ::fdopen(fd, "w");  // fdopen keeps what the file holds
+    if (!file) ::close(fd);
+    return file;
+}
+
+bool FileCloseRewrite(FILE* file) {
+    if (!file) return false;
+    bool ok = std::fflush(file) == 0;
+    const off_t end = ::ftello(file);
+    ok = end >= 0 && ::ftruncate(::fileno(file), end) == 0 && ok;
+    return std::fclose(file) == 0 && ok;
 }
 
 char* FileGets(char* buffer, int size, FILE* file) {

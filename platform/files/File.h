@@ -51,6 +51,9 @@ public:
     CStdioFile& operator=(const CStdioFile&) = delete;
 
     bool Open(const char* path, unsigned flags);
+    // Opens for writing from the start, as FileOpenRewrite does; Close cuts
+    // the file off at what was written.
+    bool OpenRewrite(const char* path);
     bool IsOpen() const { return m_file != nullptr; }
     bool ReadString(CString& line);
     bool WriteString(const char* text);
@@ -58,11 +61,21 @@ public:
 
 private:
     FILE* m_file = nullptr;
+    bool m_rewrite = false;
 };
 
 // C stream opened through the path resolver. Modes are the C library's, with
 // the text marker "t" accepted and ignored: "a", "r", "rt", "w", "wt", "w+t", "r+".
 FILE* FileOpen(const char* path, const char* mode);
+
+// Opens a file for writing from its start, as mode "w" does, but over the
+// space the file already holds: files written again with each game (the box
+// scores and logs of a new season over last season's of the same number)
+// would otherwise give back and take again every block of the file, which the
+// file system may make the program wait for. FileCloseRewrite cuts the file
+// off at what was written and closes it; false when a write failed.
+FILE* FileOpenRewrite(const char* path);
+bool FileCloseRewrite(FILE* file);
 
 // fgets that reads a "\r\n" line end as "\n", so files written with CRLF read
 // exactly like files written with LF.

@@ -1,5 +1,6 @@
 #include "platform/files/SaveUnit.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,9 +29,7 @@ const char kJournalEnd[8] = {'T', 'R', 'B', 'J', 'E', 'N', 'D', '!'};
 
 // Files up to this size are held whole while a unit is open and written in
 // place at its end; larger ones (the player file) keep only what was written
-// to them, and inside a longer simulation they are written in place only at
-// its end: a day changes a few bytes of each of two thousand players, and
-// thousands of small writes a day cost more than the day's games.
+// to them: a day changes a few bytes of each of two thousand players.
 const long long kWholeFileLimit = 1 << 20;
 
 // Unchanged stretches shorter than this between two changes are written with
@@ -162,10 +161,9 @@ struct UnitFile {
     long long length = 0;
     std::vector<unsigned char> original;  // whole files: what the disk holds
     std::vector<unsigned char> image;     // whole files: what the unit made of it
-    // Other files: writes not yet made in place (they may wait for the end
-    // of a longer simulation: the journal holds them meanwhile), and the
-    // stretches (offset, size) of them not yet in the journal, which may
-    // overlap.
+    // Other files: writes not yet made in place (kept for the next try when
+    // a save fails: the journal holds them meanwhile), and the stretches
+    // (offset, size) of them not yet in the journal, which may overlap.
     CPendingWrites written;
     std::vector<std::pair<long long, long long>> fresh;
 };
@@ -186,6 +184,9 @@ struct Unit {
     // file thousands of times in a row.
     std::string lastPath;
     UnitFile* lastFile = nullptr;
+    // Files written beside the unit (resolved path, length before the unit,
+    // -1 to remove), put back when its save fails.
+    std::vector<std::pair<std::string, long long>> sideFiles;
 };
 
 Unit g_unit;
@@ -394,12 +395,16 @@ std::string InFolder(const std::string& realFolder, const std::string& name) {
 
 std::string JournalPath() { return InFolder(g_unit.realFolder, kJournalName); }
 
-std::string ProgramPath(const UnitFile& file) {
-    return g_unit.folder.empty() ? file.name : g_unit.folder + "\\" + file.name;
+std::string ProgramPathIn(const std::string& folder, const std::string& name) {
+    return folder.empty() ? name : folder + "\\" + name;
 }
 
-// Files written in place since the journal was last removed: a save that
-// waits for the disk flushes them all before it removes the journal.
+std::string ProgramPath(const UnitFile& file) { return ProgramPathIn(g_unit.folder, file.name); }
+
+JournalSizes g_journalSizes;
+
+// Files written in place since the last save that waited for the disk: such
+// a save flushes them all before it removes its journal.
 std::vector<std::string> g_unflushed;
 
 // Adds one unit's record to the end of the journal. A record cut short (a
@@ -412,6 +417,10 @@ bool AppendToJournal(const std::vector<unsigned char>& record) {
     struct stat info;
     const long long end = ::fstat(fd, &info) == 0 ? info.st_size : -1;
     bool ok = end >= 0 && WriteAll(fd, record.data(), record.size(), end) && (!g_durable || ::fdatasync(fd) == 0);
+    if (ok) {
+        g_journalSizes.journal = std::max(g_journalSizes.journal, end + static_cast<long long>(record.size()));
+        g_journalSizes.record = std::max(g_journalSizes.record, static_cast<long long>(record.size()));
+    }
     if (!ok && end > 0) {
         if (::ftruncate(fd, end) != 0) { /* the replay stops at the cut record */ }
     }
@@ -476,17 +485,19 @@ bool Commit() {
         for (auto& [real, file] : g_unit.files) file->fresh.clear();
     }
 
-    // In place, file by file; a file that fails keeps its changes for the
-    // next try, and the journal stays to replay them at the next start.
+    // In place, file by file, before the next unit begins: the journal never
+    // holds more than the save under way, so a journal lost or damaged after
+    // a kill costs at most that save and the files agree without it. A file
+    // that fails keeps its changes for the next try, and the journal stays
+    // to replay them at the next start.
     bool ok = true;
-    bool waiting = false;
     for (auto& [real, slot] : g_unit.files) {
         UnitFile& file = *slot;
         std::vector<Change> own;
         if (file.whole) {
             for (const Change& c : changes)
                 if (c.file == &file) own.push_back(c);
-        } else if (g_durable) {
+        } else {
             file.written.ForEach([&](long long offset, const std::vector<unsigned char>& bytes) {
                 own.push_back({&file, offset, bytes.data(), static_cast<long long>(bytes.size())});
             });
@@ -494,24 +505,22 @@ bool Commit() {
         if (WriteInPlace(file, own)) {
             if (file.whole) {
                 file.original = file.image;
-                file.diskLength = file.length;
-            } else if (g_durable) {
+            } else {
                 file.written.clear();
-                file.diskLength = file.length;
             }
+            file.diskLength = file.length;
         } else if (ok) {
             ok = false;
             g_lastFailedSave = ProgramPath(file);
         }
-        if (!file.written.empty()) waiting = true;
     }
-    if (!ok || waiting) return ok;
+    if (!ok) return false;
     if (g_durable && !FlushWrittenFiles()) {
         g_lastFailedSave = g_unit.folder;
         return false;
     }
     // Everything is in place: the journal has done its work.
-    if (g_durable || g_unflushed.empty()) ::unlink(JournalPath().c_str());
+    ::unlink(JournalPath().c_str());
     return true;
 }
 
@@ -582,20 +591,43 @@ bool EndSaveUnit(bool waitForDisk) {
     if (g_unit.depth <= 0) return true;
     if (--g_unit.depth > 0) return true;
     g_durable = waitForDisk;
-    if (!Commit()) return false;
-    // Files whose changes wait for the end of the simulation stay; the rest
-    // is read again by the next unit, which sees any change made meanwhile.
-    for (auto it = g_unit.files.begin(); it != g_unit.files.end();)
-        it = it->second->written.empty() ? g_unit.files.erase(it) : std::next(it);
-    ForgetPaths();
+    std::vector<std::pair<std::string, long long>> sideFiles;
+    sideFiles.swap(g_unit.sideFiles);
+    if (!Commit()) {
+        for (const auto& [real, length] : sideFiles) {
+            if (length < 0) ::unlink(real.c_str());
+            else if (::truncate(real.c_str(), length) != 0) { /* left as written */ }
+        }
+        return false;
+    }
+    // Every file is in place: the next unit reads them again and sees any
+    // change made meanwhile.
+    ForgetUnit();
     return true;
 }
 
 bool SaveUnitOpen() { return g_unit.depth > 0; }
 
+JournalSizes TakeJournalSizes() {
+    const JournalSizes sizes = g_journalSizes;
+    g_journalSizes = JournalSizes();
+    return sizes;
+}
+
+void NoteSideFile(const char* path, bool rewritten) {
+    if (g_unit.depth <= 0 || !path) return;
+    const std::string real = ResolvePath(path);
+    for (const auto& [known, length] : g_unit.sideFiles)
+        if (known == real) return;
+    struct stat info;
+    const long long length = !rewritten && ::stat(real.c_str(), &info) == 0 ? info.st_size : -1;
+    g_unit.sideFiles.emplace_back(real, length);
+}
+
 const std::string& LastFailedSave() { return g_lastFailedSave; }
 
 JournalRecovery RecoverJournal(const char* folder) {
+    const std::string named = folder ? folder : "";
     const std::string realFolder = ResolvePath(folder);
     const std::string path = InFolder(realFolder, kJournalName);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -664,18 +696,43 @@ JournalRecovery RecoverJournal(const char* folder) {
         ::unlink(path.c_str());
         return JournalRecovery::Dropped;
     }
-    bool ok = true;
+    // Every file it names is opened before anything is written: a file that
+    // cannot be written (or made) leaves them all as they are, and the
+    // journal waits for a start at which it can.
     std::map<std::string, int> opened;
+    for (const Entry& e : entries) opened.emplace(e.name, -1);
+    bool ok = true;
+    const bool folderWritable = ::access(realFolder.empty() ? "." : realFolder.c_str(), W_OK) == 0;
+    std::vector<std::string> missing;
+    for (auto& [name, out] : opened) {
+        out = ::open(InFolder(realFolder, name).c_str(), O_WRONLY | O_CLOEXEC);
+        if (out < 0 && errno == ENOENT && folderWritable) {
+            missing.push_back(name);
+        } else if (out < 0 && ok) {
+            ok = false;
+            g_lastFailedSave = ProgramPathIn(named, name);
+        }
+    }
+    // Files the journal makes are made only once the others are known to open.
+    for (size_t i = 0; i < missing.size() && ok; ++i) {
+        int& out = opened[missing[i]];
+        out = ::open(InFolder(realFolder, missing[i]).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (out < 0) {
+            ok = false;
+            g_lastFailedSave = ProgramPathIn(named, missing[i]);
+        }
+    }
     for (size_t i = 0; i < entries.size() && ok; ++i) {
-        int& out = opened.emplace(entries[i].name, -1).first->second;
-        if (out < 0) out = ::open(InFolder(realFolder, entries[i].name).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-        ok = out >= 0 &&
-             WriteAll(out, journal.data() + entries[i].at, entries[i].size, static_cast<long long>(entries[i].offset));
+        ok = WriteAll(opened[entries[i].name], journal.data() + entries[i].at, entries[i].size,
+                      static_cast<long long>(entries[i].offset));
+        if (!ok) g_lastFailedSave = ProgramPathIn(named, entries[i].name);
     }
     for (auto& [name, out] : opened) {
         if (out < 0) continue;
-        if (::fdatasync(out) != 0) ok = false;
-        if (::close(out) != 0) ok = false;
+        const bool synced = ::fdatasync(out) == 0;
+        const bool written = ::close(out) == 0 && synced;
+        if (!written && ok) g_lastFailedSave = ProgramPathIn(named, name);
+        ok = ok && written;
     }
     if (!ok) return JournalRecovery::Failed;
     ::unlink(path.c_str());

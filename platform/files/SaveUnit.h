@@ -31,13 +31,23 @@ void BeginSaveUnit(const char* folder);
 // Ends a unit; the outermost end saves. False when the save failed: the files
 // hold the last complete save (or a complete journal that replays it), the
 // changes stay in memory, and the next unit's end tries again with them.
-// With waitForDisk the save (and every earlier one) is on the disk when it
-// returns, safe from a power cut as well; without, it is safe from a kill of
-// the program, which is what the days inside a longer simulation need: waiting
-// for the disk after each of them would cost more than simulating it.
+// A save that succeeds is in place and its journal removed when it returns,
+// so the files agree without any journal. With waitForDisk the save (and
+// every earlier one) is on the disk when it returns, safe from a power cut as
+// well; without, it is safe from a kill of the program, which is what the days
+// inside a longer simulation need: waiting for the disk after each of them
+// would cost more than simulating it.
 bool EndSaveUnit(bool waitForDisk = true);
 
 bool SaveUnitOpen();
+
+// Notes a file the open unit's work writes straight to the disk, outside the
+// journal (a game's box score and log, a news line), before it is written.
+// When the unit's save fails the file goes back to the length it had, or is
+// removed when it was missing or is written anew from its start (rewritten),
+// so that nothing is left of the work that was not saved. Outside a unit,
+// nothing.
+void NoteSideFile(const char* path, bool rewritten);
 
 // The program-folder path of the file whose write failed last (empty when
 // none), for the message that says so.
@@ -48,7 +58,20 @@ enum class JournalRecovery { None, Replayed, Dropped, Failed };
 // At start-up or when a league is opened: a complete journal left in folder
 // by a save that was cut short is written in place and removed; an incomplete
 // one is dropped, which leaves the files as the last complete save left them.
+// Failed when a file it names cannot be written: when that is known before
+// the replay (a file or the folder not writable) nothing is written;
+// LastFailedSave names the file, and the journal stays for the next start.
 JournalRecovery RecoverJournal(const char* folder);
+
+// The largest journal the saves since the last call left (bytes), and the
+// largest single save's record in it; the call starts both again at 0. A
+// journal that held more than the save under way would be larger than its
+// record.
+struct JournalSizes {
+    long long journal = 0;
+    long long record = 0;
+};
+JournalSizes TakeJournalSizes();
 
 // The journal's file name in the league folder.
 extern const char* const kJournalName;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
@@ -158,6 +159,33 @@ TEST(StreamTest, ModesAndCrLfLineEnds) {
     EXPECT_EQ(FileGets(buffer, sizeof buffer, in), nullptr);
     std::fclose(in);
     EXPECT_EQ(FileOpen("absent.txt", "r"), nullptr);
+}
+
+// A file written again from its start keeps the space it held while it is
+// written (giving it back and taking it again makes the program wait on some
+// file systems), and ends where the new text ends.
+TEST(StreamTest, ARewriteKeepsTheFilesSpaceAndEndsWithTheNewText) {
+    TempFolder temp;
+    WriteBytes("box7.txt", std::string(65536, 'x'));
+    FILE* box = FileOpenRewrite("BOX7.TXT");
+    ASSERT_NE(box, nullptr);
+    struct stat info;
+    ASSERT_EQ(::fstat(::fileno(box), &info), 0);
+    EXPECT_GT(info.st_blocks, 0) << "the old file's space was given back";
+    std::fputs("short\n", box);
+    EXPECT_TRUE(FileCloseRewrite(box));
+    EXPECT_EQ(ReadBytes("box7.txt"), "short\n");
+    EXPECT_FALSE(fs::exists("BOX7.TXT"));
+
+    // A missing file is made; a longer text written again over it.
+    CStdioFile log;
+    ASSERT_TRUE(log.OpenRewrite("log7.txt"));
+    log.WriteString("a longer first text\n");
+    log.Close();
+    ASSERT_TRUE(log.OpenRewrite("LOG7.txt"));
+    log.WriteString("b\n");
+    log.Close();
+    EXPECT_EQ(ReadBytes("log7.txt"), "b\n");
 }
 
 TEST(FolderTest, ListCopyCreate) {

@@ -11,9 +11,12 @@
 #include <filesystem>
 #include <fstream>
 #include <chrono>
+#include <map>
 #include <random>
 
+#include "data/Globals.h"
 #include "data/Injury.h"
+#include "data/Player.h"
 #include "data/Startup.h"
 #include "platform/files/SaveUnit.h"
 #include "season/ScheduleScreen.h"
@@ -64,8 +67,8 @@ TEST_F(SaveUnitTest, ChangesReachTheFilesOnlyAtTheEndAndAreReadBackMeanwhile) {
 }
 
 // A file too large to be held whole keeps only what was written to it: writes
-// that overlap, touch and cross one another, over several units some of which
-// leave them waiting, read back and land as a plain copy of the file takes them.
+// that overlap, touch and cross one another, over several units, some of which do not
+// wait for the disk, read back and land as a plain copy of the file takes them.
 TEST_F(SaveUnitTest, WritesToALargeFileReadBackAndLandAsAPlainCopyTakesThem) {
     std::mt19937 random(11);
     std::string model(3 << 20, '\0');
@@ -93,15 +96,11 @@ TEST_F(SaveUnitTest, WritesToALargeFileReadBackAndLandAsAPlainCopyTakesThem) {
             ASSERT_EQ(ReadFileBytes("LG\\big.dat", from, reinterpret_cast<unsigned char*>(got.data()), 10000), 10000);
             ASSERT_EQ(got, model.substr(static_cast<size_t>(from), 10000)) << unit << " " << w;
         }
+        // Whether or not it waits for the disk, a unit's end leaves its
+        // writes in place and no journal.
         ASSERT_TRUE(EndSaveUnit(unit % 3 == 2));
-        if (unit % 3 != 2) {
-            // Killed now, the next start's replay of the journal makes the file.
-            std::filesystem::create_directories("KILLED");
-            std::filesystem::copy_file(Path("big.dat"), "KILLED/big.dat", std::filesystem::copy_options::overwrite_existing);
-            std::filesystem::copy_file(Path(kJournalName), std::string("KILLED/") + kJournalName);
-            ASSERT_EQ(RecoverJournal("KILLED"), JournalRecovery::Replayed) << unit;
-            ASSERT_EQ(Bytes("KILLED/big.dat"), model) << unit;
-        }
+        ASSERT_EQ(Bytes(Path("big.dat")), model) << unit;
+        ASSERT_FALSE(std::filesystem::exists(Path(kJournalName))) << unit;
     }
     EXPECT_EQ(Bytes(Path("big.dat")), model);
     EXPECT_FALSE(std::filesystem::exists(Path(kJournalName)));
@@ -187,6 +186,42 @@ TEST_F(SaveUnitTest, AJournalOfTheFirstFormatIsReplayed) {
     EXPECT_EQ(RecoverJournal("LG"), JournalRecovery::Replayed);
     EXPECT_EQ(Bytes(Path("a.dat")), "012OK56789");
     EXPECT_FALSE(std::filesystem::exists(Path(kJournalName)));
+}
+
+// A journal naming a file that cannot be written (here a folder stands in its
+// place) is not replayed at all: no file it names changes or is made, the
+// failure names the file, and the journal waits for a start at which every
+// file can be written.
+TEST_F(SaveUnitTest, AJournalThatCannotBeReplayedWritesNothingAndWaits) {
+    namespace fs = std::filesystem;
+    fs::create_directories(Path("b.dat"));
+    WriteUnit();
+    ASSERT_FALSE(EndSaveUnit());
+    const std::string journal = Bytes(Path(kJournalName));
+    ASSERT_FALSE(journal.empty());
+    BeginSaveUnit("OTHER");  // forgets the changes kept for a retry
+    EndSaveUnit();
+
+    struct Case {
+        const char* blocked;  // the file that cannot be written
+        const char* aBefore;  // a.dat's bytes, when there
+    };
+    for (const Case& c : {Case{"a.dat", nullptr}, Case{"b.dat", "0123456789"}}) {
+        fs::remove_all(Path("a.dat"));
+        fs::remove_all(Path("b.dat"));
+        if (c.aBefore) Put(Path("a.dat"), c.aBefore);
+        fs::create_directories(Path(c.blocked));
+        EXPECT_EQ(RecoverJournal("LG"), JournalRecovery::Failed) << c.blocked;
+        EXPECT_EQ(LastFailedSave(), std::string("LG\\") + c.blocked);
+        if (c.aBefore) EXPECT_EQ(Bytes(Path("a.dat")), c.aBefore);
+        if (!c.aBefore) EXPECT_FALSE(fs::exists(Path("b.dat"))) << "made by a replay that failed";
+        EXPECT_EQ(Bytes(Path(kJournalName)), journal) << c.blocked;
+    }
+    fs::remove_all(Path("b.dat"));
+    EXPECT_EQ(RecoverJournal("LG"), JournalRecovery::Replayed);
+    EXPECT_EQ(Bytes(Path("a.dat")), "01xy456789");
+    EXPECT_EQ(Bytes(Path("b.dat")), std::string(4, '\0') + "new");
+    EXPECT_FALSE(fs::exists(Path(kJournalName)));
 }
 
 // Read-only folder, and a file system that takes no more bytes (a file size
@@ -298,7 +333,10 @@ void ReadLeagueAgain() {
 // A simulation killed at random moments: each time the league loads with the
 // schedule, the standings and the players' records telling the same story.
 // The moments are spread over the time the whole simulation takes on this
-// build, so that a fast build is killed as often as a slow one.
+// build, so that a fast build is killed as often as a slow one. A journal
+// the kill left may then be lost or damaged (a copy of the league without
+// it, a disk error): the days before the one being saved are in place all
+// the same, and only that day's games may be missing from some files.
 TEST_F(SeasonTest, AKilledSimulationLeavesTheLeagueAgreeing) {
     LoadSmallLeague();
     Generate(60, 3, false);
@@ -322,12 +360,21 @@ TEST_F(SeasonTest, AKilledSimulationLeavesTheLeagueAgreeing) {
     const int lowest = std::max(1, static_cast<int>(whole * 1e6 / 100));
     const int highest = std::max(lowest + 1, static_cast<int>(whole * 1e6 / 12));
 
+    enum JournalFate { KEPT, REMOVED, DAMAGED };
     std::mt19937 pick(12345);
     int progressed = 0, checked = 0;
     for (int round = 0; round < 24; ++round) {
         ASSERT_GE(SimulateInChild(static_cast<unsigned>(round),
                                   microseconds(std::uniform_int_distribution<int>(lowest, highest)(pick))),
                   0);
+        const JournalFate fate = static_cast<JournalFate>(round % 3);
+        const std::string journal = m_league->PathOf(kJournalName);
+        if (fate == REMOVED) fs::remove(journal);
+        if (fate == DAMAGED && fs::exists(journal)) {
+            std::string bytes = Bytes(journal);
+            bytes[bytes.size() / 2] ^= 0x5A;
+            Put(journal, bytes);
+        }
         ReadLeagueAgain();
         // The postseason's games count neither in the standings nor in the
         // season's records, while a tie-breaker, played on a day added after
@@ -335,10 +382,13 @@ TEST_F(SeasonTest, AKilledSimulationLeavesTheLeagueAgreeing) {
         // postseason is compared.
         if (g_league->m_inPostseason || g_league->m_seasonOver) break;
         const LeagueCounts c = CountFromFiles(365);
-        EXPECT_EQ(c.teamGames, 2 * c.played) << "round " << round;
-        EXPECT_EQ(c.teamWins, c.played) << "round " << round;
-        EXPECT_EQ(c.pitcherWins, c.played) << "round " << round;
-        EXPECT_EQ(c.pitcherLosses, c.played) << "round " << round;
+        // Without the journal, the day being saved may be in some files and
+        // not in others: at most one game for each pair of teams.
+        const int slack = fate == KEPT ? 0 : g_league->m_teamCount / 2;
+        EXPECT_NEAR(c.teamGames, 2 * c.played, 2 * slack) << "round " << round << " fate " << fate;
+        EXPECT_NEAR(c.teamWins, c.played, slack) << "round " << round << " fate " << fate;
+        EXPECT_NEAR(c.pitcherWins, c.played, slack) << "round " << round << " fate " << fate;
+        EXPECT_NEAR(c.pitcherLosses, c.played, slack) << "round " << round << " fate " << fate;
         progressed = c.played;
         ++checked;
     }
@@ -395,4 +445,127 @@ TEST_F(SeasonTest, ASaveThatFailsIsSaidAndLeavesTheLastSave) {
     }
     for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(Bytes(m_league->PathOf(files[i])), before[i]) << files[i];
     EXPECT_FALSE(std::filesystem::exists(m_league->PathOf(kJournalName)));
+}
+
+namespace {
+
+// Every file under folder, by its path within it, with its bytes.
+std::map<std::string, std::string> FolderContents(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[std::filesystem::relative(entry.path(), folder).string()] = Bytes(entry.path().string());
+    return files;
+}
+
+std::string LeagueFolderOf(const CBuiltLeague& league) {
+    return std::filesystem::path(league.PathOf("league.dat")).parent_path().string();
+}
+
+}  // namespace
+
+// A save that fails leaves nothing of the games it would have saved: no box
+// score, no log, no news line, in a folder otherwise exactly as it was.
+TEST_F(SeasonTest, AFailedSaveLeavesNoFilesOfItsGames) {
+    LoadSmallLeague();
+    Generate(20, 3, false);
+    CrtSrand(3);
+    CLeagueCalendarScreen screen;
+    screen.SimulateDay();
+    const int day = g_league->m_currentDay;
+    const auto before = FolderContents(LeagueFolderOf(*m_league));
+    {
+        CFullDisk full;
+        screen.m_shownDay = day;
+        backend.Key(VK_RETURN);
+        screen.PlayGame(0, 1);
+        ASSERT_TRUE(backend.ScriptDone());
+        try {
+            screen.SimulateWeek();
+        } catch (const std::exception&) {
+            // the message that stops it
+        }
+    }
+    const auto after = FolderContents(LeagueFolderOf(*m_league));
+    for (const auto& [name, bytes] : after) {
+        auto found = before.find(name);
+        EXPECT_TRUE(found != before.end()) << name << " was made (" << bytes.size() << " bytes)";
+        if (found != before.end()) EXPECT_EQ(bytes.size(), found->second.size()) << name;
+    }
+    EXPECT_EQ(after.size(), before.size());
+}
+
+// Through a month of simulated days the journal never holds more than the
+// save under way.
+TEST_F(SeasonTest, TheJournalHoldsNoMoreThanTheSaveUnderWay) {
+    LoadSmallLeague();
+    Generate(60, 3, false);
+    CrtSrand(4);
+    TakeJournalSizes();
+    CLeagueCalendarScreen screen;
+    screen.SimulateMonth();
+    EXPECT_GT(g_league->m_currentDay, 20);
+    const JournalSizes sizes = TakeJournalSizes();
+    EXPECT_GT(sizes.record, 0);
+    EXPECT_EQ(sizes.journal, sizes.record) << "the journal held more than one save";
+    EXPECT_FALSE(std::filesystem::exists(m_league->PathOf(kJournalName)));
+}
+
+// A league whose journal cannot be replayed, because the player file cannot
+// be written, is refused with that file named; nothing is written, and the
+// journal is replayed at the first start that can write it.
+TEST_F(SeasonTest, ALeagueWhoseJournalCannotBeReplayedIsRefusedUntilItCan) {
+    namespace fs = std::filesystem;
+    LoadSmallLeague();
+    Generate(20, 3, false);
+    CrtSrand(3);
+    const std::string folder = LeagueFolderOf(*m_league);
+    const auto saved = FolderContents(folder);
+    const int day = g_league->m_currentDay;
+    // A day's save whose journal is complete, cut short before anything was
+    // written in place: its last file cannot be written, and the files are
+    // then put back as they were.
+    BeginSaveUnit(g_appFolder + g_leagueFolder);
+    CLeagueCalendarScreen screen;
+    screen.SimulateDay();
+    SaveAllPlayers();
+    fs::create_directories(m_league->PathOf("zz.dat"));
+    WriteFileBytes(LeagueFilePath("zz.dat"), 0, U("z"), 1);
+    ASSERT_FALSE(EndSaveUnit());
+    BeginSaveUnit("OTHER");
+    EndSaveUnit();
+    fs::remove_all(m_league->PathOf("zz.dat"));
+    const std::string journal = Bytes(m_league->PathOf(kJournalName));
+    ASSERT_NE(journal.find("players.dat"), std::string::npos);
+    for (const auto& [name, bytes] : saved) Put(folder + "/" + name, bytes);
+    const auto before = FolderContents(folder);
+
+    // Another user may write every file of the folder but the player file.
+    ASSERT_EQ(::chmod(m_league->ProgramFolder().c_str(), 0755), 0);
+    ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.path().filename() != "players.dat") ASSERT_EQ(::chown(entry.path().c_str(), 65534, 65534), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0) ::_exit(2);
+        g_allPlayers.DeleteAll();
+        g_injuryTypes.DeleteAll();
+        const CString refused = ReadLeagueData();
+        const bool named = refused.GetLength() > 0 && refused.str().ends_with("\\players.dat");
+        ::_exit(named && g_league == nullptr ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not refused with the player file named, 2: rights not dropped";
+    EXPECT_EQ(FolderContents(folder), before) << "the refused replay wrote";
+
+    // Writable again: replayed, the day in place.
+    g_allPlayers.DeleteAll();
+    g_injuryTypes.DeleteAll();
+    EXPECT_EQ(ReadLeagueData(), CString());
+    ASSERT_NE(g_league, nullptr);
+    EXPECT_EQ(g_league->m_currentDay, day + 1);
+    EXPECT_FALSE(fs::exists(m_league->PathOf(kJournalName)));
 }
