@@ -9,7 +9,7 @@
 // Says that the league has no games to play and where its schedule is made;
 // simulating then moves nothing.
 inline constexpr const char* kNoGamesFirstLine = "There are no games to play !";
-inline constexpr const char* kNoGamesSecondLine = "League Setup : Edit Schedule";
+inline constexpr const char* kNoGamesSecondLine = "Make them in League Setup : Edit Schedule";
 void SayNoGamesToPlay();
 
 // The SCHEDULE screen: one day of the schedule with its games and results,

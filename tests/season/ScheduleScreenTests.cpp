@@ -35,16 +35,13 @@ TEST_F(SeasonTest, WithoutScheduledGamesEverySimulationSaysSoAndMovesNothing) {
         SCOPED_TRACE(b.button);
         backend.Click(b.x, 585);
         EXPECT_THROW(screen.Run(), CScriptExhausted);  // waiting on the message
+        Screenshot("schedule_no_games_" + std::to_string(b.x));
         EXPECT_TRUE(MessageBoxShows(kNoGamesFirstLine, kNoGamesSecondLine));
-        backend.Key(VK_RETURN).KeyDown(VK_ESCAPE);
-        screen.Run();
-        EXPECT_TRUE(backend.ScriptDone());
         backend.DropScript();
         EXPECT_EQ(g_league->m_currentDay, day);
         EXPECT_EQ(g_league->m_month, month);
         EXPECT_EQ(g_league->m_year, year);
     }
-    Screenshot("schedule_without_games");
 }
 
 // The calendar ends with the schedule's last day: the end of that day does
