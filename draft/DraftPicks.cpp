@@ -4,7 +4,7 @@
 #include "data/Globals.h"
 #include "data/League.h"
 #include "draft/DraftScreen.h"
-#include "draft/DraftStandIns.h"
+#include "draft/DraftServices.h"
 #include "ui/Comparators.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/helpers/NameTables.h"

@@ -4,7 +4,7 @@
 
 #include "data/Globals.h"
 #include "data/League.h"
-#include "draft/DraftStandIns.h"
+#include "draft/DraftServices.h"
 #include "draft/ScreenCommon.h"
 #include "platform/crt/Convert.h"
 #include "platform/input/InputSource.h"

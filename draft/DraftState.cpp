@@ -5,7 +5,7 @@
 
 #include "data/Globals.h"
 #include "data/League.h"
-#include "draft/DraftStandIns.h"
+#include "draft/DraftServices.h"
 #include "platform/files/File.h"
 #include "ui/Comparators.h"
 #include "ui/helpers/Helpers.h"

@@ -1,7 +1,7 @@
 // The computer teams' offers in the free-agent signing period.
 #include "data/Globals.h"
 #include "data/League.h"
-#include "draft/DraftStandIns.h"
+#include "draft/DraftServices.h"
 #include "draft/FreeAgency.h"
 #include "ui/Comparators.h"
 #include "ui/helpers/Helpers.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "data/Globals.h"
-#include "draft/DraftStandIns.h"
+#include "draft/DraftServices.h"
 #include "draft/FreeAgency.h"
 #include "platform/files/File.h"
 #include "reports/ReportFile.h"

@@ -3,7 +3,7 @@
 
 #include "data/Globals.h"
 #include "data/League.h"
-#include "draft/DraftStandIns.h"
+#include "draft/DraftServices.h"
 #include "draft/FreeAgency.h"
 #include "draft/ScreenCommon.h"
 #include "team/TradeOffers.h"

@@ -14,7 +14,6 @@
 #include "data/Schedule.h"
 #include "data/Team.h"
 #include "platform/files/File.h"
-#include "records/RecordBookStandIns.h"
 #include "season/Standings.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/MessageBox.h"
@@ -268,7 +267,8 @@ void ImportGameResult(int gameId, bool showMessage, int displayedDay) {
     CheckImportedBattingRecords(trailer, awayTeam, homeTeam);
     CheckImportedPitchingRecords(trailer, awayTeam, homeTeam);
 
-    if (AreAllGamesPlayed(*day) && g_league->m_currentDay == displayedDay) g_league->AdvanceDay();
+    if (AreAllGamesPlayed(*day) && g_league->m_currentDay == displayedDay && EndsBeforeTheLastDay(displayedDay))
+        g_league->AdvanceDay();
     if (showMessage) ShowMessage("Import complete !", "");
 }
 

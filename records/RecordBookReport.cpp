@@ -8,7 +8,7 @@
 #include "data/League.h"
 #include "platform/files/File.h"
 #include "records/RecordBook.h"
-#include "records/RecordBookStandIns.h"
+#include "data/Team.h"
 #include "ui/helpers/Helpers.h"
 
 namespace {

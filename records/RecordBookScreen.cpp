@@ -4,7 +4,7 @@
 
 #include "data/League.h"
 #include "records/RecordBookScreenPages.h"
-#include "records/RecordBookStandIns.h"
+#include "data/Team.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"

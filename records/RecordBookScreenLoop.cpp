@@ -8,7 +8,7 @@
 #include "records/RecordBookReport.h"
 #include "records/RecordBookScreen.h"
 #include "records/RecordBookScreenPages.h"
-#include "records/RecordBookStandIns.h"
+#include "data/Team.h"
 #include "ui/ReportViewer.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/MessageBox.h"
@@ -140,5 +140,7 @@ void CRecordBookScreen::CheckClick() { CheckClickButtons(m_buttons); }
 
 void RunRecordBookScreen() {
     auto screen = std::make_unique<CRecordBookScreen>();
-    screen->Run();
+    // The book is written when the screen is deleted, also when the program
+    // is closed on it.
+    RunLeavingOnQuit([&] { screen->Run(); }, [&] { screen.reset(); });
 }

@@ -7,7 +7,7 @@
 #include "data/Globals.h"
 #include "data/League.h"
 #include "data/Schedule.h"
-#include "records/RecordBookStandIns.h"
+#include "data/Team.h"
 #include "reports/ReportFile.h"
 #include "ui/HtmlConversion.h"
 #include "ui/helpers/Helpers.h"

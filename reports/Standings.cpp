@@ -5,7 +5,6 @@
 
 #include "data/League.h"
 #include "data/Team.h"
-#include "records/RecordBookStandIns.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportTeams.h"
 #include "ui/Comparators.h"
@@ -197,7 +196,10 @@ void WriteLeagueHomePage() {
     if (!file) return;
     CTeamArray teams;
     fputs(LeagueTitleLines(), file);
-    WriteStandingsTables(file, teams, "3  (Name              W   L   PCT    GB   AVG  ERA)\n", 10, 31);
+    // The links are padded as in the standings report: a team number of one
+    // digit and one of two then leave the same text once the page hides the
+    // link's opening part, and every row stands in the same columns.
+    WriteStandingsTables(file, teams, "3  (Name              W   L   PCT    GB   AVG  ERA)\n", 11, 32);
     teams.DeleteAll();
     if (g_league->m_inPostseason) {
         fputs("\n", file);

@@ -24,11 +24,6 @@ struct CBest {
     }
 };
 
-const CSubLeague* SubLeague(int s) {
-    if (s < 0 || s >= g_league->m_subLeagueCount || s >= 2) return nullptr;
-    return &g_league->m_subLeagues[s];
-}
-
 // Every organisation player of the sub-league's teams, in team number and
 // slot order, with his team number and his team's games played.
 template <class F>

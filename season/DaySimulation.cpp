@@ -54,7 +54,8 @@ void CLeagueCalendarScreen::PlayGame(int slot, int simulate) {
         entry.m_played = 0;
     delete game;
     day->Save(m_shownDay);
-    if (AreAllGamesPlayed(*day) && m_shownDay == g_league->m_currentDay) g_league->AdvanceDay();
+    if (AreAllGamesPlayed(*day) && m_shownDay == g_league->m_currentDay && EndsBeforeTheLastDay(m_shownDay))
+        g_league->AdvanceDay();
     delete day;
     EndSaveUnitOrSay();
 }
@@ -110,7 +111,7 @@ void CLeagueCalendarScreen::SimulateDay() {
         if (m_interrupt) break;
     }
     day->Save(today);
-    if (AreAllGamesPlayed(*day)) g_league->AdvanceDay();
+    if (AreAllGamesPlayed(*day) && EndsBeforeTheLastDay(today)) g_league->AdvanceDay();
     delete day;
     // A longer simulation keeps its players in memory; the day's changes to
     // them go with the day's save, so that the players agree with the
@@ -163,6 +164,7 @@ void CLeagueCalendarScreen::SimulateToEnd(bool stopBeforePlayoffs) {
 }
 
 void CLeagueCalendarScreen::CheckKeyPressed() {
+    CInputGlance glance;
     m_interrupt = TakeKeyDown() != 0 ? 1 : 0;
 }
 

@@ -179,8 +179,10 @@ void CHallOfFameScreen::PressFocused() { PressFocusedButton(m_buttons, m_focusIn
 void CHallOfFameScreen::CheckClick() { CheckClickButtons(m_buttons); }
 
 void RunHallOfFameScreen() {
+    // The retired players are written when the screen is deleted, also when
+    // the program is closed on it.
     CHallOfFameScreen* screen = new CHallOfFameScreen;
-    screen->Run();
+    RunLeavingOnQuit([&] { screen->Run(); }, [&] { delete screen; });
     delete screen;
 }
 

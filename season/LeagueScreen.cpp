@@ -2,6 +2,8 @@
 
 #include "season/LeagueScreen.h"
 
+#include <memory>
+
 #include "data/League.h"
 #include "data/Team.h"
 #include "draft/DraftScreen.h"
@@ -33,16 +35,17 @@
 
 namespace {
 
+// The draft's state is written when its screen is deleted, also when the
+// program is closed on it.
 void RunDraftScreen() {
     CDraftScreen* screen = new CDraftScreen;
-    screen->Run();
+    RunLeavingOnQuit([&] { screen->Run(); }, [&] { delete screen; });
     delete screen;
 }
 
 void RunFreeAgentRoundScreen() {
-    CFreeAgentRoundScreen* screen = new CFreeAgentRoundScreen;
+    auto screen = std::make_unique<CFreeAgentRoundScreen>();
     screen->Run();
-    delete screen;
 }
 
 // ID_HTML_CONTINUE when the user chose to export, else 0.
@@ -279,10 +282,9 @@ void CLeagueScreen::Run() {
         const int command = g_pressedCommand;
         if (team != 0) {
             ShowTradeOffers(team);
-            CTeam* chosen = new CTeam;
+            auto chosen = std::make_unique<CTeam>();
             chosen->Load(team);
-            RunTeamScreen(chosen);
-            delete chosen;
+            RunTeamScreen(chosen.get());
         } else if (command == 0 || command == ID_BACK) {
             continue;
         } else if (command == 1) {
@@ -301,9 +303,7 @@ void CLeagueScreen::Run() {
         } else if (command == 5) {
             RunHallOfFameScreen();
         } else if (command == 6) {
-            CRecordBookScreen* records = new CRecordBookScreen;
-            records->Run();
-            delete records;
+            RunRecordBookScreen();
         } else if (command == 7) {
             ShowPleaseWait("PROCEEDING TO NEXT YEAR");
             g_league->ProceedToNextYear();

@@ -12,7 +12,6 @@
 #include "platform/crt/Convert.h"
 #include "platform/files/File.h"
 #include "platform/input/InputSource.h"
-#include "records/RecordBookStandIns.h"
 #include "season/ScheduleGenerator.h"
 #include "season/Standings.h"
 #include "ui/ReportViewer.h"

@@ -73,6 +73,8 @@ void DrawProbableStarter(int x, int y, CTeam* team) {
 
 }  // namespace
 
+void SayNoGamesToPlay() { ShowMessage(kNoGamesFirstLine, kNoGamesSecondLine); }
+
 CLeagueCalendarScreen::CLeagueCalendarScreen() {
     m_shownDay = g_league->m_currentDay;
     m_interrupt = 0;
@@ -218,6 +220,10 @@ void CLeagueCalendarScreen::Run() {
             if (m_shownDay < 365) ++m_shownDay;
         } else if (command == 2) {
             if (m_shownDay > 1) --m_shownDay;
+        } else if (command >= 3 && command <= 6 && !g_league->m_seasonOver && !AnyGameLeftToPlay()) {
+            // A league whose schedule has not been made would only run the
+            // calendar through empty days.
+            SayNoGamesToPlay();
         } else if (command == 3) {
             if (m_shownDay == g_league->m_currentDay) {
                 DrawSimulationProgress();

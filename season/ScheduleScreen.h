@@ -6,6 +6,12 @@
 #include "platform/text/CObject.h"
 #include "ui/toolkit/Button.h"
 
+// Says that the league has no games to play and where its schedule is made;
+// simulating then moves nothing.
+inline constexpr const char* kNoGamesFirstLine = "There are no games to play !";
+inline constexpr const char* kNoGamesSecondLine = "Make them in League Setup : Edit Schedule";
+void SayNoGamesToPlay();
+
 // The SCHEDULE screen: one day of the schedule with its games and results,
 // and the simulation of a game, a day, a week, a month or the season.
 class CLeagueCalendarScreen : public CObject {

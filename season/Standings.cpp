@@ -107,6 +107,15 @@ bool AreAllGamesPlayed(const CScheduleDay& day) {
     return true;
 }
 
+bool AnyGameLeftToPlay() {
+    CScheduleDay day;
+    for (int d = g_league->m_currentDay < 1 ? 1 : g_league->m_currentDay; d <= 365; ++d) {
+        day.Load(d);
+        if (!AreAllGamesPlayed(day)) return true;
+    }
+    return false;
+}
+
 void CLeague::RecalculateTotals() {
     CLeagueTotals sum;
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) {

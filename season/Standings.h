@@ -21,6 +21,15 @@ bool IsRegularSeasonComplete();
 // without games is complete.
 bool AreAllGamesPlayed(const CScheduleDay& day);
 
+// True when a day from the league's current day to the schedule's last one
+// holds a game not played yet: false for a league whose schedule has not been
+// made (a new custom or historic league).
+bool AnyGameLeftToPlay();
+
+// True for a day whose end may move the calendar on: any day but the
+// schedule's last (365), after which the next year has no schedule yet.
+inline bool EndsBeforeTheLastDay(int day) { return day < 365; }
+
 // Loads the teams of one division (slot order) into the list.
 void LoadDivisionTeams(CTeamArray& teams, int subLeague, int division);
 

@@ -16,6 +16,7 @@
 #include "setup/HistoricTeams.h"
 #include "setup/LeagueLoading.h"
 #include "setup/StatsDatabase.h"
+#include "season/ScheduleScreen.h"
 #include "setup/StructureEditor.h"
 #include "team/TeamScreenCommon.h"
 #include "ui/helpers/Helpers.h"
@@ -309,6 +310,7 @@ void CCreateLeagueScreen::CreateCustomLeague() {
         g_league->StartAllPlayersDraft();
     }
     g_league->Save();
+    SayNoGamesToPlay();
 }
 
 void CCreateLeagueScreen::SaveNewTeams(int teamCount, bool historic) {
@@ -457,6 +459,7 @@ void CCreateLeagueScreen::CreateHistoricLeague() {
     if (loaded) ImportHistoricPlayers(year);
     g_league->RecalculateTotals();
     g_league->Save();
+    SayNoGamesToPlay();
 }
 
 void CCreateLeagueScreen::FocusNext() { FocusNextButton(m_buttons, m_focus); }

@@ -8,6 +8,7 @@
 #include "platform/crt/Convert.h"
 #include "platform/files/Path.h"
 #include "platform/files/SaveUnit.h"
+#include "platform/input/InputSource.h"
 #include "platform/video/Bitmap.h"
 #include "setup/ChooserScreens.h"
 #include "ui/ParkBackground.h"
@@ -292,5 +293,7 @@ void CParkEditorScreen::CheckClick() { CheckClickButtons(m_buttons); }
 void OpenParkEditor() {
     const int park = ChoosePark();
     auto editor = std::make_unique<CParkEditorScreen>(park);
-    editor->Run();
+    // The record is written when the editor is deleted, also when the program
+    // is closed on it (and a failed write can then still be said).
+    RunLeavingOnQuit([&] { editor->Run(); }, [&] { editor.reset(); });
 }

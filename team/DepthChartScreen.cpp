@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "data/Team.h"
+#include "platform/input/InputSource.h"
 #include "team/ComputerManager.h"
 #include "playerscreen/PlayerScreen.h"
 #include "team/TeamListScreen.h"
@@ -260,52 +261,55 @@ void CDepthChartScreen::DrawOverview() {
 
 void CDepthChartScreen::Run() {
     bool changed = false;
-    for (;;) {
-        const int clicked =
-            ReadListScreenPass(m_buttons, m_focus, *m_playerList, [this] { return SpotPlayerId(SpotAtMouse() - 1); });
-        if (clicked != 0) ShowPlayer(clicked);
-        const int command = g_pressedCommand;
-        if (command == ID_BACK) break;
-        switch (command) {
-        case 0: break;
-        case 1:
-            if (InsertFromList(*m_playerList, [this] { return ChooseSpot(); },
-                               [this](int spot, int id) { AssignSpot(spot, id); }))
+    // Closed on the screen, the changes are asked about as Back asks.
+    RunLeavingOnQuit([&] {
+        for (;;) {
+            const int clicked =
+                ReadListScreenPass(m_buttons, m_focus, *m_playerList, [this] { return SpotPlayerId(SpotAtMouse() - 1); });
+            if (clicked != 0) ShowPlayer(clicked);
+            const int command = g_pressedCommand;
+            if (command == ID_BACK) break;
+            switch (command) {
+            case 0: break;
+            case 1:
+                if (InsertFromList(*m_playerList, [this] { return ChooseSpot(); },
+                                   [this](int spot, int id) { AssignSpot(spot, id); }))
+                    changed = true;
+                Draw();
+                break;
+            case 2:
+                DrawPromptLine("Choose a spot to clear.");
+                ClearSpot(ChooseSpot());
                 changed = true;
-            Draw();
-            break;
-        case 2:
-            DrawPromptLine("Choose a spot to clear.");
-            ClearSpot(ChooseSpot());
-            changed = true;
-            Draw();
-            break;
-        case 3:
-            AutoDepthCharts(m_team, 1);
-            m_team->LoadOrganization();
-            RebuildPlayerList();
-            changed = true;
-            DrawSidePanel();
-            break;
-        case 400:
-            DrawOverview();
-            Draw();
-            break;
-        default:
-            if (command >= 200 && command <= 203) {
-                m_situation = command - 200;
                 Draw();
-            } else if (command >= 302 && command <= 311) {
-                // Only the position buttons' own ids: 312 and above would
-                // reach past the chart's rows into the pinch runners and beyond.
-                m_position = command - 300;
+                break;
+            case 3:
+                AutoDepthCharts(m_team, 1);
+                m_team->LoadOrganization();
+                RebuildPlayerList();
+                changed = true;
+                DrawSidePanel();
+                break;
+            case 400:
+                DrawOverview();
                 Draw();
-            } else {
-                HandleListCommand(command, *m_playerList, kBatterListViews, kBatterListViewCount, 139,
-                                  [this](int id) { SortByColumn(id); }, [this] { Draw(); });
+                break;
+            default:
+                if (command >= 200 && command <= 203) {
+                    m_situation = command - 200;
+                    Draw();
+                } else if (command >= 302 && command <= 311) {
+                    // Only the position buttons' own ids: 312 and above would
+                    // reach past the chart's rows into the pinch runners and beyond.
+                    m_position = command - 300;
+                    Draw();
+                } else {
+                    HandleListCommand(command, *m_playerList, kBatterListViews, kBatterListViewCount, 139,
+                                      [this](int id) { SortByColumn(id); }, [this] { Draw(); });
+                }
+                break;
             }
-            break;
         }
-    }
+    }, [&] { AskToSaveTeam(m_team, changed); });
     AskToSaveTeam(m_team, changed);
 }

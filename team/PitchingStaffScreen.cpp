@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "data/Team.h"
+#include "platform/input/InputSource.h"
 #include "team/ComputerManager.h"
 #include "platform/input/Messages.h"
 #include "playerscreen/PlayerScreen.h"
@@ -184,47 +185,50 @@ void CPitchingStaffScreen::FocusPrevSpot() { MoveSpotHighlight(SpotTop, kSpots, 
 
 void CPitchingStaffScreen::Run() {
     bool changed = false;
-    for (;;) {
-        const int clicked = ReadListScreenPass(m_buttons, m_focus, *m_playerList, [this] { return SpotPlayerId(SpotAtMouse()); });
-        if (clicked != 0) ShowPlayer(clicked);
-        const int command = g_pressedCommand;
-        if (command == ID_BACK) break;
-        switch (command) {
-        case 0: break;
-        case 1:
-            if (InsertFromList(*m_playerList, [this] { return ChooseSpot(); },
-                               [this](int spot, int id) { AssignSpot(spot, id); }))
+    // Closed on the screen, the changes are asked about as Back asks.
+    RunLeavingOnQuit([&] {
+        for (;;) {
+            const int clicked = ReadListScreenPass(m_buttons, m_focus, *m_playerList, [this] { return SpotPlayerId(SpotAtMouse()); });
+            if (clicked != 0) ShowPlayer(clicked);
+            const int command = g_pressedCommand;
+            if (command == ID_BACK) break;
+            switch (command) {
+            case 0: break;
+            case 1:
+                if (InsertFromList(*m_playerList, [this] { return ChooseSpot(); },
+                                   [this](int spot, int id) { AssignSpot(spot, id); }))
+                    changed = true;
+                Draw();
+                break;
+            case 2:
+                DrawPromptLine("Choose a spot to clear.");
+                ClearSpot(ChooseSpot());
                 changed = true;
-            Draw();
-            break;
-        case 2:
-            DrawPromptLine("Choose a spot to clear.");
-            ClearSpot(ChooseSpot());
-            changed = true;
-            Draw();
-            break;
-        case 3:
-            AutoPitchingStaff(m_team, 1);
-            m_team->LoadOrganization();
-            RebuildPlayerList();
-            DrawStaffPanel();
-            changed = true;
-            break;
-        case 4:
-            if (++m_team->m_nextStarter > m_team->m_rotationSize) m_team->m_nextStarter = 1;
-            changed = true;
-            Draw();
-            break;
-        case 5:
-            if (++m_team->m_rotationSize == 6) m_team->m_rotationSize = 3;
-            changed = true;
-            Draw();
-            break;
-        default:
-            HandleListCommand(command, *m_playerList, kViews, kViewCount, 139, [this](int id) { SortByColumn(id); },
-                              [this] { Draw(); });
-            break;
+                Draw();
+                break;
+            case 3:
+                AutoPitchingStaff(m_team, 1);
+                m_team->LoadOrganization();
+                RebuildPlayerList();
+                DrawStaffPanel();
+                changed = true;
+                break;
+            case 4:
+                if (++m_team->m_nextStarter > m_team->m_rotationSize) m_team->m_nextStarter = 1;
+                changed = true;
+                Draw();
+                break;
+            case 5:
+                if (++m_team->m_rotationSize == 6) m_team->m_rotationSize = 3;
+                changed = true;
+                Draw();
+                break;
+            default:
+                HandleListCommand(command, *m_playerList, kViews, kViewCount, 139, [this](int id) { SortByColumn(id); },
+                                  [this] { Draw(); });
+                break;
+            }
         }
-    }
+    }, [&] { AskToSaveTeam(m_team, changed); });
     AskToSaveTeam(m_team, changed);
 }

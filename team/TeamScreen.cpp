@@ -1,8 +1,11 @@
 #include "team/TeamScreen.h"
 
+#include <memory>
+
 #include "data/Globals.h"
 #include "data/League.h"
 #include "data/Team.h"
+#include "platform/input/InputSource.h"
 #include "platform/input/Messages.h"
 #include "reports/MinorLeagueReport.h"
 #include "reports/ReportFile.h"
@@ -80,18 +83,21 @@ const TeamReport kReports[11] = {
 // meanwhile.
 template <class Screen>
 void RunOnTeam(Screen*& holder, CTeam* team) {
-    holder = new Screen(team);
-    holder->Run();
-    delete holder;
-    holder = nullptr;
+    // Deleted also when the program is closed on it.
+    std::unique_ptr<Screen> screen(new Screen(team));
+    holder = screen.get();
+    struct Release {
+        Screen*& holder;
+        ~Release() { holder = nullptr; }
+    } release{holder};
+    screen->Run();
 }
 
 }  // namespace
 
 void RunTeamScreen(CTeam* team) {
-    CTeamScreen* screen = new CTeamScreen(team);
+    auto screen = std::make_unique<CTeamScreen>(team);
     screen->Run();
-    delete screen;
 }
 
 CTeamScreen::CTeamScreen(CTeam* team) : m_team(team) {
@@ -219,84 +225,88 @@ void CTeamScreen::PressFocused() { PressFocusedButton(m_buttons, m_focusIndex); 
 void CTeamScreen::CheckClick() { CheckClickButtons(m_buttons); }
 
 void CTeamScreen::Run() {
-    for (;;) {
-        g_pressedCommand = 0;
-        PollMouse();
-        if (MouseButtonDown()) {
-            CheckClick();
-            if (g_pressedCommand == 0) {
-                const int id = CurrentList()->HandleClick();
-                if (id != 0) ShowPlayer(id);
-            }
-        }
-        switch (TakeKeyDown()) {
-        case VK_RETURN: PressFocused(); break;
-        case VK_ESCAPE: g_pressedCommand = ID_BACK; break;
-        case VK_LEFT: FocusPrev(); break;
-        case VK_RIGHT: FocusNext(); break;
-        case VK_UP: CurrentList()->ScrollUp(); break;
-        case VK_DOWN: CurrentList()->ScrollDown(); break;
-        default: break;
-        }
-        const int command = g_pressedCommand;
-        if (command == ID_BACK) break;
-        // The record number as the screen was opened: an imported team file
-        // is written back where it was read, whatever number it carries.
-        const int number = m_team->m_number;
-        // After a sub-screen: the lists made again where it may have moved
-        // players, the full redraw, and the team written where it may have
-        // changed it.
-        auto after = [&](bool rebuild, bool save) {
+    // The record number as the screen was opened: an imported team file
+    // is written back where it was read, whatever number it carries.
+    int number = m_team->m_number;
+    // Closed on a sub-screen, the team is written as leaving it would write it.
+    RunLeavingOnQuit([&] {
+        for (;;) {
             g_pressedCommand = 0;
-            if (rebuild) RebuildPlayerLists();
-            Draw();
-            if (save) m_team->Save(number);
-        };
-        switch (command) {
-        case 0: break;
-        case 1:
-            RunOnTeam(m_pitchingStaffScreen, m_team);
-            after(false, true);
-            break;
-        case 2:
-            RunOnTeam(m_lineupScreen, m_team);
-            after(false, true);
-            break;
-        case 3:
-            RunOnTeam(m_depthChartScreen, m_team);
-            after(false, true);
-            break;
-        case 4:
-            RunTransactionsScreen(m_team);
-            after(true, true);
-            break;
-        case 5:
-            ShowTeamReports(ChooseTeamReport());
-            after(true, false);
-            break;
-        case 6:
-            RunTeamScheduleScreen(m_team);
-            after(false, false);
-            break;
-        case 7:
-            RunOnTeam(m_teamOptionsScreen, m_team);
-            after(true, true);
-            break;
-        case 300:
-            RunFrontOfficeScreen(m_team);
-            after(true, true);
-            break;
-        default:
-            if (command >= 15 && command <= 19) {
-                m_rosterLevel = command - 15;
+            PollMouse();
+            if (MouseButtonDown()) {
+                CheckClick();
+                if (g_pressedCommand == 0) {
+                    const int id = CurrentList()->HandleClick();
+                    if (id != 0) ShowPlayer(id);
+                }
+            }
+            switch (TakeKeyDown()) {
+            case VK_RETURN: PressFocused(); break;
+            case VK_ESCAPE: g_pressedCommand = ID_BACK; break;
+            case VK_LEFT: FocusPrev(); break;
+            case VK_RIGHT: FocusNext(); break;
+            case VK_UP: CurrentList()->ScrollUp(); break;
+            case VK_DOWN: CurrentList()->ScrollDown(); break;
+            default: break;
+            }
+            const int command = g_pressedCommand;
+            if (command == ID_BACK) break;
+            number = m_team->m_number;
+            // After a sub-screen: the lists made again where it may have moved
+            // players, the full redraw, and the team written where it may have
+            // changed it.
+            auto after = [&](bool rebuild, bool save) {
+                g_pressedCommand = 0;
+                if (rebuild) RebuildPlayerLists();
                 Draw();
-            } else {
-                HandleListCommand(command, *CurrentList(), kViews, kViewCount, 109,
-                                  [this](int id) { SortByColumn(id); }, [this] { Draw(); });
+                if (save) m_team->Save(number);
+            };
+            switch (command) {
+            case 0: break;
+            case 1:
+                RunOnTeam(m_pitchingStaffScreen, m_team);
+                after(false, true);
+                break;
+            case 2:
+                RunOnTeam(m_lineupScreen, m_team);
+                after(false, true);
+                break;
+            case 3:
+                RunOnTeam(m_depthChartScreen, m_team);
+                after(false, true);
+                break;
+            case 4:
+                RunTransactionsScreen(m_team);
+                after(true, true);
+                break;
+            case 5:
+                ShowTeamReports(ChooseTeamReport());
+                after(true, false);
+                break;
+            case 6:
+                RunTeamScheduleScreen(m_team);
+                after(false, false);
+                break;
+            case 7:
+                RunOnTeam(m_teamOptionsScreen, m_team);
+                after(true, true);
+                break;
+            case 300:
+                RunFrontOfficeScreen(m_team);
+                after(true, true);
+                break;
+            default:
+                if (command >= 15 && command <= 19) {
+                    m_rosterLevel = command - 15;
+                    Draw();
+                } else {
+                    HandleListCommand(command, *CurrentList(), kViews, kViewCount, 109,
+                                      [this](int id) { SortByColumn(id); }, [this] { Draw(); });
+                }
+                g_pressedCommand = 0;
+                break;
             }
-            g_pressedCommand = 0;
-            break;
         }
-    }
+    }, [&] { m_team->Save(number); });
     g_pressedCommand = 0;
 }

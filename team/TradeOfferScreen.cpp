@@ -5,7 +5,7 @@
 #include "platform/input/InputSource.h"
 #include "platform/input/Messages.h"
 #include "playerscreen/PlayerScreen.h"
-#include "records/RecordBookStandIns.h"
+#include "data/Team.h"
 #include "team/TradeOffers.h"
 #include "ui/helpers/NameTables.h"
 #include "ui/toolkit/Display.h"

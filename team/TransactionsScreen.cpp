@@ -304,8 +304,10 @@ void CTransactionsScreen::Release(int id) {
     if (!p) return;
     if (!AskYesNo("Do you want to", "release " + Name(*p) + " ?")) return;
     if (g_league->m_financesOn) {
-        const int salary = p->m_contract.m_bigLeague ? p->m_contract.m_salary : 0;
-        const long long charge = ReleaseCharge(*m_team, g_league->m_gamesPerSeason, salary, p->m_contract.m_years);
+        // The charge is his yearly salary, whether or not his contract flag
+        // is set: a player sent down keeps the salary he is paid.
+        const long long charge =
+            ReleaseCharge(*m_team, g_league->m_gamesPerSeason, p->m_contract.m_salary, p->m_contract.m_years);
         const CString amount = charge > INT_MAX ? FormatThousands(INT_MAX) : FormatThousands(static_cast<int>(charge));
         if (!AskYesNo("An amount of $" + amount + " will be added", "to you player expenses ! Proceed ?")) return;
         const long long expenses = m_team->m_playerExpenses + charge;

@@ -178,13 +178,25 @@ void CTextPage::Draw() {
     }
 }
 
+namespace {
+CString HtmlPageName(const CString& typed) {
+    CString name = typed;
+    // A name typed without its extension still gives a page a browser opens.
+    const bool hasExtension = name.Right(4).CompareNoCase(".htm") == 0 || name.Right(5).CompareNoCase(".html") == 0;
+    if (!hasExtension) name += ".htm";
+    return name;
+}
+}  // namespace
+
 void CTextPage::ExportHtml() {
-    const CString name = InputBox("Enter file name :", "");
-    if (name.IsEmpty()) return;
+    const CString typed = InputBox("Enter file name :", "");
+    if (typed.IsEmpty()) return;
+    const CString name = HtmlPageName(typed);
     if (!WriteHtml(name)) {
         const int error = errno;
         ShowMessage("Couldn't write " + name + " :", std::strerror(error));
         return;
     }
-    ShowMessage("HTML export complete !", "");
+    // The name is relative to the program folder: say where the page went.
+    ShowMessage("HTML export complete !", "Written to " + name);
 }

@@ -37,7 +37,8 @@ public:
     // other command.
     bool ScrollByCommand(int command);
 
-    // Asks for a file name and writes the page's lines there as HTML.
+    // Asks for a file name (".htm" is added to a name without an HTML
+    // extension), writes the page's lines there as HTML and says where.
     void ExportHtml();
     // The writing part of ExportHtml: false when the file cannot be created.
     bool WriteHtml(const char* path) const;

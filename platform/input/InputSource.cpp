@@ -7,6 +7,7 @@
 namespace {
 volatile std::sig_atomic_t g_quitRequested = 0;
 int g_quitHolds = 0;
+int g_glances = 0;
 CInputSource* g_inputSource = nullptr;
 const char* g_waitingScreen = "";
 PointerProbe g_pointerProbe = nullptr;
@@ -30,6 +31,10 @@ bool QuitRequested() { return g_quitRequested != 0; }
 void EndQuitRequest() { g_quitRequested = 0; }
 CQuitHold::CQuitHold() { ++g_quitHolds; }
 CQuitHold::~CQuitHold() { --g_quitHolds; }
+
+CInputGlance::CInputGlance() { ++g_glances; }
+CInputGlance::~CInputGlance() { --g_glances; }
+bool InputGlance() { return g_glances > 0; }
 
 CWaitingScreen::CWaitingScreen(const char* name) : m_previous(g_waitingScreen) { g_waitingScreen = name ? name : ""; }
 CWaitingScreen::~CWaitingScreen() { g_waitingScreen = m_previous; }

@@ -34,6 +34,36 @@ public:
     CQuitHold& operator=(const CQuitHold&) = delete;
 };
 
+// Runs a screen whose changes wait for its leaving step (a write, or the
+// question that Back asks). When the program is closed on the screen, the
+// step runs before the close goes on to the quit path, so that closing keeps
+// what Back would have kept. The request is lifted while the step runs, so
+// that a question or a failure message can be answered; a second close during
+// it ends the program at once.
+template <class Loop, class Leave>
+void RunLeavingOnQuit(Loop&& loop, Leave&& leave) {
+    try {
+        loop();
+    } catch (const CQuitRequest&) {
+        EndQuitRequest();
+        leave();
+        RequestQuit();
+        throw;
+    }
+}
+
+// A look at the input that does not wait for it: a running simulation's
+// check for a key that stops it. Reads made meanwhile are not a screen
+// waiting for input, however many a long simulation makes.
+class CInputGlance {
+public:
+    CInputGlance();
+    ~CInputGlance();
+    CInputGlance(const CInputGlance&) = delete;
+    CInputGlance& operator=(const CInputGlance&) = delete;
+};
+bool InputGlance();
+
 // The name of the innermost screen whose loop is running, so that a script
 // that runs out can say which screen was left waiting.
 class CWaitingScreen {

@@ -12,6 +12,7 @@
 #include "platform/files/Folder.h"
 #include "season/ScheduleScreen.h"
 #include "season/SeasonDriver.h"
+#include "season/Standings.h"
 #include "setup/CreateLeagueScreen.h"
 #include "setup/FreeAgentPoolScreen.h"
 #include "setup/LeagueFolders.h"
@@ -176,7 +177,11 @@ TEST_F(CreateLeagueTest, CustomLeagueOfGenericTeamsWithoutPlayers) {
     screen.m_blankRecordBook = 1;
     screen.m_startingYear = 2001;
     backend.Type("Small Custom").Key(VK_RETURN);
-    screen.CreateCustomLeague();
+    // Made whole, the league says once that its schedule is still to be made.
+    EXPECT_THROW(screen.CreateCustomLeague(), CScriptExhausted);
+    EXPECT_TRUE(MessageBoxShows(kNoGamesFirstLine, kNoGamesSecondLine));
+    backend.Key(VK_RETURN);
+    EXPECT_FALSE(AnyGameLeftToPlay());
     EXPECT_EQ(g_leagueFolder, CString("Small Custom.lg"));
     EXPECT_EQ(g_league->m_teamCount, 4);
     EXPECT_EQ(g_league->m_subLeagueCount, 1);
@@ -218,7 +223,9 @@ TEST_F(CreateLeagueTest, ACustomLeagueKeepsTheWeekdaysOfItsOwnYear) {
         screen.m_teamsPerDivision[0][0] = 4;
         screen.m_startingYear = c.year;
         backend.Type(("Days " + std::to_string(c.year)).c_str()).Key(VK_RETURN);
+        backend.Key(VK_RETURN);  // the schedule is still to be made
         screen.CreateCustomLeague();
+        EXPECT_TRUE(backend.ScriptDone());
         ASSERT_EQ(g_leagueFolder, CString(("Days " + std::to_string(c.year) + ".lg").c_str()));
         EXPECT_EQ(g_league->m_weekday, c.openingWeekday);
         for (int n = 1; n <= 365; ++n) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "draft/DraftStandIns.h"
+#include "draft/DraftServices.h"
 #include "draft/FreeAgency.h"
 #include "tests/draft/DraftTestSupport.h"
 #include "tests/support/HeadlessScreen.h"

@@ -103,6 +103,7 @@ protected:
         CCreateLeagueScreen screen;
         screen.m_startingYear = year;
         backend.Type(name).Key(VK_RETURN).Type(path).KeyDown(VK_RETURN);
+        backend.Key(VK_RETURN);  // the schedule is still to be made
         screen.CreateHistoricLeague();
     }
 
@@ -327,6 +328,7 @@ TEST_F(HistoricLeagueTest, AWholeHistoricLeagueFromTheMainMenuToAWeekOfGames) {
     // Continue League to the league screen and back, and Quit.
     backend.Click(100, 240).Click(575, 365);
     backend.Type("1961").Key(VK_RETURN).Type("Full Season").Key(VK_RETURN).Type("full1961").Key(VK_RETURN);
+    backend.Key(VK_RETURN);  // the schedule is still to be made
     backend.Key(VK_RETURN).Key(VK_ESCAPE).KeyDown(VK_ESCAPE);
     RunMainMenu();
     EXPECT_TRUE(backend.ScriptDone());
@@ -409,6 +411,7 @@ TEST_F(HistoricLeagueTest, ADatabaseThatCannotBeFoundOrReadMakesNoPlayersOrNoLea
         CCreateLeagueScreen screen;
         screen.m_startingYear = 1961;
         backend.Type("No Database").Key(VK_RETURN).Type("nowhere").Key(VK_RETURN).Key(VK_RETURN);
+        backend.Key(VK_RETURN);  // the schedule is still to be made
         screen.CreateHistoricLeague();
         EXPECT_TRUE(backend.ScriptDone());
     }
@@ -482,6 +485,7 @@ TEST_F(HistoricLeagueTest, CustomLeagueFromTheMainMenuThroughItsDraftToAWeekOfGa
     // fictional players; CONTINUE and the name.
     backend.Click(100, 240).Click(200, 365).Click(200, 115).Click(500, 115).Click(500, 115).Click(200, 315);
     backend.Click(400, 475).Type("Four Teams").Key(VK_RETURN);
+    backend.Key(VK_RETURN);  // the schedule is still to be made
     // Continue League opens the draft: Continue Draft, Let Computer Finish
     // Draft, yes, Back; then the league screen and back, and Quit.
     backend.Key(VK_RETURN).Click(75, 585).Click(320, 585).Key(VK_RETURN).Click(750, 585);

@@ -8,7 +8,7 @@
 #include "platform/files/Folder.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/helpers/NameTables.h"
-#include "records/RecordBookStandIns.h"
+#include "data/Team.h"
 #include "reports/SchedulePages.h"
 #include "tests/reports/ReportsTestSupport.h"
 

@@ -170,13 +170,11 @@ protected:
         g_league->m_inPostseason = 0;
         g_league->m_rookieDraftPending = 0;
     }
-    static std::string Row31(const std::string& link, const std::string& columns) {
-        std::string s = link;
-        s.resize(std::max<size_t>(s.size(), 31), ' ');
-        return s + columns;
-    }
 };
 
+// The team links are padded as the standings report pads them (the opening
+// part to 11, the link to 32), so that once a page hides the links' opening
+// parts, the rows of teams 1 to 9 stand in the columns of teams 10 and above.
 TEST_F(HomePage, StandingsBlockThenOnlyTheChosenLinkGroups) {
     g_league->m_htmlInclude[0] = 1;  // leaders
     g_league->m_htmlInclude[2] = 1;  // record book
@@ -190,11 +188,11 @@ TEST_F(HomePage, StandingsBlockThenOnlyTheChosenLinkGroups) {
         "6  North Standings :",
         "3  (Name              W   L   PCT    GB   AVG  ERA)",
         "6   West",
-        Row31("\xA7team4.htm$   Ee\xA7", " 59  43  .578    .5  .249 10.25 "),
-        Row31("\xA7team3.htm$   Dee\xA7", " 55  45  .550     2  .255  4.10 "),
-        Row31("\xA7team2.htm$   Cee\xA7", " 59  41  .590   7.5  .261  0.50 "),
+        Row("\xA7team4.htm $   Ee\xA7", " 59  43  .578    .5  .249 10.25 "),
+        Row("\xA7team3.htm $   Dee\xA7", " 55  45  .550     2  .255  4.10 "),
+        Row("\xA7team2.htm $   Cee\xA7", " 59  41  .590   7.5  .261  0.50 "),
         "6   East",
-        Row31("\xA7team1.htm$   Alpha\xA7", " 70  30  .700    --  .270  3.45 "),
+        Row("\xA7team1.htm $   Alpha\xA7", " 70  30  .700    --  .270  3.45 "),
         "\xA7" "box.htm  $   BOX SCORES\xA7",
         "\xA7" "next10.htm$   UPCOMING SCHEDULE\xA7",
         "\xA7" "lead0.htm$   North League Leaders\xA7",

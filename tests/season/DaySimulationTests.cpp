@@ -261,3 +261,18 @@ TEST_F(SeasonTest, GameLogsSwitchedOffAreSaidToBeSo) {
     screen.Run();
     EXPECT_TRUE(backend.ScriptDone());
 }
+
+// A simulation looks for a stopping key after every game without waiting
+// for one: however many games it plays, the headless backend does not take
+// it for a screen left waiting on a script that has run out.
+TEST_F(SeasonTest, ALongSimulationIsNoScreenWaitingForInput) {
+    LoadSmallLeague();
+    Generate(24, 3, false);
+    CrtSrand(33);
+    backend.SetIdleLimit(10);
+    CLeagueCalendarScreen screen;
+    const int first = g_league->m_currentDay;
+    EXPECT_NO_THROW(screen.SimulateToEnd(true));
+    EXPECT_GT(CountResults(first, g_league->m_currentDay - 1).played, 10);
+    EXPECT_TRUE(g_league->m_inPostseason || g_league->m_seasonOver);
+}

@@ -19,3 +19,44 @@ TEST_F(SeasonTest, SimDayTwiceShowsTheNewCurrentDayAndKeepsTheFocus) {
     EXPECT_FALSE(screen.m_buttons[0]->IsFocused());
     Screenshot("schedule_after_two_sim_days");
 }
+
+// A league whose schedule has not been made (a new custom or historic league)
+// has nothing to simulate: each of Sim Day, Sim Week, Sim Month and Sim Season
+// says so and where the schedule is made, and the calendar stays.
+TEST_F(SeasonTest, WithoutScheduledGamesEverySimulationSaysSoAndMovesNothing) {
+    LoadSmallLeague();
+    const int day = g_league->m_currentDay, month = g_league->m_month, year = g_league->m_year;
+    CLeagueCalendarScreen screen;
+    const struct {
+        const char* button;
+        int x;
+    } buttons[] = {{"Sim Day", 280}, {"Sim Week", 360}, {"Sim Month", 440}, {"Sim Season", 540}};
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.button);
+        backend.Click(b.x, 585);
+        EXPECT_THROW(screen.Run(), CScriptExhausted);  // waiting on the message
+        Screenshot("schedule_no_games_" + std::to_string(b.x));
+        EXPECT_TRUE(MessageBoxShows(kNoGamesFirstLine, kNoGamesSecondLine));
+        backend.DropScript();
+        EXPECT_EQ(g_league->m_currentDay, day);
+        EXPECT_EQ(g_league->m_month, month);
+        EXPECT_EQ(g_league->m_year, year);
+    }
+}
+
+// The calendar ends with the schedule's last day: the end of that day does
+// not run it on into the next year.
+TEST_F(SeasonTest, TheCalendarNeverLeavesTheSeasonsYear) {
+    LoadSmallLeague();
+    const int year = g_league->m_year;
+    CLeagueCalendarScreen screen;
+    screen.SimulateToEnd(false);
+    EXPECT_EQ(g_league->m_currentDay, 365);
+    for (int again = 0; again < 2; ++again) screen.SimulateDay();
+    EXPECT_EQ(g_league->m_currentDay, 365);
+    EXPECT_EQ(g_league->m_month, 12);
+    EXPECT_EQ(g_league->m_dayOfMonth, 31);
+    EXPECT_EQ(g_league->m_year, year);
+    screen.Draw();
+    Screenshot("schedule_last_day");
+}

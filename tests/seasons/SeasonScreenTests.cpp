@@ -6,6 +6,7 @@
 
 #include "app/MainMenu.h"
 #include "platform/files/Path.h"
+#include "platform/input/InputSource.h"
 #include "season/HallOfFameScreen.h"
 #include "season/LeagueHistoryScreen.h"
 #include "tests/seasons/SeasonEventsTestSupport.h"
@@ -88,6 +89,23 @@ TEST_F(SeasonScreenTest, HallOfFamePagesAndRemovalKeepRetiredDatInItsOrder) {
         EXPECT_EQ(p.m_id, n);
         EXPECT_EQ(p.m_inHallOfFame, n == 13 ? 0 : 1) << "record " << n;
     }
+    EXPECT_EQ(g_retiredPlayers.GetSize(), 0);
+}
+
+// Closed (the window, or a termination signal) on the hall of fame, the
+// program writes the retired players back as leaving the screen would.
+TEST_F(SeasonScreenTest, ClosingTheProgramOnTheHallOfFameKeepsARemoval) {
+    LoadSmallLeague();
+    RetireMembers(13);
+    // Next Page; Delete on page 2's only plaque, Yes; then the close.
+    backend.Key(VK_RETURN).Click(70, 157).Key(VK_RETURN).MoveTo(400, 300).CloseWindowStep();
+    EXPECT_THROW(RunHallOfFameScreen(), CQuitRequest);
+    EXPECT_TRUE(QuitRequested());
+    EndQuitRequest();
+    EXPECT_TRUE(backend.ScriptDone());
+    CPlayer p;
+    LoadRetiredPlayer(13, &p);
+    EXPECT_EQ(p.m_inHallOfFame, 0);
     EXPECT_EQ(g_retiredPlayers.GetSize(), 0);
 }
 

@@ -7,6 +7,7 @@
 #include "data/RecordCodec.h"
 #include "gamescreen/GameScreen.h"
 #include "platform/files/SaveUnit.h"
+#include "platform/input/InputSource.h"
 #include "setup/ParkEditorScreen.h"
 #include "tests/app/BitmapFile.h"
 #include "tests/season/SeasonFixture.h"
@@ -270,6 +271,37 @@ TEST_F(ParkEditor, FailedWriteIsSaid) {
     BeginSaveUnit(g_appFolder + g_leagueFolder);
     EXPECT_TRUE(EndSaveUnit());
     EXPECT_EQ(ParkRecord(3).m_capacity, 12345);
+}
+
+}  // namespace
+
+namespace {
+
+// Closed (the window, or a termination signal) on the editor, the program
+// writes the park as OK would before it goes on to its quit path; a write
+// that fails then is said like any other, and the close goes on.
+TEST_F(ParkEditor, ClosingTheProgramOnTheEditorKeepsTheChanges) {
+    backend.Click(135, 140);  // the second park
+    Answer(kCapacity, "12345");
+    backend.MoveTo(400, 300).CloseWindowStep();
+    EXPECT_THROW(OpenParkEditor(), CQuitRequest);
+    EXPECT_TRUE(QuitRequested());
+    EndQuitRequest();
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_EQ(ParkRecord(2).m_capacity, 12345);
+
+    const std::string file = m_league->PathOf("Park.dat");
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    backend.Click(135, 140);
+    Answer(kCapacity, "23456");
+    backend.MoveTo(400, 300).CloseWindowStep();
+    backend.Key(VK_RETURN);  // the failed write
+    EXPECT_THROW(OpenParkEditor(), CQuitRequest);
+    EXPECT_TRUE(QuitRequested());
+    EndQuitRequest();
+    EXPECT_TRUE(backend.ScriptDone()) << "the failure was shown";
+    std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/input/Messages.h"
@@ -15,6 +16,7 @@
 #include "ui/toolkit/Button.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
+#include "ui/toolkit/MessageBox.h"
 #include "ui/toolkit/Mouse.h"
 
 // Where Screenshot writes its PNG files; a test target may set its own.
@@ -126,6 +128,24 @@ protected:
         return std::string(SCREENSHOT_DIR) + "/" + name + ".png";
     }
     void Screenshot(const std::string& name) { EXPECT_TRUE(WritePng(*g_primarySurface, ScreenshotPath(name).c_str())); }
+
+    // True when the message box on the screen shows these two lines: its text
+    // rows are compared with a box drawn afresh, and the screen is put back.
+    bool MessageBoxShows(const char* first, const char* second) {
+        constexpr int kLeft = 251, kTop = 291, kRight = 549, kBottom = 343;
+        std::vector<uint16_t> shown;
+        for (int y = kTop; y < kBottom; ++y)
+            for (int x = kLeft; x < kRight; ++x) shown.push_back(Pixel(x, y));
+        { CMessageBox reference(first, second, false); }
+        bool same = true;
+        size_t i = 0;
+        for (int y = kTop; y < kBottom; ++y)
+            for (int x = kLeft; x < kRight; ++x, ++i) {
+                same = same && Pixel(x, y) == shown[i];
+                g_primarySurface->SetPixel(x, y, shown[i]);
+            }
+        return same;
+    }
 
     // Points the pointer at a spot without any reading of the mouse.
     static void PlacePointer(int x, int y) {

@@ -149,6 +149,28 @@ TEST_F(Viewer, HtmlExportAsksForANameAndWritesThePage) {
     EXPECT_FALSE(FileExists("page.htm"));
 }
 
+// A name typed without an HTML extension gets ".htm", and the message says
+// where the page was written; a name with its extension keeps it.
+TEST_F(Viewer, HtmlExportAddsTheExtensionAndSaysWhereThePageWent) {
+    WriteFile("report.txt", "5Title\n");
+    CReportViewer viewer("report.txt", "Report");
+    const struct {
+        const char* typed;
+        const char* written;
+        const char* notWritten;
+    } cases[] = {{"page", "page.htm", "page"}, {"other.html", "other.html", "other.html.htm"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        backend.Click(760, 480).Type(c.typed).Key(VK_RETURN);
+        EXPECT_THROW(viewer.Run(), CScriptExhausted);  // waiting on the message
+        EXPECT_TRUE(MessageBoxShows("HTML export complete !", (std::string("Written to ") + c.written).c_str()));
+        EXPECT_TRUE(FileExists(c.written));
+        EXPECT_FALSE(FileExists(c.notWritten));
+        backend.DropScript();
+    }
+    Screenshot("html_page_export_done");
+}
+
 // A name that cannot be written is answered with a message saying why, and
 // the viewer waits on.
 TEST_F(Viewer, HtmlExportUnderABadNameSaysWhy) {

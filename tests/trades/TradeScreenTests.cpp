@@ -56,39 +56,45 @@ bool InAnyList(const CTeam& team, int id) {
 
 // A player released on the Transactions screen stays released when the
 // user then opens the trade screen and leaves: the team record is written
-// before the trade screen reads it back.
+// before the trade screen reads it back. The charge is his yearly salary
+// whether or not his contract flag is set (a player sent down keeps the
+// salary he is paid).
 TEST_F(TradeTest, ReleaseThenTradeThenLeaveKeepsThePlayerReleased) {
     g_league->m_financesOn = 1;
     g_league->m_gamesPerSeason = 162;
-    auto team = OpenedTeam(1);
-    team->m_gamesPlayed = 62;
-    team->m_playerExpenses = 5000;
-    team->Save(1);
-    const int id = FirstRowId(team.get(), 0);
-    ASSERT_NE(id, 0);
-    P(id)->m_contract.m_bigLeague = 1;
-    P(id)->m_contract.m_salary = 1000000;
-    P(id)->m_contract.m_years = 2;
+    for (const uint8_t contractFlag : {1, 0}) {
+        SCOPED_TRACE(contractFlag);
+        auto team = OpenedTeam(1);
+        team->m_gamesPlayed = 62;
+        team->m_playerExpenses = 5000;
+        team->Save(1);
+        const int id = FirstRowId(team.get(), 0);
+        ASSERT_NE(id, 0);
+        P(id)->m_contract.m_bigLeague = contractFlag;
+        P(id)->m_contract.m_salary = 1000000;
+        P(id)->m_contract.m_years = 2;
 
-    backend.Click(kReleaseX, kBottomY).Click(kActiveRowX, kFirstRowY);
-    backend.Key(VK_RETURN);  // "Do you want to release ... ?"
-    backend.Key(VK_RETURN);  // the charge
-    backend.Click(kTradeX, kBottomY).Key(VK_ESCAPE);
-    backend.Click(kBackX, kBottomY);
-    RunTransactionsScreen(team.get());
-    EXPECT_TRUE(backend.ScriptDone());
+        backend.Click(kReleaseX, kBottomY).Click(kActiveRowX, kFirstRowY);
+        backend.Key(VK_RETURN);  // "Do you want to release ... ?"
+        backend.Key(VK_RETURN);  // the charge
+        backend.Click(kTradeX, kBottomY).Key(VK_ESCAPE);
+        backend.Click(kBackX, kBottomY);
+        RunTransactionsScreen(team.get());
+        EXPECT_TRUE(backend.ScriptDone());
 
-    auto saved = Team(1);
-    EXPECT_FALSE(InAnyList(*saved, id));
-    EXPECT_FALSE(InAnyList(*team, id));
-    EXPECT_EQ(team->FindPlayer(id), nullptr);
-    EXPECT_EQ(P(id)->m_isFreeAgent, 1);
-    EXPECT_EQ(P(id)->m_contract.m_salary, 0);
-    // 100 games of 162 left at 1000000 a year, and the second year.
-    EXPECT_EQ(saved->m_playerExpenses, 5000 + 617284 + 1000000);
-    const auto news = Lines("news\\tnews1.txt");
-    ASSERT_FALSE(news.empty());
-    EXPECT_EQ(news.back(), "1    " + std::string(P(id)->FirstName()) + " " + std::string(P(id)->LastName()) + " has been released.");
+        auto saved = Team(1);
+        EXPECT_FALSE(InAnyList(*saved, id));
+        EXPECT_FALSE(InAnyList(*team, id));
+        EXPECT_EQ(team->FindPlayer(id), nullptr);
+        EXPECT_EQ(P(id)->m_isFreeAgent, 1);
+        EXPECT_EQ(P(id)->m_contract.m_salary, 0);
+        // 100 games of 162 left at 1000000 a year, and the second year.
+        EXPECT_EQ(saved->m_playerExpenses, 5000 + 617284 + 1000000);
+        const auto news = Lines("news\\tnews1.txt");
+        ASSERT_FALSE(news.empty());
+        EXPECT_EQ(news.back(),
+                  "1    " + std::string(P(id)->FirstName()) + " " + std::string(P(id)->LastName()) + " has been released.");
+    }
 }
 
 TEST(ReleaseCharge, RestOfTheSeasonAndEveryFurtherYearInSixtyFourBits) {

@@ -307,6 +307,9 @@ void CHeadlessBackend::Pump(ReadKind kind) {
         m_quietRead = false;
         return;
     }
+    // A glance is no wait: a simulation of many seasons glances after
+    // every game and must not count as a screen left waiting.
+    if (InputGlance()) return;
     if (++m_idleReads > m_idleLimit) RunOut();
 }
 
