@@ -80,6 +80,21 @@ TEST_F(LegibilityTest, WhatLiesUnderAListPictureShowsThroughIt) {
         }
         EXPECT_TRUE(TextShows(720, 125, "Disabled List", 4, kCentred, 2));
     }
+    {
+        // Affiliates named as long as a town and a nickname make them: each
+        // second line keeps over its own list, and the gaps between the
+        // lists show the background.
+        for (char* name : {team->m_aaaAffiliate, team->m_aaAffiliate, team->m_aAffiliate})
+            CopyToField("Birch Hill Lumberjacks", name, 50);
+        CTransactionsScreen screen(team.get());
+        Look("transactions_long_affiliates");
+        for (int gap : {165, 325, 485, 645}) {
+            int inked = 0;
+            for (int x = gap; x < gap + 5; ++x)
+                for (int y = 149; y < 164; ++y) inked += Pixel(x, y) != g_backgroundSurface->GetPixel(x, y);
+            EXPECT_EQ(inked, 0) << "a title runs into the gap at " << gap;
+        }
+    }
 }
 
 // The role or position letters of a list row keep a gap before the name.
