@@ -195,6 +195,8 @@ void DrawRatingCell(int x, int y, int grade) {
 // The role or position cell starts 7 pixels into the list; one too wide for
 // the 23 pixels before the name ("MR") moves left, so that it and its
 // shadow end two clear columns before the name's first letter.
+constexpr int kNameWidth = 96;
+
 int CellLeft(int listLeft, const CString& cell) {
     constexpr int kNameAt = 30, kCellAt = 7, kShadow = 2, kGap = 3;
     return listLeft + std::min(kCellAt, kNameAt - kGap - kShadow - TextWidthOf(cell));
@@ -229,7 +231,10 @@ void CPlayerList::Draw() {
         const CString cell = roles ? PitcherRoleAbbrev(player.m_pitcherRole) : PositionAbbrev(player.m_position);
         DrawShadowText(CellLeft(m_left, cell), y, cell);
         SetTextColorIndex(NameColor(player));
-        DrawShadowText(m_left + 30, y, PlayerListRowName(player, m_kind));
+        // Beside columns the name (with its shadow) ends before the first of
+        // them at 130, a long last name cut short; a compact list has room.
+        const CString name = PlayerListRowName(player, m_kind);
+        DrawShadowText(m_left + 30, y, m_compact ? name : FitText("", name, "", kNameWidth));
         if (m_compact) continue;
         int ratingTurn = 0;
         for (int c = 0; c < columnCount; ++c) {

@@ -1,4 +1,5 @@
 #include "game/Game.h"
+#include "gamescreen/GameLineupScreen.h"
 #include "gamescreen/PregameShow.h"
 #include "platform/crt/Random.h"
 #include "platform/input/Messages.h"
@@ -7,6 +8,7 @@
 #include "season/ScheduleScreen.h"
 #include "team/ChoosePlayerScreen.h"
 #include "team/FreeAgentScreen.h"
+#include "team/LineupScreen.h"
 #include "team/NegotiateContractScreen.h"
 #include "team/PitchingStaffScreen.h"
 #include "team/TeamScreen.h"
@@ -228,6 +230,39 @@ TEST_F(LegibilityTest, LongNamesKeepClearOfButtonsAndPositions) {
                         if (Pixel(px, py) == white) nameRight = std::max(nameRight, px);
                 ASSERT_GT(nameRight, x + 100) << "spot " << spot << ": no name";
                 EXPECT_LT(nameRight, x + 216) << "side " << side << " spot " << spot << ": the name runs into the position";
+            }
+        }
+        // The lineup boxes of the game's lineup screen and of the team's:
+        // the names stop before a clear strip left of the positions at 770.
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) Rename(g_allPlayers[i], kLongFirst, kLongLast);
+        const uint16_t panel = CSurface::FromColorRef(PaletteColor(4));
+        auto clearBeforePositions = [&](int firstRowTop, const char* screen) {
+            for (int spot = 1; spot <= 9; ++spot) {
+                const int top = firstRowTop + 20 * (spot - 1);
+                int inked = 0;
+                for (int y = top + 1; y < top + 19; ++y)  // inside the row's lines
+                    for (int x = 765; x < 770; ++x) inked += Pixel(x, y) != panel;
+                EXPECT_EQ(inked, 0) << screen << " spot " << spot << ": the name runs into the position";
+            }
+        };
+        {
+            CGameLineupScreen lineup(game.m_teams[0], &game, 0);
+            Look("game_lineup_long_names");
+            clearBeforePositions(75, "game lineup");
+        }
+        {
+            CLineupScreen lineup(team.get());
+            Look("team_lineup_long_names");
+            clearBeforePositions(270, "team lineup");
+            // The list's names end before its first column: right of it no
+            // shadow but the hand letters' (the numbers have none).
+            const CPlayerList& list = *lineup.m_playerList;
+            for (int row = 0; row < 12 && row < list.m_rows.GetSize(); ++row) {
+                const int y = list.m_top + 25 + row * 31;
+                int shadow = 0;
+                for (int py = y; py < y + 20; ++py)
+                    for (int px = list.m_left + 131; px < list.m_left + 500; ++px) shadow += Pixel(px, py) == 0;
+                EXPECT_EQ(shadow, 0) << "row " << row << ": the name runs into the columns";
             }
         }
     }
