@@ -27,8 +27,11 @@ namespace {
 
 CString ShortForm(const CPlayer* p) { return p->FirstName().Left(1) + ". " + p->LastName(); }
 CString HandLetter(char c) { return CString(c ? c : ' ', 1); }
-CString LineupForm(const CPlayer* p) { return HandLetter(p->m_bats) + "  " + ShortForm(p); }
 CString PitcherForm(const CPlayer* p) { return HandLetter(p->m_throws) + "  " + ShortForm(p); }
+
+// A lineup box's names run from 630 to a gap before the positions at 770:
+// a long last name is cut short there.
+constexpr int kBoxNameAt = 630, kBoxPositionAt = 770, kBoxNameWidth = kBoxPositionAt - 6 - kBoxNameAt;
 
 struct LegendText {
     const char* text;
@@ -301,8 +304,9 @@ void CGameLineupScreen::DrawLineupBox(CTeam* team, int top, const char* caption,
         CPlayer* p = SpotPlayer(team, i - 1);
         if (!p) continue;
         SetTextColorIndex(m_game->m_battingSpot[side] == i - 1 ? 2 : 0);
-        DrawTextAt(630, y, LineupForm(p));
-        DrawTextAt(770, y, PositionAbbrev(team->m_battingOrder[i - 1].m_position));
+        DrawTextAt(kBoxNameAt, y, FitText(HandLetter(p->m_bats) + "  " + p->FirstName().Left(1) + ". ", p->LastName(), "",
+                                          kBoxNameWidth));
+        DrawTextAt(kBoxPositionAt, y, PositionAbbrev(team->m_battingOrder[i - 1].m_position));
     }
 }
 

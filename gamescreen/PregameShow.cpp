@@ -90,6 +90,20 @@ CSurface* BlockPicture(int mark) { return mark == 1 ? g_bmpPreback2 : (mark == 2
 
 CString Letter(char c) { return CString(c ? c : ' ', 1); }
 
+// A block's name starts 30 pixels in; a batter's ends before his position
+// at 220, a pitcher's before the block's edge at 270.
+constexpr int kNameAt = 30, kBatterNameEnd = 216, kPitcherNameEnd = 266;
+
+// The hand, two blanks and the player's name in at most width pixels of the
+// current font: a long name gives its first name as the initial, and a last
+// name still too long is cut short.
+CString BlockName(char hand, const CPlayer& p, int width) {
+    const CString head = Letter(hand) + "  ";
+    const CString full = head + p.FirstName() + " " + p.LastName();
+    if (TextWidthOf(full) <= width) return full;
+    return FitText(head + p.FirstName().Left(1) + ". ", p.LastName(), "", width);
+}
+
 // The streak line is black and without shadow on the cold picture.
 void StreakText(int x, int y, const CString& text, bool cold) {
     SelectFontIndex(7);
@@ -112,7 +126,7 @@ void CPregameShowScreen::DrawBatterBlock(int x, int y, int spot, CPlayer* p, int
     SetTextColorIndex(6);
     DrawShadowText(x + 10, y + 2, IntToText(spot) + ") ");
     SetTextColorIndex(100);
-    DrawShadowText(x + 30, y + 2, Letter(p->m_bats) + "  " + p->FirstName() + " " + p->LastName());
+    DrawShadowText(x + kNameAt, y + 2, BlockName(p->m_bats, *p, kBatterNameEnd - kNameAt));
     SetTextColorIndex(mark == 2 ? 6 : 7);
     DrawShadowText(x + 220, y + 2, PositionAbbrev(position));
     if (mark == 0) {
@@ -136,7 +150,7 @@ void CPregameShowScreen::DrawPitcherBlock(int x, int y, CPlayer* p) {
     SetTextAlignment(0);
     SelectFontIndex(5);
     SetTextColorIndex(100);
-    DrawShadowText(x + 30, y + 2, Letter(p->m_throws) + "  " + p->FirstName() + " " + p->LastName());
+    DrawShadowText(x + kNameAt, y + 2, BlockName(p->m_throws, *p, kPitcherNameEnd - kNameAt));
     if (mark == 0) {
         StreakText(x + 30, y + 22,
                    "Season : " + IntToText(p->m_seasonPitching.m_wins) + "-" + IntToText(p->m_seasonPitching.m_losses) +

@@ -46,7 +46,7 @@ void DrawSeasonScreenFrame(const char* title, int titleY) {
     SelectFontIndex(2);
     SetTextAlignment(6);
     SetTextColorIndex(6);
-    DrawShadowText(150, titleY, title);
+    DrawTitleText(150, titleY, title);
 }
 
 CLeagueHistoryScreen::CLeagueHistoryScreen() : m_page(new CTextPage(30, 20, 55)) {

@@ -37,13 +37,18 @@ CTeam* LoadTeam(int number) {
 
 CPlayer* PlayerById(int id) { return id >= 1 && id <= g_allPlayers.GetSize() ? g_allPlayers[id - 1] : nullptr; }
 
-// "W : J. Smith" for the side's pitcher of record.
-CString PitcherOfRecord(bool won, const CScheduledGame& game) {
+// The texts of a card end this far right of its left edge, before the
+// buttons at 160: a long last name is cut short to fit.
+constexpr int kCardTextEnd = 156;
+
+// "W : J. Smith" for the side's pitcher of record, at most width pixels in
+// the current font.
+CString PitcherOfRecord(bool won, const CScheduledGame& game, int width) {
     const CPlayer* pitcher = PlayerById(won ? game.m_winningPitcher : game.m_losingPitcher);
     CString text = won ? "W : " : "L : ";
     if (!pitcher) return text;
-    return text + FieldText(pitcher->m_firstName, CPlayer::NAME_SIZE).Left(1) + ". " +
-           FieldText(pitcher->m_lastName, CPlayer::NAME_SIZE);
+    return FitText(text + FieldText(pitcher->m_firstName, CPlayer::NAME_SIZE).Left(1) + ". ",
+                   FieldText(pitcher->m_lastName, CPlayer::NAME_SIZE), "", width);
 }
 
 // The name of a team on a card, at x + 10 for a nickname and x + 5 for a city.
@@ -62,12 +67,14 @@ void DrawProbableStarter(int x, int y, CTeam* team) {
     team->m_roster.RemoveAll();
     if (!pitcher) return;
     const auto& season = pitcher->m_seasonPitching;
-    CString text = CString(pitcher->m_throws ? pitcher->m_throws : ' ') + " " +
-                   FieldText(pitcher->m_firstName, CPlayer::NAME_SIZE).Left(1) + "." +
-                   FieldText(pitcher->m_lastName, CPlayer::NAME_SIZE) + " (" + IntToText(season.m_wins) + "-" +
-                   IntToText(season.m_losses) + ", " + FormatFixed(season.m_era, 2) + ")";
     SelectFontIndex(8);
     SetTextColorIndex(1);
+    const CString text = FitText(CString(pitcher->m_throws ? pitcher->m_throws : ' ') + " " +
+                                     FieldText(pitcher->m_firstName, CPlayer::NAME_SIZE).Left(1) + ".",
+                                 FieldText(pitcher->m_lastName, CPlayer::NAME_SIZE),
+                                 " (" + IntToText(season.m_wins) + "-" + IntToText(season.m_losses) + ", " +
+                                     FormatFixed(season.m_era, 2) + ")",
+                                 kCardTextEnd - 10);
     DrawTextAt(x + 10, y, text);
 }
 
@@ -144,13 +151,13 @@ void CLeagueCalendarScreen::DrawDay() {
             DrawTextAt(x + 130, y, IntToText(game.m_visitorRuns));
             if (game.m_innings > 9) DrawTextAt(x + 150, y, "(" + IntToText(game.m_innings) + ")");
             SetTextColorIndex(0);
-            DrawTextAt(x + 20, y + 13, PitcherOfRecord(visitorWon, game));
+            DrawTextAt(x + 20, y + 13, PitcherOfRecord(visitorWon, game, kCardTextEnd - 20));
             SetTextColorIndex(visitorWon ? 2 : 3);
             DrawCardName(x, y + 30, home, "at ");
             SetTextColorIndex(1);
             DrawTextAt(x + 130, y + 30, IntToText(game.m_homeRuns));
             SetTextColorIndex(0);
-            DrawTextAt(x + 20, y + 43, PitcherOfRecord(!visitorWon, game));
+            DrawTextAt(x + 20, y + 43, PitcherOfRecord(!visitorWon, game, kCardTextEnd - 20));
             m_buttons.Add(new CButton(x + 160, y + 23, x + 215, y + 42, 30000 + game.m_gameId, 0, "Log"));
             m_buttons.Add(new CButton(x + 160, y + 43, x + 215, y + 62, 8000 + game.m_gameId, 0, "Box"));
             delete visitor;

@@ -112,7 +112,8 @@ void CLineupScreen::DrawLineupPanel() {
         const CPlayer* p = m_team->FindPlayer(SpotPlayerId(spot - 1));
         if (!p) continue;
         SetTextColorIndex(0);
-        DrawTextAt(630, top, HandLetter(p->m_bats) + "  " + ShortPlayerName(p));
+        // The name stops short of the position, a long last name cut.
+        DrawTextAt(630, top, FitText(HandLetter(p->m_bats) + "  " + p->FirstName().Left(1) + ". ", p->LastName(), "", 134));
         DrawTextAt(770, top, PositionAbbrev(SpotPosition(spot - 1)));
     }
     ShowMouse();

@@ -191,7 +191,9 @@ void CNegotiateContractScreen::Draw() {
     m_buttons.Add(new CButton(260, 350, 410, 370, CMD_YEARS, 0, "Contract Length :"));
     g_colorIndex = 100;
     FillRectangle(200, 420, 600, 470);
-    Write(400, 425, "Player commentary :", 5, 1, LEFT, false);
+    // The box runs from 200 to 600: its texts are centred on its middle, as
+    // the longer answers would run out of it from there.
+    Write(400, 425, "Player commentary :", 5, 1, CENTRED, false);
     ShowAnswer();
     if (m_accepted)
         m_buttons.Add(new CButton(300, 510, 500, 540, CMD_DEAL, 0,
@@ -217,7 +219,7 @@ void CNegotiateContractScreen::ShowAnswer() {
         const Words& words = kAnswers[answer];
         m_words = words.second && !CoinFlip() ? words.second : words.first;
     }
-    Write(400, 445, m_words, 1, 0, LEFT, false);
+    Write(400, 445, m_words, 1, 0, CENTRED, false);
 }
 
 void CNegotiateContractScreen::Submit() {

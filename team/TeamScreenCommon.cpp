@@ -20,7 +20,7 @@ void DrawTeamScreenFrame(const CString& title) {
     SelectFontIndex(2);
     SetTextColorIndex(6);
     SetTextAlignment(6);
-    DrawShadowText(150, 10, title);
+    DrawTitleText(150, 10, title);
 }
 
 CString TeamText(const char* field, int size) { return CString(field, static_cast<int>(strnlen(field, size))); }

@@ -44,6 +44,10 @@ const Command kCommands[] = {
 
 CString Name(const CPlayer& p) { return p.FirstName() + " " + p.LastName(); }
 
+// A second title line keeps to its list's width: an affiliate's name as long
+// as a town and a nickname make it is cut short before it meets the next.
+constexpr int kTitleWidth = 154;
+
 void Centred(int x, int y, const CString& text, int color) {
     SetTextColorIndex(color);
     SetTextAlignment(6);
@@ -94,11 +98,11 @@ void CTransactionsScreen::Draw() {
     Centred(87, 125, "Active Roster", 6);
     Centred(87, 140, "(" + IntToText(m_team->CountActive()) + "/" + IntToText(g_league->m_activeRosterLimit) + ")", 6);
     Centred(247, 125, "Minors AAA", 7);
-    Centred(247, 140, TeamText(m_team->m_aaaAffiliate, 50), 7);
+    Centred(247, 140, FitText("", TeamText(m_team->m_aaaAffiliate, 50), "", kTitleWidth), 7);
     Centred(407, 125, "Minors AA", 7);
-    Centred(407, 140, TeamText(m_team->m_aaAffiliate, 50), 7);
+    Centred(407, 140, FitText("", TeamText(m_team->m_aaAffiliate, 50), "", kTitleWidth), 7);
     Centred(567, 125, "Minors A", 7);
-    Centred(567, 140, TeamText(m_team->m_aAffiliate, 50), 7);
+    Centred(567, 140, FitText("", TeamText(m_team->m_aAffiliate, 50), "", kTitleWidth), 7);
     Centred(720, 125, "Disabled List", 2);
     m_buttons[0]->ShowFocus();
     m_focus = 0;

@@ -1,5 +1,7 @@
 #include "ui/PlayerList.h"
 
+#include <algorithm>
+
 #include "data/League.h"
 #include "data/Team.h"
 #include "ui/Comparators.h"
@@ -190,6 +192,16 @@ void DrawRatingCell(int x, int y, int grade) {
     DrawShadowText(x, y, IntToText(grade));
 }
 
+// The role or position cell starts 7 pixels into the list; one too wide for
+// the 23 pixels before the name ("MR") moves left, so that it and its
+// shadow end two clear columns before the name's first letter.
+constexpr int kNameWidth = 96;
+
+int CellLeft(int listLeft, const CString& cell) {
+    constexpr int kNameAt = 30, kCellAt = 7, kShadow = 2, kGap = 3;
+    return listLeft + std::min(kCellAt, kNameAt - kGap - kShadow - TextWidthOf(cell));
+}
+
 }  // namespace
 
 CString PlayerListRowName(const CPlayer& player, int kind) {
@@ -216,9 +228,13 @@ void CPlayerList::Draw() {
         SelectFontIndex(7);
         SetTextColorIndex(6);
         const bool roles = m_mode == 3 || m_mode == 4 || m_mode == 6 || m_mode == 9;
-        DrawShadowText(m_left + 7, y, roles ? PitcherRoleAbbrev(player.m_pitcherRole) : PositionAbbrev(player.m_position));
+        const CString cell = roles ? PitcherRoleAbbrev(player.m_pitcherRole) : PositionAbbrev(player.m_position);
+        DrawShadowText(CellLeft(m_left, cell), y, cell);
         SetTextColorIndex(NameColor(player));
-        DrawShadowText(m_left + 30, y, PlayerListRowName(player, m_kind));
+        // Beside columns the name (with its shadow) ends before the first of
+        // them at 130, a long last name cut short; a compact list has room.
+        const CString name = PlayerListRowName(player, m_kind);
+        DrawShadowText(m_left + 30, y, m_compact ? name : FitText("", name, "", kNameWidth));
         if (m_compact) continue;
         int ratingTurn = 0;
         for (int c = 0; c < columnCount; ++c) {

@@ -84,6 +84,32 @@ void DrawShadowText(int x, int y, const char* text) {
     g_surfaceDC->TextOut(x, y, text, static_cast<int>(std::strlen(text)));
 }
 
+void DrawTitleText(int x, int y, const char* text) {
+    if (!g_surfaceDC || !text) return;
+    constexpr int kMargin = 4;
+    const int width = TextWidthOf(text);
+    int left = x;
+    switch (g_surfaceDC->GetTextAlign() & TA_CENTER) {
+        case TA_CENTER: left = x - width / 2; break;
+        case TA_RIGHT: left = x - width; break;
+        default: break;
+    }
+    if (left < kMargin) x += kMargin - left;
+    else if (left + width > 800 - kMargin) x -= left + width - (800 - kMargin);
+    DrawShadowText(x, y, text);
+}
+
+int TextWidthOf(const char* text) {
+    if (!g_surfaceDC || !text) return 0;
+    return g_surfaceDC->TextWidth(text, static_cast<int>(std::strlen(text)));
+}
+
+CString FitText(const CString& head, const CString& part, const CString& tail, int width) {
+    CString kept = part;
+    while (!kept.IsEmpty() && TextWidthOf(head + kept + tail) > width) kept = kept.Left(kept.GetLength() - 1);
+    return head + kept + tail;
+}
+
 void LoadBitmapToSurface(CSurface* surface, int width, int height, const char* path) {
     CSurface image;
     if (!LoadImageA(path, width, height, image) || !surface) return;

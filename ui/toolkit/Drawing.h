@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/text/CString.h"
 #include "platform/video/Surface.h"
 #include "platform/video/WinTypes.h"
 
@@ -30,6 +31,15 @@ void ResetColorIndex();
 void DrawTextAt(int x, int y, const char* text);
 // The text in black at (x + 2, y + 2), then in the text colour at (x, y).
 void DrawShadowText(int x, int y, const char* text);
+// A screen's title as DrawShadowText draws it with the alignment set, but a
+// text too wide to be centred at x without leaving the screen moves in to
+// start (or end) 4 pixels from the edge.
+void DrawTitleText(int x, int y, const char* text);
+// The width in pixels of the text in the current font (0 without a target).
+int TextWidthOf(const char* text);
+// head + part + tail, with as many characters dropped from the end of part
+// as it takes for the whole to be at most width pixels in the current font.
+CString FitText(const CString& head, const CString& part, const CString& tail, int width);
 
 // Loads the bitmap file at width x height and copies it to the surface's top
 // left corner; a file that cannot be loaded leaves the surface as it was.
