@@ -54,6 +54,7 @@ TEST(BuiltLeagueMoney, EveryClubPaysItsPayrollAndCanSignAMinimumContract) {
         CBuiltLeague built(c.plan);
         ASSERT_TRUE(built.Built());
         built.Load();
+        // Its seasons are simulated without stopping to jump into a game.
         for (uint8_t option : g_league->m_jumpInOptions) EXPECT_EQ(option, 0);
         for (int t = 1; t <= g_league->m_teamCount; ++t) {
             SCOPED_TRACE("team " + std::to_string(t));

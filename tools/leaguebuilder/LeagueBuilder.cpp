@@ -220,7 +220,7 @@ void SetIdentity(CBuilderRandom& rng, CPlayer& p, int year, int age) {
 
 // The length of a contract in force, and a minor leaguer's minor-league
 // deal (which no payroll counts). A big leaguer's salary is the one he asks
-// (EstablishedSalary), set once his value is known.
+// (SetEstablishedSalary), set once his value is known.
 void SetContract(CBuilderRandom& rng, CPlayer& p, int level) {
     const bool bigLeague = level == LEVEL_REGULAR || level == LEVEL_BENCH;
     p.m_contract.m_bigLeague = bigLeague ? 1 : 0;
