@@ -433,6 +433,7 @@ TEST_F(WrittenLeagueTest, EveryWriterLeavesALeagueThatLoadsAgain) {
              screen.m_playersChoice = 1;
              screen.m_startingYear = 2001;
              backend.Type("Written Custom").KeyDown(VK_RETURN);
+             backend.Key(VK_RETURN);  // the schedule is still to be made
              screen.CreateCustomLeague();
              CSeasonDriver().RunRookieDraft();
          }},
@@ -444,6 +445,7 @@ TEST_F(WrittenLeagueTest, EveryWriterLeavesALeagueThatLoadsAgain) {
              screen.m_playersChoice = 0;
              screen.m_startingYear = 2000;
              backend.Type("Written Real").KeyDown(VK_RETURN);
+             backend.Key(VK_RETURN);  // the schedule is still to be made
              screen.CreateCustomLeague();
              CSeasonDriver().RunRookieDraft();
          }},
@@ -451,6 +453,7 @@ TEST_F(WrittenLeagueTest, EveryWriterLeavesALeagueThatLoadsAgain) {
              CCreateLeagueScreen screen;
              screen.m_startingYear = 1961;
              backend.Type("Written 1961").Key(VK_RETURN).Type(kDatabase).KeyDown(VK_RETURN);
+             backend.Key(VK_RETURN);  // the schedule is still to be made
              screen.CreateHistoricLeague();
          }},
         {"every division deleted, then the free-agent editor's Sign", [&] {
