@@ -4,6 +4,8 @@
 
 #include "draft/DraftScreen.h"
 #include "draft/FreeAgency.h"
+#include "platform/input/InputSource.h"
+#include "season/LeagueScreen.h"
 #include "tests/draft/DraftTestSupport.h"
 #include "tests/support/HeadlessScreen.h"
 
@@ -241,6 +243,25 @@ TEST_F(DraftScreens, FilterRebuildsTheListAndReverseOrderSortsByPosition) {
     ASSERT_EQ(screen.m_list->m_rows.GetSize(), 1);
     EXPECT_EQ(screen.m_list->m_rows[0]->m_position, 2);
     EXPECT_EQ(screen.m_list->m_mode, 8);
+}
+
+}  // namespace
+
+namespace {
+
+// Closed (the window, or a termination signal) on the draft, the program
+// writes the draft's state as leaving the screen would.
+TEST_F(DraftScreens, ClosingTheProgramOnTheDraftKeepsItsState) {
+    g_league->m_draftInProgress = 1;
+    backend.Click(410, 15).Type("9").Key(VK_RETURN);  // Number of Rounds
+    backend.MoveTo(400, 300).CloseWindowStep();
+    EXPECT_THROW(EnterLeague(), CQuitRequest);
+    EXPECT_TRUE(QuitRequested());
+    EndQuitRequest();
+    EXPECT_TRUE(backend.ScriptDone());
+    CDraftState stored;
+    stored.Load();
+    EXPECT_EQ(stored.m_rounds, 9);
 }
 
 }  // namespace
