@@ -173,3 +173,29 @@ TEST(RecordChecks, ScheduleDaysHoldGamesTheLeagueCanPlay) {
         EXPECT_EQ(IsSoundScheduleDay(day, c.dayNumber, league), c.sound) << c.name;
     }
 }
+
+#ifndef NDEBUG
+// In checked builds a record written into a league that was read, with a
+// value the next reading would refuse, stops the program where it is
+// written; damage written on purpose goes through under CUncheckedRecordWrites.
+TEST(RecordChecksDeathTest, AWriterOfARefusedValueStopsWhereItWrites) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    CBuiltLeague league;
+    ASSERT_TRUE(league.Built());
+    league.Load();
+    CTeam team;
+    team.Load(1);
+    team.m_market = 0;
+    EXPECT_DEATH(team.Save(1), "Teams.dat record 1 is written with a value its reader refuses");
+    CPlayer player = *g_allPlayers[0];
+    player.m_age = -243;
+    EXPECT_DEATH(player.Save(1), "players.dat record 1 is written with a value its reader refuses");
+    {
+        CUncheckedRecordWrites onPurpose;
+        team.Save(1);
+    }
+    CTeam written;
+    written.Load(1);
+    EXPECT_EQ(written.m_market, 0);
+}
+#endif
