@@ -1,6 +1,7 @@
 #include "data/Player.h"
 
 #include <algorithm>
+#include <bit>
 #include <string>
 #include <cstring>
 #include <vector>
@@ -103,14 +104,24 @@ bool WriteRecordBytes(const char* fileName, const CString& path, int n, const un
         if (spanStart >= 0 && !WriteFileBytes(path, start + spanStart, bytes + spanStart, spanEnd - spanStart)) ok = false;
         spanStart = -1;
     };
+    // Within a changed block, word by word: the first and the last byte
+    // that differ in a word are where its bits of difference start and end.
+    static_assert(kBlock % 8 == 0 && CPlayer::RECORD_SIZE % 8 == 0);
     for (int b = 0; b < kBlocks; ++b) {
         if (!changed[b]) continue;
         const int from = b * kBlock, to = std::min<int>(from + kBlock, CPlayer::RECORD_SIZE);
-        for (int i = from; i < to; ++i) {
-            if (saved[i] == bytes[i]) continue;
-            if (spanStart >= 0 && i - spanEnd >= kJoinGap) writeSpan();
-            if (spanStart < 0) spanStart = i;
-            spanEnd = i + 1;
+        for (int at = from; at < to; at += 8) {
+            uint64_t was, now;
+            std::memcpy(&was, saved + at, 8);
+            std::memcpy(&now, bytes + at, 8);
+            uint64_t difference = was ^ now;
+            if (difference == 0) continue;
+            if constexpr (std::endian::native == std::endian::big) difference = __builtin_bswap64(difference);
+            const int first = at + __builtin_ctzll(difference) / 8;
+            const int last = at + 7 - __builtin_clzll(difference) / 8;
+            if (spanStart >= 0 && first - spanEnd >= kJoinGap) writeSpan();
+            if (spanStart < 0) spanStart = first;
+            spanEnd = last + 1;
         }
         std::memcpy(saved + from, bytes + from, static_cast<size_t>(to - from));
     }

@@ -398,6 +398,19 @@ TEST_F(SeasonTest, AKilledSimulationLeavesTheLeagueAgreeing) {
 
 namespace {
 
+// Every file under folder, by its path within it, with its bytes.
+std::map<std::string, std::string> FolderContents(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[std::filesystem::relative(entry.path(), folder).string()] = Bytes(entry.path().string());
+    return files;
+}
+
+std::string LeagueFolderOf(const CBuiltLeague& league) {
+    return std::filesystem::path(league.PathOf("league.dat")).parent_path().string();
+}
+
 // Every write of more than a few bytes fails from now on, as on a full disk.
 class CFullDisk {
 public:
@@ -417,7 +430,8 @@ private:
 }  // namespace
 
 // A game or a day that cannot be saved says so and stops; the league on disk
-// stays as the last complete save left it.
+// stays as the last complete save left it, with nothing of the games it would
+// have saved: no box score, no log, no news line.
 TEST_F(SeasonTest, ASaveThatFailsIsSaidAndLeavesTheLastSave) {
     LoadSmallLeague();
     Generate(20, 3, false);
@@ -428,6 +442,7 @@ TEST_F(SeasonTest, ASaveThatFailsIsSaidAndLeavesTheLastSave) {
     std::vector<std::string> before;
     const char* files[] = {"schedule.dat", "Teams.dat", "players.dat", "league.dat"};
     for (const char* f : files) before.push_back(Bytes(m_league->PathOf(f)));
+    const auto folderBefore = FolderContents(LeagueFolderOf(*m_league));
     {
         CFullDisk full;
         screen.m_shownDay = day;
@@ -445,54 +460,13 @@ TEST_F(SeasonTest, ASaveThatFailsIsSaidAndLeavesTheLastSave) {
     }
     for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(Bytes(m_league->PathOf(files[i])), before[i]) << files[i];
     EXPECT_FALSE(std::filesystem::exists(m_league->PathOf(kJournalName)));
-}
-
-namespace {
-
-// Every file under folder, by its path within it, with its bytes.
-std::map<std::string, std::string> FolderContents(const std::string& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (entry.is_regular_file())
-            files[std::filesystem::relative(entry.path(), folder).string()] = Bytes(entry.path().string());
-    return files;
-}
-
-std::string LeagueFolderOf(const CBuiltLeague& league) {
-    return std::filesystem::path(league.PathOf("league.dat")).parent_path().string();
-}
-
-}  // namespace
-
-// A save that fails leaves nothing of the games it would have saved: no box
-// score, no log, no news line, in a folder otherwise exactly as it was.
-TEST_F(SeasonTest, AFailedSaveLeavesNoFilesOfItsGames) {
-    LoadSmallLeague();
-    Generate(20, 3, false);
-    CrtSrand(3);
-    CLeagueCalendarScreen screen;
-    screen.SimulateDay();
-    const int day = g_league->m_currentDay;
-    const auto before = FolderContents(LeagueFolderOf(*m_league));
-    {
-        CFullDisk full;
-        screen.m_shownDay = day;
-        backend.Key(VK_RETURN);
-        screen.PlayGame(0, 1);
-        ASSERT_TRUE(backend.ScriptDone());
-        try {
-            screen.SimulateWeek();
-        } catch (const std::exception&) {
-            // the message that stops it
-        }
+    const auto folderAfter = FolderContents(LeagueFolderOf(*m_league));
+    for (const auto& [name, bytes] : folderAfter) {
+        auto found = folderBefore.find(name);
+        EXPECT_TRUE(found != folderBefore.end()) << name << " was made (" << bytes.size() << " bytes)";
+        if (found != folderBefore.end()) EXPECT_EQ(bytes.size(), found->second.size()) << name;
     }
-    const auto after = FolderContents(LeagueFolderOf(*m_league));
-    for (const auto& [name, bytes] : after) {
-        auto found = before.find(name);
-        EXPECT_TRUE(found != before.end()) << name << " was made (" << bytes.size() << " bytes)";
-        if (found != before.end()) EXPECT_EQ(bytes.size(), found->second.size()) << name;
-    }
-    EXPECT_EQ(after.size(), before.size());
+    EXPECT_EQ(folderAfter.size(), folderBefore.size());
 }
 
 // Through a month of simulated days the journal never holds more than the
