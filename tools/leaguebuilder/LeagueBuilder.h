@@ -7,8 +7,10 @@
 // players.dat with every organisation's players and a few free agents,
 // Park.dat with parks 1..35, 365 dated days (with the generator's season when
 // the plan asks for one), and the
-// folders NEWS, BOX and EXPIMP. The same plan and seed always give the same
-// bytes. The folder is made under g_appFolder.
+// folders NEWS, BOX and EXPIMP. Every club's payroll is within its budget,
+// its ticket costs $7, and each player of an organisation wears his own
+// number. The same plan and seed always give the same bytes. The folder is
+// made under g_appFolder.
 struct CLeaguePlan {
     CString folder = "ZOD2000.LG";  // under the program folder; may be nested ("create\\2000")
     CString name = "Trebane League";
