@@ -235,6 +235,48 @@ TEST_F(CreateLeagueTest, ACustomLeagueKeepsTheWeekdaysOfItsOwnYear) {
     }
 }
 
+// A custom league has no games until Generate Schedule makes them; from there
+// it takes the road of every league: a season, a champion, the next year with
+// its own schedule, free agency and the draft, and a second season.
+TEST_F(CreateLeagueTest, ACustomLeagueAfterGenerateScheduleReachesAChampionAndItsNextSeason) {
+    CCreateLeagueScreen screen;
+    screen.m_leagueCount = 2;
+    screen.m_divisionCount = 1;
+    screen.m_teamsPerDivision[0][0] = 4;
+    screen.m_teamsPerDivision[1][0] = 4;
+    screen.m_playersChoice = 1;
+    screen.m_startingYear = 2000;
+    backend.Type("Road Custom").Key(VK_RETURN);
+    backend.Key(VK_RETURN);  // the schedule is still to be made
+    screen.CreateCustomLeague();
+    ASSERT_EQ(g_leagueFolder, CString("Road Custom.lg"));
+    CSeasonDriver driver;
+    driver.RunRookieDraft();
+    EXPECT_FALSE(AnyGameLeftToPlay());
+    constexpr int kGames = 24;
+    Generate(kGames);
+    ASSERT_TRUE(AnyGameLeftToPlay());
+    for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
+    for (int season = 1; season <= 2; ++season) {
+        SCOPED_TRACE("season " + std::to_string(season));
+        const int year = g_league->m_year;
+        ASSERT_TRUE(driver.PlayRegularSeason());
+        EXPECT_EQ(g_league->m_year, year) << "the calendar stays in its year";
+        for (int t = 1; t <= g_league->m_teamCount; ++t) EXPECT_GE(Team(t)->m_gamesPlayed, kGames) << "team " << t;
+        ASSERT_TRUE(driver.PlayPostseason());
+        EXPECT_GE(g_league->m_championTeam, 1);
+        EXPECT_LE(g_league->m_championTeam, g_league->m_teamCount);
+        driver.ProceedToNextSeason();
+        EXPECT_EQ(g_league->m_year, year + 1);
+        EXPECT_FALSE(g_league->m_seasonOver);
+        EXPECT_TRUE(AnyGameLeftToPlay()) << "the new year has its schedule";
+        driver.RunFreeAgency();
+        driver.RunRookieDraft();
+        EXPECT_TRUE(IsScheduleFileSound(*g_league));
+        EXPECT_TRUE(ReadLeagueData().IsEmpty()) << "the league loads again";
+    }
+}
+
 TEST_F(CreateLeagueTest, ContinueRefusesStructuresThatCannotBeBuilt) {
     struct Case {
         int leagues, divisions;
