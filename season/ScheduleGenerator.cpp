@@ -147,6 +147,23 @@ int CScheduleGenerator::PickVisitor(int subLeague, int home) {
     return least != 0 ? least : FirstFreeTeam(subLeague);
 }
 
+// The pairings keep home and away even within a sub-league, but the last team
+// of a sub-league with an odd number of teams always hosts its visitor from
+// the other sub-league, and a late pick may take any free team: left so, a
+// team of two sub-leagues of 15 can play two thirds of its games away. The
+// pairings stay as drawn (the draws and the spread of opponents rest on
+// their counts); the schedule hosts each series at the team of the pair with
+// fewer games at home over away so far, the drawn host on a tie.
+void CScheduleGenerator::ChooseHosts() {
+    for (int row = 0; row < 40; ++row) {
+        const int home = m_pairs[row][0];
+        const int visitor = m_pairs[row][1];
+        m_hostIsVisitor[row] = 0;
+        if (home == 0 || visitor == 0 || !InTables(home) || !InTables(visitor)) continue;
+        if (m_hosted[visitor] - m_visited[visitor] < m_hosted[home] - m_visited[home]) m_hostIsVisitor[row] = 1;
+    }
+}
+
 int CScheduleGenerator::FirstFreeTeam(int subLeague) {
     const CSubLeague& sub = g_league->m_subLeagues[subLeague];
     for (int t = sub.m_firstTeam; t <= sub.m_lastTeam && t < 70; ++t)
@@ -220,7 +237,8 @@ void CScheduleGenerator::WriteSeason() {
         // The schedule holds the days of one year: a season that does not fit
         // ends on its last day instead of writing past it.
         if (d > 365) break;
-        if (left == 0) {
+        const bool newRound = left == 0;
+        if (newRound) {
             for (auto& pair : m_pairs) pair[0] = pair[1] = 0;
             for (uint8_t& mark : m_paired) mark = 0;
             if (m_allStarBreak && half == played) d += 3;
@@ -255,13 +273,21 @@ void CScheduleGenerator::WriteSeason() {
                 }
             }
         }
+        // A new round's hosts are chosen once for its series; a round whose
+        // series length came out at 0 or less is played again day after day
+        // and chooses its hosts afresh each day.
+        if (newRound || left <= 0) ChooseHosts();
         *day = CScheduleDay();
         day->Load(d);
-        for (const auto& pair : m_pairs) {
-            const int home = pair[0];
-            const int visitor = pair[1];
+        for (int row = 0; row < 40; ++row) {
+            const int home = m_pairs[row][0];
+            const int visitor = m_pairs[row][1];
             if (home == 0 || visitor == 0) continue;
-            AddGameToDay(home, visitor, day);
+            const int host = m_hostIsVisitor[row] ? visitor : home;
+            const int guest = m_hostIsVisitor[row] ? home : visitor;
+            AddGameToDay(host, guest, day);
+            ++m_hosted[host];
+            ++m_visited[guest];
             ++m_games[home];
             ++m_games[visitor];
             ++m_homeGames[home];

@@ -52,6 +52,14 @@ public:
     int m_focus = 0;
 
 private:
+    // m_homeGames and m_awayGames count the pairings as drawn; these count
+    // the games as written into the schedule, with the hosts chosen.
+    int m_hosted[70] = {};
+    int m_visited[70] = {};
+    uint8_t m_hostIsVisitor[40] = {};
+
     int DrawTeam(int subLeague);
+    // Sets m_hostIsVisitor for every pair of the round.
+    void ChooseHosts();
     int FirstFreeTeam(int subLeague);
 };

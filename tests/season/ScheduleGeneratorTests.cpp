@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "tests/season/SeasonFixture.h"
 
 namespace {
@@ -140,4 +142,67 @@ TEST_F(SeasonTest, GeneratorDialogRefusesAnOddNumberOfGames) {
     generator.Run();
     EXPECT_EQ(generator.m_numberOfGames, 40);
     EXPECT_TRUE(backend.ScriptDone());
+}
+
+namespace {
+
+// Every team's games, and its home games within one longest series of half:
+// home and away differ by at most twice the longest series.
+void ExpectHalfAtHome(int games, int seriesLength) {
+    const ScheduleCounts c = CountSchedule();
+    const int tolerance = 2 * (seriesLength + 1);
+    for (int t = 1; t <= g_league->m_teamCount; ++t) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(c.games[t], games);
+        EXPECT_LE(std::abs(c.home[t] - c.away[t]), tolerance) << c.home[t] << " at home, " << c.away[t] << " away";
+    }
+    EXPECT_FALSE(c.teamTwiceADay);
+    EXPECT_EQ(c.lastGameId, g_league->m_teamCount * games / 2);
+}
+
+}  // namespace
+
+// The last team of a sub-league with an odd number of teams always draws the
+// host of the series against the other sub-league, and late draws take any
+// free team; gate money and loyalty count on half the games at home.
+TEST_F(SeasonTest, EveryTeamPlaysHalfItsGamesAtHome) {
+    struct Case {
+        const char* name;
+        int teams, subLeagues, divisions, games, series;
+    };
+    const Case cases[] = {
+        {"default league", 30, 2, 3, 162, 3},
+        {"default league, short season of long series", 30, 2, 3, 40, 4},
+        {"default league, series of 1 (rounds of 0 repeat)", 30, 2, 3, 162, 1},
+        {"2 x 1 division x 4 teams", 8, 2, 1, 162, 3},
+        {"2 x 1 division x 5 teams", 10, 2, 1, 162, 3},
+        {"1 x 2 divisions x 10 teams", 20, 1, 2, 162, 3},
+        {"2 x 4 divisions x 19 teams", 38, 2, 4, 162, 3},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        CLeaguePlan plan = CBuiltLeague::SmallPlan();
+        plan.teamCount = k.teams;
+        plan.subLeagueCount = k.subLeagues;
+        plan.divisionsPerSubLeague = k.divisions;
+        LoadLeague(plan);
+        for (unsigned seed = 1; seed <= 4; ++seed) {
+            SCOPED_TRACE(seed);
+            Generate(k.games, k.series, true, seed);
+            ExpectHalfAtHome(k.games, k.series);
+        }
+        m_league.reset();
+    }
+}
+
+// The default league as the program folder gets it, and its next season,
+// which plays the same series with the teams shuffled within divisions.
+TEST_F(SeasonTest, StagedDefaultLeagueAndItsNextSeasonPlayHalfAtHome) {
+    CLeaguePlan plan;
+    plan.freeAgents = 0;
+    plan.scheduleGames = 162;
+    LoadLeague(plan);
+    ExpectHalfAtHome(162, 3);
+    g_league->ShuffleScheduleTeams();
+    ExpectHalfAtHome(162, 3);
 }
