@@ -363,6 +363,7 @@ TEST_F(SeasonTest, AKilledSimulationLeavesTheLeagueAgreeing) {
     enum JournalFate { KEPT, REMOVED, DAMAGED };
     std::mt19937 pick(12345);
     int progressed = 0, checked = 0;
+    LeagueCounts carried;  // how far the files disagree after the last kill
     for (int round = 0; round < 24; ++round) {
         ASSERT_GE(SimulateInChild(static_cast<unsigned>(round),
                                   microseconds(std::uniform_int_distribution<int>(lowest, highest)(pick))),
@@ -383,12 +384,20 @@ TEST_F(SeasonTest, AKilledSimulationLeavesTheLeagueAgreeing) {
         if (g_league->m_inPostseason || g_league->m_seasonOver) break;
         const LeagueCounts c = CountFromFiles(365);
         // Without the journal, the day being saved may be in some files and
-        // not in others: at most one game for each pair of teams.
+        // not in others: at most one game for each pair of teams. What such
+        // a kill left stays as it is; a kill with the journal kept adds
+        // nothing to it.
         const int slack = fate == KEPT ? 0 : g_league->m_teamCount / 2;
-        EXPECT_NEAR(c.teamGames, 2 * c.played, 2 * slack) << "round " << round << " fate " << fate;
-        EXPECT_NEAR(c.teamWins, c.played, slack) << "round " << round << " fate " << fate;
-        EXPECT_NEAR(c.pitcherWins, c.played, slack) << "round " << round << " fate " << fate;
-        EXPECT_NEAR(c.pitcherLosses, c.played, slack) << "round " << round << " fate " << fate;
+        const int gamesOff = c.teamGames - 2 * c.played, winsOff = c.teamWins - c.played;
+        const int pitcherWinsOff = c.pitcherWins - c.played, pitcherLossesOff = c.pitcherLosses - c.played;
+        EXPECT_NEAR(gamesOff, carried.teamGames, 2 * slack) << "round " << round << " fate " << fate;
+        EXPECT_NEAR(winsOff, carried.teamWins, slack) << "round " << round << " fate " << fate;
+        EXPECT_NEAR(pitcherWinsOff, carried.pitcherWins, slack) << "round " << round << " fate " << fate;
+        EXPECT_NEAR(pitcherLossesOff, carried.pitcherLosses, slack) << "round " << round << " fate " << fate;
+        carried.teamGames = gamesOff;
+        carried.teamWins = winsOff;
+        carried.pitcherWins = pitcherWinsOff;
+        carried.pitcherLosses = pitcherLossesOff;
         progressed = c.played;
         ++checked;
     }
