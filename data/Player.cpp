@@ -98,6 +98,10 @@ bool WriteRecordBytes(const char* fileName, const CString& path, int n, const un
         return ok;
     }
     unsigned char* saved = &g_savedBytes[static_cast<size_t>(n) * CPlayer::RECORD_SIZE];
+    // The kept bytes of the changed blocks lie far apart in memory: all are
+    // asked for before the first is compared.
+    for (int b = 0; b < kBlocks; ++b)
+        if (changed[b]) __builtin_prefetch(saved + b * kBlock);
     bool ok = true;
     int spanStart = -1, spanEnd = 0;  // changed bytes not yet written
     auto writeSpan = [&]() {
