@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "data/Team.h"
-#include "platform/input/InputSource.h"
 #include "team/ComputerManager.h"
 #include "playerscreen/PlayerScreen.h"
 #include "team/TeamListScreen.h"
@@ -260,56 +259,40 @@ void CDepthChartScreen::DrawOverview() {
 }
 
 void CDepthChartScreen::Run() {
-    bool changed = false;
-    // Closed on the screen, the changes are asked about as Back asks.
-    RunLeavingOnQuit([&] {
-        for (;;) {
-            const int clicked =
-                ReadListScreenPass(m_buttons, m_focus, *m_playerList, [this] { return SpotPlayerId(SpotAtMouse() - 1); });
-            if (clicked != 0) ShowPlayer(clicked);
-            const int command = g_pressedCommand;
-            if (command == ID_BACK) break;
-            switch (command) {
-            case 0: break;
-            case 1:
-                if (InsertFromList(*m_playerList, [this] { return ChooseSpot(); },
-                                   [this](int spot, int id) { AssignSpot(spot, id); }))
-                    changed = true;
+    SpotEditing editing;
+    editing.spotPlayerAtMouse = [this] { return SpotPlayerId(SpotAtMouse() - 1); };
+    editing.chooseSpot = [this] { return ChooseSpot(); };
+    editing.insert = [this](int spot, int id) { AssignSpot(spot, id); };
+    editing.clear = [this](int spot) { ClearSpot(spot); };
+    editing.showPlayer = [this](int id) { ShowPlayer(id); };
+    editing.draw = [this] { Draw(); };
+    editing.command = [this](int command) {
+        switch (command) {
+        case 3:
+            AutoDepthCharts(m_team, 1);
+            m_team->LoadOrganization();
+            RebuildPlayerList();
+            DrawSidePanel();
+            return true;
+        case 400:
+            DrawOverview();
+            Draw();
+            return false;
+        default:
+            if (command >= 200 && command <= 203) {
+                m_situation = command - 200;
                 Draw();
-                break;
-            case 2:
-                DrawPromptLine("Choose a spot to clear.");
-                ClearSpot(ChooseSpot());
-                changed = true;
+            } else if (command >= 302 && command <= 311) {
+                // Only the position buttons' own ids: 312 and above would
+                // reach past the chart's rows into the pinch runners and beyond.
+                m_position = command - 300;
                 Draw();
-                break;
-            case 3:
-                AutoDepthCharts(m_team, 1);
-                m_team->LoadOrganization();
-                RebuildPlayerList();
-                changed = true;
-                DrawSidePanel();
-                break;
-            case 400:
-                DrawOverview();
-                Draw();
-                break;
-            default:
-                if (command >= 200 && command <= 203) {
-                    m_situation = command - 200;
-                    Draw();
-                } else if (command >= 302 && command <= 311) {
-                    // Only the position buttons' own ids: 312 and above would
-                    // reach past the chart's rows into the pinch runners and beyond.
-                    m_position = command - 300;
-                    Draw();
-                } else {
-                    HandleListCommand(command, *m_playerList, kBatterListViews, kBatterListViewCount, 139,
-                                      [this](int id) { SortByColumn(id); }, [this] { Draw(); });
-                }
-                break;
+            } else {
+                HandleListCommand(command, *m_playerList, kBatterListViews, kBatterListViewCount, 139,
+                                  [this](int id) { SortByColumn(id); }, [this] { Draw(); });
             }
+            return false;
         }
-    }, [&] { AskToSaveTeam(m_team, changed); });
-    AskToSaveTeam(m_team, changed);
+    };
+    RunSpotEditing(m_team, m_buttons, m_focus, *m_playerList, editing);
 }

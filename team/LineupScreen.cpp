@@ -1,7 +1,6 @@
 #include "team/LineupScreen.h"
 
 #include "data/Team.h"
-#include "platform/input/InputSource.h"
 #include "team/ComputerManager.h"
 #include "playerscreen/PlayerScreen.h"
 #include "team/TeamChoosers.h"
@@ -186,70 +185,52 @@ void CLineupScreen::FocusNextSpot() { MoveSpotHighlight(SpotTop, 9, m_spot, m_sp
 void CLineupScreen::FocusPrevSpot() { MoveSpotHighlight(SpotTop, 9, m_spot, m_spot - 1); }
 
 void CLineupScreen::Run() {
-    bool changed = false;
-    // Closed on the screen, the changes are asked about as Back asks.
-    RunLeavingOnQuit([&] {
-        for (;;) {
-            const int clicked =
-                ReadListScreenPass(m_buttons, m_focus, *m_playerList, [this] { return SpotPlayerId(SpotAtMouse() - 1); });
-            if (clicked != 0) ShowPlayer(clicked);
-            const int command = g_pressedCommand;
-            if (command == ID_BACK) break;
-            switch (command) {
-            case 0: break;
-            case 1:
-                if (InsertFromList(*m_playerList, [this] { return ChooseSpot(); },
-                                   [this](int spot, int id) { InsertPlayer(spot, id); }))
-                    changed = true;
-                Draw();
-                break;
-            case 2:
-                DrawPromptLine("Choose a spot to clear.");
-                ClearSpot(ChooseSpot());
-                changed = true;
-                Draw();
-                break;
-            case 3: {
-                DrawPromptLine("Choose first spot.");
-                const int first = ChooseSpot();
-                if (first != 0) {
-                    changed = true;
-                    DrawLineupPanel();
-                    HideMouse();
-                    g_colorIndex = 9;
-                    DrawFrame(607, SpotTop(first) + 2, 793, SpotTop(first) + 18);
-                    ShowMouse();
-                    DrawPromptLine("Choose second spot.");
-                    const int second = ChooseSpot();
-                    if (second != 0) ExchangeSpots(first - 1, second - 1);
-                }
-                Draw();
-                break;
-            }
-            case 4:
-                DrawPromptLine("Choose a spot.");
-                ChangeSpotPosition(ChooseSpot());
-                changed = true;
-                Draw();
-                break;
-            case 5:
-                AutoBattingOrders(m_team, 1);
-                m_team->LoadOrganization();
-                RebuildPlayerList();
+    SpotEditing editing;
+    editing.spotPlayerAtMouse = [this] { return SpotPlayerId(SpotAtMouse() - 1); };
+    editing.chooseSpot = [this] { return ChooseSpot(); };
+    editing.insert = [this](int spot, int id) { InsertPlayer(spot, id); };
+    editing.clear = [this](int spot) { ClearSpot(spot); };
+    editing.showPlayer = [this](int id) { ShowPlayer(id); };
+    editing.draw = [this] { Draw(); };
+    editing.command = [this](int command) {
+        switch (command) {
+        case 3: {
+            DrawPromptLine("Choose first spot.");
+            const int first = ChooseSpot();
+            if (first != 0) {
                 DrawLineupPanel();
-                changed = true;
-                break;
-            default:
-                if (command >= 200 && command <= 203) {
-                    m_situation = command - 200;
-                    Draw();
-                    break;
-                }
-                HandleListCommand(command, *m_playerList, kBatterListViews, kBatterListViewCount, 139,
-                                  [this](int id) { SortByColumn(id); }, [this] { Draw(); });
-                break;
+                HideMouse();
+                g_colorIndex = 9;
+                DrawFrame(607, SpotTop(first) + 2, 793, SpotTop(first) + 18);
+                ShowMouse();
+                DrawPromptLine("Choose second spot.");
+                const int second = ChooseSpot();
+                if (second != 0) ExchangeSpots(first - 1, second - 1);
             }
+            Draw();
+            return first != 0;
         }
-    }, [&] { AskToSaveTeam(m_team, changed); });
-    AskToSaveTeam(m_team, changed);
+        case 4:
+            DrawPromptLine("Choose a spot.");
+            ChangeSpotPosition(ChooseSpot());
+            Draw();
+            return true;
+        case 5:
+            AutoBattingOrders(m_team, 1);
+            m_team->LoadOrganization();
+            RebuildPlayerList();
+            DrawLineupPanel();
+            return true;
+        default:
+            if (command >= 200 && command <= 203) {
+                m_situation = command - 200;
+                Draw();
+                return false;
+            }
+            HandleListCommand(command, *m_playerList, kBatterListViews, kBatterListViewCount, 139,
+                              [this](int id) { SortByColumn(id); }, [this] { Draw(); });
+            return false;
+        }
+    };
+    RunSpotEditing(m_team, m_buttons, m_focus, *m_playerList, editing);
 }

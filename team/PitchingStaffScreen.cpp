@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "data/Team.h"
-#include "platform/input/InputSource.h"
 #include "team/ComputerManager.h"
 #include "platform/input/Messages.h"
 #include "playerscreen/PlayerScreen.h"
@@ -184,51 +183,34 @@ void CPitchingStaffScreen::FocusNextSpot() { MoveSpotHighlight(SpotTop, kSpots, 
 void CPitchingStaffScreen::FocusPrevSpot() { MoveSpotHighlight(SpotTop, kSpots, m_spot, m_spot - 1); }
 
 void CPitchingStaffScreen::Run() {
-    bool changed = false;
-    // Closed on the screen, the changes are asked about as Back asks.
-    RunLeavingOnQuit([&] {
-        for (;;) {
-            const int clicked = ReadListScreenPass(m_buttons, m_focus, *m_playerList, [this] { return SpotPlayerId(SpotAtMouse()); });
-            if (clicked != 0) ShowPlayer(clicked);
-            const int command = g_pressedCommand;
-            if (command == ID_BACK) break;
-            switch (command) {
-            case 0: break;
-            case 1:
-                if (InsertFromList(*m_playerList, [this] { return ChooseSpot(); },
-                                   [this](int spot, int id) { AssignSpot(spot, id); }))
-                    changed = true;
-                Draw();
-                break;
-            case 2:
-                DrawPromptLine("Choose a spot to clear.");
-                ClearSpot(ChooseSpot());
-                changed = true;
-                Draw();
-                break;
-            case 3:
-                AutoPitchingStaff(m_team, 1);
-                m_team->LoadOrganization();
-                RebuildPlayerList();
-                DrawStaffPanel();
-                changed = true;
-                break;
-            case 4:
-                if (++m_team->m_nextStarter > m_team->m_rotationSize) m_team->m_nextStarter = 1;
-                changed = true;
-                Draw();
-                break;
-            case 5:
-                if (++m_team->m_rotationSize == 6) m_team->m_rotationSize = 3;
-                changed = true;
-                Draw();
-                break;
-            default:
-                HandleListCommand(command, *m_playerList, kViews, kViewCount, 139, [this](int id) { SortByColumn(id); },
-                                  [this] { Draw(); });
-                break;
-            }
+    SpotEditing editing;
+    editing.spotPlayerAtMouse = [this] { return SpotPlayerId(SpotAtMouse()); };
+    editing.chooseSpot = [this] { return ChooseSpot(); };
+    editing.insert = [this](int spot, int id) { AssignSpot(spot, id); };
+    editing.clear = [this](int spot) { ClearSpot(spot); };
+    editing.showPlayer = [this](int id) { ShowPlayer(id); };
+    editing.draw = [this] { Draw(); };
+    editing.command = [this](int command) {
+        switch (command) {
+        case 3:
+            AutoPitchingStaff(m_team, 1);
+            m_team->LoadOrganization();
+            RebuildPlayerList();
+            DrawStaffPanel();
+            return true;
+        case 4:
+            if (++m_team->m_nextStarter > m_team->m_rotationSize) m_team->m_nextStarter = 1;
+            Draw();
+            return true;
+        case 5:
+            if (++m_team->m_rotationSize == 6) m_team->m_rotationSize = 3;
+            Draw();
+            return true;
+        default:
+            HandleListCommand(command, *m_playerList, kViews, kViewCount, 139, [this](int id) { SortByColumn(id); },
+                              [this] { Draw(); });
+            return false;
         }
-    }, [&] { AskToSaveTeam(m_team, changed); });
-    AskToSaveTeam(m_team, changed);
+    };
+    RunSpotEditing(m_team, m_buttons, m_focus, *m_playerList, editing);
 }

@@ -1,6 +1,7 @@
 #include "team/TeamListScreen.h"
 
 #include "data/Team.h"
+#include "platform/input/InputSource.h"
 #include "platform/input/Messages.h"
 #include "playerscreen/PlayerScreen.h"
 #include "team/TeamScreenCommon.h"
@@ -237,6 +238,35 @@ bool InsertFromList(CPlayerList& list, const std::function<int()>& chooseSpot,
     DrawPromptLine("Now choose a spot.");
     assign(chooseSpot(), id);
     return true;
+}
+
+void RunSpotEditing(CTeam* team, CButtonArray& buttons, int& focus, CPlayerList& list, const SpotEditing& screen) {
+    bool changed = false;
+    RunLeavingOnQuit([&] {
+        for (;;) {
+            const int clicked = ReadListScreenPass(buttons, focus, list, screen.spotPlayerAtMouse);
+            if (clicked != 0) screen.showPlayer(clicked);
+            const int command = g_pressedCommand;
+            if (command == ID_BACK) break;
+            switch (command) {
+            case 0: break;
+            case 1:
+                if (InsertFromList(list, screen.chooseSpot, screen.insert)) changed = true;
+                screen.draw();
+                break;
+            case 2:
+                DrawPromptLine("Choose a spot to clear.");
+                screen.clear(screen.chooseSpot());
+                changed = true;
+                screen.draw();
+                break;
+            default:
+                if (screen.command(command)) changed = true;
+                break;
+            }
+        }
+    }, [&] { AskToSaveTeam(team, changed); });
+    AskToSaveTeam(team, changed);
 }
 
 bool RunPlayerScreenFor(CTeam* team, int playerId) {

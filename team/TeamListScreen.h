@@ -46,6 +46,23 @@ bool HandleListCommand(int command, CPlayerList& list, const ListViewButton* vie
 bool InsertFromList(CPlayerList& list, const std::function<int()>& chooseSpot,
                     const std::function<void(int spot, int playerId)>& assign);
 
+// The command loop of the screens that edit the team's spots (pitching
+// staff, lineups, depth charts): a click on a player opens his screen, Back
+// ends the loop, Insert Player (1) and Remove Player (2) work on the spots,
+// and every other command goes to the screen's own handler, which returns
+// whether it changed the team. Closed on the screen, or on Back after a
+// change, "Save changes ?" is asked.
+struct SpotEditing {
+    std::function<int()> spotPlayerAtMouse;
+    std::function<int()> chooseSpot;
+    std::function<void(int spot, int playerId)> insert;
+    std::function<void(int spot)> clear;
+    std::function<bool(int command)> command;
+    std::function<void(int playerId)> showPlayer;
+    std::function<void()> draw;
+};
+void RunSpotEditing(CTeam* team, CButtonArray& buttons, int& focus, CPlayerList& list, const SpotEditing& screen);
+
 // The player screen for a player of the team's working list, run and
 // deleted; false when he is not there.
 bool RunPlayerScreenFor(CTeam* team, int playerId);
