@@ -2,6 +2,10 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <pthread.h>
+#include <setjmp.h>
+#include <signal.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,7 +33,8 @@ const char kJournalEnd[8] = {'T', 'R', 'B', 'J', 'E', 'N', 'D', '!'};
 
 // Files up to this size are held whole while a unit is open and written in
 // place at its end; larger ones (the player file) keep only what was written
-// to them: a day changes a few bytes of each of two thousand players.
+// to them, and are written in place through a map: a day changes a few bytes
+// of each of two thousand players.
 const long long kWholeFileLimit = 1 << 20;
 
 // Unchanged stretches shorter than this between two changes are written with
@@ -187,6 +192,7 @@ struct Unit {
     // Files written beside the unit (resolved path, length before the unit,
     // -1 to remove), put back when its save fails.
     std::vector<std::pair<std::string, long long>> sideFiles;
+    std::vector<std::string> sideFileNames;  // the side files as the callers named them
 };
 
 Unit g_unit;
@@ -200,8 +206,11 @@ void ForgetPaths() {
 std::string g_lastFailedSave;
 bool g_durable = true;  // the save under way waits for the disk
 
+long long g_writeCalls = 0;  // see TakeWriteCalls
+
 bool WriteAll(int fd, const unsigned char* bytes, size_t size, long long offset) {
     while (size > 0) {
+        ++g_writeCalls;
         const ssize_t n = offset < 0 ? ::write(fd, bytes, size) : ::pwrite(fd, bytes, size, offset);
         if (n <= 0) return false;
         bytes += n;
@@ -429,16 +438,120 @@ bool AppendToJournal(const std::vector<unsigned char>& record) {
     return ok;
 }
 
+// Large files (the player file) are written in place through a shared map
+// of the file, kept from one save to the next: a day's save changes a few
+// bytes in thousands of places of it, and a system call for each cost more
+// than the day's games. The map is taken again when the path no longer names
+// the file mapped, as it was mapped (its size, owner and rights), and never
+// serves a forked process, which takes its own with its own rights.
+struct FileMap {
+    std::string real;
+    struct stat info;
+    unsigned char* bytes = nullptr;
+};
+std::vector<FileMap> g_maps;
+bool g_forgetMapsOnFork = false;
+
+void Unmap(FileMap& map) {
+    if (map.bytes) ::munmap(map.bytes, static_cast<size_t>(map.info.st_size));
+    map.bytes = nullptr;
+}
+
+void ForgetMaps() {
+    for (FileMap& map : g_maps) Unmap(map);
+    g_maps.clear();
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size && a.st_mode == b.st_mode &&
+           a.st_uid == b.st_uid && a.st_gid == b.st_gid;
+}
+
+// The map of a large file as its path names it now, or null: a file that is
+// missing or cannot be mapped for writing is written with a call for each
+// change.
+FileMap* MapOf(const std::string& real) {
+    auto known = std::find_if(g_maps.begin(), g_maps.end(), [&](const FileMap& m) { return m.real == real; });
+    struct stat info;
+    const bool there = ::stat(real.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
+    if (known != g_maps.end()) {
+        if (there && SameFile(known->info, info)) return &*known;
+        Unmap(*known);
+        g_maps.erase(known);
+    }
+    if (!there) return nullptr;
+    const int fd = ::open(real.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    void* bytes = ::fstat(fd, &info) == 0 && info.st_size > 0
+                      ? ::mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0)
+                      : MAP_FAILED;
+    ::close(fd);
+    if (bytes == MAP_FAILED) return nullptr;
+    if (!g_forgetMapsOnFork) {
+        ::pthread_atfork(nullptr, nullptr, [] { ForgetMaps(); });
+        g_forgetMapsOnFork = true;
+    }
+    g_maps.push_back({real, info, static_cast<unsigned char*>(bytes)});
+    return &g_maps.back();
+}
+
+sigjmp_buf g_mapFault;
+void OnMapFault(int) { siglongjmp(g_mapFault, 1); }
+
+// Copies the changes into the map. A page the system cannot hold (a hole of
+// the file on a disk out of room, a file cut short by another program
+// meanwhile) is reported as a fault: it ends the copy, and the save, as a
+// failed write would, instead of the program.
+bool CopyIntoMap(const FileMap& map, const std::vector<Change>& changes) {
+    struct sigaction guard = {}, old = {};
+    guard.sa_handler = OnMapFault;
+    sigemptyset(&guard.sa_mask);
+    if (::sigaction(SIGBUS, &guard, &old) != 0) return false;
+    bool ok = true;
+    if (sigsetjmp(g_mapFault, 1) == 0) {
+        for (const Change& c : changes) std::memcpy(map.bytes + c.offset, c.bytes, static_cast<size_t>(c.size));
+    } else {
+        ok = false;
+    }
+    ::sigaction(SIGBUS, &old, nullptr);
+    return ok;
+}
+
+// Unchanged bytes fewer than this between two changes of a file held whole
+// are written in place with them: the unit holds them, and copying a page
+// costs less than a call.
+const long long kPlaceJoinGap = 4096;
+
 bool WriteInPlace(UnitFile& file, const std::vector<Change>& changes) {
     if (changes.empty()) return true;
-    const bool missing = ::access(file.real.c_str(), F_OK) != 0;
-    const int fd = ::open(file.real.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    if (missing) NoteCreated(file.real);
     bool ok = true;
-    for (size_t k = 0; ok && k < changes.size(); ++k)
-        ok = WriteAll(fd, changes[k].bytes, static_cast<size_t>(changes[k].size), changes[k].offset);
-    if (::close(fd) != 0) ok = false;
+    // What lies inside a large file's map goes through it; what lies past
+    // its end makes the file longer with calls.
+    std::vector<Change> mapped, called;
+    if (file.whole) {
+        for (const Change& c : changes) {
+            const long long end = called.empty() ? 0 : called.back().offset + called.back().size;
+            if (!called.empty() && c.offset >= end && c.offset - end < kPlaceJoinGap)
+                called.back().size = c.offset + c.size - called.back().offset;
+            else
+                called.push_back({&file, c.offset, file.image.data() + c.offset, c.size});
+        }
+    } else if (FileMap* map = MapOf(file.real)) {
+        for (const Change& c : changes) (c.offset + c.size <= map->info.st_size ? mapped : called).push_back(c);
+        ok = CopyIntoMap(*map, mapped);
+    } else {
+        called = changes;
+    }
+    if (ok && !called.empty()) {
+        const bool missing = ::access(file.real.c_str(), F_OK) != 0;
+        const int fd = ::open(file.real.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) return false;
+        if (missing) NoteCreated(file.real);
+        for (size_t k = 0; ok && k < called.size(); ++k)
+            ok = WriteAll(fd, called[k].bytes, static_cast<size_t>(called[k].size), called[k].offset);
+        if (::close(fd) != 0) ok = false;
+    }
+    // A flush of the file takes what went through its map as well.
     if (ok && std::find(g_unflushed.begin(), g_unflushed.end(), file.real) == g_unflushed.end())
         g_unflushed.push_back(file.real);
     return ok;
@@ -447,6 +560,9 @@ bool WriteInPlace(UnitFile& file, const std::vector<Change>& changes) {
 bool FlushWrittenFiles() {
     for (size_t i = 0; i < g_unflushed.size(); ++i) {
         const int fd = ::open(g_unflushed[i].c_str(), O_WRONLY | O_CLOEXEC);
+        // A file removed since (a league folder left behind) holds nothing to
+        // flush.
+        if (fd < 0 && errno == ENOENT) continue;
         const bool ok = fd >= 0 && ::fdatasync(fd) == 0;
         if (fd >= 0) ::close(fd);
         if (!ok) return false;
@@ -578,9 +694,14 @@ void BeginSaveUnit(const char* folder) {
     const std::string name = folder ? folder : "";
     if (g_unit.depth == 0) {
         const std::string real = ResolvePath(name.c_str());
-        // Changes kept from a failed save belong to their own folder only.
-        if (real != g_unit.realFolder) ForgetUnit();
+        // Changes kept from a failed save, and the maps of the files, belong
+        // to their own folder only.
+        if (real != g_unit.realFolder) {
+            ForgetUnit();
+            ForgetMaps();
+        }
         ForgetPaths();
+        g_unit.sideFileNames.clear();
         g_unit.folder = name;
         g_unit.realFolder = real;
     }
@@ -614,8 +735,19 @@ JournalSizes TakeJournalSizes() {
     return sizes;
 }
 
+long long TakeWriteCalls() {
+    const long long calls = g_writeCalls;
+    g_writeCalls = 0;
+    return calls;
+}
+
 void NoteSideFile(const char* path, bool rewritten) {
     if (g_unit.depth <= 0 || !path) return;
+    // A news file is named again for each of its lines: a name the unit has
+    // noted costs no look at the disk.
+    for (const std::string& named : g_unit.sideFileNames)
+        if (named == path) return;
+    g_unit.sideFileNames.emplace_back(path);
     const std::string real = ResolvePath(path);
     for (const auto& [known, length] : g_unit.sideFiles)
         if (known == real) return;

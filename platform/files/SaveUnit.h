@@ -73,5 +73,11 @@ struct JournalSizes {
 };
 JournalSizes TakeJournalSizes();
 
+// The calls that wrote to a file here since the last call (the journal, the
+// files written in place, a replay, the writes outside a unit); the call
+// starts the count again at 0. The changes that go through a large file's
+// map take none.
+long long TakeWriteCalls();
+
 // The journal's file name in the league folder.
 extern const char* const kJournalName;

@@ -121,6 +121,50 @@ TEST_F(SaveUnitTest, WritesToALargeFileReadBackAndLandAsAPlainCopyTakesThem) {
     EXPECT_EQ(tail, "farARway");
 }
 
+// A day's save of the player file changes a few bytes in thousands of places
+// of it: they land with a few calls, not one each, in the file the path names
+// at each save: after it grew, after another file took its name, after it was
+// made read-only (the save then fails and keeps the changes).
+TEST_F(SaveUnitTest, ScatteredChangesToALargeFileLandWithFewCalls) {
+    namespace fs = std::filesystem;
+    std::mt19937 random(5);
+    std::string model(3 << 20, '\0');
+    for (char& c : model) c = static_cast<char>(random());
+    Put("LG/big.dat", model);
+    enum Before { NOTHING, GROWN, REPLACED, READ_ONLY };
+    for (Before before : {NOTHING, NOTHING, GROWN, REPLACED, READ_ONLY}) {
+        if (before == GROWN) {
+            BeginSaveUnit("LG");
+            model += std::string(20000, 'g');
+            ASSERT_TRUE(WriteFileBytes("LG\\big.dat", static_cast<long long>(model.size()) - 20000,
+                                       U(model.c_str() + model.size() - 20000), 20000));
+            ASSERT_TRUE(EndSaveUnit(false));
+        }
+        if (before == REPLACED) {
+            model[100] ^= 1;
+            Put(Path("big.new"), model);
+            fs::rename(Path("big.new"), Path("big.dat"));
+        }
+        if (before == READ_ONLY) ::chmod(Path("big.dat").c_str(), 0444);
+        TakeWriteCalls();
+        BeginSaveUnit("LG");
+        for (long long at = 5000; at + 64 < static_cast<long long>(model.size()); at += 1500) {
+            std::string bytes = model.substr(static_cast<size_t>(at), 1 + random() % 60);
+            for (char& c : bytes) c = static_cast<char>(c + 1);
+            ASSERT_TRUE(WriteFileBytes("LG\\big.dat", at, U(bytes.c_str()), static_cast<int>(bytes.size())));
+            model.replace(static_cast<size_t>(at), bytes.size(), bytes);
+        }
+        if (before == READ_ONLY && ::geteuid() != 0) {
+            EXPECT_FALSE(EndSaveUnit(false));
+            ::chmod(Path("big.dat").c_str(), 0644);
+            BeginSaveUnit("LG");
+        }
+        ASSERT_TRUE(EndSaveUnit(false)) << before;
+        EXPECT_LE(TakeWriteCalls(), 4) << before;
+        ASSERT_TRUE(Bytes(Path("big.dat")) == model) << "the changes missed the file, before: " << before;
+    }
+}
+
 // The journal a save leaves when it is killed after writing it: replayed
 // whole; cut anywhere short of its end: dropped, the files as they were.
 TEST_F(SaveUnitTest, ACompleteJournalIsReplayedAndACutOneDropped) {
@@ -492,6 +536,27 @@ TEST_F(SeasonTest, TheJournalHoldsNoMoreThanTheSaveUnderWay) {
     EXPECT_GT(sizes.record, 0);
     EXPECT_EQ(sizes.journal, sizes.record) << "the journal held more than one save";
     EXPECT_FALSE(std::filesystem::exists(m_league->PathOf(kJournalName)));
+}
+
+// A simulated day changes a few bytes in each of hundreds of player records:
+// its save writes them with a few calls, not one for each.
+TEST_F(SeasonTest, ADaysSaveWritesThePlayersWithFewCalls) {
+    LoadSmallLeague();
+    Generate(20, 3, false);
+    CrtSrand(6);
+    CLeagueCalendarScreen screen;
+    for (int day = 0; day < 4; ++day) {
+        const std::string before = Bytes(m_league->PathOf("players.dat"));
+        TakeWriteCalls();
+        screen.SimulateDay();
+        const long long calls = TakeWriteCalls();
+        const std::string after = Bytes(m_league->PathOf("players.dat"));
+        int changed = 0;
+        for (size_t at = 0; at < std::min(before.size(), after.size()); at += CPlayer::RECORD_SIZE)
+            changed += before.compare(at, CPlayer::RECORD_SIZE, after, at, CPlayer::RECORD_SIZE) != 0;
+        EXPECT_GT(changed, 100) << day;
+        EXPECT_LE(calls, 24) << day;
+    }
 }
 
 // A league whose journal cannot be replayed, because the player file cannot
