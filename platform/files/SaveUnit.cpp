@@ -185,6 +185,7 @@ struct Unit {
     std::string realFolder;  // resolved
     std::map<std::string, std::unique_ptr<UnitFile>> files;  // by resolved path
     std::unordered_map<std::string, UnitFile*, PathHash, std::equal_to<>> byPath;  // by the caller's path
+    std::vector<std::string> sideFileNames;  // the side files noted, as the callers named them
     // The last path asked for and its file: a day's save names the player
     // file thousands of times in a row.
     std::string lastPath;
@@ -192,7 +193,6 @@ struct Unit {
     // Files written beside the unit (resolved path, length before the unit,
     // -1 to remove), put back when its save fails.
     std::vector<std::pair<std::string, long long>> sideFiles;
-    std::vector<std::string> sideFileNames;  // the side files as the callers named them
 };
 
 Unit g_unit;
@@ -299,6 +299,90 @@ struct Change {
     const unsigned char* bytes;
     long long size;
 };
+
+// Large files (the player file) are written in place through a shared map
+// of the file, kept from one save to the next: a day's save changes a few
+// bytes in thousands of places of it, and a system call for each cost more
+// than the day's games. The map is taken again when the path no longer names
+// the file mapped, as it was mapped (its size, owner and rights), and never
+// serves a forked process, which takes its own with its own rights.
+struct FileMap {
+    std::string real;
+    struct stat info;
+    unsigned char* bytes = nullptr;
+};
+std::vector<FileMap> g_maps;
+bool g_forgetMapsOnFork = false;
+
+void Unmap(FileMap& map) {
+    if (map.bytes) ::munmap(map.bytes, static_cast<size_t>(map.info.st_size));
+    map.bytes = nullptr;
+}
+
+void ForgetMaps() {
+    for (FileMap& map : g_maps) Unmap(map);
+    g_maps.clear();
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size && a.st_mode == b.st_mode &&
+           a.st_uid == b.st_uid && a.st_gid == b.st_gid;
+}
+
+// The map of a large file as its path names it now, or null: a file that is
+// missing or cannot be mapped for writing is written with a call for each
+// change.
+FileMap* MapOf(const std::string& real) {
+    auto known = std::find_if(g_maps.begin(), g_maps.end(), [&](const FileMap& m) { return m.real == real; });
+    struct stat info;
+    const bool there = ::stat(real.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
+    if (known != g_maps.end()) {
+        if (there && SameFile(known->info, info)) return &*known;
+        Unmap(*known);
+        g_maps.erase(known);
+    }
+    if (!there) return nullptr;
+    const int fd = ::open(real.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    void* bytes = ::fstat(fd, &info) == 0 && info.st_size > 0
+                      ? ::mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0)
+                      : MAP_FAILED;
+    ::close(fd);
+    if (bytes == MAP_FAILED) return nullptr;
+    if (!g_forgetMapsOnFork) {
+        ::pthread_atfork(nullptr, nullptr, [] { ForgetMaps(); });
+        g_forgetMapsOnFork = true;
+    }
+    g_maps.push_back({real, info, static_cast<unsigned char*>(bytes)});
+    return &g_maps.back();
+}
+
+sigjmp_buf g_mapFault;
+void OnMapFault(int) { siglongjmp(g_mapFault, 1); }
+
+// Copies the changes into the map. A page the system cannot hold (a hole of
+// the file on a disk out of room, a file cut short by another program
+// meanwhile) is reported as a fault: it ends the copy, and the save, as a
+// failed write would, instead of the program.
+bool CopyIntoMap(const FileMap& map, const std::vector<Change>& changes) {
+    struct sigaction guard = {}, old = {};
+    guard.sa_handler = OnMapFault;
+    sigemptyset(&guard.sa_mask);
+    if (::sigaction(SIGBUS, &guard, &old) != 0) return false;
+    bool ok = true;
+    if (sigsetjmp(g_mapFault, 1) == 0) {
+        for (const Change& c : changes) std::memcpy(map.bytes + c.offset, c.bytes, static_cast<size_t>(c.size));
+    } else {
+        ok = false;
+    }
+    ::sigaction(SIGBUS, &old, nullptr);
+    return ok;
+}
+
+// Unchanged bytes fewer than this between two changes of a file held whole
+// are written in place with them: the unit holds them, and copying a page
+// costs less than a call.
+const long long kPlaceJoinGap = 4096;
 
 // The first byte from i on where the unit's image differs from the disk, or
 // the end of what both hold.
@@ -437,90 +521,6 @@ bool AppendToJournal(const std::vector<unsigned char>& record) {
     if (!ok && end == 0) ::unlink(path.c_str());
     return ok;
 }
-
-// Large files (the player file) are written in place through a shared map
-// of the file, kept from one save to the next: a day's save changes a few
-// bytes in thousands of places of it, and a system call for each cost more
-// than the day's games. The map is taken again when the path no longer names
-// the file mapped, as it was mapped (its size, owner and rights), and never
-// serves a forked process, which takes its own with its own rights.
-struct FileMap {
-    std::string real;
-    struct stat info;
-    unsigned char* bytes = nullptr;
-};
-std::vector<FileMap> g_maps;
-bool g_forgetMapsOnFork = false;
-
-void Unmap(FileMap& map) {
-    if (map.bytes) ::munmap(map.bytes, static_cast<size_t>(map.info.st_size));
-    map.bytes = nullptr;
-}
-
-void ForgetMaps() {
-    for (FileMap& map : g_maps) Unmap(map);
-    g_maps.clear();
-}
-
-bool SameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size && a.st_mode == b.st_mode &&
-           a.st_uid == b.st_uid && a.st_gid == b.st_gid;
-}
-
-// The map of a large file as its path names it now, or null: a file that is
-// missing or cannot be mapped for writing is written with a call for each
-// change.
-FileMap* MapOf(const std::string& real) {
-    auto known = std::find_if(g_maps.begin(), g_maps.end(), [&](const FileMap& m) { return m.real == real; });
-    struct stat info;
-    const bool there = ::stat(real.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
-    if (known != g_maps.end()) {
-        if (there && SameFile(known->info, info)) return &*known;
-        Unmap(*known);
-        g_maps.erase(known);
-    }
-    if (!there) return nullptr;
-    const int fd = ::open(real.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    void* bytes = ::fstat(fd, &info) == 0 && info.st_size > 0
-                      ? ::mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0)
-                      : MAP_FAILED;
-    ::close(fd);
-    if (bytes == MAP_FAILED) return nullptr;
-    if (!g_forgetMapsOnFork) {
-        ::pthread_atfork(nullptr, nullptr, [] { ForgetMaps(); });
-        g_forgetMapsOnFork = true;
-    }
-    g_maps.push_back({real, info, static_cast<unsigned char*>(bytes)});
-    return &g_maps.back();
-}
-
-sigjmp_buf g_mapFault;
-void OnMapFault(int) { siglongjmp(g_mapFault, 1); }
-
-// Copies the changes into the map. A page the system cannot hold (a hole of
-// the file on a disk out of room, a file cut short by another program
-// meanwhile) is reported as a fault: it ends the copy, and the save, as a
-// failed write would, instead of the program.
-bool CopyIntoMap(const FileMap& map, const std::vector<Change>& changes) {
-    struct sigaction guard = {}, old = {};
-    guard.sa_handler = OnMapFault;
-    sigemptyset(&guard.sa_mask);
-    if (::sigaction(SIGBUS, &guard, &old) != 0) return false;
-    bool ok = true;
-    if (sigsetjmp(g_mapFault, 1) == 0) {
-        for (const Change& c : changes) std::memcpy(map.bytes + c.offset, c.bytes, static_cast<size_t>(c.size));
-    } else {
-        ok = false;
-    }
-    ::sigaction(SIGBUS, &old, nullptr);
-    return ok;
-}
-
-// Unchanged bytes fewer than this between two changes of a file held whole
-// are written in place with them: the unit holds them, and copying a page
-// costs less than a call.
-const long long kPlaceJoinGap = 4096;
 
 bool WriteInPlace(UnitFile& file, const std::vector<Change>& changes) {
     if (changes.empty()) return true;
