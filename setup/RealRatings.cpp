@@ -182,6 +182,7 @@ void SmallSeasonPitching(CPlayer* p) {
         // dead-ball pitcher of a few innings gives up dead-ball home runs.
         average = RoundHalfUp(average * PerAtBat(league.hits) / kBandAverage * 1000) / 1000.0;
         if (average > .450) average = .450;
+        if (average < .100) average = .100;
         homeRuns = InLeague(homeRuns, league.homeRuns, kBandHomeRunsPerAtBat);
         walks = InLeague(walks, league.walks, kBandWalksPerAtBat);
         strikeouts = InLeague(strikeouts, league.strikeouts, kBandStrikeoutsPerAtBat);
@@ -217,8 +218,8 @@ void MeasuredSplitPitching(CPlayer* p, const CPitchingLine& split, CPitchingLine
                             static_cast<double>(season.m_intentionalWalks) / season.m_atBatsAgainst * 550);
     }
     if (homeRuns > 70) homeRuns = 70;
-    // Too few innings to say he allows none: the league's rate of a third
-    // of the late 1990s' is his.
+    // Too few innings to say he allows none: the stand-in, a third of the
+    // late 1990s' rate, moves with the year's league.
     if (homeRuns == 0 && innings < 50) homeRuns = league.IsKnown() ? InLeague(10, league.homeRuns, kBandHomeRunsPerAtBat) : 10;
     if (strikeouts == 0) strikeouts = 100;
     if (walks < 0) walks = 0;
