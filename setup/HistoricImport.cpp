@@ -313,6 +313,7 @@ void ImportHistoricPlayers(int year) {
     if (year < 1900 || year > kLastImportYear) return;
     ShowPleaseWait("LOADING IDs");
     CollectSeasonPlayerIds(year);
+    g_importLeagueSeason = LeagueSeasonOfLines(year);
     const int count = g_importIds.GetSize();
     for (int i = 0; i < count; ++i) {
         CImportId& entry = *g_importIds[i];
@@ -341,6 +342,7 @@ void ImportHistoricPlayers(int year) {
         added->m_isFreeAgent = 1;
         if (entry.m_team > 0) JoinTeam(entry.m_team, *added);
     }
+    g_importLeagueSeason = CLeagueSeason();
     ClearImportLines();
 
     g_league->RecalculateTotals();
@@ -368,6 +370,7 @@ void ImportRealRookies() {
     }
     ShowPleaseWait("LOADING IDs");
     CollectRookieIds();
+    g_importLeagueSeason = LeagueSeasonOfLines(year);
     const int count = g_importIds.GetSize();
     bool unplaced = false;
     for (int i = 0; i < count; ++i) {
@@ -400,6 +403,7 @@ void ImportRealRookies() {
         else
             unplaced = true;
     }
+    g_importLeagueSeason = CLeagueSeason();
     ClearImportLines();
     // A rookie is a free agent with no experience, whom only the rookie draft
     // offers: one without a team is drafted rather than lost.

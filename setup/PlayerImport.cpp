@@ -133,7 +133,9 @@ void ImportPlayerFromDatabase() {
     ParseBattingLines(year, id, p);
     ParsePitchingLines(year, id, p);
     SettlePosition(*p);
+    g_importLeagueSeason = LeagueSeasonOfLines(year);
     DeriveRatingsFromStats(p);
+    g_importLeagueSeason = CLeagueSeason();
     DeriveSecondaryRatingsFromStats(p, 0);
     p->ComputeRatingGrades();
     p->ComputeRatingLevels();

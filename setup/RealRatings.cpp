@@ -6,6 +6,7 @@
 #include "ui/helpers/Helpers.h"
 
 int g_nextOutfieldPosition = 7;
+CLeagueSeason g_importLeagueSeason;
 
 namespace {
 
@@ -143,12 +144,52 @@ void SetPitchingBlocks(CPlayer* p, double average, int doubles, int triples, int
     }
 }
 
+// ---- The league of the year ---------------------------------------------
+
+// The major leagues of the late 1990s (1998: AVG .266; per at-bat .0303 home
+// runs, .100 walks, .193 strikeouts), which the fixed pitching bands were
+// drawn for.
+constexpr double kBandAverage = .266;
+constexpr double kBandHomeRunsPerAtBat = .0303;
+constexpr double kBandWalksPerAtBat = .100;
+constexpr double kBandStrikeoutsPerAtBat = .193;
+
+double PerAtBat(long long count) {
+    return static_cast<double>(count) / static_cast<double>(g_importLeagueSeason.atBats);
+}
+double PerHit(long long count) { return static_cast<double>(count) / static_cast<double>(g_importLeagueSeason.hits); }
+
+// A band's count per 550 moved from the late 1990s to the year's league: in
+// proportion to the league's rate per at-bat.
+int InLeague(int bandCount, long long leagueCount, double bandPerAtBat) {
+    return RoundHalfUp(bandCount * PerAtBat(leagueCount) / bandPerAtBat);
+}
+
+// Of hits allowed at an average against, per 550 at-bats, the share the
+// league's hits had of a count (doubles, triples).
+double OfHitsAllowed(double averageAgainst, long long leagueCount) { return averageAgainst * 550 * PerHit(leagueCount); }
+
 void SmallSeasonPitching(CPlayer* p) {
-    const double average = RandomAverage(100, 280);
-    const int homeRuns = RandomInt(10) + 20;
-    const int walks = RandomInt(20) + 50;
-    const int strikeouts = RandomInt(40) + 50;
-    SetPitchingBlocks(p, average, 30, 10, homeRuns, walks, strikeouts);
+    double average = RandomAverage(100, 280);
+    int homeRuns = RandomInt(10) + 20;
+    int walks = RandomInt(20) + 50;
+    int strikeouts = RandomInt(40) + 50;
+    int doubles = 30;
+    int triples = 10;
+    const CLeagueSeason& league = g_importLeagueSeason;
+    if (league.IsKnown()) {
+        // As much worse than his league as the band is than its own: a
+        // dead-ball pitcher of a few innings gives up dead-ball home runs.
+        average = RoundHalfUp(average * PerAtBat(league.hits) / kBandAverage * 1000) / 1000.0;
+        if (average > .450) average = .450;
+        if (average < .100) average = .100;
+        homeRuns = InLeague(homeRuns, league.homeRuns, kBandHomeRunsPerAtBat);
+        walks = InLeague(walks, league.walks, kBandWalksPerAtBat);
+        strikeouts = InLeague(strikeouts, league.strikeouts, kBandStrikeoutsPerAtBat);
+        doubles = RoundHalfUp(OfHitsAllowed(average, league.doubles));
+        triples = RoundHalfUp(OfHitsAllowed(average, league.triples));
+    }
+    SetPitchingBlocks(p, average, doubles, triples, homeRuns, walks, strikeouts);
 }
 
 void MeasuredSplitPitching(CPlayer* p, const CPitchingLine& split, CPitchingLine& block) {
@@ -159,8 +200,14 @@ void MeasuredSplitPitching(CPlayer* p, const CPitchingLine& split, CPitchingLine
     if (average > .450) average = .450;
     if (average < .100) average = .100;
     block.m_averageAgainst = average;
-    if (block.m_doubles == 0) block.m_doubles = 26;
-    if (block.m_triples == 0) Store(block.m_triples, RandomInt(3) + 1);
+    // The doubles and triples of his hits are his league's; the triples keep
+    // the band's spread of two thirds to four thirds of their count.
+    const CLeagueSeason& league = g_importLeagueSeason;
+    if (block.m_doubles == 0) Store(block.m_doubles, league.IsKnown() ? RoundHalfUp(OfHitsAllowed(average, league.doubles)) : 26);
+    if (block.m_triples == 0) {
+        const int band = RandomInt(3) + 1;
+        Store(block.m_triples, league.IsKnown() ? RoundHalfUp(OfHitsAllowed(average, league.triples) * band / 3) : band);
+    }
     int homeRuns = block.m_homeRuns;
     int strikeouts = block.m_strikeouts;
     int walks = block.m_walks;
@@ -171,7 +218,9 @@ void MeasuredSplitPitching(CPlayer* p, const CPitchingLine& split, CPitchingLine
                             static_cast<double>(season.m_intentionalWalks) / season.m_atBatsAgainst * 550);
     }
     if (homeRuns > 70) homeRuns = 70;
-    if (homeRuns == 0 && innings < 50) homeRuns = 10;
+    // Too few innings to say he allows none: the stand-in, a third of the
+    // late 1990s' rate, moves with the year's league.
+    if (homeRuns == 0 && innings < 50) homeRuns = league.IsKnown() ? InLeague(10, league.homeRuns, kBandHomeRunsPerAtBat) : 10;
     if (strikeouts == 0) strikeouts = 100;
     if (walks < 0) walks = 0;
     if (walks == 0) walks = 80;

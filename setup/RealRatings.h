@@ -8,6 +8,20 @@ class CPlayer;
 // parsers: the batting and pitching rating blocks, then everything else
 // (durations, role, running, arms, range, bests, uniform number).
 
+// What the major leagues of one year hit, summed from the year's batting
+// lines of the database. A pitcher's season too small to measure is rated as
+// far from this league as the fixed band is from the late 1990s it was drawn
+// for, and every pitcher allows the doubles and triples of its hits. With no
+// hits known the fixed bands stand as they are.
+struct CLeagueSeason {
+    long long atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, strikeouts = 0;
+    bool IsKnown() const { return atBats > 0 && hits > 0; }
+};
+
+// The league season of the import under way: the importers set it from the
+// loaded lines before their first player and empty it after their last.
+extern CLeagueSeason g_importLeagueSeason;
+
 // The position (7, 8 or 9) the next spread outfielder gets; a league-wide
 // import sets it to 7 before its first player.
 extern int g_nextOutfieldPosition;

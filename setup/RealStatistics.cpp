@@ -334,6 +334,22 @@ bool HasSeasonLine(int year, const CString& id) {
     return found;
 }
 
+CLeagueSeason LeagueSeasonOfLines(int year) {
+    CLeagueSeason league;
+    for (int i = 0; i < g_importBattingLines.GetSize(); ++i) {
+        const CString& line = g_importBattingLines[i]->m_text;
+        if (ImportInt(ImportFieldView(line, 2)) != year) continue;
+        league.atBats += ImportCount(ImportFieldView(line, 6));
+        league.hits += ImportCount(ImportFieldView(line, 8));
+        league.doubles += ImportCount(ImportFieldView(line, 10));
+        league.triples += ImportCount(ImportFieldView(line, 11));
+        league.homeRuns += ImportCount(ImportFieldView(line, 12));
+        league.walks += ImportCount(ImportFieldView(line, 18));
+        league.strikeouts += ImportCount(ImportFieldView(line, 21));
+    }
+    return league;
+}
+
 // ---- The rookie family ----------------------------------------------------
 
 void ParseRookieFieldingLines(const CString& id, CPlayer* player) { ParseFielding(g_league->m_year, id, player, false); }

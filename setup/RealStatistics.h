@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/text/CString.h"
+#include "setup/RealRatings.h"
 
 class CPlayer;
 
@@ -20,6 +21,10 @@ void ParsePitchingLines(int year, const CString& id, CPlayer* player);
 // True when the loaded batting or pitching lines hold a line of the player
 // in the year.
 bool HasSeasonLine(int year, const CString& id);
+
+// The year's batting lines of the loaded database summed: what its major
+// leagues hit that year.
+CLeagueSeason LeagueSeasonOfLines(int year);
 
 // The rookie family: lines loaded by LoadStatsDatabaseForRookies for the
 // league's year (g_league->m_year). His real career from that year on fills

@@ -26,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (bool rookies : {false, true}) {
         if (!ReadStatsDatabase("db\\", 1961, rookies, nullptr)) continue;
         g_nextOutfieldPosition = 7;
+        g_importLeagueSeason = LeagueSeasonOfLines(1961);
         for (int i = 1; i < g_importMasterLines.GetSize() && i <= 40; ++i) {
             const CString line = g_importMasterLines[i]->m_text;
             const CString id = ImportField(line, 0);
@@ -46,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             player.ComputeRatingLevels();
             player.ComputeValueRatings();
         }
+        g_importLeagueSeason = CLeagueSeason();
         EmptyImportLines();
     }
     return 0;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -9,10 +10,12 @@
 #include "app/MainMenu.h"
 #include "game/Game.h"
 #include "scorebook/GameNotes.h"
+#include "data/Park.h"
 #include "data/Player.h"
 #include "platform/files/File.h"
 #include "platform/files/Folder.h"
 #include "season/ScheduleScreen.h"
+#include "season/SeasonDriver.h"
 #include "setup/CreateLeagueScreen.h"
 #include "setup/HistoricImport.h"
 #include "setup/HistoricTeams.h"
@@ -633,6 +636,203 @@ TEST_F(HistoricLeagueTest, ADatabaseOrderedByPlayerGivesTheSameLeagueAndRookies)
     }
     EXPECT_EQ(teams[1], teams[0]);
     EXPECT_GT(teams[0].size(), 20u);
+}
+
+// ---- A dead-ball league ------------------------------------------------------
+
+// Every club of 1900 with the same season, as the dead-ball years hit: few
+// home runs, many triples, a staff of four starters who finish their games,
+// two spare arms and two pitchers with fewer than 20 innings.
+struct DeadBallBatter {
+    const char* letter;  // the batting file's position
+    const char* field;   // the fielding file's
+    int atBats, hits, doubles, triples, homeRuns, walks, strikeouts, hitByPitch, steals, sacrifices;
+};
+const DeadBallBatter kDeadBallBatters[] = {
+    {"C", "C", 420, 110, 13, 4, 1, 30, 32, 5, 6, 12},    {"1", "1B", 540, 158, 22, 10, 4, 40, 30, 6, 20, 10},
+    {"2", "2B", 530, 147, 18, 8, 2, 42, 30, 6, 25, 15},  {"3", "3B", 520, 142, 18, 8, 3, 38, 34, 5, 18, 12},
+    {"S", "SS", 530, 138, 17, 8, 2, 36, 38, 6, 22, 14},  {"L", "LF", 540, 160, 22, 11, 5, 46, 26, 5, 30, 10},
+    {"O", "OF", 560, 168, 21, 12, 4, 52, 27, 5, 35, 12}, {"R", "RF", 540, 158, 24, 9, 5, 42, 31, 6, 25, 10},
+    {"C", "C", 150, 36, 4, 1, 0, 10, 14, 1, 2, 4},       {"2", "2B", 180, 45, 5, 2, 0, 12, 16, 2, 6, 5},
+    {"O", "OF", 160, 42, 6, 2, 0, 12, 15, 1, 8, 4},
+};
+struct DeadBallPitcher {
+    int games, starts, complete, innings, hits, earnedRuns, homeRuns, walks, strikeouts;
+    int atBats, hitsAtBat;  // his own batting
+};
+const DeadBallPitcher kDeadBallPitchers[] = {
+    {38, 34, 30, 300, 310, 105, 6, 80, 90, 110, 22}, {36, 32, 28, 280, 300, 105, 6, 80, 80, 100, 20},
+    {34, 30, 25, 260, 285, 100, 5, 75, 70, 95, 19},  {30, 26, 20, 230, 255, 95, 5, 70, 60, 85, 17},
+    {20, 10, 6, 110, 130, 50, 3, 35, 30, 40, 8},     {15, 3, 1, 45, 55, 22, 1, 15, 12, 15, 3},
+    {3, 1, 0, 12, 18, 9, 0, 6, 3, 4, 1},             {2, 0, 0, 7, 12, 6, 0, 4, 2, 2, 0},
+};
+
+// What a league hit and pitched: hits and what they were made of, earned
+// runs in outs.
+struct HitMix {
+    double hits = 0, doubles = 0, triples = 0, homeRuns = 0, earnedRuns = 0, outs = 0;
+    double Of(double count) const { return hits > 0 ? count / hits : 0; }
+    double Era() const { return outs > 0 ? earnedRuns * 27 / outs : 0; }
+};
+
+// The dead-ball database in folder; what its lines add up to.
+HitMix WriteDeadBallDatabase(const std::string& folder) {
+    std::ofstream master(folder + "/master.csv"), batting(folder + "/batting.csv"), pitching(folder + "/pitching.csv"),
+        fielding(folder + "/fielding.csv");
+    master << "playerID,nameLast,nameFirst,bats,throws,birthMonth,birthDay,birthYear,firstYear\n";
+    batting << "stint,playerID,yearID,teamID,lgID,G,AB,R,H,TB,2B,3B,HR,RBI,SH,SF,SB,CS,BB,IBB,HBP,SO,POS\n";
+    pitching << "stint,playerID,yearID,teamID,lgID,W,L,G,GS,CG,SHO,SV,IP,H,ER,HR,BB,SO\n";
+    fielding << "stint,playerID,POS,yearID,teamID,lgID,G,PO,A,E,DP\n";
+    HitMix mix;
+    const std::vector<RealClub> clubs = RealClubsOf(1900);
+    for (size_t team = 0; team < clubs.size(); ++team) {
+        const std::string club = clubs[team].code + "," + clubs[team].league;
+        int k = 0;
+        auto newPlayer = [&](const char* throws) {
+            const std::string id = "db" + std::to_string(team + 1) + "x" + std::to_string(k);
+            master << id << ",Player" << k << ",Club" << team + 1 << ",R," << throws << ",5,5," << 1870 + k % 8 << ",1895\n";
+            ++k;
+            return id;
+        };
+        auto battingLine = [&](const std::string& id, int games, int atBats, int hits, int doubles, int triples,
+                               int homeRuns, int walks, int strikeouts, int hitByPitch, int steals, int sacrifices,
+                               const char* letter) {
+            const int totalBases = hits + doubles + 2 * triples + 3 * homeRuns;
+            batting << "1," << id << ",1900," << club << "," << games << "," << atBats << "," << hits / 2 << "," << hits
+                    << "," << totalBases << "," << doubles << "," << triples << "," << homeRuns << "," << hits / 3 << ","
+                    << sacrifices << ",," << steals << ",," << walks << ",," << hitByPitch << "," << strikeouts << ","
+                    << letter << "\n";
+            mix.hits += hits;
+            mix.doubles += doubles;
+            mix.triples += triples;
+            mix.homeRuns += homeRuns;
+        };
+        for (const DeadBallBatter& b : kDeadBallBatters) {
+            const std::string id = newPlayer("R");
+            const int games = b.atBats / 4;
+            battingLine(id, games, b.atBats, b.hits, b.doubles, b.triples, b.homeRuns, b.walks, b.strikeouts, b.hitByPitch,
+                        b.steals, b.sacrifices, b.letter);
+            fielding << "1," << id << "," << b.field << ",1900," << club << "," << games << "," << games * 2 << ","
+                     << games * 2 << "," << games / 5 << "," << games / 10 << "\n";
+        }
+        for (const DeadBallPitcher& p : kDeadBallPitchers) {
+            const std::string id = newPlayer(k % 3 == 0 ? "L" : "R");
+            battingLine(id, p.games, p.atBats, p.hitsAtBat, p.hitsAtBat / 10, p.hitsAtBat / 20, 0, p.atBats / 20,
+                        p.atBats / 5, 0, 0, p.atBats / 15, "P");
+            const int decisions = p.starts + p.games / 4;
+            pitching << "1," << id << ",1900," << club << "," << decisions / 2 << "," << decisions - decisions / 2 << ","
+                     << p.games << "," << p.starts << "," << p.complete << ",0,0," << p.innings << ".000," << p.hits
+                     << "," << p.earnedRuns << "," << p.homeRuns << "," << p.walks << "," << p.strikeouts << "\n";
+            fielding << "1," << id << ",P,1900," << club << "," << p.games << "," << p.games / 3 << "," << p.games
+                     << ",1,0\n";
+            mix.earnedRuns += p.earnedRuns;
+            mix.outs += 3.0 * p.innings;
+        }
+    }
+    return mix;
+}
+
+// What the pitchers of the league are rated to allow per hit: the hits of
+// their split blocks at their averages against, and what those are made of.
+HitMix RatedMix(bool smallSeasons) {
+    HitMix mix;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        const CPlayer& p = *g_allPlayers[i];
+        if (!p.m_isPitcher || (p.m_referencePitching.m_innings < 20) != smallSeasons) continue;
+        for (int block : {CPlayer::RATINGS_VS_LEFT, CPlayer::RATINGS_VS_RIGHT}) {
+            const CPitchingLine& rating = p.m_pitchingRatings[block];
+            mix.hits += rating.m_averageAgainst * 550;
+            mix.doubles += rating.m_doubles;
+            mix.triples += rating.m_triples;
+            mix.homeRuns += rating.m_homeRuns;
+        }
+    }
+    return mix;
+}
+
+// A season of 1900 from the dead-ball database. The pitchers, the few with
+// a season too small to measure included, are rated to allow the league's
+// mix of hits; the league then plays it. Without the year's league the
+// small seasons were rated to the late 1990s (about six times the home runs)
+// and every pitcher to 26 doubles and two to four triples per 550 at-bats.
+TEST_F(HistoricLeagueTest, ADeadBallLeaguePlaysItsOwnMixOfHits) {
+    ASSERT_TRUE(CreateFolder(g_appFolder + "db1900"));
+    const HitMix given = WriteDeadBallDatabase(m_league->ProgramFolder() + "/db1900");
+    CreateHistoric(1900, "Dead Ball", "db1900");
+    EXPECT_TRUE(backend.ScriptDone());
+    ASSERT_EQ(g_leagueFolder, CString("Dead Ball.lg"));
+    ASSERT_EQ(g_allPlayers.GetSize(), 8 * 19);
+
+    struct Rated {
+        const char* what;
+        HitMix mix;
+        double homeRunsFrom, homeRunsTo;  // of the league's per hit
+    } const rated[] = {
+        // Their own home runs; a split without one in under 50 innings at
+        // the league's rate.
+        {"measured seasons", RatedMix(false), 0.8, 1.25},
+        // The band's pitcher is worse than his league: more of his hits
+        // leave the park.
+        {"small seasons", RatedMix(true), 1.0, 1.5},
+    };
+    for (const Rated& r : rated) {
+        SCOPED_TRACE(r.what);
+        ASSERT_GT(r.mix.hits, 0);
+        EXPECT_NEAR(r.mix.Of(r.mix.doubles), given.Of(given.doubles), 0.05 * given.Of(given.doubles));
+        EXPECT_NEAR(r.mix.Of(r.mix.triples), given.Of(given.triples), 0.15 * given.Of(given.triples));
+        EXPECT_GE(r.mix.Of(r.mix.homeRuns), r.homeRunsFrom * given.Of(given.homeRuns));
+        EXPECT_LE(r.mix.Of(r.mix.homeRuns), r.homeRunsTo * given.Of(given.homeRuns));
+    }
+
+    // One park for every club: made neutral, since a park's factors move the
+    // whole league's mix (the template's park 31 has 123 for triples).
+    const int parkNumber = Team(1)->m_homePark;
+    for (int n = 1; n <= g_league->m_teamCount; ++n) ASSERT_EQ(Team(n)->m_homePark, parkNumber);
+    CPark park;
+    park.Load(parkNumber);
+    for (int16_t& factor : park.m_factors) factor = 100;
+    park.Save(parkNumber);
+
+    Generate(140);
+    for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
+    g_league->m_noticeInjuries = 0;
+    backend.SetIdleLimit(1000000);
+    CrtSrand(1900);
+    CSeasonDriver driver;
+    ASSERT_TRUE(driver.PlayRegularSeason());
+
+    HitMix played;
+    double smallSeasonOuts = 0;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        const CPlayer& p = *g_allPlayers[i];
+        played.hits += p.m_seasonBatting.m_hits;
+        played.doubles += p.m_seasonBatting.m_doubles;
+        played.triples += p.m_seasonBatting.m_triples;
+        played.homeRuns += p.m_seasonBatting.m_homeRuns;
+        const double outs = 3.0 * p.m_seasonPitching.m_innings + p.m_seasonPitching.m_thirds;
+        played.outs += outs;
+        played.earnedRuns += p.m_seasonPitching.m_earnedRuns;
+        if (p.m_isPitcher && p.m_referencePitching.m_innings < 20) smallSeasonOuts += outs;
+    }
+    printf("given:  2B/H %.3f  3B/H %.3f  HR/H %.3f  ERA %.2f\n", given.Of(given.doubles), given.Of(given.triples),
+           given.Of(given.homeRuns), given.Era());
+    printf("played: 2B/H %.3f  3B/H %.3f  HR/H %.3f  ERA %.2f  (%.0f hits; pitchers of under 20 real innings %.1f%% of "
+           "the innings)\n",
+           played.Of(played.doubles), played.Of(played.triples), played.Of(played.homeRuns), played.Era(), played.hits,
+           100 * smallSeasonOuts / played.outs);
+    // About 11,500 hits: 1,500 doubles, 640 triples and 220 home runs, whose
+    // counts alone vary by 2.6, 4 and 7 %; ratings in whole counts per 550
+    // add a few per cent, and the small seasons' band its surplus of home
+    // runs on the eighth of the innings the bullpen gives them.
+    ASSERT_GT(played.hits, 10000);
+    EXPECT_NEAR(played.Of(played.doubles), given.Of(given.doubles), 0.1 * given.Of(given.doubles));
+    EXPECT_NEAR(played.Of(played.triples), given.Of(given.triples), 0.15 * given.Of(given.triples));
+    EXPECT_NEAR(played.Of(played.homeRuns), given.Of(given.homeRuns), 0.25 * given.Of(given.homeRuns));
+    // The earned runs carry more than the ratings: the bullpen's eighth of
+    // the innings for pitchers of a few real innings (an ERA near 6), and
+    // starters who finish a fifth of their games where the real ones
+    // finished most. A fifth to a quarter above the database's ERA.
+    EXPECT_NEAR(played.Era(), given.Era(), 0.3 * given.Era());
 }
 
 // A historic league of each year whose clubs changed, built from a database

@@ -1,4 +1,6 @@
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "data/Player.h"
 #include "platform/crt/Random.h"
@@ -216,6 +218,83 @@ TEST_F(RealRatings, PitchingBlocksBySizeOfSeason) {
         EXPECT_EQ(Pitch(batter, block).m_walks, 130);
         EXPECT_EQ(Pitch(batter, block).m_strikeouts, 20);
     }
+}
+
+// Pitchers rated while the import knows the year's league: a season too
+// small to measure stands as far from its league as the fixed band from the
+// late 1990s, and every pitcher's hits are made of his league's doubles and
+// triples. Forty pitchers of each kind, one after the other.
+TEST_F(RealRatings, PitchersOfAYearAllowItsLeaguesMixOfHits) {
+    struct Case {
+        const char* what;
+        int year;
+        const char* league;  // the year's batting: AB, H, 2B, 3B, HR, BB, SO of the whole league
+        int homeRunsLow, homeRunsHigh;  // a small season's rating per 550 at-bats against
+        double averageLow, averageHigh;
+    } const cases[] = {
+        // 1998: the band as it stands.
+        {"late 1990s", 1998, "165000,43890,8600,880,5000,16500,31845", 21, 30, .281, .380},
+        // 1900: .279 with .131 doubles, .056 triples and .023 home runs a hit;
+        // the band's home runs fall to a fifth.
+        {"dead ball", 1900, "10000,2790,365,156,64,800,700", 4, 6, .295, .399},
+    };
+    auto line = [](int year, const char* counts) {
+        // AB, H, 2B, 3B, HR, BB, SO into their columns.
+        int n[7] = {};
+        sscanf(counts, "%d,%d,%d,%d,%d,%d,%d", &n[0], &n[1], &n[2], &n[3], &n[4], &n[5], &n[6]);
+        char text[200];
+        snprintf(text, sizeof text, "1,lg01,%d,ALL,N,140,%d,0,%d,0,%d,%d,%d,0,0,0,0,0,%d,0,0,%d,O", year, n[0], n[1], n[2],
+                 n[3], n[4], n[5], n[6]);
+        return std::string(text);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EmptyImportLines();
+        // Half the league in each of two lines, and a line of another year.
+        const std::string year = line(c.year, c.league);
+        AddLines(g_importBattingLines, {year.c_str(), year.c_str()});
+        const std::string other = line(c.year - 1, "5000,2000,100,100,500,100,100");
+        AddLines(g_importBattingLines, {other.c_str()});
+        g_importLeagueSeason = LeagueSeasonOfLines(c.year);
+        const CLeagueSeason& league = g_importLeagueSeason;
+        ASSERT_TRUE(league.IsKnown());
+        const double doublesPerHit = static_cast<double>(league.doubles) / league.hits;
+        const double triplesPerHit = static_cast<double>(league.triples) / league.hits;
+        EXPECT_EQ(league.atBats, 2LL * std::stoi(c.league)) << "the other year's line is no part of it";
+
+        const char* small = "1,x01,%d,NY,A,1,2,10,2,0,0,0,12.000,16,9,1,6,3";
+        const char* measured = "1,x01,%d,NY,A,14,12,32,30,8,2,0,250.000,260,88,6,66,80";
+        for (const char* pitching : {small, measured}) {
+            SCOPED_TRACE(pitching == small ? "12 innings" : "250 innings");
+            double hits = 0, doubles = 0, triples = 0;
+            for (int k = 0; k < 40; ++k) {
+                char text[100];
+                snprintf(text, sizeof text, pitching, c.year);
+                Player p = std::make_unique<CPlayer>();
+                AddLines(g_importPitchingLines, {text});
+                ParsePitchingLines(c.year, "x01", p.get());
+                g_importPitchingLines.DeleteAll();
+                DeriveRatingsFromStats(p.get());
+                for (int block : {LEFT, RIGHT}) {
+                    const CPitchingLine& rating = Pitch(p, block);
+                    hits += rating.m_averageAgainst * 550;
+                    doubles += rating.m_doubles;
+                    triples += rating.m_triples;
+                    if (pitching != small) continue;
+                    EXPECT_GE(rating.m_homeRuns, c.homeRunsLow);
+                    EXPECT_LE(rating.m_homeRuns, c.homeRunsHigh);
+                    EXPECT_GE(rating.m_averageAgainst, c.averageLow - 1e-9);
+                    EXPECT_LE(rating.m_averageAgainst, c.averageHigh + 1e-9);
+                }
+            }
+            // Doubles are the league's to the rounding of a count; triples
+            // spread from two thirds to four thirds of the league's.
+            EXPECT_NEAR(doubles / hits, doublesPerHit, 0.03 * doublesPerHit);
+            EXPECT_NEAR(triples / hits, triplesPerHit, 0.1 * triplesPerHit);
+        }
+    }
+    g_importLeagueSeason = CLeagueSeason();
+    EmptyImportLines();
 }
 
 TEST_F(RealRatings, PitchersDurationsAndRoles) {
