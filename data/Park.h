@@ -17,6 +17,9 @@ public:
     // The places a team can name as its home park (a byte); the park chooser's
     // 35 and the minor leagues' park are among them.
     static constexpr int kPlaces = 256;
+    // The park of every minor-league game, and of a team the league's
+    // structure gains.
+    static constexpr int kMinorLeaguePark = 31;
 
     char m_name[40] = {};
     union {
@@ -77,6 +80,11 @@ public:
     }
 };
 
+class CLeague;
+
 // Every park place of the league's Park.dat passes IsSoundParkRecord (a
-// missing file, or places past its end, read as empty places). Only reads.
-bool IsParkFileSound();
+// missing file, or places past its end, read as empty places), and every park
+// the league's games are played in holds a park: the home park of each of its
+// teams, and the minor leagues' park. A league without teams needs no park.
+// Only reads (Park.dat and Teams.dat).
+bool IsParkFileSound(const CLeague& league);

@@ -116,8 +116,12 @@ bool IsSoundScheduleDay(const CScheduleDay& day, int dayNumber, const CLeague& l
         if (!Within(game.m_played, 0, 1) || !Within(game.m_started, 0, 1)) return false;
         if (!Within(game.m_winningPitcher, 0, MAX_PLAYER_ID) || !Within(game.m_losingPitcher, 0, MAX_PLAYER_ID)) return false;
         if (game.m_gameId == CScheduledGame::kAllStarGameId) {
-            // Stored with no teams; its result names the two all-star teams.
-            if (game.m_homeTeam > teams + 2 || game.m_visitorTeam > teams + 2) return false;
+            // Stored with no teams; its result names the two all-star teams
+            // after the league's own. The game is always played by them, so
+            // a slot of this id between other teams would never be played.
+            for (const int team : {game.m_homeTeam, game.m_visitorTeam})
+                if (team != 0 && team != teams + 1 && team != teams + 2) return false;
+            if (game.m_homeTeam != 0 && game.m_homeTeam == game.m_visitorTeam) return false;
         } else {
             if (!Within(game.m_homeTeam, 1, teams) || !Within(game.m_visitorTeam, 1, teams)) return false;
             if (game.m_homeTeam == game.m_visitorTeam) return false;

@@ -35,9 +35,10 @@ bool IsSoundParkRecord(const CPark& park);
 // Day dayNumber (1..365) of schedule.dat, for the league it belongs to: the
 // date within the calendar; every game slot with a game id the league's
 // 16-bit counter can give, two different teams of the league (the all-star
-// game's teams follow the league's), flags of 0 or 1, pitchers
-// within the player ids, and no result on a day the league has not reached
-// (an internet league plays and imports games of later days).
+// game's slot none, or the two all-star teams that follow the league's),
+// flags of 0 or 1, pitchers within the player ids, and no result on a day the
+// league has not reached (an internet league plays games of later days, and
+// League Setup keeps the mode on while it holds such a result).
 bool IsSoundScheduleDay(const CScheduleDay& day, int dayNumber, const CLeague& league);
 
 // Checked builds look at every team and player record the program writes

@@ -4,6 +4,8 @@
 
 #include "data/League.h"
 #include "data/RecordChecks.h"
+#include "platform/files/Folder.h"
+#include "platform/files/SaveUnit.h"
 #include "ui/helpers/Helpers.h"
 
 void CScheduleDay::Save(int n) {
@@ -20,16 +22,46 @@ void CScheduleDay::SetYear(int year) {
     m_weekday = Weekday(year, m_month, m_dayOfMonth);
 }
 
+namespace {
+
+constexpr int kDays = 365;
+
+// Days 1..365 of schedule.dat as they lie in the file; false when the file
+// does not hold them all.
+bool ReadScheduleDays(std::vector<unsigned char>& bytes) {
+    bytes.assign(static_cast<size_t>(kDays) * CScheduleDay::kSize, 0);
+    const int size = static_cast<int>(bytes.size());
+    return ReadFileBytes(LeagueFilePath("schedule.dat"), CScheduleDay::kSize, bytes.data(), size) == size;
+}
+
+}  // namespace
+
 bool IsScheduleFileSound(const CLeague& league) {
-    constexpr int kDays = 365;
-    std::vector<unsigned char> bytes(static_cast<size_t>(kDays) * CScheduleDay::kSize, 0);
-    ReadRecordBytes(LeagueFilePath("schedule.dat"), CScheduleDay::kSize, bytes.data(), static_cast<int>(bytes.size()));
+    // A folder without league files holds no teams and needs no schedule.
+    if (league.m_teamCount <= 0 && !IsFile(LeagueFilePath("schedule.dat"))) return true;
+    // Every writer of the schedule leaves all 365 days in place, a league
+    // whose games are still to be made with 365 empty days: a file that is
+    // missing or ends before the last day has lost games.
+    std::vector<unsigned char> bytes;
+    if (!ReadScheduleDays(bytes)) return false;
     CScheduleDay day;
     for (int n = 1; n <= kDays; ++n) {
         DecodeRecord(day, bytes.data() + static_cast<size_t>(n - 1) * CScheduleDay::kSize, CScheduleDay::kSize);
         if (!IsSoundScheduleDay(day, n, league)) return false;
     }
     return true;
+}
+
+bool HasResultAfter(int dayNumber) {
+    std::vector<unsigned char> bytes;
+    ReadScheduleDays(bytes);
+    CScheduleDay day;
+    for (int n = dayNumber < 0 ? 1 : dayNumber + 1; n <= kDays; ++n) {
+        DecodeRecord(day, bytes.data() + static_cast<size_t>(n - 1) * CScheduleDay::kSize, CScheduleDay::kSize);
+        for (const CScheduledGame& slot : day.m_games)
+            if (slot.m_gameId != 0 && slot.m_played) return true;
+    }
+    return false;
 }
 
 int TakeGameId(CLeague& league) {

@@ -85,9 +85,13 @@ public:
     }
 };
 
-// Every day 1..365 of the league's schedule.dat passes IsSoundScheduleDay
-// (a missing file, or days past its end, read as empty days). Only reads.
+// The league's schedule.dat holds every day 1..365 and each passes
+// IsSoundScheduleDay; only a league without teams may have no schedule.dat.
+// Only reads.
 bool IsScheduleFileSound(const CLeague& league);
+
+// True when a game of a day after dayNumber has its result in schedule.dat.
+bool HasResultAfter(int dayNumber);
 
 // The id of a new game: the league's counter, moved on. The all-star game's
 // id is never given to another game, and past the counter's top the ids start

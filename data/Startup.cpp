@@ -91,7 +91,8 @@ CString FindLeagueDamage() {
     }
     const int teams = g_league->m_teamCount;
     const long long teamsLength = LeagueFileLength("Teams.dat");
-    if (teamsLength >= 0 && teams > 0) {
+    // A league of teams holds every one of them, a missing file none.
+    if (teams > 0) {
         if (teamsLength < static_cast<long long>(teams + 1) * CTeam::kSize) return "Teams.dat";
         for (int n = 1; n <= teams; ++n) {
             CTeam team;
@@ -99,7 +100,7 @@ CString FindLeagueDamage() {
             if (!IsSoundTeamRecord(team)) return "Teams.dat";
         }
     }
-    if (!IsParkFileSound()) return "Park.dat";
+    if (!IsParkFileSound(*g_league)) return "Park.dat";
     if (!IsScheduleFileSound(*g_league)) return "schedule.dat";
     // Slot 0 of players.dat holds the count: every player the count or an
     // organisation names must have his record in the file.

@@ -37,7 +37,8 @@ extern const int kMostPlayers;
 // of players.dat to the highest id in any organisation and reads every player
 // into g_allPlayers. A damaged league (league.dat, Teams.dat, Park.dat,
 // schedule.dat, players.dat, retired.dat or records.dat out of range, a count
-// or an id beyond the records players.dat or retired.dat holds) is refused
+// or an id beyond the records players.dat or retired.dat holds, a park the
+// league plays in or a day of its schedule that its file lacks) is refused
 // before anything is written: nothing of it stays loaded and the path
 // of the damaged file comes back (empty when the league was read). So is a
 // league whose journal of a save cut short cannot be replayed: the path of

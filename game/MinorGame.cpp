@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "data/League.h"
+#include "data/Park.h"
 #include "game/GameServices.h"
 #include "team/ComputerManager.h"
 #include "team/PositionGroups.h"
@@ -15,7 +16,7 @@ namespace {
 
 // Every minor-league game is played in the same park, whatever the homes of
 // the two organisations.
-constexpr int MINOR_PARK = 31;
+constexpr int MINOR_PARK = CPark::kMinorLeaguePark;
 constexpr int MINOR_ROSTER_SIZE = 25;
 
 const uint16_t* LevelRoster(const CTeam* organisation, int level) {

@@ -42,6 +42,14 @@ cp "$league/Park.dat" "$seeds/park/zod2000"
 head -c 0 /dev/null > "$seeds/park/none"
 cp "$league/schedule.dat" "$seeds/schedule/zod2000"
 head -c 0 /dev/null > "$seeds/schedule/none"
+# Damage the start-up refuses: Park.dat cut before the last team's park or
+# before the minor leagues' park (31), schedule.dat cut at a day, and a
+# regular game of day 100 under the all-star game's id (5000).
+head -c $((30 * 140)) "$league/Park.dat" > "$seeds/park/cut-before-team-30"
+head -c $((31 * 140)) "$league/Park.dat" > "$seeds/park/cut-before-minor-park"
+head -c $((200 * 504)) "$league/schedule.dat" > "$seeds/schedule/cut-at-day-200"
+cp "$league/schedule.dat" "$seeds/schedule/all-star-id"
+printf '\210\023\0\0' | dd of="$seeds/schedule/all-star-id" bs=1 seek=$((100 * 504)) conv=notrunc status=none
 head -c 300 /dev/zero > "$seeds/draft_state/empty"
 [ -f "$league/records.dat" ] && cp "$league/records.dat" "$seeds/record_book/"
 head -c 0 /dev/null > "$seeds/record_book/none"

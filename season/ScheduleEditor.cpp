@@ -65,16 +65,7 @@ bool TwoTeamsChosen(int home, int visitor) {
 
 // True when a game of a day after the given one has its result: the league's
 // calendar may not go back before it (an internet league plays ahead).
-bool ResultAfter(int dayNumber) {
-    if (g_league->m_internetLeague) return false;
-    for (int n = dayNumber + 1; n <= 365; ++n) {
-        CScheduleDay day;
-        day.Load(n);
-        for (const CScheduledGame& slot : day.m_games)
-            if (slot.m_gameId != 0 && slot.m_played) return true;
-    }
-    return false;
-}
+bool ResultAfter(int dayNumber) { return !g_league->m_internetLeague && HasResultAfter(dayNumber); }
 
 // The first free slot of the day takes the game, with the next game id.
 void AddGame(CScheduleDay& day, int home, int visitor) {

@@ -8,6 +8,7 @@
 #include "data/Schedule.h"
 #include "data/Startup.h"
 #include "data/Team.h"
+#include "data/Park.h"
 #include "platform/crt/Convert.h"
 #include "platform/input/InputSource.h"
 #include "players/PlayerGeneration.h"
@@ -83,7 +84,7 @@ const HistoricStructure kHistoricStructures[] = {
 const char* HistoricLeagueCode(int l, int leagueCount) { return leagueCount == 1 || l == 1 ? "N" : "A"; }
 
 constexpr int kCustomOpeningDay = 91;  // April 1
-constexpr int kCustomHomePark = 31;
+constexpr int kCustomHomePark = CPark::kMinorLeaguePark;
 constexpr int kCustomMarket = CTeam::kNewTeamMarket;
 constexpr int kCustomFanLoyalty = CTeam::kNewTeamFanLoyalty;
 

@@ -5,6 +5,7 @@
 #include "data/CommissionerPassword.h"
 #include "data/League.h"
 #include "data/Player.h"
+#include "data/Schedule.h"
 #include "data/Team.h"
 #include "gamescreen/GameScreen.h"
 #include "platform/crt/Convert.h"
@@ -249,7 +250,16 @@ bool CLeagueSetupScreen::RunToggle(int command) {
         return true;
     case 11: flip(league.m_financesOn); return true;
     case 12:
-        if (league.m_internetLeague && !AskCommissionerPassword()) return true;
+        if (league.m_internetLeague) {
+            // Only an internet league plays days ahead of the calendar; out
+            // of the mode its days are played in turn, so a result of a later
+            // day keeps the mode on until the league reaches that day.
+            if (HasResultAfter(league.m_currentDay)) {
+                ShowMessage("Games have been played after today !", "(Switch off when that day is reached)");
+                return true;
+            }
+            if (!AskCommissionerPassword()) return true;
+        }
         flip(league.m_internetLeague);
         return true;
     case 13: flip(league.m_injuriesOn); return true;

@@ -7,6 +7,7 @@
 #include "data/Globals.h"
 #include "data/League.h"
 #include "data/RecordCodec.h"
+#include "data/Park.h"
 #include "platform/crt/Convert.h"
 #include "setup/ChooserScreens.h"
 #include "setup/TeamRenumbering.h"
@@ -233,7 +234,8 @@ void CLeagueStructureScreen::AddTeam(int subLeague, int division) {
     CTeam* team = new CTeam;
     CopyToField("New Team", team->m_city, sizeof team->m_city);
     team->m_useDh = g_league->m_subLeagues[subLeague].m_useDh;
-    team->m_homePark = 31;
+    // A place that holds a park in every league the load checks take.
+    team->m_homePark = CPark::kMinorLeaguePark;
     team->m_market = CTeam::kNewTeamMarket;
     team->m_fanLoyalty = CTeam::kNewTeamFanLoyalty;
     team->m_number = 0;

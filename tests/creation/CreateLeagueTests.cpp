@@ -109,7 +109,7 @@ TEST_F(CreateLeagueTest, StandardLeaguesFromTheMainMenuToAWeekOfGames) {
         EXPECT_FALSE(IsFolder(g_appFolder + "../x.lg"));
         SimulateAWeek();
         // What the creation and the week wrote passes the load checks.
-        EXPECT_TRUE(IsParkFileSound());
+        EXPECT_TRUE(IsParkFileSound(*g_league));
         EXPECT_TRUE(IsScheduleFileSound(*g_league));
     }
 }
@@ -204,7 +204,7 @@ TEST_F(CreateLeagueTest, CustomLeagueOfGenericTeamsWithoutPlayers) {
     EXPECT_FALSE(IsFile(g_appFolder + "Small Custom.lg\\records.dat")) << "a blank record book";
     for (int d = 1; d <= 365; ++d)
         for (const CScheduledGame& g : Day(d).m_games) ASSERT_EQ(g.m_gameId, 0);
-    EXPECT_TRUE(IsParkFileSound());
+    EXPECT_TRUE(IsParkFileSound(*g_league));
     EXPECT_TRUE(IsScheduleFileSound(*g_league));
 }
 

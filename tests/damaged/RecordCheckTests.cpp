@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "data/Injury.h"
@@ -30,7 +33,7 @@ void ExpectEveryRecordSound(const CLeaguePlan& plan) {
         team.Load(n);
         EXPECT_TRUE(IsSoundTeamRecord(team)) << plan.folder.c_str() << " team " << n;
     }
-    EXPECT_TRUE(IsParkFileSound()) << plan.folder.c_str();
+    EXPECT_TRUE(IsParkFileSound(*g_league)) << plan.folder.c_str();
     EXPECT_TRUE(IsScheduleFileSound(*g_league)) << plan.folder.c_str();
 }
 
@@ -59,6 +62,90 @@ TEST(RecordChecks, StagedLeaguesPass) {
     }
     g_appFolder = "";
     g_leagueFolder = "";
+}
+
+namespace {
+
+std::string ReadWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteWhole(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+}  // namespace
+
+// A league plays in the parks and on the days Park.dat and schedule.dat
+// hold: a file removed, emptied or cut short loses some of them and the
+// league is refused, naming the file, while a league whose schedule is still
+// to be made, or whose postseason ran past the calendar's last day, loads.
+TEST(RecordChecks, ParkAndScheduleFilesHoldEveryParkAndDayTheLeaguePlays) {
+    CLeaguePlan plan = CBuiltLeague::SmallPlan(5);
+    plan.scheduleGames = 20;
+    CBuiltLeague league(plan);
+    ASSERT_TRUE(league.Built());
+    const std::string parks = league.PathOf("Park.dat");
+    const std::string schedule = league.PathOf("schedule.dat");
+    const std::string builtParks = ReadWhole(parks);
+    const std::string builtSchedule = ReadWhole(schedule);
+    ASSERT_EQ(builtParks.size(), 36u * CPark::kSize);
+    ASSERT_EQ(builtSchedule.size(), 366u * CScheduleDay::kSize);
+    // The first day with a regular game, and that game's slot.
+    int gameDay = 0;
+    for (int n = 1; n <= 365 && gameDay == 0; ++n) {
+        CScheduleDay day;
+        DecodeRecord(day, reinterpret_cast<const unsigned char*>(builtSchedule.data()) + n * CScheduleDay::kSize,
+                     CScheduleDay::kSize);
+        if (day.m_games[0].m_gameId != 0 && day.m_games[0].m_gameId != CScheduledGame::kAllStarGameId) gameDay = n;
+    }
+    ASSERT_GT(gameDay, 0);
+    auto cut = [](const std::string& path, size_t size) { std::filesystem::resize_file(path, size); };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        const char* refused;  // nullptr: the league loads
+    } cases[] = {
+        {"as built", [] {}, nullptr},
+        {"Park.dat cut after the minor leagues' park", [&] { cut(parks, 32 * CPark::kSize); }, nullptr},
+        {"the schedule erased, its games still to be made", [] { g_league->EraseSchedule(); }, nullptr},
+        {"a postseason day past the calendar's end", [] { CScheduleDay().Save(370); }, nullptr},
+        {"Park.dat removed", [&] { std::filesystem::remove(parks); }, "Park.dat"},
+        {"Park.dat emptied", [&] { cut(parks, 0); }, "Park.dat"},
+        {"Park.dat cut before the last team's park", [&] { cut(parks, 4 * CPark::kSize); }, "Park.dat"},
+        {"Park.dat cut before the minor leagues' park", [&] { cut(parks, 31 * CPark::kSize); }, "Park.dat"},
+        {"a team's park emptied", [] { CPark().Save(3); }, "Park.dat"},
+        {"schedule.dat removed", [&] { std::filesystem::remove(schedule); }, "schedule.dat"},
+        {"schedule.dat emptied", [&] { cut(schedule, 0); }, "schedule.dat"},
+        {"schedule.dat cut at a day", [&] { cut(schedule, 200 * CScheduleDay::kSize); }, "schedule.dat"},
+        {"schedule.dat cut within its last day", [&] { cut(schedule, 366 * CScheduleDay::kSize - 24); }, "schedule.dat"},
+        {"a regular game under the all-star game's id",
+         [&] {
+             CScheduleDay day;
+             day.Load(gameDay);
+             day.m_games[0].m_gameId = CScheduledGame::kAllStarGameId;
+             day.Save(gameDay);
+         },
+         "schedule.dat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteWhole(parks, builtParks);
+        WriteWhole(schedule, builtSchedule);
+        ASSERT_STREQ(ReadLeagueData(), "");
+        c.change();
+        const CString refused = ReadLeagueData();
+        if (c.refused == nullptr) {
+            EXPECT_STREQ(refused, "");
+        } else {
+            EXPECT_NE(std::string(refused.c_str()).find(c.refused), std::string::npos) << refused.c_str();
+        }
+    }
+    g_allPlayers.DeleteAll();
+    g_injuryTypes.DeleteAll();
+    delete g_league;
+    g_league = nullptr;
 }
 
 namespace {
@@ -146,6 +233,14 @@ TEST(RecordChecks, ScheduleDaysHoldGamesTheLeagueCanPlay) {
         {"a visitor beyond the teams", 100, [](CScheduleDay& d, CLeague&) { d.m_games[0].m_visitorTeam = 5; }, false},
         {"an all-star team beyond the two", 100,
          [](CScheduleDay& d, CLeague&) { d.m_games[0].m_gameId = 5000, d.m_games[0].m_homeTeam = 7; }, false},
+        {"the all-star game's id between two teams", 100,
+         [](CScheduleDay& d, CLeague&) { d.m_games[0].m_gameId = 5000; }, false},
+        {"the all-star game's id between an all-star team and a team", 100,
+         [](CScheduleDay& d, CLeague&) { d.m_games[0].m_gameId = 5000, d.m_games[0].m_homeTeam = 5; }, false},
+        {"an all-star team against itself", 100,
+         [](CScheduleDay& d, CLeague&) {
+             d.m_games[0].m_gameId = 5000, d.m_games[0].m_homeTeam = 6, d.m_games[0].m_visitorTeam = 6;
+         }, false},
         {"a later day's result", 101,
          [](CScheduleDay& d, CLeague&) { d.m_games[0].m_played = 1, d.m_games[0].m_homeRuns = 200; }, false},
         {"played 2", 100, [](CScheduleDay& d, CLeague&) { d.m_games[0].m_played = 2; }, false},

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Globals.h"
 #include "data/Injury.h"
 #include "data/League.h"
 #include "data/Park.h"
@@ -92,8 +93,23 @@ TEST_F(StartupFolder, LeagueFolderOutsideTheProgramFolderGivesTheDefaultLeague) 
 
 namespace {
 
+// Park n of Park.dat: an ordinary park, changed by the test.
+void WritePark(int n, const std::function<void(CPark&)>& change) {
+    CPark park;
+    for (int16_t& factor : park.m_factors) factor = 100;
+    for (int zone = 0; zone < 7; ++zone) {
+        park.m_fenceDistances[zone] = 380;
+        park.m_wallHeights[zone] = 10;
+    }
+    park.m_capacity = 40000;
+    change(park);
+    park.Save(n);
+}
+
 // A league of two teams and the players 1..players on file, every record
 // sound; team 1's organisation names player 3, team 2's players 2 and last.
+// The teams play at home in parks 1 and 2, the minor leagues in theirs, and
+// the schedule's 365 days are still empty.
 void WriteSmallLeague(int players, int last, int count) {
     CLeague league;
     league.m_teamCount = 2;
@@ -102,9 +118,11 @@ void WriteSmallLeague(int players, int last, int count) {
     CTeam team;
     team.m_market = 5;
     team.m_fanLoyalty = 4;
+    team.m_homePark = 1;
     team.m_organization[0] = 3;
     team.m_organization[10] = 0;  // an empty slot is no player
     team.Save(1);
+    team.m_homePark = 2;
     team.m_organization[0] = 2;
     team.m_organization[249] = static_cast<uint16_t>(last);
     team.Save(2);
@@ -118,20 +136,10 @@ void WriteSmallLeague(int players, int last, int count) {
         player.Save(id);
     }
     WritePlayerCount(count);
+    for (int n : {1, 2, CPark::kMinorLeaguePark}) WritePark(n, [](CPark&) {});
+    const std::vector<unsigned char> days(366 * CScheduleDay::kSize, 0);
+    WriteRecordBytes(LeagueFilePath("schedule.dat"), 0, days.data(), static_cast<int>(days.size()));
     g_league = nullptr;
-}
-
-// Park n of Park.dat: an ordinary park, changed by the test.
-void WritePark(int n, const std::function<void(CPark&)>& change) {
-    CPark park;
-    for (int16_t& factor : park.m_factors) factor = 100;
-    for (int zone = 0; zone < 7; ++zone) {
-        park.m_fenceDistances[zone] = 380;
-        park.m_wallHeights[zone] = 10;
-    }
-    park.m_capacity = 40000;
-    change(park);
-    park.Save(n);
 }
 
 // Day n of schedule.dat (the league of WriteSmallLeague is on day 0): team 2
@@ -227,6 +235,25 @@ TEST_F(StartupFolder, DamagedLeaguesAreRefusedAndLeftAsTheyWere) {
              });
          },
          "schedule.dat"},
+        {"Teams.dat removed", [&] { std::filesystem::remove(folder + "/Teams.dat"); }, "Teams.dat"},
+        {"Park.dat removed", [&] { std::filesystem::remove(folder + "/Park.dat"); }, "Park.dat"},
+        {"Park.dat emptied", [&] { std::filesystem::resize_file(folder + "/Park.dat", 0); }, "Park.dat"},
+        {"Park.dat cut before team 2's park", [&] { std::filesystem::resize_file(folder + "/Park.dat", 2 * 140); },
+         "Park.dat"},
+        {"Park.dat cut before the minor leagues' park",
+         [&] { std::filesystem::resize_file(folder + "/Park.dat", 31 * 140); }, "Park.dat"},
+        {"a home park at an empty place", [&] { patch("Teams.dat", 3000 + 2036, {5}); }, "Park.dat"},
+        {"a home park at place 0", [&] { patch("Teams.dat", 2 * 3000 + 2036, {0}); }, "Park.dat"},
+        {"schedule.dat removed", [&] { std::filesystem::remove(folder + "/schedule.dat"); }, "schedule.dat"},
+        {"schedule.dat emptied", [&] { std::filesystem::resize_file(folder + "/schedule.dat", 0); }, "schedule.dat"},
+        {"schedule.dat cut at day 200",
+         [&] { std::filesystem::resize_file(folder + "/schedule.dat", 200 * 504); }, "schedule.dat"},
+        {"schedule.dat cut within its last day",
+         [&] { std::filesystem::resize_file(folder + "/schedule.dat", 366 * 504 - 1); }, "schedule.dat"},
+        {"the all-star game's id between two teams",
+         [&] { WriteGame(3, [](CScheduledGame& g) { g.m_gameId = 5000; }); }, "schedule.dat"},
+        {"the all-star game's id between an all-star team and a team",
+         [&] { WriteGame(3, [](CScheduledGame& g) { g.m_gameId = 5000, g.m_homeTeam = 3; }); }, "schedule.dat"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -6,7 +6,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzPlayableLeague();
     WriteFuzzFile("ZOD2000.LG/Park.dat", data, size);
-    if (!IsParkFileSound()) return 0;
+    if (!IsParkFileSound(*g_league)) return 0;
     int last = static_cast<int>(size / CPark::kSize) - 1;
     if (last < 1) last = 1;
     if (last >= CPark::kPlaces) last = CPark::kPlaces - 1;

@@ -125,7 +125,7 @@ TEST_F(SeasonTest, SimulatedSeasonPlaysEveryScheduledGameOnce) {
     // Every result, tie-breaker and postseason game the season wrote passes
     // the checks the league is loaded with.
     EXPECT_TRUE(IsScheduleFileSound(*g_league));
-    EXPECT_TRUE(IsParkFileSound());
+    EXPECT_TRUE(IsParkFileSound(*g_league));
     Screenshot("simulate_season_end");
 }
 

@@ -91,7 +91,7 @@ protected:
         EXPECT_EQ(facts.allStarDayOtherGames, 0);
         // What the seasons wrote passes the checks the league is loaded with.
         EXPECT_TRUE(IsScheduleFileSound(*g_league));
-        EXPECT_TRUE(IsParkFileSound());
+        EXPECT_TRUE(IsParkFileSound(*g_league));
         // One recap heading per season, one draft due.
         EXPECT_EQ(CountLines(m_league->PathOf("NEWS/lhistory.txt"), " RECAP :"), seasonsPlayed);
         for (int i = 0; i < g_allPlayers.GetSize(); ++i) {

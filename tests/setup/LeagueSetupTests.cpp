@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/MainMenu.h"
+#include "data/Startup.h"
 #include "gamescreen/GameScreen.h"
 #include "setup/LeagueSetupScreen.h"
 #include "tests/season/SeasonFixture.h"
@@ -176,6 +177,53 @@ TEST_F(LeagueSetup, DesignatedHitterReachesOnlyTheSubLeaguesTeamsAndTheModeSetsT
     g_league->m_replayMode = 0;
     SetRealStatsFlags();
     EXPECT_EQ(batter->m_realLifeRegular, 1);
+}
+
+// An internet league plays games of days still to come; out of the mode the
+// days are played in turn and a result ahead of the calendar is damage. The
+// mode therefore stays on while a later day holds a result, and League Setup
+// says why: the league it leaves is written and loads again. Once the league
+// has reached that day the mode goes off.
+TEST_F(LeagueSetup, TheInternetModeStaysOnWhileALaterDayHoldsAResult) {
+    LoadSmallLeague();
+    Generate(20);
+    g_league->m_internetLeague = 1;
+    const int today = g_league->m_currentDay;
+    int later = 0;
+    for (int d = today + 2; d <= 365 && later == 0; ++d) {
+        const int id = Day(d).m_games[0].m_gameId;
+        if (id != 0 && id != CScheduledGame::kAllStarGameId) later = d;
+    }
+    ASSERT_GT(later, 0);
+    {
+        CLeagueCalendarScreen schedule;
+        schedule.m_shownDay = later;
+        backend.Key(VK_RIGHT).Key(VK_RETURN);  // "Export the results to a file ?": No
+        schedule.PlayGame(0, 1);
+    }
+    ClearGameNotes();
+    ASSERT_TRUE(backend.ScriptDone());
+    ASSERT_EQ(Day(later).m_games[0].m_played, 1);
+    ASSERT_EQ(g_league->m_currentDay, today);
+    {
+        CLeagueSetupScreen screen;
+        Press(screen, 12);
+        EXPECT_THROW(screen.Run(), CScriptExhausted);
+        EXPECT_TRUE(MessageBoxShows("Games have been played after today !", "(Switch off when that day is reached)"));
+        Screenshot("league_setup_internet_mode_stays_on");
+        EXPECT_EQ(g_league->m_internetLeague, 1);
+    }
+    ASSERT_TRUE(WriteLeague());
+    ASSERT_STREQ(ReadLeagueData(), "");
+    ASSERT_EQ(g_league->m_internetLeague, 1);
+
+    g_league->m_currentDay = static_cast<int16_t>(later);
+    CLeagueSetupScreen screen;
+    Press(screen, 12);
+    backend.KeyDown(VK_ESCAPE);
+    screen.Run();
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_EQ(g_league->m_internetLeague, 0);
 }
 
 }  // namespace

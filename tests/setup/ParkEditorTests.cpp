@@ -4,6 +4,7 @@
 
 #include "app/MainMenu.h"
 #include "data/Park.h"
+#include "data/RecordChecks.h"
 #include "data/RecordCodec.h"
 #include "gamescreen/GameScreen.h"
 #include "platform/files/SaveUnit.h"
@@ -229,7 +230,7 @@ TEST_F(ParkEditor, AcceptedPictureIsWrittenAtOnceAndShownBehindTheEditor) {
 }
 
 // Without Park.dat the record starts as an average park (every factor 100,
-// nothing else set) and the editor creates the file, which the league's
+// nothing else set) and the editor creates the file with a park the league's
 // checks take: the places before the park are empty places.
 TEST_F(ParkEditor, MissingParkFileIsCreatedOnClose) {
     std::filesystem::remove(m_league->PathOf("Park.dat"));
@@ -244,8 +245,8 @@ TEST_F(ParkEditor, MissingParkFileIsCreatedOnClose) {
     EXPECT_TRUE(std::filesystem::exists(m_league->PathOf("Park.dat")));
     EXPECT_EQ(ParkRecord(7).m_capacity, 30000);
     EXPECT_EQ(ParkRecord(7).m_hrVsLeftFactor, 100);
-    EXPECT_EQ(ParkRecord(6).m_capacity, 0);
-    EXPECT_TRUE(IsParkFileSound());
+    EXPECT_TRUE(ParkRecord(6).IsEmptyPlace());
+    EXPECT_TRUE(IsSoundParkRecord(ParkRecord(7)));
 }
 
 }  // namespace

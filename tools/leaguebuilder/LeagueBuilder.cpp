@@ -784,7 +784,7 @@ private:
         team->m_number = Byte(number);
         team->m_subLeague = Byte(m_subLeagueOf[number]);
         team->m_useDh = league.m_subLeagues[team->m_subLeague].m_useDh;
-        team->m_homePark = Byte(number);
+        team->m_homePark = Byte((number - 1) % kBuiltParks + 1);
         team->m_market = Byte(m_rng.Range(1, 10));
         team->m_fanLoyalty = Byte(m_rng.Range(2, 6));
         for (int8_t& tendency : team->m_strategy) tendency = static_cast<int8_t>(m_rng.Range(-1, 1));
