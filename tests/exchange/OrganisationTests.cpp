@@ -119,9 +119,12 @@ TEST_F(ExchangeTest, ATradeOfAnotherCopyComesInByItsTeamFilesBeforeItsGames) {
         CraftedGame::WriteFile(4, c.file);
         const auto folderBefore = LeagueFiles();
         backend.Key(VK_RETURN).Key(VK_RETURN);  // the refusal, then the player
+        DrawBackgroundScreen();
         ImportGameResult(4, true, day);
         EXPECT_TRUE(backend.ScriptDone()) << "the two boxes of the refusal, no \"Import complete !\"";
         EXPECT_TRUE(MessageBoxShows(c.boxes[1].first.c_str(), c.boxes[1].second.c_str()));
+        Screenshot(c.boxes[0].first == "A player is with another team here :" ? "exchange_game_of_a_trade_refused"
+                                                                               : "exchange_game_dropping_a_player_refused");
         EXPECT_TRUE(LeagueFiles() == folderBefore);
         EXPECT_EQ(Slot(day, 0).m_played, 0);
     }
@@ -140,8 +143,10 @@ TEST_F(ExchangeTest, ATradeOfAnotherCopyComesInByItsTeamFilesBeforeItsGames) {
         const auto folderBefore = LeagueFiles();
         const auto recordBefore = EncodeRecord(three, CTeam::kSize);
         backend.Key(VK_RETURN).Key(VK_RETURN);
+        DrawBackgroundScreen();
         three.Import();
         EXPECT_TRUE(backend.ScriptDone());
+        Screenshot("exchange_team_file_of_a_trade_refused");
         EXPECT_TRUE(MessageBoxShows(Text("Player " + IntToText(harris) + " " + NameOf(harris) + " of " + teamOne).c_str(),
                                     Text("The file of " + teamOne + " must come too !").c_str()));
         EXPECT_TRUE(EncodeRecord(three, CTeam::kSize) == recordBefore);
@@ -272,9 +277,11 @@ TEST_F(ExchangeTest, TheRefusalOfAnotherLeaguesPlayersNamesTheFirstWhoDiffers) {
         CraftedGame::WriteFile(4, bytes);
         const auto folderBefore = LeagueFiles();
         backend.Key(VK_RETURN).Key(VK_RETURN).Key(VK_RETURN);
+        DrawBackgroundScreen();
         ImportGameResult(4, true, day);
         EXPECT_TRUE(backend.ScriptDone());
         EXPECT_TRUE(MessageBoxShows(expected[2].first.c_str(), expected[2].second.c_str()));
+        if (std::string(c.what) == "a long name") Screenshot("exchange_player_differs_here");
         EXPECT_TRUE(LeagueFiles() == folderBefore);
     }
 }
