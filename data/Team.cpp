@@ -7,6 +7,7 @@
 
 #include "data/League.h"
 #include "data/News.h"
+#include "data/Organisations.h"
 #include "data/RecordChecks.h"
 #include "platform/files/File.h"
 #include "platform/files/Folder.h"
@@ -85,6 +86,24 @@ bool CTeam::IsSoundExchangeRecord(const unsigned char* bytes, long long length) 
     return sound;
 }
 
+namespace {
+
+// The bytes of a team exchange file: true when it is exactly one sound team
+// record.
+bool ReadTeamExchangeFile(const CString& path, std::vector<unsigned char>& bytes) {
+    CFile file;
+    bytes.assign(CTeam::kSize + 1, 0);
+    long long length = -1;
+    if (file.Open(path, CFile::modeRead | CFile::typeBinary)) {
+        length = file.GetLength();
+        if (length == CTeam::kSize) file.Read(bytes.data(), CTeam::kSize);
+        file.Close();
+    }
+    return CTeam::IsSoundExchangeRecord(bytes.data(), length);
+}
+
+}  // namespace
+
 void CTeam::Import() {
     const CString path = ExchangeFilePath();
     if (!FileExists(path)) {
@@ -93,15 +112,8 @@ void CTeam::Import() {
     }
     // The file comes from another copy of the league: it must be exactly one
     // team record whose players all exist here, or the team stays as it was.
-    CFile file;
-    std::vector<unsigned char> bytes(kSize + 1, 0);
-    long long length = -1;
-    if (file.Open(path, CFile::modeRead | CFile::typeBinary)) {
-        length = file.GetLength();
-        if (length == kSize) file.Read(bytes.data(), kSize);
-        file.Close();
-    }
-    if (!IsSoundExchangeRecord(bytes.data(), length)) {
+    std::vector<unsigned char> bytes;
+    if (!ReadTeamExchangeFile(path, bytes)) {
         ShowMessage("Not a valid team file :", path);
         return;
     }
@@ -114,8 +126,39 @@ void CTeam::Import() {
         ShowMessage("The file holds another team :", path);
         return;
     }
+    // A trade of the other copy: the file's organisation holds a player whom
+    // another team holds here. That team's own file, lying beside this one,
+    // comes in with it when it has let him go; without it the player would
+    // be in two organisations, and the file is refused.
+    std::vector<std::unique_ptr<CTeam>> partners;
+    std::vector<const CTeam*> together = {incoming.get()};
+    for (;;) {
+        const COrganisationClash clash = FindOrganisationClash(together, false);
+        if (clash.playerId == 0) break;
+        auto partner = std::make_unique<CTeam>();
+        partner->m_number = static_cast<uint8_t>(clash.team);
+        std::vector<unsigned char> partnerBytes;
+        bool inFile = false;
+        for (const CTeam* team : together) inFile = inFile || team->m_number == clash.team;
+        bool comes = !inFile && FileExists(partner->ExchangeFilePath()) &&
+                     ReadTeamExchangeFile(partner->ExchangeFilePath(), partnerBytes);
+        if (comes) DecodeRecord(*partner, partnerBytes.data(), kSize);
+        if (!comes || partner->m_number != clash.team) {
+            ShowMessage("A player is with another team here :", path);
+            ShowMessage(ClashPlayerLine(clash), inFile ? ClashTeamLine(clash, "The file of ", " holds him too !")
+                                                       : ClashTeamLine(clash, "The file of ", " must come too !"));
+            return;
+        }
+        together.push_back(partner.get());
+        partners.push_back(std::move(partner));
+    }
     DecodeRecord(*this, bytes.data(), kSize);
+    // The teams of a trade are written together, so that Teams.dat never
+    // holds one side of it alone.
+    for (const auto& partner : partners) partner->Save(partner->m_number);
+    if (!partners.empty()) Save(m_number);
     ShowMessage("Import done !", path);
+    for (const auto& partner : partners) ShowMessage("Imported with it :", partner->ExchangeFilePath());
 }
 
 void CTeam::SaveRosterPlayers() {

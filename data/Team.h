@@ -385,6 +385,11 @@ public:
     void Save(int n);
     void Load(int n);
     void Export();
+    // Reads the team's exchange file over the record. A file whose
+    // organisation holds a player of another team of this league comes in
+    // only with that team's own file from EXPIMP, which has let him go (a
+    // trade carried whole, both records written); else it is refused, naming
+    // the player and the team.
     void Import();
 
     void SaveRosterPlayers();

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "data/Globals.h"
 #include "data/League.h"
+#include "data/Organisations.h"
 #include "data/Player.h"
 #include "data/RecordChecks.h"
 #include "data/Schedule.h"
@@ -16,6 +18,7 @@
 #include "platform/files/File.h"
 #include "season/Standings.h"
 #include "ui/helpers/Helpers.h"
+#include "ui/toolkit/Drawing.h"
 #include "ui/toolkit/MessageBox.h"
 
 CObjectArray g_importedGameLines[2];
@@ -153,29 +156,73 @@ bool IsSamePerson(const CPlayer& sent, const CPlayer& own) {
            sent.m_birthYear == own.m_birthYear && sent.m_birthMonth == own.m_birthMonth && sent.m_birthDay == own.m_birthDay;
 }
 
-// Why a sound file is not the result of this game of this league, or nullptr
-// when it is. The file names neither its league nor its game: a file of
-// another league, or of another game copied under this game's name, shows
+// A refusal: the first line of its message, whose second line names the
+// file, and the boxes that follow it to say what differs.
+struct CGameFileRefusal {
+    const char* reason = nullptr;
+    std::vector<std::pair<CString, CString>> details;
+};
+
+// How the refusal names a player: his id and birthday on the first line of a
+// box, his name on the second.
+std::pair<CString, CString> PlayerBox(const CPlayer& player, const char* where) {
+    const CString born = IntToText(player.m_birthMonth) + "/" + IntToText(player.m_birthDay) + "/" +
+                         IntToText(player.m_birthYear);
+    SelectFontIndex(1);
+    return {"Player " + IntToText(player.m_id) + " " + where + ", born " + born + " :",
+            FitText("", player.FirstName() + " " + player.LastName(), "", 290)};
+}
+
+// Why a sound file is not the result of this game of this league, or no
+// reason when it is. The file names neither its league nor its game: a file
+// of another league, or of another game copied under this game's name, shows
 // only in teams other than the slot's or in players other than this league's
 // men of the same ids. Players are not held to their teams' rosters, since a
 // trade of the league may have moved them.
-const char* ForeignFileReason(const std::vector<unsigned char>& bytes, const CExchangeFilePlaces& places, int gameId,
-                              const CScheduleDay& day) {
+CGameFileRefusal ForeignFileReason(const std::vector<unsigned char>& bytes, const CExchangeFilePlaces& places,
+                                   int gameId, const CScheduleDay& day) {
+    CGameFileRefusal refusal;
     bool scheduled = false;
     for (const CScheduledGame& slot : day.m_games) {
         if (slot.m_gameId != gameId) continue;
         scheduled = true;
-        if (slot.m_visitorTeam != places.sections[0].teamNumber || slot.m_homeTeam != places.sections[1].teamNumber)
-            return "The teams are not this game's :";
+        if (slot.m_visitorTeam != places.sections[0].teamNumber || slot.m_homeTeam != places.sections[1].teamNumber) {
+            refusal.reason = "The teams are not this game's :";
+            return refusal;
+        }
     }
-    if (!scheduled) return "This game is not on this day :";
+    if (!scheduled) {
+        refusal.reason = "This game is not on this day :";
+        return refusal;
+    }
+    // The first man who differs is named as the file and this copy have him,
+    // so that an edit of the player editor can be made in both copies alike.
     std::unique_ptr<CPlayer> sent = std::make_unique<CPlayer>();
     for (const CExchangeSectionPlace& place : places.sections)
         for (int i = 0; i < place.players; ++i) {
             sent->ReadRecordBytes(bytes.data() + place.playersAt + static_cast<long long>(i) * kPlayerBytes);
-            if (!IsSamePerson(*sent, *g_allPlayers[sent->m_id - 1])) return "The players are not this league's :";
+            const CPlayer& own = *g_allPlayers[sent->m_id - 1];
+            if (IsSamePerson(*sent, own)) continue;
+            refusal.reason = "The players are not this league's :";
+            refusal.details = {PlayerBox(*sent, "in the file"), PlayerBox(own, "here")};
+            return refusal;
         }
-    return nullptr;
+    return refusal;
+}
+
+// The file's two teams in place of this copy's must leave every player of
+// their organisations in one organisation: a trade of the other copy comes
+// in by the team files of both its teams, before the games of either.
+CGameFileRefusal OrganisationReason(const std::vector<unsigned char>& bytes, const CExchangeFilePlaces& places) {
+    CGameFileRefusal refusal;
+    auto away = std::make_unique<CTeam>(), home = std::make_unique<CTeam>();
+    DecodeRecord(*away, bytes.data() + places.sections[0].teamAt, kTeamBytes);
+    DecodeRecord(*home, bytes.data() + places.sections[1].teamAt, kTeamBytes);
+    const COrganisationClash clash = FindOrganisationClash({away.get(), home.get()}, true);
+    if (clash.playerId == 0) return refusal;
+    refusal.reason = clash.dropped ? "A player would be left without a team :" : "A player is with another team here :";
+    refusal.details = {{ClashPlayerLine(clash), ClashTeamLine(clash, "Import the team file of ", " first !")}};
+    return refusal;
 }
 
 // The file carries neither the box score nor the log of the game: both pages
@@ -199,9 +246,12 @@ namespace {
 
 // The import's checks of a file's bytes, in order; the places and the day
 // record are the import's to use when the file is taken.
-const char* Refusal(const std::vector<unsigned char>& bytes, int gameId, CExchangeFilePlaces& places, CScheduleDay& day) {
-    if (!CheckExchangeFile(bytes, places)) return "Not a valid game file :";
-    return ForeignFileReason(bytes, places, gameId, day);
+CGameFileRefusal Refusal(const std::vector<unsigned char>& bytes, int gameId, CExchangeFilePlaces& places,
+                         CScheduleDay& day) {
+    if (!CheckExchangeFile(bytes, places)) return {"Not a valid game file :", {}};
+    CGameFileRefusal refusal = ForeignFileReason(bytes, places, gameId, day);
+    if (refusal.reason) return refusal;
+    return OrganisationReason(bytes, places);
 }
 
 }  // namespace
@@ -210,7 +260,19 @@ const char* GameFileRefusal(const std::vector<unsigned char>& bytes, int gameId,
     CExchangeFilePlaces places;
     std::unique_ptr<CScheduleDay> day = std::make_unique<CScheduleDay>();
     day->Load(displayedDay);
-    return Refusal(bytes, gameId, places, *day);
+    return Refusal(bytes, gameId, places, *day).reason;
+}
+
+std::vector<std::pair<CString, CString>> GameFileRefusalBoxes(const std::vector<unsigned char>& bytes, int gameId,
+                                                              int displayedDay) {
+    CExchangeFilePlaces places;
+    std::unique_ptr<CScheduleDay> day = std::make_unique<CScheduleDay>();
+    day->Load(displayedDay);
+    const CGameFileRefusal refusal = Refusal(bytes, gameId, places, *day);
+    if (!refusal.reason) return {};
+    std::vector<std::pair<CString, CString>> boxes = {{refusal.reason, GameExchangeFilePath(gameId)}};
+    boxes.insert(boxes.end(), refusal.details.begin(), refusal.details.end());
+    return boxes;
 }
 
 bool IsSoundGameExchangeFile(const std::vector<unsigned char>& bytes) {
@@ -234,9 +296,11 @@ void ImportGameResult(int gameId, bool showMessage, int displayedDay) {
     CExchangeFilePlaces places;
     std::unique_ptr<CScheduleDay> day = std::make_unique<CScheduleDay>();
     day->Load(displayedDay);
-    const char* refusal = ReadExchangeFile(path, bytes) ? Refusal(bytes, gameId, places, *day) : "Not a valid game file :";
-    if (refusal) {
-        ShowMessage(refusal, path);
+    const CGameFileRefusal refusal = ReadExchangeFile(path, bytes) ? Refusal(bytes, gameId, places, *day)
+                                                                     : CGameFileRefusal{"Not a valid game file :", {}};
+    if (refusal.reason) {
+        ShowMessage(refusal.reason, path);
+        for (const auto& [first, second] : refusal.details) ShowMessage(first, second);
         return;
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "game/GameExport.h"
@@ -20,8 +21,9 @@ extern CObjectArray g_importedGameLines[2];
 // and log pages of the game say that the copy which played it keeps them. A
 // missing or unsound file, and a file of another league or of another game
 // (its teams not the slot's of displayedDay, or a player not this league's
-// man of his id), are refused with a message naming the file and change
-// nothing.
+// man of his id), and a file whose organisations would put a player in two
+// organisations or in none, are refused with a message naming the file and
+// what differs, and change nothing.
 void ImportGameResult(int gameId, bool showMessage, int displayedDay);
 
 // The checks the import makes of a file's bytes before it writes anything.
@@ -30,6 +32,13 @@ bool IsSoundGameExchangeFile(const std::vector<unsigned char>& bytes);
 // displayedDay: nullptr when it takes them, else the first line of the
 // message that refuses them.
 const char* GameFileRefusal(const std::vector<unsigned char>& bytes, int gameId, int displayedDay);
+// The message boxes of that refusal, each as its two lines: the reason and
+// the file's name, then the boxes that say what differs (the player whose
+// name or birthday is not this league's, as the file and this copy have him;
+// the player a file's organisations would put in two organisations or in
+// none, and the team whose file must come in first). None when it is taken.
+std::vector<std::pair<CString, CString>> GameFileRefusalBoxes(const std::vector<unsigned char>& bytes, int gameId,
+                                                              int displayedDay);
 
 // Import All of the schedule screen: every unplayed game of displayedDay as
 // the day record stood before the first import.

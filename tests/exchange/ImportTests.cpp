@@ -486,7 +486,11 @@ TEST_F(ExchangeTest, AFileOfAnotherLeagueOrAnotherGameIsRefused) {
         EXPECT_STREQ(reason, c.reason);
         CraftedGame::WriteFile(4, bytes);
         const auto before = LeagueFiles();
-        backend.Key(VK_RETURN);  // the refusal
+        // The refusal; for another league's men, the first who differs as
+        // the file and this league have him.
+        const size_t boxes = GameFileRefusalBoxes(bytes, 4, day).size();
+        EXPECT_EQ(boxes, std::string(c.reason) == "The players are not this league's :" ? 3u : 1u);
+        for (size_t k = 0; k < boxes; ++k) backend.Key(VK_RETURN);
         if (!shot) DrawBackgroundScreen();
         ImportGameResult(4, true, day);
         EXPECT_TRUE(backend.ScriptDone()) << "the refusal alone, no \"Import complete !\"";
@@ -509,7 +513,8 @@ TEST_F(ExchangeTest, AFileOfAnotherLeagueOrAnotherGameIsRefused) {
     EXPECT_EQ(Slot(day, 1).m_played, 0);
 
     // The trade: the man of team 3 plays for team 1, whose organisation
-    // names him in the copy that played the game. A box score of an earlier
+    // names him in the copy that played the game and, once the team files of
+    // the trade came in, in this copy too. A box score of an earlier
     // season's game 4 is still in the folder.
     {
         std::ofstream stale(ResolvePath(g_appFolder + g_leagueFolder + "\\BOX\\box4.txt"));
@@ -526,6 +531,12 @@ TEST_F(ExchangeTest, AFileOfAnotherLeagueOrAnotherGameIsRefused) {
                 break;
             }
         game.teams[0] = EncodeRecord(away, CTeam::kSize);
+        away.Save(1);
+        CTeam giver;
+        giver.Load(3);
+        for (uint16_t& id : giver.m_organization)
+            if (id == traded) id = 0;
+        giver.Save(3);
     }
     EXPECT_EQ(GameFileRefusal(game.Bytes(), 4, day), nullptr);
     game.Write(4);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "setup/StatsDatabase.h"
 #include "tests/historic/RealClubs.h"
 #include "tests/season/SeasonFixture.h"
+#include "tools/exampledb/ExampleDatabase.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/MessageBox.h"
 
@@ -861,3 +863,64 @@ INSTANTIATE_TEST_SUITE_P(ClubsChanged, HistoricYearTest,
                                            1968, 1969, 1970, 1972, 1977, 1993, 1994, 1997, 1998));
 
 }  // namespace
+
+namespace {
+
+// The README's text from the heading given to the next heading.
+std::string ReadmeSection(const std::string& heading) {
+    std::ifstream in(TREBANE_SOURCE_DIR "/README.md");
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    const size_t at = text.find(heading);
+    if (at == std::string::npos) return "";
+    const size_t end = text.find("\n#", at + heading.size());
+    return text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+}  // namespace
+
+// The README's example, as a new user types it: the example database that
+// the build stages in the program folder, Create League, Historic League,
+// the year, a name, the database's path; the schedule from League Setup,
+// Edit Schedule, Generate Schedule; then Continue League, Schedule and Sim
+// Week. Every club of 1961 gets its full roster and the week is played.
+TEST_F(HistoricLeagueTest, TheReadmesExampleMakesA1961LeagueThatPlaysAWeek) {
+    const std::string example = ReadmeSection("### The example database");
+    ASSERT_FALSE(example.empty());
+    // What the README tells the user to type.
+    for (const char* typed : {"`example1961`", "`1961`", "`Example 1961`", "\"League Setup\", \"Edit Schedule\", "
+                                                                           "\"Generate Schedule\", \"CONTINUE\""})
+        ASSERT_NE(example.find(typed), std::string::npos) << typed;
+    ASSERT_TRUE(CreateFolder(g_appFolder + "example1961"));
+    ASSERT_TRUE(WriteExampleDatabase(m_league->ProgramFolder() + "/example1961"));
+
+    // Create League, Historic League, the year, the name, the database, the
+    // note that the schedule is still to be made.
+    backend.Click(100, 240).Click(575, 365);
+    backend.Type("1961").Key(VK_RETURN).Type("Example 1961").Key(VK_RETURN).Type("example1961").Key(VK_RETURN);
+    backend.Key(VK_RETURN);
+    // League Setup, Edit Schedule, Generate Schedule, CONTINUE, Back, Back.
+    backend.Click(100, 320).Click(100, 590).Click(430, 585).Click(400, 405).Click(750, 585).Click(700, 590);
+    // Continue League, Schedule, Sim Week to the end of the first week and
+    // again for a whole one; Back, Back and Quit.
+    backend.Click(100, 80).Click(65, 585).Click(360, 585).Click(360, 585);
+    backend.Click(750, 585).Click(750, 585).KeyDown(VK_ESCAPE);
+    RunMainMenu();
+    EXPECT_TRUE(backend.ScriptDone());
+    ASSERT_EQ(g_leagueFolder, CString("Example 1961.lg"));
+    ASSERT_EQ(g_league->m_teamCount, 18);
+    EXPECT_EQ(OrganisationSizes(), std::vector<int>(18, kExamplePlayersPerClub));
+    EXPECT_EQ(g_allPlayers.GetSize(), 18 * kExamplePlayersPerClub);
+    EXPECT_EQ(g_league->m_replayMode, 1);
+    // Saturday and Sunday, then a whole week: every game of those days is
+    // played, and every team played most of its days.
+    EXPECT_EQ(g_league->m_currentDay, g_league->m_openingDay + 2 + 7);
+    int scheduled = 0, played = 0;
+    for (int d = g_league->m_openingDay; d < g_league->m_currentDay; ++d)
+        for (const CScheduledGame& g : Day(d).m_games) {
+            scheduled += g.m_gameId > 0;
+            played += g.m_played;
+        }
+    EXPECT_EQ(played, scheduled);
+    EXPECT_GE(played, 18 / 2 * 6);
+    for (int n = 1; n <= 18; ++n) EXPECT_GE(Team(n)->m_gamesPlayed, 6) << n;
+}
