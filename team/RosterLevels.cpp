@@ -185,10 +185,10 @@ void CTeam::AutoAssignLevels() {
     static const int kPositions[] = {2, 2, 3, 4, 5, 6, 7, 8, 9};
     for (int position : kPositions) addActive(BestForPosition(position, this));
     if (m_useDh) addActive(BestForPosition(10, this));
-    // A position the healthy fielders now up cannot give a rated player,
-    // while a healthy player of the organisation is rated there, brings the
-    // best such player up: the one place of the bench he takes would
-    // otherwise leave the position to a man with no rating.
+    // When the healthy fielders now up cannot be spread so that every
+    // position has one rated there, the best healthy player of the
+    // organisation who widens that spread comes up in place of a bench
+    // player: else a man with no rating would start there.
     RatedCover cover;
     int covered = 0;
     for (int i = 0; i < fill.filled[LEVEL_ACTIVE]; ++i) {
@@ -197,7 +197,7 @@ void CTeam::AutoAssignLevels() {
     }
     for (int i = 0; i < m_scratchList.GetSize() && covered < 8 && fill.filled[LEVEL_ACTIVE] < limit; ++i) {
         CPlayer* p = m_scratchList[i];
-        if (!IsNotOnLevel(p->m_id, LEVEL_ACTIVE, this) || !IsHealthy(p, this)) continue;
+        if (!IsNotOnLevel(p->m_id, LEVEL_ACTIVE, this) || p->m_position == 0 || !IsHealthy(p, this)) continue;
         const int with = cover.Add(p);
         if (with > covered) {
             addActive(p);
