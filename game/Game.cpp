@@ -345,6 +345,7 @@ void CGame::SetUpLineup(int side) {
         CPlayer* player = SpotPlayer(team, spot);
         if (player) CreditStarterBatting(player, side);
     }
+    TallyUnratedStarters(team);
 }
 
 void CGame::CreditStarterAppearance(CPlayer* pitcher, int side) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -93,6 +94,15 @@ struct CUnratedPitcherTally {
 };
 extern CUnratedPitcherTally g_unratedPitcherTally;
 
+// Starts of computer-managed clubs' fielders at a position they are rated 0
+// at while the organisation held a healthy player rated there who was not
+// fielding at a position of his own that day, by player id, since the
+// program started. The season figures read it.
+struct CUnratedStarterTally {
+    std::map<int, int> starts;
+};
+extern CUnratedStarterTally g_unratedStarterTally;
+
 // One printed line of narration, kept for the replay of a play.
 class CPlayByPlayLine : public CObject {
 public:
@@ -144,6 +154,9 @@ public:
     bool IsBenchPlayerAvailable(int position);
     // Counts a pitcher given a field position he is rated 0 at.
     void TallyUnratedPitcher(const CPlayer* player, int code, CTeam* team);
+    // Counts the starting fielders of a computer-managed side rated 0 at
+    // their positions while a healthy player of the organisation is rated there.
+    void TallyUnratedStarters(CTeam* team);
     int GetReliefSituation(int side);
     void CollectRelievers(int role);
     int CollectRestedPitchers();

@@ -1,5 +1,6 @@
 #include "game/Game.h"
 #include "game/GameServices.h"
+#include "team/RosterLevels.h"
 #include "scorebook/StatLines.h"
 #include "ui/helpers/Helpers.h"
 
@@ -86,6 +87,31 @@ void CGame::TallyUnratedPitcher(const CPlayer* player, int code, CTeam* team) {
     m_currentTeam = team;
     if (IsBenchPlayerAvailable(code)) ++g_unratedPitcherTally.withRatedBench;
     m_currentTeam = current;
+}
+
+CUnratedStarterTally g_unratedStarterTally;
+
+void CGame::TallyUnratedStarters(CTeam* team) {
+    if (m_notCounted || team->m_isHuman || InPostseason()) return;
+    CPlayer* const* fielders = team->m_fielders;
+    auto fieldsOwnPosition = [&](const CPlayer* p) {
+        for (int position = POS_C; position <= POS_RF; ++position)
+            if (fielders[position - 1] == p) return p->m_positionRatings[position] > 0;
+        return false;
+    };
+    for (int position = POS_C; position <= POS_RF; ++position) {
+        const CPlayer* fielder = fielders[position - 1];
+        if (!fielder || fielder->m_positionRatings[position] > 0) continue;
+        bool ratedFree = false;
+        for (int slot = 0; slot < CTeam::kOrganizationSlots && !ratedFree; ++slot) {
+            const int id = team->m_organization[slot];
+            if (id <= 0 || id > g_allPlayers.GetSize()) continue;
+            const CPlayer* p = g_allPlayers[id - 1];
+            ratedFree = p && !p->m_isPitcher && p->m_positionRatings[position] > 0 && IsHealthy(p, team) &&
+                        !fieldsOwnPosition(p);
+        }
+        if (ratedFree) ++g_unratedStarterTally.starts[fielder->m_id];
+    }
 }
 
 bool CGame::IsBenchPlayerAvailable(int position) {

@@ -5,6 +5,7 @@
 #include "data/Player.h"
 #include "data/Team.h"
 #include "team/PositionGroups.h"
+#include "team/RosterLevels.h"
 #include "team/Trades.h"
 #include "ui/Comparators.h"
 #include "ui/helpers/Helpers.h"
@@ -120,6 +121,23 @@ void TryToTrade(int t) {
     }
 }
 
+// The computer gives a fielder away only while two other healthy players of
+// his position stay in the organisation, none of them leaving in the same
+// proposal: a club that traded its last shortstops would put a man with no
+// rating there for the rest of the season.
+bool LeavesPositionCovered(const CTeam& team, const CPlayer* player, const CTradeProposal* proposal) {
+    const int group = PositionGroup(player);
+    if (group < 2 || group > 9) return true;
+    int staying = 0;
+    for (uint16_t id : team.m_organization) {
+        const CPlayer* other = PlayerOfId(id);
+        if (!other || other == player || PositionGroup(other) != group || !IsHealthy(other, &team)) continue;
+        if (proposal && proposal->Names(other->m_id)) continue;
+        if (++staying >= 2) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool TradeListHasPosition(int group, int list) {
@@ -140,7 +158,8 @@ int PickTradeTarget(int group, CTeam* team, int value) {
     for (int i = 0; i < team->m_roster.GetSize(); ++i) {
         const CPlayer* p = team->m_roster[i];
         if (PositionGroup(p) != group) continue;
-        if (p->m_value > target * scale && p->m_value < (target + 30) * scale && IsFreeOfTradeOffers(p->m_id))
+        if (p->m_value > target * scale && p->m_value < (target + 30) * scale &&
+            LeavesPositionCovered(*team, p, nullptr) && IsFreeOfTradeOffers(p->m_id))
             return p->m_id;
     }
     return 0;
@@ -157,6 +176,7 @@ int PickThrowIn(CTeam* giver, CTeam* receiver, const CTradeProposal& proposal) {
         if (p->m_valueRatings[CPlayer::VALUE_TALENT] >= 290 || !IsFreeOfTradeOffers(p->m_id)) continue;
         const int group = PositionGroup(p);
         if (GroupLacksSignedPlayers(group, giver, p->m_id) || OrganisationGroupFull(*receiver, group)) continue;
+        if (!LeavesPositionCovered(*giver, p, &proposal)) continue;
         return p->m_id;
     }
     return 0;

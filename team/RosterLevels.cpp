@@ -1,6 +1,8 @@
 #include "team/RosterLevels.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "data/League.h"
 #include "data/Player.h"
@@ -58,7 +60,44 @@ void FillScratch(CTeam* team, bool pitchers, bool nonPitchers, bool skipAaa, boo
 
 bool Regular(const CPlayer* p) { return !ReplayLeague() || p->m_realLifeRegular; }
 
+// How many of the fielding positions 2..9 the players can hold at once, each
+// a different one rated above 0 where he stands (a largest matching found by
+// moving players along chains of positions).
+class RatedCover {
+public:
+    int Add(const CPlayer* p) {
+        m_players.push_back(p);
+        std::fill(std::begin(m_holder), std::end(m_holder), -1);
+        int covered = 0;
+        for (int i = 0; i < static_cast<int>(m_players.size()); ++i) {
+            bool seen[10] = {};
+            if (Place(i, seen)) ++covered;
+        }
+        return covered;
+    }
+    void RemoveLast() { m_players.pop_back(); }
+
+private:
+    bool Place(int i, bool seen[10]) {
+        for (int position = 2; position <= 9; ++position) {
+            if (m_players[i]->m_positionRatings[position] == 0 || seen[position]) continue;
+            seen[position] = true;
+            if (m_holder[position] < 0 || Place(m_holder[position], seen)) {
+                m_holder[position] = i;
+                return true;
+            }
+        }
+        return false;
+    }
+    std::vector<const CPlayer*> m_players;
+    int m_holder[10];
+};
+
 }  // namespace
+
+bool IsHealthy(const CPlayer* player, const CTeam* team) {
+    return player->m_gameStatus != CPlayer::STATUS_INJURED && IsNotOnLevel(player->m_id, LEVEL_DISABLED, team);
+}
 
 bool CanStartAtPosition(const CPlayer* player, int position, bool strict) {
     if (position != 0 && position != 10 && position != player->m_position) return false;
@@ -146,6 +185,28 @@ void CTeam::AutoAssignLevels() {
     static const int kPositions[] = {2, 2, 3, 4, 5, 6, 7, 8, 9};
     for (int position : kPositions) addActive(BestForPosition(position, this));
     if (m_useDh) addActive(BestForPosition(10, this));
+    // When the healthy fielders now up cannot be spread so that every
+    // position has one rated there, the best healthy player of the
+    // organisation who widens that spread comes up in place of a bench
+    // player: else a man with no rating would start there.
+    RatedCover cover;
+    int covered = 0;
+    for (int i = 0; i < fill.filled[LEVEL_ACTIVE]; ++i) {
+        const CPlayer* p = g_allPlayers[m_activeRoster[i] - 1];
+        if (!p->m_isPitcher && IsHealthy(p, this)) covered = cover.Add(p);
+    }
+    for (int i = 0; i < m_scratchList.GetSize() && covered < 8 && fill.filled[LEVEL_ACTIVE] < limit; ++i) {
+        CPlayer* p = m_scratchList[i];
+        if (!IsNotOnLevel(p->m_id, LEVEL_ACTIVE, this) || p->m_position == 0 || !IsHealthy(p, this)) continue;
+        const int with = cover.Add(p);
+        if (with > covered) {
+            addActive(p);
+            covered = with;
+            --bench;
+        } else {
+            cover.RemoveLast();
+        }
+    }
     const int infield = std::min(RoundHalfUp(bench / 2.0), 3);
     const int shares[2] = {infield, bench - infield};
     for (int part = 0; part < 2; ++part) {

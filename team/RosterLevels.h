@@ -22,3 +22,7 @@ bool QualifiesForLevel(int level, const CPlayer& player);
 // The AAA (2) or AA (3) list has no room for the player: 30 players, or
 // fewer than 20 with his position group's quota already there.
 bool MinorLevelFull(const CPlayer* player, const CTeam* team, int level);
+
+// The player may play today: he is not injured (a day-to-day player is fit
+// to play) and not on the team's disabled list.
+bool IsHealthy(const CPlayer* player, const CTeam* team);

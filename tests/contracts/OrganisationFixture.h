@@ -72,6 +72,22 @@ protected:
         Pitcher(3, value--);
     }
 
+    // No organisation, disabled list or batting orders, and every player of
+    // the fixture blank again but for his id.
+    void StartAfresh() {
+        for (uint16_t& id : m_team.m_organization) id = 0;
+        for (uint16_t& id : m_team.m_disabledList) id = 0;
+        for (auto& order : m_team.m_lineups)
+            for (CLineupEntry& e : order) e = CLineupEntry{};
+        for (int i = 1; i <= 120; ++i) {
+            CPlayer* fresh = P(i);
+            const int16_t id = fresh->m_id;
+            *fresh = CPlayer();
+            fresh->m_id = id;
+        }
+        m_next = 0;
+    }
+
     std::vector<CPlayer*> Level(int level) {
         std::vector<CPlayer*> players;
         const uint16_t* slots = level == LEVEL_ACTIVE ? m_team.m_activeRoster

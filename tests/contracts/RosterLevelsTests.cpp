@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -67,14 +68,7 @@ TEST_F(RosterLevels, ActiveRosterCompositionByLimitAndDesignatedHitter) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.limit * 10 + c.injured);
-        for (uint16_t& id : m_team.m_organization) id = 0;
-        for (int i = 1; i <= 120; ++i) {
-            CPlayer* fresh = P(i);
-            const int16_t id = fresh->m_id;
-            *fresh = CPlayer();
-            fresh->m_id = id;
-        }
-        m_next = 0;
+        StartAfresh();
         m_league.m_activeRosterLimit = static_cast<int16_t>(c.limit);
         m_team.m_useDh = c.dh;
         StandardOrganisation(5, 8, 16);
@@ -178,17 +172,7 @@ TEST_F(RosterLevels, ComputerManagerInvariantsOverSeededOrganisations) {
     for (unsigned seed = 1; seed <= 200; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         CrtSrand(seed);
-        for (uint16_t& id : m_team.m_organization) id = 0;
-        for (uint16_t& id : m_team.m_disabledList) id = 0;
-        for (auto& order : m_team.m_lineups)
-            for (CLineupEntry& e : order) e = CLineupEntry{};
-        for (int i = 1; i <= 120; ++i) {
-            CPlayer* fresh = P(i);
-            const int16_t id = fresh->m_id;
-            *fresh = CPlayer();
-            fresh->m_id = id;
-        }
-        m_next = 0;
+        StartAfresh();
         m_league.m_activeRosterLimit = RandomInt(2) == 1 ? 25 : 40;
         m_league.m_replayMode = RandomInt(4) == 1;
         m_team.m_useDh = RandomInt(2) == 1;
@@ -235,6 +219,100 @@ TEST_F(RosterLevels, ComputerManagerInvariantsOverSeededOrganisations) {
                     EXPECT_FALSE(!p->m_isPitcher && p->m_gameStatus != CPlayer::STATUS_INJURED && rated &&
                                  !lineup.count(p->m_id))
                         << "situation " << situation << " player " << p->m_id << " sits while " << e.m_playerId << " plays " << e.m_position;
+                }
+            }
+        }
+    }
+}
+
+// Organisations whose only player at a position is hurt, with a healthy
+// player rated there further down, in the minors: the levels bring him up
+// and every order starts him there. With nobody rated in the whole
+// organisation the club still fields nine healthy players.
+TEST_F(RosterLevels, AHealthyRatedPlayerIsBroughtUpForAnOpenPosition) {
+    struct Extra {
+        int position, value;
+        std::vector<std::pair<int, int>> ratings;  // other positions he is rated at
+    };
+    struct Case {
+        const char* name;
+        std::vector<int> injured, disabled;  // ids of the standard organisation
+        std::vector<Extra> extras;
+        std::vector<int> open;                // positions that must get a rated fielder
+        std::vector<int> unrated;             // positions nobody healthy is rated at
+    };
+    // The standard organisation one deep has the catcher as player 1, then
+    // first base 2, second base 3, third base 4, shortstop 5, left 6, centre
+    // 7 and right field 8; a second man at first, third, left and right
+    // follows the pitchers, and the case's extras come last, weaker than
+    // every fielder before them.
+    const Case cases[] = {
+        {"the only shortstop hurt and kept up", {5}, {}, {{4, 150, {{6, 2}}}}, {6}, {}},
+        {"the only shortstop on the disabled list", {}, {5}, {{5, 140, {{6, 1}}}}, {6}, {}},
+        {"the only catcher hurt and kept up", {1}, {}, {{3, 150, {{2, 1}}}}, {2}, {}},
+        {"the only catcher on the disabled list", {}, {1}, {{10, 150, {{2, 2}}}}, {2}, {}},
+        {"catcher and shortstop open at once", {5}, {1}, {{4, 150, {{6, 2}}}, {3, 145, {{2, 1}}}}, {2, 6}, {}},
+        {"second base and shortstop open, one utility rated at both",
+         {3},
+         {5},
+         {{4, 150, {{6, 2}}}, {5, 145, {{4, 2}}}},
+         {4, 6},
+         {}},
+        {"centre field open with nobody rated there", {}, {7}, {{7, 150, {}}}, {}, {8}},
+        {"catcher and centre field open, nobody rated anywhere", {1}, {7}, {}, {}, {2, 8}},
+    };
+    for (const Case& c : cases) {
+        for (unsigned seed = 1; seed <= 10; ++seed) {
+            SCOPED_TRACE(testing::Message() << c.name << ", seed " << seed);
+            CrtSrand(seed);
+            StartAfresh();
+            m_league.m_activeRosterLimit = 25;
+            m_team.m_useDh = 1;
+            StandardOrganisation(1, 5, 6);
+            for (int position : {3, 5, 7, 9}) Batter(position, 160);
+            for (const Extra& e : c.extras) {
+                CPlayer* p = Batter(e.position, e.value);
+                for (const auto& [position, rating] : e.ratings)
+                    p->m_positionRatings[position] = static_cast<uint8_t>(rating);
+            }
+            for (int id : c.injured) {
+                P(id)->m_gameStatus = CPlayer::STATUS_INJURED;
+                P(id)->m_injuryDays = 5;
+            }
+            for (size_t i = 0; i < c.disabled.size(); ++i) {
+                P(c.disabled[i])->m_gameStatus = CPlayer::STATUS_INJURED;
+                P(c.disabled[i])->m_injuryDays = 30;
+                m_team.m_disabledList[i] = static_cast<uint16_t>(c.disabled[i]);
+            }
+            m_team.RunComputerManager();
+
+            const auto active = Level(LEVEL_ACTIVE);
+            auto isActive = [&](const CPlayer* p) {
+                return std::find(active.begin(), active.end(), p) != active.end();
+            };
+            for (int situation = 0; situation < 4; ++situation) {
+                SCOPED_TRACE(testing::Message() << "situation " << situation);
+                const bool dh = situation == SITUATION_VS_RIGHT_DH || situation == SITUATION_VS_LEFT_DH;
+                std::map<int, const CPlayer*> at;
+                for (const CLineupEntry& e : m_team.m_lineups[situation]) {
+                    if (e.m_playerId == 0) continue;
+                    const CPlayer* p = P(e.m_playerId);
+                    EXPECT_TRUE(at.emplace(e.m_position, p).second) << "position " << int(e.m_position) << " twice";
+                    EXPECT_FALSE(p->m_isPitcher);
+                    EXPECT_NE(p->m_gameStatus, CPlayer::STATUS_INJURED) << "player " << p->m_id;
+                    EXPECT_TRUE(isActive(p)) << "player " << p->m_id;
+                }
+                EXPECT_EQ(static_cast<int>(at.size()), dh ? 9 : 8);
+                for (int position = 2; position <= (dh ? 10 : 9); ++position)
+                    EXPECT_TRUE(at.count(position)) << position;
+                for (int position : c.open)
+                    if (at.count(position))
+                        EXPECT_GT(at[position]->m_positionRatings[position], 0)
+                            << "position " << position << ": player " << at[position]->m_id;
+                for (int position = 2; position <= 9; ++position) {
+                    if (!at.count(position) || at[position]->m_positionRatings[position] > 0) continue;
+                    EXPECT_TRUE(std::find(c.unrated.begin(), c.unrated.end(), position) != c.unrated.end())
+                        << "player " << at[position]->m_id << " unrated at " << position;
                 }
             }
         }
