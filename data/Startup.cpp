@@ -15,6 +15,7 @@
 #include "platform/files/SaveUnit.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/MessageBox.h"
+#include "ui/toolkit/PathMessage.h"
 #include "records/RecordBook.h"
 
 #include <memory>
@@ -41,10 +42,10 @@ CString g_refusedFile;
 
 void SayLeagueRefused(const CString& path) {
     g_refusedFile = path;
-    ShowMessage("The league is damaged :", path);
+    SayNoLeagueOpen();
 }
 
-void SayNoLeagueOpen() { ShowMessage("The league is damaged :", g_refusedFile); }
+void SayNoLeagueOpen() { ShowPathMessage("The league is damaged :", "", g_refusedFile); }
 
 CString ChooseLeagueFolder() {
     LoadSetup();

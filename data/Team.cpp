@@ -13,6 +13,7 @@
 #include "platform/files/Folder.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/MessageBox.h"
+#include "ui/toolkit/PathMessage.h"
 
 CTeam::CTeam() {
     // Every stored member, the aliases included, from one all-zero record.
@@ -48,7 +49,7 @@ void CTeam::Export() {
     if (!IsFolder(folder)) CreateFolder(folder);
     CFile file;
     if (!file.Open(path, CFile::modeWrite | CFile::modeCreate | CFile::typeBinary)) {
-        ShowMessage("Could not create file :", path);
+        ShowPathMessage("Could not create file :", "", path);
         return;
     }
     std::vector<unsigned char> bytes = EncodeRecord(*this, kSize);

@@ -25,6 +25,7 @@
 #include "ui/HtmlConversion.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/MessageBox.h"
+#include "ui/toolkit/PathMessage.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ bool ExportHtmlSite() {
     folder = FieldText(g_league->m_htmlFolder);
     const CString path = SiteFolderPath(folder);
     if (!MakeFolders(path.Left(path.GetLength() - 1))) {
-        ShowMessage("Couldn't create folder !", folder);
+        ShowPathMessage("Couldn't create folder !", "", path);
         return false;
     }
     ShowPleaseWait("GENERATING REPORTS");
@@ -187,7 +188,7 @@ bool ExportHtmlSite() {
         delete team;
     }
     if (!site.Written()) {
-        ShowMessage("Couldn't write the pages into", folder);
+        ShowPathMessage("Couldn't write the pages into", "", path);
         return false;
     }
     return true;

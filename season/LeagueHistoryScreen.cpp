@@ -4,6 +4,7 @@
 
 #include "data/Globals.h"
 #include "platform/input/InputSource.h"
+#include "ui/toolkit/CornerTitle.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
 #include "ui/toolkit/Mouse.h"
@@ -43,10 +44,8 @@ void DrawSeasonScreenFrame(const char* title, int titleY) {
     g_colorIndex = kPaletteWhite;
     DrawLine(0, 50, 800, 50);
     DrawLine(300, 0, 300, 50);
-    SelectFontIndex(2);
-    SetTextAlignment(6);
     SetTextColorIndex(6);
-    DrawTitleText(150, titleY, title);
+    DrawCornerTitle(titleY, title);
 }
 
 CLeagueHistoryScreen::CLeagueHistoryScreen() : m_page(new CTextPage(30, 20, 55)) {

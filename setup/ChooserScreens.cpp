@@ -55,6 +55,9 @@ int CChooserScreen::Run() {
         if (MouseButtonDown()) CheckClick();
         switch (TakeKeyDown()) {
         case VK_RETURN: PressFocused(); break;
+        case VK_ESCAPE:
+            if (m_escapeLeaves) return 0;
+            break;
         case VK_LEFT:
         case VK_UP: FocusPrev(); break;
         case VK_RIGHT:
@@ -137,6 +140,9 @@ int CChooseDivisionScreen::Run() {
 // ---------------------------------------------------------------------------
 
 CChooseLeagueScreen::CChooseLeagueScreen(const CString& title) : m_title(title) {
+    // Load League is a look at the leagues as much as a choice: it must be
+    // possible to change one's mind.
+    m_escapeLeaves = true;
     for (const CFolderEntry& entry : ListFolder(g_appFolder + "*.lg")) m_leagueFolders.push_back(entry.name);
     Draw();
 }

@@ -10,13 +10,15 @@
 #include "ui/toolkit/Button.h"
 
 // The small modal choosers: a park, a team, a division or a league folder.
-// None has a Back button and Esc does nothing in them: they return only with
-// a choice.
+// None has a Back button. The editors that open the first three go on with
+// what is chosen, so Esc does nothing in them; the league chooser is left
+// with Esc, which chooses nothing.
 class CChooserScreen : public CObject {
 public:
     ~CChooserScreen() override;
 
-    // Until a button is pressed; its command id.
+    // Until a button is pressed; its command id. 0 after Esc where Esc
+    // leaves.
     int Run();
 
     void FocusNext();
@@ -36,6 +38,8 @@ protected:
     // Presents the screen; the focus on the first button, its frame drawn
     // only when asked.
     void EndDraw(bool showFocus);
+
+    bool m_escapeLeaves = false;
 };
 
 class CChooseParkScreen : public CChooserScreen {
@@ -67,6 +71,7 @@ public:
 class CChooseLeagueScreen : public CChooserScreen {
 public:
     // Lists the league folders ("*.lg") of the program folder and draws.
+    // Run gives 0 when Esc left it without a choice.
     explicit CChooseLeagueScreen(const CString& title);
     ~CChooseLeagueScreen() override;
     void Draw();

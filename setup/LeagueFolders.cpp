@@ -10,6 +10,7 @@
 #include "setup/LeagueLoading.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/MessageBox.h"
+#include "ui/toolkit/PathMessage.h"
 
 bool IsSafeLeagueName(const CString& name) {
     const int length = name.GetLength();
@@ -57,7 +58,7 @@ bool MakeLeagueFolder(const CString& folder, const CLeagueTemplate& source, cons
     const CString target = g_appFolder + folder;
     // A case-insensitive twin counts as the same league: never write into it.
     if (IsFolder(target) || IsFile(target) || !CreateFolder(target)) {
-        ShowMessage(folderFailure, target);
+        ShowPathMessage(folderFailure, "", target);
         return false;
     }
     bool complete = true;
@@ -65,7 +66,7 @@ bool MakeLeagueFolder(const CString& folder, const CLeagueTemplate& source, cons
         if (complete) complete = CopyFileTo(g_appFolder + "create\\" + source.year + "\\" + file, target + "\\" + file, false);
     for (const char* sub : {"NEWS", "BOX", "EXPIMP"})
         if (complete) complete = CreateFolder(target + "\\" + sub) && WriteInfoFile(target + "\\" + sub + "\\info.txt");
-    if (!complete) ShowMessage("Could not write the new league :", target);
+    if (!complete) ShowPathMessage("Could not write the new league :", "", target);
     return complete;
 }
 

@@ -1,16 +1,19 @@
 #include "setup/StructureEditor.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include "data/Globals.h"
 #include "data/League.h"
+#include "data/Park.h"
 #include "data/RecordCodec.h"
 #include "data/Park.h"
 #include "platform/crt/Convert.h"
 #include "setup/ChooserScreens.h"
 #include "setup/TeamRenumbering.h"
+#include "team/NewClubFinances.h"
 #include "platform/files/SaveUnit.h"
 #include "ui/Comparators.h"
 #include "ui/SaveFailure.h"
@@ -62,6 +65,22 @@ CString GamesBehindText(double gamesBehind) {
 CString StreakText(int streak) {
     if (streak == 0) return " ";
     return streak < 0 ? "L" + IntToText(-streak) : "W" + IntToText(streak);
+}
+
+// Past the league's teams (and the all-star teams that follow them), Teams.dat
+// keeps no copy of a team that moved up or left: such records are zeroed, as
+// a record the league never wrote reads, and the file keeps its length.
+void ClearTeamRecordsPast(int teamCount, bool firstAllStars, bool secondAllStars) {
+    const CString path = LeagueFilePath("Teams.dat");
+    const std::vector<unsigned char> empty(CTeam::kSize, 0);
+    std::vector<unsigned char> held(CTeam::kSize);
+    for (int n = teamCount + 1;; ++n) {
+        if ((n == teamCount + 1 && firstAllStars) || (n == teamCount + 2 && secondAllStars)) continue;
+        const long long offset = static_cast<long long>(n) * CTeam::kSize;
+        std::fill(held.begin(), held.end(), 0);
+        if (ReadFileBytes(path, offset, held.data(), CTeam::kSize) <= 0) break;
+        if (held != empty) WriteFileBytes(path, offset, empty.data(), CTeam::kSize);
+    }
 }
 
 void DrawTeamRow(const CTeam& team, int x, int y) {
@@ -188,9 +207,9 @@ void CLeagueStructureScreen::RunCommand(int command) {
         break;
     }
     case 3: {
-        const int team2 = ChooseTeam("Choose Team 2");
-        const int team1 = team2 == 0 ? 0 : ChooseTeam("Choose Team 1");
-        if (team1 != 0) ExchangeTeams(team1, team2);
+        const int team1 = ChooseTeam("Choose Team 1");
+        const int team2 = team1 == 0 ? 0 : ChooseTeam("Choose Team 2");
+        if (team2 != 0) ExchangeTeams(team1, team2);
         break;
     }
     case 4: AddDivision(); break;
@@ -238,6 +257,11 @@ void CLeagueStructureScreen::AddTeam(int subLeague, int division) {
     team->m_homePark = CPark::kMinorLeaguePark;
     team->m_market = CTeam::kNewTeamMarket;
     team->m_fanLoyalty = CTeam::kNewTeamFanLoyalty;
+    // Without last season's money the club could sign nobody: it gets what a
+    // club of a new league with no players yet would have had.
+    CPark park;
+    park.Load(team->m_homePark);
+    SetNewClubFinances(*team, g_league->m_gamesPerSeason, park.m_capacity, 0, CNewClubDraws());
     team->m_number = 0;
     teams.Add(team);
     ++g_league->m_teamCount;
@@ -377,6 +401,7 @@ void CLeagueStructureScreen::RenumberTeams() {
         allStars[s]->m_number = static_cast<uint8_t>(newCount + 1 + s);
         allStars[s]->Save(newCount + 1 + s);
     }
+    ClearTeamRecordsPast(newCount, allStars[0]->m_city[0] != 0, allStars[1]->m_city[0] != 0);
     league.m_teamCount = static_cast<int16_t>(newCount);
     RenumberTeamRecords(map);
     league.Save();

@@ -1,10 +1,13 @@
 // A team's money: payroll, what it can afford, its remaining budget, and the
 // yearly turn of its fan loyalty and market size.
 
+#include <algorithm>
+
 #include "data/League.h"
 #include "data/Park.h"
 #include "data/Player.h"
 #include "data/Team.h"
+#include "team/NewClubFinances.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/helpers/NameTables.h"
 
@@ -56,6 +59,11 @@ int LoyaltyOfFill(int fill) {
         if (fill > kAbove[i]) return 7 - i;
     return 1;
 }
+
+// Share of the seats a home crowd fills by fan loyalty 1..7, before the
+// draw of up to ten points more.
+const int kLoyaltyFill[8] = {0, 20, 30, 45, 60, 70, 80, 90};
+constexpr int kNewClubTicketPrice = 7;
 
 CString Text(const char* field, size_t size) { return CString(field, static_cast<int>(strnlen(field, size))); }
 
@@ -122,4 +130,36 @@ void CTeam::UpdateFanLoyaltyAndMarket() {
         AppendHistory("\n");
         g_league->AppendNews("1     " + Text(m_city, sizeof(m_city)) + " : " + line + c.league);
     }
+}
+
+void SetNewClubFinances(CTeam& team, int gamesPerSeason, int parkCapacity, long long payroll,
+                        const CNewClubDraws& draws) {
+    const int homeGames = gamesPerSeason / 2;
+    const int fill = kLoyaltyFill[std::clamp<int>(team.m_fanLoyalty, 1, 7)] + draws.fill;
+    team.m_ticketPrice = kNewClubTicketPrice;
+    team.m_lastYearAttendance = RoundHalfUp(parkCapacity * fill / 100.0) * homeGames;
+    team.m_lastYearAttendanceRevenue = team.m_lastYearAttendance * team.m_ticketPrice;
+    team.m_lastYearPayroll = static_cast<int32_t>(payroll);
+    int broadcasting =
+        RoundHalfUp((static_cast<double>(payroll) - team.m_lastYearAttendanceRevenue) * 0.75) + draws.broadcasting + 2950000;
+    if (team.m_market > 9)
+        broadcasting = RoundHalfUp(broadcasting * 1.2);
+    else if (team.m_market > 6)
+        broadcasting = RoundHalfUp(broadcasting * 1.1);
+    else if (team.m_market > 5)
+        broadcasting = RoundHalfUp(broadcasting * 1.05);
+    // A club never earns less than nothing from broadcasting, nor less in
+    // all than it pays its players.
+    broadcasting = std::max(broadcasting, 0);
+    int merchandising = RoundHalfUp(broadcasting * 0.25) + draws.merchandising - 5000;
+    long long left = static_cast<long long>(merchandising) + broadcasting + team.m_lastYearAttendanceRevenue - payroll;
+    if (left < 0) {
+        broadcasting += static_cast<int>(-left);
+        left = 0;
+    }
+    team.m_lastYearBroadcasting = broadcasting;
+    team.m_lastYearMerchandising = merchandising;
+    team.m_cash = static_cast<int32_t>(std::min<long long>(left, 5000000));
+    while (team.m_market < 10 && team.MarketShouldGrow()) ++team.m_market;
+    while (team.m_market > 1 && team.MarketShouldShrink()) --team.m_market;
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "data/Team.h"
+#include "ui/toolkit/CornerTitle.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
 #include "ui/toolkit/Mouse.h"
@@ -17,10 +18,8 @@ void DrawTeamScreenFrame(const CString& title) {
     g_colorIndex = 100;
     DrawLine(0, 50, 800, 50);
     DrawLine(300, 0, 300, 50);
-    SelectFontIndex(2);
     SetTextColorIndex(6);
-    SetTextAlignment(6);
-    DrawTitleText(150, 10, title);
+    DrawCornerTitle(10, title);
 }
 
 CString TeamText(const char* field, int size) { return CString(field, static_cast<int>(strnlen(field, size))); }

@@ -81,9 +81,9 @@ int LessByGamesBehind(CTeam* first, CTeam* second) {
     if (first->m_gamesBehind != second->m_gamesBehind) return ByDirection<double>(first->m_gamesBehind, second->m_gamesBehind);
     // Teams level in games behind stand by falling winning percentage,
     // whichever way the games behind are sorted.
-    const int saved = g_sortDescending;
-    g_sortDescending = 1;
-    const int result = LessByTeamWinPct(first, second);
-    g_sortDescending = saved;
-    return result;
+    if (first->m_winPct != second->m_winPct) return first->m_winPct > second->m_winPct ? -1 : 0;
+    // Teams level in both stand by team number, so the standings show them
+    // in the same order at every drawing, whatever order the sort found
+    // them in: a click opens the team of the row that was read.
+    return first->m_number < second->m_number ? -1 : 0;
 }

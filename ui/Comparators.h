@@ -28,7 +28,8 @@ int LessByPosition(CPlayer* first, CPlayer* second);  // ties by last name, same
 int LessByLastName(CPlayer* first, CPlayer* second);
 int LessByTeamCity(CTeam* first, CTeam* second);
 int LessByTeamWinPct(CTeam* first, CTeam* second);
-int LessByGamesBehind(CTeam* first, CTeam* second);  // ties: higher winning percentage first, always
+// Ties: higher winning percentage first, then the lower team number, always.
+int LessByGamesBehind(CTeam* first, CTeam* second);
 
 // Inning totals as the comparators count them: thirds are 0.333 of an inning
 // for pitching and 0.33 for fielding.

@@ -1,15 +1,11 @@
 #include "ui/SaveFailure.h"
 
-#include "data/Globals.h"
 #include "platform/files/SaveUnit.h"
 #include "ui/toolkit/MessageBox.h"
+#include "ui/toolkit/PathMessage.h"
 
 void SayFailedSave() {
-    // Named from the program folder, as the league folder is.
-    CString file(LastFailedSave().c_str());
-    if (g_appFolder.GetLength() > 0 && file.Left(g_appFolder.GetLength()) == g_appFolder)
-        file = file.Mid(g_appFolder.GetLength());
-    ShowMessage("Could not save the league !", file);
+    ShowPathMessage("Could not save the league !", "", LastFailedSave().c_str());
 }
 
 bool EndSaveUnitOrSay(bool waitForDisk) {

@@ -5,10 +5,12 @@
 #include <cstring>
 
 #include "platform/files/File.h"
+#include "platform/files/Folder.h"
 #include "ui/HtmlConversion.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
 #include "ui/toolkit/MessageBox.h"
+#include "ui/toolkit/PathMessage.h"
 
 CTextPage::CTextPage(int linesPerPage, int x, int y) : m_x(x), m_y(y), m_linesPerPage(linesPerPage) {}
 
@@ -197,6 +199,8 @@ void CTextPage::ExportHtml() {
         ShowMessage("Couldn't write " + name + " :", std::strerror(error));
         return;
     }
-    // The name is relative to the program folder: say where the page went.
-    ShowMessage("HTML export complete !", "Written to " + name);
+    // A name without a root lies in the current folder, the program folder:
+    // say which, so the page can be found.
+    const bool rooted = name[0] == '/' || name[0] == '\\';
+    ShowPathMessage("HTML export complete !", "Written to ", rooted ? name : GetCurrentFolder() + "/" + name);
 }

@@ -58,10 +58,14 @@ protected:
     // layer, alignment flags), on a scratch surface larger than the screen
     // so that what would fall off the screen is seen too.
     static Ink InkOf(int x, int y, const CString& text, int font, unsigned alignment) {
+        return InkOf(x, y, text, g_gdiObjects[40 + font], alignment);
+    }
+    // The same in a font of its own.
+    static Ink InkOf(int x, int y, const CString& text, const CGdiObject* font, unsigned alignment) {
         constexpr int kMargin = 400;
         CSurface scratch(800 + 2 * kMargin, 600 + 2 * kMargin);
         CDeviceContext dc(&scratch);
-        dc.SelectObject(g_gdiObjects[40 + font]);
+        dc.SelectObject(font);
         dc.SetBkMode(TRANSPARENT);
         dc.SetTextColor(ColorRef(255, 255, 255));
         dc.SetTextAlign(alignment);

@@ -4,6 +4,7 @@
 #include "platform/crt/Random.h"
 #include "platform/input/Messages.h"
 #include "season/HallOfFameScreen.h"
+#include "season/LeagueHistoryScreen.h"
 #include "season/ScheduleGenerator.h"
 #include "season/ScheduleScreen.h"
 #include "team/ChoosePlayerScreen.h"
@@ -132,14 +133,52 @@ TEST_F(LegibilityTest, RoleLettersKeepClearOfTheNames) {
     EXPECT_GE(checked, 8);
 }
 
-// A title wider than the corner it is centred on still reads in full.
-TEST_F(LegibilityTest, HallOfFameTitleReadsInFull) {
-    CHallOfFameScreen screen;
-    Look("hall_of_fame");
-    const CString title = "TREBANE HALL OF FAME";
-    EXPECT_TRUE(FindOnLine(10, title, 2, kYellow, -40, 300))
-        << "no place on the title line shows the whole title; it is " << InkOf(0, 10, title, 2, kLeft).Width()
-        << " pixels wide";
+// A title wider than the corner it is centred on reads in full, in a
+// smaller size of its face, and keeps inside the corner's white border: the
+// hall of fame's own, and a team screen's of a long city.
+TEST_F(LegibilityTest, WideTitlesReadInFullInsideTheirCorner) {
+    CopyToField("Birch Hill Lumberjack Country", team->m_city, sizeof team->m_city);
+    const struct {
+        const char* look;
+        CString title;
+        void (*draw)(CTeam*);
+    } screens[] = {
+        {"hall_of_fame", "TREBANE HALL OF FAME", [](CTeam*) { CHallOfFameScreen screen; }},
+        {"team_long_city", "Birch Hill Lumberjack Country", [](CTeam* t) { CTeamScreen screen(t); }},
+    };
+    const auto* titleFont = dynamic_cast<const CFont*>(g_gdiObjects[42]);
+    ASSERT_NE(titleFont, nullptr);
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.look);
+        screen.draw(team.get());
+        Look(screen.look);
+        // Nothing of the title on the border or the bar just beyond it (where
+        // a team screen's own lines start, at 310): those columns are as the
+        // frame without a title draws them.
+        const CSurface shown = *g_primarySurface;
+        BeginOffscreen();
+        DrawSeasonScreenFrame("", 10);
+        PresentBackBuffer();
+        int over = 0;
+        for (int y = 0; y < 50; ++y)
+            for (int x = 298; x < 306; ++x) over += shown.GetPixel(x, y) != Pixel(x, y);
+        EXPECT_EQ(over, 0) << "the title runs past the corner's border";
+        *g_primarySurface = shown;
+        // Some size of the title's face shows every letter of it, in yellow,
+        // within the corner.
+        bool found = false;
+        for (int height = titleFont->Height(); height >= 12 && !found; --height) {
+            std::unique_ptr<CFont> font(CreateFontA(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET,
+                                                    OUT_CHARACTER_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                                    DEFAULT_PITCH | FF_DONTCARE, titleFont->FamilyName().c_str()));
+            ASSERT_NE(font, nullptr);
+            const Ink ink = InkOf(0, 0, screen.title, font.get(), kLeft);
+            for (int y = 0; y + ink.top >= 0 && y + ink.bottom < 50 && !found; ++y)
+                for (int x = 2 - ink.left; x + ink.right < 298 && !found; ++x)
+                    found = HiddenPixels(ink, x, y, kYellow) == 0;
+        }
+        EXPECT_TRUE(found) << "no size of the face shows the whole title in the corner";
+    }
 }
 
 // The player's words stay inside the white box that carries them.

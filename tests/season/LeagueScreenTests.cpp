@@ -1,6 +1,7 @@
 #include "season/LeagueScreen.h"
 #include "season/SimulationOptionsScreen.h"
 #include "season/Standings.h"
+#include "ui/Comparators.h"
 #include "tests/season/SeasonFixture.h"
 
 namespace {
@@ -62,6 +63,36 @@ TEST_F(SeasonTest, LeagueScreenShowsItsViewsAndRanksTheDivisions) {
     // Wild card of the first sub-league: teams 1, 4, 6 (non-leaders), best first.
     PlacePointer(60, 141);
     EXPECT_EQ(screen.TeamAtMouse(), 1);
+}
+
+// Teams level in games behind and in winning percentage stand in one order
+// at every drawing, whichever way the last sort of the program went: a click
+// opens the team of the row that was read.
+TEST_F(SeasonTest, TiedTeamsKeepTheirRowsFromOneDrawingToTheNext) {
+    CLeaguePlan plan = CBuiltLeague::SmallPlan();
+    plan.teamCount = 10;  // a division of five teams in each sub-league
+    LoadLeague(plan);
+    const CSubLeague& sub = g_league->m_subLeagues[0];
+    ASSERT_EQ(sub.m_divisionCount, 1);
+    int slotTeams[5];
+    for (int k = 0; k < 5; ++k) slotTeams[k] = sub.m_teamNumbers[0][k];
+    // Three teams at .500, one game behind the leader, one behind them.
+    const int records[5][2] = {{5, 5}, {5, 5}, {5, 5}, {6, 4}, {4, 6}};
+    for (int k = 0; k < 5; ++k) SetRecord(slotTeams[k], records[k][0], records[k][1], 0);
+    const int expected[5] = {slotTeams[3], slotTeams[0], slotTeams[1], slotTeams[2], slotTeams[4]};
+    for (int direction : {1, 0}) {
+        SCOPED_TRACE(direction);
+        g_sortDescending = direction;
+        CLeagueScreen screen;
+        // Drawing stored each team's place as drawn: row r shows the team of
+        // place r + 1.
+        for (int row = 0; row < 5; ++row) {
+            PlacePointer(60, 146 + 21 * row);
+            const int team = screen.TeamAtMouse();
+            EXPECT_EQ(team, expected[row]) << "row " << row;
+            EXPECT_EQ(Team(team)->m_divisionPosition, row == 0 ? 1 : row + 1) << "row " << row;
+        }
+    }
 }
 
 TEST_F(SeasonTest, LeagueScreenShowsTheBracketAndTheChampion) {

@@ -162,6 +162,22 @@ TEST_F(LeagueLoading, AnotherLeagueAndBackThroughTheMainMenu) {
     EXPECT_EQ(FieldString(g_league->m_batterAwardName, 50), CString("Changed Award"));
 }
 
+// Esc leaves Load League's chooser as a Back would: the main menu again,
+// the open league as it was.
+TEST_F(LeagueLoading, EscLeavesTheLeagueChooserAndKeepsTheOpenLeague) {
+    LoadSmallLeague();
+    BuildOther(CBuiltLeague::SmallPlan());
+    const int players = g_allPlayers.GetSize();
+    g_allPlayers[0]->m_age = 41;  // changed in memory only
+    backend.Key(VK_DOWN).Key(VK_RETURN).Key(VK_ESCAPE);  // Load League, Esc
+    backend.KeyDown(VK_ESCAPE);                          // Quit from the main menu
+    RunMainMenu();
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_EQ(g_leagueFolder, CString("TEST.LG"));
+    ASSERT_EQ(g_allPlayers.GetSize(), players);
+    EXPECT_EQ(g_allPlayers[0]->m_age, 41);
+}
+
 TEST_F(LeagueLoading, ADamagedLeagueIsRefusedAndTheOpenOneStaysOpen) {
     LoadSmallLeague();
     BuildOther(CBuiltLeague::SmallPlan());

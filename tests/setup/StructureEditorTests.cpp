@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <cstring>
 #include <map>
 #include <string>
@@ -7,12 +8,17 @@
 #include <vector>
 
 #include "app/MainMenu.h"
+#include "data/RecordChecks.h"
+#include "platform/files/Path.h"
+#include "platform/files/SaveUnit.h"
+#include "team/Contracts.h"
 #include "draft/DraftState.h"
 #include "gamescreen/GameScreen.h"
 #include "platform/crt/Random.h"
 #include "platform/files/File.h"
 #include "records/RecordBook.h"
 #include "season/ScheduleScreen.h"
+#include "setup/ChooserScreens.h"
 #include "setup/LeagueLoading.h"
 #include "setup/StructureEditor.h"
 #include "team/TradeProposal.h"
@@ -492,6 +498,121 @@ TEST_F(StructureEditor, ThePlayoffPlanFollowsTheDivisions) {
         EXPECT_EQ(FieldString(g_league->m_roundNames[0], 25), CString(c.firstName));
         EXPECT_EQ(g_league->m_playoffRound, 0);
         EXPECT_EQ(g_league->m_seriesWins[1][1], 0);
+    }
+}
+
+TEST_F(StructureEditor, AnAddedTeamHasLastSeasonsMoneyToSignPlayersWith) {
+    LoadTwoByTwo();
+    g_league->m_financesOn = 1;
+    CLeagueStructureScreen editor;
+    editor.AddTeam(1, 0);
+    int added = 0;
+    for (int t = 1; t <= g_league->m_teamCount; ++t)
+        if (City(t) == "New Team") added = t;
+    ASSERT_NE(added, 0);
+    auto team = Team(added);
+    EXPECT_TRUE(IsSoundTeamRecord(*team));
+    EXPECT_EQ(LeagueFolderProblem(g_leagueFolder), CString(""));
+    // "Available Money :" shows what is left, and a veteran free agent's
+    // demand can be met.
+    EXPECT_GT(team->RemainingBudget(false), 0);
+    const CPlayer* veteran = nullptr;
+    for (int i = 0; i < g_allPlayers.GetSize() && !veteran; ++i)
+        if (g_allPlayers[i]->m_isFreeAgent && !g_allPlayers[i]->m_retired) veteran = g_allPlayers[i];
+    ASSERT_NE(veteran, nullptr);
+    const CContractTerms demand = GetContractDemand(*veteran, false);
+    ASSERT_GT(demand.m_salary, 0);
+    EXPECT_TRUE(team->CanAfford(demand.m_salary, false)) << demand.m_salary << " of " << team->RemainingBudget(false);
+    // Last season's figures, as a club of a new league has them.
+    EXPECT_GT(team->m_lastYearBroadcasting + team->m_lastYearAttendanceRevenue, 0);
+    EXPECT_EQ(team->m_ticketPrice, 7);
+    EXPECT_GE(team->m_cash, 0);
+}
+
+// Exchange Teams asks for team 1 first: the confirmation names the teams in
+// the order they were chosen.
+TEST_F(StructureEditor, ExchangeTeamsAsksForTheFirstTeamFirst) {
+    LoadTwoByTwo();
+    const int first = g_league->m_subLeagues[0].m_teamNumbers[1][0];   // the top row
+    const int second = g_league->m_subLeagues[0].m_teamNumbers[0][0];  // the first of the division below
+    CLeagueStructureScreen editor;
+    backend.Click(375, 585);  // Exchange Teams
+    EXPECT_THROW(editor.Run(), CScriptExhausted);  // waiting in the first chooser
+    const std::vector<uint16_t> shown = [&] {
+        std::vector<uint16_t> pixels;
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 300; ++x) pixels.push_back(Pixel(x, y));
+        return pixels;
+    }();
+    {
+        CChooseTeamScreen reference("Choose Team 1");
+        size_t i = 0, differ = 0;
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 300; ++x) differ += Pixel(x, y) != shown[i++];
+        EXPECT_EQ(differ, 0u) << "the first chooser is not titled \"Choose Team 1\"";
+    }
+    backend.DropScript();
+    editor.Draw();
+    backend.Click(375, 585).Click(195, 151).Click(195, 223);
+    EXPECT_THROW(editor.Run(), CScriptExhausted);  // waiting on the confirmation
+    EXPECT_TRUE(MessageBoxShows("Exchange " + GetTeamName(first) + " and " + GetTeamName(second) + " ?", ""));
+    backend.DropScript();
+}
+
+// Past the league's teams and its all-star teams, Teams.dat holds no record:
+// neither a copy of a team that moved up a number or left, nor of an
+// all-star team that moved with the count.
+TEST_F(StructureEditor, TeamsDatKeepsNoTeamPastTheLeaguesTeams) {
+    struct Case {
+        const char* what;
+        void (*act)(CLeagueStructureScreen&, CHeadlessBackend&);
+    };
+    const Case cases[] = {
+        {"Delete Team", [](CLeagueStructureScreen& e, CHeadlessBackend& b) {
+             b.Key(VK_RETURN).Key(VK_RETURN);
+             e.DeleteTeam(3);
+         }},
+        {"Delete Division", [](CLeagueStructureScreen& e, CHeadlessBackend& b) {
+             b.Key(VK_RETURN).Key(VK_RETURN);
+             e.DeleteDivision(0, 0);
+         }},
+        {"Delete Team, then Add Team", [](CLeagueStructureScreen& e, CHeadlessBackend& b) {
+             b.Key(VK_RETURN).Key(VK_RETURN);
+             e.DeleteTeam(1);
+             e.AddTeam(1, 1);
+         }},
+    };
+    for (bool allStars : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (allStars ? ", all-star teams made" : ", no all-star teams"));
+            m_league.reset();
+            LoadTwoByTwo();
+            const std::string teamsFile = ResolvePath(LeagueFilePath("Teams.dat"));
+            const int before = g_league->m_teamCount;
+            std::string starCities[2] = {City(before + 1), City(before + 2)};
+            ASSERT_FALSE(starCities[0].empty());
+            // A league made by Create League has no all-star teams until its
+            // first all-star break.
+            if (!allStars) std::filesystem::resize_file(teamsFile, static_cast<uintmax_t>(before + 1) * CTeam::kSize);
+            {
+                CLeagueStructureScreen editor;
+                c.act(editor, backend);
+                EXPECT_TRUE(backend.ScriptDone());
+            }
+            const int n = g_league->m_teamCount;
+            const std::vector<unsigned char> empty(CTeam::kSize, 0);
+            for (int r = n + 1;; ++r) {
+                std::vector<unsigned char> held(CTeam::kSize, 0);
+                if (ReadFileBytes(teamsFile.c_str(), static_cast<long long>(r) * CTeam::kSize, held.data(), CTeam::kSize) <= 0)
+                    break;
+                if (allStars && r <= n + 2) {
+                    EXPECT_EQ(City(r), starCities[r - n - 1]) << "record " << r;
+                    continue;
+                }
+                EXPECT_TRUE(held == empty) << "record " << r << " of " << n << " holds \"" << City(r) << "\"";
+            }
+            EXPECT_EQ(LeagueFolderProblem(g_leagueFolder), CString(""));
+        }
     }
 }
 

@@ -1,9 +1,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/files/Folder.h"
 #include "tests/toolkit/ToolkitFixture.h"
 #include "ui/ReportViewer.h"
 #include "ui/TextPage.h"
+#include "ui/toolkit/PathMessage.h"
 #include "ui/toolkit/Screen.h"
 
 namespace {
@@ -163,7 +165,8 @@ TEST_F(Viewer, HtmlExportAddsTheExtensionAndSaysWhereThePageWent) {
         SCOPED_TRACE(c.typed);
         backend.Click(760, 480).Type(c.typed).Key(VK_RETURN);
         EXPECT_THROW(viewer.Run(), CScriptExhausted);  // waiting on the message
-        EXPECT_TRUE(MessageBoxShows("HTML export complete !", (std::string("Written to ") + c.written).c_str()));
+        EXPECT_TRUE(MessageBoxShows("HTML export complete !",
+                                    MessagePathLine("Written to ", GetCurrentFolder() + "/" + c.written)));
         EXPECT_TRUE(FileExists(c.written));
         EXPECT_FALSE(FileExists(c.notWritten));
         backend.DropScript();

@@ -15,6 +15,7 @@
 #include "players/NameLists.h"
 #include "season/ScheduleGenerator.h"
 #include "team/Contracts.h"
+#include "team/NewClubFinances.h"
 #include "records/RecordBook.h"
 #include "ui/helpers/Helpers.h"
 
@@ -536,10 +537,6 @@ int UniformNumber(CBuilderRandom& rng, bool (&taken)[100], const CNumberRange (&
     return 0;
 }
 
-// Share of the seats a home crowd fills by fan loyalty 1..7, before the
-// game's own draw of up to ten points more.
-const int kLoyaltyFill[8] = {0, 20, 30, 45, 60, 70, 80, 90};
-constexpr int kBuiltTicketPrice = 7;
 
 struct CBuiltPlayer {
     CPlayer* player;
@@ -790,7 +787,7 @@ private:
         for (int8_t& tendency : team->m_strategy) tendency = static_cast<int8_t>(m_rng.Range(-1, 1));
         team->m_magicNumber = 1000;
         team->m_divisionPosition = 1;
-        CMoneyDraws draws;
+        CNewClubDraws draws;
         draws.fill = m_rng.Range(1, 10);
         draws.broadcasting = m_rng.Range(1, 100000);
         draws.merchandising = m_rng.Range(1, 10000);
@@ -880,58 +877,10 @@ private:
                 add(MakeHitter(m_rng, position, levelCodes[l], m_plan.year), levels[l], slot);
         }
 
-        SetLastSeasonFinances(*team, league, draws);
+        SetNewClubFinances(*team, league.m_gamesPerSeason, m_capacity[std::clamp<int>(team->m_homePark, 1, kBuiltParks)],
+                           m_payroll, draws);
         team->Save(number);
         delete team;
-    }
-
-    // The builder's draws for a club's money, taken where its other figures are drawn.
-    struct CMoneyDraws {
-        int fill = 1;           // 1..10: points of the crowd above its loyalty's base
-        int broadcasting = 1;   // 1..100000
-        int merchandising = 1;  // 1..10000
-    };
-
-    // Last season's money of a club whose organisation is built (m_payroll
-    // holds its payroll). The crowd is the one the club's loyalty draws to
-    // its park at the usual ticket price; the rest is the game's reckoning
-    // of a new league's finances: broadcasting covers three quarters of what
-    // the payroll asks beyond the gate, plus 2.95 million and a bonus for a
-    // big market; merchandising is a quarter of broadcasting; the cash is
-    // what last season left, at most 5 million. So a club earns what it
-    // pays plus up to a few million, and its budget (those revenues and the
-    // cash) holds its payroll. Its market is then the level its revenues
-    // stand for, which the yearly update keeps.
-    void SetLastSeasonFinances(CTeam& team, const CLeague& league, const CMoneyDraws& draws) {
-        const int homeGames = league.m_gamesPerSeason / 2;
-        const int fill = kLoyaltyFill[std::clamp<int>(team.m_fanLoyalty, 1, 7)] + draws.fill;
-        const int capacity = m_capacity[std::clamp<int>(team.m_homePark, 1, kBuiltParks)];
-        team.m_ticketPrice = kBuiltTicketPrice;
-        team.m_lastYearAttendance = RoundHalfUp(capacity * fill / 100.0) * homeGames;
-        team.m_lastYearAttendanceRevenue = team.m_lastYearAttendance * team.m_ticketPrice;
-        team.m_lastYearPayroll = static_cast<int32_t>(m_payroll);
-        int broadcasting = RoundHalfUp((static_cast<double>(m_payroll) - team.m_lastYearAttendanceRevenue) * 0.75) +
-                           draws.broadcasting + 2950000;
-        if (team.m_market > 9)
-            broadcasting = RoundHalfUp(broadcasting * 1.2);
-        else if (team.m_market > 6)
-            broadcasting = RoundHalfUp(broadcasting * 1.1);
-        else if (team.m_market > 5)
-            broadcasting = RoundHalfUp(broadcasting * 1.05);
-        // A club never earns less than nothing from broadcasting, nor less in
-        // all than it pays its players.
-        broadcasting = std::max(broadcasting, 0);
-        int merchandising = RoundHalfUp(broadcasting * 0.25) + draws.merchandising - 5000;
-        long long left = static_cast<long long>(merchandising) + broadcasting + team.m_lastYearAttendanceRevenue - m_payroll;
-        if (left < 0) {
-            broadcasting += static_cast<int>(-left);
-            left = 0;
-        }
-        team.m_lastYearBroadcasting = broadcasting;
-        team.m_lastYearMerchandising = merchandising;
-        team.m_cash = static_cast<int32_t>(std::min<long long>(left, 5000000));
-        while (team.m_market < 10 && team.MarketShouldGrow()) ++team.m_market;
-        while (team.m_market > 1 && team.MarketShouldShrink()) --team.m_market;
     }
 
     void WriteAllStarTeams(const CLeague& league) {
