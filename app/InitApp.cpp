@@ -105,7 +105,7 @@ int WinMain(void* instance, void*, char*, int showCommand) {
     // Only a league that was read (at start-up or loaded since) is written.
     if (g_league) {
         ShowPleaseWait("SAVING LEAGUE");
-        if (!WriteLeague()) SayFailedSave();
+        if (!WriteLeague()) SayFailedSaveOnce();
     }
     ResetColorIndex();
     BeginOffscreen();

@@ -154,7 +154,9 @@ void CLeagueCalendarScreen::SimulateDays(EndCondition end) {
     g_multiDaySim = false;
     BeginSaveUnit(g_appFolder + g_leagueFolder);
     SaveAllPlayers();
-    EndSaveUnitOrSay();
+    // A day whose save failed has said so: trying its changes again here
+    // does not say it again.
+    if (!EndSaveUnit()) SayFailedSaveOnce();
 }
 
 void CLeagueCalendarScreen::SimulateWeek() { SimulateDays(EndCondition::Week); }

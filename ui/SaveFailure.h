@@ -7,3 +7,8 @@ bool EndSaveUnitOrSay(bool waitForDisk = true);
 
 // The same message for a save that already failed.
 void SayFailedSave();
+
+// For a save that only tries again what earlier saves kept (the end of a
+// simulation, quitting): says its failure unless that failure was said and no
+// save has succeeded since.
+void SayFailedSaveOnce();

@@ -30,6 +30,12 @@ namespace {
 const char kJournalMagic[8] = {'T', 'R', 'B', 'J', 'R', 'N', 'L', '2'};
 const char kFirstJournalMagic[8] = {'T', 'R', 'B', 'J', 'R', 'N', 'L', '1'};
 const char kJournalEnd[8] = {'T', 'R', 'B', 'J', 'E', 'N', 'D', '!'};
+// A record of files a unit writes beside the journal, noted before each is
+// written: undone at the next start unless a complete record of changes
+// follows it, which is the unit's save reaching the journal.
+const char kSideFilesMagic[8] = {'T', 'R', 'B', 'J', 'S', 'I', 'D', '1'};
+// How a side file is put back: cut to the length its entry names, or removed.
+const uint64_t kSideCut = 0, kSideRemove = 1;
 
 // Files up to this size are held whole while a unit is open and written in
 // place at its end; larger ones (the player file) keep only what was written
@@ -191,8 +197,14 @@ struct Unit {
     std::string lastPath;
     UnitFile* lastFile = nullptr;
     // Files written beside the unit (resolved path, length before the unit,
-    // -1 to remove), put back when its save fails.
+    // -1 to remove), put back when its save fails before reaching the
+    // journal.
     std::vector<std::pair<std::string, long long>> sideFiles;
+    // The journal, open from the unit's first side file to its end, with its
+    // length before the unit and the end of what it holds whole.
+    int journal = -1;
+    long long journalStart = 0, journalEnd = 0;
+    bool sideNotesFailed = false;  // a note could not be written: no more are tried
 };
 
 Unit g_unit;
@@ -204,6 +216,7 @@ void ForgetPaths() {
     g_unit.lastPath.clear();
 }
 std::string g_lastFailedSave;
+long long g_succeededSaves = 0;
 bool g_durable = true;  // the save under way waits for the disk
 
 long long g_writeCalls = 0;  // see TakeWriteCalls
@@ -500,26 +513,133 @@ JournalSizes g_journalSizes;
 // a save flushes them all before it removes its journal.
 std::vector<std::string> g_unflushed;
 
+// Ends a record begun with its mark: the end of its entries, their count, the
+// checksum of everything before it and the end mark.
+void EndRecord(std::vector<unsigned char>& record, size_t count) {
+    PutNumber(record, 0xFFFFFFFFu, 4);
+    PutNumber(record, count, 8);
+    PutNumber(record, Checksum(record.data(), record.size()), 8);
+    record.insert(record.end(), kJournalEnd, kJournalEnd + 8);
+}
+
 // Adds one unit's record to the end of the journal. A record cut short (a
 // kill, a full disk) is cut off again or, failing that, ignored by the replay
-// with everything after it, so the records before it stay good.
+// with everything after it, so the records before it stay good. A unit that
+// has noted side files holds the journal open and adds the record after its
+// notes.
 bool AppendToJournal(const std::vector<unsigned char>& record) {
+    const bool held = g_unit.journal >= 0;
     const std::string path = JournalPath();
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    const int fd = held ? g_unit.journal : ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     struct stat info;
-    const long long end = ::fstat(fd, &info) == 0 ? info.st_size : -1;
+    const long long end = held ? g_unit.journalEnd : ::fstat(fd, &info) == 0 ? info.st_size : -1;
     bool ok = end >= 0 && WriteAll(fd, record.data(), record.size(), end) && (!g_durable || ::fdatasync(fd) == 0);
     if (ok) {
-        g_journalSizes.journal = std::max(g_journalSizes.journal, end + static_cast<long long>(record.size()));
-        g_journalSizes.record = std::max(g_journalSizes.record, static_cast<long long>(record.size()));
+        const long long unitEnd = end + static_cast<long long>(record.size());
+        g_journalSizes.journal = std::max(g_journalSizes.journal, unitEnd);
+        g_journalSizes.record = std::max(g_journalSizes.record, unitEnd - (held ? g_unit.journalStart : end));
     }
     if (!ok && end > 0) {
         if (::ftruncate(fd, end) != 0) { /* the replay stops at the cut record */ }
     }
+    if (held) {
+        if (ok) g_unit.journalEnd = end + static_cast<long long>(record.size());
+        return ok;
+    }
     if (::close(fd) != 0) ok = false;
     if (!ok && end == 0) ::unlink(path.c_str());
     return ok;
+}
+
+// A name of a file below a folder: parts between slashes, none empty, "." or
+// "..".
+bool IsNameBelowFolder(const std::string& name) {
+    size_t from = 0;
+    for (;;) {
+        const size_t slash = name.find('/', from);
+        const std::string part = name.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+        if (part.empty() || part == "." || part == "..") return false;
+        if (slash == std::string::npos) return true;
+        from = slash + 1;
+    }
+}
+
+// The path of a file below the unit's folder as a journal names it (with
+// slashes), or empty when it lies elsewhere.
+std::string NameBelowFolder(const std::string& real) {
+    const std::string& folder = g_unit.realFolder;
+    std::string name;
+    if (folder.empty() || folder == ".") {
+        if (real.empty() || real[0] == '/') return std::string();
+        name = real;
+    } else {
+        if (real.size() <= folder.size() + 1 || real.compare(0, folder.size(), folder) != 0 || real[folder.size()] != '/')
+            return std::string();
+        name = real.substr(folder.size() + 1);
+    }
+    return name.size() <= 255 && IsNameBelowFolder(name) ? name : std::string();
+}
+
+// Notes in the journal a file the unit is about to write beside it, before it
+// is written: one small write, not waited for, as a kill is what it guards
+// against. A note that cannot be written is cut off again, and the unit notes
+// no more: its own failure still puts its side files back.
+void NoteInJournal(const std::string& real, long long length) {
+    if (g_unit.sideNotesFailed) return;
+    const std::string name = NameBelowFolder(real);
+    if (name.empty()) return;
+    if (g_unit.journal < 0) {
+        g_unit.journal = ::open(JournalPath().c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        struct stat info;
+        if (g_unit.journal < 0 || ::fstat(g_unit.journal, &info) != 0) {
+            g_unit.sideNotesFailed = true;
+            return;
+        }
+        g_unit.journalStart = g_unit.journalEnd = info.st_size;
+    }
+    std::vector<unsigned char> note;
+    note.reserve(8 + 4 + name.size() + 12 + 28);
+    note.insert(note.end(), kSideFilesMagic, kSideFilesMagic + 8);
+    PutNumber(note, name.size(), 4);
+    note.insert(note.end(), name.begin(), name.end());
+    PutNumber(note, static_cast<uint64_t>(length < 0 ? 0 : length), 8);
+    PutNumber(note, length < 0 ? kSideRemove : kSideCut, 4);
+    EndRecord(note, 1);
+    if (WriteAll(g_unit.journal, note.data(), note.size(), g_unit.journalEnd)) {
+        g_unit.journalEnd += static_cast<long long>(note.size());
+        return;
+    }
+    if (::ftruncate(g_unit.journal, g_unit.journalEnd) != 0) { /* the replay stops at the cut note */ }
+    g_unit.sideNotesFailed = true;
+}
+
+// Puts a side file back: removed, or cut to the length it had.
+void PutSideFileBack(const std::string& path, long long length) {
+    if (length < 0) {
+        ::unlink(path.c_str());
+        return;
+    }
+    struct stat info;
+    if (::stat(path.c_str(), &info) == 0 && info.st_size > length) {
+        if (::truncate(path.c_str(), length) != 0) { /* left as written */ }
+    }
+}
+
+// The unit's end: the journal it held is closed; with cutBack, what the unit
+// added to it is cut off first (removed, when the unit made it).
+void ReleaseUnitJournal(bool cutBack) {
+    if (g_unit.journal >= 0) {
+        if (cutBack && g_unit.journalStart == 0) {
+            ::unlink(JournalPath().c_str());
+        } else if (cutBack) {
+            if (::ftruncate(g_unit.journal, g_unit.journalStart) != 0) { /* notes left are undone at the next start */ }
+        }
+        ::close(g_unit.journal);
+    }
+    g_unit.journal = -1;
+    g_unit.journalStart = g_unit.journalEnd = 0;
+    g_unit.sideNotesFailed = false;
 }
 
 bool WriteInPlace(UnitFile& file, const std::vector<Change>& changes) {
@@ -571,7 +691,10 @@ bool FlushWrittenFiles() {
     return true;
 }
 
-bool Commit() {
+// journaled: the unit's changes reached the journal, which replays them at
+// the next start if they do not reach their places.
+bool Commit(bool& journaled) {
+    journaled = false;
     std::vector<Change> changes = CollectChanges();
     if (!changes.empty()) {
         size_t total = 8 + 4 + 8 + 8 + 8;
@@ -590,14 +713,12 @@ bool Commit() {
             PutNumber(journal, static_cast<uint64_t>(c.size), 4);
             journal.insert(journal.end(), c.bytes, c.bytes + c.size);
         }
-        PutNumber(journal, 0xFFFFFFFFu, 4);
-        PutNumber(journal, changes.size(), 8);
-        PutNumber(journal, Checksum(journal.data(), journal.size()), 8);
-        journal.insert(journal.end(), kJournalEnd, kJournalEnd + 8);
+        EndRecord(journal, changes.size());
         if (!AppendToJournal(journal)) {
             g_lastFailedSave = g_unit.folder.empty() ? std::string(kJournalName) : g_unit.folder + "\\" + kJournalName;
             return false;
         }
+        journaled = true;
         for (auto& [real, file] : g_unit.files) file->fresh.clear();
     }
 
@@ -714,13 +835,18 @@ bool EndSaveUnit(bool waitForDisk) {
     g_durable = waitForDisk;
     std::vector<std::pair<std::string, long long>> sideFiles;
     sideFiles.swap(g_unit.sideFiles);
-    if (!Commit()) {
-        for (const auto& [real, length] : sideFiles) {
-            if (length < 0) ::unlink(real.c_str());
-            else if (::truncate(real.c_str(), length) != 0) { /* left as written */ }
-        }
+    bool journaled = false;
+    if (!Commit(journaled)) {
+        // Changes that reached the journal are replayed at the next start:
+        // their side files stay with them. Work that did not leaves nothing:
+        // its side files are put back, then their notes cut off the journal.
+        if (!journaled)
+            for (const auto& [real, length] : sideFiles) PutSideFileBack(real, length);
+        ReleaseUnitJournal(!journaled);
         return false;
     }
+    ReleaseUnitJournal(false);
+    ++g_succeededSaves;
     // Every file is in place: the next unit reads them again and sees any
     // change made meanwhile.
     ForgetUnit();
@@ -754,9 +880,12 @@ void NoteSideFile(const char* path, bool rewritten) {
     struct stat info;
     const long long length = !rewritten && ::stat(real.c_str(), &info) == 0 ? info.st_size : -1;
     g_unit.sideFiles.emplace_back(real, length);
+    NoteInJournal(real, length);
 }
 
 const std::string& LastFailedSave() { return g_lastFailedSave; }
+
+long long SucceededSaves() { return g_succeededSaves; }
 
 JournalRecovery RecoverJournal(const char* folder) {
     const std::string named = folder ? folder : "";
@@ -780,19 +909,25 @@ JournalRecovery RecoverJournal(const char* folder) {
     };
     // One record per save, each complete when it has the magic, entries
     // that fit, the end mark, the count and the checksum of everything
-    // before it. The first record that is not complete ends the replay.
+    // before it, and before a save's record the notes of the side files its
+    // unit wrote, each a record of its own. The first record that is not
+    // complete ends the replay.
     struct Entry {
         std::string name;
         uint64_t offset;
         size_t at, size;
     };
     std::vector<Entry> entries;
+    // Side files noted after the last complete save: that save never
+    // reached the journal, and they are put back.
+    std::vector<Entry> unsaved;
     size_t record = 0;
     bool anyComplete = false;
     for (;;) {
         if (record + 8 > journal.size()) break;
         const bool first = std::memcmp(journal.data() + record, kFirstJournalMagic, 8) == 0;
-        if (!first && std::memcmp(journal.data() + record, kJournalMagic, 8) != 0) break;
+        const bool side = std::memcmp(journal.data() + record, kSideFilesMagic, 8) == 0;
+        if (!first && !side && std::memcmp(journal.data() + record, kJournalMagic, 8) != 0) break;
         auto checksum = first ? ByteChecksum : Checksum;
         std::vector<Entry> found;
         size_t at = record + 8;
@@ -807,24 +942,38 @@ JournalRecovery RecoverJournal(const char* folder) {
             e.offset = number(at + 4 + nameLength, 8);
             e.size = number(at + 4 + nameLength + 8, 4);
             e.at = at + 4 + nameLength + 12;
-            // Only files of this folder: a journal never names another place.
-            if (e.name.find('/') != std::string::npos || e.name == "." || e.name == ".." || e.offset > (1ull << 40) ||
-                e.at + e.size > journal.size()) {
+            // A side file's entry holds how it is put back, and no bytes.
+            const size_t held = side ? 0 : e.size;
+            // Only files of this folder (side files below it): a journal
+            // never names another place.
+            if (!(side ? IsNameBelowFolder(e.name) : e.name.find('/') == std::string::npos && e.name != "." && e.name != "..") ||
+                e.offset > (1ull << 40) || (side && e.size > kSideRemove) || e.at + held > journal.size()) {
                 complete = false;
                 break;
             }
-            at = e.at + e.size;
+            at = e.at + held;
             found.push_back(std::move(e));
         }
         complete = complete && at + 4 + 8 + 8 + 8 <= journal.size() && number(at + 4, 8) == found.size() &&
                    number(at + 12, 8) == checksum(journal.data() + record, at + 12 - record) &&
                    std::memcmp(journal.data() + at + 20, kJournalEnd, 8) == 0;
         if (!complete) break;
-        entries.insert(entries.end(), found.begin(), found.end());
-        anyComplete = true;
+        if (side) {
+            unsaved.insert(unsaved.end(), found.begin(), found.end());
+        } else {
+            entries.insert(entries.end(), found.begin(), found.end());
+            unsaved.clear();
+            anyComplete = true;
+        }
         record = at + 28;
     }
+    // Before the journal that notes them goes.
+    auto putBackUnsaved = [&] {
+        for (const Entry& e : unsaved)
+            PutSideFileBack(InFolder(realFolder, e.name), e.size == kSideRemove ? -1 : static_cast<long long>(e.offset));
+    };
     if (!anyComplete) {
+        putBackUnsaved();
         ::unlink(path.c_str());
         return JournalRecovery::Dropped;
     }
@@ -867,6 +1016,7 @@ JournalRecovery RecoverJournal(const char* folder) {
         ok = ok && written;
     }
     if (!ok) return JournalRecovery::Failed;
+    putBackUnsaved();
     ::unlink(path.c_str());
     return JournalRecovery::Replayed;
 }

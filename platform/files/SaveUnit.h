@@ -43,21 +43,29 @@ bool SaveUnitOpen();
 
 // Notes a file the open unit's work writes straight to the disk, outside the
 // journal (a game's box score and log, a news line), before it is written.
-// When the unit's save fails the file goes back to the length it had, or is
-// removed when it was missing or is written anew from its start (rewritten),
-// so that nothing is left of the work that was not saved. Outside a unit,
-// nothing.
+// When the unit's save fails before its changes reach the journal, the file
+// goes back to the length it had, or is removed when it was missing or is
+// written anew from its start (rewritten), so that nothing is left of the
+// work that was not saved; changes that reached the journal are replayed, and
+// their side files stay. The note goes to the journal as well (one small
+// write), so that a start after a kill puts the file back the same way unless
+// the unit's changes follow it there. Outside a unit, nothing.
 void NoteSideFile(const char* path, bool rewritten);
 
 // The program-folder path of the file whose write failed last (empty when
 // none), for the message that says so.
 const std::string& LastFailedSave();
 
+// How many saves have succeeded so far: a failure after one is a new failure.
+long long SucceededSaves();
+
 enum class JournalRecovery { None, Replayed, Dropped, Failed };
 
 // At start-up or when a league is opened: a complete journal left in folder
 // by a save that was cut short is written in place and removed; an incomplete
 // one is dropped, which leaves the files as the last complete save left them.
+// Side files noted after its last complete save are put back (see
+// NoteSideFile) before the journal goes.
 // Failed when a file it names cannot be written: when that is known before
 // the replay (a file or the folder not writable) nothing is written;
 // LastFailedSave names the file, and the journal stays for the next start.

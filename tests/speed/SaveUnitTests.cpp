@@ -8,11 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <chrono>
 #include <map>
 #include <random>
+#include <set>
 
 #include "data/Globals.h"
 #include "data/Injury.h"
@@ -20,6 +22,7 @@
 #include "data/Startup.h"
 #include "platform/files/SaveUnit.h"
 #include "season/ScheduleScreen.h"
+#include "ui/SaveFailure.h"
 #include "tests/season/SeasonFixture.h"
 
 namespace {
@@ -335,9 +338,9 @@ LeagueCounts CountFromFiles(int lastDay) {
     return c;
 }
 
-// Runs the whole simulation in a child, killed at once when the delay has
-// passed; returns the seconds it ran.
-double SimulateInChild(unsigned seed, std::chrono::microseconds killAfter) {
+// Runs the whole simulation (or a month of it) in a child, killed at once
+// when the delay has passed; returns the seconds it ran.
+double SimulateInChild(unsigned seed, std::chrono::microseconds killAfter, bool wholeSeason = true) {
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = ::fork();
     if (child < 0) return -1;
@@ -345,7 +348,10 @@ double SimulateInChild(unsigned seed, std::chrono::microseconds killAfter) {
         CrtSrand(seed);
         try {
             CLeagueCalendarScreen screen;
-            screen.SimulateToEnd(false);
+            if (wholeSeason)
+                screen.SimulateToEnd(false);
+            else
+                screen.SimulateMonth();
         } catch (const std::exception& e) {
             fprintf(stderr, "child: %s [%s]\n", e.what(), LastFailedSave().c_str());
             ::_exit(1);
@@ -462,6 +468,19 @@ std::map<std::string, std::string> FolderContents(const std::string& folder) {
 
 std::string LeagueFolderOf(const CBuiltLeague& league) {
     return std::filesystem::path(league.PathOf("league.dat")).parent_path().string();
+}
+
+// Gives every file of the league folder but the player file to another user
+// and forks: the child goes on as that user (or ends with 2 when it cannot),
+// the parent gets the child's id (-1 when a step failed).
+pid_t ForkAsAnotherUserButForThePlayerFile(const CBuiltLeague& league) {
+    const std::string folder = LeagueFolderOf(league);
+    if (::chmod(league.ProgramFolder().c_str(), 0755) != 0 || ::chown(folder.c_str(), 65534, 65534) != 0) return -1;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.path().filename() != "players.dat" && ::chown(entry.path().c_str(), 65534, 65534) != 0) return -1;
+    const pid_t child = ::fork();
+    if (child == 0 && (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0)) ::_exit(2);
+    return child;
 }
 
 // Every write of more than a few bytes fails from now on, as on a full disk.
@@ -589,14 +608,9 @@ TEST_F(SeasonTest, ALeagueWhoseJournalCannotBeReplayedIsRefusedUntilItCan) {
     const auto before = FolderContents(folder);
 
     // Another user may write every file of the folder but the player file.
-    ASSERT_EQ(::chmod(m_league->ProgramFolder().c_str(), 0755), 0);
-    ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.path().filename() != "players.dat") ASSERT_EQ(::chown(entry.path().c_str(), 65534, 65534), 0);
-    const pid_t child = ::fork();
+    const pid_t child = ForkAsAnotherUserButForThePlayerFile(*m_league);
     ASSERT_GE(child, 0);
     if (child == 0) {
-        if (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0) ::_exit(2);
         g_allPlayers.DeleteAll();
         g_injuryTypes.DeleteAll();
         const CString refused = ReadLeagueData();
@@ -616,4 +630,312 @@ TEST_F(SeasonTest, ALeagueWhoseJournalCannotBeReplayedIsRefusedUntilItCan) {
     ASSERT_NE(g_league, nullptr);
     EXPECT_EQ(g_league->m_currentDay, day + 1);
     EXPECT_FALSE(fs::exists(m_league->PathOf(kJournalName)));
+}
+
+namespace {
+
+// Writes a file of LG beside the open unit, as a box score or log (anew) or a
+// news line (at the end) is written.
+void WriteBeside(const char* name, const char* text, bool anew) {
+    NoteSideFile((std::string("LG\\") + name).c_str(), anew);
+    std::string path = std::string("LG/") + name;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    std::ofstream(path, std::ios::binary | (anew ? std::ios::trunc : std::ios::app)) << text;
+}
+
+}  // namespace
+
+// The files a unit writes beside its save (box scores, logs, news lines) go
+// with it: killed before its save reached the journal, the unit leaves none of
+// them at the next start, which finds the folder as it was (a save kept from
+// before them replayed all the same); once its save is in the journal, a save
+// that fails in place keeps them, and so does the replay.
+TEST_F(SaveUnitTest, FilesWrittenBesideASaveGoAndStayWithIt) {
+    namespace fs = std::filesystem;
+    fs::create_directories(Path("NEWS"));
+    fs::create_directories(Path("BOX"));
+    struct Case {
+        bool keptBefore;  // an earlier save, failed in place, waits in the journal
+        bool reached;     // the unit's save is in the journal, its in-place writes failed
+    };
+    for (const Case& c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+        SCOPED_TRACE(std::string(c.keptBefore ? "after a kept save, " : "") + (c.reached ? "in the journal" : "cut short"));
+        Put(Path("a.dat"), "0123456789");
+        fs::remove_all(Path("b.dat"));
+        fs::remove(Path("c.dat"));
+        fs::remove_all(Path("d.dat"));
+        fs::remove(Path(kJournalName));
+        Put(Path("NEWS/n.txt"), "old\n");
+        Put(Path("BOX/box1.txt"), "last season\n");
+        fs::remove(Path("BOX/log1.txt"));
+        if (c.keptBefore) {
+            fs::create_directories(Path("b.dat"));
+            WriteUnit();
+            ASSERT_FALSE(EndSaveUnit());
+            fs::remove_all(Path("b.dat"));
+            BeginSaveUnit("OTHER");  // forgets the changes kept for a retry
+            EndSaveUnit();
+        }
+        auto expected = FolderContents("LG");
+        expected.erase(kJournalName);
+        // Last season's box score, written over, goes as a failed save
+        // takes it.
+        expected.erase("BOX/box1.txt");
+        if (c.keptBefore) {
+            expected["a.dat"] = "01xy456789";
+            expected["b.dat"] = std::string(4, '\0') + "new";
+        }
+
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) try {
+            if (c.reached) fs::create_directories(Path("d.dat"));
+            BeginSaveUnit("LG");
+            WriteFileBytes("LG\\c.dat", 0, U("cc"), 2);
+            WriteBeside("NEWS\\n.txt", "line 1\n", false);
+            WriteBeside("BOX\\box1.txt", "box\n", true);
+            WriteBeside("BOX\\log1.txt", "log\n", true);
+            WriteBeside("NEWS\\n.txt", "line 2\n", false);
+            // Killed before its end, or after a save that could not write
+            // d.dat in place.
+            if (c.reached) {
+                WriteFileBytes("LG\\d.dat", 0, U("dd"), 2);
+                ::_exit(EndSaveUnit() ? 1 : 0);
+            }
+            ::_exit(0);
+        } catch (...) {
+            ::_exit(2);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ASSERT_TRUE(fs::exists(Path(kJournalName)));
+        if (c.reached) {
+            fs::remove_all(Path("d.dat"));
+            expected["c.dat"] = "cc";
+            expected["d.dat"] = "dd";
+            expected["NEWS/n.txt"] = "old\nline 1\nline 2\n";
+            expected["BOX/box1.txt"] = "box\n";
+            expected["BOX/log1.txt"] = "log\n";
+            auto failed = FolderContents("LG");
+            for (const char* side : {"NEWS/n.txt", "BOX/box1.txt", "BOX/log1.txt"})
+                EXPECT_EQ(failed[side], expected[side]) << side << " after the failed save";
+        }
+        EXPECT_EQ(RecoverJournal("LG"), c.keptBefore || c.reached ? JournalRecovery::Replayed : JournalRecovery::Dropped);
+        EXPECT_EQ(FolderContents("LG"), expected);
+    }
+}
+
+namespace {
+
+// Box scores and logs of games the schedule does not hold as played, and
+// played games without theirs.
+std::vector<std::string> BoxFilesAstray(const std::string& folder) {
+    std::set<int> played;
+    for (int d = 1; d <= 365; ++d) {
+        CScheduleDay day;
+        day.Load(d);
+        for (const CScheduledGame& g : day.m_games)
+            if (g.m_gameId > 0 && g.m_played) played.insert(g.m_gameId);
+    }
+    std::vector<std::string> astray;
+    std::set<std::string> present;
+    for (const auto& entry : std::filesystem::directory_iterator(folder + "/BOX")) {
+        const std::string name = entry.path().filename().string();
+        present.insert(name);
+        int id = 0;
+        if ((std::sscanf(name.c_str(), "box%d.txt", &id) == 1 || std::sscanf(name.c_str(), "log%d.txt", &id) == 1) &&
+            !played.count(id))
+            astray.push_back(name);
+    }
+    for (const int id : played)
+        for (const char* stem : {"box", "log"})
+            if (!present.count(stem + std::to_string(id) + ".txt")) astray.push_back("no " + (stem + std::to_string(id)));
+    return astray;
+}
+
+// The day headings a news file holds more than once, as "file: heading".
+std::vector<std::string> RepeatedNewsDays(const std::string& folder) {
+    std::vector<std::string> repeated;
+    for (const auto& entry : std::filesystem::directory_iterator(folder + "/NEWS")) {
+        std::ifstream in(entry.path());
+        std::map<std::string, int> headings;
+        for (std::string line; std::getline(in, line);)
+            if (line.starts_with("6 ") && line.ends_with(" :") && ++headings[line] == 2)
+                repeated.push_back(entry.path().filename().string() + ": " + line);
+    }
+    return repeated;
+}
+
+// The files that differ between two contents of a folder: "+" one only the
+// second holds, "-" one only the first holds, "~" one whose bytes changed.
+std::vector<std::string> Differences(const std::map<std::string, std::string>& from,
+                                     const std::map<std::string, std::string>& to) {
+    std::vector<std::string> changed;
+    for (const auto& [name, bytes] : from) {
+        auto found = to.find(name);
+        if (found == to.end()) changed.push_back("-" + name);
+        else if (found->second != bytes) changed.push_back("~" + name);
+    }
+    for (const auto& [name, bytes] : to)
+        if (!from.count(name)) changed.push_back("+" + name);
+    return changed;
+}
+
+// Puts the folder's files back as contents holds them, removing the others.
+void PutFolderBack(const std::string& folder, const std::map<std::string, std::string>& contents) {
+    for (const auto& [name, bytes] : FolderContents(folder))
+        if (!contents.count(name)) std::filesystem::remove(folder + "/" + name);
+    for (const auto& [name, bytes] : contents) Put(folder + "/" + name, bytes);
+}
+
+// Plays the open league's day in a child, from the same draws each time; cut
+// short, the child ends as a kill would end it once the day's games have
+// written their box scores, logs and news lines, before the day's save.
+bool PlayDayInChild(bool cutShort) {
+    const pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        CrtSrand(7);
+        try {
+            // The day's own end closes an inner unit, which saves nothing.
+            if (cutShort) BeginSaveUnit(g_appFolder + g_leagueFolder);
+            CLeagueCalendarScreen screen;
+            screen.SimulateDay();
+        } catch (...) {
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+// A day cut short before its save: the next start finds the league folder as
+// the last save left it, byte for byte, without the box scores, logs and news
+// lines of the day's games, and the day played again leaves the folder as the
+// day played once does: no news file holds its heading twice.
+TEST_F(SeasonTest, ADayCutShortBeforeItsSaveLeavesNothingOfItsGames) {
+    LoadSmallLeague();
+    Generate(20, 3, false);
+    CrtSrand(3);
+    {
+        CLeagueCalendarScreen screen;
+        screen.SimulateDay();  // the news files hold a day already
+    }
+    ReadLeagueAgain();
+    const std::string folder = LeagueFolderOf(*m_league);
+    const auto saved = FolderContents(folder);
+    ASSERT_TRUE(PlayDayInChild(false));
+    const auto playedOnce = FolderContents(folder);
+    PutFolderBack(folder, saved);
+
+    ASSERT_TRUE(PlayDayInChild(true));
+    EXPECT_FALSE(BoxFilesAstray(folder).empty()) << "the day cut short wrote no box score";
+    ReadLeagueAgain();
+    EXPECT_EQ(Differences(saved, FolderContents(folder)), std::vector<std::string>());
+    CrtSrand(7);
+    CLeagueCalendarScreen screen;
+    screen.SimulateDay();
+    EXPECT_EQ(Differences(playedOnce, FolderContents(folder)), std::vector<std::string>());
+    EXPECT_EQ(RepeatedNewsDays(folder), std::vector<std::string>());
+}
+
+// A simulation killed at random moments, each start with the journal the kill
+// left: no box score or log of a game the league files do not hold as played,
+// every played game with both, and no news file with a day's heading twice,
+// however often a lost day is played again.
+TEST_F(SeasonTest, AKilledSimulationLeavesNoFileOfADayItLost) {
+    namespace fs = std::filesystem;
+    using std::chrono::microseconds;
+    LoadSmallLeague();
+    Generate(60, 3, false);
+    const std::string folder = LeagueFolderOf(*m_league);
+    // A month left to run shows how long one takes; the league is then put
+    // back as it was.
+    const auto untouched = FolderContents(folder);
+    const double month = SimulateInChild(999, microseconds(60000000), false);
+    ASSERT_GT(month, 0);
+    PutFolderBack(folder, untouched);
+    ReadLeagueAgain();
+    const int lowest = std::max(1, static_cast<int>(month * 1e6 / 40));
+    const int highest = std::max(lowest + 1, static_cast<int>(month * 1e6 / 4));
+    std::mt19937 pick(6789);
+    int firstDay = g_league->m_currentDay, checked = 0, cutInADay = 0;
+    for (int round = 0; round < 12; ++round) {
+        ASSERT_GE(SimulateInChild(static_cast<unsigned>(round),
+                                  microseconds(std::uniform_int_distribution<int>(lowest, highest)(pick))),
+                  0);
+        // The schedule on disk before the start: box scores of its unplayed
+        // games show a kill inside a day.
+        if (!BoxFilesAstray(folder).empty()) ++cutInADay;
+        ReadLeagueAgain();
+        if (g_league->m_inPostseason || g_league->m_seasonOver) break;
+        EXPECT_EQ(BoxFilesAstray(folder), std::vector<std::string>()) << "round " << round;
+        EXPECT_EQ(RepeatedNewsDays(folder), std::vector<std::string>()) << "round " << round;
+        ++checked;
+    }
+    EXPECT_GT(g_league->m_currentDay, firstDay);
+    EXPECT_GE(checked, 6);
+    EXPECT_GT(cutInADay, 2) << "too few kills fell inside a day";
+}
+
+// A day whose save cannot write the player file in place (another user's)
+// keeps its journal for the next start and its box scores, logs and news
+// lines with it: the replayed day has them as its games wrote them. The
+// failure is said once: not again by the end of the week's simulation nor by
+// the save at quitting.
+TEST_F(SeasonTest, ADayLeftToItsJournalKeepsItsBoxScoresAndIsSaidOnce) {
+    namespace fs = std::filesystem;
+    LoadSmallLeague();
+    Generate(20, 3, false);
+    const std::string folder = LeagueFolderOf(*m_league);
+    const int day = g_league->m_currentDay;
+    const pid_t child = ForkAsAnotherUserButForThePlayerFile(*m_league);
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        backend.Click(400, 360);  // OK of the one message: a key would stop the simulation
+        CrtSrand(3);
+        try {
+            CLeagueCalendarScreen screen;
+            screen.SimulateWeek();
+            if (!WriteLeague()) SayFailedSaveOnce();  // as quitting does
+        } catch (const std::exception& e) {
+            fprintf(stderr, "child: %s [%s]\n", e.what(), LastFailedSave().c_str());
+            ::_exit(3);  // a message past the one answered
+        }
+        ::_exit(backend.ScriptDone() ? 0 : 4);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: rights not dropped, 3: said more than once, 4: not said";
+    ASSERT_TRUE(fs::exists(m_league->PathOf(kJournalName)));
+    const auto failed = FolderContents(folder);
+
+    g_allPlayers.DeleteAll();
+    g_injuryTypes.DeleteAll();
+    ASSERT_EQ(ReadLeagueData(), CString());
+    EXPECT_EQ(g_league->m_currentDay, day + 1);
+    const auto replayed = FolderContents(folder);
+    int games = 0;
+    for (const CScheduledGame& g : Day(day).m_games) {
+        if (g.m_gameId <= 0) continue;
+        EXPECT_TRUE(g.m_played) << g.m_gameId;
+        for (const char* stem : {"BOX/box", "BOX/log"}) {
+            const std::string name = stem + std::to_string(g.m_gameId) + ".txt";
+            EXPECT_TRUE(failed.count(name)) << name << " went with the failed save";
+        }
+        ++games;
+    }
+    EXPECT_GT(games, 0);
+    EXPECT_EQ(BoxFilesAstray(folder), std::vector<std::string>());
+    // The replay leaves the box scores, logs and news lines as the games wrote them.
+    std::vector<std::string> sideFilesChanged;
+    for (const std::string& name : Differences(failed, replayed))
+        if (name.find("BOX/") == 1 || name.find("NEWS/") == 1) sideFilesChanged.push_back(name);
+    EXPECT_EQ(sideFilesChanged, std::vector<std::string>());
 }
