@@ -55,7 +55,7 @@ void CTeam::Export() {
     std::vector<unsigned char> bytes = EncodeRecord(*this, kSize);
     file.Write(bytes.data(), kSize);
     file.Close();
-    ShowMessage("Export done :", path);
+    ShowPathMessage("Export done :", "", path);
 }
 
 namespace {
@@ -108,14 +108,14 @@ bool ReadTeamExchangeFile(const CString& path, std::vector<unsigned char>& bytes
 void CTeam::Import() {
     const CString path = ExchangeFilePath();
     if (!FileExists(path)) {
-        ShowMessage("Could not open :", path);
+        ShowPathMessage("Could not open :", "", path);
         return;
     }
     // The file comes from another copy of the league: it must be exactly one
     // team record whose players all exist here, or the team stays as it was.
     std::vector<unsigned char> bytes;
     if (!ReadTeamExchangeFile(path, bytes)) {
-        ShowMessage("Not a valid team file :", path);
+        ShowPathMessage("Not a valid team file :", "", path);
         return;
     }
     // A file of another team, renamed or copied by hand, would make this
@@ -124,7 +124,7 @@ void CTeam::Import() {
     auto incoming = std::make_unique<CTeam>();
     DecodeRecord(*incoming, bytes.data(), kSize);
     if (incoming->m_number != m_number) {
-        ShowMessage("The file holds another team :", path);
+        ShowPathMessage("The file holds another team :", "", path);
         return;
     }
     // A trade of the other copy: the file's organisation holds a player whom
@@ -145,7 +145,7 @@ void CTeam::Import() {
                      ReadTeamExchangeFile(partner->ExchangeFilePath(), partnerBytes);
         if (comes) DecodeRecord(*partner, partnerBytes.data(), kSize);
         if (!comes || partner->m_number != clash.team) {
-            ShowMessage("A player is with another team here :", path);
+            ShowPathMessage("A player is with another team here :", "", path);
             ShowMessage(ClashPlayerLine(clash), inFile ? ClashTeamLine(clash, "The file of ", " holds him too !")
                                                        : ClashTeamLine(clash, "The file of ", " must come too !"));
             return;
@@ -158,8 +158,8 @@ void CTeam::Import() {
     // holds one side of it alone.
     for (const auto& partner : partners) partner->Save(partner->m_number);
     if (!partners.empty()) Save(m_number);
-    ShowMessage("Import done !", path);
-    for (const auto& partner : partners) ShowMessage("Imported with it :", partner->ExchangeFilePath());
+    ShowPathMessage("Import done !", "", path);
+    for (const auto& partner : partners) ShowPathMessage("Imported with it :", "", partner->ExchangeFilePath());
 }
 
 void CTeam::SaveRosterPlayers() {

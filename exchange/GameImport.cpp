@@ -20,6 +20,7 @@
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/Drawing.h"
 #include "ui/toolkit/MessageBox.h"
+#include "ui/toolkit/PathMessage.h"
 
 CObjectArray g_importedGameLines[2];
 
@@ -289,7 +290,7 @@ void ImportGameResult(int gameId, bool showMessage, int displayedDay) {
     g_importedGameLines[1].DeleteAll();
     const CString path = GameExchangeFilePath(gameId);
     if (!FileExists(path)) {
-        ShowMessage("File not found :", path);
+        ShowPathMessage("File not found :", "", path);
         return;
     }
     std::vector<unsigned char> bytes;
@@ -299,7 +300,7 @@ void ImportGameResult(int gameId, bool showMessage, int displayedDay) {
     const CGameFileRefusal refusal = ReadExchangeFile(path, bytes) ? Refusal(bytes, gameId, places, *day)
                                                                      : CGameFileRefusal{"Not a valid game file :", {}};
     if (refusal.reason) {
-        ShowMessage(refusal.reason, path);
+        ShowPathMessage(refusal.reason, "", path);
         for (const auto& [first, second] : refusal.details) ShowMessage(first, second);
         return;
     }

@@ -11,6 +11,7 @@
 #include "platform/files/File.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/MessageBox.h"
+#include "ui/toolkit/PathMessage.h"
 
 namespace {
 
@@ -64,8 +65,8 @@ bool CGame::WriteGameExchangeFile(const CString& path) {
 void CGame::ExportResults() {
     const CString path = g_appFolder + g_leagueFolder + "\\EXPIMP\\GAME" + IntToText(m_gameNumber) + ".EXP";
     if (!WriteGameExchangeFile(path)) {
-        ShowMessage("The results could not be saved to", path);
+        ShowPathMessage("The results could not be saved to", "", path);
         return;
     }
-    ShowMessage("Results saved to", path);
+    ShowPathMessage("Results saved to", "", path);
 }

@@ -16,6 +16,7 @@
 #include "ui/toolkit/MessageBox.h"
 #include "ui/toolkit/Mouse.h"
 #include "ui/toolkit/Screen.h"
+#include "ui/toolkit/PathMessage.h"
 
 int g_retiredLastSortColumn = 20;
 
@@ -71,7 +72,7 @@ CHallOfFameScreen::CHallOfFameScreen() {
     ShowPleaseWait("READING PLAYERS");
     // A damaged file is read as nothing: the screen is empty and writes
     // nothing back over it.
-    if (!ReadAllRetiredPlayers()) ShowMessage("This file is damaged :", LeagueFilePath("retired.dat"));
+    if (!ReadAllRetiredPlayers()) ShowPathMessage("This file is damaged :", "", LeagueFilePath("retired.dat"));
     CollectMembers();
     m_page = 0;
     Draw();

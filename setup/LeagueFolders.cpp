@@ -36,7 +36,7 @@ bool CheckTemplate(const CLeagueTemplate& source) {
     for (const char* file : source.files) {
         const CString path = g_appFolder + "create\\" + source.year + "\\" + file;
         if (!IsFile(path)) {
-            ShowMessage("Template league incomplete :", CString("create\\") + source.year + "\\" + file);
+            ShowPathMessage("Template league incomplete :", "", path);
             return false;
         }
     }

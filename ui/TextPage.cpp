@@ -40,7 +40,7 @@ bool IsReportText(const char* path) {
 }  // namespace
 
 void CTextPage::LoadFile(const char* path) {
-    if (!ReadFile(path)) ShowMessage("This file is damaged :", path);
+    if (!ReadFile(path)) ShowPathMessage("This file is damaged :", "", path);
 }
 
 bool CTextPage::ReadFile(const char* path) {
