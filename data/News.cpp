@@ -17,7 +17,9 @@ CString NewsDayHeading() {
 void AppendNewsLine(const char* name, const CString& text, int32_t* memo) {
     const CString path = LeagueFilePath(name);
     NoteSideFile(path, false);
-    FILE* file = FileOpen(path, "a");
+    // Inside a save unit the file stays open for the unit's other lines.
+    FILE* kept = UnitAppendFile(path);
+    FILE* file = kept ? kept : FileOpen(path, "a");
     if (!file) return;
     if (memo && *memo != g_league->m_currentDay) {
         *memo = g_league->m_currentDay;
@@ -25,7 +27,8 @@ void AppendNewsLine(const char* name, const CString& text, int32_t* memo) {
     }
     std::fputs(text, file);
     std::fputs("\n", file);
-    std::fclose(file);
+    if (kept) std::fflush(file);
+    else std::fclose(file);
 }
 
 void CLeague::AppendNews(const CString& text) { AppendNewsLine("NEWS\\lnews.txt", text, &m_lastNewsDay); }

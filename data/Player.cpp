@@ -29,42 +29,38 @@ const char* const kRetiredFile = "retired.dat";
 // would write over the count, so it reads and writes nothing.
 bool ValidRecordNumber(int n) { return n >= 1; }
 
-// What players.dat holds of each player, as hashes of its 64-byte blocks and
-// as bytes: a save writes only the bytes that changed. A simulated day
-// changes about a hundred bytes of each of two thousand players, in a few
-// places of his record; whole records moved twenty megabytes a day, and the
-// blocks around the changes still three times the bytes changed, which each
-// day's save writes twice (to the journal, then in place). The hashes find
-// the changed blocks without reading the kept bytes of the others.
+// What players.dat holds of each player, as hashes of its 64-byte blocks: a
+// save writes only the bytes that changed. A simulated day changes about a
+// hundred bytes of each of two thousand players, in a few places of his
+// record; whole records moved twenty megabytes a day, and the blocks around
+// the changes still three times the bytes changed, which each day's save
+// writes twice (to the journal, then in place). The hashes find the changed
+// blocks without looking at the others; the changed ones are compared with
+// what the file holds.
 const int kBlock = kHashBlock;
 const int kBlocks = (CPlayer::RECORD_SIZE + kBlock - 1) / kBlock;
 // Unchanged bytes fewer than this between two changes are written with them:
 // one write instead of two, each of which costs the journal a header of
 // about this size.
 const int kJoinGap = 32;
-std::vector<uint64_t> g_savedBlocks;      // kBlocks per record number
-std::vector<unsigned char> g_savedBytes;  // CPlayer::RECORD_SIZE per record number
-std::vector<uint8_t> g_savedKnown;        // by record number
-std::string g_savedPath;                  // the file they describe
+std::vector<uint64_t> g_savedBlocks;  // kBlocks per record number
+std::vector<uint8_t> g_savedKnown;    // by record number
+std::string g_savedPath;              // the file they describe
 
-// The kept hashes and bytes describe one file; another league's file starts
-// unknown.
+// The kept hashes describe one file; another league's file starts unknown.
 void KeepSavedFor(const CString& path) {
     if (g_savedPath == path.str()) return;
     g_savedKnown.clear();
     g_savedBlocks.clear();
-    g_savedBytes.clear();
     g_savedPath = path.str();
 }
 
-// Notes record n as the file holds it after a save; with changed, marks the
-// blocks whose bytes differ from what was noted. The kept bytes of the
-// changed blocks are left to the caller.
-void NoteSavedRecord(int n, const unsigned char* bytes, bool* changed) {
+// Notes record n as the file holds it after a save; with changed, lists the
+// blocks whose bytes differ from what was noted and returns their count.
+int NoteSavedRecord(int n, const unsigned char* bytes, int* changed) {
     if (static_cast<int>(g_savedKnown.size()) <= n) {
         g_savedKnown.resize(static_cast<size_t>(n) + 1, 0);
         g_savedBlocks.resize(g_savedKnown.size() * kBlocks, 0);
-        g_savedBytes.resize(g_savedKnown.size() * CPlayer::RECORD_SIZE, 0);
     }
     const bool known = g_savedKnown[n] != 0;
     uint64_t* saved = &g_savedBlocks[static_cast<size_t>(n) * kBlocks];
@@ -74,13 +70,13 @@ void NoteSavedRecord(int n, const unsigned char* bytes, bool* changed) {
         __builtin_prefetch(reinterpret_cast<const char*>(saved) + at);
     uint64_t hashes[kBlocks];
     HashBlocks(bytes, CPlayer::RECORD_SIZE, hashes);
+    int count = 0;
     for (int b = 0; b < kBlocks; ++b) {
-        if (changed) changed[b] = !known || hashes[b] != saved[b];
+        if (changed && (!known || hashes[b] != saved[b])) changed[count++] = b;
         saved[b] = hashes[b];
     }
-    if (!changed || !known)
-        std::memcpy(&g_savedBytes[static_cast<size_t>(n) * CPlayer::RECORD_SIZE], bytes, CPlayer::RECORD_SIZE);
     g_savedKnown[n] = 1;
+    return count;
 }
 
 // path is the league's file of that name.
@@ -90,46 +86,14 @@ bool WriteRecordBytes(const char* fileName, const CString& path, int n, const un
     if (std::strcmp(fileName, kPlayerRecordFile) != 0) return WriteFileBytes(path, start, bytes, CPlayer::RECORD_SIZE);
     KeepSavedFor(path);
     const bool known = n < static_cast<int>(g_savedKnown.size()) && g_savedKnown[n];
-    bool changed[kBlocks];
-    NoteSavedRecord(n, bytes, changed);
-    if (!known) {
-        const bool ok = WriteFileBytes(path, start, bytes, CPlayer::RECORD_SIZE);
-        if (!ok) g_savedKnown[n] = 0;
-        return ok;
-    }
-    unsigned char* saved = &g_savedBytes[static_cast<size_t>(n) * CPlayer::RECORD_SIZE];
-    // The kept bytes of the changed blocks lie far apart in memory: all are
-    // asked for before the first is compared.
-    for (int b = 0; b < kBlocks; ++b)
-        if (changed[b]) __builtin_prefetch(saved + b * kBlock);
+    int changed[kBlocks];
+    const int count = NoteSavedRecord(n, bytes, changed);
     bool ok = true;
-    int spanStart = -1, spanEnd = 0;  // changed bytes not yet written
-    auto writeSpan = [&]() {
-        if (spanStart >= 0 && !WriteFileBytes(path, start + spanStart, bytes + spanStart, spanEnd - spanStart)) ok = false;
-        spanStart = -1;
-    };
-    // Within a changed block, word by word: the first and the last byte
-    // that differ in a word are where its bits of difference start and end.
-    static_assert(kBlock % 8 == 0 && CPlayer::RECORD_SIZE % 8 == 0);
-    for (int b = 0; b < kBlocks; ++b) {
-        if (!changed[b]) continue;
-        const int from = b * kBlock, to = std::min<int>(from + kBlock, CPlayer::RECORD_SIZE);
-        for (int at = from; at < to; at += 8) {
-            uint64_t was, now;
-            std::memcpy(&was, saved + at, 8);
-            std::memcpy(&now, bytes + at, 8);
-            uint64_t difference = was ^ now;
-            if (difference == 0) continue;
-            if constexpr (std::endian::native == std::endian::big) difference = __builtin_bswap64(difference);
-            const int first = at + __builtin_ctzll(difference) / 8;
-            const int last = at + 7 - __builtin_clzll(difference) / 8;
-            if (spanStart >= 0 && first - spanEnd >= kJoinGap) writeSpan();
-            if (spanStart < 0) spanStart = first;
-            spanEnd = last + 1;
-        }
-        std::memcpy(saved + from, bytes + from, static_cast<size_t>(to - from));
+    if (!known) {
+        ok = WriteFileBytes(path, start, bytes, CPlayer::RECORD_SIZE);
+    } else if (count > 0) {
+        ok = WriteChangedFileBytes(path, start, bytes, CPlayer::RECORD_SIZE, changed, count, kBlock, kJoinGap);
     }
-    writeSpan();
     // A failed write leaves the disk unknown: the next save writes it whole.
     if (!ok) g_savedKnown[n] = 0;
     return ok;
@@ -223,7 +187,6 @@ void CPlayer::ReadRecordBytes(const unsigned char* bytes) {
 void ForgetSavedPlayers() {
     g_savedKnown.clear();
     g_savedBlocks.clear();
-    g_savedBytes.clear();
     g_savedPath.clear();
 }
 

@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/files/Path.h"
 
@@ -154,22 +156,44 @@ FILE* FileOpen(const char* path, const char* mode) {
     return file;
 }
 
+namespace {
+
+// The streams FileOpenRewrite made their files for: nothing lies past what
+// they write, and there is nothing to cut.
+std::vector<FILE*>& MadeByRewrite() {
+    static std::vector<FILE*> files;
+    return files;
+}
+
+}  // namespace
+
 FILE* FileOpenRewrite(const char* path) {
     bool missing = false;
     const std::string real = ResolvePath(path, &missing);
-    const int fd = ::open(real.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    // A file that was missing is made here, unless another took its name
+    // meanwhile: then it is written over as any other.
+    int fd = missing ? ::open(real.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644) : -1;
+    const bool made = fd >= 0;
+    if (!made) fd = ::open(real.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return nullptr;
     if (missing) NoteCreated(real);
     FILE* file = ::fdopen(fd, "w");  // fdopen keeps what the file holds
     if (!file) ::close(fd);
+    if (file && made) MadeByRewrite().push_back(file);
     return file;
 }
 
 bool FileCloseRewrite(FILE* file) {
     if (!file) return false;
     bool ok = std::fflush(file) == 0;
-    const off_t end = ::ftello(file);
-    ok = end >= 0 && ::ftruncate(::fileno(file), end) == 0 && ok;
+    auto& made = MadeByRewrite();
+    auto found = std::find(made.begin(), made.end(), file);
+    if (found != made.end()) {
+        made.erase(found);
+    } else {
+        const off_t end = ::ftello(file);
+        ok = end >= 0 && ::ftruncate(::fileno(file), end) == 0 && ok;
+    }
     return std::fclose(file) == 0 && ok;
 }
 

@@ -155,9 +155,9 @@ std::string ResolvePath(const char* systemPath, bool* lastMissing) {
     const size_t slash = exact.rfind('/');
     if (slash != std::string::npos && slash > 0 && exact.compare(slash + 1, std::string::npos, "..") != 0) {
         const std::string parent = exact.substr(0, slash);
-        if (Exists(parent)) {
-            std::string found;
-            if (FindNoCase(parent, exact.substr(slash + 1), found)) return Join(parent, found);
+        if (const FolderNames* names = CurrentNames(parent)) {
+            auto it = names->byLowerName.find(Lower(exact.substr(slash + 1)));
+            if (it != names->byLowerName.end()) return Join(parent, it->second);
             if (lastMissing) *lastMissing = true;
             return exact;
         }

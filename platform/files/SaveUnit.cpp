@@ -12,12 +12,14 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <list>
 #include <map>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/files/File.h"
 #include "platform/files/Path.h"
 
 const char* const kJournalName = "journal.dat";
@@ -92,6 +94,13 @@ public:
         }
     }
 
+    // Whether a kept write overlaps [from, to).
+    bool AnyIn(long long from, long long to) const {
+        bool any = false;
+        ForEachIn(from, to, [&](long long, const std::vector<unsigned char>&) { any = true; });
+        return any;
+    }
+
     // Asks the memory for the writes kept around offset, which the caller
     // will look at soon: they lie wherever each was made.
     void Prefetch(long long offset) const {
@@ -164,6 +173,8 @@ private:
     size_t m_entries = 0;
 };
 
+struct FileMap;
+
 struct UnitFile {
     std::string real;  // the resolved path
     std::string name;  // the name within the unit's folder, as the journal keeps it
@@ -177,6 +188,9 @@ struct UnitFile {
     // (offset, size) of them not yet in the journal, which may overlap.
     CPendingWrites written;
     std::vector<std::pair<long long, long long>> fresh;
+    // The file's map as this unit first found it (see UnitMap).
+    FileMap* map = nullptr;
+    bool mapLooked = false;
 };
 
 // Looks up the caller's path without copying it into a string first.
@@ -192,6 +206,9 @@ struct Unit {
     std::map<std::string, std::unique_ptr<UnitFile>> files;  // by resolved path
     std::unordered_map<std::string, UnitFile*, PathHash, std::equal_to<>> byPath;  // by the caller's path
     std::vector<std::string> sideFileNames;  // the side files noted, as the callers named them
+    // Files the unit adds lines to, kept open until its end, by the caller's
+    // path (see UnitAppendFile).
+    std::vector<std::pair<std::string, FILE*>> appendFiles;
     // The last path asked for and its file: a day's save names the player
     // file thousands of times in a row.
     std::string lastPath;
@@ -318,14 +335,24 @@ struct Change {
 // bytes in thousands of places of it, and a system call for each cost more
 // than the day's games. The map is taken again when the path no longer names
 // the file mapped, as it was mapped (its size, owner and rights), and never
-// serves a forked process, which takes its own with its own rights.
+// serves a forked process, which takes its own with its own rights. What the
+// map holds is what the file holds: a save compares its changes with it to
+// find the bytes that differ.
 struct FileMap {
     std::string real;
     struct stat info;
     unsigned char* bytes = nullptr;
 };
-std::vector<FileMap> g_maps;
+std::list<FileMap> g_maps;
 bool g_forgetMapsOnFork = false;
+
+// The units' files look their maps up again.
+void ForgetUnitMaps() {
+    for (auto& [real, file] : g_unit.files) {
+        file->map = nullptr;
+        file->mapLooked = false;
+    }
+}
 
 void Unmap(FileMap& map) {
     if (map.bytes) ::munmap(map.bytes, static_cast<size_t>(map.info.st_size));
@@ -333,6 +360,7 @@ void Unmap(FileMap& map) {
 }
 
 void ForgetMaps() {
+    ForgetUnitMaps();
     for (FileMap& map : g_maps) Unmap(map);
     g_maps.clear();
 }
@@ -351,6 +379,7 @@ FileMap* MapOf(const std::string& real) {
     const bool there = ::stat(real.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
     if (known != g_maps.end()) {
         if (there && SameFile(known->info, info)) return &*known;
+        ForgetUnitMaps();
         Unmap(*known);
         g_maps.erase(known);
     }
@@ -370,26 +399,102 @@ FileMap* MapOf(const std::string& real) {
     return &g_maps.back();
 }
 
-sigjmp_buf g_mapFault;
-void OnMapFault(int) { siglongjmp(g_mapFault, 1); }
-
-// Copies the changes into the map. A page the system cannot hold (a hole of
-// the file on a disk out of room, a file cut short by another program
-// meanwhile) is reported as a fault: it ends the copy, and the save, as a
-// failed write would, instead of the program.
-bool CopyIntoMap(const FileMap& map, const std::vector<Change>& changes) {
-    struct sigaction guard = {}, old = {};
-    guard.sa_handler = OnMapFault;
-    sigemptyset(&guard.sa_mask);
-    if (::sigaction(SIGBUS, &guard, &old) != 0) return false;
-    bool ok = true;
-    if (sigsetjmp(g_mapFault, 1) == 0) {
-        for (const Change& c : changes) std::memcpy(map.bytes + c.offset, c.bytes, static_cast<size_t>(c.size));
-    } else {
-        ok = false;
+// A large file's map as the open unit first found it: looked up once a unit.
+FileMap* UnitMap(UnitFile& file) {
+    if (!file.mapLooked) {
+        file.map = file.whole ? nullptr : MapOf(file.real);
+        file.mapLooked = true;
     }
-    ::sigaction(SIGBUS, &old, nullptr);
-    return ok;
+    return file.map;
+}
+
+// A page of a map that the system cannot hold (a hole of the file on a disk
+// out of room, a file cut short by another program meanwhile) faults when
+// touched. Inside Guarded the fault ends the work, which then fails as a
+// failed read or write would, instead of the program; elsewhere it is left
+// to whatever took the fault before.
+sigjmp_buf* g_mapGuard = nullptr;
+struct sigaction g_faultBefore;
+bool g_faultHandled = false;
+
+void OnMapFault(int) {
+    if (g_mapGuard) siglongjmp(*g_mapGuard, 1);
+    // Not a map's page: the fault comes again, taken as it was before.
+    ::sigaction(SIGBUS, &g_faultBefore, nullptr);
+}
+
+// Runs work; false when a page of a map faulted meanwhile.
+template <class Work>
+bool Guarded(Work work) {
+    if (!g_faultHandled) {
+        struct sigaction guard = {};
+        guard.sa_handler = OnMapFault;
+        // The fault is not held back while it is handled: the jump out of
+        // the handler leaves nothing to undo.
+        guard.sa_flags = SA_NODEFER;
+        sigemptyset(&guard.sa_mask);
+        if (::sigaction(SIGBUS, &guard, &g_faultBefore) != 0) return false;
+        g_faultHandled = true;
+    }
+    sigjmp_buf back;
+    if (sigsetjmp(back, 0) != 0) {
+        g_mapGuard = nullptr;
+        return false;
+    }
+    g_mapGuard = &back;
+    work();
+    g_mapGuard = nullptr;
+    return true;
+}
+
+// Copies the changes into the map.
+bool CopyIntoMap(const FileMap& map, const std::vector<Change>& changes) {
+    return Guarded([&] {
+        for (const Change& c : changes) std::memcpy(map.bytes + c.offset, c.bytes, static_cast<size_t>(c.size));
+    });
+}
+
+// The stretches, within the blocks listed (numbers of blockSize bytes, in
+// order; all when blocks is null), where bytes differs from held: f(from, to)
+// for each, in order, taking in unchanged stretches shorter than joinGap
+// between two.
+template <class F>
+void ForEachDifference(const unsigned char* held, const unsigned char* bytes, int size, const int* blocks,
+                       int blockCount, int blockSize, int joinGap, F f) {
+    const int count = blocks ? blockCount : (size + blockSize - 1) / blockSize;
+    auto block = [&](int k) { return blocks ? blocks[k] : k; };
+    // The held bytes of the blocks lie far apart in memory: all are asked
+    // for before the first is compared.
+    if (blocks)
+        for (int k = 0; k < count; ++k) __builtin_prefetch(held + blocks[k] * blockSize);
+    int spanStart = -1, spanEnd = 0;
+    auto differs = [&](int first, int last) {
+        if (spanStart >= 0 && first - spanEnd >= joinGap) {
+            f(spanStart, spanEnd);
+            spanStart = -1;
+        }
+        if (spanStart < 0) spanStart = first;
+        spanEnd = last + 1;
+    };
+    for (int k = 0; k < count; ++k) {
+        const int from = block(k) * blockSize, to = std::min(from + blockSize, size);
+        if (from >= size) break;
+        int at = from;
+        // Word by word: the first and the last byte that differ in a word
+        // are where its bits of difference start and end.
+        for (; at + 8 <= to; at += 8) {
+            uint64_t was, now;
+            std::memcpy(&was, held + at, 8);
+            std::memcpy(&now, bytes + at, 8);
+            uint64_t difference = was ^ now;
+            if (difference == 0) continue;
+            if constexpr (std::endian::native == std::endian::big) difference = __builtin_bswap64(difference);
+            differs(at + __builtin_ctzll(difference) / 8, at + 7 - __builtin_clzll(difference) / 8);
+        }
+        for (; at < to; ++at)
+            if (held[at] != bytes[at]) differs(at, at);
+    }
+    if (spanStart >= 0) f(spanStart, spanEnd);
 }
 
 // Unchanged bytes fewer than this between two changes of a file held whole
@@ -679,6 +784,15 @@ bool WriteInPlace(UnitFile& file, const std::vector<Change>& changes) {
 
 bool FlushWrittenFiles() {
     for (size_t i = 0; i < g_unflushed.size(); ++i) {
+        // A mapped file is let go first: the flush would otherwise take back
+        // the right to write each of its pages one at a time, and each write
+        // after it would fault. The next save maps it again.
+        auto mapped = std::find_if(g_maps.begin(), g_maps.end(), [&](const FileMap& m) { return m.real == g_unflushed[i]; });
+        if (mapped != g_maps.end()) {
+            ForgetUnitMaps();
+            Unmap(*mapped);
+            g_maps.erase(mapped);
+        }
         const int fd = ::open(g_unflushed[i].c_str(), O_WRONLY | O_CLOEXEC);
         // A file removed since (a league folder left behind) holds nothing to
         // flush.
@@ -761,6 +875,18 @@ bool Commit(bool& journaled) {
     return true;
 }
 
+// A write the open unit holds until its end.
+void AddToUnit(UnitFile& file, long long offset, const unsigned char* bytes, long long size) {
+    file.length = std::max(file.length, offset + size);
+    if (file.whole) {
+        if (static_cast<long long>(file.image.size()) < file.length) file.image.resize(static_cast<size_t>(file.length), 0);
+        std::memcpy(file.image.data() + offset, bytes, static_cast<size_t>(size));
+    } else {
+        file.written.Add(offset, bytes, size);
+        file.fresh.emplace_back(offset, size);
+    }
+}
+
 void ForgetUnit() {
     g_unit.files.clear();
     ForgetPaths();
@@ -800,15 +926,41 @@ bool WriteFileBytes(const char* path, long long offset, const unsigned char* byt
         g_lastFailedSave = path ? path : "";
         return false;
     }
-    file->length = std::max(file->length, offset + size);
-    if (file->whole) {
-        if (static_cast<long long>(file->image.size()) < file->length) file->image.resize(static_cast<size_t>(file->length), 0);
-        std::memcpy(file->image.data() + offset, bytes, static_cast<size_t>(size));
-    } else {
-        file->written.Add(offset, bytes, size);
-        file->fresh.emplace_back(offset, size);
-    }
+    AddToUnit(*file, offset, bytes, size);
     return true;
+}
+
+bool WriteChangedFileBytes(const char* path, long long offset, const unsigned char* bytes, int size,
+                           const int* blocks, int blockCount, int blockSize, int joinGap) {
+    if (offset < 0 || size < 0 || blockSize <= 0) return false;
+    UnitFile* file = g_unit.depth > 0 ? UnitFileFor(path) : nullptr;
+    // A large file the unit has not written there yet: its map holds what
+    // the disk does.
+    if (file && !file->whole) {
+        const FileMap* map = UnitMap(*file);
+        if (map && offset + size <= map->info.st_size && offset + size <= file->diskLength &&
+            !file->written.AnyIn(offset, offset + size)) {
+            static std::vector<std::pair<int, int>> spans;
+            spans.clear();
+            // A page that faults is no longer the file's: what it held is
+            // not known, and all is written.
+            if (!Guarded([&] {
+                    ForEachDifference(map->bytes + offset, bytes, size, blocks, blockCount, blockSize, joinGap,
+                                      [&](int from, int to) { spans.emplace_back(from, to); });
+                }))
+                spans.assign(1, {0, size});
+            for (const auto& [from, to] : spans) AddToUnit(*file, offset + from, bytes + from, to - from);
+            return true;
+        }
+    }
+    static std::vector<unsigned char> held;
+    held.assign(static_cast<size_t>(size), 0);
+    if (ReadFileBytes(path, offset, held.data(), size) < size) return WriteFileBytes(path, offset, bytes, size);
+    bool ok = true;
+    ForEachDifference(held.data(), bytes, size, blocks, blockCount, blockSize, joinGap, [&](int from, int to) {
+        if (!WriteFileBytes(path, offset + from, bytes + from, to - from)) ok = false;
+    });
+    return ok;
 }
 
 void BeginSaveUnit(const char* folder) {
@@ -822,6 +974,7 @@ void BeginSaveUnit(const char* folder) {
             ForgetMaps();
         }
         ForgetPaths();
+        ForgetUnitMaps();
         g_unit.sideFileNames.clear();
         g_unit.folder = name;
         g_unit.realFolder = real;
@@ -832,6 +985,10 @@ void BeginSaveUnit(const char* folder) {
 bool EndSaveUnit(bool waitForDisk) {
     if (g_unit.depth <= 0) return true;
     if (--g_unit.depth > 0) return true;
+    // What the unit added to its files is in them before its save: a failed
+    // save then puts them back whole.
+    for (auto& [path, file] : g_unit.appendFiles) std::fclose(file);
+    g_unit.appendFiles.clear();
     g_durable = waitForDisk;
     std::vector<std::pair<std::string, long long>> sideFiles;
     sideFiles.swap(g_unit.sideFiles);
@@ -881,6 +1038,15 @@ void NoteSideFile(const char* path, bool rewritten) {
     const long long length = !rewritten && ::stat(real.c_str(), &info) == 0 ? info.st_size : -1;
     g_unit.sideFiles.emplace_back(real, length);
     NoteInJournal(real, length);
+}
+
+FILE* UnitAppendFile(const char* path) {
+    if (g_unit.depth <= 0 || !path) return nullptr;
+    for (const auto& [named, file] : g_unit.appendFiles)
+        if (named == path) return file;
+    FILE* file = FileOpen(path, "a");
+    if (file) g_unit.appendFiles.emplace_back(path, file);
+    return file;
 }
 
 const std::string& LastFailedSave() { return g_lastFailedSave; }

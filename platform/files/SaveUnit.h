@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 // Reads and writes at a position in a record file, and the all-or-nothing
@@ -23,6 +24,16 @@ int ReadFileBytes(const char* path, long long offset, unsigned char* bytes, int 
 // Writes size bytes at offset, creating the file when missing; a gap past the
 // end reads back as zeros. Outside a unit, false when the write failed.
 bool WriteFileBytes(const char* path, long long offset, const unsigned char* bytes, int size);
+
+// Writes, of size bytes at offset, those that differ from what the file holds
+// there (with the open unit's writes over it), in stretches that take in
+// unchanged stretches shorter than joinGap between two. Only the blocks of
+// blockSize bytes listed in blocks (their numbers from offset, in order; all
+// when null) are looked at: the others are known to be the same. A large
+// file is compared in memory. Where the file holds fewer bytes there, all are
+// written. Returns as WriteFileBytes.
+bool WriteChangedFileBytes(const char* path, long long offset, const unsigned char* bytes, int size,
+                           const int* blocks, int blockCount, int blockSize, int joinGap);
 
 // Opens a save unit over the files of folder. Units nest: only the outermost
 // end saves.
@@ -51,6 +62,13 @@ bool SaveUnitOpen();
 // write), so that a start after a kill puts the file back the same way unless
 // the unit's changes follow it there. Outside a unit, nothing.
 void NoteSideFile(const char* path, bool rewritten);
+
+// A file the open unit adds lines to (a news file), opened for adding once
+// and closed at the unit's end, before its save: a simulated day adds
+// thousands of lines to a few dozen files. The caller flushes each line, so
+// that the file holds it at once, and does not close the file. Null outside
+// a unit, or when the file cannot be opened.
+FILE* UnitAppendFile(const char* path);
 
 // The program-folder path of the file whose write failed last (empty when
 // none), for the message that says so.

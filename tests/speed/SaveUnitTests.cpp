@@ -20,6 +20,7 @@
 #include "data/Injury.h"
 #include "data/Player.h"
 #include "data/Startup.h"
+#include "platform/files/File.h"
 #include "platform/files/SaveUnit.h"
 #include "season/ScheduleScreen.h"
 #include "ui/SaveFailure.h"
@@ -43,6 +44,13 @@ protected:
     void SetUp() override {
         std::filesystem::create_directories("LG");
         Put("LG/a.dat", "0123456789");
+    }
+    // LG/big.dat, a file too large to be held whole, of random bytes; returns them.
+    static std::string PutLargeFile(std::mt19937& random) {
+        std::string bytes(3 << 20, '\0');
+        for (char& c : bytes) c = static_cast<char>(random());
+        Put("LG/big.dat", bytes);
+        return bytes;
     }
     // One unit: two files changed, one of them created.
     void WriteUnit() {
@@ -74,9 +82,7 @@ TEST_F(SaveUnitTest, ChangesReachTheFilesOnlyAtTheEndAndAreReadBackMeanwhile) {
 // wait for the disk, read back and land as a plain copy of the file takes them.
 TEST_F(SaveUnitTest, WritesToALargeFileReadBackAndLandAsAPlainCopyTakesThem) {
     std::mt19937 random(11);
-    std::string model(3 << 20, '\0');
-    for (char& c : model) c = static_cast<char>(random());
-    Put("LG/big.dat", model);
+    std::string model = PutLargeFile(random);
     for (int unit = 0; unit < 6; ++unit) {
         BeginSaveUnit("LG");
         for (int w = 0; w < 400; ++w) {
@@ -131,9 +137,7 @@ TEST_F(SaveUnitTest, WritesToALargeFileReadBackAndLandAsAPlainCopyTakesThem) {
 TEST_F(SaveUnitTest, ScatteredChangesToALargeFileLandWithFewCalls) {
     namespace fs = std::filesystem;
     std::mt19937 random(5);
-    std::string model(3 << 20, '\0');
-    for (char& c : model) c = static_cast<char>(random());
-    Put("LG/big.dat", model);
+    std::string model = PutLargeFile(random);
     enum Before { NOTHING, GROWN, REPLACED, READ_ONLY };
     for (Before before : {NOTHING, NOTHING, GROWN, REPLACED, READ_ONLY}) {
         if (before == GROWN) {
@@ -166,6 +170,100 @@ TEST_F(SaveUnitTest, ScatteredChangesToALargeFileLandWithFewCalls) {
         EXPECT_LE(TakeWriteCalls(), 4) << before;
         ASSERT_TRUE(Bytes(Path("big.dat")) == model) << "the changes missed the file, before: " << before;
     }
+}
+
+// A record saved again writes only the bytes that differ from what the file
+// holds, as the open unit holds it: a record written twice in one unit is
+// compared with its first write, a byte put back included; a large file's
+// page that another program cut off meanwhile fails no worse than a read of
+// it would. Outside a unit, against the disk.
+TEST_F(SaveUnitTest, ARecordSavedAgainWritesTheBytesThatDifferFromTheFile) {
+    namespace fs = std::filesystem;
+    std::mt19937 random(17);
+    std::string model = PutLargeFile(random);
+    const int kRecord = 4096, kBlock = 64, kBlocks = kRecord / kBlock;
+    // The blocks a record's change touched, in order.
+    struct Marked {
+        int blocks[kBlocks];
+        int count = 0;
+    };
+    // Record n with a few bytes changed in each of some blocks; marks them.
+    auto changed = [&](const std::string& from, int n, Marked& marked) {
+        std::string record = from.substr(static_cast<size_t>(n) * kRecord, kRecord);
+        std::set<int> touched;
+        for (int k = 0; k < 6; ++k) {
+            const int at = static_cast<int>(random() % kRecord);
+            record[at] = static_cast<char>(record[at] + 1);
+            touched.insert(at / kBlock);
+        }
+        marked.count = 0;
+        for (int b : touched) marked.blocks[marked.count++] = b;
+        return record;
+    };
+    auto save = [&](int n, const std::string& record, const Marked* marked) {
+        model.replace(static_cast<size_t>(n) * kRecord, kRecord, record);
+        return WriteChangedFileBytes("LG\\big.dat", static_cast<long long>(n) * kRecord, U(record.c_str()), kRecord,
+                                     marked ? marked->blocks : nullptr, marked ? marked->count : 0, kBlock, 32);
+    };
+    for (int unit = 0; unit < 3; ++unit) {
+        TakeWriteCalls();
+        BeginSaveUnit("LG");
+        Marked marked;
+        const std::string disk = Bytes(Path("big.dat"));
+        for (int n = 1; n < 700; n += 3) ASSERT_TRUE(save(n, changed(model, n, marked), &marked));
+        // Written again in the same unit: one byte back as the disk has it,
+        // one more changed.
+        for (int n = 1; n < 700; n += 30) {
+            std::string record = model.substr(static_cast<size_t>(n) * kRecord, kRecord);
+            const auto differ = std::mismatch(record.begin(), record.end(), disk.begin() + n * kRecord);
+            ASSERT_NE(differ.first, record.end());
+            *differ.first = *differ.second;
+            record[100] = static_cast<char>(record[100] ^ 0x5a);
+            ASSERT_TRUE(save(n, record, nullptr));
+        }
+        ASSERT_TRUE(EndSaveUnit(false));
+        EXPECT_LE(TakeWriteCalls(), 4) << unit;
+        ASSERT_TRUE(Bytes(Path("big.dat")) == model) << unit;
+    }
+
+    // Cut short by another program after the unit found the file: the
+    // records past the cut are written whole, and the save lands.
+    BeginSaveUnit("LG");
+    Marked marked;
+    ASSERT_TRUE(save(2, changed(model, 2, marked), &marked));
+    fs::resize_file(Path("big.dat"), model.size() / 2);
+    const int beyond = static_cast<int>(model.size() / kRecord) - 3;
+    ASSERT_TRUE(save(beyond, changed(model, beyond, marked), &marked));
+    EXPECT_TRUE(EndSaveUnit(false));
+    const std::string cut = Bytes(Path("big.dat"));
+    EXPECT_EQ(cut.substr(2 * kRecord, kRecord), model.substr(2 * kRecord, kRecord));
+    EXPECT_EQ(cut.substr(static_cast<size_t>(beyond) * kRecord, kRecord),
+              model.substr(static_cast<size_t>(beyond) * kRecord, kRecord));
+
+    // Outside a unit, straight to the file.
+    Put("LG/big.dat", model);
+    ASSERT_TRUE(save(5, changed(model, 5, marked), &marked));
+    EXPECT_TRUE(Bytes(Path("big.dat")) == model);
+}
+
+// The news files a unit adds lines to stay open for it: each line is in the
+// file at once, a file emptied meanwhile takes the next line at its start,
+// and the unit's end lets them go.
+TEST_F(SaveUnitTest, AFileAUnitAddsLinesToHoldsEachLineAtOnce) {
+    BeginSaveUnit("LG");
+    FILE* news = UnitAppendFile("LG\\news.txt");
+    ASSERT_NE(news, nullptr);
+    std::fputs("first\n", news);
+    std::fflush(news);
+    EXPECT_EQ(Bytes(Path("news.txt")), "first\n");
+    EXPECT_EQ(UnitAppendFile("LG\\news.txt"), news);
+    std::fclose(FileOpen("LG\\NEWS.TXT", "w"));  // emptied, as a new season does
+    std::fputs("second\n", news);
+    std::fflush(news);
+    EXPECT_EQ(Bytes(Path("news.txt")), "second\n");
+    ASSERT_TRUE(EndSaveUnit());
+    EXPECT_EQ(UnitAppendFile("LG\\news.txt"), nullptr) << "outside a unit";
+    EXPECT_EQ(Bytes(Path("news.txt")), "second\n");
 }
 
 // The journal a save leaves when it is killed after writing it: replayed
