@@ -79,35 +79,63 @@ int NoteSavedRecord(int n, const unsigned char* bytes, int* changed) {
     return count;
 }
 
+// A player record whose changed blocks are known and not yet written.
+struct ChangedRecord {
+    int n = 0;
+    const unsigned char* bytes = nullptr;
+    bool known = false;
+    int count = 0;
+    int changed[kBlocks];
+};
+
+// Notes record n of players.dat (path) and finds its changed blocks.
+void FindChanges(const CString& path, int n, const unsigned char* bytes, ChangedRecord& record) {
+    KeepSavedFor(path);
+    record.n = n;
+    record.bytes = bytes;
+    record.known = n < static_cast<int>(g_savedKnown.size()) && g_savedKnown[n];
+    record.count = NoteSavedRecord(n, bytes, record.changed);
+}
+
+bool WriteChanges(const CString& path, const ChangedRecord& record) {
+    const long long start = static_cast<long long>(record.n) * CPlayer::RECORD_SIZE;
+    bool ok = true;
+    if (!record.known) {
+        ok = WriteFileBytes(path, start, record.bytes, CPlayer::RECORD_SIZE);
+    } else if (record.count > 0) {
+        ok = WriteChangedFileBytes(path, start, record.bytes, CPlayer::RECORD_SIZE, record.changed, record.count,
+                                   kBlock, kJoinGap);
+    }
+    // A failed write leaves the disk unknown: the next save writes it whole.
+    if (!ok) g_savedKnown[record.n] = 0;
+    return ok;
+}
+
 // path is the league's file of that name.
 bool WriteRecordBytes(const char* fileName, const CString& path, int n, const unsigned char* bytes) {
     if (!ValidRecordNumber(n)) return false;
-    const long long start = static_cast<long long>(n) * CPlayer::RECORD_SIZE;
-    if (std::strcmp(fileName, kPlayerRecordFile) != 0) return WriteFileBytes(path, start, bytes, CPlayer::RECORD_SIZE);
-    KeepSavedFor(path);
-    const bool known = n < static_cast<int>(g_savedKnown.size()) && g_savedKnown[n];
-    int changed[kBlocks];
-    const int count = NoteSavedRecord(n, bytes, changed);
-    bool ok = true;
-    if (!known) {
-        ok = WriteFileBytes(path, start, bytes, CPlayer::RECORD_SIZE);
-    } else if (count > 0) {
-        ok = WriteChangedFileBytes(path, start, bytes, CPlayer::RECORD_SIZE, changed, count, kBlock, kJoinGap);
-    }
-    // A failed write leaves the disk unknown: the next save writes it whole.
-    if (!ok) g_savedKnown[n] = 0;
-    return ok;
+    if (std::strcmp(fileName, kPlayerRecordFile) != 0)
+        return WriteFileBytes(path, static_cast<long long>(n) * CPlayer::RECORD_SIZE, bytes, CPlayer::RECORD_SIZE);
+    ChangedRecord record;
+    FindChanges(path, n, bytes, record);
+    return WriteChanges(path, record);
+}
+
+// The player's record as one stretch of the object's own bytes, or null when
+// it must be encoded.
+const unsigned char* RecordInPlace(const CPlayer& player) {
+    const CRecordStretchLister* stretches = RecordStretches(player);
+    if (stretches && stretches->stretches.size() == 1 && stretches->stretches[0].record == 0 &&
+        stretches->stretches[0].size == CPlayer::RECORD_SIZE)
+        return reinterpret_cast<const unsigned char*>(&player) + stretches->stretches[0].object;
+    return nullptr;
 }
 
 // Writes a player as record n. Where the object holds the whole record as
 // one stretch of its own bytes, those are the record; otherwise he is encoded
 // into a buffer kept for it.
 bool WritePlayerRecord(const char* fileName, const CString& path, int n, const CPlayer& player) {
-    const CRecordStretchLister* stretches = RecordStretches(player);
-    if (stretches && stretches->stretches.size() == 1 && stretches->stretches[0].record == 0 &&
-        stretches->stretches[0].size == CPlayer::RECORD_SIZE)
-        return WriteRecordBytes(fileName, path, n,
-                                reinterpret_cast<const unsigned char*>(&player) + stretches->stretches[0].object);
+    if (const unsigned char* bytes = RecordInPlace(player)) return WriteRecordBytes(fileName, path, n, bytes);
     static std::vector<unsigned char> buffer(CPlayer::RECORD_SIZE);
     std::fill(buffer.begin(), buffer.end(), 0);
     EncodeRecordInto(player, buffer.data(), CPlayer::RECORD_SIZE);
@@ -197,10 +225,27 @@ void CPlayer::Save(int n) {
 
 void SaveAllPlayers() {
     const CString path = LeagueFilePath(kPlayerRecordFile);
+    // Each player's changed blocks are compared with what the file holds a
+    // few players after they are found: the file's bytes, which the day has
+    // pushed out of the caches, are asked for meanwhile.
+    const int kAhead = 4;
+    ChangedRecord ahead[kAhead];
+    int found = 0, written = 0;
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
         CheckWrittenPlayer(*g_allPlayers[i], i + 1);
-        WritePlayerRecord(kPlayerRecordFile, path, i + 1, *g_allPlayers[i]);
+        const unsigned char* bytes = RecordInPlace(*g_allPlayers[i]);
+        if (!bytes) {
+            WritePlayerRecord(kPlayerRecordFile, path, i + 1, *g_allPlayers[i]);
+            continue;
+        }
+        if (found - written == kAhead) WriteChanges(path, ahead[written++ % kAhead]);
+        ChangedRecord& record = ahead[found++ % kAhead];
+        FindChanges(path, i + 1, bytes, record);
+        if (record.known && record.count > 0)
+            PrefetchFileBytes(path, static_cast<long long>(i + 1) * CPlayer::RECORD_SIZE, record.changed, record.count,
+                              kBlock);
     }
+    while (written < found) WriteChanges(path, ahead[written++ % kAhead]);
 }
 
 void CPlayer::Load(int n) { ReadPlayerRecord(kPlayerRecordFile, n, *this); }

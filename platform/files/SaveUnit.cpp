@@ -930,6 +930,16 @@ bool WriteFileBytes(const char* path, long long offset, const unsigned char* byt
     return true;
 }
 
+void PrefetchFileBytes(const char* path, long long offset, const int* blocks, int blockCount, int blockSize) {
+    UnitFile* file = g_unit.depth > 0 && offset >= 0 ? UnitFileFor(path) : nullptr;
+    const FileMap* map = file && !file->whole ? UnitMap(*file) : nullptr;
+    if (!map) return;
+    for (int k = 0; k < blockCount; ++k) {
+        const long long at = offset + static_cast<long long>(blocks[k]) * blockSize;
+        if (at < map->info.st_size) __builtin_prefetch(map->bytes + at);
+    }
+}
+
 bool WriteChangedFileBytes(const char* path, long long offset, const unsigned char* bytes, int size,
                            const int* blocks, int blockCount, int blockSize, int joinGap) {
     if (offset < 0 || size < 0 || blockSize <= 0) return false;

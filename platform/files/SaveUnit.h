@@ -35,6 +35,11 @@ bool WriteFileBytes(const char* path, long long offset, const unsigned char* byt
 bool WriteChangedFileBytes(const char* path, long long offset, const unsigned char* bytes, int size,
                            const int* blocks, int blockCount, int blockSize, int joinGap);
 
+// Asks the memory for what a large file the open unit has mapped holds in
+// the listed blocks, which WriteChangedFileBytes is to compare soon.
+// Nothing else.
+void PrefetchFileBytes(const char* path, long long offset, const int* blocks, int blockCount, int blockSize);
+
 // Opens a save unit over the files of folder. Units nest: only the outermost
 // end saves.
 void BeginSaveUnit(const char* folder);
