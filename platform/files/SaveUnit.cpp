@@ -54,20 +54,24 @@ const long long kJoinGap = 512;
 // within each stretch, none overlapping another. A day's save makes thousands
 // of small writes to the player file: finding a write's neighbours takes one
 // look-up of its stretch and a few steps in memory that lies together, where
-// an ordered tree of a season's writes missed the cache at every node.
+// an ordered tree of a season's writes missed the cache at every node. Their
+// bytes lie one after another in one buffer instead of in an allocation each,
+// and a unit's tables and buffer serve the next unit (see ForgetUnit).
 class CPendingWrites {
 public:
     struct Entry {
         long long start;
-        std::vector<unsigned char> bytes;
-        long long End() const { return start + static_cast<long long>(bytes.size()); }
+        size_t at;  // where its bytes lie in the buffer
+        size_t size;
+        long long End() const { return start + static_cast<long long>(size); }
     };
 
     bool empty() const { return m_entries == 0; }
     void clear() {
-        m_near.clear();
+        for (std::vector<Entry>& entries : m_near) entries.clear();
         m_far.clear();
         m_entries = 0;
+        m_bytes.clear();
     }
 
     // A write across stretches is kept as one piece in each.
@@ -82,7 +86,8 @@ public:
         }
     }
 
-    // f(start, bytes) for each kept write that overlaps [from, to), in file order.
+    // f(start, bytes, size) for each kept write that overlaps [from, to), in
+    // file order.
     template <class F>
     void ForEachIn(long long from, long long to, F f) const {
         if (from >= to) return;
@@ -90,31 +95,34 @@ public:
             const std::vector<Entry>* entries = Find(stretch);
             if (!entries) continue;
             for (const Entry& e : *entries)
-                if (e.start < to && e.End() > from) f(e.start, e.bytes);
+                if (e.start < to && e.End() > from) f(e.start, m_bytes.data() + e.at, e.size);
         }
     }
 
     // Whether a kept write overlaps [from, to).
     bool AnyIn(long long from, long long to) const {
         bool any = false;
-        ForEachIn(from, to, [&](long long, const std::vector<unsigned char>&) { any = true; });
+        ForEachIn(from, to, [&](long long, const unsigned char*, size_t) { any = true; });
         return any;
     }
 
     // Asks the memory for the writes kept around offset, which the caller
-    // will look at soon: they lie wherever each was made.
+    // will look at soon.
     void Prefetch(long long offset) const {
         const std::vector<Entry>* entries = Find(offset >> kShift);
-        if (entries && !entries->empty()) __builtin_prefetch(entries->data());
+        if (entries && !entries->empty()) {
+            __builtin_prefetch(entries->data());
+            __builtin_prefetch(m_bytes.data() + entries->front().at);
+        }
     }
 
-    // f(start, bytes) for every kept write, in no particular order.
+    // f(start, bytes, size) for every kept write, in no particular order.
     template <class F>
     void ForEach(F f) const {
         for (const std::vector<Entry>& entries : m_near)
-            for (const Entry& e : entries) f(e.start, e.bytes);
+            for (const Entry& e : entries) f(e.start, m_bytes.data() + e.at, e.size);
         for (const auto& [stretch, entries] : m_far)
-            for (const Entry& e : entries) f(e.start, e.bytes);
+            for (const Entry& e : entries) f(e.start, m_bytes.data() + e.at, e.size);
     }
 
 private:
@@ -136,6 +144,13 @@ private:
         return found == m_far.end() ? nullptr : &found->second;
     }
 
+    // Room for size more bytes at the buffer's end; where it starts.
+    size_t Take(size_t size) {
+        const size_t at = m_bytes.size();
+        m_bytes.resize(at + size);
+        return at;
+    }
+
     void AddInStretch(std::vector<Entry>& entries, long long offset, const unsigned char* bytes, long long size) {
         // The first write that ends at or after offset: the new bytes join it
         // and every later one they overlap or touch. The newest bytes win.
@@ -148,22 +163,25 @@ private:
             end = std::max(end, entries[last].End());
         }
         if (last == first) {
-            Entry e{offset, std::vector<unsigned char>(bytes, bytes + size)};
-            entries.insert(entries.begin() + static_cast<long>(first), std::move(e));
+            const size_t at = m_bytes.size();
+            m_bytes.insert(m_bytes.end(), bytes, bytes + size);
+            entries.insert(entries.begin() + static_cast<long>(first), Entry{offset, at, static_cast<size_t>(size)});
             ++m_entries;
             return;
         }
-        // The first write it joins grows to hold them all: most often it is
-        // a record's block saved again, and nothing moves.
         Entry& into = entries[first];
-        if (into.start > start) {
-            into.bytes.insert(into.bytes.begin(), static_cast<size_t>(into.start - start), 0);
-            into.start = start;
+        if (last == first + 1 && into.start == start && into.End() == end) {
+            // Most often a record's block saved again: over the bytes it has.
+            std::memcpy(m_bytes.data() + into.at + (offset - start), bytes, static_cast<size_t>(size));
+            return;
         }
-        into.bytes.resize(static_cast<size_t>(end - start));
-        for (size_t k = first + 1; k < last; ++k)
-            std::memcpy(into.bytes.data() + (entries[k].start - start), entries[k].bytes.data(), entries[k].bytes.size());
-        std::memcpy(into.bytes.data() + (offset - start), bytes, static_cast<size_t>(size));
+        // The joined writes move to new room, which holds them all; the room
+        // they leave is taken back when the unit's writes are in place.
+        const size_t at = Take(static_cast<size_t>(end - start));
+        for (size_t k = first; k < last; ++k)
+            std::memcpy(m_bytes.data() + at + (entries[k].start - start), m_bytes.data() + entries[k].at, entries[k].size);
+        std::memcpy(m_bytes.data() + at + (offset - start), bytes, static_cast<size_t>(size));
+        into = Entry{start, at, static_cast<size_t>(end - start)};
         entries.erase(entries.begin() + static_cast<long>(first) + 1, entries.begin() + static_cast<long>(last));
         m_entries -= last - first - 1;
     }
@@ -171,6 +189,7 @@ private:
     std::vector<std::vector<Entry>> m_near;
     std::map<long long, std::vector<Entry>> m_far;
     size_t m_entries = 0;
+    std::vector<unsigned char> m_bytes;
 };
 
 struct FileMap;
@@ -225,6 +244,11 @@ struct Unit {
 };
 
 Unit g_unit;
+
+// The tables and buffer of writes that units left, emptied, for the next
+// unit's files: a day's save fills them again to the same size.
+std::vector<CPendingWrites> g_spareWrites;
+
 
 // The unit's files are looked up again by path, as when it began.
 void ForgetPaths() {
@@ -309,6 +333,10 @@ UnitFile* UnitFileFor(const char* path) {
         if (::stat(real.c_str(), &info) == 0) file.diskLength = info.st_size;
         file.length = file.diskLength;
         file.whole = file.diskLength <= kWholeFileLimit;
+        if (!file.whole && !g_spareWrites.empty()) {
+            file.written = std::move(g_spareWrites.back());
+            g_spareWrites.pop_back();
+        }
         if (file.whole && file.diskLength > 0) {
             file.original.resize(static_cast<size_t>(file.diskLength));
             const int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
@@ -525,10 +553,10 @@ void CollectFresh(UnitFile& file, std::vector<Change>& changes) {
         for (++k; k < file.fresh.size() && file.fresh[k].first <= end; ++k)
             end = std::max(end, file.fresh[k].first + file.fresh[k].second);
         // Every fresh byte is held by a write not yet in place.
-        file.written.ForEachIn(start, end, [&](long long at, const std::vector<unsigned char>& bytes) {
+        file.written.ForEachIn(start, end, [&](long long at, const unsigned char* bytes, size_t size) {
             const long long from = std::max(start, at);
-            const long long to = std::min(end, at + static_cast<long long>(bytes.size()));
-            changes.push_back({&file, from, bytes.data() + (from - at), to - from});
+            const long long to = std::min(end, at + static_cast<long long>(size));
+            changes.push_back({&file, from, bytes + (from - at), to - from});
         });
     }
 }
@@ -849,8 +877,8 @@ bool Commit(bool& journaled) {
             for (const Change& c : changes)
                 if (c.file == &file) own.push_back(c);
         } else {
-            file.written.ForEach([&](long long offset, const std::vector<unsigned char>& bytes) {
-                own.push_back({&file, offset, bytes.data(), static_cast<long long>(bytes.size())});
+            file.written.ForEach([&](long long offset, const unsigned char* bytes, size_t size) {
+                own.push_back({&file, offset, bytes, static_cast<long long>(size)});
             });
         }
         if (WriteInPlace(file, own)) {
@@ -888,6 +916,11 @@ void AddToUnit(UnitFile& file, long long offset, const unsigned char* bytes, lon
 }
 
 void ForgetUnit() {
+    for (auto& [real, file] : g_unit.files) {
+        if (g_spareWrites.size() >= 4) break;
+        file->written.clear();
+        g_spareWrites.push_back(std::move(file->written));
+    }
     g_unit.files.clear();
     ForgetPaths();
 }
@@ -908,10 +941,10 @@ int ReadFileBytes(const char* path, long long offset, unsigned char* bytes, int 
     const long long fromDisk = std::max<long long>(0, std::min(got, file->diskLength - offset));
     if (fromDisk > 0) ReadDirect(file->real, offset, bytes, static_cast<int>(fromDisk));
     if (fromDisk < got) std::memset(bytes + fromDisk, 0, static_cast<size_t>(got - fromDisk));
-    file->written.ForEachIn(offset, offset + got, [&](long long at, const std::vector<unsigned char>& held) {
+    file->written.ForEachIn(offset, offset + got, [&](long long at, const unsigned char* held, size_t size) {
         const long long from = std::max(offset, at);
-        const long long to = std::min(offset + got, at + static_cast<long long>(held.size()));
-        std::memcpy(bytes + (from - offset), held.data() + (from - at), static_cast<size_t>(to - from));
+        const long long to = std::min(offset + got, at + static_cast<long long>(size));
+        std::memcpy(bytes + (from - offset), held + (from - at), static_cast<size_t>(to - from));
     });
     return static_cast<int>(got);
 }
