@@ -1074,11 +1074,16 @@ void NoteSideFile(const char* path, bool rewritten) {
     for (const std::string& named : g_unit.sideFileNames)
         if (named == path) return;
     g_unit.sideFileNames.emplace_back(path);
-    const std::string real = ResolvePath(path);
+    // A file added to that is there as the program spells it (a news file)
+    // takes one look, which gives its length as well.
+    struct stat info;
+    const std::string spelled = rewritten ? std::string() : SpelledPath(path);
+    const bool asSpelled = !rewritten && ::stat(spelled.c_str(), &info) == 0;
+    const std::string real = asSpelled ? spelled : ResolvePath(path);
     for (const auto& [known, length] : g_unit.sideFiles)
         if (known == real) return;
-    struct stat info;
-    const long long length = !rewritten && ::stat(real.c_str(), &info) == 0 ? info.st_size : -1;
+    const long long length =
+        rewritten ? -1 : asSpelled ? info.st_size : ::stat(real.c_str(), &info) == 0 ? info.st_size : -1;
     g_unit.sideFiles.emplace_back(real, length);
     NoteInJournal(real, length);
 }

@@ -436,9 +436,11 @@ LeagueCounts CountFromFiles(int lastDay) {
     return c;
 }
 
-// Runs the whole simulation (or a month of it) in a child, killed at once
-// when the delay has passed; returns the seconds it ran.
-double SimulateInChild(unsigned seed, std::chrono::microseconds killAfter, bool wholeSeason = true) {
+enum class Span { Day, Month, Season };
+
+// Runs the whole simulation (or a month or a day of it) in a child, killed at
+// once when the delay has passed; returns the seconds it ran.
+double SimulateInChild(unsigned seed, std::chrono::microseconds killAfter, Span span = Span::Season) {
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = ::fork();
     if (child < 0) return -1;
@@ -446,10 +448,11 @@ double SimulateInChild(unsigned seed, std::chrono::microseconds killAfter, bool 
         CrtSrand(seed);
         try {
             CLeagueCalendarScreen screen;
-            if (wholeSeason)
-                screen.SimulateToEnd(false);
-            else
-                screen.SimulateMonth();
+            switch (span) {
+            case Span::Day: screen.SimulateDay(); break;
+            case Span::Month: screen.SimulateMonth(); break;
+            case Span::Season: screen.SimulateToEnd(false); break;
+            }
         } catch (const std::exception& e) {
             fprintf(stderr, "child: %s [%s]\n", e.what(), LastFailedSave().c_str());
             ::_exit(1);
@@ -496,17 +499,26 @@ TEST_F(SeasonTest, AKilledSimulationLeavesTheLeagueAgreeing) {
     fs::remove_all(kept);
     fs::copy(folder, kept, fs::copy_options::recursive);
     // A simulation left to run (within a minute) shows how long the whole one
-    // takes; the league is then put back as it was.
+    // takes, and one of a day how long a child takes to start and save its
+    // first day, which a busy machine makes longer; the league is put back as
+    // it was after each.
+    auto putBack = [&] {
+        fs::remove_all(folder);
+        fs::copy(kept, folder, fs::copy_options::recursive);
+    };
     const double whole = SimulateInChild(999, microseconds(60000000));
     ASSERT_GE(whole, 0);
-    fs::remove_all(folder);
-    fs::copy(kept, folder, fs::copy_options::recursive);
+    putBack();
+    const double firstDay = SimulateInChild(999, microseconds(60000000), Span::Day);
+    ASSERT_GE(firstDay, 0);
+    putBack();
     fs::remove_all(kept);
     ReadLeagueAgain();
     ASSERT_EQ(g_league->m_inPostseason, 0);
-    // Kills a twelfth of it apart at most: a score of them fall inside it.
-    const int lowest = std::max(1, static_cast<int>(whole * 1e6 / 100));
-    const int highest = std::max(lowest + 1, static_cast<int>(whole * 1e6 / 12));
+    // Kills from the middle of the first day to a twelfth of the season past
+    // its end: a score of them fall inside the season.
+    const int lowest = std::max(1, static_cast<int>(firstDay * 1e6 / 2));
+    const int highest = std::max(lowest + 1, static_cast<int>((firstDay + whole / 12) * 1e6));
 
     enum JournalFate { KEPT, REMOVED, DAMAGED };
     std::mt19937 pick(12345);
@@ -955,7 +967,7 @@ TEST_F(SeasonTest, AKilledSimulationLeavesNoFileOfADayItLost) {
     // A month left to run shows how long one takes; the league is then put
     // back as it was.
     const auto untouched = FolderContents(folder);
-    const double month = SimulateInChild(999, microseconds(60000000), false);
+    const double month = SimulateInChild(999, microseconds(60000000), Span::Month);
     ASSERT_GT(month, 0);
     PutFolderBack(folder, untouched);
     ReadLeagueAgain();
