@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -158,11 +160,20 @@ FILE* FileOpen(const char* path, const char* mode) {
 
 namespace {
 
-// The streams FileOpenRewrite made their files for: nothing lies past what
-// they write, and there is nothing to cut.
-std::vector<FILE*>& MadeByRewrite() {
-    static std::vector<FILE*> files;
-    return files;
+// A stream FileOpenRewrite opened: whether it made its file, when nothing
+// lies past what it writes and there is nothing to cut, and its buffer, which
+// holds a box score or a log whole: one call writes it, and the stream does
+// not ask the system what size of buffer suits the file.
+struct RewriteStream {
+    FILE* file;
+    bool made;
+    std::unique_ptr<char[]> buffer;
+};
+const size_t kRewriteBuffer = 32 << 10;
+
+std::vector<RewriteStream>& RewriteStreams() {
+    static std::vector<RewriteStream> streams;
+    return streams;
 }
 
 }  // namespace
@@ -178,23 +189,29 @@ FILE* FileOpenRewrite(const char* path) {
     if (fd < 0) return nullptr;
     if (missing) NoteCreated(real);
     FILE* file = ::fdopen(fd, "w");  // fdopen keeps what the file holds
-    if (!file) ::close(fd);
-    if (file && made) MadeByRewrite().push_back(file);
+    if (!file) {
+        ::close(fd);
+        return nullptr;
+    }
+    RewriteStream stream{file, made, std::make_unique<char[]>(kRewriteBuffer)};
+    std::setvbuf(file, stream.buffer.get(), _IOFBF, kRewriteBuffer);
+    RewriteStreams().push_back(std::move(stream));
     return file;
 }
 
 bool FileCloseRewrite(FILE* file) {
     if (!file) return false;
     bool ok = std::fflush(file) == 0;
-    auto& made = MadeByRewrite();
-    auto found = std::find(made.begin(), made.end(), file);
-    if (found != made.end()) {
-        made.erase(found);
-    } else {
+    auto& streams = RewriteStreams();
+    auto found = std::find_if(streams.begin(), streams.end(), [&](const RewriteStream& s) { return s.file == file; });
+    if (found == streams.end() || !found->made) {
         const off_t end = ::ftello(file);
         ok = end >= 0 && ::ftruncate(::fileno(file), end) == 0 && ok;
     }
-    return std::fclose(file) == 0 && ok;
+    ok = std::fclose(file) == 0 && ok;
+    // The buffer goes with the stream, not before.
+    if (found != streams.end()) streams.erase(found);
+    return ok;
 }
 
 char* FileGets(char* buffer, int size, FILE* file) {
