@@ -257,7 +257,9 @@ TEST_F(SaveUnitTest, AFileAUnitAddsLinesToHoldsEachLineAtOnce) {
     std::fflush(news);
     EXPECT_EQ(Bytes(Path("news.txt")), "first\n");
     EXPECT_EQ(UnitAppendFile("LG\\news.txt"), news);
-    std::fclose(FileOpen("LG\\NEWS.TXT", "w"));  // emptied, as a new season does
+    FILE* emptied = FileOpen("LG\\NEWS.TXT", "w");  // as a new season does
+    ASSERT_NE(emptied, nullptr);
+    std::fclose(emptied);
     std::fputs("second\n", news);
     std::fflush(news);
     EXPECT_EQ(Bytes(Path("news.txt")), "second\n");
