@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/exampledb/DatabaseFiles.h"
+
 namespace {
 
 // The clubs of 1961 by the codes the historic league gives its teams.
@@ -51,17 +53,7 @@ const Spot kBatters[] = {{'C', "C"},  {'1', "1B"}, {'2', "2B"}, {'3', "3B"}, {'S
 constexpr int kBatterCount = sizeof kBatters / sizeof kBatters[0];
 constexpr int kStarters = 5;
 
-std::string Innings(int thirds) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%d.%s", thirds / 3, thirds % 3 == 0 ? "000" : thirds % 3 == 1 ? "333" : "666");
-    return text;
-}
-
-struct Files {
-    std::ofstream master, batting, pitching, fielding;
-};
-
-void WriteBatting(Files& files, Numbers& n, const std::string& line, bool regular, char letter) {
+void WriteBatting(CDatabaseFiles& files, Numbers& n, const std::string& line, bool regular, char letter) {
     const int games = regular ? n.Range(120, 155) : n.Range(45, 95);
     const int atBats = regular ? n.Range(420, 600) : n.Range(110, 260);
     const int hits = atBats * n.Range(225, 305) / 1000;
@@ -75,7 +67,7 @@ void WriteBatting(Files& files, Numbers& n, const std::string& line, bool regula
                   << "," << atBats * n.Range(8, 18) / 100 << "," << letter << "\r\n";
 }
 
-void WritePitcher(Files& files, Numbers& n, const std::string& line, bool starter) {
+void WritePitcher(CDatabaseFiles& files, Numbers& n, const std::string& line, bool starter) {
     const int games = starter ? n.Range(28, 38) : n.Range(35, 62);
     const int started = starter ? games - n.Range(0, 3) : n.Range(0, 3);
     const int thirds = starter ? n.Range(540, 780) : n.Range(170, 330);
@@ -83,7 +75,7 @@ void WritePitcher(Files& files, Numbers& n, const std::string& line, bool starte
     const int innings = thirds / 3;
     files.pitching << "1," << line << wins << "," << losses << "," << games << "," << started << ","
                    << (starter ? n.Range(2, 14) : 0) << "," << (starter ? n.Range(0, 4) : 0) << ","
-                   << (starter ? 0 : n.Range(0, 22)) << "," << Innings(thirds) << "," << innings * n.Range(85, 110) / 100
+                   << (starter ? 0 : n.Range(0, 22)) << "," << InningsText(thirds) << "," << innings * n.Range(85, 110) / 100
                    << "," << innings * n.Range(30, 48) / 100 << "," << innings * n.Range(6, 12) / 100 << ","
                    << innings * n.Range(25, 45) / 100 << "," << innings * n.Range(45, 85) / 100 << "\r\n";
     // His turns at bat.
@@ -97,16 +89,8 @@ void WritePitcher(Files& files, Numbers& n, const std::string& line, bool starte
 }  // namespace
 
 bool WriteExampleDatabase(const std::string& folder) {
-    Files files;
-    files.master.open(folder + "/master.csv", std::ios::binary);
-    files.batting.open(folder + "/batting.csv", std::ios::binary);
-    files.pitching.open(folder + "/pitching.csv", std::ios::binary);
-    files.fielding.open(folder + "/fielding.csv", std::ios::binary);
-    if (!files.master || !files.batting || !files.pitching || !files.fielding) return false;
-    files.master << "playerID,nameLast,nameFirst,bats,throws,birthMonth,birthDay,birthYear,firstYear\r\n";
-    files.batting << "stint,playerID,yearID,teamID,lgID,G,AB,R,H,TB,2B,3B,HR,RBI,SH,SF,SB,CS,BB,IBB,HBP,SO,POS\r\n";
-    files.pitching << "stint,playerID,yearID,teamID,lgID,W,L,G,GS,CG,SHO,SV,IP,H,ER,HR,BB,SO\r\n";
-    files.fielding << "stint,playerID,POS,yearID,teamID,lgID,G,PO,A,E,DP\r\n";
+    CDatabaseFiles files;
+    if (!files.Open(folder)) return false;
 
     Numbers n;
     int serial = 0;
@@ -115,12 +99,7 @@ bool WriteExampleDatabase(const std::string& folder) {
             ++serial;
             // No two men of the example share a name.
             const std::string first = kFirstNames[serial % 32], last = kLastNames[(serial / 32 + 5 * serial) % 32];
-            std::string id;
-            for (size_t i = 0; i < last.size() && i < 5; ++i) id += static_cast<char>(last[i] | 0x20);
-            id += static_cast<char>(first[0] | 0x20);
-            char number[8];
-            std::snprintf(number, sizeof number, "%03d", serial);
-            id += number;
+            const std::string id = InventedPlayerId(first, last, serial);
             const bool pitcher = k >= kBatterCount;
             const int birthYear = n.Range(1925, 1939);
             const int firstYear = std::min(1961, birthYear + n.Range(20, 23));
@@ -148,9 +127,5 @@ bool WriteExampleDatabase(const std::string& folder) {
             }
         }
     }
-    files.master.close();
-    files.batting.close();
-    files.pitching.close();
-    files.fielding.close();
-    return files.master && files.batting && files.pitching && files.fielding;
+    return files.Close();
 }

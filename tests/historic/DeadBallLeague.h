@@ -1,0 +1,56 @@
+#pragma once
+
+#include <algorithm>
+
+#include "data/Player.h"
+#include "data/Schedule.h"
+#include "platform/files/Folder.h"
+#include "tests/historic/HistoricLeagueFixture.h"
+#include "tools/exampledb/DeadBallDatabase.h"
+
+// The historic league of the invented dead-ball database of 1900, made as a
+// user makes it (Create League, Historic League), and what it plays.
+class DeadBallLeagueTest : public HistoricLeagueTest {
+protected:
+    // Writes the database into the program folder and makes the league of
+    // it, which is then open; what the database's lines add up to.
+    CDeadBallSeason CreateDeadBallLeague() {
+        CDeadBallSeason given;
+        const char* path = "deadball1900";
+        EXPECT_TRUE(CreateFolder(g_appFolder + path));
+        EXPECT_TRUE(WriteDeadBallDatabase(m_league->ProgramFolder() + "/" + path, &given));
+        CreateHistoric(kDeadBallYear, "Dead Ball", path);
+        EXPECT_TRUE(backend.ScriptDone());
+        EXPECT_EQ(g_leagueFolder, CString("Dead Ball.lg"));
+        return given;
+    }
+
+    // The open league's regular season in the database's terms: runs from
+    // the schedule's results, the rest from the players' season lines.
+    static CDeadBallSeason Played() {
+        CDeadBallSeason played;
+        for (int d = 1; d <= 365; ++d) {
+            CScheduleDay day;
+            day.Load(d);
+            for (const CScheduledGame& g : day.m_games)
+                if (g.m_gameId > 0 && g.m_played) played.runs += g.m_homeRuns + g.m_visitorRuns;
+        }
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            const CPlayer& p = *g_allPlayers[i];
+            played.atBats += p.m_seasonBatting.m_atBats;
+            played.hits += p.m_seasonBatting.m_hits;
+            const CSeasonPitching& s = p.m_seasonPitching;
+            const int outs = 3 * s.m_innings + s.m_thirds;
+            played.teamGames += s.m_gamesStarted;
+            played.outs += outs;
+            played.earnedRuns += s.m_earnedRuns;
+            played.walks += s.m_walks;
+            played.homeRuns += s.m_homeRuns;
+            played.completeGames += s.m_completeGames;
+            if (p.m_isPitcher && p.m_referencePitching.m_innings < 20) played.smallSeasonOuts += outs;
+            for (int position = 1; position <= 9; ++position)
+                played.mostErrors = std::max<int>(played.mostErrors, p.m_seasonFielding[position].m_errors);
+        }
+        return played;
+    }
+};

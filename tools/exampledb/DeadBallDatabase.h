@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+// An invented statistics database in the shape of a dead-ball season: the
+// eight National League clubs of 1900 (the year's one major league), each
+// with twelve batters and six pitchers. Three starters a club pitch three
+// quarters of its innings and finish most of their starts; a spare arm
+// pitches a dozen innings in four games; most outfielders carry the batting
+// file's left or right field letter and field as the general outfield; a
+// shortstop of ten games fields badly on a few dozen chances. The league hits
+// and pitches near the real figures of its year. No real player is in it.
+
+constexpr int kDeadBallYear = 1900;
+constexpr int kDeadBallClubs = 8;
+constexpr int kDeadBallPlayersPerClub = 18;
+// The games each club plays: what a schedule of the season should give.
+constexpr int kDeadBallGames = 140;
+
+// What the database's lines add up to.
+struct CDeadBallSeason {
+    long long teamGames = 0;                                    // starts
+    long long runs = 0, atBats = 0, hits = 0;                   // batting
+    long long outs = 0, earnedRuns = 0, walks = 0, homeRuns = 0; // pitching
+    long long completeGames = 0;
+    long long smallSeasonOuts = 0;  // pitched by men of under 20 innings
+    int mostErrors = 0;             // by one player at one position
+
+    double RunsPerGame() const { return teamGames > 0 ? static_cast<double>(runs) / teamGames : 0; }
+    double Average() const { return atBats > 0 ? static_cast<double>(hits) / atBats : 0; }
+    double Per9(long long count) const { return outs > 0 ? count * 27.0 / outs : 0; }
+    double Era() const { return Per9(earnedRuns); }
+    double CompleteGameShare() const { return teamGames > 0 ? static_cast<double>(completeGames) / teamGames : 0; }
+    double SmallSeasonShare() const { return outs > 0 ? static_cast<double>(smallSeasonOuts) / outs : 0; }
+};
+
+// Writes the four files into folder, which must exist (the same bytes every
+// time); given, when not null, receives what they add up to.
+bool WriteDeadBallDatabase(const std::string& folder, CDeadBallSeason* given = nullptr);
