@@ -388,11 +388,22 @@ void DeriveSecondaryRatingsFromStats(CPlayer* p, uint8_t spreadOutfielders) {
         p->m_positionRatings[position] = static_cast<uint8_t>(RandomInt(5));
         p->m_positionFieldingPct[position] = p->m_referenceFielding[position].m_fieldingPct;
     }
-    if (spreadOutfielders == 1 && position == 8) {
-        const int given = g_nextOutfieldPosition >= 7 && g_nextOutfieldPosition <= 9 ? g_nextOutfieldPosition : 7;
-        p->m_position = static_cast<int16_t>(given);
-        g_nextOutfieldPosition = given == 9 ? 7 : given + 1;
-        p->m_positionFieldingPct[given] = p->m_referenceFielding[8].m_fieldingPct;
+    if (position >= 7 && position <= 9) {
+        // Every outfielder is rated at all three outfield spots, whether the
+        // batting file names his own (left or right field) or only the
+        // general outfield: a man rated nowhere in the outfield would be
+        // started there as the worst fielder there is. Databases mostly keep
+        // one fielding line for the whole outfield, which stands in for a
+        // spot of his own that has none.
+        const CFieldingLine& own = p->m_referenceFielding[position];
+        const CFieldingLine& fielded = own.m_totalChances > 0 ? own : p->m_referenceFielding[8];
+        int playsAt = position;
+        if (spreadOutfielders == 1 && position == 8) {
+            playsAt = g_nextOutfieldPosition >= 7 && g_nextOutfieldPosition <= 9 ? g_nextOutfieldPosition : 7;
+            p->m_position = static_cast<int16_t>(playsAt);
+            g_nextOutfieldPosition = playsAt == 9 ? 7 : playsAt + 1;
+        }
+        p->m_positionFieldingPct[playsAt] = fielded.m_fieldingPct;
         for (int outfield = 7; outfield <= 9; ++outfield) p->m_positionRatings[outfield] = static_cast<uint8_t>(RandomInt(5));
     }
     p->m_uniformNumber = static_cast<int16_t>(RandomInt(99));

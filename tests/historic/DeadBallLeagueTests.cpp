@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "tests/historic/DeadBallLeague.h"
+#include "tools/exampledb/ExampleDatabase.h"
 
 namespace {
 
@@ -54,3 +57,40 @@ TEST_F(DeadBallLeagueTest, TheDeadBallDatabaseMakesTheLeagueOf1900) {
 }
 
 }  // namespace
+
+// Every man of the dead-ball league and of the README's example league of
+// 1961 is rated where he plays: the outfielders whose batting lines name left
+// or right field were rated nowhere in the outfield.
+TEST_F(DeadBallLeagueTest, EveryFielderIsRatedAtHisOwnPosition) {
+    struct Case {
+        const char* what;
+        int players;
+        bool deadBall;
+    } const cases[] = {
+        {"the dead-ball league", kDeadBallClubs * kDeadBallPlayersPerClub, true},
+        {"the example league", 18 * kExamplePlayersPerClub, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.deadBall) {
+            CreateDeadBallLeague();
+        } else {
+            ASSERT_TRUE(CreateFolder(g_appFolder + "example1961"));
+            ASSERT_TRUE(WriteExampleDatabase(m_league->ProgramFolder() + "/example1961"));
+            CreateHistoric(1961, "Example 1961", "example1961");
+            EXPECT_TRUE(backend.ScriptDone());
+        }
+        ASSERT_EQ(g_allPlayers.GetSize(), c.players);
+        int outfielders = 0;
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            const CPlayer& p = *g_allPlayers[i];
+            const int position = p.m_position;
+            if (position < 1 || position > 9) continue;
+            EXPECT_GT(p.m_positionRatings[position], 0) << Text(p.m_firstName, 15) << " " << Text(p.m_lastName, 15);
+            if (position < 7) continue;
+            ++outfielders;
+            for (int outfield = 7; outfield <= 9; ++outfield) EXPECT_GT(p.m_positionRatings[outfield], 0);
+        }
+        EXPECT_GT(outfielders, c.players / 10);
+    }
+}

@@ -377,4 +377,43 @@ TEST_F(RealRatings, BattersRunningAndFielding) {
     EXPECT_EQ(g_nextOutfieldPosition, 8);
 }
 
+// An outfielder whose batting line names left or right field plays there and
+// can play the other outfield spots, as one of the general outfield can: he
+// is rated at all three. His fielding percentage is his own spot's, or the
+// general outfield's when the database keeps only that line.
+TEST_F(RealRatings, EveryOutfielderIsRatedAtAllThreeOutfieldSpots) {
+    struct Case {
+        const char* what;
+        int letter;             // the position the batting file gave
+        uint8_t spread;         // the importer's flag
+        int ownChances;         // at that position; the general outfield line has 300
+        int position;           // where he plays
+        double fieldingPct;     // there
+    } const cases[] = {
+        {"left field, general outfield line only", 7, 1, 0, 7, .950},
+        {"right field, with his own line", 9, 1, 200, 9, .970},
+        {"right field in the single import", 9, 0, 0, 9, .950},
+        {"general outfield in the single import", 8, 0, 300, 8, .950},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_nextOutfieldPosition = 8;
+        Player p = Batter(400, 133, .250, .250);
+        p->m_position = static_cast<int16_t>(c.letter);
+        CFieldingLine& outfield = p->m_referenceFielding[8];
+        outfield.m_totalChances = 300;
+        outfield.m_fieldingPct = .950;
+        if (c.letter != 8 && c.ownChances > 0) {
+            p->m_referenceFielding[c.letter].m_totalChances = static_cast<uint16_t>(c.ownChances);
+            p->m_referenceFielding[c.letter].m_fieldingPct = .970;
+        }
+        DeriveSecondaryRatingsFromStats(p.get(), c.spread);
+        EXPECT_EQ(p->m_position, c.position);
+        EXPECT_DOUBLE_EQ(p->m_positionFieldingPct[c.position], c.fieldingPct);
+        for (int position = 7; position <= 9; ++position) EXPECT_GE(p->m_positionRatings[position], 1) << position;
+        EXPECT_GE(p->m_outfieldArm, 1);
+        EXPECT_EQ(g_nextOutfieldPosition, 8) << "only the general outfield letter is spread";
+    }
+}
+
 }  // namespace
