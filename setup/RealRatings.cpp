@@ -8,6 +8,28 @@
 int g_nextOutfieldPosition = 7;
 CLeagueSeason g_importLeagueSeason;
 
+double CLeagueSeason::FieldingPct(int position) const {
+    if (position < 1 || position > 9) return 0;
+    const bool outfield = position >= 7;
+    long long tried = 0, missed = 0;
+    for (int p = outfield ? 7 : position; p <= (outfield ? 9 : position); ++p) {
+        tried += chances[p];
+        missed += errors[p];
+    }
+    return tried > 0 ? static_cast<double>(tried - missed) / tried : 0;
+}
+
+// Fewer chances than this say little of a fielder: a shortstop of ten
+// games with nine errors on fifty would, played every day, make more errors
+// than any shortstop of his year.
+constexpr int kFewestChancesMeasured = 100;
+
+double FieldingPctRating(const CFieldingLine& line, int position) {
+    if (line.m_totalChances >= kFewestChancesMeasured) return line.m_fieldingPct;
+    const double league = g_importLeagueSeason.FieldingPct(position);
+    return league > 0 ? league : line.m_fieldingPct;
+}
+
 namespace {
 
 template <class T>
@@ -386,7 +408,7 @@ void DeriveSecondaryRatingsFromStats(CPlayer* p, uint8_t spreadOutfielders) {
     const int position = p->m_position;
     if (position >= 0 && position < 7) {
         p->m_positionRatings[position] = static_cast<uint8_t>(RandomInt(5));
-        p->m_positionFieldingPct[position] = p->m_referenceFielding[position].m_fieldingPct;
+        p->m_positionFieldingPct[position] = FieldingPctRating(p->m_referenceFielding[position], position);
     }
     if (position >= 7 && position <= 9) {
         // Every outfielder is rated at all three outfield spots, whether the
@@ -403,7 +425,7 @@ void DeriveSecondaryRatingsFromStats(CPlayer* p, uint8_t spreadOutfielders) {
             p->m_position = static_cast<int16_t>(playsAt);
             g_nextOutfieldPosition = playsAt == 9 ? 7 : playsAt + 1;
         }
-        p->m_positionFieldingPct[playsAt] = fielded.m_fieldingPct;
+        p->m_positionFieldingPct[playsAt] = FieldingPctRating(fielded, playsAt);
         for (int outfield = 7; outfield <= 9; ++outfield) p->m_positionRatings[outfield] = static_cast<uint8_t>(RandomInt(5));
     }
     p->m_uniformNumber = static_cast<int16_t>(RandomInt(99));

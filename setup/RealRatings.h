@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+class CFieldingLine;
 class CPlayer;
 
 // Ratings of an imported player from his reference season, right after the
@@ -9,13 +10,20 @@ class CPlayer;
 // (durations, role, running, arms, range, bests, uniform number).
 
 // What the major leagues of one year hit, summed from the year's batting
-// lines of the database. A pitcher's season too small to measure is rated as
-// far from this league as the fixed band is from the late 1990s it was drawn
-// for, and every pitcher allows the doubles and triples of its hits. With no
-// hits known the fixed bands stand as they are.
+// lines of the database, and how they fielded, from its fielding lines. A
+// pitcher's season too small to measure is rated as far from this league as
+// the fixed band is from the late 1990s it was drawn for, and every pitcher
+// allows the doubles and triples of its hits. With no hits known the fixed
+// bands stand as they are. A fielder's few chances at a position are rated
+// as the league fielded there.
 struct CLeagueSeason {
     long long atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, strikeouts = 0;
+    long long chances[10] = {}, errors[10] = {};  // by fielding position; 0 the codes of none
     bool IsKnown() const { return atBats > 0 && hits > 0; }
+    // The league's fielding percentage at a position (the three outfield
+    // spots and the general outfield as one); 0 when it fielded no chance
+    // there.
+    double FieldingPct(int position) const;
 };
 
 // The league season of the import under way: the importers set it from the
@@ -25,6 +33,11 @@ extern CLeagueSeason g_importLeagueSeason;
 // The position (7, 8 or 9) the next spread outfielder gets; a league-wide
 // import sets it to 7 before its first player.
 extern int g_nextOutfieldPosition;
+
+// The fielding percentage rating a fielding line gives at its position: what
+// it measures when it holds the chances for a measure, otherwise what the
+// import's league fielded there, and what it measures when that is not known.
+double FieldingPctRating(const CFieldingLine& line, int position);
 
 void DeriveRatingsFromStats(CPlayer* player);
 // spreadOutfielders 1: a player whose position is the general outfield (8)

@@ -275,8 +275,9 @@ void ParseFielding(int year, const CString& id, CPlayer* p, bool raiseSmallSampl
         Store(line.m_totalChances, chances);
         if (chances > 0) {
             line.m_fieldingPct = static_cast<double>(chances - line.m_errors) / chances;
-            p->m_positionFieldingPct[position] = line.m_fieldingPct;
-            if (raiseSmallSamples && line.m_games < 30 && line.m_fieldingPct < 0.9) p->m_positionFieldingPct[position] = 0.9;
+            double& rating = p->m_positionFieldingPct[position];
+            rating = FieldingPctRating(line, position);
+            if (raiseSmallSamples && line.m_games < 30 && rating < 0.9) rating = 0.9;
         }
         return true;
     });
@@ -346,6 +347,14 @@ CLeagueSeason LeagueSeasonOfLines(int year) {
         league.homeRuns += ImportCount(ImportFieldView(line, 12));
         league.walks += ImportCount(ImportFieldView(line, 18));
         league.strikeouts += ImportCount(ImportFieldView(line, 21));
+    }
+    for (int i = 0; i < g_importFieldingLines.GetSize(); ++i) {
+        const CString& line = g_importFieldingLines[i]->m_text;
+        if (ImportInt(ImportFieldView(line, 3)) != year) continue;
+        const int position = FieldingPositionCode(ImportField(line, 2));
+        const long long errors = ImportCount(ImportFieldView(line, 9));
+        league.chances[position] += ImportCount(ImportFieldView(line, 7)) + ImportCount(ImportFieldView(line, 8)) + errors;
+        league.errors[position] += errors;
     }
     return league;
 }

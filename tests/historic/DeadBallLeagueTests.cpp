@@ -94,3 +94,68 @@ TEST_F(DeadBallLeagueTest, EveryFielderIsRatedAtHisOwnPosition) {
         EXPECT_GT(outfielders, c.players / 10);
     }
 }
+
+// Each club's shortstop of ten games, nine errors on fifty-two chances, plays
+// every day once the regular shortstop has left: his errors are those of a
+// shortstop of his league, not of his ten games, and stay within a fifth of
+// the most any man of the year made at one position.
+TEST_F(DeadBallLeagueTest, AShortstopOfTenGamesPlayedEveryDayErrsAsHisLeague) {
+    const CDeadBallSeason given = CreateDeadBallLeague();
+    ASSERT_FALSE(HasFailure());
+    std::vector<int> tenGameShortstops;
+    for (int n = 1; n <= g_league->m_teamCount; ++n) {
+        auto team = Team(n);
+        team->LoadOrganization();
+        std::vector<int> regulars;
+        for (int k = 0; k < team->m_roster.GetSize(); ++k) {
+            const CPlayer* p = team->m_roster[k];
+            if (p == nullptr || p->m_position != 6) continue;
+            if (p->m_referenceBatting.m_games == 10)
+                tenGameShortstops.push_back(p->m_id);
+            else
+                regulars.push_back(p->m_id);
+        }
+        ASSERT_EQ(regulars.size(), 1u) << n;
+        team->RemovePlayer(regulars[0], true);
+        team->Save(n);
+    }
+    ASSERT_EQ(tenGameShortstops.size(), static_cast<size_t>(kDeadBallClubs));
+    ASSERT_NO_FATAL_FAILURE(PlayRegularSeasonInANeutralPark(kDeadBallGames, kDeadBallYear));
+    int mostAtShort = 0;
+    for (int id : tenGameShortstops) {
+        const CFieldingLine& atShort = g_allPlayers[id - 1]->m_seasonFielding[6];
+        EXPECT_GT(atShort.m_games, kDeadBallGames / 2) << id;
+        mostAtShort = std::max<int>(mostAtShort, atShort.m_errors);
+    }
+    printf("most errors at short %d, of the year %d\n", mostAtShort, given.mostErrors);
+    EXPECT_LE(mostAtShort, 1.2 * given.mostErrors);
+    EXPECT_LE(Played().mostErrors, 1.2 * given.mostErrors);
+}
+
+namespace {
+void PrintFigures(const char* label, const CDeadBallSeason& f) {
+    printf("%-8s R/G %.2f  AVG %.3f  ERA %.2f  BB/9 %.2f  HR/9 %.2f  CG %.1f%%  small %.1f%%  most E %d\n", label,
+           f.RunsPerGame(), f.Average(), f.Era(), f.Per9(f.walks), f.Per9(f.homeRuns), 100 * f.CompleteGameShare(),
+           100 * f.SmallSeasonShare(), f.mostErrors);
+}
+}  // namespace
+
+TEST_F(DeadBallLeagueTest, DISABLED_Tmp) {
+    const CDeadBallSeason given = CreateDeadBallLeague();
+    ASSERT_NO_FATAL_FAILURE(PlayRegularSeasonInANeutralPark(kDeadBallGames, 1));
+    PrintFigures("given", given);
+    PrintFigures("played", Played());
+    double h[2] = {0, 0}, ab[2] = {0, 0}, rated[2] = {0, 0}, k = 0, bip = 0;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        const CPlayer& p = *g_allPlayers[i];
+        if (!p.m_isPitcher) continue;
+        const int small = p.m_referencePitching.m_innings < 20;
+        h[small] += p.m_seasonPitching.m_hits;
+        ab[small] += p.m_seasonPitching.m_atBatsAgainst;
+        rated[small] += p.m_pitchingRatings[0].m_averageAgainst * p.m_seasonPitching.m_atBatsAgainst;
+        k += p.m_seasonPitching.m_strikeouts;
+    }
+    for (int s = 0; s < 2; ++s) printf("small %d: AVG against %.3f rated %.3f AB %.0f\n", s, h[s] / ab[s], rated[s] / ab[s], ab[s]);
+    printf("league avg %.3f  K/AB %.3f\n", g_league->m_leagueTotals.m_average, k / (ab[0] + ab[1]));
+    (void)bip;
+}

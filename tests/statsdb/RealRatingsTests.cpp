@@ -377,6 +377,62 @@ TEST_F(RealRatings, BattersRunningAndFielding) {
     EXPECT_EQ(g_nextOutfieldPosition, 8);
 }
 
+// A fielding percentage stands for a season only when it is measured on the
+// chances of one: on a few dozen, the league's percentage at the position
+// stands in (the three outfield spots and the general outfield as one). A
+// league not known leaves the line's own.
+TEST_F(RealRatings, AFieldingPercentageIsMeasuredOnlyOnTheChancesOfASeason) {
+    EmptyImportLines();
+    AddLines(g_importFieldingLines, {
+        "1,reg01,SS,1900,BOS,N,137,300,470,66,50",  // a regular shortstop
+        "1,x01,SS,1900,BOS,N,10,18,25,9,3",         // ten games, nine errors
+        "1,x01,2B,1900,BOS,N,30,90,100,12,10",      // 202 chances at second
+        "1,reg02,OF,1900,BOS,N,136,260,18,17,4",
+        "1,reg03,RF,1900,BOS,N,40,60,4,5,1",
+        "1,x01,LF,1900,BOS,N,12,20,1,3,0",          // 24 chances in left
+    });
+    g_importLeagueSeason = LeagueSeasonOfLines(1900);
+    const double shortstops = (300 + 470 + 18 + 25) / (300 + 470 + 66 + 18 + 25 + 9.0);
+    const double outfield = (260 + 18 + 60 + 4 + 20 + 1) / (260 + 18 + 17 + 60 + 4 + 5 + 20 + 1 + 3.0);
+    EXPECT_NEAR(g_importLeagueSeason.FieldingPct(6), shortstops, 1e-12);
+    EXPECT_NEAR(g_importLeagueSeason.FieldingPct(7), outfield, 1e-12);
+    EXPECT_EQ(g_importLeagueSeason.FieldingPct(2), 0.0) << "no catcher's line";
+
+    Player p = Batter(35, 12, .200, .200);
+    ParseFieldingLines(1900, "x01", p.get());
+    p->m_position = 6;
+    DeriveSecondaryRatingsFromStats(p.get(), 1);
+    EXPECT_NEAR(p->m_positionFieldingPct[6], shortstops, 1e-12) << "his own position";
+    EXPECT_NEAR(p->m_positionFieldingPct[4], 190 / 202.0, 1e-12) << "measured";
+    EXPECT_NEAR(p->m_positionFieldingPct[7], outfield, 1e-12);
+    EXPECT_DOUBLE_EQ(p->m_positionFieldingPct[2], 0.93) << "no line: the default";
+
+    // A line of the league's lines, or none, with no league known.
+    struct Case {
+        const char* what;
+        int position, chances;
+        double measured, expected;
+    } const cases[] = {
+        {"a hundred chances at short", 6, 100, .880, .880},
+        {"99 chances at short", 6, 99, .880, shortstops},
+        {"a few chances in center", 8, 30, .800, outfield},
+        {"a few chances at catcher, the league had none", 2, 30, .800, .800},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CFieldingLine line;
+        line.m_totalChances = static_cast<uint16_t>(c.chances);
+        line.m_fieldingPct = c.measured;
+        EXPECT_NEAR(FieldingPctRating(line, c.position), c.expected, 1e-12);
+    }
+    g_importLeagueSeason = CLeagueSeason();
+    CFieldingLine few;
+    few.m_totalChances = 52;
+    few.m_fieldingPct = 43 / 52.0;
+    EXPECT_DOUBLE_EQ(FieldingPctRating(few, 6), 43 / 52.0) << "no league known";
+    EmptyImportLines();
+}
+
 // An outfielder whose batting line names left or right field plays there and
 // can play the other outfield spots, as one of the general outfield can: he
 // is rated at all three. His fielding percentage is his own spot's, or the
