@@ -19,6 +19,7 @@
 #include "setup/StatsDatabase.h"
 #include "season/ScheduleScreen.h"
 #include "setup/StructureEditor.h"
+#include "setup/TeamRenumbering.h"
 #include "team/TeamScreenCommon.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/Display.h"
@@ -354,6 +355,10 @@ void CCreateLeagueScreen::BuildLeagueStructure(int teamCount, bool historic) {
         CreateHistoricTeams();
     else
         SaveNewTeams(teamCount, false);
+    // The template's clubs past the new league's own, whose organisations
+    // name players the new league does not have, are not kept; a new league
+    // has no all-star teams yet.
+    ClearTeamRecordsPast(teamCount, false, false);
 
     int next = 1;
     for (int l = 0; l < m_leagueCount; ++l) {

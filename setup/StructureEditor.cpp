@@ -67,22 +67,6 @@ CString StreakText(int streak) {
     return streak < 0 ? "L" + IntToText(-streak) : "W" + IntToText(streak);
 }
 
-// Past the league's teams (and the all-star teams that follow them), Teams.dat
-// keeps no copy of a team that moved up or left: such records are zeroed, as
-// a record the league never wrote reads, and the file keeps its length.
-void ClearTeamRecordsPast(int teamCount, bool firstAllStars, bool secondAllStars) {
-    const CString path = LeagueFilePath("Teams.dat");
-    const std::vector<unsigned char> empty(CTeam::kSize, 0);
-    std::vector<unsigned char> held(CTeam::kSize);
-    for (int n = teamCount + 1;; ++n) {
-        if ((n == teamCount + 1 && firstAllStars) || (n == teamCount + 2 && secondAllStars)) continue;
-        const long long offset = static_cast<long long>(n) * CTeam::kSize;
-        std::fill(held.begin(), held.end(), 0);
-        if (ReadFileBytes(path, offset, held.data(), CTeam::kSize) <= 0) break;
-        if (held != empty) WriteFileBytes(path, offset, empty.data(), CTeam::kSize);
-    }
-}
-
 void DrawTeamRow(const CTeam& team, int x, int y) {
     BlitSurface(g_bmpSback1, x, y, 350, 20, 1);
     SelectFontIndex(1);

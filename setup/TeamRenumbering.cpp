@@ -1,9 +1,11 @@
 #include "setup/TeamRenumbering.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/Globals.h"
 #include "data/League.h"
@@ -13,6 +15,7 @@
 #include "draft/DraftState.h"
 #include "platform/files/File.h"
 #include "platform/files/Folder.h"
+#include "platform/files/SaveUnit.h"
 #include "records/RecordBook.h"
 #include "team/TradeProposal.h"
 
@@ -213,5 +216,18 @@ void RenumberTeamFiles(const CTeamNumberMap& map, int newCount) {
             else if (n <= map.OldCount() && present[n])
                 WriteWhole(TeamFileName(stem, n), std::string());
         }
+    }
+}
+
+void ClearTeamRecordsPast(int teamCount, bool firstAllStars, bool secondAllStars) {
+    const CString path = LeagueFilePath("Teams.dat");
+    const std::vector<unsigned char> empty(CTeam::kSize, 0);
+    std::vector<unsigned char> held(CTeam::kSize);
+    for (int n = teamCount + 1;; ++n) {
+        if ((n == teamCount + 1 && firstAllStars) || (n == teamCount + 2 && secondAllStars)) continue;
+        const long long offset = static_cast<long long>(n) * CTeam::kSize;
+        std::fill(held.begin(), held.end(), 0);
+        if (ReadFileBytes(path, offset, held.data(), CTeam::kSize) <= 0) break;
+        if (held != empty) WriteFileBytes(path, offset, empty.data(), CTeam::kSize);
     }
 }

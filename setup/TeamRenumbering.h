@@ -36,3 +36,9 @@ void RenumberHeadToHead(CTeam& team, const CTeamNumberMap& map);
 // the new numbers; the files of numbers no team holds any more are emptied.
 // Outside a save unit: the files are rewritten whole.
 void RenumberTeamFiles(const CTeamNumberMap& map, int newCount);
+
+// Past the league's teams (and the all-star teams that follow them, when the
+// flags say they are there), Teams.dat keeps no copy of a team that moved up
+// or left, nor of a template's club: such records are zeroed, as a record
+// the league never wrote reads, and the file keeps its length.
+void ClearTeamRecordsPast(int teamCount, bool firstAllStars, bool secondAllStars);

@@ -15,6 +15,7 @@
 #include "data/Player.h"
 #include "platform/files/File.h"
 #include "platform/files/Folder.h"
+#include "platform/files/SaveUnit.h"
 #include "season/ScheduleScreen.h"
 #include "season/SeasonDriver.h"
 #include "setup/CreateLeagueScreen.h"
@@ -258,6 +259,32 @@ TEST_F(HistoricLeagueTest, StructureOfEachEraWithoutADatabase) {
     }
     // 1998: league N's central division holds teams 20 to 25.
     for (int slot = 0; slot < 6; ++slot) EXPECT_EQ(g_league->m_subLeagues[1].m_teamNumbers[1][slot], 20 + slot);
+}
+
+// A historic league made from a template of more clubs than its year had
+// keeps none of the template's clubs past its own: their organisations name
+// players the new league does not have.
+TEST_F(HistoricLeagueTest, AHistoricLeagueKeepsNoTemplateClubPastItsOwn) {
+    CLeaguePlan plan;  // thirty clubs, and the two all-star teams after them
+    plan.folder = "create\\2000";
+    plan.freeAgents = 0;
+    ASSERT_TRUE(BuildTemplateLeague(plan));
+    const std::vector<unsigned char> empty(CTeam::kSize, 0);
+    std::vector<unsigned char> record(CTeam::kSize);
+    for (const auto& [year, name] : {std::pair{1900, "Nineteen Hundred"}, std::pair{1961, "Sixty One"}}) {
+        SCOPED_TRACE(year);
+        CreateHistoric(year, name, "");
+        ASSERT_EQ(g_leagueFolder, CString(name) + ".lg");
+        const CString path = LeagueFilePath("Teams.dat");
+        int past = 0;
+        for (int n = g_league->m_teamCount + 1;; ++n) {
+            std::fill(record.begin(), record.end(), 1);
+            if (ReadFileBytes(path, static_cast<long long>(n) * CTeam::kSize, record.data(), CTeam::kSize) <= 0) break;
+            ++past;
+            EXPECT_TRUE(record == empty) << "record " << n;
+        }
+        EXPECT_EQ(past, 32 - g_league->m_teamCount);
+    }
 }
 
 TEST_F(HistoricLeagueTest, ADatabaseThatCannotBeFoundOrReadMakesNoPlayersOrNoLeague) {
