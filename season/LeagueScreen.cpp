@@ -98,6 +98,17 @@ void DrawExpandedRow(const CTeam* team, int y) {
     DrawRight(732, y, magic == 1000 ? CString("-") : magic <= 0 ? CString("*") : IntToText(magic));
 }
 
+// A replay league plays its one season and has no move to the next: the
+// league mode is the way on, said where a career league's "Proceed to Next
+// Season" stands.
+void DrawReplayOverNote() {
+    SelectFontIndex(1);
+    SetTextAlignment(6);
+    SetTextColorIndex(kWhite);
+    DrawTextAt(400, 522, "The replayed season is over.");
+    DrawTextAt(400, 541, "To go on, set League Mode to CAREER in League Setup.");
+}
+
 bool InRow(int mouseX, int mouseY, int left, int right, int y) {
     return mouseX > left && mouseX < right && mouseY > y && mouseY < y + 20;
 }
@@ -155,6 +166,7 @@ void CLeagueScreen::Draw() {
     m_buttons.Add(new CButton(651, 10, 750, 40, 13, 0, "Wildcard"));
 
     DrawStandings();
+    if (g_league->m_seasonOver && g_league->m_replayMode) DrawReplayOverNote();
     PresentBackBuffer();
     m_focus = 0;
     m_buttons[0]->ShowFocus();

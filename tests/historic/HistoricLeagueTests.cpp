@@ -16,6 +16,7 @@
 #include "platform/files/File.h"
 #include "platform/files/Folder.h"
 #include "platform/files/SaveUnit.h"
+#include "season/LeagueScreen.h"
 #include "season/ScheduleScreen.h"
 #include "season/SeasonDriver.h"
 #include "setup/CreateLeagueScreen.h"
@@ -23,6 +24,7 @@
 #include "setup/HistoricTeams.h"
 #include "setup/LeagueFolders.h"
 #include "setup/LeagueLoading.h"
+#include "setup/LeagueSetupScreen.h"
 #include "setup/StatsDatabase.h"
 #include "tests/historic/HistoricLeagueFixture.h"
 #include "tests/historic/RealClubs.h"
@@ -785,4 +787,61 @@ TEST_F(HistoricLeagueTest, TheReadmesExampleMakesA1961LeagueThatPlaysAWeek) {
     EXPECT_EQ(played, scheduled);
     EXPECT_GE(played, 18 / 2 * 6);
     for (int n = 1; n <= 18; ++n) EXPECT_GE(Team(n)->m_gamesPlayed, 6) << n;
+}
+
+// A replay league ends with its season. Its league screen says how it goes
+// on, where a career league's "Proceed to Next Season" stands, and the
+// README tells the same way: League Setup, League Mode to CAREER; then the
+// move to the next season, which takes the real rookies of the year.
+TEST_F(HistoricLeagueTest, AFinishedReplayLeagueGoesOnAsTheReadmeAndItsScreenSay) {
+    const std::string way = ReadmeSection("### After the season");
+    for (const char* words : {"\"League Setup\"", "\"League Mode :\"", "CAREER", "\"Proceed to Next Season\"",
+                              "\"Import real rookies ?\""})
+        EXPECT_NE(way.find(words), std::string::npos) << words;
+
+    CreateHistoric(1961, "Going On", FixtureLeagueDatabase());
+    ASSERT_EQ(g_leagueFolder, CString("Going On.lg"));
+    ASSERT_EQ(g_league->m_replayMode, 1);
+    auto proceeds = [](const CLeagueScreen& screen) {
+        for (int i = 0; i < screen.m_buttons.GetSize(); ++i)
+            if (screen.m_buttons[i]->CommandId() == 7) return true;
+        return false;
+    };
+    // Where the button of a career league stands.
+    auto strip = [] {
+        std::vector<uint16_t> pixels;
+        for (int y = 520; y < 565; ++y)
+            for (int x = 150; x < 650; ++x) pixels.push_back(g_primarySurface->GetPixel(x, y));
+        return pixels;
+    };
+    std::vector<uint16_t> playing, over;
+    {
+        CLeagueScreen screen;
+        playing = strip();
+    }
+    g_league->m_seasonOver = 1;
+    {
+        CLeagueScreen screen;
+        EXPECT_FALSE(proceeds(screen));
+        over = strip();
+        Screenshot("league_replay_season_over");
+    }
+    EXPECT_FALSE(over == playing) << "the finished replay league says how it goes on";
+
+    // League Setup, "League Mode :", Back.
+    backend.Click(85, 75).Click(700, 590);
+    OpenLeagueSetup();
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_EQ(g_league->m_replayMode, 0);
+    {
+        CLeagueScreen screen;
+        EXPECT_TRUE(proceeds(screen));
+    }
+    // "Import real rookies ?" yes, assign them yes, the database.
+    const int before = g_allPlayers.GetSize();
+    backend.Key(VK_RETURN).Key(VK_RETURN).Type(kDatabase).KeyDown(VK_RETURN);
+    g_league->ProceedToNextYear();
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_EQ(g_league->m_year, 1962);
+    EXPECT_EQ(g_allPlayers.GetSize(), before + 1) << "the rookie of 1962";
 }
