@@ -12,16 +12,17 @@
 // user makes it (Create League, Historic League), and what it plays.
 class DeadBallLeagueTest : public HistoricLeagueTest {
 protected:
-    // Writes the database into the program folder and makes the league of
-    // it, which is then open; what the database's lines add up to.
-    CDeadBallSeason CreateDeadBallLeague() {
+    // Writes the database into the program folder, unless it is there, and
+    // makes a league of it named name, which is then open; what the
+    // database's lines add up to.
+    CDeadBallSeason CreateDeadBallLeague(const char* name = "Dead Ball") {
         CDeadBallSeason given;
         const char* path = "deadball1900";
-        EXPECT_TRUE(CreateFolder(g_appFolder + path));
+        if (!IsFolder(g_appFolder + path)) EXPECT_TRUE(CreateFolder(g_appFolder + path));
         EXPECT_TRUE(WriteDeadBallDatabase(m_league->ProgramFolder() + "/" + path, &given));
-        CreateHistoric(kDeadBallYear, "Dead Ball", path);
+        CreateHistoric(kDeadBallYear, name, path);
         EXPECT_TRUE(backend.ScriptDone());
-        EXPECT_EQ(g_leagueFolder, CString("Dead Ball.lg"));
+        EXPECT_EQ(g_leagueFolder, CString(name) + ".lg");
         return given;
     }
 

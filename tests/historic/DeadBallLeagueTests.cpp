@@ -133,29 +133,70 @@ TEST_F(DeadBallLeagueTest, AShortstopOfTenGamesPlayedEveryDayErrsAsHisLeague) {
 }
 
 namespace {
+
+// The figures of a season that the dead-ball database is measured by.
+struct Figure {
+    const char* name;
+    double (*of)(const CDeadBallSeason&);
+};
+const Figure kFigures[] = {
+    {"R/G", [](const CDeadBallSeason& f) { return f.RunsPerGame(); }},
+    {"AVG", [](const CDeadBallSeason& f) { return f.Average(); }},
+    {"ERA", [](const CDeadBallSeason& f) { return f.Era(); }},
+    {"BB/9", [](const CDeadBallSeason& f) { return f.Per9(f.walks); }},
+    {"HR/9", [](const CDeadBallSeason& f) { return f.Per9(f.homeRuns); }},
+    {"CG", [](const CDeadBallSeason& f) { return f.CompleteGameShare(); }},
+    {"<20 IP", [](const CDeadBallSeason& f) { return f.SmallSeasonShare(); }},
+    {"most E", [](const CDeadBallSeason& f) { return static_cast<double>(f.mostErrors); }},
+};
+
 void PrintFigures(const char* label, const CDeadBallSeason& f) {
-    printf("%-8s R/G %.2f  AVG %.3f  ERA %.2f  BB/9 %.2f  HR/9 %.2f  CG %.1f%%  small %.1f%%  most E %d\n", label,
-           f.RunsPerGame(), f.Average(), f.Era(), f.Per9(f.walks), f.Per9(f.homeRuns), 100 * f.CompleteGameShare(),
-           100 * f.SmallSeasonShare(), f.mostErrors);
+    printf("%-10s", label);
+    for (const Figure& figure : kFigures) printf("  %s %.3f", figure.name, figure.of(f));
+    printf("\n");
 }
+
 }  // namespace
 
-TEST_F(DeadBallLeagueTest, DISABLED_Tmp) {
+// A season of the dead-ball league beside its database: every game of the
+// schedule is played, and no man makes more errors at one position than a
+// fifth above the most of the year. The other figures are printed; the
+// measure below sets them beside the database under several seeds.
+TEST_F(DeadBallLeagueTest, TheDeadBallSeasonPlaysItsScheduleWithinItsYearsErrors) {
     const CDeadBallSeason given = CreateDeadBallLeague();
-    ASSERT_NO_FATAL_FAILURE(PlayRegularSeasonInANeutralPark(kDeadBallGames, 1));
+    ASSERT_FALSE(HasFailure());
+    ASSERT_NO_FATAL_FAILURE(PlayRegularSeasonInANeutralPark(kDeadBallGames, kDeadBallYear));
+    const CDeadBallSeason played = Played();
     PrintFigures("given", given);
-    PrintFigures("played", Played());
-    double h[2] = {0, 0}, ab[2] = {0, 0}, rated[2] = {0, 0}, k = 0, bip = 0;
-    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
-        const CPlayer& p = *g_allPlayers[i];
-        if (!p.m_isPitcher) continue;
-        const int small = p.m_referencePitching.m_innings < 20;
-        h[small] += p.m_seasonPitching.m_hits;
-        ab[small] += p.m_seasonPitching.m_atBatsAgainst;
-        rated[small] += p.m_pitchingRatings[0].m_averageAgainst * p.m_seasonPitching.m_atBatsAgainst;
-        k += p.m_seasonPitching.m_strikeouts;
+    PrintFigures("played", played);
+    EXPECT_EQ(played.teamGames, given.teamGames);
+    EXPECT_LE(played.mostErrors, 1.2 * given.mostErrors);
+}
+
+// The dead-ball season replayed under several seeds beside its database, run
+// by hand in a Release build (a season takes a second or two there):
+//   historic_tests --gtest_also_run_disabled_tests --gtest_filter='*SeveralSeeds*'
+TEST_F(DeadBallLeagueTest, DISABLED_TheDeadBallSeasonUnderSeveralSeeds) {
+    constexpr int kSeeds = 10;
+    std::vector<std::vector<double>> ratios(std::size(kFigures));
+    for (unsigned seed = 1; seed <= kSeeds; ++seed) {
+        // Each season from a league made afresh.
+        const std::string name = "Seed " + std::to_string(seed);
+        const CDeadBallSeason given = CreateDeadBallLeague(name.c_str());
+        ASSERT_FALSE(HasFailure());
+        if (seed == 1) PrintFigures("given", given);
+        ASSERT_NO_FATAL_FAILURE(PlayRegularSeasonInANeutralPark(kDeadBallGames, seed));
+        const CDeadBallSeason played = Played();
+        PrintFigures(("seed " + std::to_string(seed)).c_str(), played);
+        for (size_t k = 0; k < std::size(kFigures); ++k)
+            ratios[k].push_back(kFigures[k].of(played) / kFigures[k].of(given));
+        ClearGameNotes();
     }
-    for (int s = 0; s < 2; ++s) printf("small %d: AVG against %.3f rated %.3f AB %.0f\n", s, h[s] / ab[s], rated[s] / ab[s], ab[s]);
-    printf("league avg %.3f  K/AB %.3f\n", g_league->m_leagueTotals.m_average, k / (ab[0] + ab[1]));
-    (void)bip;
+    printf("played / given over %d seeds: median (lowest to highest)\n", kSeeds);
+    for (size_t k = 0; k < std::size(kFigures); ++k) {
+        std::vector<double>& r = ratios[k];
+        std::sort(r.begin(), r.end());
+        printf("  %-7s %+6.1f%%  (%+.1f%% to %+.1f%%)\n", kFigures[k].name, 100 * ((r[kSeeds / 2 - 1] + r[kSeeds / 2]) / 2 - 1),
+               100 * (r.front() - 1), 100 * (r.back() - 1));
+    }
 }
