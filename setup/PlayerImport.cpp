@@ -129,14 +129,16 @@ void ImportPlayerFromDatabase() {
     ReadMasterIdentity(p, masterLine, year);
     ShowPleaseWait(p->FirstName() + " " + p->LastName());
 
+    // The league of the loaded year stands in for what his season is too
+    // small to measure, his fielding included.
+    g_importLeagueSeason = LeagueSeasonOfLines(year);
     ParseFieldingLines(year, id, p);
     ParseBattingLines(year, id, p);
     ParsePitchingLines(year, id, p);
     SettlePosition(*p);
-    g_importLeagueSeason = LeagueSeasonOfLines(year);
     DeriveRatingsFromStats(p);
-    g_importLeagueSeason = CLeagueSeason();
     DeriveSecondaryRatingsFromStats(p, 0);
+    g_importLeagueSeason = CLeagueSeason();
     p->ComputeRatingGrades();
     p->ComputeRatingLevels();
     p->ComputeValueRatings();

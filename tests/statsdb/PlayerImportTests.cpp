@@ -112,6 +112,15 @@ TEST_F(PlayerImport, RealPlayersJoinTheFreeAgentPool) {
     const CPlayer* pitcher = g_allPlayers[g_allPlayers.GetSize() - 1];
     EXPECT_GT(pitcher->m_pitchingRatings[CPlayer::RATINGS_OVERALL].m_averageAgainst, 0.2);
     EXPECT_GT(pitcher->m_pitchingRatings[CPlayer::RATINGS_OVERALL].m_strikeouts, 0);
+
+    // A third baseman of six games and ten chances fields as his league's
+    // third basemen did, not as his ten chances without an error.
+    Answers({kFixture, "tolliwa01", "1961", "1961"});
+    ImportPlayerFromDatabase();
+    EXPECT_TRUE(backend.ScriptDone());
+    const CPlayer* tolliver = g_allPlayers[g_allPlayers.GetSize() - 1];
+    ASSERT_EQ(tolliver->m_position, 5);
+    EXPECT_NEAR(tolliver->m_positionFieldingPct[5], (75 + 180 + 10 + 5 + 3 + 7 + 130 + 300) / 742.0, 1e-12);
 }
 
 TEST_F(PlayerImport, WhatEndsTheImportLeavesTheLeagueAsItWas) {
