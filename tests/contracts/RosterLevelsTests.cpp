@@ -452,6 +452,49 @@ TEST_F(RosterLevels, NoFielderStartsWhereHeIsNotRatedWhileTheRatedManCouldComeIn
     }
 }
 
+// A replay club whose real season had four regular starters: its rotation
+// is those four, not a fifth man whose real season made no starter of him
+// (a start or two in a handful of games). With three regulars he is the
+// fourth; a career league fills five as ever.
+TEST_F(RosterLevels, AReplayRotationTakesNoFifthManWithoutARealStartersSeason) {
+    struct Case {
+        const char* name;
+        bool replay;
+        int regularStarters;
+        int rotation;  // its size
+        bool spareStarts;
+    };
+    const Case cases[] = {
+        {"replay, four regular starters", true, 4, 4, false},
+        {"replay, three regular starters", true, 3, 4, true},
+        {"career, four starters", false, 4, 5, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartAfresh();
+        m_league.m_activeRosterLimit = 25;
+        m_league.m_replayMode = c.replay ? 1 : 0;
+        for (int position = 2; position <= 9; ++position) Batter(position, 400 - position);
+        Batter(2, 200);
+        for (int i = 0; i < c.regularStarters; ++i) Pitcher(1, 350 - i, 5);
+        // The better value of the two non-regulars: his few real innings.
+        CPlayer* spare = Pitcher(1, 380, 5);
+        spare->m_realLifeRegular = 0;
+        Pitcher(2, 370, 1, 5)->m_realLifeRegular = 0;
+        for (int i = 0; i < 5; ++i) Pitcher(2, 300 - i, 0);
+        m_team.RunComputerManager();
+        EXPECT_EQ(m_team.m_rotationSize, c.rotation);
+        int filled = 0;
+        bool spareIn = false;
+        for (int slot = 0; slot < 5; ++slot) {
+            filled += m_team.m_pitchingStaff[slot] != 0;
+            spareIn = spareIn || m_team.m_pitchingStaff[slot] == spare->m_id;
+        }
+        EXPECT_EQ(filled, c.rotation);
+        EXPECT_EQ(spareIn, c.spareStarts);
+    }
+}
+
 }  // namespace
 
 // The four orders made together skip preparing again a starter the order
