@@ -45,8 +45,9 @@ bool HasHadHisInnings(const CPlayer* pitcher, const CTeam* team) {
     if (!ReplayLeague() || !pitcher->m_isPitcher) return false;
     const CSeasonPitching& season = pitcher->m_seasonPitching;
     if (season.m_innings >= kDisasterInnings && team->m_era > 0 && season.m_era >= kDisasterEra * team->m_era) return true;
+    // A club of no games yet, the all-star teams among them, gives no share.
     const int games = g_league->m_gamesPerSeason;
-    if (games <= 0) return false;
+    if (games <= 0 || team->m_gamesPlayed == 0) return false;
     const double share = kShareOfRealInnings * pitcher->m_referencePitching.m_innings * team->m_gamesPlayed / games;
     return season.m_innings > share + kSpareInnings;
 }

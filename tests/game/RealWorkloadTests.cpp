@@ -93,11 +93,13 @@ TEST(RealWorkload, TheComputerSendsInNoRelieverWhoseSeasonIsUsedUpWhileAStarterC
         int restedGames;          // the rested starter's real games (36 starts)
         bool restedStartsNext;
         bool starterGoes;
+        int clubGames = 70;  // of the 140
     };
     const Case cases[] = {
         {"a reliever of a good season", true, 8, 2, 40, false, false},
         {"a reliever of a disastrous season", true, 12, 16, 40, false, true},
         {"a reliever past twice his real share", true, 30, 8, 40, false, true},
+        {"a reliever's innings on a club of no games, as an all-star team", true, 30, 8, 40, false, false, 0},
         {"a disastrous season, the starter who never relieved", true, 12, 16, 36, false, false},
         {"a disastrous season, the starter due next", true, 12, 16, 40, true, false},
         {"a disastrous season in a career league", false, 12, 16, 40, false, false},
@@ -109,7 +111,7 @@ TEST(RealWorkload, TheComputerSendsInNoRelieverWhoseSeasonIsUsedUpWhileAStarterC
         g_league->m_replayMode = c.replay ? 1 : 0;
         g_league->m_gamesPerSeason = 140;
         CTeam* team = g.m_teams[g.m_fieldingSide];
-        team->m_gamesPlayed = 70;
+        team->m_gamesPlayed = static_cast<uint8_t>(c.clubGames);
         team->m_era = 3.60;
         team->m_rotationSize = 5;
         team->m_nextStarter = 1;  // this game's; the next game's is slot 2
