@@ -1,5 +1,6 @@
 #include "game/Game.h"
 #include "game/GameServices.h"
+#include "game/RealWorkload.h"
 #include "team/RosterLevels.h"
 #include "scorebook/StatLines.h"
 #include "ui/helpers/Helpers.h"
@@ -125,6 +126,9 @@ bool CGame::IsBenchPlayerAvailable(int position) {
             if (player->m_isPitcher && (status == STATUS_AVAILABLE || status == STATUS_TIRED) &&
                 CTeam::IsNotInRotation(team, player->m_id))
                 return true;
+            // A replay league's rested starter may come in between his
+            // starts, as his real season had him.
+            if (player->m_isPitcher && MayRelieveBetweenStarts(player, team)) return true;
         } else if (position >= 10) {
             if (!player->m_isPitcher && status == STATUS_AVAILABLE) return true;
         } else if (position >= 2 && position <= 9) {
@@ -174,10 +178,13 @@ void CGame::CollectRelievers(int role) {
                 if (player) team->m_scratchList.Add(player);
             }
         };
+        // A replay league's reliever who has had his innings waits with the
+        // tired ones.
         auto removeUnavailable = [&]() {
             int removals = 0;
             for (int i = team->m_scratchList.GetSize() - 1; i >= 0 && removals < 9; --i) {
-                if (team->m_scratchList[i]->m_gameStatus != STATUS_AVAILABLE) {
+                CPlayer* player = team->m_scratchList[i];
+                if (player->m_gameStatus != STATUS_AVAILABLE || HasHadHisInnings(player, team)) {
                     team->m_scratchList.RemoveAt(i);
                     ++removals;
                 }
@@ -218,7 +225,15 @@ int CGame::CollectRestedPitchers() {
 
 int CGame::PickReliever(int role, int batterHand) {
     CollectRelievers(role);
-    CPlayerArray& list = m_currentTeam->m_scratchList;
+    CTeam* team = m_currentTeam;
+    CPlayerArray& list = team->m_scratchList;
+    // With nobody fresh in a replay league's bullpen, a starter between his
+    // starts goes before a tired or used-up reliever.
+    if (list.GetSize() == 0)
+        for (int slot = 0; slot < 5; ++slot) {
+            CPlayer* starter = team->m_pitchingStaff[slot] ? team->FindPlayer(team->m_pitchingStaff[slot]) : nullptr;
+            if (starter && MayRelieveBetweenStarts(starter, team)) list.Add(starter);
+        }
     if (list.GetSize() == 0) return CollectRestedPitchers();
     SortPlayersByValue(list, batterHand == 2 ? 2 : 1);
     if (role == 0 || (role == 1 && !IsCloseGame())) return list[RandomInt(list.GetSize()) - 1]->m_id;

@@ -1,5 +1,6 @@
 #include "game/Game.h"
 #include "game/GameServices.h"
+#include "game/RealWorkload.h"
 #include "ui/helpers/Helpers.h"
 
 void CGame::MakeComputerDecision(int kind) {
@@ -104,8 +105,12 @@ bool CGame::SetPitchLimit(CPlayer* pitcher) {
         static const int A[6] = {75, 85, 90, 105, 115, 125};
         static const int C[6] = {115, 155, 175, 195, 215, 235};
         int stamina = pitcher->m_starterStamina > 5 ? 5 : pitcher->m_starterStamina;
-        a = RandomInt(10) + A[stamina];
-        c = RandomInt(10) + C[stamina] - d - 20 * FirstHeavyPitchingDay(pitcher);
+        // A replay league's finisher went out again on his fourth day, his
+        // start four days back behind him, and lasted as his real starts did.
+        if (FinishesHisStarts(pitcher)) d -= pitcher->m_recentPitchCounts[1];
+        const int longer = PitchesForHisInnings(pitcher);
+        a = RandomInt(10) + A[stamina] + longer;
+        c = RandomInt(10) + C[stamina] + longer - d - 20 * FirstHeavyPitchingDay(pitcher);
     }
     int limit = a < c ? a : c;
     if (limit <= 0) limit = 15;

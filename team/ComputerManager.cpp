@@ -135,6 +135,9 @@ void CTeam::AutoPitchingStaff(bool reload) {
                 case 2: fits = p->m_starterStamina > 0; break;
                 default: fits = true; break;
             }
+            // Four starters of a replay league take a fifth turn each rather
+            // than give it to a man whose real season made no starter of him.
+            if (pass > 0 && found >= 4 && !Regular(p)) fits = false;
             if (!fits || inRotation(p)) continue;
             m_pitchingStaff[found++] = static_cast<uint16_t>(p->m_id);
             stop = i + 1;
@@ -238,47 +241,63 @@ void TrySwapDefenders(int a, int b) { SwapDefendersIfBetter(a, b); }
 
 namespace {
 
-// A chain of moves that gives the fielding slot a player rated there: a
-// player rated for it who holds no fielding slot comes in, or one who holds
-// another slot moves over when that slot can be given a rated player in turn.
-// The players who may come in are the free ones of the list; a designated
-// hitter counts as free, his slot being taken by whoever is moved out.
-bool FindRatedChain(const ListView& list, int slot, bool visited[11], CPlayer* assigned[11]) {
+// Whether a fielder may hold a slot: the strict test is a rating above 0
+// there; the looser one also takes his own position and any position where
+// the game fields him with a rating derived from his own (a middle infielder
+// at the other middle infield places, an outfielder in the other fields,
+// anybody at first base). The looser test serves where no rated man can be
+// found: a man rated 0 at his own position still belongs there more than a
+// first baseman does in centre field.
+using FitTest = bool (*)(const CPlayer*, int);
+bool RatedAt(const CPlayer* p, int slot) { return Rating(p, slot) > 0; }
+bool FitsAt(const CPlayer* p, int slot) { return p->m_position == slot || p->GetPositionRating(slot) > 0; }
+
+// A chain of moves that gives the fielding slot a player who fits there: a
+// player who fits it and holds no fielding slot comes in, or else one who
+// holds another slot moves over when that slot can be given a fitting player
+// in turn. The players who may come in are the free ones of the list; a
+// designated hitter counts as free, his slot being taken by whoever is moved
+// out.
+bool FindFittingChain(const ListView& list, int slot, bool visited[11], CPlayer* assigned[11], FitTest fits) {
+    auto slotOf = [&](const CPlayer* p) {
+        for (int s = 2; s <= 9; ++s)
+            if (assigned[s] == p) return s;
+        return 0;
+    };
+    for (int i = 0; i < list.GetSize(); ++i)
+        if (fits(list[i], slot) && slotOf(list[i]) == 0) {
+            assigned[slot] = list[i];
+            return true;
+        }
     for (int i = 0; i < list.GetSize(); ++i) {
         CPlayer* p = list[i];
-        if (Rating(p, slot) == 0) continue;
-        int holds = 0;
-        for (int s = 2; s <= 9; ++s)
-            if (assigned[s] == p) holds = s;
-        if (holds == slot) continue;
-        if (holds && visited[holds]) continue;
-        if (holds) {
-            visited[holds] = true;
-            if (!FindRatedChain(list, holds, visited, assigned)) continue;
-        }
+        const int holds = slotOf(p);
+        if (!fits(p, slot) || holds == 0 || holds == slot || visited[holds]) continue;
+        visited[holds] = true;
+        if (!FindFittingChain(list, holds, visited, assigned, fits)) continue;
         assigned[slot] = p;
         return true;
     }
     return false;
 }
 
-// A fielder rated 0 at his slot while the players on hand, moved round, can
-// give every slot a rated fielder is the mistake of filling the slots in
+// A fielder who does not fit his slot while the players on hand, moved
+// round, can give it a fitting one is the mistake of filling the slots in
 // order (an earlier slot took the only player rated for a later one): the
-// chains above set it right without moving any rated fielder off the field.
-void GiveUnratedSlotsRatedFielders(const ListView& list, bool withDh) {
+// chains above set it right without moving a fitting fielder off the field.
+void GiveSlotsFittingFielders(const ListView& list, bool withDh, FitTest fits) {
     for (int slot = 2; slot <= 9; ++slot) {
-        if (!g_defenseSlots[slot] || Rating(g_defenseSlots[slot], slot) > 0) continue;
+        if (!g_defenseSlots[slot] || fits(g_defenseSlots[slot], slot)) continue;
         CPlayer* assigned[11];
         std::copy(std::begin(g_defenseSlots), std::end(g_defenseSlots), assigned);
-        // The unrated fielder may end the chain at another slot himself.
+        // The fielder who does not fit may end the chain at another slot.
         CPlayer* leaving = assigned[slot];
         assigned[slot] = nullptr;
         bool visited[11] = {};
         visited[slot] = true;
-        if (!FindRatedChain(list, slot, visited, assigned)) continue;
+        if (!FindFittingChain(list, slot, visited, assigned, fits)) continue;
         // A chain that ends with the designated hitter gives his place to the
-        // unrated fielder; one that ends on the bench sends him there.
+        // fielder moved out; one that ends on the bench sends him there.
         bool inField = false, dhInField = false;
         for (int s = 2; s <= 9; ++s) {
             inField = inField || assigned[s] == leaving;
@@ -287,6 +306,15 @@ void GiveUnratedSlotsRatedFielders(const ListView& list, bool withDh) {
         if (dhInField && !inField) assigned[10] = leaving;
         std::copy(std::begin(assigned), std::end(assigned), g_defenseSlots);
     }
+}
+
+// Rated fielders first. Where no chain of rated men reaches a slot, men who
+// fit it take it; a rated man free for a slot a fitting man took then comes
+// in after all.
+void GiveSlotsRatedOrFittingFielders(const ListView& list, bool withDh) {
+    GiveSlotsFittingFielders(list, withDh, RatedAt);
+    GiveSlotsFittingFielders(list, withDh, FitsAt);
+    GiveSlotsFittingFielders(list, withDh, RatedAt);
 }
 
 void SwapWithDesignatedHitter() {
@@ -341,7 +369,7 @@ bool FillDefenseSlotsFrom(const ListView& list, bool withDh) {
                 if (!IsInDefenseSlots(list[i]->m_id)) chosen = list[i];
         if (chosen) g_defenseSlots[open] = chosen;
     }
-    GiveUnratedSlotsRatedFielders(list, withDh);
+    GiveSlotsRatedOrFittingFielders(list, withDh);
     if (withDh) SwapWithDesignatedHitter();
     for (int a = 2; a <= 9; ++a)
         for (int b = 2; b <= 9; ++b) SwapDefendersIfBetter(a, b);

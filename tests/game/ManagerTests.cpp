@@ -22,6 +22,11 @@ TEST(PitchLimit, TableRows) {
         int stamina;
         int counts[5];
         int expected;
+        // In a replay league, a starter's real season: of his 36 starts the
+        // finished ones, and his innings a start.
+        bool replay = false;
+        int complete = 0;
+        double inningsPerStart = 0;
     };
     const Row rows[] = {
         {"reliever of duration 3", 5, 3, {0, 0, 0, 0, 0}, 46},
@@ -29,6 +34,16 @@ TEST(PitchLimit, TableRows) {
         {"starter with a heavy day three days ago", 0, 2, {0, 0, 100, 0, 0}, 36},
         {"starter whose heavy day was yesterday", 0, 2, {0, 0, 0, 0, 100}, 15},
         {"rested starter of duration 5", 0, 5, {0, 0, 0, 0, 0}, 126},
+        // A finisher of a replay league lasts as his real starts did and goes
+        // out again on his fourth day.
+        {"rested finisher of 8.8 innings a start", 0, 5, {0, 0, 0, 0, 0}, 164, true, 32, 8.8},
+        {"finisher on his fourth day", 0, 5, {0, 140, 0, 0, 0}, 164, true, 32, 8.8},
+        {"finisher of a whole game and more a start", 0, 5, {0, 0, 0, 0, 0}, 169, true, 32, 9.6},
+        {"finisher of 7 innings a start", 0, 5, {0, 0, 0, 0, 0}, 126, true, 32, 7.0},
+        {"finisher two days after a start", 0, 5, {0, 0, 140, 0, 0}, 94, true, 32, 8.8},
+        {"replay starter who finished a third of his starts, on his fourth day", 0, 5, {0, 140, 0, 0, 0}, 96, true, 12,
+         8.8},
+        {"career league's finisher on his fourth day", 0, 5, {0, 140, 0, 0, 0}, 96, false, 32, 8.8},
     };
     GameSituation s;
     CGame& g = s.Game();
@@ -39,6 +54,13 @@ TEST(PitchLimit, TableRows) {
         ASSERT_NE(p, nullptr);
         p->m_starterStamina = p->m_relieverStamina = static_cast<uint8_t>(row.stamina);
         for (int d = 0; d < 5; ++d) p->m_recentPitchCounts[d] = static_cast<uint8_t>(row.counts[d]);
+        g_league->m_replayMode = row.replay ? 1 : 0;
+        p->m_pitcherRole = 1;
+        p->m_realLifeRegular = 1;
+        p->m_referencePitching.m_games = 40;
+        p->m_referencePitching.m_gamesStarted = 36;
+        p->m_referencePitching.m_completeGames = static_cast<uint8_t>(row.complete);
+        p->m_referencePitching.m_reserved216 = row.inningsPerStart;
         g.m_currentTeam = team;
         ScriptRandomValues({LOWEST, LOWEST});
         g.SetPitchLimit(p);

@@ -689,15 +689,14 @@ TEST_F(HistoricLeagueTest, ADeadBallLeaguePlaysItsOwnMixOfHits) {
     // About 11,500 hits: 1,500 doubles, 640 triples and 220 home runs, whose
     // counts alone vary by 2.6, 4 and 7 %; ratings in whole counts per 550
     // add a few per cent, and the small seasons' band its surplus of home
-    // runs on the eighth of the innings the bullpen gives them.
+    // runs on the few innings the bullpen gives them.
     ASSERT_GT(played.hits, 10000);
     EXPECT_NEAR(played.Of(played.doubles), given.Of(given.doubles), 0.1 * given.Of(given.doubles));
     EXPECT_NEAR(played.Of(played.triples), given.Of(given.triples), 0.15 * given.Of(given.triples));
     EXPECT_NEAR(played.Of(played.homeRuns), given.Of(given.homeRuns), 0.25 * given.Of(given.homeRuns));
-    // The earned runs carry more than the ratings: the bullpen's eighth of
-    // the innings for pitchers of a few real innings (an ERA near 6), and
-    // starters who finish a fifth of their games where the real ones
-    // finished most. A fifth to a quarter above the database's ERA.
+    // The starters finish most of their games, as the real ones did, and the
+    // pitchers of a few real innings (an ERA near 6) pitch half a per cent
+    // of the innings: about a tenth above the database's ERA.
     EXPECT_NEAR(played.Era(), given.Era(), 0.3 * given.Era());
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+class CPlayer;
+class CTeam;
+
+// In a replay league the computer manager works his pitchers as their real
+// season did: the reference season is the real one there. In a career league
+// every answer here is no (or nothing), and the game manages as ever.
+
+// A regular starter who finished at least half of his real starts: his
+// manager left him in until he tired.
+bool FinishesHisStarts(const CPlayer* pitcher);
+
+// The pitches a finisher's limit gains for the innings his real starts
+// lasted beyond the longest the starter durations tell apart, up to a whole
+// game.
+int PitchesForHisInnings(const CPlayer* pitcher);
+
+// A pitcher out of the rotation whom the computer no longer sends in first:
+// he has pitched twice his real season's share of the innings for the games
+// his club has played, or his season is a disaster (an ERA twice his club's
+// over ten innings or more).
+bool HasHadHisInnings(const CPlayer* pitcher, const CTeam* team);
+
+// A starter of the rotation whom the computer may send in from the bullpen
+// when nobody fresh is left there: he relieved in his real season, is
+// rested, and does not start the club's next game.
+bool MayRelieveBetweenStarts(const CPlayer* pitcher, const CTeam* team);

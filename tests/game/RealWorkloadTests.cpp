@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "tests/game/GameTestSupport.h"
+
+// A replay league's computer manager works his pitchers as their real season
+// did; a career league's manages as the game always has. The built league's
+// game is turned into a replay here by its flag and the pitchers' real lines.
+
+namespace {
+
+// A starter's real season: starts, of them finished, games and innings a
+// start.
+void RealStarter(CPlayer* p, int starts, int complete, int games, double inningsPerStart) {
+    p->m_pitcherRole = 1;
+    p->m_realLifeRegular = 1;
+    p->m_starterStamina = 5;
+    p->m_referencePitching.m_gamesStarted = static_cast<uint8_t>(starts);
+    p->m_referencePitching.m_completeGames = static_cast<uint8_t>(complete);
+    p->m_referencePitching.m_games = static_cast<uint8_t>(games);
+    p->m_referencePitching.m_reserved216 = inningsPerStart;
+}
+
+// Finishes of a dead-ball workhorse: 32 of 36 starts, 8.8 innings a start.
+void Workhorse(CPlayer* p) { RealStarter(p, 36, 32, 40, 8.8); }
+
+}  // namespace
+
+// The starter of the fielding side in the situations where the game's own
+// manager takes him out, and in those where only tiring does; the hitters'
+// side's starter when his turn to bat comes.
+TEST(RealWorkload, AFinisherLeavesWhenHeTiresNotForTheInningOrTheScore) {
+    struct Case {
+        const char* name;
+        bool batting;   // his side bats: a pinch hitter or not
+        int inning, runsFor, runsAgainst, pitchesOverLimit, hits, runnersOn;
+        bool careerChange, replayChange;
+    };
+    const Case cases[] = {
+        {"ninth inning, two runs up, three allowed", false, 9, 5, 3, -30, 6, 0, true, false},
+        {"fifth inning, six runs allowed, behind", false, 5, 1, 6, -40, 9, 1, true, false},
+        {"tenth inning, tied", false, 10, 2, 2, -20, 7, 0, true, false},
+        {"fifth inning, nine pitches over his limit", false, 5, 1, 1, 9, 5, 0, true, true},
+        {"his turn to bat in the eighth, a run down with men on", true, 8, 2, 3, -40, 6, 2, true, false},
+        {"his turn to bat near his limit", true, 6, 4, 1, -5, 4, 0, true, true},
+    };
+    for (const Case& c : cases)
+        for (bool replay : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (replay ? ", replay league" : ", career league"));
+            GameSituation s;
+            CGame& g = s.Game();
+            g_league->m_replayMode = replay ? 1 : 0;
+            const int side = c.batting ? g.m_battingSide : g.m_fieldingSide;
+            CPlayer* pitcher = g.m_currentPitchers[side];
+            ASSERT_NE(pitcher, nullptr);
+            Workhorse(pitcher);
+            pitcher->m_pitchingGrades[0] = 5;
+            g.m_inning = c.inning;
+            g.m_hookTendency[side] = 0;
+            g.m_runs[side] = c.runsFor;
+            g.m_runs[1 - side] = c.runsAgainst;
+            g.m_lastOutcome = 1;  // the last batter reached
+            g.m_outs = 1;
+            CPlayer* onBase[3] = {nullptr, nullptr, nullptr};
+            if (c.batting) {
+                g.m_pitcherSpot[side] = g.m_battingSpot[side];
+                g.BattingTeam()->m_battingOrder[g.m_battingSpot[side]].m_position = POS_P;
+            }
+            for (int k = 0; k < c.runnersOn; ++k) onBase[k] = s.Runner(k);
+            g.m_runnerOnFirst = onBase[0];
+            g.m_runnerOnSecond = onBase[1];
+            g.m_runnerOnThird = onBase[2];
+            pitcher->m_pitchLimit = 130;
+            pitcher->m_pitchCount = static_cast<uint16_t>(130 + c.pitchesOverLimit);
+            pitcher->m_gamePitching.m_hits = static_cast<uint16_t>(c.hits);
+            pitcher->m_gamePitching.m_runs = static_cast<uint8_t>(c.runsAgainst);
+            pitcher->m_gamePitching.m_innings = static_cast<uint16_t>(c.inning - 1);
+            // Heads for every coin the game's own tests may flip.
+            ScriptRandomValues(std::vector<int>(8, HEADS));
+            const bool change = c.batting ? g.ShouldPinchHit(side) : g.ShouldChangePitcher(side);
+            EXPECT_EQ(change, replay ? c.replayChange : c.careerChange);
+            g.m_runnerOnFirst = g.m_runnerOnSecond = g.m_runnerOnThird = nullptr;
+        }
+}
+
+// The fielding side's bullpen down to one middle reliever, the rest of its
+// staff out of this game but for one starter of the rotation, rested and not
+// due to start the next game.
+TEST(RealWorkload, TheComputerSendsInNoRelieverWhoseSeasonIsUsedUpWhileAStarterCanGo) {
+    struct Case {
+        const char* name;
+        bool replay;
+        int innings, earnedRuns;  // the reliever's season
+        int restedGames;          // the rested starter's real games (36 starts)
+        bool restedStartsNext;
+        bool starterGoes;
+        int clubGames = 70;  // of the 140
+    };
+    const Case cases[] = {
+        {"a reliever of a good season", true, 8, 2, 40, false, false},
+        {"a reliever of a disastrous season", true, 12, 16, 40, false, true},
+        {"a reliever past twice his real share", true, 30, 8, 40, false, true},
+        {"a reliever's innings on a club of no games, as an all-star team", true, 30, 8, 40, false, false, 0},
+        {"a disastrous season, the starter who never relieved", true, 12, 16, 36, false, false},
+        {"a disastrous season, the starter due next", true, 12, 16, 40, true, false},
+        {"a disastrous season in a career league", false, 12, 16, 40, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSituation s;
+        CGame& g = s.Game();
+        g_league->m_replayMode = c.replay ? 1 : 0;
+        g_league->m_gamesPerSeason = 140;
+        CTeam* team = g.m_teams[g.m_fieldingSide];
+        team->m_gamesPlayed = static_cast<uint8_t>(c.clubGames);
+        team->m_era = 3.60;
+        team->m_rotationSize = 5;
+        team->m_nextStarter = 1;  // this game's; the next game's is slot 2
+        CPlayer* reliever = team->FindPlayer(team->m_pitchingStaff[8]);
+        ASSERT_NE(reliever, nullptr);
+        for (int slot = 5; slot < 19; ++slot)
+            if (slot != 8) team->m_pitchingStaff[slot] = 0;
+        for (int i = 0; i < team->m_roster.GetSize(); ++i)
+            if (team->m_roster[i]->m_isPitcher) team->m_roster[i]->m_gameStatus = CPlayer::STATUS_REMOVED;
+        reliever->m_gameStatus = CPlayer::STATUS_AVAILABLE;
+        reliever->m_referencePitching.m_innings = 12;
+        reliever->m_seasonPitching.m_innings = static_cast<uint16_t>(c.innings);
+        reliever->m_seasonPitching.m_earnedRuns = static_cast<uint8_t>(c.earnedRuns);
+        reliever->m_seasonPitching.m_era = c.earnedRuns * 9.0 / c.innings;
+        CPlayer* rested = team->FindPlayer(team->m_pitchingStaff[c.restedStartsNext ? 1 : 2]);
+        ASSERT_NE(rested, nullptr);
+        RealStarter(rested, 36, 30, c.restedGames, 8.5);
+        rested->m_gameStatus = CPlayer::STATUS_AVAILABLE;
+        g.m_currentTeam = team;
+        // A close game: the best of the candidates, no draw.
+        g.m_runs[0] = g.m_runs[1] = 2;
+        const int chosen = g.PickReliever(1, 2);
+        EXPECT_EQ(chosen, c.starterGoes ? rested->m_id : reliever->m_id);
+        // With the reliever in the game, a change can still be made when a
+        // replay league's starter between his starts can go.
+        reliever->m_gameStatus = CPlayer::STATUS_IN_GAME;
+        g.m_currentTeam = team;
+        EXPECT_EQ(g.IsBenchPlayerAvailable(POS_P), c.replay && c.restedGames > 36 && !c.restedStartsNext);
+    }
+}

@@ -1,0 +1,48 @@
+#include <cstdio>
+
+#include "tests/historic/DeadBallLeague.h"
+
+namespace {
+
+// A season of the dead-ball league as its computer managers pitch it, under
+// a few seeds of the game's numbers. The real starters of the year finished
+// most of their games and a club's spare arm pitched a dozen innings; the
+// managers of the replay let each work as his real season did: no spare arm
+// becomes his club's workhorse out of the bullpen.
+class DeadBallPitching : public DeadBallLeagueTest, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(DeadBallPitching, StartersFinishTheirGamesAndTheSpareArmStaysSpare) {
+    // The seed makes the league's drawn ratings as well as its games.
+    CrtSrand(GetParam());
+    const CDeadBallSeason given = CreateDeadBallLeague();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_NO_FATAL_FAILURE(PlayRegularSeasonInANeutralPark(kDeadBallGames, GetParam()));
+    const CDeadBallSeason played = Played();
+    printf("seed %u: complete games %.1f%% (given %.1f%%), pitchers of under 20 real innings %.2f%% of the innings "
+           "(given %.2f%%)\n",
+           GetParam(), 100 * played.CompleteGameShare(), 100 * given.CompleteGameShare(), 100 * played.SmallSeasonShare(),
+           100 * given.SmallSeasonShare());
+
+    // The whole schedule, and any tie-breaker.
+    ASSERT_GE(played.teamGames, given.teamGames);
+    EXPECT_NEAR(played.CompleteGameShare(), given.CompleteGameShare(), 0.08);
+    EXPECT_LE(played.SmallSeasonShare(), 0.03);
+    // Each club's most innings go to a man of a measured season.
+    for (int n = 1; n <= g_league->m_teamCount; ++n) {
+        const CPlayer* leader = nullptr;
+        int most = -1;
+        const auto team = Team(n);
+        for (uint16_t id : team->m_organization) {
+            const CPlayer* p = id ? g_allPlayers[id - 1] : nullptr;
+            if (!p || !p->m_isPitcher) continue;
+            const int outs = 3 * p->m_seasonPitching.m_innings + p->m_seasonPitching.m_thirds;
+            if (outs > most) most = outs, leader = p;
+        }
+        ASSERT_NE(leader, nullptr) << "club " << n;
+        EXPECT_GE(leader->m_referencePitching.m_innings, 20) << "club " << n << ": player " << leader->m_id;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, DeadBallPitching, ::testing::Values(1900u, 1901u, 1902u));
+
+}  // namespace
