@@ -1,5 +1,6 @@
 #include "setup/RealRatings.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "data/Player.h"
@@ -8,26 +9,41 @@
 int g_nextOutfieldPosition = 7;
 CLeagueSeason g_importLeagueSeason;
 
-double CLeagueSeason::FieldingPct(int position) const {
-    if (position < 1 || position > 9) return 0;
-    const bool outfield = position >= 7;
-    long long tried = 0, missed = 0;
-    for (int p = outfield ? 7 : position; p <= (outfield ? 9 : position); ++p) {
-        tried += chances[p];
-        missed += errors[p];
-    }
-    return tried > 0 ? static_cast<double>(tried - missed) / tried : 0;
+namespace {
+
+// A count of the league's fielding lines at a position: the three outfield
+// spots and the general outfield are one.
+long long AtPosition(const long long (&counts)[10], int position) {
+    if (position < 7) return counts[position];
+    return counts[7] + counts[8] + counts[9];
 }
 
-// Fewer chances than this say little of a fielder: a shortstop of ten
-// games with nine errors on fifty would, played every day, make more errors
-// than any shortstop of his year.
-constexpr int kFewestChancesMeasured = 100;
+}  // namespace
 
+double CLeagueSeason::FieldingPct(int position) const {
+    if (position < 1 || position > 9) return 0;
+    const long long tried = AtPosition(chances, position);
+    return tried > 0 ? static_cast<double>(tried - AtPosition(errors, position)) / tried : 0;
+}
+
+double CLeagueSeason::SeasonChances(int position) const {
+    if (position < 1 || position > 9) return 0;
+    const long long played = AtPosition(games, position);
+    const int most = position < 7 ? mostGames[position] : std::max({mostGames[7], mostGames[8], mostGames[9]});
+    return played > 0 ? static_cast<double>(AtPosition(chances, position)) / played * most : 0;
+}
+
+// A percentage measured on part of a season stands for the whole of one
+// only in its part: a shortstop of forty games at .885, played every day,
+// makes his own errors and, on the chances he never had, his league's, not
+// seventy. So the league's percentage is moved toward his by the share of a
+// season his chances are; a whole season's chances are his alone.
 double FieldingPctRating(const CFieldingLine& line, int position) {
-    if (line.m_totalChances >= kFewestChancesMeasured) return line.m_fieldingPct;
     const double league = g_importLeagueSeason.FieldingPct(position);
-    return league > 0 ? league : line.m_fieldingPct;
+    if (league <= 0) return line.m_fieldingPct;
+    const double season = g_importLeagueSeason.SeasonChances(position);
+    const double share = line.m_totalChances >= season ? 1.0 : line.m_totalChances / season;
+    return league + share * (line.m_fieldingPct - league);
 }
 
 namespace {

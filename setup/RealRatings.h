@@ -14,16 +14,23 @@ class CPlayer;
 // pitcher's season too small to measure is rated as far from this league as
 // the fixed band is from the late 1990s it was drawn for, and every pitcher
 // allows the doubles and triples of its hits. With no hits known the fixed
-// bands stand as they are. A fielder's few chances at a position are rated
-// as the league fielded there.
+// bands stand as they are. A fielder's chances at a position weigh his
+// measure against how the league fielded there.
 struct CLeagueSeason {
     long long atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, strikeouts = 0;
-    long long chances[10] = {}, errors[10] = {};  // by fielding position; 0 the codes of none
+    // By fielding position, 0 the codes of none: the chances, errors and
+    // games of all lines there, and the most games of one line.
+    long long chances[10] = {}, errors[10] = {}, games[10] = {};
+    int mostGames[10] = {};
     bool IsKnown() const { return atBats > 0 && hits > 0; }
     // The league's fielding percentage at a position (the three outfield
     // spots and the general outfield as one); 0 when it fielded no chance
     // there.
     double FieldingPct(int position) const;
+    // The chances of a whole season at a position: the league's chances
+    // there in a game, over the most games one man played there. 0 when
+    // nobody played there.
+    double SeasonChances(int position) const;
 };
 
 // The league season of the import under way: the importers set it from the
@@ -35,8 +42,9 @@ extern CLeagueSeason g_importLeagueSeason;
 extern int g_nextOutfieldPosition;
 
 // The fielding percentage rating a fielding line gives at its position: what
-// it measures when it holds the chances for a measure, otherwise what the
-// import's league fielded there, and what it measures when that is not known.
+// the import's league fielded there, moved toward what the line measures by
+// its share of a season's chances there, all the way on a whole season's;
+// what it measures when the league is not known.
 double FieldingPctRating(const CFieldingLine& line, int position);
 
 void DeriveRatingsFromStats(CPlayer* player);

@@ -1,5 +1,6 @@
 #include "setup/RealStatistics.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -353,8 +354,11 @@ CLeagueSeason LeagueSeasonOfLines(int year) {
         if (ImportInt(ImportFieldView(line, 3)) != year) continue;
         const int position = FieldingPositionCode(ImportField(line, 2));
         const long long errors = ImportCount(ImportFieldView(line, 9));
+        const int games = ImportCount(ImportFieldView(line, 6));
         league.chances[position] += ImportCount(ImportFieldView(line, 7)) + ImportCount(ImportFieldView(line, 8)) + errors;
         league.errors[position] += errors;
+        league.games[position] += games;
+        league.mostGames[position] = std::max(league.mostGames[position], games);
     }
     return league;
 }

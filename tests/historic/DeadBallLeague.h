@@ -7,6 +7,7 @@
 #include "platform/files/Folder.h"
 #include "tests/historic/HistoricLeagueFixture.h"
 #include "tools/exampledb/DeadBallDatabase.h"
+#include "tools/exampledb/ExampleDatabase.h"
 
 // The historic league of the invented dead-ball database of 1900, made as a
 // user makes it (Create League, Historic League), and what it plays.
@@ -18,12 +19,36 @@ protected:
     CDeadBallSeason CreateDeadBallLeague(const char* name = "Dead Ball") {
         CDeadBallSeason given;
         const char* path = "deadball1900";
-        if (!IsFolder(g_appFolder + path)) EXPECT_TRUE(CreateFolder(g_appFolder + path));
+        if (!IsFolder(g_appFolder + path)) {
+            EXPECT_TRUE(CreateFolder(g_appFolder + path));
+        }
         EXPECT_TRUE(WriteDeadBallDatabase(m_league->ProgramFolder() + "/" + path, &given));
         CreateHistoric(kDeadBallYear, name, path);
         EXPECT_TRUE(backend.ScriptDone());
         EXPECT_EQ(g_leagueFolder, CString(name) + ".lg");
         return given;
+    }
+
+    // Writes the README's example database of 1961 into the program folder
+    // and makes its league, named name, which is then open.
+    void CreateExampleLeague(const char* name = "Example 1961") {
+        const char* path = "example1961";
+        if (!IsFolder(g_appFolder + path)) {
+            EXPECT_TRUE(CreateFolder(g_appFolder + path));
+        }
+        EXPECT_TRUE(WriteExampleDatabase(m_league->ProgramFolder() + "/" + path));
+        CreateHistoric(1961, name, path);
+        EXPECT_TRUE(backend.ScriptDone());
+        EXPECT_EQ(g_leagueFolder, CString(name) + ".lg");
+    }
+
+    // The most errors one man of the open league made at one position in
+    // its database's year.
+    static int MostErrorsOfTheYear() {
+        int most = 0;
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i)
+            for (const CFieldingLine& line : g_allPlayers[i]->m_referenceFielding) most = std::max<int>(most, line.m_errors);
+        return most;
     }
 
     // The open league's regular season in the database's terms: runs from

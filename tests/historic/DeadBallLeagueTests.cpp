@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "tests/historic/DeadBallLeague.h"
-#include "tools/exampledb/ExampleDatabase.h"
 
 namespace {
 
@@ -72,14 +71,10 @@ TEST_F(DeadBallLeagueTest, EveryFielderIsRatedAtHisOwnPosition) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.deadBall) {
+        if (c.deadBall)
             CreateDeadBallLeague();
-        } else {
-            ASSERT_TRUE(CreateFolder(g_appFolder + "example1961"));
-            ASSERT_TRUE(WriteExampleDatabase(m_league->ProgramFolder() + "/example1961"));
-            CreateHistoric(1961, "Example 1961", "example1961");
-            EXPECT_TRUE(backend.ScriptDone());
-        }
+        else
+            CreateExampleLeague();
         ASSERT_EQ(g_allPlayers.GetSize(), c.players);
         int outfielders = 0;
         for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
@@ -131,6 +126,28 @@ TEST_F(DeadBallLeagueTest, AShortstopOfTenGamesPlayedEveryDayErrsAsHisLeague) {
     EXPECT_LE(mostAtShort, 1.2 * given.mostErrors);
     EXPECT_LE(Played().mostErrors, 1.2 * given.mostErrors);
 }
+
+// The README's example league of 1961 played through a season of 162 games
+// under a few seeds: no man makes more errors at one position than a fifth
+// above the most any man of its database made at one. Men of part of a
+// season in the field, measured at .885 to .910 on the chances of it, made
+// forty and more when they played every day.
+class ExampleLeagueSeason : public DeadBallLeagueTest, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(ExampleLeagueSeason, NoManErrsBeyondTheMostOfHisYear) {
+    // The seed makes the league's drawn ratings as well as its games.
+    CrtSrand(GetParam());
+    CreateExampleLeague();
+    ASSERT_FALSE(HasFailure());
+    const int given = MostErrorsOfTheYear();
+    ASSERT_GT(given, 0);
+    ASSERT_NO_FATAL_FAILURE(PlayRegularSeasonInANeutralPark(162, GetParam()));
+    const int played = Played().mostErrors;
+    printf("seed %u: most errors by one man at one position %d, of the database %d\n", GetParam(), played, given);
+    EXPECT_LE(played, 1.2 * given);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ExampleLeagueSeason, ::testing::Values(1961u, 1962u, 1963u));
 
 namespace {
 

@@ -114,13 +114,17 @@ TEST_F(PlayerImport, RealPlayersJoinTheFreeAgentPool) {
     EXPECT_GT(pitcher->m_pitchingRatings[CPlayer::RATINGS_OVERALL].m_strikeouts, 0);
 
     // A third baseman of six games and ten chances fields as his league's
-    // third basemen did, not as his ten chances without an error.
+    // third basemen did, not as his ten chances without an error: over a
+    // season at third (the league's 742 chances in 267 games there, over the
+    // 148 of the most games there) he errs as they did on all but his ten.
     Answers({kFixture, "tolliwa01", "1961", "1961"});
     ImportPlayerFromDatabase();
     EXPECT_TRUE(backend.ScriptDone());
     const CPlayer* tolliver = g_allPlayers[g_allPlayers.GetSize() - 1];
     ASSERT_EQ(tolliver->m_position, 5);
-    EXPECT_NEAR(tolliver->m_positionFieldingPct[5], (75 + 180 + 10 + 5 + 3 + 7 + 130 + 300) / 742.0, 1e-12);
+    const double league = (75 + 180 + 10 + 5 + 3 + 7 + 130 + 300) / 742.0;
+    const double season = 742.0 / 267 * 148;
+    EXPECT_NEAR((1 - tolliver->m_positionFieldingPct[5]) * season, (season - 10) * (1 - league), 1e-9);
 }
 
 TEST_F(PlayerImport, WhatEndsTheImportLeavesTheLeagueAsItWas) {

@@ -377,54 +377,88 @@ TEST_F(RealRatings, BattersRunningAndFielding) {
     EXPECT_EQ(g_nextOutfieldPosition, 8);
 }
 
-// A fielding percentage stands for a season only when it is measured on the
-// chances of one: on a few dozen, the league's percentage at the position
-// stands in (the three outfield spots and the general outfield as one). A
-// league not known leaves the line's own.
-TEST_F(RealRatings, AFieldingPercentageIsMeasuredOnlyOnTheChancesOfASeason) {
+// A fielding percentage measured on part of a season stands for that part
+// only: over a season's chances at the position (the league's chances there
+// in a game, over the most games one man played there) a man makes his own
+// errors and, on the chances he did not have, his league's there (the three
+// outfield spots and the general outfield as one). A whole season's chances
+// are his own measure; a league not known leaves the line's own.
+TEST_F(RealRatings, AFieldingPercentageStandsForItsShareOfASeason) {
     EmptyImportLines();
+    // Shortstops of 1961: two regulars, a man of forty games at .885, one of
+    // ten games with nine errors on fifty-two; outfielders of a general
+    // outfield line and of their own spots.
     AddLines(g_importFieldingLines, {
-        "1,reg01,SS,1900,BOS,N,137,300,470,66,50",  // a regular shortstop
-        "1,x01,SS,1900,BOS,N,10,18,25,9,3",         // ten games, nine errors
-        "1,x01,2B,1900,BOS,N,30,90,100,12,10",      // 202 chances at second
-        "1,reg02,OF,1900,BOS,N,136,260,18,17,4",
-        "1,reg03,RF,1900,BOS,N,40,60,4,5,1",
-        "1,x01,LF,1900,BOS,N,12,20,1,3,0",          // 24 chances in left
+        "1,reg01,SS,1961,BOS,A,150,260,450,28,90",  // 738 chances
+        "1,reg02,SS,1961,NY,A,150,266,470,24,95",   // 760
+        "1,x01,SS,1961,NY,A,40,70,107,23,20",       // 200 at .885
+        "1,x01,2B,1961,NY,A,20,40,50,4,10",         // the league's only second baseman
+        "1,x02,SS,1961,BOS,A,10,18,25,9,3",         // 52
+        "1,x02,LF,1961,BOS,A,12,20,1,3,0",          // 24 in left
+        "1,reg03,OF,1961,BOS,A,150,330,10,6,2",
+        "1,reg04,CF,1961,NY,A,150,400,12,8,3",
+        "1,reg05,RF,1961,NY,A,63,100,7,3,1",
+        "1,x02,SS,1960,PHI,N,160,200,300,90,40",    // another year's
     });
-    g_importLeagueSeason = LeagueSeasonOfLines(1900);
-    const double shortstops = (300 + 470 + 18 + 25) / (300 + 470 + 66 + 18 + 25 + 9.0);
-    const double outfield = (260 + 18 + 60 + 4 + 20 + 1) / (260 + 18 + 17 + 60 + 4 + 5 + 20 + 1 + 3.0);
-    EXPECT_NEAR(g_importLeagueSeason.FieldingPct(6), shortstops, 1e-12);
-    EXPECT_NEAR(g_importLeagueSeason.FieldingPct(7), outfield, 1e-12);
-    EXPECT_EQ(g_importLeagueSeason.FieldingPct(2), 0.0) << "no catcher's line";
+    g_importLeagueSeason = LeagueSeasonOfLines(1961);
+    const CLeagueSeason& league = g_importLeagueSeason;
+    const double shortstops = 1 - 84 / 1750.0;
+    const double outfield = 1 - 20 / 900.0;
+    EXPECT_NEAR(league.FieldingPct(6), shortstops, 1e-12);
+    EXPECT_NEAR(league.FieldingPct(7), outfield, 1e-12);
+    EXPECT_EQ(league.FieldingPct(2), 0.0) << "no catcher's line";
+    // Five chances a game at short, 2.4 in the outfield; 150 games.
+    EXPECT_NEAR(league.SeasonChances(6), 750, 1e-9);
+    EXPECT_NEAR(league.SeasonChances(9), 360, 1e-9);
+    EXPECT_EQ(league.SeasonChances(2), 0.0);
 
-    Player p = Batter(35, 12, .200, .200);
-    ParseFieldingLines(1900, "x01", p.get());
-    p->m_position = 6;
-    DeriveSecondaryRatingsFromStats(p.get(), 1);
-    EXPECT_NEAR(p->m_positionFieldingPct[6], shortstops, 1e-12) << "his own position";
-    EXPECT_NEAR(p->m_positionFieldingPct[4], 190 / 202.0, 1e-12) << "measured";
-    EXPECT_NEAR(p->m_positionFieldingPct[7], outfield, 1e-12);
-    EXPECT_DOUBLE_EQ(p->m_positionFieldingPct[2], 0.93) << "no line: the default";
-
-    // A line of the league's lines, or none, with no league known.
+    // The errors a rating makes over a season's chances there.
+    auto seasonErrors = [&](double rating, int position) { return (1 - rating) * league.SeasonChances(position); };
     struct Case {
         const char* what;
-        int position, chances;
-        double measured, expected;
+        int position, chances, errors;
+        double expectedErrors;  // over a season there; < 0: his own percentage
     } const cases[] = {
-        {"a hundred chances at short", 6, 100, .880, .880},
-        {"99 chances at short", 6, 99, .880, shortstops},
-        {"a few chances in center", 8, 30, .800, outfield},
-        {"a few chances at catcher, the league had none", 2, 30, .800, .800},
+        {"a season at short", 6, 750, 40, -1},
+        {"more than a season", 6, 900, 40, -1},
+        {"forty games at short at .885", 6, 200, 23, 23 + 550 * (1 - shortstops)},
+        {"ten games at short, nine errors", 6, 52, 9, 9 + 698 * (1 - shortstops)},
+        {"no chance at short", 6, 0, 0, 750 * (1 - shortstops)},
+        {"a few chances in center", 8, 30, 6, 6 + 330 * (1 - outfield)},
+        {"a few at catcher, the league had none", 2, 30, 6, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CFieldingLine line;
         line.m_totalChances = static_cast<uint16_t>(c.chances);
-        line.m_fieldingPct = c.measured;
-        EXPECT_NEAR(FieldingPctRating(line, c.position), c.expected, 1e-12);
+        line.m_errors = static_cast<uint8_t>(c.errors);
+        line.m_fieldingPct = c.chances > 0 ? 1 - static_cast<double>(c.errors) / c.chances : 0;
+        const double rating = FieldingPctRating(line, c.position);
+        if (c.expectedErrors < 0)
+            EXPECT_NEAR(rating, line.m_fieldingPct, 1e-12);
+        else
+            EXPECT_NEAR(seasonErrors(rating, c.position), c.expectedErrors, 1e-9);
     }
+    // The man of forty games at .885 played every day at short: under fifty
+    // errors, not the 86 of his measure.
+    CFieldingLine forty;
+    forty.m_totalChances = 200;
+    forty.m_fieldingPct = .885;
+    EXPECT_LT(seasonErrors(FieldingPctRating(forty, 6), 6), 50);
+    EXPECT_GT(seasonErrors(.885, 6), 86);
+
+    // The import of a man's lines rates each of his positions so.
+    Player p = Batter(35, 12, .200, .200);
+    ParseFieldingLines(1961, "x02", p.get());
+    p->m_position = 6;
+    DeriveSecondaryRatingsFromStats(p.get(), 1);
+    EXPECT_NEAR(seasonErrors(p->m_positionFieldingPct[6], 6), 9 + 698 * (1 - shortstops), 1e-9) << "his own position";
+    EXPECT_NEAR(seasonErrors(p->m_positionFieldingPct[7], 7), 3 + 336 * (1 - outfield), 1e-9);
+    EXPECT_DOUBLE_EQ(p->m_positionFieldingPct[2], 0.93) << "no line: the default";
+    Player second = Batter(150, 50, .230, .230);
+    ParseFieldingLines(1961, "x01", second.get());
+    EXPECT_NEAR(second->m_positionFieldingPct[4], 90 / 94.0, 1e-12) << "a season's chances at second";
+
     g_importLeagueSeason = CLeagueSeason();
     CFieldingLine few;
     few.m_totalChances = 52;
