@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/exampledb/DatabaseFiles.h"
@@ -53,7 +54,49 @@ const Spot kBatters[] = {{'C', "C"},  {'1', "1B"}, {'2', "2B"}, {'3', "3B"}, {'S
 constexpr int kBatterCount = sizeof kBatters / sizeof kBatters[0];
 constexpr int kStarters = 5;
 
-void WriteBatting(CDatabaseFiles& files, Numbers& n, const std::string& line, bool regular, char letter) {
+// What a fielder of 1961 made in a game at a position, and the fielding
+// percentages of its fielders, from the worst regular's to the best's. A
+// pitcher's counts are per inning.
+struct PositionRates {
+    const char* code;  // the fielding file's
+    double putouts, assists, doublePlays;
+    int lowestPct, highestPct;  // in thousandths
+};
+const PositionRates kPositionRates[] = {
+    {"P", 0.06, 0.20, 0.015, 920, 1000}, {"C", 6.0, 0.55, 0.08, 980, 996}, {"1B", 9.0, 0.65, 0.9, 985, 996},
+    {"2B", 2.3, 2.9, 0.7, 970, 988},     {"3B", 0.95, 2.05, 0.2, 940, 970}, {"SS", 1.85, 3.0, 0.65, 950, 975},
+    {"LF", 1.9, 0.06, 0.01, 970, 992},   {"CF", 2.5, 0.07, 0.02, 975, 995},  {"RF", 1.9, 0.08, 0.02, 970, 992},
+};
+
+const PositionRates& RatesOf(const char* code) {
+    for (const PositionRates& rates : kPositionRates)
+        if (std::string(rates.code) == code) return rates;
+    return kPositionRates[0];
+}
+
+// A fielding line of a season at a position, of a man of so many games (and
+// a pitcher's innings, 0 for a batter): put-outs, assists and double plays in
+// proportion to his games there (a pitcher's innings), each within a sixth of
+// the position's rate, and the errors of a fielding percentage in the
+// position's range.
+void WriteFielding(CDatabaseFiles& files, Numbers& n, const std::string& id, const char* code, int year,
+                   const Club& club, int games, int innings) {
+    const PositionRates& rates = RatesOf(code);
+    // A batter only batted or ran in up to a tenth of his games; a pitcher
+    // fielded in all of his. Each line takes five of the example's numbers,
+    // a pitcher's too, so that the seasons that follow it stay as they were.
+    const int fielded = games - n.Range(0, innings > 0 ? 0 : games / 10);
+    const int measure = innings > 0 ? innings : fielded;
+    auto count = [&](double rate) { return static_cast<int>(measure * rate * n.Range(85, 115) / 100 + 0.5); };
+    const int putouts = count(rates.putouts), assists = count(rates.assists);
+    const int pct = n.Range(rates.lowestPct, rates.highestPct);
+    const int errors = static_cast<int>((putouts + assists) * (1000.0 / pct - 1) + 0.5);
+    files.fielding << "1," << id << "," << code << "," << year << "," << club.code << "," << club.league << "," << fielded
+                   << "," << putouts << "," << assists << "," << errors << "," << count(rates.doublePlays) << "\r\n";
+}
+
+// A batter's season; the games he played.
+int WriteBatting(CDatabaseFiles& files, Numbers& n, const std::string& line, bool regular, char letter) {
     const int games = regular ? n.Range(120, 155) : n.Range(45, 95);
     const int atBats = regular ? n.Range(420, 600) : n.Range(110, 260);
     const int hits = atBats * n.Range(225, 305) / 1000;
@@ -65,9 +108,11 @@ void WriteBatting(CDatabaseFiles& files, Numbers& n, const std::string& line, bo
                   << homers + hits * n.Range(25, 40) / 100 << "," << n.Range(0, 8) << "," << n.Range(0, 6) << ","
                   << n.Range(0, 20) << "," << n.Range(0, 8) << "," << walks << "," << walks / 10 << "," << n.Range(0, 6)
                   << "," << atBats * n.Range(8, 18) / 100 << "," << letter << "\r\n";
+    return games;
 }
 
-void WritePitcher(CDatabaseFiles& files, Numbers& n, const std::string& line, bool starter) {
+// A pitcher's season; his games and his innings.
+std::pair<int, int> WritePitcher(CDatabaseFiles& files, Numbers& n, const std::string& line, bool starter) {
     const int games = starter ? n.Range(28, 38) : n.Range(35, 62);
     const int started = starter ? games - n.Range(0, 3) : n.Range(0, 3);
     const int thirds = starter ? n.Range(540, 780) : n.Range(170, 330);
@@ -84,6 +129,7 @@ void WritePitcher(CDatabaseFiles& files, Numbers& n, const std::string& line, bo
     files.batting << "1," << line << games << "," << atBats << "," << hits / 2 << "," << hits << "," << hits << ",0,0,0,"
                   << hits / 2 << "," << n.Range(0, 9) << ",0,0,0," << n.Range(0, 5) << ",0,0," << atBats * 4 / 10
                   << ",P\r\n";
+    return {games, innings};
 }
 
 }  // namespace
@@ -113,16 +159,12 @@ bool WriteExampleDatabase(const std::string& folder) {
                 const std::string line =
                     id + "," + std::to_string(year) + "," + club.code + "," + club.league + ",";
                 if (pitcher) {
-                    WritePitcher(files, n, line, k < kBatterCount + kStarters);
-                    files.fielding << "1," << id << ",P," << year << "," << club.code << "," << club.league << ","
-                                   << n.Range(30, 60) << "," << n.Range(5, 20) << "," << n.Range(10, 40) << ","
-                                   << n.Range(0, 4) << "," << n.Range(0, 4) << "\r\n";
+                    const auto [games, innings] = WritePitcher(files, n, line, k < kBatterCount + kStarters);
+                    WriteFielding(files, n, id, "P", year, club, games, innings);
                 } else {
                     const Spot& spot = kBatters[k];
-                    WriteBatting(files, n, line, k < 8, spot.letter);
-                    files.fielding << "1," << id << "," << spot.fielding << "," << year << "," << club.code << ","
-                                   << club.league << "," << n.Range(40, 150) << "," << n.Range(60, 1200) << ","
-                                   << n.Range(5, 450) << "," << n.Range(2, 25) << "," << n.Range(1, 110) << "\r\n";
+                    const int games = WriteBatting(files, n, line, k < 8, spot.letter);
+                    WriteFielding(files, n, id, spot.fielding, year, club, games, 0);
                 }
             }
         }
