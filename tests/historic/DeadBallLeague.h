@@ -15,8 +15,11 @@ class DeadBallLeagueTest : public HistoricLeagueTest {
 protected:
     // Writes the database into the program folder, unless it is there, and
     // makes a league of it named name, which is then open; what the
-    // database's lines add up to.
-    CDeadBallSeason CreateDeadBallLeague(const char* name = "Dead Ball") {
+    // database's lines add up to. The league's ratings are partly drawn: the
+    // numbers are seeded with seed first, so that they are the same whatever
+    // ran before.
+    CDeadBallSeason CreateDeadBallLeague(unsigned seed, const char* name = "Dead Ball") {
+        CrtSrand(seed);
         CDeadBallSeason given;
         const char* path = "deadball1900";
         if (!IsFolder(g_appFolder + path)) {
@@ -30,8 +33,10 @@ protected:
     }
 
     // Writes the README's example database of 1961 into the program folder
-    // and makes its league, named name, which is then open.
-    void CreateExampleLeague(const char* name = "Example 1961") {
+    // and makes its league, named name, which is then open; the numbers
+    // seeded with seed first.
+    void CreateExampleLeague(unsigned seed, const char* name = "Example 1961") {
+        CrtSrand(seed);
         const char* path = "example1961";
         if (!IsFolder(g_appFolder + path)) {
             EXPECT_TRUE(CreateFolder(g_appFolder + path));
@@ -49,6 +54,26 @@ protected:
         for (int i = 0; i < g_allPlayers.GetSize(); ++i)
             for (const CFieldingLine& line : g_allPlayers[i]->m_referenceFielding) most = std::max<int>(most, line.m_errors);
         return most;
+    }
+
+    // The games of the open league's schedule, those of them played, and
+    // those on the days of tie-breakers and postseason games.
+    struct ScheduleCount {
+        int games = 0, played = 0, extra = 0;
+    };
+    static ScheduleCount CountSchedule() {
+        ScheduleCount count;
+        for (int d = 1; d <= 365; ++d) {
+            CScheduleDay day;
+            day.Load(d);
+            for (const CScheduledGame& g : day.m_games) {
+                if (g.m_gameId <= 0) continue;
+                ++count.games;
+                count.played += g.m_played != 0;
+                count.extra += day.m_extraGames != 0;
+            }
+        }
+        return count;
     }
 
     // The open league's regular season in the database's terms: runs from

@@ -10,7 +10,7 @@ namespace {
 // The dead-ball database as a user imports it: every club of 1900 with all
 // its men, and its lines add up to a season near the real one of its year.
 TEST_F(DeadBallLeagueTest, TheDeadBallDatabaseMakesTheLeagueOf1900) {
-    const CDeadBallSeason given = CreateDeadBallLeague();
+    const CDeadBallSeason given = CreateDeadBallLeague(kDeadBallYear);
     ASSERT_FALSE(HasFailure());
     EXPECT_EQ(g_league->m_year, kDeadBallYear);
     EXPECT_EQ(g_league->m_replayMode, 1);
@@ -72,9 +72,9 @@ TEST_F(DeadBallLeagueTest, EveryFielderIsRatedAtHisOwnPosition) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.deadBall)
-            CreateDeadBallLeague();
+            CreateDeadBallLeague(kDeadBallYear);
         else
-            CreateExampleLeague();
+            CreateExampleLeague(1961);
         ASSERT_EQ(g_allPlayers.GetSize(), c.players);
         int outfielders = 0;
         for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
@@ -95,7 +95,7 @@ TEST_F(DeadBallLeagueTest, EveryFielderIsRatedAtHisOwnPosition) {
 // shortstop of his league, not of his ten games, and stay within a fifth of
 // the most any man of the year made at one position.
 TEST_F(DeadBallLeagueTest, AShortstopOfTenGamesPlayedEveryDayErrsAsHisLeague) {
-    const CDeadBallSeason given = CreateDeadBallLeague();
+    const CDeadBallSeason given = CreateDeadBallLeague(kDeadBallYear);
     ASSERT_FALSE(HasFailure());
     std::vector<int> tenGameShortstops;
     for (int n = 1; n <= g_league->m_teamCount; ++n) {
@@ -136,8 +136,7 @@ class ExampleLeagueSeason : public DeadBallLeagueTest, public ::testing::WithPar
 
 TEST_P(ExampleLeagueSeason, NoManErrsBeyondTheMostOfHisYear) {
     // The seed makes the league's drawn ratings as well as its games.
-    CrtSrand(GetParam());
-    CreateExampleLeague();
+    CreateExampleLeague(GetParam());
     ASSERT_FALSE(HasFailure());
     const int given = MostErrorsOfTheYear();
     ASSERT_GT(given, 0);
@@ -176,17 +175,21 @@ void PrintFigures(const char* label, const CDeadBallSeason& f) {
 }  // namespace
 
 // A season of the dead-ball league beside its database: every game of the
-// schedule is played, and no man makes more errors at one position than a
-// fifth above the most of the year. The other figures are printed; the
-// measure below sets them beside the database under several seeds.
+// schedule is played, and a tie for the pennant with a tie-breaker, each
+// game with its two starters; and no man makes more errors at one position
+// than a fifth above the most of the year. The other figures are printed;
+// the measure below sets them beside the database under several seeds.
 TEST_F(DeadBallLeagueTest, TheDeadBallSeasonPlaysItsScheduleWithinItsYearsErrors) {
-    const CDeadBallSeason given = CreateDeadBallLeague();
+    const CDeadBallSeason given = CreateDeadBallLeague(kDeadBallYear);
     ASSERT_FALSE(HasFailure());
     ASSERT_NO_FATAL_FAILURE(PlayRegularSeasonInANeutralPark(kDeadBallGames, kDeadBallYear));
     const CDeadBallSeason played = Played();
     PrintFigures("given", given);
     PrintFigures("played", played);
-    EXPECT_EQ(played.teamGames, given.teamGames);
+    const ScheduleCount schedule = CountSchedule();
+    EXPECT_EQ(2LL * (schedule.games - schedule.extra), given.teamGames) << "the season's own games";
+    EXPECT_EQ(schedule.played, schedule.games);
+    EXPECT_EQ(played.teamGames, 2LL * schedule.games);
     EXPECT_LE(played.mostErrors, 1.2 * given.mostErrors);
 }
 
@@ -199,7 +202,7 @@ TEST_F(DeadBallLeagueTest, DISABLED_TheDeadBallSeasonUnderSeveralSeeds) {
     for (unsigned seed = 1; seed <= kSeeds; ++seed) {
         // Each season from a league made afresh.
         const std::string name = "Seed " + std::to_string(seed);
-        const CDeadBallSeason given = CreateDeadBallLeague(name.c_str());
+        const CDeadBallSeason given = CreateDeadBallLeague(seed, name.c_str());
         ASSERT_FALSE(HasFailure());
         if (seed == 1) PrintFigures("given", given);
         ASSERT_NO_FATAL_FAILURE(PlayRegularSeasonInANeutralPark(kDeadBallGames, seed));

@@ -13,8 +13,7 @@ class DeadBallPitching : public DeadBallLeagueTest, public ::testing::WithParamI
 
 TEST_P(DeadBallPitching, StartersFinishTheirGamesAndTheSpareArmStaysSpare) {
     // The seed makes the league's drawn ratings as well as its games.
-    CrtSrand(GetParam());
-    const CDeadBallSeason given = CreateDeadBallLeague();
+    const CDeadBallSeason given = CreateDeadBallLeague(GetParam());
     ASSERT_FALSE(HasFailure());
     ASSERT_NO_FATAL_FAILURE(PlayRegularSeasonInANeutralPark(kDeadBallGames, GetParam()));
     const CDeadBallSeason played = Played();
