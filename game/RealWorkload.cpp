@@ -18,6 +18,10 @@ constexpr double kLongestRatedStart = 7.3;
 // longest rated start.
 constexpr double kPitchesPerLongInning = 25;
 
+// A finisher goes out again on his fourth day: a rotation of finishers
+// has at least so many turns.
+constexpr int kFewestFinishersTurns = 4;
+
 // A disaster: an ERA this many times his club's over at least so many innings.
 constexpr double kDisasterEra = 2;
 constexpr int kDisasterInnings = 10;
@@ -64,4 +68,15 @@ bool MayRelieveBetweenStarts(const CPlayer* pitcher, const CTeam* team) {
     for (int slot = 0; slot < size; ++slot)
         if (team->m_pitchingStaff[slot] == pitcher->m_id) return true;
     return false;
+}
+
+int RealRotationTurns(const CPlayerArray& pitchers) {
+    if (!ReplayLeague()) return 0;
+    int starts = 0, most = 0;
+    for (int i = 0; i < pitchers.GetSize(); ++i) {
+        const int started = pitchers[i]->m_referencePitching.m_gamesStarted;
+        starts += started;
+        most = std::max(most, started);
+    }
+    return most > 0 ? std::max(kFewestFinishersTurns, RoundHalfUp(static_cast<double>(starts) / most)) : 0;
 }

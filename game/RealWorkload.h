@@ -1,6 +1,7 @@
 #pragma once
 
 class CPlayer;
+class CPlayerArray;
 class CTeam;
 
 // In a replay league the computer manager works his pitchers as their real
@@ -26,3 +27,10 @@ bool HasHadHisInnings(const CPlayer* pitcher, const CTeam* team);
 // when nobody fresh is left there: he relieved in his real season, is
 // rested, and does not start the club's next game.
 bool MayRelieveBetweenStarts(const CPlayer* pitcher, const CTeam* team);
+
+// The turns of a replay club's rotation: as many as its pitchers' real
+// starts make of its busiest starter's, so that a dead-ball club whose real
+// starters went out every fourth day has four of them, not five; but no
+// fewer than four, for a finisher goes out again on his fourth day, not
+// sooner. 0 (no bound) in a career league, or when none of them started.
+int RealRotationTurns(const CPlayerArray& pitchers);

@@ -6,6 +6,7 @@
 
 #include "data/League.h"
 #include "data/Player.h"
+#include "game/RealWorkload.h"
 #include "team/RosterLevels.h"
 #include "ui/Comparators.h"
 #include "ui/helpers/Helpers.h"
@@ -120,7 +121,8 @@ void CTeam::AutoPitchingStaff(bool reload) {
         return;
     }
     int found = 0;
-    int stop = 0;  // where the rotation search stopped in the list
+    int foundAt[5] = {};  // where in the list each man of the rotation stands
+    int stop = 0;         // where the rotation search stopped in the list
     auto inRotation = [&](const CPlayer* p) { return !IsNotInRotation(this, p->m_id); };
     for (int pass = 0; pass < 4 && found < 5; ++pass) {
         // The fourth pass is ours: a staff without any starter still gets a
@@ -139,10 +141,21 @@ void CTeam::AutoPitchingStaff(bool reload) {
             // than give it to a man whose real season made no starter of him.
             if (pass > 0 && found >= 4 && !Regular(p)) fits = false;
             if (!fits || inRotation(p)) continue;
+            foundAt[found] = i;
             m_pitchingStaff[found++] = static_cast<uint16_t>(p->m_id);
             stop = i + 1;
         }
         if (found < 5) stop = n;
+    }
+    // A replay club's rotation of men who finish their starts has the turns
+    // its real starters took; others rest as the rotation of five lets them.
+    const int turns = RealRotationTurns(list);
+    bool finishers = true;
+    for (int k = 0; k < turns && k < found; ++k) finishers = finishers && FinishesHisStarts(list[foundAt[k]]);
+    if (turns > 0 && turns < found && finishers) {
+        std::fill(m_pitchingStaff + turns, m_pitchingStaff + 5, 0);
+        found = turns;
+        stop = foundAt[turns];
     }
     if (found < 5) m_rotationSize = static_cast<uint8_t>(found);
     if (m_nextStarter > m_rotationSize) m_nextStarter = 1;

@@ -88,6 +88,15 @@ protected:
         m_next = 0;
     }
 
+    // Afresh, a club of 25 active places in a replay league or a career one,
+    // with a fielder at each position whose staff the test gives it.
+    void StartAClubOfFielders(bool replay) {
+        StartAfresh();
+        m_league.m_activeRosterLimit = 25;
+        m_league.m_replayMode = replay ? 1 : 0;
+        for (int position = 2; position <= 9; ++position) Batter(position, 400 - position);
+    }
+
     std::vector<CPlayer*> Level(int level) {
         std::vector<CPlayer*> players;
         const uint16_t* slots = level == LEVEL_ACTIVE ? m_team.m_activeRoster

@@ -471,10 +471,7 @@ TEST_F(RosterLevels, AReplayRotationTakesNoFifthManWithoutARealStartersSeason) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StartAfresh();
-        m_league.m_activeRosterLimit = 25;
-        m_league.m_replayMode = c.replay ? 1 : 0;
-        for (int position = 2; position <= 9; ++position) Batter(position, 400 - position);
+        StartAClubOfFielders(c.replay);
         Batter(2, 200);
         for (int i = 0; i < c.regularStarters; ++i) Pitcher(1, 350 - i, 5);
         // The better value of the two non-regulars: his few real innings.
@@ -492,6 +489,48 @@ TEST_F(RosterLevels, AReplayRotationTakesNoFifthManWithoutARealStartersSeason) {
         }
         EXPECT_EQ(filled, c.rotation);
         EXPECT_EQ(spareIn, c.spareStarts);
+    }
+}
+
+// A replay club whose real starters finished their games and went out every
+// fourth day has the turns their real starts make of its busiest starter's:
+// four of 140 starts with 36 the most, the fifth man its spot starter. Its
+// busiest starter's fifth of the starts, starters who did not finish theirs,
+// or a career league keep five; a busiest starter of nearly half the starts
+// still leaves four, for a finisher goes out again on his fourth day.
+TEST_F(RosterLevels, AReplayRotationHasTheTurnsOfItsRealStarts) {
+    struct Case {
+        const char* name;
+        bool replay;
+        int starts[5];  // the real starts of five starters, the best first
+        bool finished;  // most of them
+        int rotation;
+    };
+    const Case cases[] = {
+        {"replay, three workhorses and two spare starters", true, {36, 35, 34, 18, 16}, true, 4},
+        {"replay, five who finished a fifth of the starts each", true, {30, 29, 28, 27, 26}, true, 5},
+        {"replay, starters who did not finish", true, {36, 35, 34, 18, 16}, false, 5},
+        {"replay, one man of sixty starts", true, {60, 40, 20, 10, 10}, true, 4},
+        {"career, three workhorses", false, {36, 35, 34, 18, 16}, true, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartAClubOfFielders(c.replay);
+        CPlayer* starters[5];
+        for (int i = 0; i < 5; ++i) {
+            starters[i] = Pitcher(1, 350 - i, 5);
+            CSeasonPitching& real = starters[i]->m_referencePitching;
+            real.m_games = real.m_gamesStarted = static_cast<uint8_t>(c.starts[i]);
+            real.m_completeGames = static_cast<uint8_t>(c.finished ? c.starts[i] * 4 / 5 : c.starts[i] / 5);
+        }
+        for (int i = 0; i < 5; ++i) Pitcher(2, 300 - i, 0);
+        m_team.RunComputerManager();
+        EXPECT_EQ(m_team.m_rotationSize, c.rotation);
+        for (int slot = 0; slot < 5; ++slot)
+            EXPECT_EQ(m_team.m_pitchingStaff[slot], slot < c.rotation ? starters[slot]->m_id : 0) << slot;
+        if (c.rotation == 4) {
+            EXPECT_EQ(m_team.m_pitchingStaff[18], starters[4]->m_id) << "the spot starter";
+        }
     }
 }
 

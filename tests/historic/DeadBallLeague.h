@@ -99,6 +99,7 @@ protected:
             played.homeRuns += s.m_homeRuns;
             played.completeGames += s.m_completeGames;
             if (p.m_isPitcher && p.m_referencePitching.m_innings < 20) played.smallSeasonOuts += outs;
+            if (p.m_isPitcher && p.m_referencePitching.m_innings >= 200) played.workhorseOuts += outs;
             for (int position = 1; position <= 9; ++position)
                 played.mostErrors = std::max<int>(played.mostErrors, p.m_seasonFielding[position].m_errors);
         }

@@ -163,6 +163,7 @@ const Figure kFigures[] = {
     {"HR/9", [](const CDeadBallSeason& f) { return f.Per9(f.homeRuns); }},
     {"CG", [](const CDeadBallSeason& f) { return f.CompleteGameShare(); }},
     {"<20 IP", [](const CDeadBallSeason& f) { return f.SmallSeasonShare(); }},
+    {"200+ IP", [](const CDeadBallSeason& f) { return f.WorkhorseShare(); }},
     {"most E", [](const CDeadBallSeason& f) { return static_cast<double>(f.mostErrors); }},
 };
 

@@ -7,7 +7,8 @@ namespace {
 // A season of the dead-ball league as its computer managers pitch it, under
 // a few seeds of the game's numbers. The real starters of the year finished
 // most of their games and a club's spare arm pitched a dozen innings; the
-// managers of the replay let each work as his real season did: no spare arm
+// managers of the replay let each work as his real season did: the
+// workhorses pitch their three quarters of the innings, and no spare arm
 // becomes his club's workhorse out of the bullpen.
 class DeadBallPitching : public DeadBallLeagueTest, public ::testing::WithParamInterface<unsigned> {};
 
@@ -18,14 +19,17 @@ TEST_P(DeadBallPitching, StartersFinishTheirGamesAndTheSpareArmStaysSpare) {
     ASSERT_NO_FATAL_FAILURE(PlayRegularSeasonInANeutralPark(kDeadBallGames, GetParam()));
     const CDeadBallSeason played = Played();
     printf("seed %u: complete games %.1f%% (given %.1f%%), pitchers of under 20 real innings %.2f%% of the innings "
-           "(given %.2f%%)\n",
+           "(given %.2f%%), of 200 or more %.1f%% (given %.1f%%)\n",
            GetParam(), 100 * played.CompleteGameShare(), 100 * given.CompleteGameShare(), 100 * played.SmallSeasonShare(),
-           100 * given.SmallSeasonShare());
+           100 * given.SmallSeasonShare(), 100 * played.WorkhorseShare(), 100 * given.WorkhorseShare());
 
     // The whole schedule, and any tie-breaker.
     ASSERT_GE(played.teamGames, given.teamGames);
     EXPECT_NEAR(played.CompleteGameShare(), given.CompleteGameShare(), 0.08);
     EXPECT_LE(played.SmallSeasonShare(), 0.03);
+    // The three workhorses of each club start every fourth game, as they
+    // did: a rotation of five gave the spare starters as many.
+    EXPECT_NEAR(played.WorkhorseShare(), given.WorkhorseShare(), 0.03);
     // Each club's most innings go to a man of a measured season.
     for (int n = 1; n <= g_league->m_teamCount; ++n) {
         const CPlayer* leader = nullptr;

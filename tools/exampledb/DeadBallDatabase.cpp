@@ -172,6 +172,7 @@ private:
         m_given.homeRuns += homeRuns;
         m_given.completeGames += p.complete;
         if (p.thirds < 60) m_given.smallSeasonOuts += p.thirds;
+        if (p.thirds >= 600) m_given.workhorseOuts += p.thirds;
     }
 
     CDatabaseFiles& m_files;
