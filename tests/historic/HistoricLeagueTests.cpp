@@ -639,6 +639,8 @@ HitMix RatedMix(bool smallSeasons) {
 TEST_F(HistoricLeagueTest, ADeadBallLeaguePlaysItsOwnMixOfHits) {
     ASSERT_TRUE(CreateFolder(g_appFolder + "db1900"));
     const HitMix given = WriteDeadBallMixDatabase(m_league->ProgramFolder() + "/db1900");
+    // The ratings drawn for the small seasons, whatever ran before.
+    CrtSrand(1900);
     CreateHistoric(1900, "Dead Ball", "db1900");
     EXPECT_TRUE(backend.ScriptDone());
     ASSERT_EQ(g_leagueFolder, CString("Dead Ball.lg"));
@@ -687,9 +689,12 @@ TEST_F(HistoricLeagueTest, ADeadBallLeaguePlaysItsOwnMixOfHits) {
            played.Of(played.doubles), played.Of(played.triples), played.Of(played.homeRuns), played.Era(), played.hits,
            100 * smallSeasonOuts / played.outs);
     // About 11,500 hits: 1,500 doubles, 640 triples and 220 home runs, whose
-    // counts alone vary by 2.6, 4 and 7 %; ratings in whole counts per 550
-    // add a few per cent, and the small seasons' band its surplus of home
-    // runs on the few innings the bullpen gives them.
+    // counts alone vary by 2.6, 4 and 7 %; ratings in whole counts per 550,
+    // of splits shared out in whole counts and of one where a split has none
+    // (the pitchers' at bat among them), add about a sixth to the home runs
+    // here, where every club has the same men and nothing evens the
+    // roundings out; and the small seasons' band its surplus on the few
+    // innings the bullpen gives them.
     ASSERT_GT(played.hits, 10000);
     EXPECT_NEAR(played.Of(played.doubles), given.Of(given.doubles), 0.1 * given.Of(given.doubles));
     EXPECT_NEAR(played.Of(played.triples), given.Of(given.triples), 0.15 * given.Of(given.triples));
