@@ -151,10 +151,13 @@ TEST_F(Buttons, AScriptThatRunsOutNamesTheWaitingScreen) {
 }  // namespace
 
 // A screen that does not name itself is found on the stack by its Run (a
-// screen class of the program, with external linkage).
+// screen class of the program, with external linkage). A screen's Run is
+// built in its own file and keeps a frame of its own; this one, called from
+// the test beside it, would be folded into the test or cloned under a
+// local name by the optimiser.
 class CUnnamedScreen {
 public:
-    void Run() {
+    [[gnu::noipa]] void Run() {
         do {
             g_pressedCommand = 0;
             PollMouse();
