@@ -2,6 +2,7 @@
 
 #include "exchange/GameImport.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -213,13 +214,27 @@ CGameFileRefusal ForeignFileReason(const std::vector<unsigned char>& bytes, cons
 
 // The file's two teams in place of this copy's must leave every player of
 // their organisations in one organisation: a trade of the other copy comes
-// in by the team files of both its teams, before the games of either.
+// in by the team files of both its teams, before the games of either. Only
+// a man whom the game's end released (an injury that ended his career) may
+// leave: the file carries his record as a free agent beside his old team's.
 CGameFileRefusal OrganisationReason(const std::vector<unsigned char>& bytes, const CExchangeFilePlaces& places) {
     CGameFileRefusal refusal;
     auto away = std::make_unique<CTeam>(), home = std::make_unique<CTeam>();
     DecodeRecord(*away, bytes.data() + places.sections[0].teamAt, kTeamBytes);
     DecodeRecord(*home, bytes.data() + places.sections[1].teamAt, kTeamBytes);
-    const COrganisationClash clash = FindOrganisationClash({away.get(), home.get()}, true);
+    std::vector<int> released;
+    std::unique_ptr<CPlayer> sent = std::make_unique<CPlayer>();
+    const CTeam* teams[2] = {away.get(), home.get()};
+    for (int side = 0; side < 2; ++side) {
+        const CExchangeSectionPlace& place = places.sections[side];
+        for (int i = 0; i < place.players; ++i) {
+            sent->ReadRecordBytes(bytes.data() + place.playersAt + static_cast<long long>(i) * kPlayerBytes);
+            const uint16_t* first = teams[side]->m_organization;
+            const uint16_t* last = first + CTeam::kOrganizationSlots;
+            if (sent->m_isFreeAgent && std::find(first, last, sent->m_id) == last) released.push_back(sent->m_id);
+        }
+    }
+    const COrganisationClash clash = FindOrganisationClash({away.get(), home.get()}, true, released);
     if (clash.playerId == 0) return refusal;
     refusal.reason = clash.dropped ? "A player would be left without a team :" : "A player is with another team here :";
     refusal.details = {{ClashPlayerLine(clash), ClashTeamLine(clash, "Import the team file of ", " first !")}};
@@ -320,6 +335,9 @@ void ImportGameResult(int gameId, bool showMessage, int displayedDay) {
         slot.m_visitorRuns = static_cast<uint8_t>(trailer.m_awayRuns);
         slot.m_homeRuns = static_cast<uint8_t>(trailer.m_homeRuns);
         slot.m_innings = static_cast<uint8_t>(trailer.m_inningsPlayed);
+        // The copy that played the game started it and played it once more.
+        slot.m_started = 1;
+        ++slot.m_timesPlayed;
         slot.m_played = 1;
         if (trailer.m_restarted != 0)
             ShowMessage("The game " + GetTeamName(slot.m_visitorTeam) + " @ " + GetTeamName(slot.m_homeTeam),

@@ -17,6 +17,7 @@
 #include "platform/text/CObject.h"
 #include "platform/text/CString.h"
 #include "records/RecordBook.h"
+#include "scorebook/RecordTakers.h"
 #include "ui/objects/ObjectArray.h"
 #include "ui/toolkit/Button.h"
 
@@ -417,6 +418,20 @@ public:
     uint8_t m_runnerSpecialCase = 0;
     uint8_t m_hitAndRunTried = 0;  // a hit-and-run was tried and missed in this plate appearance
     int m_monthIndex = 0;
+    // The date of the game's own day, which its box score, the players' game
+    // logs, the records it sets and the lists of great games carry: the
+    // league's date, unless the game was played ahead of its day (an internet
+    // league's game played from a later day of the schedule), which sets the
+    // date of that day here.
+    int m_ownMonth = 0;
+    int m_ownDayOfMonth = 0;
+    int GameMonth() const { return m_ownMonth ? m_ownMonth : g_league->m_month; }
+    int GameDayOfMonth() const { return m_ownMonth ? m_ownDayOfMonth : g_league->m_dayOfMonth; }
+    CString DateText() const;
+    CRecordTakers m_recordTakers;
+    RecordBookUse RecordUse() {
+        return {m_recordBook, &m_recordBroken, &m_recordAnnounced, &m_recordTakers, GameMonth(), GameDayOfMonth()};
+    }
 
     // Names by which other parts of the program know some of these fields.
     uint8_t& m_ready = m_readyToPlay;

@@ -154,7 +154,7 @@ void CGame::CreditBattingStats(int pa, int ab, int h, int singles, int doubles, 
         AddCount(s.m_extraBaseHits, doubles + triples + homeRuns);
 
         if (!m_notCounted) {
-            const RecordBookUse use{m_recordBook, &m_recordBroken, &m_recordAnnounced};
+            const RecordBookUse use = RecordUse();
             const int counts[] = {ab, h, doubles, triples, homeRuns, bb, k, rbi};
             CTeam* team = BattingTeam();
             // The rookie rule sums his career rows: asked once, and only for

@@ -41,7 +41,7 @@ void CGame::CreditRunsAndSteals(int runs, int stolenBases, int caughtStealing, C
         AddCount(m_pitcher->m_seasonPitching.m_caughtStealing, caughtStealing);
     }
     if (!m_notCounted) {
-            const RecordBookUse use{m_recordBook, &m_recordBroken, &m_recordAnnounced};
+            const RecordBookUse use = RecordUse();
         CTeam* team = BattingTeam();
         RunRecordCheck(use, SEASON_STEALS, runner, team, stolenBases, s.m_stolenBases, true);
         RunRecordCheck(use, SEASON_RUNS, runner, team, runs, s.m_runs, true);

@@ -24,11 +24,12 @@ const CGame::SeasonRecordCheck kHittingStreakCheck = {
 
 namespace {
 
-void TakeSeasonRecord(CRecordEntry& entry, CPlayer* player, CTeam* team, int value) {
+void TakeSeasonRecord(CRecordTakers& takers, CRecordEntry& entry, CPlayer* player, CTeam* team, int value) {
     entry.m_value = value;
     CopyToField(PlayerFullName(player), entry.m_holderName, 40);
     CopyToField(FieldText(team->m_city, sizeof(team->m_city)), entry.m_teamName, 20);
     entry.m_year = g_league->m_year;
+    takers.Took(entry, player, team);
 }
 
 }  // namespace
@@ -61,13 +62,13 @@ void CGame::CheckRecord(const SeasonRecordCheck& check, CPlayer* player, CTeam* 
         AddGameNote(teamText);
     };
     auto subLeagueStep = [&]() {
-        TakeSeasonRecord(L, player, team, value);
+        TakeSeasonRecord(m_recordTakers, L, player, team, value);
         if (value > check.threshold && L.m_holderId != player->m_id) announceSubLeague();
         L.m_holderId = player->m_id;
     };
 
     if (check.subLeagueOnly) {
-        if (value < L.m_value) return;
+        if (!m_recordTakers.Takes(L, value, player, team)) return;
         if (check.rookie && !IsRookiePitcher(player)) return;
         m_recordBroken = 1;
         subLeagueStep();
@@ -77,10 +78,10 @@ void CGame::CheckRecord(const SeasonRecordCheck& check, CPlayer* player, CTeam* 
     // block; their players still reach the sub-league's records.
     CTeamRecords* teamBlock = m_recordBook->TeamBlock(team->m_number);
     CRecordEntry* T = teamBlock ? &(*teamBlock)[check.entry] : nullptr;
-    if (T && value < T->m_value) return;
+    if (T && !m_recordTakers.Takes(*T, value, player, team)) return;
     m_recordBroken = 1;
-    if (T) TakeSeasonRecord(*T, player, team, value);
-    if (value >= L.m_value) subLeagueStep();
+    if (T) TakeSeasonRecord(m_recordTakers, *T, player, team, value);
+    if (m_recordTakers.Takes(L, value, player, team)) subLeagueStep();
     if (T) {
         if (value > check.threshold && T->m_holderId != player->m_id) announceTeam();
         T->m_holderId = player->m_id;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/text/CString.h"
+#include "scorebook/RecordTakers.h"
 
 class CPlayer;
 class CRecordBook;
@@ -30,13 +31,6 @@ struct RecordCheck {
 // more than the field's width.
 CString FieldText(const char* field, int width);
 CString PlayerFullName(const CPlayer* player);
-
-// What a record check works on: the game's book and its two flags.
-struct RecordBookUse {
-    CRecordBook* book;
-    unsigned char* recordBroken;     // set whenever the book changes
-    unsigned char* recordAnnounced;  // set before an announcement that the check marks so
-};
 
 // Runs one record check for player of team, with the call's count x and the
 // value v after the call. The gates (rookie, inning, a compared team entry)
