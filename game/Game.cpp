@@ -96,6 +96,9 @@ CGame::CGame(int homeTeam, int awayTeam, bool simulate, bool notCounted, int gam
     m_recordBook = new CRecordBook;
     m_recordBook->Load();
     m_recordTakers.SetTeams(m_teams[0], m_teams[1]);
+    for (int subLeague = 0; subLeague < 2; ++subLeague)
+        for (int k = 0; k < 4; ++k)
+            m_gameRecordsAtStart[subLeague][k] = (*m_recordBook->SubLeagueBlock(subLeague))[kSettledGameRecords[k]];
 
     if (!CheckRosters()) return;
 

@@ -231,8 +231,16 @@ public:
                              int runs, int earnedRuns, int bb, int k, int hbp, int wildPitches, int balks,
                              CPlayer* pitcher);
     void CreditRunsAndSteals(int runs, int stolenBases, int caughtStealing, CPlayer* runner);
+    // The season and single-game records of runs and stolen bases, for the
+    // counts the runner has just been credited.
+    void CheckRunAndStealRecords(CPlayer* runner, int runs, int stolenBases);
     void CreditFielding(int position, int assists, int putouts, int errors, int doublePlays);
     void CreditGameResultStats();
+    // The records of at-bats and hits in one game, once a game has gone past
+    // nine innings: as the other copies of an internet league read the game
+    // from its exchange file, a game of more than nine innings feeds only the
+    // extra-inning records, with the whole game's counts.
+    void SettleExtraInningRecords();
 
     // --- Play events and the play-by-play pane --------------------------
     void EmitPlayEvent(int code);
@@ -429,6 +437,9 @@ public:
     int GameDayOfMonth() const { return m_ownMonth ? m_ownDayOfMonth : g_league->m_dayOfMonth; }
     CString DateText() const;
     CRecordTakers m_recordTakers;
+    // The single-game records of at-bats and hits of both sub-leagues as the
+    // game began, in the order of kSettledGameRecords.
+    CRecordEntry m_gameRecordsAtStart[2][4];
     RecordBookUse RecordUse() {
         return {m_recordBook, &m_recordBroken, &m_recordAnnounced, &m_recordTakers, GameMonth(), GameDayOfMonth()};
     }

@@ -47,6 +47,7 @@ void RecomputePitcherPercentages(CSeasonPitching& s) {
 }  // namespace
 
 void CGame::CreditGameResultStats() {
+    SettleExtraInningRecords();
     const bool post = InPostseason();
     const bool news = GameWritesNews(*this);
     const int winningSide = Leads(0) ? 0 : 1;

@@ -25,11 +25,12 @@ const CGame::SeasonRecordCheck kHittingStreakCheck = {
 namespace {
 
 void TakeSeasonRecord(CRecordTakers& takers, CRecordEntry& entry, CPlayer* player, CTeam* team, int value) {
+    const CRecordEntry before = entry;
     entry.m_value = value;
     CopyToField(PlayerFullName(player), entry.m_holderName, 40);
     CopyToField(FieldText(team->m_city, sizeof(team->m_city)), entry.m_teamName, 20);
     entry.m_year = g_league->m_year;
-    takers.Took(entry, player, team);
+    takers.Took(entry, before, player, team);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 static void TakeRecord(const RecordBookUse& use, CRecordEntry& entry, CPlayer* player, CTeam* team, int v,
                        bool dated) {
+    const CRecordEntry before = entry;
     entry.m_value = v;
     CString name = PlayerFullName(player);
     CopyToField(name, entry.m_holderName, 40);
@@ -21,7 +22,7 @@ static void TakeRecord(const RecordBookUse& use, CRecordEntry& entry, CPlayer* p
         entry.m_month = use.month;
         entry.m_day = use.dayOfMonth;
     }
-    if (use.takers) use.takers->Took(entry, player, team);
+    if (use.takers) use.takers->Took(entry, before, player, team);
 }
 
 // Whether v takes the entry: at least its value, and of a tie within the

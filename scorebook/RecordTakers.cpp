@@ -2,7 +2,6 @@
 
 #include "data/Player.h"
 #include "data/Team.h"
-#include "records/RecordBook.h"
 
 void CRecordTakers::SetTeams(const CTeam* away, const CTeam* home) {
     m_teams[0] = away;
@@ -24,17 +23,42 @@ int CRecordTakers::Place(const CPlayer* player, const CTeam* team) const {
 
 bool CRecordTakers::Takes(const CRecordEntry& entry, int v, const CPlayer* player, const CTeam* team) const {
     if (v != entry.m_value) return v > entry.m_value;
-    for (const auto& [taken, place] : m_taken)
-        if (taken == &entry) return Place(player, team) >= place;
+    for (const Taken& taken : m_taken)
+        if (taken.entry == &entry) return taken.place < 0 || Place(player, team) >= taken.place;
     return true;
 }
 
-void CRecordTakers::Took(const CRecordEntry& entry, const CPlayer* player, const CTeam* team) {
-    const int place = Place(player, team);
-    for (auto& [taken, at] : m_taken)
-        if (taken == &entry) {
-            at = place;
+void CRecordTakers::Took(const CRecordEntry& entry, const CRecordEntry& before, const CPlayer* player,
+                         const CTeam* team) {
+    Taken* taken = nullptr;
+    for (Taken& t : m_taken)
+        if (t.entry == &entry) taken = &t;
+    if (!taken) {
+        m_taken.push_back({&entry, -1, -1, false, CRecordEntry{}});
+        taken = &m_taken.back();
+    }
+    taken->placeBefore = taken->place;
+    taken->givable = true;
+    taken->before = before;
+    taken->place = Place(player, team);
+}
+
+void CRecordTakers::GiveBack(CRecordEntry& entry, const CPlayer* player, int valueNow) {
+    if (entry.m_holderId != player->m_id || entry.m_value <= valueNow) return;
+    for (Taken& taken : m_taken) {
+        if (taken.entry != &entry || !taken.givable) continue;
+        entry = taken.before;
+        taken.place = taken.placeBefore;
+        taken.placeBefore = -1;
+        taken.givable = false;
+        return;
+    }
+}
+
+void CRecordTakers::Forget(const CRecordEntry& entry) {
+    for (size_t i = 0; i < m_taken.size(); ++i)
+        if (m_taken[i].entry == &entry) {
+            m_taken.erase(m_taken.begin() + static_cast<long>(i));
             return;
         }
-    m_taken.emplace_back(&entry, place);
 }

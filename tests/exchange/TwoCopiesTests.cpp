@@ -72,6 +72,15 @@ protected:
         ExchangeTest::TearDown();
     }
 
+    // Injuries on, from the list the program comes with.
+    static void UseShippedInjuries() {
+        fs::copy_file(fs::path(TREBANE_SOURCE_DIR) / "assets" / "injury.txt", ResolvePath(g_appFolder + "injury.txt"),
+                      fs::copy_options::overwrite_existing);
+        LoadInjuryTypes();
+        ASSERT_GT(g_injuryTypes.GetSize(), 0);
+        g_league->m_injuriesOn = 1;
+    }
+
     // The league as it now stands is the one both copies start from.
     void KeepLeague() {
         g_league->Save();
@@ -180,12 +189,7 @@ protected:
 // puts him there and makes its rosters again; the file carries all of it. The
 // game simulated from the schedule, and the game watched on the game screen.
 TEST_F(TwoCopies, AGameWithAnInjuryForTheDisabledListLeavesBothCopiesTheSame) {
-    // The injuries of the list the program comes with.
-    fs::copy_file(fs::path(TREBANE_SOURCE_DIR) / "assets" / "injury.txt", ResolvePath(g_appFolder + "injury.txt"),
-                  fs::copy_options::overwrite_existing);
-    LoadInjuryTypes();
-    ASSERT_GT(g_injuryTypes.GetSize(), 0);
-    g_league->m_injuriesOn = 1;
+    UseShippedInjuries();
     KeepLeague();
     // A man the game hurt is on his team's disabled list in A.
     auto onTheList = [&] {
@@ -324,6 +328,26 @@ TEST_F(TwoCopies, AGamePlayedAheadOfItsDayIsDatedByIt) {
     ASSERT_GT(atBats.m_value, 0);
     EXPECT_EQ(atBats.m_month, next.m_month);
     EXPECT_EQ(atBats.m_day, next.m_dayOfMonth);
+}
+
+// Fifteen games of the seeds in a row, with injuries and from an empty book:
+// the copies agree after every one, whatever the game held (extra innings,
+// a sacrifice fly, a steal of third, ties, injuries).
+TEST_F(TwoCopies, FifteenSeededGamesLeaveBothCopiesTheSame) {
+    UseShippedInjuries();
+    CRecordBook().Save();
+    KeepLeague();
+    int extraInnings = 0;
+    for (unsigned seed = 1; seed <= 15; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        PlayInA(seed, false);
+        if (HasFatalFailure()) return;
+        if (Slot(m_day, 0).m_innings > 9) ++extraInnings;
+        const auto a = Compared();
+        ImportInB();
+        ExpectTheSame(a, Compared());
+    }
+    EXPECT_GT(extraInnings, 0);
 }
 
 }  // namespace
