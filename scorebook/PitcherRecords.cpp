@@ -97,17 +97,17 @@ void CGame::CheckPitcherSeasonRecords() {
             CPlayer* p = m_pitchersUsed[side][i];
             if (!p) continue;
             const CSeasonPitching& s = p->m_seasonPitching;
-            CheckRecord(kPitcherSeasonChecks[0], p, team, s.m_games);
-            CheckRecord(kPitcherSeasonChecks[1], p, team, s.m_gamesStarted);
-            if (p == m_winningPitcher) {
-                CheckRecord(kPitcherSeasonChecks[2], p, team, s.m_wins);
-                CheckRecord(kPitcherSeasonChecks[3], p, team, s.m_wins);
-            }
-            if (p == m_losingPitcher) CheckRecord(kPitcherSeasonChecks[4], p, team, s.m_losses);
-            if (p == m_savePitcher) {
-                CheckRecord(kPitcherSeasonChecks[5], p, team, s.m_saves);
-                CheckRecord(kPitcherSeasonChecks[6], p, team, s.m_saves);
-            }
+            CPitcherOfGame pitcher;
+            pitcher.pitched = true;
+            pitcher.started = i == 0;
+            pitcher.won = p == m_winningPitcher;
+            pitcher.lost = p == m_losingPitcher;
+            pitcher.saved = p == m_savePitcher;
+            const int values[PITCHER_SEASON_CHECKS] = {s.m_games, s.m_gamesStarted, s.m_wins, s.m_wins,
+                                                       s.m_losses, s.m_saves, s.m_saves};
+            for (int check = 0; check < PITCHER_SEASON_CHECKS; ++check)
+                if (PitcherSeasonCheckRuns(static_cast<PitcherSeasonCheck>(check), pitcher))
+                    CheckRecord(kPitcherSeasonChecks[check], p, team, values[check]);
         }
     }
 }

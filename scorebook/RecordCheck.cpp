@@ -101,3 +101,17 @@ bool IsRookiePitcher(CPlayer* player) {
     int past = player->CareerInnings() - player->m_seasonPitching.m_innings;
     return past <= 25;
 }
+
+bool PitcherSeasonCheckRuns(PitcherSeasonCheck check, const CPitcherOfGame& pitcher) {
+    if (g_league && g_league->m_inPostseason) return false;
+    switch (check) {
+        case PS_GAMES: return pitcher.pitched;
+        case PS_GAMES_STARTED: return pitcher.started;
+        case PS_WINS:
+        case PS_ROOKIE_WINS: return pitcher.won;
+        case PS_LOSSES: return pitcher.lost;
+        case PS_SAVES:
+        case PS_ROOKIE_SAVES: return pitcher.saved;
+        default: return false;
+    }
+}

@@ -49,6 +49,8 @@ std::string Differences(const std::string& a, const std::string& b, int recordSi
 class TwoCopies : public ExchangeTest {
 protected:
     int m_day = 0;
+    int m_game = kGame;               // the game of slot 0 of m_day
+    int m_teams[2] = {1, 2};          // its away and home team
     fs::path m_folder, m_kept;
     std::string m_file;  // the exchange file of the copy that played
 
@@ -121,15 +123,15 @@ protected:
         EXPECT_TRUE(backend.ScriptDone());
         ClearGameNotes();
         ASSERT_EQ(Slot(m_day, 0).m_played, 1);
-        m_file = Read("EXPIMP\\GAME7.EXP");
+        m_file = Read(("EXPIMP\\GAME" + std::to_string(m_game) + ".EXP").c_str());
         ASSERT_FALSE(m_file.empty()) << "the game was not exported";
     }
     // Copy B: the league as it was, and A's file imported.
     void ImportInB() {
         OpenCopy();
-        CraftedGame::WriteFile(kGame, std::vector<unsigned char>(m_file.begin(), m_file.end()));
+        CraftedGame::WriteFile(m_game, std::vector<unsigned char>(m_file.begin(), m_file.end()));
         backend.Key(VK_RETURN);  // "Import complete !"
-        ImportGameResult(kGame, true, m_day);
+        ImportGameResult(m_game, true, m_day);
         EXPECT_TRUE(backend.ScriptDone()) << "the import was refused";
     }
 
@@ -169,11 +171,12 @@ protected:
         ExpectTheSame(a, Compared());
     }
 
-    // Both copies' files, the same but for the news memos of the two teams.
-    static void ExpectTheSame(std::map<std::string, std::string> a, std::map<std::string, std::string> b) {
+    // Both copies' files, the same but for the news memos of the game's two
+    // teams.
+    void ExpectTheSame(std::map<std::string, std::string> a, std::map<std::string, std::string> b) const {
         ASSERT_EQ(a.size(), b.size());
         for (std::string* teams : {&a["Teams.dat"], &b["Teams.dat"]})
-            for (int number : {1, 2})
+            for (int number : m_teams)
                 for (int i = kNewsMemosAt; i < kNewsMemosEnd; ++i)
                     if (static_cast<size_t>(number * kTeamBytes + i) < teams->size()) (*teams)[number * kTeamBytes + i] = 0;
         const std::map<std::string, int> sizes = {{"players.dat", kPlayerBytes},
@@ -235,6 +238,115 @@ TEST_F(TwoCopies, AGameWhoseRecordsTieLeavesBothCopiesTheSame) {
     for (bool watched : {false, true}) {
         SCOPED_TRACE(watched ? "watched" : "simulated");
         RunBothCopies(watched, tied, "a tie for the at-bats record");
+    }
+}
+
+// A game of a playoff series. In the postseason the game takes no record of
+// its plays and none of the pitchers' season figures, which it does not add
+// to; only the hitting streaks it extends. The copy that imports its file
+// checks the same, credits the series win once as the copy that played did,
+// and ends the day as it did.
+TEST_F(TwoCopies, AGameOfAPlayoffSeriesLeavesBothCopiesTheSame) {
+    // As in a first season: any count of the game would take a record.
+    CRecordBook().Save();
+    g_league->StartPostseason();
+    ASSERT_EQ(g_league->m_inPostseason, 1);
+    const int round = g_league->m_playoffRound;
+    ASSERT_EQ(round, 1);
+    // The series' first game, played on its day.
+    int first = 0;
+    for (int d = m_day + 1; d <= m_day + 5 && !first; ++d)
+        if (Slot(d, 0).m_gameId > 0) first = d;
+    ASSERT_GT(first, 0) << "no playoff game was scheduled";
+    while (g_league->m_currentDay < first) g_league->AdvanceDay();
+    m_day = first;
+    const CScheduledGame slot = Slot(m_day, 0);
+    m_game = slot.m_gameId;
+    m_teams[0] = slot.m_visitorTeam;
+    m_teams[1] = slot.m_homeTeam;
+    for (int number : m_teams) {
+        CTeam team;
+        team.Load(number);
+        team.m_isHuman = 0;
+        team.Save(number);
+    }
+    KeepLeague();
+    // The series' wins, both teams', as a copy's league record holds them.
+    auto seriesWins = [&] {
+        CLeague league;
+        league.Load();
+        int wins = 0;
+        for (int s = 0; s < 4; ++s) wins += league.m_seriesWins[s][round - 1] + league.m_seriesWins[s][4 + round - 1];
+        return wins;
+    };
+    for (bool watched : {false, true}) {
+        SCOPED_TRACE(watched ? "watched" : "simulated");
+        PlayInA(1, watched);
+        if (HasFatalFailure()) return;
+        const auto a = Compared();
+        const std::string leagueA = Read("league.dat");
+        EXPECT_EQ(seriesWins(), 1);
+        ImportInB();
+        ExpectTheSame(a, Compared());
+        EXPECT_EQ(seriesWins(), 1);
+        EXPECT_TRUE(Read("league.dat") == leagueA) << "league.dat differs:" << Differences(leagueA, Read("league.dat"), 1 << 30);
+        EXPECT_EQ(g_league->m_currentDay, m_day + 1);
+    }
+}
+
+// A reliever whose starts of the season tie his sub-league's record: the game
+// added none to them, and neither copy gives him the record. The starters,
+// who made theirs, stay below it.
+TEST_F(TwoCopies, ARelieverTakesNoRecordOfGamesStartedInEitherCopy) {
+    KeepLeague();
+    const int outsider = CraftedGame::Member(3, 0);
+    std::vector<int> starters, relievers;
+    for (unsigned seed = 1; seed <= 50 && relievers.empty(); ++seed) {
+        PlayInA(seed, false);
+        if (HasFatalFailure()) return;
+        starters.clear();
+        for (const auto& lines : ReadSent().lines)
+            for (const CGameExchangeLine& line : lines) {
+                if (line.m_pitchingLine.m_gamesStarted == 1) starters.push_back(line.m_playerId);
+                else if (line.m_pitchingLine.m_games == 1) relievers.push_back(line.m_playerId);
+            }
+        if (relievers.empty()) continue;
+        // The same game again from a league where the relievers have made 12
+        // starts, the starters 3, and another man holds the record of 12.
+        OpenCopy();
+        for (int id : starters) g_allPlayers[id - 1]->m_seasonPitching.m_gamesStarted = 3;
+        for (int id : relievers) g_allPlayers[id - 1]->m_seasonPitching.m_gamesStarted = 12;
+        CRecordBook book;
+        book.Load();
+        for (CLeagueRecords& block : book.m_leagueRecords) {
+            CRecordEntry& entry = block[REC_GAMES_STARTED];
+            entry.m_value = 12;
+            entry.m_holderId = outsider;
+            CopyToField("Earlier Holder", entry.m_holderName, 40);
+        }
+        book.Save();
+        KeepLeague();
+        const std::string first = m_file;
+        PlayInA(seed, false);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(m_file.substr(m_file.size() - CExchangeTrailer::kSize) ==
+                    first.substr(first.size() - CExchangeTrailer::kSize))
+            << "the game went otherwise";
+    }
+    ASSERT_FALSE(relievers.empty()) << "no game of 50 seeds with a reliever";
+    const auto a = Compared();
+    ImportInB();
+    ExpectTheSame(a, Compared());
+    for (const char* copy : {"played", "imported"}) {
+        SCOPED_TRACE(copy);
+        const auto& files = copy[0] == 'p' ? a : Compared();
+        CRecordBook book;
+        DecodeRecord(book, reinterpret_cast<const unsigned char*>(files.at("records.dat").data()),
+                     static_cast<int>(files.at("records.dat").size()));
+        for (const CLeagueRecords& block : book.m_leagueRecords) {
+            EXPECT_EQ(block[REC_GAMES_STARTED].m_holderId, outsider);
+            EXPECT_EQ(block[REC_GAMES_STARTED].m_value, 12);
+        }
     }
 }
 
