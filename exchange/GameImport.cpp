@@ -17,7 +17,9 @@
 #include "data/Schedule.h"
 #include "data/Team.h"
 #include "platform/files/File.h"
+#include "platform/files/SaveUnit.h"
 #include "season/Standings.h"
+#include "ui/SaveFailure.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/Drawing.h"
 #include "ui/toolkit/MessageBox.h"
@@ -249,7 +251,10 @@ void WriteImportedGamePages(int gameId) {
     const CString note = "Game " + id + " was imported from the file GAME" + id + ".EXP.\n\n" +
                          "Its box score and game log are kept by the copy\nof the league that played the game.\n";
     for (const char* page : {"\\BOX\\box", "\\BOX\\log"}) {
-        FILE* file = FileOpen(g_appFolder + g_leagueFolder + page + id + ".txt", "wt");
+        const CString path = g_appFolder + g_leagueFolder + page + id + ".txt";
+        // Written anew: a save of the import that fails takes it back.
+        NoteSideFile(path, true);
+        FILE* file = FileOpen(path, "wt");
         if (!file) continue;  // the game goes in without its note
         std::fputs(note, file);
         std::fclose(file);
@@ -300,13 +305,13 @@ CString GameExchangeFilePath(int gameId) {
     return g_appFolder + g_leagueFolder + "\\EXPIMP\\GAME" + IntToText(gameId) + ".EXP";
 }
 
-void ImportGameResult(int gameId, bool showMessage, int displayedDay) {
+bool ImportGameResult(int gameId, bool showMessage, int displayedDay) {
     g_importedGameLines[0].DeleteAll();
     g_importedGameLines[1].DeleteAll();
     const CString path = GameExchangeFilePath(gameId);
     if (!FileExists(path)) {
         ShowPathMessage("File not found :", "", path);
-        return;
+        return true;
     }
     std::vector<unsigned char> bytes;
     CExchangeFilePlaces places;
@@ -317,9 +322,13 @@ void ImportGameResult(int gameId, bool showMessage, int displayedDay) {
     if (refusal.reason) {
         ShowPathMessage(refusal.reason, "", path);
         for (const auto& [first, second] : refusal.details) ShowMessage(first, second);
-        return;
+        return true;
     }
 
+    // The game goes in whole or not at all: its players, teams, slot, record
+    // book and the end of day it completes are one save, as a game played
+    // here is.
+    BeginSaveUnit(g_appFolder + g_leagueFolder);
     StoreSection(bytes, places.sections[0], 0);
     StoreSection(bytes, places.sections[1], 1);
     const int awayTeam = places.sections[0].teamNumber;
@@ -352,14 +361,21 @@ void ImportGameResult(int gameId, bool showMessage, int displayedDay) {
 
     if (AreAllGamesPlayed(*day) && g_league->m_currentDay == displayedDay && EndsBeforeTheLastDay(displayedDay))
         g_league->AdvanceDay();
+    if (!EndSaveUnitOrSay()) return false;
     if (showMessage) ShowMessage("Import complete !", "");
+    return true;
 }
 
 void ImportAllGameResults(int displayedDay) {
     CScheduleDay* day = new CScheduleDay;
     day->Load(displayedDay);
     for (const CScheduledGame& slot : day->m_games)
-        if (slot.m_gameId > 0 && slot.m_played == 0) ImportGameResult(slot.m_gameId, false, displayedDay);
+        // Each game is its own save; a failed one has been said, and the
+        // games after it wait for a save that can be made.
+        if (slot.m_gameId > 0 && slot.m_played == 0 && !ImportGameResult(slot.m_gameId, false, displayedDay)) {
+            delete day;
+            return;
+        }
     delete day;
     ShowMessage("All found games have", "been imported !");
 }
