@@ -1,5 +1,6 @@
 #include "data/Organisations.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -20,7 +21,8 @@ CString Fitted(const CString& head, const CString& part, const CString& tail) {
 
 }  // namespace
 
-COrganisationClash FindOrganisationClash(const std::vector<const CTeam*>& incoming, bool withDropped) {
+COrganisationClash FindOrganisationClash(const std::vector<const CTeam*>& incoming, bool withDropped,
+                                         const std::vector<int>& released) {
     COrganisationClash clash;
     if (!g_league) return clash;
     auto isIncoming = [&](int number) {
@@ -48,7 +50,8 @@ COrganisationClash FindOrganisationClash(const std::vector<const CTeam*>& incomi
         }
     if (withDropped)
         for (const auto& [id, number] : heldByReplaced)
-            if (!heldAfter.count(id)) return {id, number, true};
+            if (!heldAfter.count(id) && std::find(released.begin(), released.end(), id) == released.end())
+                return {id, number, true};
     return clash;
 }
 

@@ -18,8 +18,9 @@ struct COrganisationClash {
 // league) replace the stored ones: a player of an incoming organisation whom
 // another team holds here, or whom two incoming teams hold; then, with
 // withDropped, a player whom a replaced team holds here and no organisation
-// would hold afterwards.
-COrganisationClash FindOrganisationClash(const std::vector<const CTeam*>& incoming, bool withDropped);
+// would hold afterwards, unless he is one of the released.
+COrganisationClash FindOrganisationClash(const std::vector<const CTeam*>& incoming, bool withDropped,
+                                         const std::vector<int>& released = {});
 
 // The two lines that name the player of a clash and what to do:
 // "Player 12 Tom Andrews of Highland" / "Import the team file of Highland first !"

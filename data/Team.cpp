@@ -11,6 +11,7 @@
 #include "data/RecordChecks.h"
 #include "platform/files/File.h"
 #include "platform/files/Folder.h"
+#include "platform/files/SaveUnit.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/MessageBox.h"
 #include "ui/toolkit/PathMessage.h"
@@ -105,18 +106,18 @@ bool ReadTeamExchangeFile(const CString& path, std::vector<unsigned char>& bytes
 
 }  // namespace
 
-void CTeam::Import() {
+bool CTeam::Import() {
     const CString path = ExchangeFilePath();
     if (!FileExists(path)) {
         ShowPathMessage("Could not open :", "", path);
-        return;
+        return true;
     }
     // The file comes from another copy of the league: it must be exactly one
     // team record whose players all exist here, or the team stays as it was.
     std::vector<unsigned char> bytes;
     if (!ReadTeamExchangeFile(path, bytes)) {
         ShowPathMessage("Not a valid team file :", "", path);
-        return;
+        return true;
     }
     // A file of another team, renamed or copied by hand, would make this
     // team save itself under that team's number, over that team's record,
@@ -125,7 +126,7 @@ void CTeam::Import() {
     DecodeRecord(*incoming, bytes.data(), kSize);
     if (incoming->m_number != m_number) {
         ShowPathMessage("The file holds another team :", "", path);
-        return;
+        return true;
     }
     // A trade of the other copy: the file's organisation holds a player whom
     // another team holds here. That team's own file, lying beside this one,
@@ -148,18 +149,28 @@ void CTeam::Import() {
             ShowPathMessage("A player is with another team here :", "", path);
             ShowMessage(ClashPlayerLine(clash), inFile ? ClashTeamLine(clash, "The file of ", " holds him too !")
                                                        : ClashTeamLine(clash, "The file of ", " must come too !"));
-            return;
+            return true;
         }
         together.push_back(partner.get());
         partners.push_back(std::move(partner));
     }
+    const std::vector<unsigned char> before = EncodeRecord(*this, kSize);
     DecodeRecord(*this, bytes.data(), kSize);
-    // The teams of a trade are written together, so that Teams.dat never
-    // holds one side of it alone.
-    for (const auto& partner : partners) partner->Save(partner->m_number);
-    if (!partners.empty()) Save(m_number);
+    // The teams of a trade are one save, so that Teams.dat never holds one
+    // side of it alone. When it fails the team in memory stays as stored:
+    // its screen writes it back as it closes.
+    if (!partners.empty()) {
+        BeginSaveUnit(g_appFolder + g_leagueFolder);
+        for (const auto& partner : partners) partner->Save(partner->m_number);
+        Save(m_number);
+        if (!EndSaveUnit()) {
+            DecodeRecord(*this, before.data(), kSize);
+            return false;
+        }
+    }
     ShowPathMessage("Import done !", "", path);
     for (const auto& partner : partners) ShowPathMessage("Imported with it :", "", partner->ExchangeFilePath());
+    return true;
 }
 
 void CTeam::SaveRosterPlayers() {

@@ -388,9 +388,11 @@ public:
     // Reads the team's exchange file over the record. A file whose
     // organisation holds a player of another team of this league comes in
     // only with that team's own file from EXPIMP, which has let him go (a
-    // trade carried whole, both records written); else it is refused, naming
-    // the player and the team.
-    void Import();
+    // trade carried whole, both records saved at once); else it is refused,
+    // naming the player and the team. False only when that save failed: the
+    // team and the league's files are then as they were, and the caller says
+    // so as for any failed save.
+    bool Import();
 
     void SaveRosterPlayers();
     void ClearGameLines();

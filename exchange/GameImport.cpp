@@ -2,6 +2,7 @@
 
 #include "exchange/GameImport.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -16,7 +17,9 @@
 #include "data/Schedule.h"
 #include "data/Team.h"
 #include "platform/files/File.h"
+#include "platform/files/SaveUnit.h"
 #include "season/Standings.h"
+#include "ui/SaveFailure.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/Drawing.h"
 #include "ui/toolkit/MessageBox.h"
@@ -213,13 +216,27 @@ CGameFileRefusal ForeignFileReason(const std::vector<unsigned char>& bytes, cons
 
 // The file's two teams in place of this copy's must leave every player of
 // their organisations in one organisation: a trade of the other copy comes
-// in by the team files of both its teams, before the games of either.
+// in by the team files of both its teams, before the games of either. Only
+// a man whom the game's end released (an injury that ended his career) may
+// leave: the file carries his record as a free agent beside his old team's.
 CGameFileRefusal OrganisationReason(const std::vector<unsigned char>& bytes, const CExchangeFilePlaces& places) {
     CGameFileRefusal refusal;
     auto away = std::make_unique<CTeam>(), home = std::make_unique<CTeam>();
     DecodeRecord(*away, bytes.data() + places.sections[0].teamAt, kTeamBytes);
     DecodeRecord(*home, bytes.data() + places.sections[1].teamAt, kTeamBytes);
-    const COrganisationClash clash = FindOrganisationClash({away.get(), home.get()}, true);
+    std::vector<int> released;
+    std::unique_ptr<CPlayer> sent = std::make_unique<CPlayer>();
+    const CTeam* teams[2] = {away.get(), home.get()};
+    for (int side = 0; side < 2; ++side) {
+        const CExchangeSectionPlace& place = places.sections[side];
+        for (int i = 0; i < place.players; ++i) {
+            sent->ReadRecordBytes(bytes.data() + place.playersAt + static_cast<long long>(i) * kPlayerBytes);
+            const uint16_t* first = teams[side]->m_organization;
+            const uint16_t* last = first + CTeam::kOrganizationSlots;
+            if (sent->m_isFreeAgent && std::find(first, last, sent->m_id) == last) released.push_back(sent->m_id);
+        }
+    }
+    const COrganisationClash clash = FindOrganisationClash({away.get(), home.get()}, true, released);
     if (clash.playerId == 0) return refusal;
     refusal.reason = clash.dropped ? "A player would be left without a team :" : "A player is with another team here :";
     refusal.details = {{ClashPlayerLine(clash), ClashTeamLine(clash, "Import the team file of ", " first !")}};
@@ -234,7 +251,10 @@ void WriteImportedGamePages(int gameId) {
     const CString note = "Game " + id + " was imported from the file GAME" + id + ".EXP.\n\n" +
                          "Its box score and game log are kept by the copy\nof the league that played the game.\n";
     for (const char* page : {"\\BOX\\box", "\\BOX\\log"}) {
-        FILE* file = FileOpen(g_appFolder + g_leagueFolder + page + id + ".txt", "wt");
+        const CString path = g_appFolder + g_leagueFolder + page + id + ".txt";
+        // Written anew: a save of the import that fails takes it back.
+        NoteSideFile(path, true);
+        FILE* file = FileOpen(path, "wt");
         if (!file) continue;  // the game goes in without its note
         std::fputs(note, file);
         std::fclose(file);
@@ -285,13 +305,13 @@ CString GameExchangeFilePath(int gameId) {
     return g_appFolder + g_leagueFolder + "\\EXPIMP\\GAME" + IntToText(gameId) + ".EXP";
 }
 
-void ImportGameResult(int gameId, bool showMessage, int displayedDay) {
+bool ImportGameResult(int gameId, bool showMessage, int displayedDay) {
     g_importedGameLines[0].DeleteAll();
     g_importedGameLines[1].DeleteAll();
     const CString path = GameExchangeFilePath(gameId);
     if (!FileExists(path)) {
         ShowPathMessage("File not found :", "", path);
-        return;
+        return true;
     }
     std::vector<unsigned char> bytes;
     CExchangeFilePlaces places;
@@ -302,9 +322,13 @@ void ImportGameResult(int gameId, bool showMessage, int displayedDay) {
     if (refusal.reason) {
         ShowPathMessage(refusal.reason, "", path);
         for (const auto& [first, second] : refusal.details) ShowMessage(first, second);
-        return;
+        return true;
     }
 
+    // The game goes in whole or not at all: its players, teams, slot, record
+    // book and the end of day it completes are one save, as a game played
+    // here is.
+    BeginSaveUnit(g_appFolder + g_leagueFolder);
     StoreSection(bytes, places.sections[0], 0);
     StoreSection(bytes, places.sections[1], 1);
     const int awayTeam = places.sections[0].teamNumber;
@@ -320,6 +344,9 @@ void ImportGameResult(int gameId, bool showMessage, int displayedDay) {
         slot.m_visitorRuns = static_cast<uint8_t>(trailer.m_awayRuns);
         slot.m_homeRuns = static_cast<uint8_t>(trailer.m_homeRuns);
         slot.m_innings = static_cast<uint8_t>(trailer.m_inningsPlayed);
+        // The copy that played the game started it and played it once more.
+        slot.m_started = 1;
+        ++slot.m_timesPlayed;
         slot.m_played = 1;
         if (trailer.m_restarted != 0)
             ShowMessage("The game " + GetTeamName(slot.m_visitorTeam) + " @ " + GetTeamName(slot.m_homeTeam),
@@ -334,14 +361,21 @@ void ImportGameResult(int gameId, bool showMessage, int displayedDay) {
 
     if (AreAllGamesPlayed(*day) && g_league->m_currentDay == displayedDay && EndsBeforeTheLastDay(displayedDay))
         g_league->AdvanceDay();
+    if (!EndSaveUnitOrSay()) return false;
     if (showMessage) ShowMessage("Import complete !", "");
+    return true;
 }
 
 void ImportAllGameResults(int displayedDay) {
     CScheduleDay* day = new CScheduleDay;
     day->Load(displayedDay);
     for (const CScheduledGame& slot : day->m_games)
-        if (slot.m_gameId > 0 && slot.m_played == 0) ImportGameResult(slot.m_gameId, false, displayedDay);
+        // Each game is its own save; a failed one has been said, and the
+        // games after it wait for a save that can be made.
+        if (slot.m_gameId > 0 && slot.m_played == 0 && !ImportGameResult(slot.m_gameId, false, displayedDay)) {
+            delete day;
+            return;
+        }
     delete day;
     ShowMessage("All found games have", "been imported !");
 }

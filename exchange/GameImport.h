@@ -24,7 +24,10 @@ extern CObjectArray g_importedGameLines[2];
 // man of his id), and a file whose organisations would put a player in two
 // organisations or in none, are refused with a message naming the file and
 // what differs, and change nothing.
-void ImportGameResult(int gameId, bool showMessage, int displayedDay);
+// The game is one save, with the end of day it completes; a save that fails
+// is said as every failed save is, without "Import complete !", and false is
+// returned (a refused or missing file is said and returns true).
+bool ImportGameResult(int gameId, bool showMessage, int displayedDay);
 
 // The checks the import makes of a file's bytes before it writes anything.
 bool IsSoundGameExchangeFile(const std::vector<unsigned char>& bytes);
@@ -41,7 +44,8 @@ std::vector<std::pair<CString, CString>> GameFileRefusalBoxes(const std::vector<
                                                               int displayedDay);
 
 // Import All of the schedule screen: every unplayed game of displayedDay as
-// the day record stood before the first import.
+// the day record stood before the first import, each its own save; it stops
+// at the first save that fails.
 void ImportAllGameResults(int displayedDay);
 
 // The three passes over the imported lines, in the order the import runs them.

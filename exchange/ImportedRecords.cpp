@@ -153,6 +153,8 @@ enum PitchingCheck {
     P_WALKS, P_GAME_WALKS, P_STRIKEOUTS, P_ROOKIE_STRIKEOUTS, P_GAME_STRIKEOUTS, P_GAMES, P_GAMES_STARTED, P_WINS,
     P_ROOKIE_WINS, P_LOSSES, P_SAVES, P_ROOKIE_SAVES, PITCHING_CHECKS
 };
+// The pitchers' season checks close the table, in the game's order.
+static_assert(PITCHING_CHECKS - P_GAMES == PITCHER_SEASON_CHECKS);
 
 const CImportedCheck kPitchingChecks[PITCHING_CHECKS] = {
     {REC_PITCHER_WALKS, BOTH_BOOKS, 20, false, kSeason, "-Record for Bases on Balls with ",
@@ -183,6 +185,12 @@ void CheckBattingLine(CRecordBook* book, const CGameExchangeLine& line, CPlayer*
     const CImportedCheck* k = kBattingChecks;
     const bool rookie = IsRookieBatter(player);
     const bool nineInnings = innings <= 9;
+    // A game of the postseason takes no record of its plays (they count in
+    // the postseason lines): it only extends hitting streaks.
+    if (g_league->m_inPostseason) {
+        c.Run(k[B_HITTING_STREAK], g.m_hits > 0, player->m_hittingStreak);
+        return;
+    }
     c.Run(k[B_AT_BATS], g.m_atBats > 0, s.m_atBats);
     c.Run(k[B_HITS], g.m_hits > 0, s.m_hits);
     c.Run(k[B_ROOKIE_HITS], g.m_hits > 0 && rookie, s.m_hits);
@@ -220,19 +228,32 @@ void CheckPitchingLine(CRecordBook* book, const CGameExchangeLine& line, CPlayer
     // The team's rookie strikeout entry is compared but never taken here.
     const CTeamRecords* block = book->TeamBlock(team->m_number);
     const int teamRookieStrikeouts = block ? (*block)[REC_ROOKIE_STRIKEOUTS].m_value : 0;
-    c.Run(k[P_WALKS], g.m_walks > 0, s.m_walks);
-    c.Run(k[P_GAME_WALKS], g.m_walks > 0, g.m_walks);
-    c.Run(k[P_STRIKEOUTS], g.m_strikeouts > 0, s.m_strikeouts);
-    c.Run(k[P_ROOKIE_STRIKEOUTS], g.m_strikeouts > 0 && rookie && s.m_strikeouts >= teamRookieStrikeouts,
-          s.m_strikeouts);
-    c.Run(k[P_GAME_STRIKEOUTS], g.m_strikeouts > 0, g.m_strikeouts);
-    c.Run(k[P_GAMES], g.m_games == 1, s.m_games);
-    c.Run(k[P_GAMES_STARTED], g.m_gamesStarted == 1, s.m_gamesStarted);
-    c.Run(k[P_WINS], g.m_wins == 1, s.m_wins);
-    c.Run(k[P_ROOKIE_WINS], g.m_wins == 1 && rookie, s.m_wins);
-    c.Run(k[P_LOSSES], g.m_losses == 1, s.m_losses);
-    c.Run(k[P_SAVES], g.m_saves == 1, s.m_saves);
-    c.Run(k[P_ROOKIE_SAVES], g.m_saves == 1 && rookie, s.m_saves);
+    // As in the game, none in the postseason: its plays count in the
+    // postseason lines.
+    if (!g_league->m_inPostseason) {
+        c.Run(k[P_WALKS], g.m_walks > 0, s.m_walks);
+        c.Run(k[P_GAME_WALKS], g.m_walks > 0, g.m_walks);
+        c.Run(k[P_STRIKEOUTS], g.m_strikeouts > 0, s.m_strikeouts);
+        c.Run(k[P_ROOKIE_STRIKEOUTS], g.m_strikeouts > 0 && rookie && s.m_strikeouts >= teamRookieStrikeouts,
+              s.m_strikeouts);
+        c.Run(k[P_GAME_STRIKEOUTS], g.m_strikeouts > 0, g.m_strikeouts);
+    }
+    // The game line says what the game made of him: the flags of his games,
+    // his start and his decision.
+    CPitcherOfGame pitcher;
+    pitcher.pitched = g.m_games == 1;
+    pitcher.started = g.m_gamesStarted == 1;
+    pitcher.won = g.m_wins == 1;
+    pitcher.lost = g.m_losses == 1;
+    pitcher.saved = g.m_saves == 1;
+    const int values[PITCHER_SEASON_CHECKS] = {s.m_games, s.m_gamesStarted, s.m_wins, s.m_wins,
+                                               s.m_losses, s.m_saves, s.m_saves};
+    for (int check = 0; check < PITCHER_SEASON_CHECKS; ++check) {
+        const bool rookieCheck = check == PS_ROOKIE_WINS || check == PS_ROOKIE_SAVES;
+        c.Run(kPitchingChecks[P_GAMES + check],
+              PitcherSeasonCheckRuns(static_cast<PitcherSeasonCheck>(check), pitcher) && (!rookieCheck || rookie),
+              values[check]);
+    }
 }
 
 using LineCheck = void (*)(CRecordBook*, const CGameExchangeLine&, CPlayer*, CTeam*, int innings);

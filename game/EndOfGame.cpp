@@ -22,6 +22,21 @@ std::vector<std::unique_ptr<CPlayer>>& SpareSnapshots() {
     return spare;
 }
 
+// The players of a team's section of the exchange file: its organisation as
+// the game ended, in that order, so that a tie for a record goes the same way
+// in every copy; then whoever joined it since. A man the handling of the
+// injuries released for good stays in his place: his record goes with the
+// file, and the other copies let him go as this one did.
+void SetExportedPlayers(CTeam* team, const std::vector<CPlayer*>& asPlayed) {
+    team->LoadOrganization();
+    std::unordered_set<const CPlayer*> listed(asPlayed.begin(), asPlayed.end());
+    std::vector<CPlayer*> players = asPlayed;
+    for (int i = 0; i < team->m_roster.GetSize(); ++i)
+        if (!listed.count(team->m_roster[i])) players.push_back(team->m_roster[i]);
+    team->m_roster.RemoveAll();
+    for (CPlayer* player : players) team->m_roster.Add(player);
+}
+
 }  // namespace
 
 // A counted game changes nothing of a player's reference season, career
@@ -131,17 +146,26 @@ CGame::~CGame() {
         if (m_recordBroken && m_recordBook) m_recordBook->Save();
         WritePostGameHighlights();
         UpdateTeamFinances();
-        for (CTeam* team : m_teams) {
+        std::vector<CPlayer*> asPlayed[2];
+        for (int side = 0; side < 2; ++side) {
+            CTeam* team = m_teams[side];
             ++team->m_nextStarter;
             if (team->m_nextStarter > team->m_rotationSize) team->m_nextStarter = 1;
             team->LoadOrganization();
             team->DailyUpdate(true);
+            for (int i = 0; i < team->m_roster.GetSize(); ++i) asPlayed[side].push_back(team->m_roster[i]);
         }
-        if (g_league->m_internetLeague && AskYesNo("Export the results to a file ?", "(For internet league)"))
+        // The injured men's moves and the rosters made again around them are
+        // part of the game's result: the other copies take the file as this
+        // copy keeps the two teams, so it is written after them.
+        for (int side = 0; side < 2; ++side)
+            if (m_injuryOccurred[side]) m_teams[side]->AutoHandleInjuries();
+        if (g_league->m_internetLeague && AskYesNo("Export the results to a file ?", "(For internet league)")) {
+            for (int side = 0; side < 2; ++side) SetExportedPlayers(m_teams[side], asPlayed[side]);
             ExportResults();
+        }
         for (int side = 0; side < 2; ++side) {
             CTeam* team = m_teams[side];
-            if (m_injuryOccurred[side]) team->AutoHandleInjuries();
             team->LoadOrganization();
             team->ClearGameLines();
             if (!g_multiDaySim) team->SaveRosterPlayers();

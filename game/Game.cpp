@@ -23,6 +23,10 @@ void LoadGamePicture(CGame* game) {
     LoadBitmapToSurface(g_backgroundSurface, 800, 600, g_appFolder + "Graphics\\" + name);
 }
 
+CString CGame::DateText() const {
+    return IntToText(GameMonth()) + "/" + IntToText(GameDayOfMonth()) + "/" + IntToText(g_league->m_year);
+}
+
 CGame::CGame(int homeTeam, int awayTeam, bool simulate, bool notCounted, int gameNumber) {
     m_gameNumber = gameNumber;
     m_notCounted = notCounted ? 1 : 0;
@@ -91,6 +95,10 @@ CGame::CGame(int homeTeam, int awayTeam, bool simulate, bool notCounted, int gam
 
     m_recordBook = new CRecordBook;
     m_recordBook->Load();
+    m_recordTakers.SetTeams(m_teams[0], m_teams[1]);
+    for (int subLeague = 0; subLeague < 2; ++subLeague)
+        for (int k = 0; k < 4; ++k)
+            m_gameRecordsAtStart[subLeague][k] = (*m_recordBook->SubLeagueBlock(subLeague))[kSettledGameRecords[k]];
 
     if (!CheckRosters()) return;
 

@@ -17,6 +17,7 @@
 #include "platform/text/CObject.h"
 #include "platform/text/CString.h"
 #include "records/RecordBook.h"
+#include "scorebook/RecordTakers.h"
 #include "ui/objects/ObjectArray.h"
 #include "ui/toolkit/Button.h"
 
@@ -230,8 +231,16 @@ public:
                              int runs, int earnedRuns, int bb, int k, int hbp, int wildPitches, int balks,
                              CPlayer* pitcher);
     void CreditRunsAndSteals(int runs, int stolenBases, int caughtStealing, CPlayer* runner);
+    // The season and single-game records of runs and stolen bases, for the
+    // counts the runner has just been credited.
+    void CheckRunAndStealRecords(CPlayer* runner, int runs, int stolenBases);
     void CreditFielding(int position, int assists, int putouts, int errors, int doublePlays);
     void CreditGameResultStats();
+    // The records of at-bats and hits in one game, once a game has gone past
+    // nine innings: as the other copies of an internet league read the game
+    // from its exchange file, a game of more than nine innings feeds only the
+    // extra-inning records, with the whole game's counts.
+    void SettleExtraInningRecords();
 
     // --- Play events and the play-by-play pane --------------------------
     void EmitPlayEvent(int code);
@@ -417,6 +426,23 @@ public:
     uint8_t m_runnerSpecialCase = 0;
     uint8_t m_hitAndRunTried = 0;  // a hit-and-run was tried and missed in this plate appearance
     int m_monthIndex = 0;
+    // The date of the game's own day, which its box score, the players' game
+    // logs, the records it sets and the lists of great games carry: the
+    // league's date, unless the game was played ahead of its day (an internet
+    // league's game played from a later day of the schedule), which sets the
+    // date of that day here.
+    int m_ownMonth = 0;
+    int m_ownDayOfMonth = 0;
+    int GameMonth() const { return m_ownMonth ? m_ownMonth : g_league->m_month; }
+    int GameDayOfMonth() const { return m_ownMonth ? m_ownDayOfMonth : g_league->m_dayOfMonth; }
+    CString DateText() const;
+    CRecordTakers m_recordTakers;
+    // The single-game records of at-bats and hits of both sub-leagues as the
+    // game began, in the order of kSettledGameRecords.
+    CRecordEntry m_gameRecordsAtStart[2][4];
+    RecordBookUse RecordUse() {
+        return {m_recordBook, &m_recordBroken, &m_recordAnnounced, &m_recordTakers, GameMonth(), GameDayOfMonth()};
+    }
 
     // Names by which other parts of the program know some of these fields.
     uint8_t& m_ready = m_readyToPlay;

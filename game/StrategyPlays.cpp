@@ -18,8 +18,9 @@ void RefreshThrownOutShare(CPlayer* catcher) {
         line->m_caughtStealingPct = static_cast<double>(line->m_runnersThrownOut) / line->m_stealAttempts;
 }
 
-// A stolen base counted straight into the runner's lines (no split line or
-// record check sees it).
+// A stolen base counted straight into the runner's lines (no split line sees
+// it). The record book does: the other copies of an internet league count
+// every stolen base of the game's lines against it.
 void AddStolenBaseDirectly(CGame& game, CPlayer* runner) {
     if (!runner) return;
     if (!game.InPostseason())
@@ -27,6 +28,7 @@ void AddStolenBaseDirectly(CGame& game, CPlayer* runner) {
     else
         AddCount(runner->m_postseasonBatting.m_stolenBases, 1);
     AddCount(runner->m_gameBatting.m_stolenBases, 1);
+    game.CheckRunAndStealRecords(runner, 0, 1);
 }
 
 int RangeAt(CGame& game, int position) {

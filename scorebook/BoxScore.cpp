@@ -108,8 +108,7 @@ void CBoxScoreWriter::Write() {
 
 void CBoxScoreWriter::Heading() {
     Line("1   Game No. : " + IntToText(m_game.m_gameNumber) + ".");
-    Line("1   " + IntToText(g_league->m_month) + "/" + IntToText(g_league->m_dayOfMonth) + "/" +
-         IntToText(g_league->m_year) + ": ");
+    Line("1   " + m_game.DateText() + ": ");
     Line("1   " + City(m_game.m_teams[0]) + " at " + City(m_game.m_teams[1]));
     Line("");
     Line("~");

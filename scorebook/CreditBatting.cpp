@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "data/League.h"
 #include "game/Game.h"
 #include "scorebook/CareerHighs.h"
@@ -154,7 +156,7 @@ void CGame::CreditBattingStats(int pa, int ab, int h, int singles, int doubles, 
         AddCount(s.m_extraBaseHits, doubles + triples + homeRuns);
 
         if (!m_notCounted) {
-            const RecordBookUse use{m_recordBook, &m_recordBroken, &m_recordAnnounced};
+            const RecordBookUse use = RecordUse();
             const int counts[] = {ab, h, doubles, triples, homeRuns, bb, k, rbi};
             CTeam* team = BattingTeam();
             // The rookie rule sums his career rows: asked once, and only for
@@ -172,6 +174,17 @@ void CGame::CreditBattingStats(int pa, int ab, int h, int singles, int doubles, 
                 int v = row.fromGame ? GameValue(batter, row.stat) : SeasonValue(batter, row.stat);
                 RunRecordCheck(use, row.check, batter, team, counts[row.stat], v, gates);
             }
+            // A fly out that became a sacrifice fly gives its at-bat back, and
+            // with it an at-bats record it took: the book holds no value that
+            // his lines do not.
+            CTeamRecords* block = ab < 0 && m_recordBook ? m_recordBook->TeamBlock(team->m_number) : nullptr;
+            CLeagueRecords* league = ab < 0 && m_recordBook ? m_recordBook->SubLeagueBlock(team->m_subLeague) : nullptr;
+            if (block) m_recordTakers.GiveBack((*block)[REC_AT_BATS], batter, s.m_atBats);
+            if (league) {
+                m_recordTakers.GiveBack((*league)[REC_AT_BATS], batter, s.m_atBats);
+                for (int entry : {REC_GAME_AT_BATS, REC_GAME_AT_BATS_EXTRA})
+                    m_recordTakers.GiveBack((*league)[entry], batter, batter->m_gameBatting.m_atBats);
+            }
         }
 
         if (m_runnersInScoringPosition) AddBattingCounts(batter->m_battingSplits[15], line);
@@ -185,4 +198,32 @@ void CGame::CreditBattingStats(int pa, int ab, int h, int singles, int doubles, 
             AddBattingCounts(batter->m_battingVsLeft, line);
     }
     UpdateSeasonBattingRates(batter, m_battingSide == 1);
+}
+
+void CGame::SettleExtraInningRecords() {
+    if (m_notCounted || InPostseason() || m_innings <= 9 || !m_recordBook) return;
+    for (int subLeague = 0; subLeague < 2; ++subLeague)
+        for (int k = 0; k < 4; ++k) {
+            CRecordEntry& entry = (*m_recordBook->SubLeagueBlock(subLeague))[kSettledGameRecords[k]];
+            entry = m_gameRecordsAtStart[subLeague][k];
+            m_recordTakers.Forget(entry);
+        }
+    m_recordBroken = 1;
+    // The extra-inning records again, man by man in the order of the exchange
+    // file: the away team's organisation, then the home team's. What the
+    // innings so far announced stands; this says nothing more.
+    const RecordBookUse use = RecordUse();
+    for (CTeam* team : m_teams) {
+        for (uint16_t id : team->m_organization) {
+            if (id == 0 || id > g_allPlayers.GetSize()) continue;
+            CPlayer* player = g_allPlayers[id - 1];
+            for (const BattingCheckRow& row : BATTING_CHECKS) {
+                if (row.gate != GATE_EXTRA_INNINGS) continue;
+                RecordCheck quiet = row.check;
+                quiet.threshold = std::numeric_limits<int>::max();
+                const int v = GameValue(player, row.stat);
+                RunRecordCheck(use, quiet, player, team, v, v, true);
+            }
+        }
+    }
 }

@@ -100,7 +100,7 @@ void CGame::CreditPitchingStats(int bf, int ab, int outs, int h, int singles, in
         AddCount(s.m_balks, balks);
 
         if (!m_notCounted) {
-            const RecordBookUse use{m_recordBook, &m_recordBroken, &m_recordAnnounced};
+            const RecordBookUse use = RecordUse();
             CTeam* team = FieldingTeam();
             RunRecordCheck(use, SEASON_WALKS, pitcher, team, bb, s.m_walks, true);
             RunRecordCheck(use, GAME_WALKS, pitcher, team, bb, pitcher->m_gamePitching.m_walks, true);

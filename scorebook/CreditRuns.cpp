@@ -40,14 +40,7 @@ void CGame::CreditRunsAndSteals(int runs, int stolenBases, int caughtStealing, C
         AddCount(m_pitcher->m_seasonPitching.m_stolenBasesAllowed, stolenBases);
         AddCount(m_pitcher->m_seasonPitching.m_caughtStealing, caughtStealing);
     }
-    if (!m_notCounted) {
-            const RecordBookUse use{m_recordBook, &m_recordBroken, &m_recordAnnounced};
-        CTeam* team = BattingTeam();
-        RunRecordCheck(use, SEASON_STEALS, runner, team, stolenBases, s.m_stolenBases, true);
-        RunRecordCheck(use, SEASON_RUNS, runner, team, runs, s.m_runs, true);
-        RunRecordCheck(use, GAME_STEALS, runner, team, stolenBases, runner->m_gameBatting.m_stolenBases, true);
-        RunRecordCheck(use, GAME_RUNS, runner, team, runs, runner->m_gameBatting.m_runs, true);
-    }
+    CheckRunAndStealRecords(runner, runs, stolenBases);
     AddRunCounts(runner->m_battingSplits[month], runs, stolenBases, caughtStealing);
     if (m_closeAndLate) AddRunCounts(runner->m_battingSplits[14], runs, stolenBases, caughtStealing);
     if (m_pitcher && m_pitcher->m_throws == 'R')
@@ -56,6 +49,17 @@ void CGame::CreditRunsAndSteals(int runs, int stolenBases, int caughtStealing, C
         AddRunCounts(runner->m_battingVsLeft, runs, stolenBases, caughtStealing);
     if (runner->m_gamePosition == POS_PH) AddRunCounts(runner->m_battingSplits[11], runs, stolenBases, caughtStealing);
     AddRunCounts(runner->m_battingSplits[m_battingSide == 1 ? 12 : 13], runs, stolenBases, caughtStealing);
+}
+
+void CGame::CheckRunAndStealRecords(CPlayer* runner, int runs, int stolenBases) {
+    if (m_notCounted || InPostseason()) return;
+    const RecordBookUse use = RecordUse();
+    CTeam* team = BattingTeam();
+    const CSeasonBatting& s = runner->m_seasonBatting;
+    RunRecordCheck(use, SEASON_STEALS, runner, team, stolenBases, s.m_stolenBases, true);
+    RunRecordCheck(use, SEASON_RUNS, runner, team, runs, s.m_runs, true);
+    RunRecordCheck(use, GAME_STEALS, runner, team, stolenBases, runner->m_gameBatting.m_stolenBases, true);
+    RunRecordCheck(use, GAME_RUNS, runner, team, runs, runner->m_gameBatting.m_runs, true);
 }
 
 void CGame::CreditFielding(int position, int assists, int putouts, int errors, int doublePlays) {

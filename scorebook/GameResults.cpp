@@ -47,6 +47,7 @@ void RecomputePitcherPercentages(CSeasonPitching& s) {
 }  // namespace
 
 void CGame::CreditGameResultStats() {
+    SettleExtraInningRecords();
     const bool post = InPostseason();
     const bool news = GameWritesNews(*this);
     const int winningSide = Leads(0) ? 0 : 1;
@@ -174,8 +175,7 @@ void CGame::CreditGameResultStats() {
             const bool perfect = hits == 0 && shutout && g.m_walks == 0 && g.m_hitBatsmen == 0 && outs >= 27 &&
                                  g.m_battersFaced == outs;
             const bool noHitter = hits == 0 && !perfect && (g.m_walks > 0 || g.m_hitBatsmen > 0 || g.m_battersFaced > 27);
-            const CString date = "1 " + IntToText(g_league->m_month) + "/" + IntToText(g_league->m_dayOfMonth) + "/" +
-                                 IntToText(g_league->m_year) + ", ";
+            const CString date = "1 " + DateText() + ", ";
             const CString listLine = date + name + " (" + abbreviation + "), " + IntToText(g.m_strikeouts) + " K, " +
                                      IntToText(g.m_walks) + " BB";
             if (shutout && hits >= 1 && hits <= 5) {
@@ -303,8 +303,8 @@ void CGame::CreditGameResultStats() {
                 row.m_decision = CPitchingLogRow::DECISION_SAVE;
             if (p == m_playerOfTheGame) row.m_playerOfGame = 1;
             row.m_opponent = opponent ? opponent->m_number : 0;
-            row.m_day = static_cast<uint8_t>(g_league->m_dayOfMonth);
-            row.m_month = static_cast<uint8_t>(g_league->m_month);
+            row.m_day = static_cast<uint8_t>(GameDayOfMonth());
+            row.m_month = static_cast<uint8_t>(GameMonth());
             p->AppendPitchingLogRow(row);
 
             if (p == m_savePitcher || p == m_winningPitcher) p->m_inHoldSituation = 0;
@@ -330,8 +330,8 @@ void CGame::CreditGameResultStats() {
                 row.m_strikeouts = static_cast<uint8_t>(b.m_strikeouts);
                 row.m_walks = b.m_walks;
                 if (p == m_playerOfTheGame) row.m_playerOfGame = 1;
-                row.m_day = static_cast<uint8_t>(g_league->m_dayOfMonth);
-                row.m_month = static_cast<uint8_t>(g_league->m_month);
+                row.m_day = static_cast<uint8_t>(GameDayOfMonth());
+                row.m_month = static_cast<uint8_t>(GameMonth());
                 p->AppendBattingLogRow(row);
             }
         }

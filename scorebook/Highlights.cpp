@@ -36,8 +36,7 @@ void CGame::WritePostGameHighlights() {
     // Only a finished game that counts makes news; exhibitions, the all-star
     // game and quit games leave none.
     if (!m_gameOver || m_notCounted) return;
-    const CString date = "1 " + IntToText(g_league->m_month) + "/" + IntToText(g_league->m_dayOfMonth) + "/" +
-                         IntToText(g_league->m_year) + ", ";
+    const CString date = "1 " + DateText() + ", ";
     for (int side = 0; side < 2; ++side) {
         CTeam* team = m_teams[side];
         CTeam* other = m_teams[1 - side];

@@ -24,11 +24,13 @@ const CGame::SeasonRecordCheck kHittingStreakCheck = {
 
 namespace {
 
-void TakeSeasonRecord(CRecordEntry& entry, CPlayer* player, CTeam* team, int value) {
+void TakeSeasonRecord(CRecordTakers& takers, CRecordEntry& entry, CPlayer* player, CTeam* team, int value) {
+    const CRecordEntry before = entry;
     entry.m_value = value;
     CopyToField(PlayerFullName(player), entry.m_holderName, 40);
     CopyToField(FieldText(team->m_city, sizeof(team->m_city)), entry.m_teamName, 20);
     entry.m_year = g_league->m_year;
+    takers.Took(entry, before, player, team);
 }
 
 }  // namespace
@@ -61,13 +63,13 @@ void CGame::CheckRecord(const SeasonRecordCheck& check, CPlayer* player, CTeam* 
         AddGameNote(teamText);
     };
     auto subLeagueStep = [&]() {
-        TakeSeasonRecord(L, player, team, value);
+        TakeSeasonRecord(m_recordTakers, L, player, team, value);
         if (value > check.threshold && L.m_holderId != player->m_id) announceSubLeague();
         L.m_holderId = player->m_id;
     };
 
     if (check.subLeagueOnly) {
-        if (value < L.m_value) return;
+        if (!m_recordTakers.Takes(L, value, player, team)) return;
         if (check.rookie && !IsRookiePitcher(player)) return;
         m_recordBroken = 1;
         subLeagueStep();
@@ -77,10 +79,10 @@ void CGame::CheckRecord(const SeasonRecordCheck& check, CPlayer* player, CTeam* 
     // block; their players still reach the sub-league's records.
     CTeamRecords* teamBlock = m_recordBook->TeamBlock(team->m_number);
     CRecordEntry* T = teamBlock ? &(*teamBlock)[check.entry] : nullptr;
-    if (T && value < T->m_value) return;
+    if (T && !m_recordTakers.Takes(*T, value, player, team)) return;
     m_recordBroken = 1;
-    if (T) TakeSeasonRecord(*T, player, team, value);
-    if (value >= L.m_value) subLeagueStep();
+    if (T) TakeSeasonRecord(m_recordTakers, *T, player, team, value);
+    if (m_recordTakers.Takes(L, value, player, team)) subLeagueStep();
     if (T) {
         if (value > check.threshold && T->m_holderId != player->m_id) announceTeam();
         T->m_holderId = player->m_id;
@@ -95,17 +97,17 @@ void CGame::CheckPitcherSeasonRecords() {
             CPlayer* p = m_pitchersUsed[side][i];
             if (!p) continue;
             const CSeasonPitching& s = p->m_seasonPitching;
-            CheckRecord(kPitcherSeasonChecks[0], p, team, s.m_games);
-            CheckRecord(kPitcherSeasonChecks[1], p, team, s.m_gamesStarted);
-            if (p == m_winningPitcher) {
-                CheckRecord(kPitcherSeasonChecks[2], p, team, s.m_wins);
-                CheckRecord(kPitcherSeasonChecks[3], p, team, s.m_wins);
-            }
-            if (p == m_losingPitcher) CheckRecord(kPitcherSeasonChecks[4], p, team, s.m_losses);
-            if (p == m_savePitcher) {
-                CheckRecord(kPitcherSeasonChecks[5], p, team, s.m_saves);
-                CheckRecord(kPitcherSeasonChecks[6], p, team, s.m_saves);
-            }
+            CPitcherOfGame pitcher;
+            pitcher.pitched = true;
+            pitcher.started = i == 0;
+            pitcher.won = p == m_winningPitcher;
+            pitcher.lost = p == m_losingPitcher;
+            pitcher.saved = p == m_savePitcher;
+            const int values[PITCHER_SEASON_CHECKS] = {s.m_games, s.m_gamesStarted, s.m_wins, s.m_wins,
+                                                       s.m_losses, s.m_saves, s.m_saves};
+            for (int check = 0; check < PITCHER_SEASON_CHECKS; ++check)
+                if (PitcherSeasonCheckRuns(static_cast<PitcherSeasonCheck>(check), pitcher))
+                    CheckRecord(kPitcherSeasonChecks[check], p, team, values[check]);
         }
     }
 }

@@ -9,7 +9,9 @@
 #include "scorebook/GameNotes.h"
 #include "ui/helpers/Helpers.h"
 
-static void TakeRecord(CRecordEntry& entry, CPlayer* player, CTeam* team, int v, bool dated) {
+static void TakeRecord(const RecordBookUse& use, CRecordEntry& entry, CPlayer* player, CTeam* team, int v,
+                       bool dated) {
+    const CRecordEntry before = entry;
     entry.m_value = v;
     CString name = PlayerFullName(player);
     CopyToField(name, entry.m_holderName, 40);
@@ -17,9 +19,17 @@ static void TakeRecord(CRecordEntry& entry, CPlayer* player, CTeam* team, int v,
     CopyToField(city, entry.m_teamName, 20);
     entry.m_year = g_league->m_year;
     if (dated) {
-        entry.m_month = g_league->m_month;
-        entry.m_day = g_league->m_dayOfMonth;
+        entry.m_month = use.month;
+        entry.m_day = use.dayOfMonth;
     }
+    if (use.takers) use.takers->Took(entry, before, player, team);
+}
+
+// Whether v takes the entry: at least its value, and of a tie within the
+// game, the later man in the exchange file.
+static bool Takes(const RecordBookUse& use, const CRecordEntry& entry, int v, const CPlayer* player,
+                  const CTeam* team) {
+    return use.takers ? use.takers->Takes(entry, v, player, team) : v >= entry.m_value;
 }
 
 static CString SubLeagueAbbreviation(int subLeague) {
@@ -55,9 +65,9 @@ void RunRecordCheck(const RecordBookUse& use, const RecordCheck& check, CPlayer*
     if (!league) return;
     CRecordEntry& L = (*league)[check.entry];
     if (check.form == CHECK_SUB_LEAGUE) {
-        if (v < L.m_value) return;
+        if (!Takes(use, L, v, player, team)) return;
         if (use.recordBroken) *use.recordBroken = 1;
-        TakeRecord(L, player, team, v, check.dated);
+        TakeRecord(use, L, player, team, v, check.dated);
         if (v >= check.threshold && L.m_holderId != player->m_id) Announce(use, check, player, team, v, false);
         L.m_holderId = player->m_id;
         return;
@@ -66,13 +76,13 @@ void RunRecordCheck(const RecordBookUse& use, const RecordCheck& check, CPlayer*
     // its players still reach the sub-league's records.
     CTeamRecords* teamBlock = use.book->TeamBlock(team->m_number);
     CRecordEntry* T = teamBlock && check.entry < TEAM_RECORD_COUNT ? &(*teamBlock)[check.entry] : nullptr;
-    if (T && v < T->m_value) return;
+    if (T && !Takes(use, *T, v, player, team)) return;
     if (use.recordBroken) *use.recordBroken = 1;
-    if (T) TakeRecord(*T, player, team, v, check.dated);
-    bool subLeagueStep = v >= L.m_value;
+    if (T) TakeRecord(use, *T, player, team, v, check.dated);
+    bool subLeagueStep = Takes(use, L, v, player, team);
     if (check.form == CHECK_TEAM_AND_SUB_LEAGUE_GATED) subLeagueStep = subLeagueStep && v >= check.threshold;
     if (subLeagueStep) {
-        TakeRecord(L, player, team, v, check.dated);
+        TakeRecord(use, L, player, team, v, check.dated);
         if (v >= check.threshold && L.m_holderId != player->m_id) Announce(use, check, player, team, v, false);
         L.m_holderId = player->m_id;
     }
@@ -90,4 +100,18 @@ bool IsRookieBatter(CPlayer* player) {
 bool IsRookiePitcher(CPlayer* player) {
     int past = player->CareerInnings() - player->m_seasonPitching.m_innings;
     return past <= 25;
+}
+
+bool PitcherSeasonCheckRuns(PitcherSeasonCheck check, const CPitcherOfGame& pitcher) {
+    if (g_league && g_league->m_inPostseason) return false;
+    switch (check) {
+        case PS_GAMES: return pitcher.pitched;
+        case PS_GAMES_STARTED: return pitcher.started;
+        case PS_WINS:
+        case PS_ROOKIE_WINS: return pitcher.won;
+        case PS_LOSSES: return pitcher.lost;
+        case PS_SAVES:
+        case PS_ROOKIE_SAVES: return pitcher.saved;
+        default: return false;
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/text/CString.h"
+#include "scorebook/RecordTakers.h"
 
 class CPlayer;
 class CRecordBook;
@@ -31,13 +32,6 @@ struct RecordCheck {
 CString FieldText(const char* field, int width);
 CString PlayerFullName(const CPlayer* player);
 
-// What a record check works on: the game's book and its two flags.
-struct RecordBookUse {
-    CRecordBook* book;
-    unsigned char* recordBroken;     // set whenever the book changes
-    unsigned char* recordAnnounced;  // set before an announcement that the check marks so
-};
-
 // Runs one record check for player of team, with the call's count x and the
 // value v after the call. The gates (rookie, inning, a compared team entry)
 // are decided by the caller and passed as gatesPass.
@@ -48,3 +42,25 @@ void RunRecordCheck(const RecordBookUse& use, const RecordCheck& check, CPlayer*
 bool IsRookieBatter(CPlayer* player);
 // The pitchers' rookie rule: 25 or fewer whole innings in past seasons.
 bool IsRookiePitcher(CPlayer* player);
+
+// The pitchers' season checks of a game, in the order they run for each
+// pitcher it used, in the game and in the copies that import its file alike.
+enum PitcherSeasonCheck {
+    PS_GAMES, PS_GAMES_STARTED, PS_WINS, PS_ROOKIE_WINS, PS_LOSSES, PS_SAVES, PS_ROOKIE_SAVES, PITCHER_SEASON_CHECKS
+};
+
+// What the game made of one of its pitchers.
+struct CPitcherOfGame {
+    bool pitched = false;  // counted a game
+    bool started = false;
+    bool won = false;
+    bool lost = false;
+    bool saved = false;
+};
+
+// Whether a pitcher's season check runs for him (a rookie check still asks
+// whether he is one). Each compares a season figure that the game added to:
+// the games of every pitcher it counted, the starts of its starter alone, the
+// decisions of its pitchers of record. A game of the postseason adds to the
+// postseason lines and checks none of them.
+bool PitcherSeasonCheckRuns(PitcherSeasonCheck check, const CPitcherOfGame& pitcher);

@@ -42,6 +42,12 @@ void CLeagueCalendarScreen::PlayGame(int slot, int simulate) {
     day->Load(m_shownDay);
     CScheduledGame& entry = day->m_games[slot];
     CGame* game = new CGame(entry.m_homeTeam, entry.m_visitorTeam, simulate != 0, false, entry.m_gameId);
+    // An internet league plays games ahead of their day: such a game is of
+    // its own day, not of the league's.
+    if (m_shownDay != g_league->m_currentDay && day->m_month >= 1 && day->m_month <= 12) {
+        game->m_ownMonth = day->m_month;
+        game->m_ownDayOfMonth = day->m_dayOfMonth;
+    }
     if (g_league->m_internetLeague && entry.m_started == 1) game->m_restarted = 1;
     if (game->m_readyToPlay) {
         entry.m_started = 1;

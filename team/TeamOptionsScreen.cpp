@@ -5,6 +5,7 @@
 #include "setup/ChooserScreens.h"
 #include "team/TeamScreenCommon.h"
 #include "ui/ParkBackground.h"
+#include "ui/SaveFailure.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
@@ -130,7 +131,7 @@ void CTeamOptionsScreen::Run() {
         for (const Tendency& t : kTendencies)
             if (t.id == command) m_team->m_strategy[t.index] = NextTendency(m_team->m_strategy[t.index]);
         if (command == 1) m_team->Export();
-        if (command == 2) m_team->Import();
+        if (command == 2 && !m_team->Import()) SayFailedSave();
         if (command == 14) m_team->m_isHuman = m_team->m_isHuman == 0 ? 1 : 0;
         if (command == 15) {
             m_team->m_homePark = static_cast<uint8_t>(ChoosePark());

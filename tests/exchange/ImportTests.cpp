@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -7,6 +12,7 @@
 
 #include "game/Game.h"
 #include "gamescreen/BoxScoreViewer.h"
+#include "platform/files/SaveUnit.h"
 #include "scorebook/GameNotes.h"
 #include "tests/exchange/ExchangeFixture.h"
 
@@ -559,4 +565,183 @@ TEST_F(ExchangeTest, AFileOfAnotherLeagueOrAnotherGameIsRefused) {
         EXPECT_EQ(page.find("last season"), std::string::npos);
         if (box) Screenshot("exchange_imported_box_score");
     }
+}
+
+namespace {
+
+// Puts the league folder's files back as contents holds them, removing the
+// others.
+void PutLeagueFilesBack(const std::map<std::string, std::string>& contents) {
+    const fs::path folder = ResolvePath(g_appFolder + g_leagueFolder);
+    std::vector<fs::path> extra;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && !contents.count(fs::relative(entry.path(), folder).string()))
+            extra.push_back(entry.path());
+    for (const fs::path& path : extra) fs::remove(path);
+    for (const auto& [name, bytes] : contents)
+        std::ofstream(folder / name, std::ios::binary | std::ios::trunc).write(bytes.data(), bytes.size());
+}
+
+// How a child's import ends.
+enum class ImportEnd {
+    Clean,   // "Import complete !"
+    Failed,  // the failed save said, without "Import complete !"
+    Killed,  // the system ended it at the first write past the limit
+    Other
+};
+
+// Runs an import in a child, the file system taking no file past limit bytes
+// (none with 0): a write past it fails, or ends the child as a kill would.
+// The import's work says whether its saves landed; the child's journal sizes
+// come back through journal.
+ImportEnd ImportInChild(CHeadlessBackend& backend, rlim_t limit, bool killed, const std::function<bool()>& work,
+                        long long* journal = nullptr) {
+    int pipe[2];
+    if (::pipe(pipe) != 0) return ImportEnd::Other;
+    const pid_t child = ::fork();
+    if (child < 0) return ImportEnd::Other;
+    if (child == 0) {
+        ::close(pipe[0]);
+        ::signal(SIGXFSZ, killed ? SIG_DFL : SIG_IGN);
+        if (limit) {
+            rlimit small;
+            ::getrlimit(RLIMIT_FSIZE, &small);
+            small.rlim_cur = limit;
+            ::setrlimit(RLIMIT_FSIZE, &small);
+        }
+        TakeJournalSizes();
+        backend.Key(VK_RETURN);  // the closing box, or the failed save's
+        bool saved = false;
+        try {
+            saved = work();
+        } catch (...) {
+            ::_exit(3);
+        }
+        const long long size = TakeJournalSizes().journal;
+        if (::write(pipe[1], &size, sizeof size) != sizeof size) ::_exit(3);
+        if (!backend.ScriptDone()) ::_exit(3);
+        ::_exit(saved ? 0 : 1);
+    }
+    ::close(pipe[1]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    long long size = 0;
+    const bool sent = ::read(pipe[0], &size, sizeof size) == sizeof size;
+    ::close(pipe[0]);
+    if (journal && sent) *journal = size;
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) return ImportEnd::Killed;
+    if (!WIFEXITED(status)) return ImportEnd::Other;
+    return WEXITSTATUS(status) == 0 ? ImportEnd::Clean : WEXITSTATUS(status) == 1 ? ImportEnd::Failed : ImportEnd::Other;
+}
+
+}  // namespace
+
+// A game's import, with the end of the day it completes, is one save: a
+// write that fails, or a kill, at any point of it leaves the league with the
+// whole game or none of it, once the next start has finished what reached the
+// journal; never players credited with a game the schedule does not hold as
+// played, which a second import would count again. A failure is said as
+// every failed save is, without "Import complete !". Imported again after a
+// save that did not land, the game leaves the bytes of one clean import.
+TEST_F(ExchangeTest, AGameImportIsOneSave) {
+    const int today = g_league->m_currentDay;
+    const std::string journalPath = ResolvePath(g_appFolder + g_leagueFolder + "\\" + kJournalName);
+    struct Import {
+        const char* what;
+        int day;
+        bool inPlace;  // its last change lies past its journal's end
+    };
+    // A limit at the journal's end lets the journal be written and fails
+    // the save in place only where a change lies past it: the schedule day
+    // of a game of the season's last days, played ahead of its day, lies
+    // past the journal of its import.
+    const Import imports[] = {{"the day's last game, with the end of day", today, false},
+                              {"a game of the season's end ahead of its day", 360, true}};
+    for (const Import& import : imports) {
+        SCOPED_TRACE(import.what);
+        PutGame(import.day, 0, 5, 2, 1);
+        CraftedGame game(1, 2);
+        for (int side = 0; side < 2; ++side)
+            for (int k = 0; k < 3; ++k) {
+                CGameExchangeLine& line = game.Add(side, g_allPlayers[CraftedGame::Member(side == 0 ? 1 : 2, k) - 1]);
+                line.m_battingLine.m_atBats = 4;
+                line.m_battingLine.m_hits = static_cast<uint16_t>(k);
+            }
+        game.Write(5);
+        const auto before = LeagueFiles();
+
+        const auto importIt = [&] { return ImportGameResult(5, true, import.day); };
+        long long journal = 0;
+        ASSERT_EQ(ImportInChild(backend, 0, false, importIt, &journal), ImportEnd::Clean);
+        const auto whole = LeagueFiles();
+        ASSERT_FALSE(whole.count(kJournalName));
+        ASSERT_TRUE(whole != before);
+        long long lastChange = 0;
+        for (const auto& [name, bytes] : whole) {
+            const auto found = before.find(name);
+            if (found == before.end() || found->second == bytes) continue;
+            for (size_t i = std::min(bytes.size(), found->second.size()); i-- > 0;)
+                if (bytes[i] != found->second[i]) {
+                    lastChange = std::max(lastChange, static_cast<long long>(i));
+                    break;
+                }
+        }
+        ASSERT_GT(journal, 64);
+        ASSERT_EQ(lastChange > journal, import.inPlace) << lastChange << " " << journal;
+        PutLeagueFilesBack(before);
+
+        struct Case {
+            const char* what;
+            rlim_t limit;
+            bool killed;
+            bool journalWhole;  // the save reached its journal whole
+        };
+        const rlim_t all = static_cast<rlim_t>(journal);
+        const Case cases[] = {
+            {"the disk takes nothing", 64, false, false},
+            {"the journal cut short", all / 2, false, false},
+            {"the save refused in place", all, false, true},
+            {"killed at the journal's start", 64, true, false},
+            {"killed within the journal", all / 2, true, false},
+            {"killed in place", all, true, true},
+        };
+        for (const Case& c : cases) {
+            if (c.journalWhole && !import.inPlace) continue;
+            SCOPED_TRACE(c.what);
+            const ImportEnd end = ImportInChild(backend, c.limit, c.killed, importIt);
+            EXPECT_EQ(end, c.killed ? ImportEnd::Killed : ImportEnd::Failed);
+            if (!c.killed && !c.journalWhole) {
+                EXPECT_TRUE(LeagueFiles() == before) << "the folder changed although the save was refused";
+            }
+            EXPECT_EQ(RecoverJournal(g_appFolder + g_leagueFolder),
+                      c.journalWhole ? JournalRecovery::Replayed
+                                     : fs::exists(journalPath) ? JournalRecovery::Dropped : JournalRecovery::None);
+            if (c.journalWhole) {
+                EXPECT_TRUE(LeagueFiles() == whole) << "the journal did not finish the import";
+            } else {
+                EXPECT_TRUE(LeagueFiles() == before) << "something of the import was left";
+                EXPECT_EQ(ImportInChild(backend, 0, false, importIt), ImportEnd::Clean);
+                EXPECT_TRUE(LeagueFiles() == whole) << "imported again, the game differs from one clean import";
+            }
+            PutLeagueFilesBack(before);
+        }
+    }
+}
+
+// Import All makes each game its own save and stops at the first that fails:
+// its failure is said once, the games after it are not tried, and "All found
+// games have been imported !" is not said.
+TEST_F(ExchangeTest, ImportAllStopsAtTheFirstSaveThatFails) {
+    const int day = g_league->m_currentDay;
+    PutGame(day, 0, 5, 2, 1);
+    PutGame(day, 1, 6, 4, 3);
+    CraftedGame(1, 2).Write(5);
+    CraftedGame(3, 4).Write(6);
+    const auto before = LeagueFiles();
+    const auto importAll = [&] {
+        ImportAllGameResults(day);
+        return true;
+    };
+    EXPECT_EQ(ImportInChild(backend, 64, false, importAll), ImportEnd::Clean);
+    EXPECT_TRUE(LeagueFiles() == before);
 }

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "data/Organisations.h"
+#include "platform/files/SaveUnit.h"
+#include "team/TeamOptionsScreen.h"
 #include "tests/exchange/ExchangeFixture.h"
 #include "ui/toolkit/Drawing.h"
 
@@ -183,6 +188,75 @@ TEST_F(ExchangeTest, ATradeOfAnotherCopyComesInByItsTeamFilesBeforeItsGames) {
     const std::map<int, std::vector<int>> after = Holders();
     EXPECT_EQ(after.size(), before.size());
     for (const auto& [id, teams] : after) EXPECT_EQ(teams.size(), 1u) << id;
+}
+
+// The team files that carry a trade are one save, both records or neither.
+// The file system takes nothing more (a full disk), or takes the first
+// record and refuses the second: the failure is said as any failed save's
+// and "Import done !" is not, and the team in memory stays as stored, so
+// that its screen writes back what is there. A save refused before its
+// journal leaves the folder as it was; one whose journal was written is
+// finished by the next start, both records at once.
+TEST_F(ExchangeTest, TheTeamFilesOfATradeAreOneSave) {
+    const int andrews = CraftedGame::Member(3, 0), harris = CraftedGame::Member(1, 1);
+    std::vector<unsigned char> inA[4];
+    for (int number : {1, 3}) {
+        CTeam team;
+        team.Load(number);
+        for (uint16_t& id : team.m_organization) {
+            if (id == harris) id = static_cast<uint16_t>(andrews);
+            else if (id == andrews) id = static_cast<uint16_t>(harris);
+        }
+        inA[number] = EncodeRecord(team, CTeam::kSize);
+        std::ofstream(ResolvePath(team.ExchangeFilePath()), std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(inA[number].data()), CTeam::kSize);
+    }
+    const std::string journal = ResolvePath(g_appFolder + g_leagueFolder + "\\" + kJournalName);
+    struct Case {
+        const char* what;
+        rlim_t limit;  // bytes of a file the system still writes
+    };
+    // Team 1's record ends at byte 6000 of Teams.dat, team 3's begins at 9000.
+    const Case cases[] = {{"the disk takes nothing", 64}, {"the second record refused", 6000}};
+    ::signal(SIGXFSZ, SIG_IGN);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTeam three;
+        three.Load(3);
+        const auto recordBefore = EncodeRecord(three, CTeam::kSize);
+        const auto folderBefore = LeagueFiles();
+        {
+            CTeamOptionsScreen screen(&three);
+            backend.Click(450, 585).Key(VK_RETURN).KeyDown(VK_ESCAPE);  // Import Team; the failure's box
+            rlimit old;
+            ::getrlimit(RLIMIT_FSIZE, &old);
+            rlimit small = old;
+            small.rlim_cur = c.limit;
+            ::setrlimit(RLIMIT_FSIZE, &small);
+            try {
+                screen.Run();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+            }
+            ::setrlimit(RLIMIT_FSIZE, &old);
+        }
+        // One box, the failure's, which names a file of the league; no "Import done !".
+        EXPECT_TRUE(backend.ScriptDone());
+        EXPECT_NE(LastFailedSave().find(g_leagueFolder.c_str()), std::string::npos) << LastFailedSave();
+        EXPECT_TRUE(EncodeRecord(three, CTeam::kSize) == recordBefore);
+        if (!std::filesystem::exists(journal)) {
+            EXPECT_TRUE(LeagueFiles() == folderBefore) << "the folder changed without a journal to finish it";
+            continue;
+        }
+        // What reached the journal is the whole save: a start finishes it.
+        ASSERT_EQ(RecoverJournal(g_appFolder + g_leagueFolder), JournalRecovery::Replayed);
+        const std::string teams = Read("Teams.dat");
+        EXPECT_TRUE(teams.substr(3000, 3000) == std::string(inA[1].begin(), inA[1].end()));
+        EXPECT_TRUE(teams.substr(9000, 3000) == std::string(inA[3].begin(), inA[3].end()));
+        EXPECT_EQ(Holders().at(andrews), std::vector<int>{1});
+        EXPECT_EQ(Holders().at(harris), std::vector<int>{3});
+    }
+    ::signal(SIGXFSZ, SIG_DFL);
 }
 
 // A game of two teams that traded with each other carries the trade itself:

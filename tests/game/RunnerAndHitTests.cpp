@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -93,6 +94,45 @@ TEST(RunnerSent, ComputerRunnerTagsUpOnADeepFlyAndTheSacrificeFlyIsCredited) {
     ASSERT_EQ(g.m_scoredRunners.GetSize(), 1);
     EXPECT_EQ(batter->m_gameBatting.m_atBats, 1);
     EXPECT_EQ(batter->m_gameBatting.m_sacrificeFlies, 1);
+}
+
+// The at-bat of a fly out is counted, and checked against the book, before
+// the runner tags up; when he scores, the sacrifice fly gives it back, and
+// the at-bats records it took hold again what they held: the book keeps no
+// value that the batter's lines do not, as the copies of an internet league
+// that import the game find from those lines.
+TEST(RunnerSent, ASacrificeFlyGivesBackTheAtBatsRecordsItsAtBatTook) {
+    GameSituation s;
+    CGame& g = s.Game();
+    g.m_runnerOnThird = s.Runner(0);
+    g.m_ballFielder = POS_CF;
+    g.m_ballDepth = 3;
+    g.m_battedBallType = 0;
+    CPlayer* batter = g.m_batter;
+    batter->m_seasonBatting.m_atBats = 40;
+    CTeam* team = g.BattingTeam();
+    CRecordEntry& teamSeason = (*g.m_recordBook->TeamBlock(team->m_number))[REC_AT_BATS];
+    CRecordEntry& season = (*g.m_recordBook->SubLeagueBlock(team->m_subLeague))[REC_AT_BATS];
+    CRecordEntry& game = (*g.m_recordBook->SubLeagueBlock(team->m_subLeague))[REC_GAME_AT_BATS];
+    // The season records stand at 41 at-bats, a man of an earlier season's.
+    for (CRecordEntry* entry : {&teamSeason, &season}) {
+        *entry = CRecordEntry{};
+        entry->m_value = 41;
+        entry->m_holderId = 9999;
+        entry->m_year = 1990;
+        std::memcpy(entry->m_holderName, "Old Holder", 10);
+    }
+    game = CRecordEntry{};
+    const CRecordEntry before[3] = {teamSeason, season, game};
+    // The fly out, as the ball in play credits it, then the tag-up.
+    g.CreditBattingStats(1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    ASSERT_EQ(season.m_holderId, batter->m_id) << "the fly out's at-bat ties the record";
+    g.SendRunnerFromThird(true);
+    ASSERT_EQ(batter->m_gameBatting.m_sacrificeFlies, 1);
+    EXPECT_EQ(batter->m_seasonBatting.m_atBats, 40);
+    const CRecordEntry* after[3] = {&teamSeason, &season, &game};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(EncodeRecord(*after[i], RECORD_ENTRY_SIZE) == EncodeRecord(before[i], RECORD_ENTRY_SIZE)) << i;
 }
 
 TEST(RunnerSent, NeverToThirdWhenThirdIsTaken) {
@@ -241,6 +281,53 @@ TEST(Steal, SecondStolenAndCaughtWithTheirCredits) {
             EXPECT_TRUE((s.CreditsAt(POS_C) == GameSituation::Credits{1, 0, 0, 0}));
             EXPECT_TRUE((s.CreditsAt(POS_2B) == GameSituation::Credits{0, 1, 0, 0}));
         }
+    }
+}
+
+// A steal of third, alone or with the runner behind stealing second, goes
+// against the record book as every other stolen base does: the copies of an
+// internet league that import the game count it there from the game's lines.
+TEST(Steal, ThirdStolenGoesAgainstTheRecordBook) {
+    struct Case {
+        const char* what;
+        bool doubleSteal;
+        bool leadStolen;
+    };
+    for (const Case& c : {Case{"third stolen", false, true}, Case{"a double steal", true, true},
+                          Case{"the lead runner caught, the trailer safe at second", true, false}}) {
+        SCOPED_TRACE(c.what);
+        GameSituation s;
+        CGame& g = s.Game();
+        CPlayer* lead = s.Runner(0);
+        CPlayer* trailer = c.doubleSteal ? s.Runner(1) : nullptr;
+        lead->m_speed = lead->m_stealing = 5;
+        g.m_runnerOnSecond = lead;
+        g.m_runnerOnFirst = trailer;
+        g.GetFielder(POS_C)->m_catcherArm = 0;
+        CTeam* team = g.BattingTeam();
+        CRecordEntry& season = (*g.m_recordBook->TeamBlock(team->m_number))[REC_STOLEN_BASES];
+        CRecordEntry& game = (*g.m_recordBook->SubLeagueBlock(team->m_subLeague))[REC_GAME_STOLEN_BASES];
+        season = CRecordEntry{};
+        game = CRecordEntry{};
+        // A strike, a jump, no throwing error, then the throw.
+        ScriptRandomValues({LOWEST, LOWEST, HIGHEST, c.leadStolen ? LOWEST : HIGHEST});
+        EXPECT_TRUE(g.AttemptStealOfThird(c.doubleSteal));
+        std::vector<CPlayer*> stole;
+        if (c.leadStolen) stole.push_back(lead);
+        if (trailer) stole.push_back(trailer);
+        for (CPlayer* runner : stole) {
+            EXPECT_EQ(runner->m_gameBatting.m_stolenBases, 1);
+            EXPECT_GE(season.m_value, runner->m_seasonBatting.m_stolenBases);
+        }
+        auto heldByOneOfThem = [&](const CRecordEntry& entry) {
+            for (CPlayer* runner : stole)
+                if (entry.m_holderId == runner->m_id) return true;
+            return false;
+        };
+        EXPECT_EQ(game.m_value, 1);
+        EXPECT_TRUE(heldByOneOfThem(season));
+        EXPECT_TRUE(heldByOneOfThem(game));
+        EXPECT_EQ(g.m_recordBroken, 1);
     }
 }
 

@@ -1,0 +1,465 @@
+// Two copies of an internet league, alike byte for byte: a game played and
+// exported in one, its file imported in the other. Afterwards the two copies
+// keep the same players, teams, schedule and record book.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+
+#include "data/Injury.h"
+#include "game/Game.h"
+#include "scorebook/GameNotes.h"
+#include "season/ScheduleScreen.h"
+#include "tests/exchange/ExchangeFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kGame = 7;
+constexpr int kPlayerBytes = CPlayer::RECORD_SIZE;
+constexpr int kTeamBytes = CTeam::kSize;
+// The news memos of a team record: each copy heads its news with its own
+// days (the copy that imports writes the game's news on the day it imports).
+constexpr int kNewsMemosAt = 2980, kNewsMemosEnd = 2988;
+
+const char* const kCompared[] = {"players.dat", "Teams.dat", "schedule.dat", "records.dat"};
+
+// Where two files of the same name differ: the records of the given size
+// and, in each, the first and last byte that differ.
+std::string Differences(const std::string& a, const std::string& b, int recordSize) {
+    std::ostringstream out;
+    if (a.size() != b.size()) out << " sizes " << a.size() << " and " << b.size() << ";";
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t at = 0; at < n; at += recordSize) {
+        int first = -1, last = -1;
+        for (size_t i = at; i < std::min(n, at + recordSize); ++i)
+            if (a[i] != b[i]) {
+                if (first < 0) first = static_cast<int>(i - at);
+                last = static_cast<int>(i - at);
+            }
+        if (first >= 0) out << " record " << at / recordSize << " bytes " << first << ".." << last << ";";
+    }
+    return out.str();
+}
+
+class TwoCopies : public ExchangeTest {
+protected:
+    int m_day = 0;
+    int m_game = kGame;               // the game of slot 0 of m_day
+    int m_teams[2] = {1, 2};          // its away and home team
+    fs::path m_folder, m_kept;
+    std::string m_file;  // the exchange file of the copy that played
+
+    void SetUp() override {
+        ExchangeTest::SetUp();
+        m_day = g_league->m_currentDay;
+        PutGame(m_day, 0, kGame, 2, 1);
+        PutGame(m_day, 1, kGame + 1, 4, 3);  // the day stays open
+        // The computer runs both clubs: its managers handle their injuries.
+        for (int number : {1, 2}) {
+            CTeam team;
+            team.Load(number);
+            team.m_isHuman = 0;
+            team.Save(number);
+        }
+        m_folder = ResolvePath(g_appFolder + g_leagueFolder);
+        m_kept = m_folder.parent_path() / "kept";
+    }
+    void TearDown() override {
+        ClearGameNotes();
+        ExchangeTest::TearDown();
+    }
+
+    // Injuries on, from the list the program comes with.
+    static void UseShippedInjuries() {
+        fs::copy_file(fs::path(TREBANE_SOURCE_DIR) / "assets" / "injury.txt", ResolvePath(g_appFolder + "injury.txt"),
+                      fs::copy_options::overwrite_existing);
+        LoadInjuryTypes();
+        ASSERT_GT(g_injuryTypes.GetSize(), 0);
+        g_league->m_injuriesOn = 1;
+    }
+
+    // The league as it now stands is the one both copies start from.
+    void KeepLeague() {
+        g_league->Save();
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Save(i + 1);
+        fs::remove_all(m_kept);
+        fs::copy(m_folder, m_kept, fs::copy_options::recursive);
+    }
+    // A copy made from it byte for byte, and opened.
+    void OpenCopy() {
+        fs::remove_all(m_folder);
+        fs::copy(m_kept, m_folder, fs::copy_options::recursive);
+        g_league->Load();
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Load(i + 1);
+    }
+    static std::map<std::string, std::string> Compared() {
+        std::map<std::string, std::string> files;
+        for (const char* name : kCompared) files[name] = Read(name);
+        return files;
+    }
+
+    // Copy A: the game played from the schedule screen, simulated or
+    // watched, and exported at its end.
+    void PlayInA(unsigned seed, bool watched) {
+        OpenCopy();
+        CrtSrand(seed);
+        CLeagueCalendarScreen screen;
+        screen.m_shownDay = m_day;
+        if (watched) {
+            // The screens before the first pitch, then Enter for every pause
+            // of the play-by-play; the box score shown at the end pages up
+            // with the spare ones, and is closed.
+            for (int i = 0; i < 6; ++i) backend.Key(VK_ESCAPE);
+            for (int i = 0; i < 4000; ++i) backend.Key(VK_RETURN);
+            backend.Key(VK_ESCAPE);
+        }
+        backend.Key(VK_RETURN).Key(VK_RETURN);  // "Export the results to a file ?": Yes; "Results saved to"
+        screen.PlayGame(0, watched ? 0 : 1);
+        EXPECT_TRUE(backend.ScriptDone());
+        ClearGameNotes();
+        ASSERT_EQ(Slot(m_day, 0).m_played, 1);
+        m_file = Read(("EXPIMP\\GAME" + std::to_string(m_game) + ".EXP").c_str());
+        ASSERT_FALSE(m_file.empty()) << "the game was not exported";
+    }
+    // Copy B: the league as it was, and A's file imported.
+    void ImportInB() {
+        OpenCopy();
+        CraftedGame::WriteFile(m_game, std::vector<unsigned char>(m_file.begin(), m_file.end()));
+        backend.Key(VK_RETURN);  // "Import complete !"
+        ImportGameResult(m_game, true, m_day);
+        EXPECT_TRUE(backend.ScriptDone()) << "the import was refused";
+    }
+
+    // The lines of A's file, side by side.
+    struct Sent {
+        std::vector<CGameExchangeLine> lines[2];
+    };
+    Sent ReadSent() const {
+        Sent sent;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(m_file.data());
+        size_t at = 0;
+        for (int side = 0; side < 2; ++side) {
+            int32_t n = 0;
+            CRecordDecoder(bytes + at + kTeamBytes, 4).Field(0, n);
+            at += kTeamBytes + 4 + static_cast<size_t>(n) * kPlayerBytes;
+            for (int i = 0; i < n; ++i, at += CGameExchangeLine::kSize) {
+                CGameExchangeLine line;
+                DecodeRecord(line, bytes + at, CGameExchangeLine::kSize);
+                sent.lines[side].push_back(line);
+            }
+        }
+        return sent;
+    }
+
+    // A's game with the first seed that shows what the case is about, B's
+    // import of its file, and the two copies' files compared.
+    void RunBothCopies(bool watched, const std::function<bool()>& shows, const char* what) {
+        bool shown = false;
+        for (unsigned seed = 1; seed <= 200 && !shown; ++seed) {
+            PlayInA(seed, watched);
+            if (HasFatalFailure()) return;
+            shown = shows();
+        }
+        ASSERT_TRUE(shown) << "no game of 200 seeds with " << what;
+        const auto a = Compared();
+        ImportInB();
+        ExpectTheSame(a, Compared());
+    }
+
+    // Both copies' files, the same but for the news memos of the game's two
+    // teams.
+    void ExpectTheSame(std::map<std::string, std::string> a, std::map<std::string, std::string> b) const {
+        ASSERT_EQ(a.size(), b.size());
+        for (std::string* teams : {&a["Teams.dat"], &b["Teams.dat"]})
+            for (int number : m_teams)
+                for (int i = kNewsMemosAt; i < kNewsMemosEnd; ++i)
+                    if (static_cast<size_t>(number * kTeamBytes + i) < teams->size()) (*teams)[number * kTeamBytes + i] = 0;
+        const std::map<std::string, int> sizes = {{"players.dat", kPlayerBytes},
+                                                  {"Teams.dat", kTeamBytes},
+                                                  {"schedule.dat", CScheduleDay::kSize},
+                                                  {"records.dat", 1 << 30}};
+        for (const auto& [name, bytes] : a)
+            EXPECT_TRUE(bytes == b[name]) << name << " differs:" << Differences(bytes, b[name], sizes.at(name));
+    }
+};
+
+// A man hurt for longer than the disabled list's days: the copy that played
+// puts him there and makes its rosters again; the file carries all of it. The
+// game simulated from the schedule, and the game watched on the game screen.
+TEST_F(TwoCopies, AGameWithAnInjuryForTheDisabledListLeavesBothCopiesTheSame) {
+    UseShippedInjuries();
+    KeepLeague();
+    // A man the game hurt is on his team's disabled list in A.
+    auto onTheList = [&] {
+        const Sent sent = ReadSent();
+        for (int side = 0; side < 2; ++side) {
+            CTeam team;
+            team.Load(side == 0 ? 1 : 2);
+            for (const CGameExchangeLine& line : sent.lines[side])
+                for (uint16_t id : team.m_disabledList)
+                    if (line.m_injuredInGame && id == line.m_playerId) return true;
+        }
+        return false;
+    };
+    for (bool watched : {false, true}) {
+        SCOPED_TRACE(watched ? "watched" : "simulated");
+        RunBothCopies(watched, onTheList, "a man on the disabled list");
+        const CScheduledGame slot = Slot(m_day, 0);
+        EXPECT_EQ(slot.m_started, 1);
+        EXPECT_EQ(slot.m_timesPlayed, 1);
+    }
+}
+
+// A game without injuries in a league whose book is empty, as in its first
+// season: men of the game reach the same at-bats, the records tie, and both
+// copies name the same holders.
+TEST_F(TwoCopies, AGameWhoseRecordsTieLeavesBothCopiesTheSame) {
+    CRecordBook().Save();
+    KeepLeague();
+    // Two men of one team with the most at-bats of the game.
+    auto tied = [&] {
+        const Sent sent = ReadSent();
+        for (int side = 0; side < 2; ++side) {
+            int most = 0, reaching = 0;
+            for (const CGameExchangeLine& line : sent.lines[side]) {
+                const int atBats = line.m_battingLine.m_atBats;
+                if (atBats > most) most = atBats, reaching = 0;
+                if (atBats == most) ++reaching;
+            }
+            if (reaching >= 2) return true;
+        }
+        return false;
+    };
+    for (bool watched : {false, true}) {
+        SCOPED_TRACE(watched ? "watched" : "simulated");
+        RunBothCopies(watched, tied, "a tie for the at-bats record");
+    }
+}
+
+// A game of a playoff series. In the postseason the game takes no record of
+// its plays and none of the pitchers' season figures, which it does not add
+// to; only the hitting streaks it extends. The copy that imports its file
+// checks the same, credits the series win once as the copy that played did,
+// and ends the day as it did.
+TEST_F(TwoCopies, AGameOfAPlayoffSeriesLeavesBothCopiesTheSame) {
+    // As in a first season: any count of the game would take a record.
+    CRecordBook().Save();
+    g_league->StartPostseason();
+    ASSERT_EQ(g_league->m_inPostseason, 1);
+    const int round = g_league->m_playoffRound;
+    ASSERT_EQ(round, 1);
+    // The series' first game, played on its day.
+    int first = 0;
+    for (int d = m_day + 1; d <= m_day + 5 && !first; ++d)
+        if (Slot(d, 0).m_gameId > 0) first = d;
+    ASSERT_GT(first, 0) << "no playoff game was scheduled";
+    while (g_league->m_currentDay < first) g_league->AdvanceDay();
+    m_day = first;
+    const CScheduledGame slot = Slot(m_day, 0);
+    m_game = slot.m_gameId;
+    m_teams[0] = slot.m_visitorTeam;
+    m_teams[1] = slot.m_homeTeam;
+    for (int number : m_teams) {
+        CTeam team;
+        team.Load(number);
+        team.m_isHuman = 0;
+        team.Save(number);
+    }
+    KeepLeague();
+    // The series' wins, both teams', as a copy's league record holds them.
+    auto seriesWins = [&] {
+        CLeague league;
+        league.Load();
+        int wins = 0;
+        for (int s = 0; s < 4; ++s) wins += league.m_seriesWins[s][round - 1] + league.m_seriesWins[s][4 + round - 1];
+        return wins;
+    };
+    for (bool watched : {false, true}) {
+        SCOPED_TRACE(watched ? "watched" : "simulated");
+        PlayInA(1, watched);
+        if (HasFatalFailure()) return;
+        const auto a = Compared();
+        const std::string leagueA = Read("league.dat");
+        EXPECT_EQ(seriesWins(), 1);
+        ImportInB();
+        ExpectTheSame(a, Compared());
+        EXPECT_EQ(seriesWins(), 1);
+        EXPECT_TRUE(Read("league.dat") == leagueA) << "league.dat differs:" << Differences(leagueA, Read("league.dat"), 1 << 30);
+        EXPECT_EQ(g_league->m_currentDay, m_day + 1);
+    }
+}
+
+// A reliever whose starts of the season tie his sub-league's record: the game
+// added none to them, and neither copy gives him the record. The starters,
+// who made theirs, stay below it.
+TEST_F(TwoCopies, ARelieverTakesNoRecordOfGamesStartedInEitherCopy) {
+    KeepLeague();
+    const int outsider = CraftedGame::Member(3, 0);
+    std::vector<int> starters, relievers;
+    for (unsigned seed = 1; seed <= 50 && relievers.empty(); ++seed) {
+        PlayInA(seed, false);
+        if (HasFatalFailure()) return;
+        starters.clear();
+        for (const auto& lines : ReadSent().lines)
+            for (const CGameExchangeLine& line : lines) {
+                if (line.m_pitchingLine.m_gamesStarted == 1) starters.push_back(line.m_playerId);
+                else if (line.m_pitchingLine.m_games == 1) relievers.push_back(line.m_playerId);
+            }
+        if (relievers.empty()) continue;
+        // The same game again from a league where the relievers have made 12
+        // starts, the starters 3, and another man holds the record of 12.
+        OpenCopy();
+        for (int id : starters) g_allPlayers[id - 1]->m_seasonPitching.m_gamesStarted = 3;
+        for (int id : relievers) g_allPlayers[id - 1]->m_seasonPitching.m_gamesStarted = 12;
+        CRecordBook book;
+        book.Load();
+        for (CLeagueRecords& block : book.m_leagueRecords) {
+            CRecordEntry& entry = block[REC_GAMES_STARTED];
+            entry.m_value = 12;
+            entry.m_holderId = outsider;
+            CopyToField("Earlier Holder", entry.m_holderName, 40);
+        }
+        book.Save();
+        KeepLeague();
+        const std::string first = m_file;
+        PlayInA(seed, false);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(m_file.substr(m_file.size() - CExchangeTrailer::kSize) ==
+                    first.substr(first.size() - CExchangeTrailer::kSize))
+            << "the game went otherwise";
+    }
+    ASSERT_FALSE(relievers.empty()) << "no game of 50 seeds with a reliever";
+    const auto a = Compared();
+    ImportInB();
+    ExpectTheSame(a, Compared());
+    for (const char* copy : {"played", "imported"}) {
+        SCOPED_TRACE(copy);
+        const auto& files = copy[0] == 'p' ? a : Compared();
+        CRecordBook book;
+        DecodeRecord(book, reinterpret_cast<const unsigned char*>(files.at("records.dat").data()),
+                     static_cast<int>(files.at("records.dat").size()));
+        for (const CLeagueRecords& block : book.m_leagueRecords) {
+            EXPECT_EQ(block[REC_GAMES_STARTED].m_holderId, outsider);
+            EXPECT_EQ(block[REC_GAMES_STARTED].m_value, 12);
+        }
+    }
+}
+
+// An injury that ends a career: at the game's end the computer's manager
+// lets the man go. The file carries his record, a free agent's, with his old
+// team's players, and the other copy lets him go as well instead of refusing
+// the file for a man left without a team.
+TEST_F(TwoCopies, AManReleasedForGoodByHisInjuryGoesWithTheFile) {
+    KeepLeague();
+    OpenCopy();
+    CrtSrand(1);
+    int released = 0;
+    {
+        CGame game(2, 1, true, false, kGame);
+        ASSERT_TRUE(game.m_readyToPlay);
+        game.PlayGame();
+        ASSERT_TRUE(game.m_gameOver);
+        // The away starter hurt on his last pitch, as the injury roll leaves a
+        // career-ending injury.
+        CPlayer* pitcher = game.m_pitchersUsed[0][0];
+        ASSERT_NE(pitcher, nullptr);
+        pitcher->m_injuryDays = CPlayer::INJURY_CAREER_OVER;
+        pitcher->m_gameStatus = STATUS_INJURED;
+        pitcher->m_injuredInGame = 1;
+        pitcher->m_gameInjurySituation = 6;
+        game.m_injuryOccurred[0] = 1;
+        released = pitcher->m_id;
+        backend.Key(VK_RETURN).Key(VK_RETURN);  // "Export the results to a file ?": Yes; "Results saved to"
+    }
+    ClearGameNotes();
+    EXPECT_TRUE(backend.ScriptDone());
+    CTeam team;
+    team.Load(1);
+    ASSERT_EQ(std::count(team.m_organization, team.m_organization + CTeam::kOrganizationSlots, released), 0);
+    ASSERT_EQ(g_allPlayers[released - 1]->m_isFreeAgent, 1);
+    m_file = Read("EXPIMP\\GAME7.EXP");
+    // The game was played outside the schedule screen: its slot holds no
+    // result in A, and the import's in B is left out.
+    auto a = Compared();
+    a.erase("schedule.dat");
+    ImportInB();
+    auto b = Compared();
+    b.erase("schedule.dat");
+    ExpectTheSame(a, b);
+    EXPECT_EQ(g_allPlayers[released - 1]->m_isFreeAgent, 1);
+}
+
+// In an internet league a game of a later day may be played ahead of it: it
+// is of its own day all the same, in its box score, the players' game logs
+// and the records it sets, as in the copies that import it on that day.
+TEST_F(TwoCopies, AGamePlayedAheadOfItsDayIsDatedByIt) {
+    CRecordBook().Save();
+    const int ahead = m_day + 1;
+    PutGame(ahead, 0, kGame + 2, 2, 1);
+    CScheduleDay today, next;
+    today.Load(m_day);
+    next.Load(ahead);
+    ASSERT_NE(next.m_dayOfMonth, today.m_dayOfMonth);
+    CrtSrand(5);
+    CLeagueCalendarScreen screen;
+    screen.m_shownDay = ahead;
+    backend.Key(VK_RETURN).Key(VK_RETURN);  // "Export the results to a file ?": Yes; "Results saved to"
+    screen.PlayGame(0, 1);
+    EXPECT_TRUE(backend.ScriptDone());
+    ASSERT_EQ(Slot(ahead, 0).m_played, 1);
+    EXPECT_EQ(g_league->m_currentDay, m_day);
+
+    const std::string date = std::to_string(next.m_month) + "/" + std::to_string(next.m_dayOfMonth) + "/" +
+                             std::to_string(g_league->m_year);
+    const std::vector<std::string> box = Lines("BOX\\box9.txt");
+    ASSERT_GE(box.size(), 2u);
+    EXPECT_EQ(box[1], "1   " + date + ": ");
+    // Every batter's log ends with this game's row.
+    m_file = Read("EXPIMP\\GAME9.EXP");
+    int batters = 0;
+    for (const CGameExchangeLine& line : ReadSent().lines[1]) {
+        if (line.m_battingLine.m_atBats == 0) continue;
+        ++batters;
+        const CPlayer* batter = g_allPlayers[line.m_playerId - 1];
+        const CBattingLogRow& row = batter->m_battingLog[batter->BattingLogCount() - 1];
+        EXPECT_EQ(row.m_month, next.m_month);
+        EXPECT_EQ(row.m_day, next.m_dayOfMonth);
+    }
+    EXPECT_GE(batters, 9);
+    // A record of one game, taken in the empty book.
+    CTeam home;
+    home.Load(2);
+    CRecordBook book;
+    book.Load();
+    const CRecordEntry& atBats = book.m_leagueRecords[home.m_subLeague][REC_GAME_AT_BATS];
+    ASSERT_GT(atBats.m_value, 0);
+    EXPECT_EQ(atBats.m_month, next.m_month);
+    EXPECT_EQ(atBats.m_day, next.m_dayOfMonth);
+}
+
+// Fifteen games of the seeds in a row, with injuries and from an empty book:
+// the copies agree after every one, whatever the game held (extra innings,
+// a sacrifice fly, a steal of third, ties, injuries).
+TEST_F(TwoCopies, FifteenSeededGamesLeaveBothCopiesTheSame) {
+    UseShippedInjuries();
+    CRecordBook().Save();
+    KeepLeague();
+    int extraInnings = 0;
+    for (unsigned seed = 1; seed <= 15; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        PlayInA(seed, false);
+        if (HasFatalFailure()) return;
+        if (Slot(m_day, 0).m_innings > 9) ++extraInnings;
+        const auto a = Compared();
+        ImportInB();
+        ExpectTheSame(a, Compared());
+    }
+    EXPECT_GT(extraInnings, 0);
+}
+
+}  // namespace
