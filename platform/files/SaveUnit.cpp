@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <list>
@@ -441,37 +442,65 @@ FileMap* UnitMap(UnitFile& file) {
 // touched. Inside Guarded the fault ends the work, which then fails as a
 // failed read or write would, instead of the program; elsewhere it is left
 // to whatever took the fault before.
-sigjmp_buf* g_mapGuard = nullptr;
+//
+// The compiler knows nothing of the fault or of the handler: to it, the work
+// never reads the guard, so a plain pointer's store before the work is dead
+// and an optimised build drops it. The guard is a lock-free atomic, which a
+// handler may read and whose stores are all made, and signal fences keep the
+// work's touches of the map between the store that sets it and the one that
+// clears it.
+std::atomic<sigjmp_buf*> g_mapGuard{nullptr};
+static_assert(std::atomic<sigjmp_buf*>::is_always_lock_free);
 struct sigaction g_faultBefore;
-bool g_faultHandled = false;
+std::atomic<bool> g_faultHandled{false};
 
 void OnMapFault(int) {
-    if (g_mapGuard) siglongjmp(*g_mapGuard, 1);
-    // Not a map's page: the fault comes again, taken as it was before.
+    if (sigjmp_buf* back = g_mapGuard.load(std::memory_order_relaxed)) siglongjmp(*back, 1);
+    // Not a map's page: the fault comes again, taken as it was before, and
+    // a later guarded work puts the handler back.
+    g_faultHandled.store(false, std::memory_order_relaxed);
     ::sigaction(SIGBUS, &g_faultBefore, nullptr);
 }
 
-// Runs work; false when a page of a map faulted meanwhile.
+// Points the guard at the work's way back while it runs, and clears it on
+// every way out, an exception from the work included: the guard never names
+// a frame that has gone.
+class CMapGuard {
+public:
+    CMapGuard() = default;
+    CMapGuard(const CMapGuard&) = delete;
+    CMapGuard& operator=(const CMapGuard&) = delete;
+    void Arm(sigjmp_buf* back) {
+        g_mapGuard.store(back, std::memory_order_relaxed);
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+    }
+    ~CMapGuard() {
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        g_mapGuard.store(nullptr, std::memory_order_relaxed);
+    }
+};
+
+// Runs work; false when a page of a map faulted meanwhile. The work holds no
+// object whose end the jump out of it would skip.
 template <class Work>
 bool Guarded(Work work) {
-    if (!g_faultHandled) {
+    if (!g_faultHandled.load(std::memory_order_relaxed)) {
         struct sigaction guard = {};
         guard.sa_handler = OnMapFault;
         // The fault is not held back while it is handled: the jump out of
-        // the handler leaves nothing to undo.
+        // the handler leaves nothing to undo, and the mask need not be kept.
         guard.sa_flags = SA_NODEFER;
         sigemptyset(&guard.sa_mask);
         if (::sigaction(SIGBUS, &guard, &g_faultBefore) != 0) return false;
-        g_faultHandled = true;
+        g_faultHandled.store(true, std::memory_order_relaxed);
     }
     sigjmp_buf back;
-    if (sigsetjmp(back, 0) != 0) {
-        g_mapGuard = nullptr;
-        return false;
-    }
-    g_mapGuard = &back;
+    // Made before the mark the jump comes back to, so that the jump skips
+    // the end of no object.
+    CMapGuard guard;
+    if (sigsetjmp(back, 0) != 0) return false;
+    guard.Arm(&back);
     work();
-    g_mapGuard = nullptr;
     return true;
 }
 
