@@ -360,8 +360,8 @@ TEST_F(SaveUnitTest, AJournalThatCannotBeReplayedWritesNothingAndWaits) {
         fs::create_directories(Path(c.blocked));
         EXPECT_EQ(RecoverJournal("LG"), JournalRecovery::Failed) << c.blocked;
         EXPECT_EQ(LastFailedSave(), std::string("LG\\") + c.blocked);
-        if (c.aBefore) EXPECT_EQ(Bytes(Path("a.dat")), c.aBefore);
-        if (!c.aBefore) EXPECT_FALSE(fs::exists(Path("b.dat"))) << "made by a replay that failed";
+        if (c.aBefore) { EXPECT_EQ(Bytes(Path("a.dat")), c.aBefore); }
+        if (!c.aBefore) { EXPECT_FALSE(fs::exists(Path("b.dat"))) << "made by a replay that failed"; }
         EXPECT_EQ(Bytes(Path(kJournalName)), journal) << c.blocked;
     }
     fs::remove_all(Path("b.dat"));
@@ -648,7 +648,7 @@ TEST_F(SeasonTest, ASaveThatFailsIsSaidAndLeavesTheLastSave) {
     for (const auto& [name, bytes] : folderAfter) {
         auto found = folderBefore.find(name);
         EXPECT_TRUE(found != folderBefore.end()) << name << " was made (" << bytes.size() << " bytes)";
-        if (found != folderBefore.end()) EXPECT_EQ(bytes.size(), found->second.size()) << name;
+        if (found != folderBefore.end()) { EXPECT_EQ(bytes.size(), found->second.size()) << name; }
     }
     EXPECT_EQ(folderAfter.size(), folderBefore.size());
 }
