@@ -743,6 +743,31 @@ std::string NameBelowFolder(const std::string& real) {
     return name.size() <= 255 && IsNameBelowFolder(name) ? name : std::string();
 }
 
+// The files a day writes beside the league's, by their names below its
+// folder: a game's box score and log ("BOX/box12.txt", "BOX/log12.txt") and
+// the news files it adds lines to ("NEWS/lnews.txt"). Putting a side file
+// back removes it or cuts it short: no other file is noted as one, and a
+// journal's note of any other is not taken.
+bool IsSideFileName(const std::string& name) {
+    const size_t slash = name.find('/');
+    if (slash == std::string::npos || name.find('/', slash + 1) != std::string::npos) return false;
+    const std::string folder = name.substr(0, slash), file = name.substr(slash + 1);
+    if (file.size() <= 4 || !SameNameNoCase(file.substr(file.size() - 4), ".txt")) return false;
+    const std::string stem = file.substr(0, file.size() - 4);
+    auto digits = [](const std::string& text) {
+        return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    auto lettersAndDigits = [](const std::string& text) {
+        return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        });
+    };
+    if (SameNameNoCase(folder, "NEWS")) return lettersAndDigits(stem);
+    if (!SameNameNoCase(folder, "BOX") || stem.size() <= 3) return false;
+    const std::string kind = stem.substr(0, 3);
+    return (SameNameNoCase(kind, "box") || SameNameNoCase(kind, "log")) && digits(stem.substr(3));
+}
+
 // Notes in the journal a file the unit is about to write beside it, before it
 // is written: one small write, not waited for, as a kill is what it guards
 // against. A note that cannot be written is cut off again, and the unit notes
@@ -1109,6 +1134,7 @@ void NoteSideFile(const char* path, bool rewritten) {
     const std::string spelled = rewritten ? std::string() : SpelledPath(path);
     const bool asSpelled = !rewritten && ::stat(spelled.c_str(), &info) == 0;
     const std::string real = asSpelled ? spelled : ResolvePath(path);
+    if (!IsSideFileName(NameBelowFolder(real))) return;
     for (const auto& [known, length] : g_unit.sideFiles)
         if (known == real) return;
     const long long length =
@@ -1202,7 +1228,10 @@ JournalRecovery RecoverJournal(const char* folder) {
                    std::memcmp(journal.data() + at + 20, kJournalEnd, 8) == 0;
         if (!complete) break;
         if (side) {
-            unsaved.insert(unsaved.end(), found.begin(), found.end());
+            // A note naming a file that no day writes beside the league (the
+            // player file, say) is not this program's: it is passed over.
+            for (Entry& e : found)
+                if (IsSideFileName(e.name)) unsaved.push_back(std::move(e));
         } else {
             entries.insert(entries.end(), found.begin(), found.end());
             unsaved.clear();

@@ -59,6 +59,7 @@ bool SaveUnitOpen();
 
 // Notes a file the open unit's work writes straight to the disk, outside the
 // journal (a game's box score and log, a news line), before it is written.
+// Only these files, in the folder's BOX and NEWS folders, are noted.
 // When the unit's save fails before its changes reach the journal, the file
 // goes back to the length it had, or is removed when it was missing or is
 // written anew from its start (rewritten), so that nothing is left of the

@@ -1051,3 +1051,88 @@ TEST_F(SeasonTest, ADayLeftToItsJournalKeepsItsBoxScoresAndIsSaidOnce) {
         if (name.find("BOX/") == 1 || name.find("NEWS/") == 1) sideFilesChanged.push_back(name);
     EXPECT_EQ(sideFilesChanged, std::vector<std::string>());
 }
+
+namespace {
+
+// A journal's record of one side file's note, as a save unit writes it: the
+// file named is put back to length (removed, with remove) unless a complete
+// save follows the note.
+std::string SideNote(const std::string& name, uint64_t length, bool remove) {
+    auto number = [](std::string& out, uint64_t value, int width) {
+        for (int i = 0; i < width; ++i) out += static_cast<char>(value >> (8 * i));
+    };
+    std::string record = "TRBJSID1";
+    number(record, name.size(), 4);
+    record += name;
+    number(record, length, 8);
+    number(record, remove ? 1 : 0, 4);
+    number(record, 0xFFFFFFFFu, 4);
+    number(record, 1, 8);
+    // The record's checksum: eight-byte words in four lanes, then the bytes
+    // left over.
+    const uint64_t kPrime = 1099511628211ull;
+    uint64_t lanes[4] = {1469598103934665603ull, 0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull};
+    size_t i = 0;
+    for (; i + 32 <= record.size(); i += 32)
+        for (int k = 0; k < 4; ++k) {
+            uint64_t word = 0;
+            for (int b = 7; b >= 0; --b) word = (word << 8) | static_cast<unsigned char>(record[i + 8 * k + b]);
+            lanes[k] = (lanes[k] ^ word) * kPrime;
+        }
+    uint64_t hash = record.size();
+    for (const uint64_t lane : lanes) {
+        hash = (hash ^ lane) * kPrime;
+        hash ^= hash >> 29;
+    }
+    for (; i < record.size(); ++i) hash = (hash ^ static_cast<unsigned char>(record[i])) * kPrime;
+    number(record, hash, 8);
+    return record + "TRBJEND!";
+}
+
+}  // namespace
+
+// Putting a side file back removes it or cuts it short: a start after a kill
+// puts back only the files a day writes beside the league (box scores, logs,
+// news files), whatever a journal's note names with a checksum that holds,
+// and a unit told of another file does not note it.
+TEST_F(SaveUnitTest, OnlyTheFilesADayWritesBesideTheLeagueArePutBack) {
+    namespace fs = std::filesystem;
+    fs::create_directories(Path("BOX"));
+    fs::create_directories(Path("NEWS"));
+    fs::create_directories(Path("EXPIMP"));
+    struct Case {
+        const char* name;
+        bool putBack;
+    };
+    const Case cases[] = {
+        {"BOX/box12.txt", true},  {"BOX/LOG7.TXT", true},   {"news/lnews.txt", true}, {"NEWS/tnews12.txt", true},
+        {"a.dat", false},         {"players.dat", false},   {"BOX/info.dat", false},  {"BOX/boxes.txt", false},
+        {"BOX/box.txt", false},   {"NEWS/l.n.txt", false},  {"EXPIMP/log1.txt", false}, {"NEWS/x/lnews.txt", false},
+    };
+    for (const bool remove : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (remove ? ", to be removed" : ", to be cut"));
+            const std::string path = Path(c.name);
+            fs::create_directories(fs::path(path).parent_path());
+            Put(path, "0123456789");
+            Put(Path(kJournalName), SideNote(c.name, 4, remove));
+            EXPECT_EQ(RecoverJournal("LG"), JournalRecovery::Dropped);
+            EXPECT_FALSE(fs::exists(Path(kJournalName)));
+            const std::string left = fs::exists(path) ? Bytes(path) : "(removed)";
+            EXPECT_EQ(left, !c.putBack ? "0123456789" : remove ? "(removed)" : "0123");
+        }
+
+    // A unit told of files it writes beside the folder, whose save fails
+    // before its journal (a folder stands in the journal's place).
+    Put(Path("BOX/box1.txt"), "box");
+    fs::create_directories(Path(kJournalName));
+    BeginSaveUnit("LG");
+    NoteSideFile("LG\\a.dat", true);
+    NoteSideFile("LG\\BOX\\box1.txt", true);
+    ASSERT_TRUE(WriteFileBytes("LG\\c.dat", 0, U("c"), 1));
+    EXPECT_FALSE(EndSaveUnit());
+    BeginSaveUnit("OTHER");  // forgets the changes kept for a retry
+    EndSaveUnit();
+    EXPECT_EQ(Bytes(Path("a.dat")), "0123456789");
+    EXPECT_FALSE(fs::exists(Path("BOX/box1.txt")));
+}
