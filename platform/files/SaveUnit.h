@@ -46,7 +46,12 @@ void BeginSaveUnit(const char* folder);
 
 // Ends a unit; the outermost end saves. False when the save failed: the files
 // hold the last complete save (or a complete journal that replays it), the
-// changes stay in memory, and the next unit's end tries again with them.
+// changes stay in memory, and the next unit's end tries again with them. What
+// a unit whose save failed before its journal wrote beside the folder (see
+// NoteSideFile) is held in memory as well, and the next unit of the folder
+// writes it again when it begins. A unit that lost a side file (see
+// SideFileWriteFailed) is not saved, nor is any later unit of its folder until
+// its changes are forgotten (another folder's unit, RecoverJournal).
 // A save that succeeds is in place and its journal removed when it returns,
 // so the files agree without any journal. With waitForDisk the save (and
 // every earlier one) is on the disk when it returns, safe from a power cut as
@@ -69,6 +74,12 @@ bool SaveUnitOpen();
 // the unit's changes follow it there. Outside a unit, nothing.
 void NoteSideFile(const char* path, bool rewritten);
 
+// Tells the open unit that a file noted with NoteSideFile, named as it was
+// there, could not be written whole (a full disk): the unit's work can then
+// not be saved whole, and is not saved. Outside a unit, or for a file not
+// noted, nothing.
+void SideFileWriteFailed(const char* path);
+
 // A file the open unit adds lines to (a news file), opened for adding once
 // and closed at the unit's end, before its save: a simulated day adds
 // thousands of lines to a few dozen files. The caller flushes each line, so
@@ -89,7 +100,9 @@ enum class JournalRecovery { None, Replayed, Dropped, Failed };
 // by a save that was cut short is written in place and removed; an incomplete
 // one is dropped, which leaves the files as the last complete save left them.
 // Side files noted after its last complete save are put back (see
-// NoteSideFile) before the journal goes.
+// NoteSideFile) before the journal goes; what the replayed saves wrote beside
+// the folder is on the disk first. Changes kept from a failed save of the
+// folder's files are forgotten: the league is read again from its files.
 // Failed when a file it names cannot be written: when that is known before
 // the replay (a file or the folder not writable) nothing is written;
 // LastFailedSave names the file, and the journal stays for the next start.

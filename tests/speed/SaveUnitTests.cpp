@@ -2,9 +2,13 @@
 // through a journal that a later start replays when complete and drops when
 // not; a save that cannot be written says so and leaves the last save whole.
 
+#include <fcntl.h>
+#include <linux/magic.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +17,7 @@
 #include <fstream>
 #include <chrono>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -924,6 +929,17 @@ bool PlayDayInChild(bool cutShort) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Plays a day of the open league and saves it, so that its news files hold a
+// day already, and reads the league again as a start would.
+void PlayAFirstDay() {
+    CrtSrand(3);
+    {
+        CLeagueCalendarScreen screen;
+        screen.SimulateDay();
+    }
+    ReadLeagueAgain();
+}
+
 }  // namespace
 
 // A day cut short before its save: the next start finds the league folder as
@@ -933,12 +949,7 @@ bool PlayDayInChild(bool cutShort) {
 TEST_F(SeasonTest, ADayCutShortBeforeItsSaveLeavesNothingOfItsGames) {
     LoadSmallLeague();
     Generate(20, 3, false);
-    CrtSrand(3);
-    {
-        CLeagueCalendarScreen screen;
-        screen.SimulateDay();  // the news files hold a day already
-    }
-    ReadLeagueAgain();
+    PlayAFirstDay();
     const std::string folder = LeagueFolderOf(*m_league);
     const auto saved = FolderContents(folder);
     ASSERT_TRUE(PlayDayInChild(false));
@@ -1135,4 +1146,120 @@ TEST_F(SaveUnitTest, OnlyTheFilesADayWritesBesideTheLeagueArePutBack) {
     EndSaveUnit();
     EXPECT_EQ(Bytes(Path("a.dat")), "0123456789");
     EXPECT_FALSE(fs::exists(Path("BOX/box1.txt")));
+}
+
+namespace {
+
+// The league folder's box scores, logs and news files, by their paths in it.
+std::map<std::string, std::string> BesideTheLeague(const std::map<std::string, std::string>& contents) {
+    std::map<std::string, std::string> beside;
+    for (const auto& [name, bytes] : contents)
+        if (name.starts_with("BOX/") || name.starts_with("NEWS/")) beside.emplace(name, bytes);
+    return beside;
+}
+
+}  // namespace
+
+// A day whose save fails before its journal, so that the simulation stops,
+// is in the league with every box score, log and news line its games wrote,
+// or not at all. Its files are taken off the disk with the failure and kept
+// with its changes: when the journal could not be made, the save at quitting
+// stores the day with them, as a day saved at once holds them; when the disk
+// took no more bytes and a box score was cut short, no save stores the day.
+TEST_F(SeasonTest, ADayWhoseSaveFailedIsStoredWithAllItsFilesOrNotAtAll) {
+    namespace fs = std::filesystem;
+    LoadSmallLeague();
+    Generate(20, 3, false);
+    PlayAFirstDay();
+    const std::string folder = LeagueFolderOf(*m_league);
+    const int day = g_league->m_currentDay;
+    const auto saved = FolderContents(folder);
+    ASSERT_TRUE(PlayDayInChild(false));
+    const auto playedOnce = FolderContents(folder);
+    ASSERT_NE(BesideTheLeague(playedOnce), BesideTheLeague(saved));
+
+    enum Failure { NO_JOURNAL, FULL_DISK };
+    for (const Failure failure : {NO_JOURNAL, FULL_DISK}) {
+        SCOPED_TRACE(failure == NO_JOURNAL ? "the journal could not be made" : "the disk took no more bytes");
+        PutFolderBack(folder, saved);
+        ReadLeagueAgain();
+        backend.Click(400, 360);  // OK of the one message: a key would stop the simulation
+        {
+            // A folder in the journal's place, or a limit on what a file may hold.
+            if (failure == NO_JOURNAL) fs::create_directories(m_league->PathOf(kJournalName));
+            std::optional<CFullDisk> full;
+            if (failure == FULL_DISK) full.emplace();
+            CrtSrand(7);
+            CLeagueCalendarScreen screen;
+            try {
+                screen.SimulateWeek();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "said more than once: " << e.what();
+            }
+        }
+        EXPECT_TRUE(backend.ScriptDone()) << "the failure was not said";
+        EXPECT_EQ(Differences(saved, FolderContents(folder)), std::vector<std::string>()) << "left of the failed day";
+        fs::remove_all(m_league->PathOf(kJournalName));
+        const bool quitSaved = WriteLeague();
+        ASSERT_EQ(ReadLeagueData(), CString());
+        if (failure == NO_JOURNAL) {
+            EXPECT_TRUE(quitSaved);
+            EXPECT_EQ(g_league->m_currentDay, day + 1);
+            EXPECT_EQ(Differences(BesideTheLeague(playedOnce), BesideTheLeague(FolderContents(folder))),
+                      std::vector<std::string>());
+        } else {
+            EXPECT_FALSE(quitSaved);
+            EXPECT_EQ(g_league->m_currentDay, day);
+            EXPECT_EQ(Differences(saved, FolderContents(folder)), std::vector<std::string>());
+        }
+        EXPECT_EQ(BoxFilesAstray(folder), std::vector<std::string>());
+    }
+}
+
+namespace {
+
+// The pages of a file the system holds in memory that are not yet on the
+// disk (dirty or being written), or -1 when the system cannot tell.
+long long PagesNotOnTheDisk(const std::string& path) {
+    struct Range {
+        uint64_t offset, length;
+    } range = {0, 0};
+    struct Counts {
+        uint64_t cached, dirty, writeback, evicted, recentlyEvicted;
+    } counts = {};
+    const long kCachestat = 451;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    const long got = ::syscall(kCachestat, fd, &range, &counts, 0);
+    ::close(fd);
+    return got == 0 ? static_cast<long long>(counts.dirty + counts.writeback) : -1;
+}
+
+}  // namespace
+
+// A save that waits for the disk leaves every file of the league folder on
+// it: the files it wrote in place, and the box scores, logs and news lines
+// the days before it wrote beside them, whose own saves did not wait. A power
+// cut then loses none of them.
+TEST_F(SeasonTest, ASaveThatWaitsForTheDiskLeavesTheDaysFilesOnIt) {
+    LoadSmallLeague();
+    Generate(20, 3, false);
+    CrtSrand(9);
+    const std::string folder = LeagueFolderOf(*m_league);
+    struct statfs system;
+    ASSERT_EQ(::statfs(folder.c_str(), &system), 0);
+    if (system.f_type == TMPFS_MAGIC) GTEST_SKIP() << "a file system in memory has no disk";
+    if (PagesNotOnTheDisk(m_league->PathOf("league.dat")) < 0) GTEST_SKIP() << "the system does not tell what is on the disk";
+    CLeagueCalendarScreen screen;
+    screen.SimulateWeek();
+    std::vector<std::string> notOnTheDisk;
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        ++files;
+        if (PagesNotOnTheDisk(entry.path().string()) != 0)
+            notOnTheDisk.push_back(std::filesystem::relative(entry.path(), folder).string());
+    }
+    EXPECT_GT(files, 20);
+    EXPECT_EQ(notOnTheDisk, std::vector<std::string>());
 }
