@@ -12,6 +12,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <poll.h>
+#include <sys/inotify.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -443,40 +446,95 @@ LeagueCounts CountFromFiles(int lastDay) {
     return c;
 }
 
-enum class Span { Day, Month, Season };
+// When a child simulating the season is killed, once it has saved `days`
+// days: `fraction` of the time its last day took after that day's save (at
+// once when it saves another day first), or, atBoxScore, as soon as it has
+// written the box score of a game of a day after them.
+struct KillMoment {
+    int days;
+    double fraction;
+    bool atBoxScore = false;
+};
 
-// Runs the whole simulation (or a month or a day of it) in a child, killed at
-// once when the delay has passed; returns the seconds it ran.
-double SimulateInChild(unsigned seed, std::chrono::microseconds killAfter, Span span = Span::Season) {
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t child = ::fork();
-    if (child < 0) return -1;
+// Runs the simulation to the season's end in a child, which tells through a
+// pipe each day it has saved (the standings it shows next come after the
+// save), and kills it at the moment given: the moment follows the child's own
+// pace, so that a busy machine moves the kill with the child. Returns the
+// days the child told of, or -1.
+int SimulateInChild(CHeadlessBackend& backend, const std::string& folder, unsigned seed, KillMoment kill) {
+    int told[2];
+    if (::pipe(told) != 0) return -1;
+    // The box scores the child closes, as the system tells of them.
+    const int boxes = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    const pid_t child = boxes >= 0 && ::inotify_add_watch(boxes, (folder + "/BOX").c_str(), IN_CLOSE_WRITE) >= 0 ? ::fork() : -1;
+    if (child < 0) {
+        ::close(told[0]);
+        ::close(told[1]);
+        if (boxes >= 0) ::close(boxes);
+        return -1;
+    }
     if (child == 0) {
+        ::close(told[0]);
+        ::close(boxes);
+        long long saves = SucceededSaves();
+        backend.WatchPresents([&] {
+            if (SucceededSaves() == saves) return;
+            saves = SucceededSaves();
+            const char day = 1;
+            if (::write(told[1], &day, 1) != 1) ::_exit(3);
+        });
         CrtSrand(seed);
         try {
             CLeagueCalendarScreen screen;
-            switch (span) {
-            case Span::Day: screen.SimulateDay(); break;
-            case Span::Month: screen.SimulateMonth(); break;
-            case Span::Season: screen.SimulateToEnd(false); break;
-            }
+            screen.SimulateToEnd(false);
         } catch (const std::exception& e) {
             fprintf(stderr, "child: %s [%s]\n", e.what(), LastFailedSave().c_str());
             ::_exit(1);
         }
         ::_exit(0);
     }
-    int status = 0;
+    ::close(told[1]);
+    using Clock = std::chrono::steady_clock;
+    auto lastSaved = Clock::now();
+    std::optional<Clock::time_point> killAt;
+    int days = 0;
     for (;;) {
-        if (::waitpid(child, &status, WNOHANG) == child) break;
-        if (std::chrono::steady_clock::now() - start >= killAfter) {
-            ::kill(child, SIGKILL);
-            ::waitpid(child, &status, 0);
-            break;
+        // A child that tells nothing for ten minutes is stuck: it is killed.
+        const long long left = std::max<long long>(
+            0, std::chrono::duration_cast<std::chrono::nanoseconds>(killAt ? *killAt - Clock::now() : std::chrono::minutes(10))
+                   .count());
+        const timespec wait = {static_cast<time_t>(left / 1000000000), static_cast<long>(left % 1000000000)};
+        pollfd ready[2] = {{told[0], POLLIN, 0}, {boxes, POLLIN, 0}};
+        const int polled = ::ppoll(ready, 2, &wait, nullptr);
+        if (polled < 0 && errno == EINTR) continue;
+        if (polled <= 0) break;  // the moment came
+        if (ready[1].revents & POLLIN) {
+            alignas(inotify_event) char events[4096];
+            const ssize_t got = ::read(boxes, events, sizeof events);
+            bool boxScore = false;
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                boxScore = boxScore || (event->len > 0 && std::string(event->name).starts_with("box"));
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+            if (kill.atBoxScore && days >= kill.days && boxScore) break;
         }
-        ::usleep(1000);
+        if (!(ready[0].revents & (POLLIN | POLLHUP))) continue;
+        char day = 0;
+        if (::read(told[0], &day, 1) != 1) break;  // the child ended
+        ++days;
+        if (killAt) break;
+        const auto now = Clock::now();
+        if (days >= kill.days && !kill.atBoxScore)
+            killAt = now + std::chrono::duration_cast<Clock::duration>((now - lastSaved) * kill.fraction);
+        lastSaved = now;
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(told[0]);
+    ::close(boxes);
+    return days;
 }
 
 // Reads the league again as a new start would.
@@ -490,8 +548,9 @@ void ReadLeagueAgain() {
 
 // A simulation killed at random moments: each time the league loads with the
 // schedule, the standings and the players' records telling the same story.
-// The moments are spread over the time the whole simulation takes on this
-// build, so that a fast build is killed as often as a slow one. A journal
+// The moments fall inside the days after the first few the child saves,
+// timed by its own pace, so that a fast build or an idle machine is killed
+// inside the season as often as a slow one or a busy one. A journal
 // the kill left may then be lost or damaged (a copy of the league without
 // it, a disk error): the days before the one being saved are in place all
 // the same, and only that day's games may be missing from some files.
@@ -499,42 +558,18 @@ TEST_F(SeasonTest, AKilledSimulationLeavesTheLeagueAgreeing) {
     LoadSmallLeague();
     Generate(60, 3, false);
     namespace fs = std::filesystem;
-    using std::chrono::microseconds;
-    fs::path folder = fs::path(m_league->PathOf("")).lexically_normal();
-    if (folder.filename().empty()) folder = folder.parent_path();
-    const fs::path kept = folder.string() + ".untouched";
-    fs::remove_all(kept);
-    fs::copy(folder, kept, fs::copy_options::recursive);
-    // A simulation left to run (within a minute) shows how long the whole one
-    // takes, and one of a day how long a child takes to start and save its
-    // first day, which a busy machine makes longer; the league is put back as
-    // it was after each.
-    auto putBack = [&] {
-        fs::remove_all(folder);
-        fs::copy(kept, folder, fs::copy_options::recursive);
-    };
-    const double whole = SimulateInChild(999, microseconds(60000000));
-    ASSERT_GE(whole, 0);
-    putBack();
-    const double firstDay = SimulateInChild(999, microseconds(60000000), Span::Day);
-    ASSERT_GE(firstDay, 0);
-    putBack();
-    fs::remove_all(kept);
-    ReadLeagueAgain();
     ASSERT_EQ(g_league->m_inPostseason, 0);
-    // Kills from the middle of the first day to a twelfth of the season past
-    // its end: a score of them fall inside the season.
-    const int lowest = std::max(1, static_cast<int>(firstDay * 1e6 / 2));
-    const int highest = std::max(lowest + 1, static_cast<int>((firstDay + whole / 12) * 1e6));
+    // Kills inside the second to fourth day of a round, or its save.
+    std::uniform_int_distribution<int> days(1, 3);
+    std::uniform_real_distribution<double> fraction(0, 1);
 
     enum JournalFate { KEPT, REMOVED, DAMAGED };
     std::mt19937 pick(12345);
     int progressed = 0, checked = 0;
     LeagueCounts carried;  // how far the files disagree after the last kill
     for (int round = 0; round < 24; ++round) {
-        ASSERT_GE(SimulateInChild(static_cast<unsigned>(round),
-                                  microseconds(std::uniform_int_distribution<int>(lowest, highest)(pick))),
-                  0);
+        const KillMoment kill = {days(pick), fraction(pick)};
+        ASSERT_GE(SimulateInChild(backend, m_league->PathOf(""), static_cast<unsigned>(round), kill), 0);
         const JournalFate fate = static_cast<JournalFate>(round % 3);
         const std::string journal = m_league->PathOf(kJournalName);
         if (fate == REMOVED) fs::remove(journal);
@@ -973,25 +1008,19 @@ TEST_F(SeasonTest, ADayCutShortBeforeItsSaveLeavesNothingOfItsGames) {
 // however often a lost day is played again.
 TEST_F(SeasonTest, AKilledSimulationLeavesNoFileOfADayItLost) {
     namespace fs = std::filesystem;
-    using std::chrono::microseconds;
     LoadSmallLeague();
     Generate(60, 3, false);
     const std::string folder = LeagueFolderOf(*m_league);
-    // A month left to run shows how long one takes; the league is then put
-    // back as it was.
-    const auto untouched = FolderContents(folder);
-    const double month = SimulateInChild(999, microseconds(60000000), Span::Month);
-    ASSERT_GT(month, 0);
-    PutFolderBack(folder, untouched);
-    ReadLeagueAgain();
-    const int lowest = std::max(1, static_cast<int>(month * 1e6 / 40));
-    const int highest = std::max(lowest + 1, static_cast<int>(month * 1e6 / 4));
+    // Kills inside the second to fifth day of a round, timed by the child's
+    // own pace: every other one as soon as a game of the day has its box
+    // score, the others at any moment of the day, its save included.
+    std::uniform_int_distribution<int> days(1, 4);
+    std::uniform_real_distribution<double> fraction(0, 1);
     std::mt19937 pick(6789);
     int firstDay = g_league->m_currentDay, checked = 0, cutInADay = 0;
     for (int round = 0; round < 12; ++round) {
-        ASSERT_GE(SimulateInChild(static_cast<unsigned>(round),
-                                  microseconds(std::uniform_int_distribution<int>(lowest, highest)(pick))),
-                  0);
+        const KillMoment kill = {days(pick), fraction(pick), round % 2 == 0};
+        ASSERT_GE(SimulateInChild(backend, folder, static_cast<unsigned>(round), kill), 0);
         // The schedule on disk before the start: box scores of its unplayed
         // games show a kill inside a day.
         if (!BoxFilesAstray(folder).empty()) ++cutInADay;
