@@ -1177,6 +1177,38 @@ TEST_F(SaveUnitTest, OnlyTheFilesADayWritesBesideTheLeagueArePutBack) {
     EXPECT_FALSE(fs::exists(Path("BOX/box1.txt")));
 }
 
+// Another program cuts the player file to half between two days of a
+// simulation, which holds every player in memory: the next day's save writes
+// whole the records the file no longer holds, and the league loads again
+// with every player as the simulation left him.
+TEST_F(SeasonTest, APlayerFileCutBetweenTwoDaysIsWrittenWholeAgain) {
+    LoadSmallLeague();
+    Generate(20, 3, false);
+    CrtSrand(8);
+    const std::string players = m_league->PathOf("players.dat");
+    const long long firstSave = SucceededSaves() + 1;
+    int cutAfter = 0;
+    backend.WatchPresents([&] {
+        if (cutAfter || SucceededSaves() != firstSave) return;
+        std::filesystem::resize_file(players, std::filesystem::file_size(players) / 2);
+        cutAfter = g_league->m_currentDay;
+    });
+    CLeagueCalendarScreen screen;
+    screen.SimulateMonth();
+    backend.WatchPresents(nullptr);
+    ASSERT_GT(cutAfter, 0);
+    ASSERT_GT(g_league->m_currentDay, cutAfter) << "no day was saved after the cut";
+    std::vector<std::vector<unsigned char>> simulated;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) simulated.push_back(g_allPlayers[i]->RecordBytes());
+    g_allPlayers.DeleteAll();
+    g_injuryTypes.DeleteAll();
+    ASSERT_EQ(ReadLeagueData(), CString()) << "the league was refused";
+    ASSERT_EQ(g_allPlayers.GetSize(), static_cast<int>(simulated.size()));
+    int differ = 0;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) differ += g_allPlayers[i]->RecordBytes() != simulated[i];
+    EXPECT_EQ(differ, 0) << "players read back otherwise than the simulation left them";
+}
+
 namespace {
 
 // The league folder's box scores, logs and news files, by their paths in it.
