@@ -10,6 +10,13 @@ cmake --build build/test -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/test --output-on-failure -j "$jobs" | tee build/test/ctest.log
+# The optimised build drops what the compiler cannot see the use of, which the
+# sanitizers' build keeps (a guard only a signal handler reads): the platform
+# tests, a small build of their own, run there as well.
+cmake -S . -B build/ci-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTREBANE_TESTS=ON >/dev/null
+cmake --build build/ci-release -j "$jobs" --target platform_tests
+release_failed=0
+build/ci-release/tests/platform/platform_tests --gtest_brief=1 | tee build/test/release.log || release_failed=1
 # The file readers' fuzz targets, once over their seeds and the damaged files.
 fuzz_failed=0
 JOBS=$jobs ./scripts/fuzz.sh | tee build/test/fuzz.log || fuzz_failed=1
@@ -21,7 +28,13 @@ failed=$(echo "$summary" | sed -E 's/.*passed, ([0-9]+) tests? failed.*/\1/')
 fuzz_total=$(grep -c '^fuzz_' build/test/fuzz.log || true)
 fuzz_bad=$(grep -c '^fuzz_.*FAILED' build/test/fuzz.log || true)
 if [ "$fuzz_failed" -ne 0 ] && [ "$fuzz_bad" -eq 0 ]; then fuzz_bad=1; fi
-total=$((total + fuzz_total))
-failed=$((failed + fuzz_bad))
+# Each test of the optimised run counts as well.
+release_passed=$(sed -nE 's/^\[  PASSED  \] ([0-9]+) tests?\..*/\1/p' build/test/release.log | tail -n 1)
+release_bad=$(sed -nE 's/^\[  FAILED  \] ([0-9]+) tests?, listed below.*/\1/p' build/test/release.log | tail -n 1)
+release_passed=${release_passed:-0}
+release_bad=${release_bad:-0}
+if [ "$release_failed" -ne 0 ] && [ "$release_bad" -eq 0 ]; then release_bad=1; fi
+total=$((total + fuzz_total + release_passed + release_bad))
+failed=$((failed + fuzz_bad + release_bad))
 echo "tests: $((total - failed)) passed, $failed failed"
 [ "$failed" -eq 0 ]

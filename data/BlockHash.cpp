@@ -3,7 +3,17 @@
 #include <cstring>
 
 #if defined(__x86_64__) && defined(__GNUC__)
+// g++ 12's vector headers start the result of an unmasked operation from a
+// register they leave undefined on purpose, and then warn at every use that
+// it may be used undefined (a known compiler fault): not in our code.
+#ifndef __clang__
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <immintrin.h>
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
 #define TREBANE_WIDE_HASH 1
 #endif
 

@@ -11,6 +11,7 @@
 #include "data/RecordChecks.h"
 #include "data/RecordCodec.h"
 #include "platform/files/File.h"
+#include "platform/files/Folder.h"
 #include "platform/files/SaveUnit.h"
 #include "ui/helpers/Helpers.h"
 
@@ -225,6 +226,13 @@ void CPlayer::Save(int n) {
 
 void SaveAllPlayers() {
     const CString path = LeagueFilePath(kPlayerRecordFile);
+    // Another program may have cut the file short since the last save: the
+    // kept hashes then tell of records it no longer holds, and only changed
+    // blocks would be written over the zeros the file grows back with. The
+    // records it does not hold whole are written whole.
+    KeepSavedFor(path);
+    const long long held = FileLength(path) / CPlayer::RECORD_SIZE;
+    for (long long n = std::max(1LL, held); n < static_cast<long long>(g_savedKnown.size()); ++n) g_savedKnown[n] = 0;
     // Each player's changed blocks are compared with what the file holds a
     // few players after they are found: the file's bytes, which the day has
     // pushed out of the caches, are asked for meanwhile.

@@ -443,7 +443,8 @@ int ReadPlayerCount();
 void ForgetSavedPlayers();
 
 // Saves each player of g_allPlayers as the record of his place in it (the
-// first is record 1), as Save does one by one.
+// first is record 1), as Save does one by one; the records a player file cut
+// short by another program no longer holds whole are written whole.
 void SaveAllPlayers();
 void WritePlayerCount(int count);
 

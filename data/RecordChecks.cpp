@@ -138,19 +138,16 @@ int g_uncheckedWrites = 0;
 // are the program's own from then on.
 const CLeague* g_checkedLeague = nullptr;
 
+// The checks of written records are made in builds with assertions only.
+#ifndef NDEBUG
 bool WritesChecked() { return g_league != nullptr && g_league == g_checkedLeague && g_uncheckedWrites == 0; }
 
 void CheckWritten(bool sound, const char* file, int n) {
-#ifdef NDEBUG
-    (void)sound;
-    (void)file;
-    (void)n;
-#else
     if (sound) return;
     std::fprintf(stderr, "%s record %d is written with a value its reader refuses\n", file, n);
     std::abort();
-#endif
 }
+#endif
 
 }  // namespace
 

@@ -176,7 +176,7 @@ bool WriteLeague() {
     BeginSaveUnit(g_appFolder + g_leagueFolder);
     const bool hadLeague = g_league != nullptr;
     if (g_league) g_league->Save();
-    for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Save(i + 1);
+    SaveAllPlayers();
     // Players made since the count was last written are counted with them; a
     // refused league (none in memory) leaves the count alone.
     if (hadLeague) WritePlayerCount(g_allPlayers.GetSize());

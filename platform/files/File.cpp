@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/files/Path.h"
+#include "platform/files/SaveUnit.h"
 
 CFile::~CFile() { Close(); }
 
@@ -168,6 +169,7 @@ struct RewriteStream {
     FILE* file;
     bool made;
     std::unique_ptr<char[]> buffer;
+    std::string path;  // as the caller named it
 };
 const size_t kRewriteBuffer = 32 << 10;
 
@@ -193,7 +195,7 @@ FILE* FileOpenRewrite(const char* path) {
         ::close(fd);
         return nullptr;
     }
-    RewriteStream stream{file, made, std::make_unique<char[]>(kRewriteBuffer)};
+    RewriteStream stream{file, made, std::make_unique<char[]>(kRewriteBuffer), path};
     std::setvbuf(file, stream.buffer.get(), _IOFBF, kRewriteBuffer);
     RewriteStreams().push_back(std::move(stream));
     return file;
@@ -201,7 +203,9 @@ FILE* FileOpenRewrite(const char* path) {
 
 bool FileCloseRewrite(FILE* file) {
     if (!file) return false;
-    bool ok = std::fflush(file) == 0;
+    // A write that failed before (a log longer than the buffer) leaves its
+    // mark on the stream.
+    bool ok = std::fflush(file) == 0 && !std::ferror(file);
     auto& streams = RewriteStreams();
     auto found = std::find_if(streams.begin(), streams.end(), [&](const RewriteStream& s) { return s.file == file; });
     if (found == streams.end() || !found->made) {
@@ -209,6 +213,8 @@ bool FileCloseRewrite(FILE* file) {
         ok = end >= 0 && ::ftruncate(::fileno(file), end) == 0 && ok;
     }
     ok = std::fclose(file) == 0 && ok;
+    // A box score or log its save unit noted: the unit's work is not whole.
+    if (!ok && found != streams.end()) SideFileWriteFailed(found->path.c_str());
     // The buffer goes with the stream, not before.
     if (found != streams.end()) streams.erase(found);
     return ok;

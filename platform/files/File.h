@@ -73,7 +73,8 @@ FILE* FileOpen(const char* path, const char* mode);
 // scores and logs of a new season over last season's of the same number)
 // would otherwise give back and take again every block of the file, which the
 // file system may make the program wait for. FileCloseRewrite cuts the file
-// off at what was written and closes it; false when a write failed.
+// off at what was written and closes it; false when a write failed, which
+// the open save unit is told of (SideFileWriteFailed).
 FILE* FileOpenRewrite(const char* path);
 bool FileCloseRewrite(FILE* file);
 

@@ -36,6 +36,13 @@ CString GetCurrentFolder() {
     return CString(buffer);
 }
 
+long long FileLength(const char* path) {
+    // A file the program spells as it is takes one look.
+    struct stat info;
+    const bool found = ::stat(SpelledPath(path).c_str(), &info) == 0 || ::stat(ResolvePath(path).c_str(), &info) == 0;
+    return found && S_ISREG(info.st_mode) ? static_cast<long long>(info.st_size) : -1;
+}
+
 bool SetCurrentFolder(const char* path) {
     return ::chdir(ResolvePath(path).c_str()) == 0;
 }

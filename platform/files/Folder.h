@@ -12,6 +12,10 @@ bool SetCurrentFolder(const char* path);
 bool IsFolder(const char* path);
 bool IsFile(const char* path);
 
+// The bytes a file holds on the disk now, -1 when there is none: another
+// program may have changed it since this one wrote it.
+long long FileLength(const char* path);
+
 struct CFolderEntry {
     CString name;
     bool isFolder = false;

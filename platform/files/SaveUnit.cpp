@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <list>
@@ -218,6 +219,17 @@ struct PathHash {
     size_t operator()(std::string_view path) const { return std::hash<std::string_view>()(path); }
 };
 
+// A file a unit wrote beside its folder, taken back off the disk when the
+// unit's save failed before its journal: what the unit wrote (the whole file,
+// or what it added past the length it had before), put back by the next unit
+// of the folder, whose save the kept changes go with.
+struct KeptSideFile {
+    std::string real;
+    long long length = -1;  // before the unit: -1 when written anew from its start
+    std::string bytes;
+    bool unrestored = false;  // the open unit could not put it back
+};
+
 struct Unit {
     int depth = 0;
     std::string folder;      // as the caller named it
@@ -241,6 +253,16 @@ struct Unit {
     int journal = -1;
     long long journalStart = 0, journalEnd = 0;
     bool sideNotesFailed = false;  // a note could not be written: no more are tried
+    // What units whose saves failed before their journal wrote beside the
+    // folder, held while their changes wait for the next save (see
+    // KeepSideFiles), and the first of them the open unit could not put back.
+    std::vector<KeptSideFile> keptSideFiles;
+    std::string unrestored;
+    // A side file that could not be written whole (a full disk), as the
+    // caller named it: what its unit did cannot be saved whole, and no save
+    // of the folder is made until another folder's unit forgets the changes
+    // kept for it.
+    std::string lostSideFile;
 };
 
 Unit g_unit;
@@ -441,37 +463,65 @@ FileMap* UnitMap(UnitFile& file) {
 // touched. Inside Guarded the fault ends the work, which then fails as a
 // failed read or write would, instead of the program; elsewhere it is left
 // to whatever took the fault before.
-sigjmp_buf* g_mapGuard = nullptr;
+//
+// The compiler knows nothing of the fault or of the handler: to it, the work
+// never reads the guard, so a plain pointer's store before the work is dead
+// and an optimised build drops it. The guard is a lock-free atomic, which a
+// handler may read and whose stores are all made, and signal fences keep the
+// work's touches of the map between the store that sets it and the one that
+// clears it.
+std::atomic<sigjmp_buf*> g_mapGuard{nullptr};
+static_assert(std::atomic<sigjmp_buf*>::is_always_lock_free);
 struct sigaction g_faultBefore;
-bool g_faultHandled = false;
+std::atomic<bool> g_faultHandled{false};
 
 void OnMapFault(int) {
-    if (g_mapGuard) siglongjmp(*g_mapGuard, 1);
-    // Not a map's page: the fault comes again, taken as it was before.
+    if (sigjmp_buf* back = g_mapGuard.load(std::memory_order_relaxed)) siglongjmp(*back, 1);
+    // Not a map's page: the fault comes again, taken as it was before, and
+    // a later guarded work puts the handler back.
+    g_faultHandled.store(false, std::memory_order_relaxed);
     ::sigaction(SIGBUS, &g_faultBefore, nullptr);
 }
 
-// Runs work; false when a page of a map faulted meanwhile.
+// Points the guard at the work's way back while it runs, and clears it on
+// every way out, an exception from the work included: the guard never names
+// a frame that has gone.
+class CMapGuard {
+public:
+    CMapGuard() = default;
+    CMapGuard(const CMapGuard&) = delete;
+    CMapGuard& operator=(const CMapGuard&) = delete;
+    void Arm(sigjmp_buf* back) {
+        g_mapGuard.store(back, std::memory_order_relaxed);
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+    }
+    ~CMapGuard() {
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        g_mapGuard.store(nullptr, std::memory_order_relaxed);
+    }
+};
+
+// Runs work; false when a page of a map faulted meanwhile. The work holds no
+// object whose end the jump out of it would skip.
 template <class Work>
 bool Guarded(Work work) {
-    if (!g_faultHandled) {
+    if (!g_faultHandled.load(std::memory_order_relaxed)) {
         struct sigaction guard = {};
         guard.sa_handler = OnMapFault;
         // The fault is not held back while it is handled: the jump out of
-        // the handler leaves nothing to undo.
+        // the handler leaves nothing to undo, and the mask need not be kept.
         guard.sa_flags = SA_NODEFER;
         sigemptyset(&guard.sa_mask);
         if (::sigaction(SIGBUS, &guard, &g_faultBefore) != 0) return false;
-        g_faultHandled = true;
+        g_faultHandled.store(true, std::memory_order_relaxed);
     }
     sigjmp_buf back;
-    if (sigsetjmp(back, 0) != 0) {
-        g_mapGuard = nullptr;
-        return false;
-    }
-    g_mapGuard = &back;
+    // Made before the mark the jump comes back to, so that the jump skips
+    // the end of no object.
+    CMapGuard guard;
+    if (sigsetjmp(back, 0) != 0) return false;
+    guard.Arm(&back);
     work();
-    g_mapGuard = nullptr;
     return true;
 }
 
@@ -645,6 +695,12 @@ JournalSizes g_journalSizes;
 // Files written in place since the last save that waited for the disk: such
 // a save flushes them all before it removes its journal.
 std::vector<std::string> g_unflushed;
+// Whether side files were noted since the last save that waited for the
+// disk: such a save flushes the folder's file system before it removes its
+// journal. One call takes them all, with their names in their folders: a
+// simulated season writes thousands, which a flush of each would make the
+// save wait for one at a time.
+bool g_sideFilesUnflushed = false;
 
 // Ends a record begun with its mark: the end of its entries, their count, the
 // checksum of everything before it and the end mark.
@@ -714,6 +770,31 @@ std::string NameBelowFolder(const std::string& real) {
     return name.size() <= 255 && IsNameBelowFolder(name) ? name : std::string();
 }
 
+// The files a day writes beside the league's, by their names below its
+// folder: a game's box score and log ("BOX/box12.txt", "BOX/log12.txt") and
+// the news files it adds lines to ("NEWS/lnews.txt"). Putting a side file
+// back removes it or cuts it short: no other file is noted as one, and a
+// journal's note of any other is not taken.
+bool IsSideFileName(const std::string& name) {
+    const size_t slash = name.find('/');
+    if (slash == std::string::npos || name.find('/', slash + 1) != std::string::npos) return false;
+    const std::string folder = name.substr(0, slash), file = name.substr(slash + 1);
+    if (file.size() <= 4 || !SameNameNoCase(file.substr(file.size() - 4), ".txt")) return false;
+    const std::string stem = file.substr(0, file.size() - 4);
+    auto digits = [](const std::string& text) {
+        return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    auto lettersAndDigits = [](const std::string& text) {
+        return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        });
+    };
+    if (SameNameNoCase(folder, "NEWS")) return lettersAndDigits(stem);
+    if (!SameNameNoCase(folder, "BOX") || stem.size() <= 3) return false;
+    const std::string kind = stem.substr(0, 3);
+    return (SameNameNoCase(kind, "box") || SameNameNoCase(kind, "log")) && digits(stem.substr(3));
+}
+
 // Notes in the journal a file the unit is about to write beside it, before it
 // is written: one small write, not waited for, as a kill is what it guards
 // against. A note that cannot be written is cut off again, and the unit notes
@@ -757,6 +838,99 @@ void PutSideFileBack(const std::string& path, long long length) {
     if (::stat(path.c_str(), &info) == 0 && info.st_size > length) {
         if (::truncate(path.c_str(), length) != 0) { /* left as written */ }
     }
+}
+
+// The program's path of a file below the unit's folder, for the message that
+// names it.
+std::string ProgramPathOf(const std::string& real) {
+    std::string name = NameBelowFolder(real);
+    std::replace(name.begin(), name.end(), '/', '\\');
+    return ProgramPathIn(g_unit.folder, name.empty() ? real : name);
+}
+
+// Notes a side file for the open unit, once: its path and its length before
+// the unit (-1 to remove it).
+void NoteUnitSideFile(const std::string& real, long long length) {
+    for (const auto& [known, had] : g_unit.sideFiles)
+        if (known == real) return;
+    g_unit.sideFiles.emplace_back(real, length);
+    g_sideFilesUnflushed = true;
+    NoteInJournal(real, length);
+}
+
+// What a file holds from offset on; empty, and missing set, when there is no
+// file.
+std::string ReadFrom(const std::string& real, long long offset, bool& missing) {
+    std::string bytes;
+    const int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
+    missing = fd < 0;
+    if (fd < 0) return bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, offset);
+        if (n <= 0) break;
+        bytes.append(buffer, static_cast<size_t>(n));
+        offset += n;
+    }
+    ::close(fd);
+    return bytes;
+}
+
+// A unit whose save failed before its journal keeps its changes for the next
+// save, and a day goes to the league with its box scores, logs and news lines
+// or not at all: what the unit wrote beside the folder is taken back off the
+// disk with them, and its side files put back as they were. A unit that lost
+// a side file keeps none: its work is never saved.
+void KeepSideFiles(const std::vector<std::pair<std::string, long long>>& sideFiles) {
+    std::vector<KeptSideFile> kept;
+    for (const auto& side : sideFiles) {
+        if (!g_unit.lostSideFile.empty()) continue;
+        const std::string& real = side.first;
+        const long long length = side.second;
+        bool missing = false;
+        KeptSideFile file{real, length, ReadFrom(real, length < 0 ? 0 : length, missing)};
+        auto earlier = std::find_if(g_unit.keptSideFiles.begin(), g_unit.keptSideFiles.end(),
+                                    [&](const KeptSideFile& k) { return k.real == real && k.unrestored; });
+        if (earlier != g_unit.keptSideFiles.end()) {
+            // Put back at once when it could not be restored: what this unit
+            // wrote to it since follows what was kept, or replaces it.
+            if (length >= 0) file.bytes = earlier->bytes + file.bytes;
+            else if (missing) file.bytes = earlier->bytes;
+        } else if (missing || (length >= 0 && file.bytes.empty())) {
+            continue;
+        }
+        kept.push_back(std::move(file));
+    }
+    g_unit.keptSideFiles = std::move(kept);
+    for (const auto& [real, length] : sideFiles) PutSideFileBack(real, length);
+}
+
+// The open unit writes again what earlier units of its folder kept (see
+// KeepSideFiles), as its own side files: the changes they kept go with its
+// save. One that cannot be written is put back at once, and the unit's save
+// fails.
+void RestoreSideFiles() {
+    for (KeptSideFile& kept : g_unit.keptSideFiles) {
+        struct stat info;
+        const long long length = kept.length < 0 ? -1 : ::stat(kept.real.c_str(), &info) == 0 ? info.st_size : -1;
+        NoteUnitSideFile(kept.real, length);
+        const int fd = ::open(kept.real.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (kept.length < 0 ? O_TRUNC : O_APPEND), 0644);
+        bool ok = fd >= 0 && WriteAll(fd, reinterpret_cast<const unsigned char*>(kept.bytes.data()), kept.bytes.size(), -1);
+        if (fd >= 0 && ::close(fd) != 0) ok = false;
+        kept.unrestored = !ok;
+        if (ok) continue;
+        PutSideFileBack(kept.real, length);
+        if (g_unit.unrestored.empty()) g_unit.unrestored = ProgramPathOf(kept.real);
+    }
+}
+
+// A side file of the open unit, named as the caller named it, that could
+// not be written whole.
+void LoseSideFile(const std::string& path) {
+    if (!g_unit.lostSideFile.empty()) return;
+    const std::string real = ResolvePath(path.c_str());
+    for (const auto& [known, length] : g_unit.sideFiles)
+        if (known == real) g_unit.lostSideFile = path;
 }
 
 // The unit's end: the journal it held is closed; with cutBack, what the unit
@@ -810,6 +984,15 @@ bool WriteInPlace(UnitFile& file, const std::vector<Change>& changes) {
     return ok;
 }
 
+// Flushes the file system that holds folder: every file written there is on
+// the disk when it returns.
+bool SyncFileSystemOf(const std::string& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool ok = fd >= 0 && ::syncfs(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    return ok;
+}
+
 bool FlushWrittenFiles() {
     for (size_t i = 0; i < g_unflushed.size(); ++i) {
         // A mapped file is let go first: the flush would otherwise take back
@@ -830,6 +1013,10 @@ bool FlushWrittenFiles() {
         if (!ok) return false;
     }
     g_unflushed.clear();
+    if (g_sideFilesUnflushed) {
+        if (!SyncFileSystemOf(g_unit.realFolder)) return false;
+        g_sideFilesUnflushed = false;
+    }
     return true;
 }
 
@@ -922,6 +1109,8 @@ void ForgetUnit() {
         g_spareWrites.push_back(std::move(file->written));
     }
     g_unit.files.clear();
+    g_unit.keptSideFiles.clear();
+    g_unit.lostSideFile.clear();
     ForgetPaths();
 }
 
@@ -1021,6 +1210,7 @@ void BeginSaveUnit(const char* folder) {
         g_unit.sideFileNames.clear();
         g_unit.folder = name;
         g_unit.realFolder = real;
+        RestoreSideFiles();
     }
     ++g_unit.depth;
 }
@@ -1029,19 +1219,32 @@ bool EndSaveUnit(bool waitForDisk) {
     if (g_unit.depth <= 0) return true;
     if (--g_unit.depth > 0) return true;
     // What the unit added to its files is in them before its save: a failed
-    // save then puts them back whole.
-    for (auto& [path, file] : g_unit.appendFiles) std::fclose(file);
+    // save then puts them back whole. A line the disk did not take leaves a
+    // file short of the unit's work.
+    for (auto& [path, file] : g_unit.appendFiles) {
+        const bool written = !std::ferror(file);
+        if (std::fclose(file) != 0 || !written) LoseSideFile(path);
+    }
     g_unit.appendFiles.clear();
     g_durable = waitForDisk;
     std::vector<std::pair<std::string, long long>> sideFiles;
     sideFiles.swap(g_unit.sideFiles);
     bool journaled = false;
-    if (!Commit(journaled)) {
+    bool saved = false;
+    // Work that lost a side file, or whose kept side files could not be
+    // written again, is not saved: the league would hold a day without all
+    // of its box scores, logs and news lines.
+    if (!g_unit.lostSideFile.empty()) g_lastFailedSave = g_unit.lostSideFile;
+    else if (!g_unit.unrestored.empty()) g_lastFailedSave = g_unit.unrestored;
+    else saved = Commit(journaled);
+    g_unit.unrestored.clear();
+    if (!saved) {
         // Changes that reached the journal are replayed at the next start:
-        // their side files stay with them. Work that did not leaves nothing:
-        // its side files are put back, then their notes cut off the journal.
-        if (!journaled)
-            for (const auto& [real, length] : sideFiles) PutSideFileBack(real, length);
+        // their side files stay with them. Work that did not leaves nothing
+        // on the disk: its side files are kept in memory with its changes
+        // and put back, then their notes cut off the journal.
+        if (journaled) g_unit.keptSideFiles.clear();
+        else KeepSideFiles(sideFiles);
         ReleaseUnitJournal(!journaled);
         return false;
     }
@@ -1080,12 +1283,16 @@ void NoteSideFile(const char* path, bool rewritten) {
     const std::string spelled = rewritten ? std::string() : SpelledPath(path);
     const bool asSpelled = !rewritten && ::stat(spelled.c_str(), &info) == 0;
     const std::string real = asSpelled ? spelled : ResolvePath(path);
+    if (!IsSideFileName(NameBelowFolder(real))) return;
     for (const auto& [known, length] : g_unit.sideFiles)
         if (known == real) return;
     const long long length =
         rewritten ? -1 : asSpelled ? info.st_size : ::stat(real.c_str(), &info) == 0 ? info.st_size : -1;
-    g_unit.sideFiles.emplace_back(real, length);
-    NoteInJournal(real, length);
+    NoteUnitSideFile(real, length);
+}
+
+void SideFileWriteFailed(const char* path) {
+    if (g_unit.depth > 0 && path) LoseSideFile(path);
 }
 
 FILE* UnitAppendFile(const char* path) {
@@ -1104,6 +1311,9 @@ long long SucceededSaves() { return g_succeededSaves; }
 JournalRecovery RecoverJournal(const char* folder) {
     const std::string named = folder ? folder : "";
     const std::string realFolder = ResolvePath(folder);
+    // The league is read again from its files: what a failed save kept of
+    // the league as it was in memory goes, with its side files.
+    if (g_unit.depth == 0 && realFolder == g_unit.realFolder) ForgetUnit();
     const std::string path = InFolder(realFolder, kJournalName);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return JournalRecovery::None;
@@ -1173,7 +1383,10 @@ JournalRecovery RecoverJournal(const char* folder) {
                    std::memcmp(journal.data() + at + 20, kJournalEnd, 8) == 0;
         if (!complete) break;
         if (side) {
-            unsaved.insert(unsaved.end(), found.begin(), found.end());
+            // A note naming a file that no day writes beside the league (the
+            // player file, say) is not this program's: it is passed over.
+            for (Entry& e : found)
+                if (IsSideFileName(e.name)) unsaved.push_back(std::move(e));
         } else {
             entries.insert(entries.end(), found.begin(), found.end());
             unsaved.clear();
@@ -1228,6 +1441,12 @@ JournalRecovery RecoverJournal(const char* folder) {
         const bool written = ::close(out) == 0 && synced;
         if (!written && ok) g_lastFailedSave = ProgramPathIn(named, name);
         ok = ok && written;
+    }
+    // The side files the replayed saves wrote are on the disk, as the files
+    // written in place are, before the journal that covers them goes.
+    if (ok && !SyncFileSystemOf(realFolder)) {
+        ok = false;
+        g_lastFailedSave = named;
     }
     if (!ok) return JournalRecovery::Failed;
     putBackUnsaved();

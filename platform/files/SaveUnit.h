@@ -46,7 +46,12 @@ void BeginSaveUnit(const char* folder);
 
 // Ends a unit; the outermost end saves. False when the save failed: the files
 // hold the last complete save (or a complete journal that replays it), the
-// changes stay in memory, and the next unit's end tries again with them.
+// changes stay in memory, and the next unit's end tries again with them. What
+// a unit whose save failed before its journal wrote beside the folder (see
+// NoteSideFile) is held in memory as well, and the next unit of the folder
+// writes it again when it begins. A unit that lost a side file (see
+// SideFileWriteFailed) is not saved, nor is any later unit of its folder until
+// its changes are forgotten (another folder's unit, RecoverJournal).
 // A save that succeeds is in place and its journal removed when it returns,
 // so the files agree without any journal. With waitForDisk the save (and
 // every earlier one) is on the disk when it returns, safe from a power cut as
@@ -59,6 +64,7 @@ bool SaveUnitOpen();
 
 // Notes a file the open unit's work writes straight to the disk, outside the
 // journal (a game's box score and log, a news line), before it is written.
+// Only these files, in the folder's BOX and NEWS folders, are noted.
 // When the unit's save fails before its changes reach the journal, the file
 // goes back to the length it had, or is removed when it was missing or is
 // written anew from its start (rewritten), so that nothing is left of the
@@ -67,6 +73,12 @@ bool SaveUnitOpen();
 // write), so that a start after a kill puts the file back the same way unless
 // the unit's changes follow it there. Outside a unit, nothing.
 void NoteSideFile(const char* path, bool rewritten);
+
+// Tells the open unit that a file noted with NoteSideFile, named as it was
+// there, could not be written whole (a full disk): the unit's work can then
+// not be saved whole, and is not saved. Outside a unit, or for a file not
+// noted, nothing.
+void SideFileWriteFailed(const char* path);
 
 // A file the open unit adds lines to (a news file), opened for adding once
 // and closed at the unit's end, before its save: a simulated day adds
@@ -88,7 +100,9 @@ enum class JournalRecovery { None, Replayed, Dropped, Failed };
 // by a save that was cut short is written in place and removed; an incomplete
 // one is dropped, which leaves the files as the last complete save left them.
 // Side files noted after its last complete save are put back (see
-// NoteSideFile) before the journal goes.
+// NoteSideFile) before the journal goes; what the replayed saves wrote beside
+// the folder is on the disk first. Changes kept from a failed save of the
+// folder's files are forgotten: the league is read again from its files.
 // Failed when a file it names cannot be written: when that is known before
 // the replay (a file or the folder not writable) nothing is written;
 // LastFailedSave names the file, and the journal stays for the next start.

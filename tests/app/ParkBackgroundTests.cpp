@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -38,7 +39,7 @@ protected:
     }
     static void SavePark(int n, const char* picture) {
         CPark park;
-        std::strncpy(park.m_pictureFile, picture, sizeof park.m_pictureFile);
+        std::memcpy(park.m_pictureFile, picture, std::min(std::strlen(picture), sizeof park.m_pictureFile));
         park.Save(n);
     }
     uint16_t Shown() const { return g_backgroundSurface->GetPixel(400, 300); }

@@ -306,10 +306,12 @@ TEST_F(RosterLevels, AHealthyRatedPlayerIsBroughtUpForAnOpenPosition) {
                 EXPECT_EQ(static_cast<int>(at.size()), dh ? 9 : 8);
                 for (int position = 2; position <= (dh ? 10 : 9); ++position)
                     EXPECT_TRUE(at.count(position)) << position;
-                for (int position : c.open)
-                    if (at.count(position))
+                for (int position : c.open) {
+                    if (at.count(position)) {
                         EXPECT_GT(at[position]->m_positionRatings[position], 0)
                             << "position " << position << ": player " << at[position]->m_id;
+                    }
+                }
                 for (int position = 2; position <= 9; ++position) {
                     if (!at.count(position) || at[position]->m_positionRatings[position] > 0) continue;
                     EXPECT_TRUE(std::find(c.unrated.begin(), c.unrated.end(), position) != c.unrated.end())

@@ -105,7 +105,7 @@ TEST(RecordCodecTest, StretchesGiveTheFieldByFieldBytes) {
     // buffer is refused by the field checks as before.
     Outer outer;
     const CRecordStretchLister* stretches = RecordStretches(outer);
-    if (stretches) EXPECT_EQ(stretches->RecordEnd(), 32);
+    if (stretches) { EXPECT_EQ(stretches->RecordEnd(), 32); }
 
     // A table that names a value the object does not hold goes field by field.
     Computed computed;

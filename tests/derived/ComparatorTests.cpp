@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -432,7 +433,8 @@ std::vector<std::string> SortedNames(std::vector<std::unique_ptr<CPlayer>>& play
 std::unique_ptr<CPlayer> Named(int position, const char* name) {
     auto p = std::make_unique<CPlayer>();
     p->m_position = static_cast<int16_t>(position);
-    strncpy(p->m_lastName, name, sizeof p->m_lastName);  // a 15-letter name fills the field unterminated
+    // A 15-letter name fills the field unterminated.
+    std::memcpy(p->m_lastName, name, std::min(std::strlen(name), sizeof p->m_lastName));
     return p;
 }
 }  // namespace

@@ -171,9 +171,9 @@ TEST_F(ExchangeTest, CompleteGamesOfNineInnings) {
             EXPECT_EQ(team.size(), teamBefore);
         }
         EXPECT_EQ(league.size(), leagueBefore + (k.league ? 1 : 0));
-        if (k.league) EXPECT_EQ(league.back(), "1    " + Abbreviation(2) + ": " + Name(p) + tail);
+        if (k.league) { EXPECT_EQ(league.back(), "1    " + Abbreviation(2) + ": " + Name(p) + tail); }
         EXPECT_EQ(list.size(), listBefore + (*k.list ? 1 : 0));
-        if (*k.list) EXPECT_EQ(list.back(), Date() + ", " + Name(p) + " (" + Abbreviation(2) + "), 3 K, " + k.list);
+        if (*k.list) { EXPECT_EQ(list.back(), Date() + ", " + Name(p) + " (" + Abbreviation(2) + "), 3 K, " + k.list); }
     }
 }
 

@@ -332,7 +332,7 @@ TEST_F(ExchangeTest, TheRefusalOfAnotherLeaguesPlayersNamesTheFirstWhoDiffers) {
         const std::string id = std::to_string(edited);
         const std::string ownName = Text(NameOf(edited));
         const std::string sentName = Text(sent.FirstName() + " " + sent.LastName());
-        if (c.inFile) EXPECT_EQ(sentName.rfind(c.inFile, 0), 0u);
+        if (c.inFile) { EXPECT_EQ(sentName.rfind(c.inFile, 0), 0u); }
         const std::vector<std::pair<std::string, std::string>> expected = {
             {"The players are not this league's :", Text(GameExchangeFilePath(4))},
             {"Player " + id + " in the file, born " + c.born + " :", sentName},

@@ -120,7 +120,7 @@ TEST(ManagerChoices, NoIntentionalWalkForTheTopTwoOrTheBottomThreeSpots) {
         for (unsigned seed = 1; seed <= 20; ++seed) {
             CrtSrand(seed);
             g.ChoosePitcherOption();
-            if (spot < 2 || spot > 5) EXPECT_NE(g.m_pitcherOption, OPT_INTENTIONAL_WALK) << spot;
+            if (spot < 2 || spot > 5) { EXPECT_NE(g.m_pitcherOption, OPT_INTENTIONAL_WALK) << spot; }
         }
     }
 }

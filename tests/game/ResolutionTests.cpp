@@ -34,7 +34,7 @@ TEST(Resolution, OrderedBuntIsRoutedByTheBases) {
         int hits = g.m_hits[g.m_battingSide];
         CrtSrand(4);
         g.ResolvePlateAppearance(OUTCOME_BALL_IN_PLAY);
-        if (!c.sacrifice) EXPECT_EQ(batter->m_gameBatting.m_sacrificeHits, sacrifices);
+        if (!c.sacrifice) { EXPECT_EQ(batter->m_gameBatting.m_sacrificeHits, sacrifices); }
         if (c.sacrifice || c.buntForHit) {
             // The bunt is laid down: an out, a bunt single, or two bunts fouled off.
             EXPECT_TRUE(g.m_outs == c.outs + 1 || g.m_hits[g.m_battingSide] == hits + 1 || g.m_playHandled);

@@ -164,7 +164,7 @@ TEST(HomeRun, DistanceBoundsOverManyHomers) {
         ASSERT_GE(zone, 1);
         ASSERT_LE(zone, 7);
         EXPECT_GE(g.m_homeRunDistance, fence);
-        if (g.m_homeRunDistance > 450 && g.m_eventDigits[1] == 0) EXPECT_LE(g.m_homeRunDistance, fence + 49);
+        if (g.m_homeRunDistance > 450 && g.m_eventDigits[1] == 0) { EXPECT_LE(g.m_homeRunDistance, fence + 49); }
         EXPECT_LE(g.m_homeRunDistance, 415 + 40 + 20 + 30 + 80 + fence);
         ASSERT_EQ(g.m_scoredRunners.GetSize(), 1);
     }

@@ -176,6 +176,7 @@ protected:
     }
 
     static void Rename(CPlayer* p, const char* first, const char* last) {
+        ASSERT_NE(p, nullptr);
         std::memset(p->m_firstName, 0, sizeof p->m_firstName);
         std::memset(p->m_lastName, 0, sizeof p->m_lastName);
         std::memcpy(p->m_firstName, first, std::min(std::strlen(first), sizeof p->m_firstName));

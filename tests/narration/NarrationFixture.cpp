@@ -1,5 +1,6 @@
 #include "tests/narration/NarrationFixture.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "narration/ContactWords.h"
@@ -16,8 +17,8 @@ constexpr int kSentinel = 12345;
 
 std::unique_ptr<CPlayer> MakePlayer(const char* first, const char* last, int position) {
     auto player = std::make_unique<CPlayer>();
-    std::strncpy(player->m_firstName, first, CPlayer::NAME_SIZE);
-    std::strncpy(player->m_lastName, last, CPlayer::NAME_SIZE);
+    std::memcpy(player->m_firstName, first, std::min<size_t>(std::strlen(first), CPlayer::NAME_SIZE));
+    std::memcpy(player->m_lastName, last, std::min<size_t>(std::strlen(last), CPlayer::NAME_SIZE));
     std::memset(player->m_nickname, 0, CPlayer::NAME_SIZE);
     player->m_gamePosition = static_cast<uint8_t>(position);
     player->m_introduced = 1;

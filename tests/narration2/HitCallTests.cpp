@@ -185,7 +185,7 @@ TEST_F(HitCallTest, CareerHomeRunMilestonesAtTheirExactCounts) {
         ASSERT_GE(lines.size(), 2u);
         Texts told(lines.begin() + 2, lines.begin() + 2 + static_cast<long>(c.lines.size()));
         EXPECT_EQ(told, c.lines) << c.careerHomeRuns;
-        if (c.lines.empty()) EXPECT_EQ(lines[2].find("career"), std::string::npos) << c.careerHomeRuns;
+        if (c.lines.empty()) { EXPECT_EQ(lines[2].find("career"), std::string::npos) << c.careerHomeRuns; }
     }
     g_league->m_inPostseason = 0;
 }

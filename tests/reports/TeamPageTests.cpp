@@ -78,6 +78,10 @@ protected:
     int Player(int id, const char* first, const char* last, int position, int role, int uniform, char bats,
                char throws) {
         CPlayer* p = g_allPlayers[id - 1];
+        if (!p) {
+            ADD_FAILURE() << "no player " << id;
+            return id;
+        }
         SET_TEXT(p->m_firstName, first);
         SET_TEXT(p->m_lastName, last);
         p->m_position = static_cast<int16_t>(position);

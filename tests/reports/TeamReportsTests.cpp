@@ -20,6 +20,7 @@
 namespace {
 
 void SetName(CPlayer* p, const char* first, const char* last) {
+    ASSERT_NE(p, nullptr);
     std::memset(p->m_firstName, 0, sizeof p->m_firstName);
     std::memset(p->m_lastName, 0, sizeof p->m_lastName);
     std::memcpy(p->m_firstName, first, std::strlen(first));

@@ -72,7 +72,7 @@ TEST_F(SeasonTest, DefaultLeagueGetsABalancedSeasonOf162GamesWithTheAllStarBreak
         // Opponents spread evenly over the 14 others of the sub-league.
         const int first = t <= 15 ? 1 : 16;
         for (int o = first; o < first + 15; ++o)
-            if (o != t) EXPECT_GE(c.met[t][o], 6) << "against " << o;
+            if (o != t) { EXPECT_GE(c.met[t][o], 6) << "against " << o; }
     }
     EXPECT_FALSE(c.teamTwiceADay);
     EXPECT_TRUE(c.idsIncrease);

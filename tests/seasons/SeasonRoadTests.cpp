@@ -97,7 +97,7 @@ protected:
         for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
             std::set<int> years;
             for (const CBattingHistoryRow& row : g_allPlayers[i]->m_battingHistory)
-                if (!row.IsEmpty()) EXPECT_TRUE(years.insert(row.m_year).second) << "player " << i + 1 << " twice in " << row.m_year;
+                if (!row.IsEmpty()) { EXPECT_TRUE(years.insert(row.m_year).second) << "player " << i + 1 << " twice in " << row.m_year; }
         }
         // retired.dat: each record its own number, marked retired.
         const int retired = ReadRetiredCount();

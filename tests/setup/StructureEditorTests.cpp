@@ -138,7 +138,7 @@ protected:
         int n = 1;
         for (int i = 0; i < 2; ++i) {
             const CSubLeague& sub = g_league->m_subLeagues[i];
-            if (i < g_league->m_subLeagueCount) EXPECT_EQ(sub.m_firstTeam, n) << i;
+            if (i < g_league->m_subLeagueCount) { EXPECT_EQ(sub.m_firstTeam, n) << i; }
             for (int d = 0; d < 3; ++d) {
                 std::string previous;
                 for (int slot = 0; slot < 10; ++slot) {
@@ -154,7 +154,7 @@ protected:
                     ++n;
                 }
             }
-            if (i < g_league->m_subLeagueCount) EXPECT_EQ(sub.m_lastTeam, n - 1) << i;
+            if (i < g_league->m_subLeagueCount) { EXPECT_EQ(sub.m_lastTeam, n - 1) << i; }
         }
         EXPECT_EQ(g_league->m_teamCount, n - 1);
     }

@@ -2,17 +2,25 @@
 // through a journal that a later start replays when complete and drops when
 // not; a save that cannot be written says so and leaves the last save whole.
 
+#include <fcntl.h>
+#include <linux/magic.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <poll.h>
+#include <sys/inotify.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <chrono>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -360,8 +368,8 @@ TEST_F(SaveUnitTest, AJournalThatCannotBeReplayedWritesNothingAndWaits) {
         fs::create_directories(Path(c.blocked));
         EXPECT_EQ(RecoverJournal("LG"), JournalRecovery::Failed) << c.blocked;
         EXPECT_EQ(LastFailedSave(), std::string("LG\\") + c.blocked);
-        if (c.aBefore) EXPECT_EQ(Bytes(Path("a.dat")), c.aBefore);
-        if (!c.aBefore) EXPECT_FALSE(fs::exists(Path("b.dat"))) << "made by a replay that failed";
+        if (c.aBefore) { EXPECT_EQ(Bytes(Path("a.dat")), c.aBefore); }
+        if (!c.aBefore) { EXPECT_FALSE(fs::exists(Path("b.dat"))) << "made by a replay that failed"; }
         EXPECT_EQ(Bytes(Path(kJournalName)), journal) << c.blocked;
     }
     fs::remove_all(Path("b.dat"));
@@ -438,40 +446,95 @@ LeagueCounts CountFromFiles(int lastDay) {
     return c;
 }
 
-enum class Span { Day, Month, Season };
+// When a child simulating the season is killed, once it has saved `days`
+// days: `fraction` of the time its last day took after that day's save (at
+// once when it saves another day first), or, atBoxScore, as soon as it has
+// written the box score of a game of a day after them.
+struct KillMoment {
+    int days;
+    double fraction;
+    bool atBoxScore = false;
+};
 
-// Runs the whole simulation (or a month or a day of it) in a child, killed at
-// once when the delay has passed; returns the seconds it ran.
-double SimulateInChild(unsigned seed, std::chrono::microseconds killAfter, Span span = Span::Season) {
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t child = ::fork();
-    if (child < 0) return -1;
+// Runs the simulation to the season's end in a child, which tells through a
+// pipe each day it has saved (the standings it shows next come after the
+// save), and kills it at the moment given: the moment follows the child's own
+// pace, so that a busy machine moves the kill with the child. Returns the
+// days the child told of, or -1.
+int SimulateInChild(CHeadlessBackend& backend, const std::string& folder, unsigned seed, KillMoment kill) {
+    int told[2];
+    if (::pipe(told) != 0) return -1;
+    // The box scores the child closes, as the system tells of them.
+    const int boxes = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    const pid_t child = boxes >= 0 && ::inotify_add_watch(boxes, (folder + "/BOX").c_str(), IN_CLOSE_WRITE) >= 0 ? ::fork() : -1;
+    if (child < 0) {
+        ::close(told[0]);
+        ::close(told[1]);
+        if (boxes >= 0) ::close(boxes);
+        return -1;
+    }
     if (child == 0) {
+        ::close(told[0]);
+        ::close(boxes);
+        long long saves = SucceededSaves();
+        backend.WatchPresents([&] {
+            if (SucceededSaves() == saves) return;
+            saves = SucceededSaves();
+            const char day = 1;
+            if (::write(told[1], &day, 1) != 1) ::_exit(3);
+        });
         CrtSrand(seed);
         try {
             CLeagueCalendarScreen screen;
-            switch (span) {
-            case Span::Day: screen.SimulateDay(); break;
-            case Span::Month: screen.SimulateMonth(); break;
-            case Span::Season: screen.SimulateToEnd(false); break;
-            }
+            screen.SimulateToEnd(false);
         } catch (const std::exception& e) {
             fprintf(stderr, "child: %s [%s]\n", e.what(), LastFailedSave().c_str());
             ::_exit(1);
         }
         ::_exit(0);
     }
-    int status = 0;
+    ::close(told[1]);
+    using Clock = std::chrono::steady_clock;
+    auto lastSaved = Clock::now();
+    std::optional<Clock::time_point> killAt;
+    int days = 0;
     for (;;) {
-        if (::waitpid(child, &status, WNOHANG) == child) break;
-        if (std::chrono::steady_clock::now() - start >= killAfter) {
-            ::kill(child, SIGKILL);
-            ::waitpid(child, &status, 0);
-            break;
+        // A child that tells nothing for ten minutes is stuck: it is killed.
+        const long long left = std::max<long long>(
+            0, std::chrono::duration_cast<std::chrono::nanoseconds>(killAt ? *killAt - Clock::now() : std::chrono::minutes(10))
+                   .count());
+        const timespec wait = {static_cast<time_t>(left / 1000000000), static_cast<long>(left % 1000000000)};
+        pollfd ready[2] = {{told[0], POLLIN, 0}, {boxes, POLLIN, 0}};
+        const int polled = ::ppoll(ready, 2, &wait, nullptr);
+        if (polled < 0 && errno == EINTR) continue;
+        if (polled <= 0) break;  // the moment came
+        if (ready[1].revents & POLLIN) {
+            alignas(inotify_event) char events[4096];
+            const ssize_t got = ::read(boxes, events, sizeof events);
+            bool boxScore = false;
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                boxScore = boxScore || (event->len > 0 && std::string(event->name).starts_with("box"));
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+            if (kill.atBoxScore && days >= kill.days && boxScore) break;
         }
-        ::usleep(1000);
+        if (!(ready[0].revents & (POLLIN | POLLHUP))) continue;
+        char day = 0;
+        if (::read(told[0], &day, 1) != 1) break;  // the child ended
+        ++days;
+        if (killAt) break;
+        const auto now = Clock::now();
+        if (days >= kill.days && !kill.atBoxScore)
+            killAt = now + std::chrono::duration_cast<Clock::duration>((now - lastSaved) * kill.fraction);
+        lastSaved = now;
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(told[0]);
+    ::close(boxes);
+    return days;
 }
 
 // Reads the league again as a new start would.
@@ -485,8 +548,9 @@ void ReadLeagueAgain() {
 
 // A simulation killed at random moments: each time the league loads with the
 // schedule, the standings and the players' records telling the same story.
-// The moments are spread over the time the whole simulation takes on this
-// build, so that a fast build is killed as often as a slow one. A journal
+// The moments fall inside the days after the first few the child saves,
+// timed by its own pace, so that a fast build or an idle machine is killed
+// inside the season as often as a slow one or a busy one. A journal
 // the kill left may then be lost or damaged (a copy of the league without
 // it, a disk error): the days before the one being saved are in place all
 // the same, and only that day's games may be missing from some files.
@@ -494,42 +558,18 @@ TEST_F(SeasonTest, AKilledSimulationLeavesTheLeagueAgreeing) {
     LoadSmallLeague();
     Generate(60, 3, false);
     namespace fs = std::filesystem;
-    using std::chrono::microseconds;
-    fs::path folder = fs::path(m_league->PathOf("")).lexically_normal();
-    if (folder.filename().empty()) folder = folder.parent_path();
-    const fs::path kept = folder.string() + ".untouched";
-    fs::remove_all(kept);
-    fs::copy(folder, kept, fs::copy_options::recursive);
-    // A simulation left to run (within a minute) shows how long the whole one
-    // takes, and one of a day how long a child takes to start and save its
-    // first day, which a busy machine makes longer; the league is put back as
-    // it was after each.
-    auto putBack = [&] {
-        fs::remove_all(folder);
-        fs::copy(kept, folder, fs::copy_options::recursive);
-    };
-    const double whole = SimulateInChild(999, microseconds(60000000));
-    ASSERT_GE(whole, 0);
-    putBack();
-    const double firstDay = SimulateInChild(999, microseconds(60000000), Span::Day);
-    ASSERT_GE(firstDay, 0);
-    putBack();
-    fs::remove_all(kept);
-    ReadLeagueAgain();
     ASSERT_EQ(g_league->m_inPostseason, 0);
-    // Kills from the middle of the first day to a twelfth of the season past
-    // its end: a score of them fall inside the season.
-    const int lowest = std::max(1, static_cast<int>(firstDay * 1e6 / 2));
-    const int highest = std::max(lowest + 1, static_cast<int>((firstDay + whole / 12) * 1e6));
+    // Kills inside the second to fourth day of a round, or its save.
+    std::uniform_int_distribution<int> days(1, 3);
+    std::uniform_real_distribution<double> fraction(0, 1);
 
     enum JournalFate { KEPT, REMOVED, DAMAGED };
     std::mt19937 pick(12345);
     int progressed = 0, checked = 0;
     LeagueCounts carried;  // how far the files disagree after the last kill
     for (int round = 0; round < 24; ++round) {
-        ASSERT_GE(SimulateInChild(static_cast<unsigned>(round),
-                                  microseconds(std::uniform_int_distribution<int>(lowest, highest)(pick))),
-                  0);
+        const KillMoment kill = {days(pick), fraction(pick)};
+        ASSERT_GE(SimulateInChild(backend, m_league->PathOf(""), static_cast<unsigned>(round), kill), 0);
         const JournalFate fate = static_cast<JournalFate>(round % 3);
         const std::string journal = m_league->PathOf(kJournalName);
         if (fate == REMOVED) fs::remove(journal);
@@ -648,7 +688,7 @@ TEST_F(SeasonTest, ASaveThatFailsIsSaidAndLeavesTheLastSave) {
     for (const auto& [name, bytes] : folderAfter) {
         auto found = folderBefore.find(name);
         EXPECT_TRUE(found != folderBefore.end()) << name << " was made (" << bytes.size() << " bytes)";
-        if (found != folderBefore.end()) EXPECT_EQ(bytes.size(), found->second.size()) << name;
+        if (found != folderBefore.end()) { EXPECT_EQ(bytes.size(), found->second.size()) << name; }
     }
     EXPECT_EQ(folderAfter.size(), folderBefore.size());
 }
@@ -924,6 +964,17 @@ bool PlayDayInChild(bool cutShort) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Plays a day of the open league and saves it, so that its news files hold a
+// day already, and reads the league again as a start would.
+void PlayAFirstDay() {
+    CrtSrand(3);
+    {
+        CLeagueCalendarScreen screen;
+        screen.SimulateDay();
+    }
+    ReadLeagueAgain();
+}
+
 }  // namespace
 
 // A day cut short before its save: the next start finds the league folder as
@@ -933,12 +984,7 @@ bool PlayDayInChild(bool cutShort) {
 TEST_F(SeasonTest, ADayCutShortBeforeItsSaveLeavesNothingOfItsGames) {
     LoadSmallLeague();
     Generate(20, 3, false);
-    CrtSrand(3);
-    {
-        CLeagueCalendarScreen screen;
-        screen.SimulateDay();  // the news files hold a day already
-    }
-    ReadLeagueAgain();
+    PlayAFirstDay();
     const std::string folder = LeagueFolderOf(*m_league);
     const auto saved = FolderContents(folder);
     ASSERT_TRUE(PlayDayInChild(false));
@@ -962,25 +1008,19 @@ TEST_F(SeasonTest, ADayCutShortBeforeItsSaveLeavesNothingOfItsGames) {
 // however often a lost day is played again.
 TEST_F(SeasonTest, AKilledSimulationLeavesNoFileOfADayItLost) {
     namespace fs = std::filesystem;
-    using std::chrono::microseconds;
     LoadSmallLeague();
     Generate(60, 3, false);
     const std::string folder = LeagueFolderOf(*m_league);
-    // A month left to run shows how long one takes; the league is then put
-    // back as it was.
-    const auto untouched = FolderContents(folder);
-    const double month = SimulateInChild(999, microseconds(60000000), Span::Month);
-    ASSERT_GT(month, 0);
-    PutFolderBack(folder, untouched);
-    ReadLeagueAgain();
-    const int lowest = std::max(1, static_cast<int>(month * 1e6 / 40));
-    const int highest = std::max(lowest + 1, static_cast<int>(month * 1e6 / 4));
+    // Kills inside the second to fifth day of a round, timed by the child's
+    // own pace: every other one as soon as a game of the day has its box
+    // score, the others at any moment of the day, its save included.
+    std::uniform_int_distribution<int> days(1, 4);
+    std::uniform_real_distribution<double> fraction(0, 1);
     std::mt19937 pick(6789);
     int firstDay = g_league->m_currentDay, checked = 0, cutInADay = 0;
     for (int round = 0; round < 12; ++round) {
-        ASSERT_GE(SimulateInChild(static_cast<unsigned>(round),
-                                  microseconds(std::uniform_int_distribution<int>(lowest, highest)(pick))),
-                  0);
+        const KillMoment kill = {days(pick), fraction(pick), round % 2 == 0};
+        ASSERT_GE(SimulateInChild(backend, folder, static_cast<unsigned>(round), kill), 0);
         // The schedule on disk before the start: box scores of its unplayed
         // games show a kill inside a day.
         if (!BoxFilesAstray(folder).empty()) ++cutInADay;
@@ -1050,4 +1090,237 @@ TEST_F(SeasonTest, ADayLeftToItsJournalKeepsItsBoxScoresAndIsSaidOnce) {
     for (const std::string& name : Differences(failed, replayed))
         if (name.find("BOX/") == 1 || name.find("NEWS/") == 1) sideFilesChanged.push_back(name);
     EXPECT_EQ(sideFilesChanged, std::vector<std::string>());
+}
+
+namespace {
+
+// A journal's record of one side file's note, as a save unit writes it: the
+// file named is put back to length (removed, with remove) unless a complete
+// save follows the note.
+std::string SideNote(const std::string& name, uint64_t length, bool remove) {
+    auto number = [](std::string& out, uint64_t value, int width) {
+        for (int i = 0; i < width; ++i) out += static_cast<char>(value >> (8 * i));
+    };
+    std::string record = "TRBJSID1";
+    number(record, name.size(), 4);
+    record += name;
+    number(record, length, 8);
+    number(record, remove ? 1 : 0, 4);
+    number(record, 0xFFFFFFFFu, 4);
+    number(record, 1, 8);
+    // The record's checksum: eight-byte words in four lanes, then the bytes
+    // left over.
+    const uint64_t kPrime = 1099511628211ull;
+    uint64_t lanes[4] = {1469598103934665603ull, 0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull};
+    size_t i = 0;
+    for (; i + 32 <= record.size(); i += 32)
+        for (int k = 0; k < 4; ++k) {
+            uint64_t word = 0;
+            for (int b = 7; b >= 0; --b) word = (word << 8) | static_cast<unsigned char>(record[i + 8 * k + b]);
+            lanes[k] = (lanes[k] ^ word) * kPrime;
+        }
+    uint64_t hash = record.size();
+    for (const uint64_t lane : lanes) {
+        hash = (hash ^ lane) * kPrime;
+        hash ^= hash >> 29;
+    }
+    for (; i < record.size(); ++i) hash = (hash ^ static_cast<unsigned char>(record[i])) * kPrime;
+    number(record, hash, 8);
+    return record + "TRBJEND!";
+}
+
+}  // namespace
+
+// Putting a side file back removes it or cuts it short: a start after a kill
+// puts back only the files a day writes beside the league (box scores, logs,
+// news files), whatever a journal's note names with a checksum that holds,
+// and a unit told of another file does not note it.
+TEST_F(SaveUnitTest, OnlyTheFilesADayWritesBesideTheLeagueArePutBack) {
+    namespace fs = std::filesystem;
+    fs::create_directories(Path("BOX"));
+    fs::create_directories(Path("NEWS"));
+    fs::create_directories(Path("EXPIMP"));
+    struct Case {
+        const char* name;
+        bool putBack;
+    };
+    const Case cases[] = {
+        {"BOX/box12.txt", true},  {"BOX/LOG7.TXT", true},   {"news/lnews.txt", true}, {"NEWS/tnews12.txt", true},
+        {"a.dat", false},         {"players.dat", false},   {"BOX/info.dat", false},  {"BOX/boxes.txt", false},
+        {"BOX/box.txt", false},   {"NEWS/l.n.txt", false},  {"EXPIMP/log1.txt", false}, {"NEWS/x/lnews.txt", false},
+    };
+    for (const bool remove : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (remove ? ", to be removed" : ", to be cut"));
+            const std::string path = Path(c.name);
+            fs::create_directories(fs::path(path).parent_path());
+            Put(path, "0123456789");
+            Put(Path(kJournalName), SideNote(c.name, 4, remove));
+            EXPECT_EQ(RecoverJournal("LG"), JournalRecovery::Dropped);
+            EXPECT_FALSE(fs::exists(Path(kJournalName)));
+            const std::string left = fs::exists(path) ? Bytes(path) : "(removed)";
+            EXPECT_EQ(left, !c.putBack ? "0123456789" : remove ? "(removed)" : "0123");
+        }
+
+    // A unit told of files it writes beside the folder, whose save fails
+    // before its journal (a folder stands in the journal's place).
+    Put(Path("BOX/box1.txt"), "box");
+    fs::create_directories(Path(kJournalName));
+    BeginSaveUnit("LG");
+    NoteSideFile("LG\\a.dat", true);
+    NoteSideFile("LG\\BOX\\box1.txt", true);
+    ASSERT_TRUE(WriteFileBytes("LG\\c.dat", 0, U("c"), 1));
+    EXPECT_FALSE(EndSaveUnit());
+    BeginSaveUnit("OTHER");  // forgets the changes kept for a retry
+    EndSaveUnit();
+    EXPECT_EQ(Bytes(Path("a.dat")), "0123456789");
+    EXPECT_FALSE(fs::exists(Path("BOX/box1.txt")));
+}
+
+// Another program cuts the player file to half between two days of a
+// simulation, which holds every player in memory: the next day's save writes
+// whole the records the file no longer holds, and the league loads again
+// with every player as the simulation left him.
+TEST_F(SeasonTest, APlayerFileCutBetweenTwoDaysIsWrittenWholeAgain) {
+    LoadSmallLeague();
+    Generate(20, 3, false);
+    CrtSrand(8);
+    const std::string players = m_league->PathOf("players.dat");
+    const long long firstSave = SucceededSaves() + 1;
+    int cutAfter = 0;
+    backend.WatchPresents([&] {
+        if (cutAfter || SucceededSaves() != firstSave) return;
+        std::filesystem::resize_file(players, std::filesystem::file_size(players) / 2);
+        cutAfter = g_league->m_currentDay;
+    });
+    CLeagueCalendarScreen screen;
+    screen.SimulateMonth();
+    backend.WatchPresents(nullptr);
+    ASSERT_GT(cutAfter, 0);
+    ASSERT_GT(g_league->m_currentDay, cutAfter) << "no day was saved after the cut";
+    std::vector<std::vector<unsigned char>> simulated;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) simulated.push_back(g_allPlayers[i]->RecordBytes());
+    g_allPlayers.DeleteAll();
+    g_injuryTypes.DeleteAll();
+    ASSERT_EQ(ReadLeagueData(), CString()) << "the league was refused";
+    ASSERT_EQ(g_allPlayers.GetSize(), static_cast<int>(simulated.size()));
+    int differ = 0;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) differ += g_allPlayers[i]->RecordBytes() != simulated[i];
+    EXPECT_EQ(differ, 0) << "players read back otherwise than the simulation left them";
+}
+
+namespace {
+
+// The league folder's box scores, logs and news files, by their paths in it.
+std::map<std::string, std::string> BesideTheLeague(const std::map<std::string, std::string>& contents) {
+    std::map<std::string, std::string> beside;
+    for (const auto& [name, bytes] : contents)
+        if (name.starts_with("BOX/") || name.starts_with("NEWS/")) beside.emplace(name, bytes);
+    return beside;
+}
+
+}  // namespace
+
+// A day whose save fails before its journal, so that the simulation stops,
+// is in the league with every box score, log and news line its games wrote,
+// or not at all. Its files are taken off the disk with the failure and kept
+// with its changes: when the journal could not be made, the save at quitting
+// stores the day with them, as a day saved at once holds them; when the disk
+// took no more bytes and a box score was cut short, no save stores the day.
+TEST_F(SeasonTest, ADayWhoseSaveFailedIsStoredWithAllItsFilesOrNotAtAll) {
+    namespace fs = std::filesystem;
+    LoadSmallLeague();
+    Generate(20, 3, false);
+    PlayAFirstDay();
+    const std::string folder = LeagueFolderOf(*m_league);
+    const int day = g_league->m_currentDay;
+    const auto saved = FolderContents(folder);
+    ASSERT_TRUE(PlayDayInChild(false));
+    const auto playedOnce = FolderContents(folder);
+    ASSERT_NE(BesideTheLeague(playedOnce), BesideTheLeague(saved));
+
+    enum Failure { NO_JOURNAL, FULL_DISK };
+    for (const Failure failure : {NO_JOURNAL, FULL_DISK}) {
+        SCOPED_TRACE(failure == NO_JOURNAL ? "the journal could not be made" : "the disk took no more bytes");
+        PutFolderBack(folder, saved);
+        ReadLeagueAgain();
+        backend.Click(400, 360);  // OK of the one message: a key would stop the simulation
+        {
+            // A folder in the journal's place, or a limit on what a file may hold.
+            if (failure == NO_JOURNAL) fs::create_directories(m_league->PathOf(kJournalName));
+            std::optional<CFullDisk> full;
+            if (failure == FULL_DISK) full.emplace();
+            CrtSrand(7);
+            CLeagueCalendarScreen screen;
+            try {
+                screen.SimulateWeek();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "said more than once: " << e.what();
+            }
+        }
+        EXPECT_TRUE(backend.ScriptDone()) << "the failure was not said";
+        EXPECT_EQ(Differences(saved, FolderContents(folder)), std::vector<std::string>()) << "left of the failed day";
+        fs::remove_all(m_league->PathOf(kJournalName));
+        const bool quitSaved = WriteLeague();
+        ASSERT_EQ(ReadLeagueData(), CString());
+        if (failure == NO_JOURNAL) {
+            EXPECT_TRUE(quitSaved);
+            EXPECT_EQ(g_league->m_currentDay, day + 1);
+            EXPECT_EQ(Differences(BesideTheLeague(playedOnce), BesideTheLeague(FolderContents(folder))),
+                      std::vector<std::string>());
+        } else {
+            EXPECT_FALSE(quitSaved);
+            EXPECT_EQ(g_league->m_currentDay, day);
+            EXPECT_EQ(Differences(saved, FolderContents(folder)), std::vector<std::string>());
+        }
+        EXPECT_EQ(BoxFilesAstray(folder), std::vector<std::string>());
+    }
+}
+
+namespace {
+
+// The pages of a file the system holds in memory that are not yet on the
+// disk (dirty or being written), or -1 when the system cannot tell.
+long long PagesNotOnTheDisk(const std::string& path) {
+    struct Range {
+        uint64_t offset, length;
+    } range = {0, 0};
+    struct Counts {
+        uint64_t cached, dirty, writeback, evicted, recentlyEvicted;
+    } counts = {};
+    const long kCachestat = 451;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    const long got = ::syscall(kCachestat, fd, &range, &counts, 0);
+    ::close(fd);
+    return got == 0 ? static_cast<long long>(counts.dirty + counts.writeback) : -1;
+}
+
+}  // namespace
+
+// A save that waits for the disk leaves every file of the league folder on
+// it: the files it wrote in place, and the box scores, logs and news lines
+// the days before it wrote beside them, whose own saves did not wait. A power
+// cut then loses none of them.
+TEST_F(SeasonTest, ASaveThatWaitsForTheDiskLeavesTheDaysFilesOnIt) {
+    LoadSmallLeague();
+    Generate(20, 3, false);
+    CrtSrand(9);
+    const std::string folder = LeagueFolderOf(*m_league);
+    struct statfs system;
+    ASSERT_EQ(::statfs(folder.c_str(), &system), 0);
+    if (system.f_type == TMPFS_MAGIC) GTEST_SKIP() << "a file system in memory has no disk";
+    if (PagesNotOnTheDisk(m_league->PathOf("league.dat")) < 0) GTEST_SKIP() << "the system does not tell what is on the disk";
+    CLeagueCalendarScreen screen;
+    screen.SimulateWeek();
+    std::vector<std::string> notOnTheDisk;
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        ++files;
+        if (PagesNotOnTheDisk(entry.path().string()) != 0)
+            notOnTheDisk.push_back(std::filesystem::relative(entry.path(), folder).string());
+    }
+    EXPECT_GT(files, 20);
+    EXPECT_EQ(notOnTheDisk, std::vector<std::string>());
 }

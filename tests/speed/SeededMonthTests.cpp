@@ -1,7 +1,6 @@
 // A seeded month of the default league, kept for comparing the league folder
 // a build leaves against another build's: run by hand with
-//   TREBANE_MONTH_COPY=/some/folder speed_tests --gtest_also_run_disabled_tests \
-//     --gtest_filter='*SeededMonth*'
+//   TREBANE_MONTH_COPY=/some/folder speed_tests --gtest_also_run_disabled_tests --gtest_filter='*SeededMonth*'
 // then compare the copies with `diff -r`.
 
 #include <cstdlib>

@@ -134,7 +134,7 @@ TEST_F(TradeTest, FreeAgentSigningAndDeletingThePool) {
     EXPECT_NE(std::find(std::begin(team->m_organization), std::end(team->m_organization), first->m_id),
               std::end(team->m_organization));
     for (CPlayer* p : pool)
-        if (p != first) EXPECT_EQ(p->m_retired, 1);
+        if (p != first) { EXPECT_EQ(p->m_retired, 1); }
     EXPECT_EQ(amateur->m_isFreeAgent, 1) << "the draft pool stays";
     EXPECT_EQ(amateur->m_retired, 0);
 }

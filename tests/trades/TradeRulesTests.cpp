@@ -264,7 +264,7 @@ TEST_F(TradeTest, ComputerTradesKeepEveryOrganisationSound) {
             EXPECT_LE(team->CountActive(), g_league->m_activeRosterLimit);
             EXPECT_LE(team->CountAaa(), CTeam::kRosterSlots);
             for (uint16_t id : team->m_organization)
-                if (id) EXPECT_NE(team->GetPlayerLevel(id), 0) << "player " << id << " of team " << t << " on no level";
+                if (id) { EXPECT_NE(team->GetPlayerLevel(id), 0) << "player " << id << " of team " << t << " on no level"; }
         }
         if (HasFailure()) break;
     }

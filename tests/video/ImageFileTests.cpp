@@ -12,11 +12,11 @@
 namespace {
 
 void Put16(std::vector<unsigned char>& b, size_t at, uint32_t v) {
-    b[at] = v & 0xFF;
-    b[at + 1] = (v >> 8) & 0xFF;
+    b.at(at) = v & 0xFF;
+    b.at(at + 1) = (v >> 8) & 0xFF;
 }
 void Put32(std::vector<unsigned char>& b, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = (v >> (8 * i)) & 0xFF;
+    for (int i = 0; i < 4; ++i) b.at(at + i) = (v >> (8 * i)) & 0xFF;
 }
 
 struct Rgb {

@@ -33,7 +33,7 @@ std::string InventedPlayerId(const std::string& first, const std::string& last, 
     std::string id;
     for (size_t i = 0; i < last.size() && i < 5; ++i) id += static_cast<char>(last[i] | 0x20);
     id += static_cast<char>(first[0] | 0x20);
-    char number[8];
+    char number[12];  // any int
     std::snprintf(number, sizeof number, "%03d", serial);
     return id + number;
 }

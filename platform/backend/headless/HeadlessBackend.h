@@ -1,8 +1,10 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/backend/Backend.h"
@@ -54,6 +56,9 @@ public:
 
     const std::vector<std::string>& SystemMessages() const { return m_systemMessages; }
     int PresentCount() const { return m_presents; }
+    // Called at each Present: a test's look at the program between two of its
+    // steps (a simulated day shows the standings once it is saved).
+    void WatchPresents(std::function<void()> watch) { m_presentWatch = std::move(watch); }
     bool WindowOpen() const { return m_windowOpen; }
     bool SystemCursorShown() const { return m_systemCursor; }
     // Start-up failures can be tried: the next OpenWindow fails.
@@ -64,7 +69,10 @@ public:
     bool OpenWindow(const char* title, int width, int height) override;
     void CloseWindow() override { m_windowOpen = false; }
     void SetVisibleSurface(const CSurface* surface) override { m_visible = surface; }
-    void Present() override { ++m_presents; }
+    void Present() override {
+        ++m_presents;
+        if (m_presentWatch) m_presentWatch();
+    }
     void ShowSystemCursor(bool show) override { m_systemCursor = show; }
     void ShowSystemMessage(const char* text, const char* caption) override;
     CClockSource* Clock() override { return &m_clock; }
@@ -101,6 +109,7 @@ private:
     int m_idleLimit = 20000;
     int m_moveReads = 0;
     int m_presents = 0;
+    std::function<void()> m_presentWatch;
     bool m_windowOpen = false;
     bool m_systemCursor = true;
     bool m_failWindow = false;
