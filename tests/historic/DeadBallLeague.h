@@ -76,6 +76,56 @@ protected:
         return count;
     }
 
+    // The starts men made in the field at a position they are rated 0 for,
+    // and all starts in the field, of the open league's season (catcher to
+    // right field).
+    struct FieldingStarts {
+        long long unrated = 0, all = 0;
+    };
+    static FieldingStarts CountFieldingStarts() {
+        FieldingStarts count;
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            const CPlayer& p = *g_allPlayers[i];
+            for (int position = 2; position <= 9; ++position) {
+                const int starts = p.m_seasonFielding[position].m_gamesStarted;
+                count.all += starts;
+                if (p.m_positionRatings[position] == 0) count.unrated += starts;
+            }
+        }
+        return count;
+    }
+
+    // Each club's most innings of the open league's season go to a pitcher
+    // of at least 20 real innings.
+    static void ExpectNoSpareArmLeadsHisClub() {
+        for (int n = 1; n <= g_league->m_teamCount; ++n) {
+            const CPlayer* leader = nullptr;
+            int most = -1;
+            const auto team = Team(n);
+            for (uint16_t id : team->m_organization) {
+                const CPlayer* p = id ? g_allPlayers[id - 1] : nullptr;
+                if (!p || !p->m_isPitcher) continue;
+                const int outs = 3 * p->m_seasonPitching.m_innings + p->m_seasonPitching.m_thirds;
+                if (outs > most) most = outs, leader = p;
+            }
+            ASSERT_NE(leader, nullptr) << "club " << n;
+            EXPECT_GE(leader->m_referencePitching.m_innings, 20) << "club " << n << ": player " << leader->m_id;
+        }
+    }
+
+    // What a fan of the year sees of the season just played: the men in the
+    // field start where they are rated (a club of these leagues always has a
+    // rated man for each position; a man rated 0 may still come in during a
+    // game), the pitchers of a few real innings pitch few, and none of them
+    // is his club's workhorse.
+    static void ExpectAsTheirYear() {
+        const FieldingStarts fielding = CountFieldingStarts();
+        printf("starts in the field where unrated %lld of %lld\n", fielding.unrated, fielding.all);
+        EXPECT_EQ(fielding.unrated, 0);
+        EXPECT_LE(Played().SmallSeasonShare(), 0.03);
+        ExpectNoSpareArmLeadsHisClub();
+    }
+
     // The open league's regular season in the database's terms: runs from
     // the schedule's results, the rest from the players' season lines.
     static CDeadBallSeason Played() {

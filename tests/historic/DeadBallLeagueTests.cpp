@@ -144,6 +144,7 @@ TEST_P(ExampleLeagueSeason, NoManErrsBeyondTheMostOfHisYear) {
     const int played = Played().mostErrors;
     printf("seed %u: most errors by one man at one position %d, of the database %d\n", GetParam(), played, given);
     EXPECT_LE(played, 1.2 * given);
+    ExpectAsTheirYear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ExampleLeagueSeason, ::testing::Values(1961u, 1962u, 1963u));
@@ -192,6 +193,7 @@ TEST_F(DeadBallLeagueTest, TheDeadBallSeasonPlaysItsScheduleWithinItsYearsErrors
     EXPECT_EQ(schedule.played, schedule.games);
     EXPECT_EQ(played.teamGames, 2LL * schedule.games);
     EXPECT_LE(played.mostErrors, 1.2 * given.mostErrors);
+    ExpectAsTheirYear();
 }
 
 // The dead-ball season replayed under several seeds beside its database, run

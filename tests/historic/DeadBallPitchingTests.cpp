@@ -31,19 +31,7 @@ TEST_P(DeadBallPitching, StartersFinishTheirGamesAndTheSpareArmStaysSpare) {
     // did: a rotation of five gave the spare starters as many.
     EXPECT_NEAR(played.WorkhorseShare(), given.WorkhorseShare(), 0.03);
     // Each club's most innings go to a man of a measured season.
-    for (int n = 1; n <= g_league->m_teamCount; ++n) {
-        const CPlayer* leader = nullptr;
-        int most = -1;
-        const auto team = Team(n);
-        for (uint16_t id : team->m_organization) {
-            const CPlayer* p = id ? g_allPlayers[id - 1] : nullptr;
-            if (!p || !p->m_isPitcher) continue;
-            const int outs = 3 * p->m_seasonPitching.m_innings + p->m_seasonPitching.m_thirds;
-            if (outs > most) most = outs, leader = p;
-        }
-        ASSERT_NE(leader, nullptr) << "club " << n;
-        EXPECT_GE(leader->m_referencePitching.m_innings, 20) << "club " << n << ": player " << leader->m_id;
-    }
+    ExpectNoSpareArmLeadsHisClub();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, DeadBallPitching, ::testing::Values(1900u, 1901u, 1902u));
