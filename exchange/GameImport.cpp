@@ -305,6 +305,17 @@ CString GameExchangeFilePath(int gameId) {
     return g_appFolder + g_leagueFolder + "\\EXPIMP\\GAME" + IntToText(gameId) + ".EXP";
 }
 
+namespace {
+
+// The own day of a game imported ahead of its day; 0 for the league's day.
+int g_importedMonth = 0;
+int g_importedDayOfMonth = 0;
+
+}  // namespace
+
+int ImportedGameMonth() { return g_importedMonth ? g_importedMonth : g_league->m_month; }
+int ImportedGameDayOfMonth() { return g_importedMonth ? g_importedDayOfMonth : g_league->m_dayOfMonth; }
+
 bool ImportGameResult(int gameId, bool showMessage, int displayedDay) {
     g_importedGameLines[0].DeleteAll();
     g_importedGameLines[1].DeleteAll();
@@ -355,9 +366,15 @@ bool ImportGameResult(int gameId, bool showMessage, int displayedDay) {
     day->Save(displayedDay);
     WriteImportedGamePages(gameId);
 
+    // Dated as the schedule screen dates a game it plays ahead of its day.
+    if (displayedDay != g_league->m_currentDay && day->m_month >= 1 && day->m_month <= 12) {
+        g_importedMonth = day->m_month;
+        g_importedDayOfMonth = day->m_dayOfMonth;
+    }
     WriteImportedGameHighlights(trailer, awayTeam, homeTeam);
     CheckImportedBattingRecords(trailer, awayTeam, homeTeam);
     CheckImportedPitchingRecords(trailer, awayTeam, homeTeam);
+    g_importedMonth = g_importedDayOfMonth = 0;
 
     if (AreAllGamesPlayed(*day) && g_league->m_currentDay == displayedDay && EndsBeforeTheLastDay(displayedDay))
         g_league->AdvanceDay();

@@ -48,6 +48,12 @@ std::vector<std::pair<CString, CString>> GameFileRefusalBoxes(const std::vector<
 // at the first save that fails.
 void ImportAllGameResults(int displayedDay);
 
+// The date of the game being imported, which the records and great-games
+// lines it takes carry: the league's, or that of the game's own day when it
+// is imported ahead of it, as the copy that played it ahead dated it.
+int ImportedGameMonth();
+int ImportedGameDayOfMonth();
+
 // The three passes over the imported lines, in the order the import runs them.
 void WriteImportedGameHighlights(CExchangeTrailer trailer, int awayTeam, int homeTeam);
 void CheckImportedBattingRecords(CExchangeTrailer trailer, int awayTeam, int homeTeam);

@@ -71,7 +71,7 @@ private:
 };
 
 CString ListDate() {
-    return "1 " + T(g_league->m_month) + "/" + T(g_league->m_dayOfMonth) + "/" + T(g_league->m_year);
+    return "1 " + T(ImportedGameMonth()) + "/" + T(ImportedGameDayOfMonth()) + "/" + T(g_league->m_year);
 }
 
 void WriteInjuryReport(CHighlightWriter& w, CPlayer* player, const CGameExchangeLine& line) {

@@ -87,8 +87,8 @@ private:
         CopyToField(City(), entry.m_teamName, sizeof entry.m_teamName);
         entry.m_year = g_league->m_year;
         if (dated) {
-            entry.m_month = g_league->m_month;
-            entry.m_day = g_league->m_dayOfMonth;
+            entry.m_month = static_cast<decltype(entry.m_month)>(ImportedGameMonth());
+            entry.m_day = static_cast<decltype(entry.m_day)>(ImportedGameDayOfMonth());
         }
     }
     CString Name() const { return PlayerFullName(m_player); }

@@ -713,9 +713,11 @@ TEST_F(ExchangeTest, AGameImportIsOneSave) {
             if (!c.killed && !c.journalWhole) {
                 EXPECT_TRUE(LeagueFiles() == before) << "the folder changed although the save was refused";
             }
-            EXPECT_EQ(RecoverJournal(g_appFolder + g_leagueFolder),
-                      c.journalWhole ? JournalRecovery::Replayed
-                                     : fs::exists(journalPath) ? JournalRecovery::Dropped : JournalRecovery::None);
+            // Asked before the recovery, which removes the journal.
+            const JournalRecovery expected = c.journalWhole            ? JournalRecovery::Replayed
+                                             : fs::exists(journalPath) ? JournalRecovery::Dropped
+                                                                       : JournalRecovery::None;
+            EXPECT_EQ(RecoverJournal(g_appFolder + g_leagueFolder), expected);
             if (c.journalWhole) {
                 EXPECT_TRUE(LeagueFiles() == whole) << "the journal did not finish the import";
             } else {

@@ -405,6 +405,7 @@ TEST_F(TwoCopies, AGamePlayedAheadOfItsDayIsDatedByIt) {
     today.Load(m_day);
     next.Load(ahead);
     ASSERT_NE(next.m_dayOfMonth, today.m_dayOfMonth);
+    KeepLeague();
     CrtSrand(5);
     CLeagueCalendarScreen screen;
     screen.m_shownDay = ahead;
@@ -440,6 +441,13 @@ TEST_F(TwoCopies, AGamePlayedAheadOfItsDayIsDatedByIt) {
     ASSERT_GT(atBats.m_value, 0);
     EXPECT_EQ(atBats.m_month, next.m_month);
     EXPECT_EQ(atBats.m_day, next.m_dayOfMonth);
+
+    // The copy that imports it ahead of its day dates it alike.
+    const auto a = Compared();
+    m_game = kGame + 2;
+    m_day = ahead;
+    ImportInB();
+    ExpectTheSame(a, Compared());
 }
 
 // Fifteen games of the seeds in a row, with injuries and from an empty book:
