@@ -397,6 +397,14 @@ void BatterSecondaryRatings(CPlayer* p) {
     if (p->m_speed > 3) p->m_buntForHit = static_cast<uint8_t>(CoinFlip() ? RandomInt(2) + 3 : RandomInt(2) + 1);
 }
 
+// A position's fielding percentage from his line there; a line of no
+// chances in a year whose fielding is not known measures nothing, and the
+// percentage the fielding lines gave him (the default of a man with none)
+// stands.
+void SetFieldingPct(CPlayer* p, int position, double rating) {
+    if (rating > 0) p->m_positionFieldingPct[position] = rating;
+}
+
 }  // namespace
 
 void DeriveRatingsFromStats(CPlayer* p) {
@@ -424,7 +432,7 @@ void DeriveSecondaryRatingsFromStats(CPlayer* p, uint8_t spreadOutfielders) {
     const int position = p->m_position;
     if (position >= 0 && position < 7) {
         p->m_positionRatings[position] = static_cast<uint8_t>(RandomInt(5));
-        p->m_positionFieldingPct[position] = FieldingPctRating(p->m_referenceFielding[position], position);
+        SetFieldingPct(p, position, FieldingPctRating(p->m_referenceFielding[position], position));
     }
     if (position >= 7 && position <= 9) {
         // Every outfielder is rated at all three outfield spots, whether the
@@ -441,7 +449,7 @@ void DeriveSecondaryRatingsFromStats(CPlayer* p, uint8_t spreadOutfielders) {
             p->m_position = static_cast<int16_t>(playsAt);
             g_nextOutfieldPosition = playsAt == 9 ? 7 : playsAt + 1;
         }
-        p->m_positionFieldingPct[playsAt] = FieldingPctRating(fielded, playsAt);
+        SetFieldingPct(p, playsAt, FieldingPctRating(fielded, playsAt));
         for (int outfield = 7; outfield <= 9; ++outfield) p->m_positionRatings[outfield] = static_cast<uint8_t>(RandomInt(5));
     }
     p->m_uniformNumber = static_cast<int16_t>(RandomInt(99));

@@ -504,6 +504,15 @@ TEST_F(RealRatings, EveryOutfielderIsRatedAtAllThreeOutfieldSpots) {
         EXPECT_GE(p->m_outfieldArm, 1);
         EXPECT_EQ(g_nextOutfieldPosition, 8) << "only the general outfield letter is spread";
     }
+    // A left fielder of no fielding line in a year whose fielding is not
+    // known keeps the default the fielding lines gave a man of none, and
+    // does not field at nothing.
+    ASSERT_LE(g_importLeagueSeason.FieldingPct(7), 0);
+    Player none = Batter(400, 133, .250, .250);
+    none->m_position = 7;
+    for (int position = 1; position <= 9; ++position) none->m_positionFieldingPct[position] = 0.93;
+    DeriveSecondaryRatingsFromStats(none.get(), 1);
+    EXPECT_DOUBLE_EQ(none->m_positionFieldingPct[7], 0.93);
 }
 
 }  // namespace
