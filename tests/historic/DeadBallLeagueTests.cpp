@@ -90,7 +90,7 @@ TEST_F(DeadBallLeagueTest, EveryFielderIsRatedAtHisOwnPosition) {
     }
 }
 
-// Each club's shortstop of ten games, nine errors on fifty-two chances, plays
+// Each club's shortstop of ten games, about nine errors on fifty chances, plays
 // every day once the regular shortstop has left: his errors are those of a
 // shortstop of his league, not of his ten games, and stay within a fifth of
 // the most any man of the year made at one position.

@@ -29,6 +29,8 @@ std::string InningsText(int thirds) {
     return text;
 }
 
+namespace {
+
 std::string InventedPlayerId(const std::string& first, const std::string& last, int serial) {
     std::string id;
     for (size_t i = 0; i < last.size() && i < 5; ++i) id += static_cast<char>(last[i] | 0x20);
@@ -37,3 +39,18 @@ std::string InventedPlayerId(const std::string& first, const std::string& last, 
     std::snprintf(number, sizeof number, "%03d", serial);
     return id + number;
 }
+
+}  // namespace
+
+CInventedPlayer InventedPlayer(const char* const (&firstNames)[32], const char* const (&lastNames)[32], int serial) {
+    CInventedPlayer player{firstNames[serial % 32], lastNames[(serial / 32 + 5 * serial) % 32], {}};
+    player.id = InventedPlayerId(player.first, player.last, serial);
+    return player;
+}
+
+void WriteMasterLine(std::ostream& master, const CInventedPlayer& player, const std::string& bats,
+                     const std::string& throws, int birthMonth, int birthDay, int birthYear, int firstYear) {
+    master << player.id << "," << player.last << "," << player.first << "," << bats << "," << throws << ","
+           << birthMonth << "," << birthDay << "," << birthYear << "," << firstYear << "\r\n";
+}
+

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fstream>
+#include <ostream>
 #include <string>
 
 // The four files of a statistics database as the README lays them out, for
@@ -18,6 +19,16 @@ struct CDatabaseFiles {
 // Innings from outs, as the database writes them: 201.333 for 201 and a third.
 std::string InningsText(int thirds);
 
-// An invented player's ID: the first five letters of his last name and the
-// first of his first name, lower-cased, then a serial number of three digits.
-std::string InventedPlayerId(const std::string& first, const std::string& last, int serial);
+// An invented player of a database's serial number: names from its lists of
+// 32 first and 32 last names (no two of the first 1,024 share both), and his
+// ID: the first five letters of his last name and the first of his first
+// name, lower-cased, then the serial number in three digits or more.
+struct CInventedPlayer {
+    std::string first, last, id;
+};
+CInventedPlayer InventedPlayer(const char* const (&firstNames)[32], const char* const (&lastNames)[32], int serial);
+
+// His line of the master file: ID, names, bats, throws, birth month, day and
+// year, and the year of his first season.
+void WriteMasterLine(std::ostream& master, const CInventedPlayer& player, const std::string& bats,
+                     const std::string& throws, int birthMonth, int birthDay, int birthYear, int firstYear);

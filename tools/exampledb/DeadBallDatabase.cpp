@@ -43,7 +43,8 @@ const Batter kBatters[] = {
     {'C', 45, 150, 14, 36, 4, 1, 0, 10, 14, 1, 2, 4, {"C", 40, 150, 45, 12, 3}, {}},
     {'2', 40, 155, 16, 39, 5, 2, 0, 12, 16, 2, 6, 5, {"2B", 30, 70, 90, 10, 12}, {"3B", 10, 12, 20, 4, 1}},
     {'R', 40, 150, 16, 41, 6, 2, 1, 12, 15, 1, 8, 4, {"OF", 35, 60, 4, 5, 1}, {}},
-    // Ten games at short, with nine errors on fifty-two chances.
+    // Ten games at short, with nine errors on fifty-two chances before the
+    // club's fielding scales them (eight to ten).
     {'S', 10, 35, 3, 7, 1, 0, 0, 2, 5, 0, 1, 1, {"SS", 10, 18, 25, 9, 3}, {}},
 };
 
@@ -109,13 +110,11 @@ private:
     // A new man of the club: his master line; his ID.
     std::string NewPlayer(char bats, char throws) {
         ++m_serial;
-        const std::string first = kFirstNames[m_serial % 32], last = kLastNames[(m_serial / 32 + 5 * m_serial) % 32];
-        const std::string id = InventedPlayerId(first, last, m_serial);
+        const CInventedPlayer player = InventedPlayer(kFirstNames, kLastNames, m_serial);
         const int birthYear = 1866 + (m_serial * 7) % 14;
-        m_files.master << id << "," << last << "," << first << "," << bats << "," << throws << ","
-                       << 1 + (m_serial * 5) % 12 << "," << 1 + (m_serial * 11) % 28 << "," << birthYear << ","
-                       << std::min(kDeadBallYear, birthYear + 21 + m_serial % 4) << "\r\n";
-        return id;
+        WriteMasterLine(m_files.master, player, std::string(1, bats), std::string(1, throws), 1 + (m_serial * 5) % 12,
+                        1 + (m_serial * 11) % 28, birthYear, std::min(kDeadBallYear, birthYear + 21 + m_serial % 4));
+        return player.id;
     }
 
     std::string LineStart(const std::string& id) const {

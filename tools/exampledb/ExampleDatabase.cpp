@@ -144,15 +144,18 @@ bool WriteExampleDatabase(const std::string& folder) {
         for (int k = 0; k < kExamplePlayersPerClub; ++k) {
             ++serial;
             // No two men of the example share a name.
-            const std::string first = kFirstNames[serial % 32], last = kLastNames[(serial / 32 + 5 * serial) % 32];
-            const std::string id = InventedPlayerId(first, last, serial);
+            const CInventedPlayer player = InventedPlayer(kFirstNames, kLastNames, serial);
+            const std::string& id = player.id;
             const bool pitcher = k >= kBatterCount;
             const int birthYear = n.Range(1925, 1939);
             const int firstYear = std::min(1961, birthYear + n.Range(20, 23));
             const char* const hands[] = {"R", "L", "B"};
-            files.master << id << "," << last << "," << first << "," << hands[n.Range(0, pitcher ? 1 : 2)] << ","
-                         << hands[n.Range(0, 1)] << "," << n.Range(1, 12) << "," << n.Range(1, 28) << "," << birthYear
-                         << "," << firstYear << "\r\n";
+            // Drawn in the order of the line.
+            const char* const bats = hands[n.Range(0, pitcher ? 1 : 2)];
+            const char* const throws = hands[n.Range(0, 1)];
+            const int birthMonth = n.Range(1, 12);
+            const int birthDay = n.Range(1, 28);
+            WriteMasterLine(files.master, player, bats, throws, birthMonth, birthDay, birthYear, firstYear);
             // A season of 1960 with the same club for the older men.
             const int firstSeason = firstYear < 1961 ? 1960 : 1961;
             for (int year = firstSeason; year <= 1961; ++year) {
