@@ -451,8 +451,9 @@ TEST_F(TwoCopies, AGamePlayedAheadOfItsDayIsDatedByIt) {
 }
 
 // Fifteen games of the seeds in a row, with injuries and from an empty book:
-// the copies agree after every one, whatever the game held (extra innings,
-// a sacrifice fly, a steal of third, ties, injuries).
+// the copies agree after every one, whatever the game held, and one of them
+// at least goes past nine innings. (The tests above each hold one case: an
+// injury, ties, a playoff game, a game ahead of its day.)
 TEST_F(TwoCopies, FifteenSeededGamesLeaveBothCopiesTheSame) {
     UseShippedInjuries();
     CRecordBook().Save();
