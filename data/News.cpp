@@ -20,7 +20,11 @@ void AppendNewsLine(const char* name, const CString& text, int32_t* memo) {
     // Inside a save unit the file stays open for the unit's other lines.
     FILE* kept = UnitAppendFile(path);
     FILE* file = kept ? kept : FileOpen(path, "a");
-    if (!file) return;
+    if (!file) {
+        // The day cannot be stored whole without its line.
+        SideFileWriteFailed(path);
+        return;
+    }
     if (memo && *memo != g_league->m_currentDay) {
         *memo = g_league->m_currentDay;
         std::fputs(NewsDayHeading(), file);

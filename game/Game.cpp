@@ -48,12 +48,13 @@ CGame::CGame(int homeTeam, int awayTeam, bool simulate, bool notCounted, int gam
     }
 
     // The game log is created for every game, whether or not the league keeps
-    // logs. A log that cannot be created leaves the game without one. It is
-    // written over last season's log of the same number, and goes with the
-    // save of the game's day.
+    // logs. A log that cannot be created leaves the game without one, and the
+    // save of its day, which cannot be stored whole, fails. It is written over
+    // last season's log of the same number, and goes with the save of the
+    // game's day.
     CString logPath = g_appFolder + g_leagueFolder + "\\BOX\\log" + IntToText(gameNumber) + ".txt";
     NoteSideFile(logPath, true);
-    m_logFile.OpenRewrite(logPath);
+    if (!m_logFile.OpenRewrite(logPath)) SideFileWriteFailed(logPath);
 
     m_simulating = simulate ? 1 : 0;
     m_battedBallType = 0;

@@ -465,7 +465,11 @@ void CGame::WriteBoxScore(bool archive) {
     // the save of the game's day.
     NoteSideFile(path, true);
     FILE* file = FileOpenRewrite(path);
-    if (!file) return;
+    if (!file) {
+        // The day cannot be stored whole without it.
+        SideFileWriteFailed(path);
+        return;
+    }
     CBoxScoreWriter(*this, file).Write();
     FileCloseRewrite(file);
     if (!m_simulating || m_simUntilPending) {

@@ -1239,9 +1239,18 @@ TEST_F(SeasonTest, ADayWhoseSaveFailedIsStoredWithAllItsFilesOrNotAtAll) {
     const auto playedOnce = FolderContents(folder);
     ASSERT_NE(BesideTheLeague(playedOnce), BesideTheLeague(saved));
 
-    enum Failure { NO_JOURNAL, FULL_DISK };
-    for (const Failure failure : {NO_JOURNAL, FULL_DISK}) {
-        SCOPED_TRACE(failure == NO_JOURNAL ? "the journal could not be made" : "the disk took no more bytes");
+    // A box score the next day writes, which a folder in its place keeps from
+    // being made.
+    std::string newBox;
+    for (const auto& [name, bytes] : BesideTheLeague(playedOnce))
+        if (name.starts_with("BOX/box") && !saved.contains(name) && newBox.empty()) newBox = name;
+    ASSERT_FALSE(newBox.empty());
+
+    enum Failure { NO_JOURNAL, FULL_DISK, NO_BOX_SCORE };
+    const char* const said[] = {"the journal could not be made", "the disk took no more bytes",
+                                "a box score could not be made"};
+    for (const Failure failure : {NO_JOURNAL, FULL_DISK, NO_BOX_SCORE}) {
+        SCOPED_TRACE(said[failure]);
         PutFolderBack(folder, saved);
         ReadLeagueAgain();
         backend.Click(400, 360);  // OK of the one message: a key would stop the simulation
@@ -1250,6 +1259,7 @@ TEST_F(SeasonTest, ADayWhoseSaveFailedIsStoredWithAllItsFilesOrNotAtAll) {
             if (failure == NO_JOURNAL) fs::create_directories(m_league->PathOf(kJournalName));
             std::optional<CFullDisk> full;
             if (failure == FULL_DISK) full.emplace();
+            if (failure == NO_BOX_SCORE) fs::create_directories(folder + "/" + newBox);
             CrtSrand(7);
             CLeagueCalendarScreen screen;
             try {
@@ -1262,6 +1272,7 @@ TEST_F(SeasonTest, ADayWhoseSaveFailedIsStoredWithAllItsFilesOrNotAtAll) {
         EXPECT_EQ(Differences(saved, FolderContents(folder)), std::vector<std::string>()) << "left of the failed day";
         fs::remove_all(m_league->PathOf(kJournalName));
         const bool quitSaved = WriteLeague();
+        if (failure == NO_BOX_SCORE) fs::remove(folder + "/" + newBox);
         ASSERT_EQ(ReadLeagueData(), CString());
         if (failure == NO_JOURNAL) {
             EXPECT_TRUE(quitSaved);
