@@ -460,7 +460,8 @@ struct KillMoment {
 // pipe each day it has saved (the standings it shows next come after the
 // save), and kills it at the moment given: the moment follows the child's own
 // pace, so that a busy machine moves the kill with the child. Returns the
-// days the child told of, or -1.
+// days the child told of, or -1 when it could not start, was stuck or failed
+// on its own.
 int SimulateInChild(CHeadlessBackend& backend, const std::string& folder, unsigned seed, KillMoment kill) {
     int told[2];
     if (::pipe(told) != 0) return -1;
@@ -498,6 +499,7 @@ int SimulateInChild(CHeadlessBackend& backend, const std::string& folder, unsign
     auto lastSaved = Clock::now();
     std::optional<Clock::time_point> killAt;
     int days = 0;
+    bool stuck = false;
     for (;;) {
         // A child that tells nothing for ten minutes is stuck: it is killed.
         const long long left = std::max<long long>(
@@ -507,7 +509,10 @@ int SimulateInChild(CHeadlessBackend& backend, const std::string& folder, unsign
         pollfd ready[2] = {{told[0], POLLIN, 0}, {boxes, POLLIN, 0}};
         const int polled = ::ppoll(ready, 2, &wait, nullptr);
         if (polled < 0 && errno == EINTR) continue;
-        if (polled <= 0) break;  // the moment came
+        if (polled <= 0) {  // the moment came, or the child is stuck
+            stuck = !killAt;
+            break;
+        }
         if (ready[1].revents & POLLIN) {
             alignas(inotify_event) char events[4096];
             const ssize_t got = ::read(boxes, events, sizeof events);
@@ -534,7 +539,10 @@ int SimulateInChild(CHeadlessBackend& backend, const std::string& folder, unsign
     ::waitpid(child, &status, 0);
     ::close(told[0]);
     ::close(boxes);
-    return days;
+    // A child that failed on its own (an exception, a lost pipe) simulated
+    // nothing a kill could test.
+    const bool failed = WIFEXITED(status) && WEXITSTATUS(status) != 0;
+    return stuck || failed ? -1 : days;
 }
 
 // Reads the league again as a new start would.
