@@ -187,3 +187,15 @@ bool WriteLeague() {
     g_injuryTypes.DeleteAll();
     return EndSaveUnit();
 }
+
+FailedSaveFate SettleFailedLeagueSave() {
+    const bool unsettled = FailedSaveUnsettled();
+    const FailedSaveFate fate = SettleFailedSave();
+    if (!unsettled || fate != FailedSaveFate::Undone || !g_league) return fate;
+    ForgetSavedPlayers();
+    g_league->Load();
+    // A player made by the undone work has no record to read: he stays as
+    // he is.
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Load(i + 1);
+    return fate;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/files/SaveUnit.h"
+
 #include "platform/text/CString.h"
 
 // The data steps of start-up and shut-down, in the order the program runs
@@ -64,3 +66,9 @@ int HighestOrganizationId();
 // the players and the injury table. False when the save failed
 // (LastFailedSave names the file); the files then hold the last complete save.
 bool WriteLeague();
+
+// Settles a save of the open league that failed (SettleFailedSave) and, when
+// its work was undone, reads the league and its players again from the files,
+// into the objects that hold them now: screens and teams keep pointing at
+// them, and nothing of the undone work stays in memory to be written later.
+FailedSaveFate SettleFailedLeagueSave();

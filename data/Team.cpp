@@ -1,5 +1,7 @@
 #include "data/Team.h"
 
+#include "data/Startup.h"
+
 #include <cstring>
 #include <memory>
 
@@ -9,6 +11,7 @@
 #include "data/News.h"
 #include "data/Organisations.h"
 #include "data/RecordChecks.h"
+#include "data/Startup.h"
 #include "platform/files/File.h"
 #include "platform/files/Folder.h"
 #include "platform/files/SaveUnit.h"
@@ -157,16 +160,16 @@ bool CTeam::Import() {
     const std::vector<unsigned char> before = EncodeRecord(*this, kSize);
     DecodeRecord(*this, bytes.data(), kSize);
     // The teams of a trade are one save, so that Teams.dat never holds one
-    // side of it alone. When it fails the team in memory stays as stored:
-    // its screen writes it back as it closes.
+    // side of it alone. When it fails and is undone, the team in memory goes
+    // back to what is stored: its screen writes it back as it closes. When
+    // the save is kept for later, the team holds the trade the files will.
     if (!partners.empty()) {
         BeginSaveUnit(g_appFolder + g_leagueFolder);
         for (const auto& partner : partners) partner->Save(partner->m_number);
         Save(m_number);
-        if (!EndSaveUnit()) {
-            DecodeRecord(*this, before.data(), kSize);
-            return false;
-        }
+        const FailedSaveFate fate = EndSaveUnit() ? FailedSaveFate::Landed : SettleFailedLeagueSave();
+        if (fate == FailedSaveFate::Undone) DecodeRecord(*this, before.data(), kSize);
+        if (fate != FailedSaveFate::Landed) return false;
     }
     ShowPathMessage("Import done !", "", path);
     for (const auto& partner : partners) ShowPathMessage("Imported with it :", "", partner->ExchangeFilePath());

@@ -1,32 +1,47 @@
 #include "ui/SaveFailure.h"
 
-#include <string>
-
+#include "data/Startup.h"
 #include "platform/files/SaveUnit.h"
 #include "ui/toolkit/MessageBox.h"
 #include "ui/toolkit/PathMessage.h"
 
 namespace {
 
-// The failure said last, and how many saves had succeeded then.
-std::string g_saidFailure;
+// How many saves had succeeded when a failure was said last.
 long long g_saidAfter = -1;
+
+// The first line of the message for each fate of a failed save: whether the
+// work is gone or waits for the next save. A save whose journal landed it
+// after all is not a failure, and is not said.
+const char* FateLine(FailedSaveFate fate) {
+    switch (fate) {
+    case FailedSaveFate::Undone: return "Could not save, so it is undone :";
+    case FailedSaveFate::Kept: return "Could not save yet, kept for later :";
+    case FailedSaveFate::Landed: break;
+    }
+    return nullptr;
+}
+
+void Say(FailedSaveFate fate) {
+    const char* line = FateLine(fate);
+    if (!line) return;
+    g_saidAfter = SucceededSaves();
+    ShowPathMessage(line, "", LastFailedSave().c_str());
+}
 
 }  // namespace
 
-void SayFailedSave() {
-    g_saidFailure = LastFailedSave();
-    g_saidAfter = SucceededSaves();
-    ShowPathMessage("Could not save the league !", "", LastFailedSave().c_str());
-}
+void SayFailedSave() { Say(SettleFailedLeagueSave()); }
 
 void SayFailedSaveOnce() {
-    if (g_saidAfter == SucceededSaves() && g_saidFailure == LastFailedSave()) return;
-    SayFailedSave();
+    const FailedSaveFate fate = SettleFailedLeagueSave();
+    if (g_saidAfter == SucceededSaves()) return;
+    Say(fate);
 }
 
 bool EndSaveUnitOrSay(bool waitForDisk) {
     if (EndSaveUnit(waitForDisk)) return true;
-    SayFailedSave();
-    return false;
+    const FailedSaveFate fate = SettleFailedLeagueSave();
+    Say(fate);
+    return fate == FailedSaveFate::Landed;
 }

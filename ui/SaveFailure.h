@@ -1,14 +1,15 @@
 #pragma once
 
 // Ends the open save unit (platform/files/SaveUnit.h); when the save failed,
-// says so in the message box with the file that could not be written.
-// Returns whether the save succeeded: what was running stops when it did not.
+// settles it (SettleFailedLeagueSave) and says in the message box what became
+// of the work, with the file that could not be written. Returns whether the
+// work is saved: what was running stops when it is not.
 bool EndSaveUnitOrSay(bool waitForDisk = true);
 
-// The same message for a save that already failed.
+// The same for a save that already failed: settles it, and says its fate.
 void SayFailedSave();
 
 // For a save that only tries again what earlier saves kept (the end of a
-// simulation, quitting): says its failure unless that failure was said and no
-// save has succeeded since.
+// simulation, quitting): settles it, and says its fate unless a failure was
+// said and no save has succeeded since: one failure, one message.
 void SayFailedSaveOnce();

@@ -260,12 +260,29 @@ struct Unit {
     std::string unrestored;
     // A side file that could not be written whole (a full disk), as the
     // caller named it: what its unit did cannot be saved whole, and no save
-    // of the folder is made until another folder's unit forgets the changes
-    // kept for it.
+    // of the folder is made until its changes are forgotten (see
+    // SettleFailedSave).
     std::string lostSideFile;
+    // A save failed and has not been settled yet; whether its changes
+    // reached the journal.
+    bool unsettled = false;
+    bool failureJournaled = false;
+    // The changes of a failed save that the journal holds and that could not
+    // be put in place: until a save lands them, every read and write of the
+    // folder's files goes through them, so that nothing reads the files half
+    // written.
+    bool holding = false;
 };
 
 Unit g_unit;
+FailedSaveFate g_lastFate = FailedSaveFate::Undone;
+
+// Side files of a failed save that could not be put back (their folder not
+// writable): by resolved path, with the length to cut them to (-1 to remove
+// them). They are tried again as each unit begins, and no save of their
+// league's folder is made while one is left: the league would stand beside
+// box scores of a day it does not hold.
+std::vector<std::pair<std::string, long long>> g_astray;
 
 // The tables and buffer of writes that units left, emptied, for the next
 // unit's files: a day's save fills them again to the same size.
@@ -828,16 +845,52 @@ void NoteInJournal(const std::string& real, long long length) {
     g_unit.sideNotesFailed = true;
 }
 
-// Puts a side file back: removed, or cut to the length it had.
-void PutSideFileBack(const std::string& path, long long length) {
-    if (length < 0) {
-        ::unlink(path.c_str());
-        return;
+// Puts a side file back: removed, or cut to the length it had. Only a plain
+// file that no link reaches, in a folder that is no link, is touched: a name
+// that links to another file (the player file, say) is not a side file of
+// this program and is left as it is. False when the file could not be put
+// back.
+bool PutSideFileBack(const std::string& path, long long length) {
+    const size_t slash = path.rfind('/');
+    struct stat folder, info;
+    if (slash != std::string::npos && (::lstat(path.substr(0, slash).c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)))
+        return true;
+    if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT;
+    if (!S_ISREG(info.st_mode)) return true;
+    if (length < 0) return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+    if (info.st_size <= length) return true;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    // Another name of the same file would be cut with it.
+    const bool ours = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1;
+    const bool cut = !ours || ::ftruncate(fd, length) == 0;
+    ::close(fd);
+    return cut;
+}
+
+// Puts a side file back; one that cannot be is left astray until it can.
+void PutSideFileBackOrKeepAstray(const std::string& path, long long length) {
+    auto known = std::find_if(g_astray.begin(), g_astray.end(), [&](const auto& a) { return a.first == path; });
+    if (PutSideFileBack(path, length)) {
+        if (known != g_astray.end()) g_astray.erase(known);
+    } else if (known == g_astray.end()) {
+        g_astray.emplace_back(path, length);
     }
-    struct stat info;
-    if (::stat(path.c_str(), &info) == 0 && info.st_size > length) {
-        if (::truncate(path.c_str(), length) != 0) { /* left as written */ }
-    }
+}
+
+// Tries again to put back the side files left astray.
+void PutAstrayBack() {
+    std::vector<std::pair<std::string, long long>> astray;
+    astray.swap(g_astray);
+    for (const auto& [path, length] : astray)
+        if (!PutSideFileBack(path, length)) g_astray.emplace_back(path, length);
+}
+
+// The first side file left astray below the open unit's folder, or null.
+const std::string* AstrayInUnit() {
+    for (const auto& [path, length] : g_astray)
+        if (!NameBelowFolder(path).empty()) return &path;
+    return nullptr;
 }
 
 // The program's path of a file below the unit's folder, for the message that
@@ -855,6 +908,10 @@ void NoteUnitSideFile(const std::string& real, long long length) {
         if (known == real) return;
     g_unit.sideFiles.emplace_back(real, length);
     g_sideFilesUnflushed = true;
+    // A file left astray that the unit writes anew is the unit's now: it
+    // goes, or stays, with the unit's save.
+    auto astray = std::find_if(g_astray.begin(), g_astray.end(), [&](const auto& a) { return a.first == real; });
+    if (astray != g_astray.end() && astray->second < 0 && length < 0) g_astray.erase(astray);
     NoteInJournal(real, length);
 }
 
@@ -902,7 +959,7 @@ void KeepSideFiles(const std::vector<std::pair<std::string, long long>>& sideFil
         kept.push_back(std::move(file));
     }
     g_unit.keptSideFiles = std::move(kept);
-    for (const auto& [real, length] : sideFiles) PutSideFileBack(real, length);
+    for (const auto& [real, length] : sideFiles) PutSideFileBackOrKeepAstray(real, length);
 }
 
 // The open unit writes again what earlier units of its folder kept (see
@@ -919,7 +976,7 @@ void RestoreSideFiles() {
         if (fd >= 0 && ::close(fd) != 0) ok = false;
         kept.unrestored = !ok;
         if (ok) continue;
-        PutSideFileBack(kept.real, length);
+        PutSideFileBackOrKeepAstray(kept.real, length);
         if (g_unit.unrestored.empty()) g_unit.unrestored = ProgramPathOf(kept.real);
     }
 }
@@ -1111,14 +1168,21 @@ void ForgetUnit() {
     g_unit.files.clear();
     g_unit.keptSideFiles.clear();
     g_unit.lostSideFile.clear();
+    // A failed save whose changes go is undone.
+    if (g_unit.unsettled) g_lastFate = FailedSaveFate::Undone;
+    g_unit.unsettled = g_unit.failureJournaled = g_unit.holding = false;
     ForgetPaths();
 }
+
+// Whether reads and writes of the unit's folder go through the unit: while
+// it is open, and while it holds a failed save's changes (see Unit::holding).
+bool Holding() { return g_unit.depth > 0 || g_unit.holding; }
 
 }  // namespace
 
 int ReadFileBytes(const char* path, long long offset, unsigned char* bytes, int size) {
     if (size <= 0 || offset < 0) return 0;
-    UnitFile* file = g_unit.depth > 0 ? UnitFileFor(path) : nullptr;
+    UnitFile* file = Holding() ? UnitFileFor(path) : nullptr;
     if (!file) return ReadDirect(ResolvePath(path), offset, bytes, size);
     if (offset >= file->length) return 0;
     const long long got = std::min<long long>(size, file->length - offset);
@@ -1140,7 +1204,7 @@ int ReadFileBytes(const char* path, long long offset, unsigned char* bytes, int 
 
 bool WriteFileBytes(const char* path, long long offset, const unsigned char* bytes, int size) {
     if (offset < 0 || size < 0) return false;
-    UnitFile* file = g_unit.depth > 0 ? UnitFileFor(path) : nullptr;
+    UnitFile* file = Holding() ? UnitFileFor(path) : nullptr;
     if (!file) {
         bool missing = false;
         const std::string real = ResolvePath(path, &missing);
@@ -1153,7 +1217,7 @@ bool WriteFileBytes(const char* path, long long offset, const unsigned char* byt
 }
 
 void PrefetchFileBytes(const char* path, long long offset, const int* blocks, int blockCount, int blockSize) {
-    UnitFile* file = g_unit.depth > 0 && offset >= 0 ? UnitFileFor(path) : nullptr;
+    UnitFile* file = Holding() && offset >= 0 ? UnitFileFor(path) : nullptr;
     const FileMap* map = file && !file->whole ? UnitMap(*file) : nullptr;
     if (!map) return;
     for (int k = 0; k < blockCount; ++k) {
@@ -1165,7 +1229,7 @@ void PrefetchFileBytes(const char* path, long long offset, const int* blocks, in
 bool WriteChangedFileBytes(const char* path, long long offset, const unsigned char* bytes, int size,
                            const int* blocks, int blockCount, int blockSize, int joinGap) {
     if (offset < 0 || size < 0 || blockSize <= 0) return false;
-    UnitFile* file = g_unit.depth > 0 ? UnitFileFor(path) : nullptr;
+    UnitFile* file = Holding() ? UnitFileFor(path) : nullptr;
     // A large file the unit has not written there yet: its map holds what
     // the disk does.
     if (file && !file->whole) {
@@ -1210,6 +1274,7 @@ void BeginSaveUnit(const char* folder) {
         g_unit.sideFileNames.clear();
         g_unit.folder = name;
         g_unit.realFolder = real;
+        PutAstrayBack();
         RestoreSideFiles();
     }
     ++g_unit.depth;
@@ -1234,8 +1299,10 @@ bool EndSaveUnit(bool waitForDisk) {
     // Work that lost a side file, or whose kept side files could not be
     // written again, is not saved: the league would hold a day without all
     // of its box scores, logs and news lines.
+    const std::string* astray = AstrayInUnit();
     if (!g_unit.lostSideFile.empty()) g_lastFailedSave = g_unit.lostSideFile;
     else if (!g_unit.unrestored.empty()) g_lastFailedSave = g_unit.unrestored;
+    else if (astray) g_lastFailedSave = ProgramPathOf(*astray);
     else saved = Commit(journaled);
     g_unit.unrestored.clear();
     if (!saved) {
@@ -1246,6 +1313,8 @@ bool EndSaveUnit(bool waitForDisk) {
         if (journaled) g_unit.keptSideFiles.clear();
         else KeepSideFiles(sideFiles);
         ReleaseUnitJournal(!journaled);
+        g_unit.unsettled = true;
+        g_unit.failureJournaled = journaled;
         return false;
     }
     ReleaseUnitJournal(false);
@@ -1288,6 +1357,14 @@ void NoteSideFile(const char* path, bool rewritten) {
         if (known == real) return;
     const long long length =
         rewritten ? -1 : asSpelled ? info.st_size : ::stat(real.c_str(), &info) == 0 ? info.st_size : -1;
+    // The folder the day writes it in is made again when it is missing (a
+    // user who removed BOX to clear a season's box scores, a copy of the
+    // league that left out empty folders); it stays, empty, if the save
+    // fails.
+    if (length < 0) {
+        const std::string folder = real.substr(0, real.rfind('/'));
+        if (::access(folder.c_str(), F_OK) != 0 && ::mkdir(folder.c_str(), 0755) == 0) NoteCreated(folder);
+    }
     NoteUnitSideFile(real, length);
 }
 
@@ -1308,12 +1385,11 @@ const std::string& LastFailedSave() { return g_lastFailedSave; }
 
 long long SucceededSaves() { return g_succeededSaves; }
 
-JournalRecovery RecoverJournal(const char* folder) {
-    const std::string named = folder ? folder : "";
-    const std::string realFolder = ResolvePath(folder);
-    // The league is read again from its files: what a failed save kept of
-    // the league as it was in memory goes, with its side files.
-    if (g_unit.depth == 0 && realFolder == g_unit.realFolder) ForgetUnit();
+namespace {
+
+// RecoverJournal's work on the folder named (resolved to realFolder), with
+// what the unit keeps left alone.
+JournalRecovery ReplayJournal(const std::string& named, const std::string& realFolder) {
     const std::string path = InFolder(realFolder, kJournalName);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return JournalRecovery::None;
@@ -1397,7 +1473,8 @@ JournalRecovery RecoverJournal(const char* folder) {
     // Before the journal that notes them goes.
     auto putBackUnsaved = [&] {
         for (const Entry& e : unsaved)
-            PutSideFileBack(InFolder(realFolder, e.name), e.size == kSideRemove ? -1 : static_cast<long long>(e.offset));
+            PutSideFileBackOrKeepAstray(InFolder(realFolder, e.name),
+                                        e.size == kSideRemove ? -1 : static_cast<long long>(e.offset));
     };
     if (!anyComplete) {
         putBackUnsaved();
@@ -1452,4 +1529,34 @@ JournalRecovery RecoverJournal(const char* folder) {
     putBackUnsaved();
     ::unlink(path.c_str());
     return JournalRecovery::Replayed;
+}
+
+}  // namespace
+
+JournalRecovery RecoverJournal(const char* folder) {
+    const std::string named = folder ? folder : "";
+    const std::string realFolder = ResolvePath(folder);
+    // The league is read again from its files: what a failed save kept of
+    // the league as it was in memory goes, with its side files.
+    if (g_unit.depth == 0 && realFolder == g_unit.realFolder) ForgetUnit();
+    return ReplayJournal(named, realFolder);
+}
+
+bool FailedSaveUnsettled() { return g_unit.unsettled && g_unit.depth == 0; }
+
+FailedSaveFate SettleFailedSave() {
+    if (!FailedSaveUnsettled()) return g_lastFate;
+    const bool journaled = g_unit.failureJournaled;
+    const JournalRecovery replay = ReplayJournal(g_unit.folder, g_unit.realFolder);
+    g_unit.unsettled = false;
+    if (replay == JournalRecovery::Failed) {
+        g_unit.holding = true;
+        return g_lastFate = FailedSaveFate::Kept;
+    }
+    ForgetUnit();
+    if (journaled && replay == JournalRecovery::Replayed) {
+        ++g_succeededSaves;
+        return g_lastFate = FailedSaveFate::Landed;
+    }
+    return g_lastFate = FailedSaveFate::Undone;
 }

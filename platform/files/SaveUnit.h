@@ -46,12 +46,15 @@ void BeginSaveUnit(const char* folder);
 
 // Ends a unit; the outermost end saves. False when the save failed: the files
 // hold the last complete save (or a complete journal that replays it), the
-// changes stay in memory, and the next unit's end tries again with them. What
-// a unit whose save failed before its journal wrote beside the folder (see
-// NoteSideFile) is held in memory as well, and the next unit of the folder
-// writes it again when it begins. A unit that lost a side file (see
-// SideFileWriteFailed) is not saved, nor is any later unit of its folder until
-// its changes are forgotten (another folder's unit, RecoverJournal).
+// changes stay in memory, and the next unit's end tries again with them,
+// unless SettleFailedSave forgets them first. What a unit whose save failed
+// before its journal wrote beside the folder (see NoteSideFile) is held in
+// memory as well, and the next unit of the folder writes it again when it
+// begins. A unit that lost a side file (see SideFileWriteFailed) is not saved,
+// nor is any later unit of its folder until its changes are forgotten
+// (SettleFailedSave, another folder's unit, RecoverJournal). Nor is a unit
+// saved while a side file of a failed save could not be put back (its folder
+// not writable): each unit's beginning tries again.
 // A save that succeeds is in place and its journal removed when it returns,
 // so the files agree without any journal. With waitForDisk the save (and
 // every earlier one) is on the disk when it returns, safe from a power cut as
@@ -71,7 +74,8 @@ bool SaveUnitOpen();
 // work that was not saved; changes that reached the journal are replayed, and
 // their side files stay. The note goes to the journal as well (one small
 // write), so that a start after a kill puts the file back the same way unless
-// the unit's changes follow it there. Outside a unit, nothing.
+// the unit's changes follow it there. A missing BOX or NEWS folder is made
+// again for a file the unit writes there anew. Outside a unit, nothing.
 void NoteSideFile(const char* path, bool rewritten);
 
 // Tells the open unit that a file noted with NoteSideFile, named as it was
@@ -123,6 +127,25 @@ JournalSizes TakeJournalSizes();
 // starts the count again at 0. The changes that go through a large file's
 // map take none.
 long long TakeWriteCalls();
+
+// What became of a failed save's changes once it is settled.
+enum class FailedSaveFate {
+    Undone,  // the files hold the save before it: the league is read again from them
+    Landed,  // its journal put them in place after all: the save holds
+    Kept,    // the journal holds them and cannot put them in place yet: the
+             // next save lands them with its own, and meanwhile every read
+             // and write of the folder's files goes through them
+};
+
+// Whether the last save failed and has not been settled.
+bool FailedSaveUnsettled();
+
+// Settles the last failed save, once: a journal it or an earlier save left
+// is finished, as at a start (see RecoverJournal); when that cannot be done,
+// the changes are kept. Otherwise what the failed save held in memory goes,
+// and its work is undone, or landed when its journal held it. A failed save is
+// never written later in part. Returns the fate (again, when called again).
+FailedSaveFate SettleFailedSave();
 
 // The journal's file name in the league folder.
 extern const char* const kJournalName;

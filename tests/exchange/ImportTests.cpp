@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "data/Startup.h"
 #include "game/Game.h"
 #include "gamescreen/BoxScoreViewer.h"
 #include "platform/files/SaveUnit.h"
@@ -728,6 +729,62 @@ TEST_F(ExchangeTest, AGameImportIsOneSave) {
             PutLeagueFilesBack(before);
         }
     }
+}
+
+// A game whose import fails is undone, in memory as on the disk: what comes
+// after it (another game of the day, the same file imported again, the quit)
+// never writes a part of it, nor counts it twice. The league ends as one
+// clean import of the game that came after leaves it.
+TEST_F(ExchangeTest, AFailedImportIsUndoneAndNeverWrittenLater) {
+    struct Case {
+        const char* what;
+        bool postseason;
+        int then;  // the game imported after the failed one
+    };
+    const Case cases[] = {{"another game of the day", false, 6}, {"the same file again, in the postseason", true, 5}};
+    const int day = g_league->m_currentDay;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_league->m_inPostseason = c.postseason ? 1 : 0;
+        g_league->m_playoffRound = 1;
+        g_league->m_seriesTeams[0][0] = 2;
+        g_league->m_seriesTeams[0][1] = 1;
+        g_league->Save();
+        PutGame(day, 0, 5, 2, 1);
+        PutGame(day, 1, 6, 4, 3);
+        CraftedGame first(1, 2), second(3, 4);
+        for (int side = 0; side < 2; ++side) {
+            first.Add(side, g_allPlayers[CraftedGame::Member(side == 0 ? 1 : 2, 0) - 1]).m_battingLine.m_hits = 2;
+            second.Add(side, g_allPlayers[CraftedGame::Member(side == 0 ? 3 : 4, 0) - 1]).m_battingLine.m_hits = 1;
+        }
+        first.Write(5);
+        second.Write(6);
+        const auto before = LeagueFiles();
+        // "Import complete !" closes the import that comes after.
+        const auto thenAndQuit = [&] { return ImportGameResult(c.then, true, day) && WriteLeague(); };
+        // One clean import of the later game, and the quit.
+        ASSERT_EQ(ImportInChild(backend, 0, false, thenAndQuit), ImportEnd::Clean);
+        const auto clean = LeagueFiles();
+        PutLeagueFilesBack(before);
+
+        const auto failedFirst = [&] {
+            backend.Key(VK_RETURN);  // the failure's box comes first
+            rlimit old, full;
+            ::getrlimit(RLIMIT_FSIZE, &old);
+            full = old;
+            full.rlim_cur = 64;
+            ::setrlimit(RLIMIT_FSIZE, &full);
+            const bool saved = ImportGameResult(5, false, day);
+            ::setrlimit(RLIMIT_FSIZE, &old);
+            return !saved && thenAndQuit();
+        };
+        EXPECT_EQ(ImportInChild(backend, 0, false, failedFirst), ImportEnd::Clean);
+        EXPECT_TRUE(LeagueFiles() == clean) << "the failed import left a part of it, or counted it twice";
+        EXPECT_TRUE(LeagueFiles() != before);
+        PutLeagueFilesBack(before);
+    }
+    g_league->m_inPostseason = 0;
+    g_league->Save();
 }
 
 // Import All makes each game its own save and stops at the first that fails:

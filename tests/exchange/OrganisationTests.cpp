@@ -243,11 +243,15 @@ TEST_F(ExchangeTest, TheTeamFilesOfATradeAreOneSave) {
         // One box, the failure's, which names a file of the league; no "Import done !".
         EXPECT_TRUE(backend.ScriptDone());
         EXPECT_NE(LastFailedSave().find(g_leagueFolder.c_str()), std::string::npos) << LastFailedSave();
-        EXPECT_TRUE(EncodeRecord(three, CTeam::kSize) == recordBefore);
         if (!std::filesystem::exists(journal)) {
+            // Undone: the team in memory is as stored.
+            EXPECT_TRUE(EncodeRecord(three, CTeam::kSize) == recordBefore);
             EXPECT_TRUE(LeagueFiles() == folderBefore) << "the folder changed without a journal to finish it";
             continue;
         }
+        // Kept for the next save: the team in memory holds the trade the
+        // files will, so that its screen never writes one side of it back.
+        EXPECT_TRUE(EncodeRecord(three, CTeam::kSize) == inA[3]);
         // What reached the journal is the whole save: a start finishes it.
         ASSERT_EQ(RecoverJournal(g_appFolder + g_leagueFolder), JournalRecovery::Replayed);
         const std::string teams = Read("Teams.dat");

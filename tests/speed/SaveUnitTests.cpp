@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <chrono>
 #include <map>
 #include <optional>
@@ -417,6 +418,72 @@ TEST_F(SaveUnitTest, AFailedSaveChangesNothingAndIsTriedAgain) {
     EXPECT_EQ(Bytes(Path("b.dat")), std::string(4, '\0') + "new");
 }
 
+// A failed save, once settled, is never written later in part: refused
+// before its journal it is undone and the next save writes nothing of it;
+// refused in place, its journal lands it whole when it can, and when it
+// cannot yet, its changes are what every read and write of the folder sees
+// until the next save lands them with its own.
+TEST_F(SaveUnitTest, ASettledFailedSaveIsUndoneLandedOrKeptWhole) {
+    namespace fs = std::filesystem;
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit old;
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    auto limit = [&](rlim_t bytes) {
+        rlimit small = old;
+        small.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, bytes ? &small : &old);
+    };
+    struct Case {
+        const char* what;
+        rlim_t atEnd, atSettle;  // the largest file the system writes (0: any)
+        FailedSaveFate fate;
+    };
+    // The journal takes 81 bytes; the change at byte 250 of c.dat lies past
+    // a limit of 100.
+    const Case cases[] = {
+        {"the journal refused", 16, 0, FailedSaveFate::Undone},
+        {"refused in place, then room", 100, 0, FailedSaveFate::Landed},
+        {"refused in place, and still no room", 100, 100, FailedSaveFate::Kept},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Put("LG/a.dat", "0123456789");
+        Put("LG/c.dat", std::string(300, '.'));
+        BeginSaveUnit("LG");
+        WriteFileBytes("LG\\a.dat", 2, U("xy"), 2);
+        WriteFileBytes("LG\\c.dat", 250, U("z"), 1);
+        limit(c.atEnd);
+        EXPECT_FALSE(EndSaveUnit());
+        limit(c.atSettle);
+        EXPECT_TRUE(FailedSaveUnsettled());
+        EXPECT_EQ(SettleFailedSave(), c.fate);
+        EXPECT_FALSE(FailedSaveUnsettled());
+        EXPECT_EQ(SettleFailedSave(), c.fate) << "settled twice";
+        unsigned char held[10] = {};
+        ReadFileBytes("LG\\a.dat", 0, held, 10);
+        const std::string seen(reinterpret_cast<const char*>(held), 10);
+        if (c.fate == FailedSaveFate::Kept) {
+            EXPECT_TRUE(fs::exists(Path(kJournalName)));
+            EXPECT_EQ(seen, "01xy456789");
+            WriteFileBytes("LG\\a.dat", 0, U("A"), 1);  // outside a unit
+            EXPECT_EQ(Bytes(Path("a.dat")).substr(0, 1), "0") << "written beside the kept changes";
+        } else {
+            EXPECT_FALSE(fs::exists(Path(kJournalName)));
+            EXPECT_EQ(seen, c.fate == FailedSaveFate::Landed ? "01xy456789" : "0123456789");
+            EXPECT_EQ(Bytes(Path("a.dat")), seen);
+        }
+        limit(0);
+        BeginSaveUnit("LG");
+        EXPECT_TRUE(EndSaveUnit());
+        EXPECT_FALSE(fs::exists(Path(kJournalName)));
+        const std::string a = Bytes(Path("a.dat")), cFile = Bytes(Path("c.dat"));
+        const char* const expected[] = {"0123456789", "01xy456789", "A1xy456789"};
+        EXPECT_EQ(a, expected[static_cast<int>(c.fate)]);
+        EXPECT_EQ(cFile.substr(250, 1), c.fate == FailedSaveFate::Undone ? "." : "z");
+    }
+    limit(0);
+}
+
 namespace {
 
 struct LeagueCounts {
@@ -659,6 +726,35 @@ private:
     rlimit m_old;
 };
 
+// A week simulated in a child that may write every file of the league but
+// the player file, whose first failed save is answered once; then, after
+// beforeQuit, the quit's save, as quitting makes it. How the child ended: 0
+// when the one message was said and no other, 2 when it could not drop its
+// rights, 3 when a message came past the one answered, 4 when none came, -1
+// when there was no child.
+int SimulateWeekAndQuitAsAnotherUser(CHeadlessBackend& backend, const CBuiltLeague& league,
+                                     const std::function<void()>& beforeQuit) {
+    const pid_t child = ForkAsAnotherUserButForThePlayerFile(league);
+    if (child < 0) return -1;
+    if (child == 0) {
+        backend.Click(400, 360);  // OK of the one message: a key would stop the simulation
+        CrtSrand(3);
+        try {
+            CLeagueCalendarScreen screen;
+            screen.SimulateWeek();
+            beforeQuit();
+            if (!WriteLeague()) SayFailedSaveOnce();
+        } catch (const std::exception& e) {
+            fprintf(stderr, "child: %s [%s]\n", e.what(), LastFailedSave().c_str());
+            ::_exit(3);
+        }
+        ::_exit(backend.ScriptDone() ? 0 : 4);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 }  // namespace
 
 // A game or a day that cannot be saved says so and stops; the league on disk
@@ -822,7 +918,7 @@ TEST_F(SaveUnitTest, FilesWrittenBesideASaveGoAndStayWithIt) {
         SCOPED_TRACE(std::string(c.keptBefore ? "after a kept save, " : "") + (c.reached ? "in the journal" : "cut short"));
         Put(Path("a.dat"), "0123456789");
         fs::remove_all(Path("b.dat"));
-        fs::remove(Path("c.dat"));
+        Put("LG/c.dat", std::string(300, '.'));
         fs::remove_all(Path("d.dat"));
         fs::remove(Path(kJournalName));
         Put(Path("NEWS/n.txt"), "old\n");
@@ -1054,25 +1150,8 @@ TEST_F(SeasonTest, ADayLeftToItsJournalKeepsItsBoxScoresAndIsSaidOnce) {
     Generate(20, 3, false);
     const std::string folder = LeagueFolderOf(*m_league);
     const int day = g_league->m_currentDay;
-    const pid_t child = ForkAsAnotherUserButForThePlayerFile(*m_league);
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        backend.Click(400, 360);  // OK of the one message: a key would stop the simulation
-        CrtSrand(3);
-        try {
-            CLeagueCalendarScreen screen;
-            screen.SimulateWeek();
-            if (!WriteLeague()) SayFailedSaveOnce();  // as quitting does
-        } catch (const std::exception& e) {
-            fprintf(stderr, "child: %s [%s]\n", e.what(), LastFailedSave().c_str());
-            ::_exit(3);  // a message past the one answered
-        }
-        ::_exit(backend.ScriptDone() ? 0 : 4);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: rights not dropped, 3: said more than once, 4: not said";
+    EXPECT_EQ(SimulateWeekAndQuitAsAnotherUser(backend, *m_league, [] {}), 0)
+        << "2: rights not dropped, 3: said more than once, 4: not said, -1: no child";
     ASSERT_TRUE(fs::exists(m_league->PathOf(kJournalName)));
     const auto failed = FolderContents(folder);
 
@@ -1185,6 +1264,46 @@ TEST_F(SaveUnitTest, OnlyTheFilesADayWritesBesideTheLeagueArePutBack) {
     EXPECT_FALSE(fs::exists(Path("BOX/box1.txt")));
 }
 
+// A note whose name reaches another file through a link (a box score that
+// links to the player file, a BOX that links to the league folder, a second
+// name of the player file) puts nothing back: the file it reaches keeps
+// every byte.
+TEST_F(SaveUnitTest, NoNoteIsPutBackThroughALink) {
+    namespace fs = std::filesystem;
+    fs::create_directories(Path("NEWS"));
+    fs::create_directories("ELSEWHERE");
+    Put(Path("players.dat"), "0123456789");
+    Put(Path("box7.txt"), "0123456789");
+    struct Case {
+        const char* what;
+        const char* name;  // the note's name
+        std::function<void()> make;
+        const char* reached;  // the file it reaches
+    };
+    const Case cases[] = {
+        {"a box score linked to the player file", "BOX/box7.txt",
+         [&] {
+             fs::create_directories(Path("BOX"));
+             fs::create_symlink("../players.dat", Path("BOX/box7.txt"));
+         },
+         "players.dat"},
+        {"a BOX linked to the league folder", "BOX/box7.txt", [&] { fs::create_directory_symlink(".", Path("BOX")); },
+         "box7.txt"},
+        {"a news file that is another name of the player file", "NEWS/lnews.txt",
+         [&] { fs::create_hard_link(Path("players.dat"), Path("NEWS/lnews.txt")); }, "players.dat"},
+    };
+    for (const bool remove : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (remove ? ", to be removed" : ", to be cut"));
+            fs::remove_all(Path("BOX"));
+            fs::remove(Path("NEWS/lnews.txt"));
+            c.make();
+            Put(Path(kJournalName), SideNote(c.name, 0, remove));
+            EXPECT_EQ(RecoverJournal("LG"), JournalRecovery::Dropped);
+            EXPECT_EQ(Bytes(Path(c.reached)), "0123456789");
+        }
+}
+
 // Another program cuts the player file to half between two days of a
 // simulation, which holds every player in memory: the next day's save writes
 // whole the records the file no longer holds, and the league loads again
@@ -1231,10 +1350,10 @@ std::map<std::string, std::string> BesideTheLeague(const std::map<std::string, s
 
 // A day whose save fails before its journal, so that the simulation stops,
 // is in the league with every box score, log and news line its games wrote,
-// or not at all. Its files are taken off the disk with the failure and kept
-// with its changes: when the journal could not be made, the save at quitting
-// stores the day with them, as a day saved at once holds them; when the disk
-// took no more bytes and a box score was cut short, no save stores the day.
+// or not at all. Its files are taken off the disk with the failure, and the
+// day is undone: the save at quitting stores nothing of it, whether the
+// journal could not be made, the disk took no more bytes and a box score was
+// cut short, or a box score could not be made.
 TEST_F(SeasonTest, ADayWhoseSaveFailedIsStoredWithAllItsFilesOrNotAtAll) {
     namespace fs = std::filesystem;
     LoadSmallLeague();
@@ -1282,16 +1401,11 @@ TEST_F(SeasonTest, ADayWhoseSaveFailedIsStoredWithAllItsFilesOrNotAtAll) {
         const bool quitSaved = WriteLeague();
         if (failure == NO_BOX_SCORE) fs::remove(folder + "/" + newBox);
         ASSERT_EQ(ReadLeagueData(), CString());
-        if (failure == NO_JOURNAL) {
-            EXPECT_TRUE(quitSaved);
-            EXPECT_EQ(g_league->m_currentDay, day + 1);
-            EXPECT_EQ(Differences(BesideTheLeague(playedOnce), BesideTheLeague(FolderContents(folder))),
-                      std::vector<std::string>());
-        } else {
-            EXPECT_FALSE(quitSaved);
-            EXPECT_EQ(g_league->m_currentDay, day);
-            EXPECT_EQ(Differences(saved, FolderContents(folder)), std::vector<std::string>());
-        }
+        // The failed day was undone: the quit, with nothing of it left to
+        // write, saves, and the league is as the last save left it.
+        EXPECT_TRUE(quitSaved);
+        EXPECT_EQ(g_league->m_currentDay, day);
+        EXPECT_EQ(Differences(saved, FolderContents(folder)), std::vector<std::string>());
         EXPECT_EQ(BoxFilesAstray(folder), std::vector<std::string>());
     }
 }
@@ -1342,4 +1456,63 @@ TEST_F(SeasonTest, ASaveThatWaitsForTheDiskLeavesTheDaysFilesOnIt) {
     }
     EXPECT_GT(files, 20);
     EXPECT_EQ(notOnTheDisk, std::vector<std::string>());
+}
+
+// A league folder without its BOX and NEWS folders (a user who cleared a
+// season's box scores, a copy that left out empty folders) makes them again
+// for the day that writes there. A box score or log the disk could not make
+// costs its day only: the day is said, naming the file, and undone; once the
+// cause is gone, the next day is stored whole, and the league agrees.
+TEST_F(SeasonTest, ALostBoxScoreCostsItsDayOnlyAndMissingFoldersAreMadeAgain) {
+    namespace fs = std::filesystem;
+    LoadSmallLeague();
+    Generate(20, 3, false);
+    const std::string folder = LeagueFolderOf(*m_league);
+    CrtSrand(3);
+    CLeagueCalendarScreen screen;
+    fs::remove_all(folder + "/BOX");
+    fs::remove_all(folder + "/NEWS");
+    const int first = g_league->m_currentDay;
+    screen.SimulateDay();
+    EXPECT_EQ(g_league->m_currentDay, first + 1);
+    EXPECT_TRUE(fs::is_directory(folder + "/NEWS"));
+    EXPECT_EQ(BoxFilesAstray(folder), std::vector<std::string>());
+
+    const int day = g_league->m_currentDay;
+    int gameId = 0;
+    for (const CScheduledGame& g : Day(day).m_games)
+        if (g.m_gameId > 0 && gameId == 0) gameId = g.m_gameId;
+    ASSERT_GT(gameId, 0);
+    // A folder that takes the log's name: the log cannot be made.
+    const std::string log = folder + "/BOX/log" + std::to_string(gameId) + ".txt";
+    fs::create_directory(log);
+    backend.Click(400, 360);  // OK of the message: a key would stop the day
+    screen.SimulateDay();
+    EXPECT_TRUE(backend.ScriptDone()) << "the lost log was not said";
+    EXPECT_NE(LastFailedSave().find("log" + std::to_string(gameId) + ".txt"), std::string::npos) << LastFailedSave();
+    EXPECT_EQ(g_league->m_currentDay, day) << "the day went on without its log";
+    fs::remove(log);
+    screen.SimulateDay();
+    EXPECT_EQ(g_league->m_currentDay, day + 1) << "no save after the lost log";
+    EXPECT_FALSE(fs::exists(m_league->PathOf(kJournalName)));
+    ReadLeagueAgain();
+    const LeagueCounts c = CountFromFiles(365);
+    EXPECT_GT(c.played, 0);
+    EXPECT_EQ(c.teamGames, 2 * c.played);
+    EXPECT_EQ(c.teamWins, c.played);
+    EXPECT_EQ(c.pitcherWins, c.played);
+    EXPECT_EQ(BoxFilesAstray(folder), std::vector<std::string>());
+}
+
+// A day whose save failed on the player file, then a full disk at the quit:
+// one failure, one message.
+TEST_F(SeasonTest, OneFailureIsSaidInOneMessage) {
+    LoadSmallLeague();
+    Generate(20, 3, false);
+    std::optional<CFullDisk> full;
+    const int ended = SimulateWeekAndQuitAsAnotherUser(backend, *m_league, [&] {
+        full.emplace();
+        ++g_league->m_year;  // a change the quit's journal has no room for
+    });
+    EXPECT_EQ(ended, 0) << "2: rights not dropped, 3: said more than once, 4: not said, -1: no child";
 }
