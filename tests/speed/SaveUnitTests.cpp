@@ -918,7 +918,7 @@ TEST_F(SaveUnitTest, FilesWrittenBesideASaveGoAndStayWithIt) {
         SCOPED_TRACE(std::string(c.keptBefore ? "after a kept save, " : "") + (c.reached ? "in the journal" : "cut short"));
         Put(Path("a.dat"), "0123456789");
         fs::remove_all(Path("b.dat"));
-        Put("LG/c.dat", std::string(300, '.'));
+        fs::remove(Path("c.dat"));
         fs::remove_all(Path("d.dat"));
         fs::remove(Path(kJournalName));
         Put(Path("NEWS/n.txt"), "old\n");
