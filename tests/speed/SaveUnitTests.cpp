@@ -1535,22 +1535,108 @@ TEST_F(SeasonTest, AKilledTradeLeavesBothTeamsBeforeOrAfterIt) {
     }, 12);
 }
 
-// A move to the next season whose save cannot be written (its journal cannot
-// be made) says so, and leaves every file of the league folder as the
-// finished season left them: the news files it emptied hold their season's
-// lines again, and no line of the new season stays.
-TEST_F(SeasonTest, AMoveToTheNextSeasonThatCannotBeSavedLeavesTheSeasonFinished) {
+// A change whose save cannot be written (its journal cannot be made) says so
+// once, and leaves every file of the league folder as it found them: the news
+// files the move to the next season emptied hold their season's lines again,
+// and no line, pick or roster of the change stays.
+TEST_F(SeasonTest, AChangeThatCannotBeSavedIsSaidAndLeavesTheFilesAsTheyWere) {
     LoadSmallLeague();
     Generate(20, 3, false);
     FinishASeason();
     const std::string folder = LeagueFolderOf(*m_league);
-    const auto finished = FolderContents(folder);
-    ASSERT_GT(finished.at("NEWS/lnews.txt").size(), 0u);
-    std::filesystem::create_directory(m_league->PathOf(kJournalName));
-    backend.Key(VK_RETURN);  // OK of the message
-    g_league->ProceedToNextYear();
-    EXPECT_TRUE(backend.ScriptDone()) << "the failure was not said";
-    EXPECT_NE(LastFailedSave().find(kJournalName), std::string::npos) << LastFailedSave();
-    EXPECT_EQ(Differences(finished, FolderContents(folder)), std::vector<std::string>());
-    std::filesystem::remove(m_league->PathOf(kJournalName));
+    ASSERT_GT(FolderContents(folder).at("NEWS/lnews.txt").size(), 0u);
+    struct Case {
+        const char* change;
+        std::function<void()> prepare, work;
+    } const cases[] = {
+        {"the move to the next season", [] {}, [] { g_league->ProceedToNextYear(); }},
+        {"the rookie draft", [] { g_league->ProceedToNextYear(); },
+         [] {
+             CDraftScreen screen;
+             BuildDraftPool();
+             screen.FinishDraft();
+         }},
+        {"a trade", [] {},
+         [] {
+             CTradeProposal proposal;
+             proposal.m_teamA = 1;
+             proposal.m_teamB = 2;
+             proposal.m_givenByA[0] = Team(1)->m_activeRoster[0];
+             proposal.m_givenByB[0] = Team(2)->m_activeRoster[0];
+             ExecuteTrade(proposal);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.prepare();
+        ReadLeagueAgain();
+        const auto before = FolderContents(folder);
+        std::filesystem::create_directory(m_league->PathOf(kJournalName));
+        backend.Key(VK_RETURN);  // OK of the message
+        c.work();
+        EXPECT_TRUE(backend.ScriptDone()) << "the failure was not said";
+        EXPECT_NE(LastFailedSave().find(kJournalName), std::string::npos) << LastFailedSave();
+        EXPECT_EQ(Differences(before, FolderContents(folder)), std::vector<std::string>());
+        std::filesystem::remove(m_league->PathOf(kJournalName));
+        // What the failed save kept is forgotten as the league is read again.
+        ReadLeagueAgain();
+    }
+}
+
+// Files a unit writes anew beside the journal go back to what they held when
+// its save is not made: at its end when the save fails, and at the next start
+// after a kill (a journal holding their note and no save after it). Once the
+// save is made they stay as the unit left them.
+TEST_F(SaveUnitTest, FilesWrittenAnewGoBackUnlessTheirUnitIsSaved) {
+    std::filesystem::create_directories("LG/NEWS");
+    const std::string before = "old news\n";
+    auto writeAnew = [&] {
+        Put("LG/NEWS/lnews.txt", before);
+        BeginSaveUnit("LG");
+        NoteRewrittenFiles({"LG\\NEWS\\lnews.txt", "LG\\NEWS\\made.txt"});
+        Put("LG/NEWS/lnews.txt", "new");
+        Put("LG/NEWS/made.txt", "made");
+        WriteFileBytes("LG\\a.dat", 0, U("xy"), 2);
+    };
+    auto expectBefore = [&](const char* when) {
+        EXPECT_EQ(Bytes(Path("NEWS/lnews.txt")), before) << when;
+        EXPECT_FALSE(std::filesystem::exists(Path("NEWS/made.txt"))) << when;
+        EXPECT_EQ(Bytes(Path("a.dat")), "0123456789") << when;
+    };
+
+    // Killed before its save: the child ends without it.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        writeAnew();
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_EQ(Bytes(Path("NEWS/lnews.txt")), "new");
+    EXPECT_EQ(RecoverJournal("LG"), JournalRecovery::Dropped);
+    expectBefore("after a kill");
+
+    // A save the disk does not take.
+    {
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit old;
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        rlimit tiny = old;
+        tiny.rlim_cur = 16;
+        writeAnew();
+        ::setrlimit(RLIMIT_FSIZE, &tiny);
+        const bool saved = EndSaveUnit();
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        EXPECT_FALSE(saved);
+    }
+    expectBefore("after a failed save");
+    BeginSaveUnit("OTHER");  // what the failed save kept is forgotten
+    EndSaveUnit();
+
+    writeAnew();
+    ASSERT_TRUE(EndSaveUnit());
+    EXPECT_EQ(Bytes(Path("NEWS/lnews.txt")), "new");
+    EXPECT_EQ(Bytes(Path("NEWS/made.txt")), "made");
+    EXPECT_EQ(Bytes(Path("a.dat")), "xy23456789");
+    EXPECT_FALSE(std::filesystem::exists(Path(kJournalName)));
 }
