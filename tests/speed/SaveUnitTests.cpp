@@ -1445,9 +1445,12 @@ std::map<KilledChange, int> KillAtEveryStage(const std::string& folder, const st
     for (int kill = 0; kill < kills; ++kill) {
         PutFolderBack(folder, before);
         ReadLeagueAgain();
-        // Every stage: the first change, the work's middle, and its last
-        // changes, where its save writes the journal and the files in place.
-        const int at = 1 + static_cast<int>(static_cast<long long>(total) * kill / kills);
+        // Every stage: from the first change on through the work, then each
+        // of its last four changes, where its save writes the journal and
+        // the files in place.
+        const int spread = kills - 4;
+        const int at = kill < spread ? 1 + static_cast<int>(static_cast<long long>(total) * kill / spread)
+                                     : std::max(1, total - (kills - kill));
         EXPECT_GE(RunInChildKilledAfter(folder, at, work), 0) << "kill " << kill;
         ReadLeagueAgain();
         const auto after = FolderContents(folder);
