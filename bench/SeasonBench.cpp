@@ -10,7 +10,8 @@
 // one line per season and the median and spread (min..max) of the seconds
 // per regular season (wall clock and processor time) and per simulated day
 // of the regular season, and the bytes written and the largest journal of
-// each season (regular season and postseason).
+// each season (regular season and postseason), and the seconds of each move
+// to the next season.
 
 #include <unistd.h>
 
@@ -132,7 +133,7 @@ int main(int argc, char** argv) {
     CrtSrand(seed);
 
     std::vector<double> perSeason, perDay, cpuPerSeason, writtenPerSeason, toDiskPerSeason, journalPeaks,
-        readyPerSeason;
+        readyPerSeason, movePerSeason, moveCpuPerSeason;
     CSeasonDriver driver;
     for (int s = 1; s <= seasons; ++s) {
         const int players = g_allPlayers.GetSize();
@@ -169,7 +170,13 @@ int main(int argc, char** argv) {
         if (days > 0) perDay.push_back(seconds / days);
         if (!post) break;
         if (s < seasons) {
+            const auto moveStart = std::chrono::steady_clock::now();
+            const std::clock_t moveCpuStart = std::clock();
             driver.ProceedToNextSeason();
+            movePerSeason.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - moveStart).count());
+            moveCpuPerSeason.push_back(static_cast<double>(std::clock() - moveCpuStart) / CLOCKS_PER_SEC);
+            std::printf("season %d: the move to the next season %.3f s (%.3f s of processor time)\n", s,
+                        movePerSeason.back(), moveCpuPerSeason.back());
             driver.RunFreeAgency();
             driver.RunRookieDraft();
         }
@@ -178,6 +185,8 @@ int main(int argc, char** argv) {
     Summary("seconds per simulated day", perDay);
     Summary("processor seconds per regular season", cpuPerSeason);
     Summary("seconds waiting for a processor per regular season", readyPerSeason);
+    Summary("seconds per move to the next season", movePerSeason);
+    Summary("processor seconds per move to the next season", moveCpuPerSeason);
     Summary("MB written per season", writtenPerSeason);
     Summary("MB to the disk per season", toDiskPerSeason);
     Summary("largest journal per season (MB)", journalPeaks);

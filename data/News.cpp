@@ -51,3 +51,23 @@ void AppendSixHitGameList(const CString& text) { AppendNewsLine("NEWS\\l6h.txt",
 void AppendFifteenStrikeoutList(const CString& text) { AppendNewsLine("NEWS\\l15k.txt", text, nullptr); }
 void AppendFiftyHomerSeasonList(const CString& text) { AppendNewsLine("NEWS\\l50hr.txt", text, nullptr); }
 void AppendTwentyWinSeasonList(const CString& text) { AppendNewsLine("NEWS\\l20w.txt", text, nullptr); }
+
+FILE* OpenLeagueFileToAdd(const char* path) {
+    NoteSideFile(path, false);
+    return FileOpen(path, "at");
+}
+
+FILE* OpenLeagueFileAnew(const char* path) {
+    NoteRewrittenFiles({std::string(path)});
+    return FileOpen(path, "wt");
+}
+
+void EmptyLeagueFiles(const std::vector<CString>& names) {
+    std::vector<std::string> paths;
+    for (const CString& name : names) paths.emplace_back(static_cast<const char*>(LeagueFilePath(name)));
+    NoteRewrittenFiles(paths);
+    for (const std::string& path : paths) {
+        FILE* file = FileOpen(path.c_str(), "w");
+        if (file) std::fclose(file);
+    }
+}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <vector>
 
 #include "platform/text/CString.h"
 
@@ -29,3 +31,16 @@ CString NewsDayHeading();
 // The memo changes only when the line was written, so a file that could not
 // be opened does not cost the next day its heading.
 void AppendNewsLine(const char* name, const CString& text, int32_t* memo);
+
+// Opens a file of the league folder (a full path, as LeagueFilePath gives) to
+// add to it ("at"), or to write it anew from its start ("wt"). Inside a save
+// unit the file goes with the unit: what it held comes back when the unit is
+// not saved (see NoteSideFile and NoteRewrittenFiles). Null when it cannot be
+// opened.
+FILE* OpenLeagueFileToAdd(const char* path);
+FILE* OpenLeagueFileAnew(const char* path);
+
+// Empties files of the league folder (names within it, as LeagueFilePath
+// takes them); inside a save unit what they held is kept first, with one
+// wait for the disk for them all.
+void EmptyLeagueFiles(const std::vector<CString>& names);

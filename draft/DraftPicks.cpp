@@ -5,6 +5,8 @@
 #include "data/League.h"
 #include "draft/DraftScreen.h"
 #include "draft/DraftServices.h"
+#include "platform/files/SaveUnit.h"
+#include "ui/SaveFailure.h"
 #include "ui/Comparators.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/helpers/NameTables.h"
@@ -69,6 +71,10 @@ bool CDraftScreen::MakePick(bool showMessage) {
         ShowMessage("The draft file is damaged !", "");
         return false;
     }
+    // A pick is one save: the team, the player, the draft's place, its log
+    // and the team's history, and at the draft's end the rosters and the
+    // league.
+    BeginSaveUnit(g_appFolder + g_leagueFolder);
     m_team = new CTeam;
     CTeam& team = *m_team;
     team.Load(onClock);
@@ -154,6 +160,7 @@ bool CDraftScreen::MakePick(bool showMessage) {
 
     if (candidate) {
         candidate->m_isFreeAgent = 0;
+        candidate->Save(candidate->m_id);
         const CString city = Bounded(team.m_city, sizeof team.m_city);
         RecordPick(team, *candidate);
         if (showMessage) ShowMessage(city + " picks", PickText(*candidate));
@@ -168,18 +175,24 @@ bool CDraftScreen::MakePick(bool showMessage) {
     m_team = nullptr;
     BuildDraftPool();
     s.AdvancePick();
-    return true;
+    s.Save();
+    return EndSaveUnitOrSay();
 }
 
+// The picks of a round, or of the draft, are one save.
 void CDraftScreen::FinishRound() {
     const int round = m_state->m_round;
+    BeginSaveUnit(g_appFolder + g_leagueFolder);
     while (!m_state->m_finished && m_state->m_round == round)
         if (!MakePick(false)) break;
+    EndSaveUnitOrSay();
 }
 
 void CDraftScreen::FinishDraft() {
+    BeginSaveUnit(g_appFolder + g_leagueFolder);
     while (!m_state->m_finished)
         if (!MakePick(false)) break;
+    EndSaveUnitOrSay();
 }
 
 void CDraftScreen::HandPick() {
@@ -200,8 +213,10 @@ void CDraftScreen::HandPick() {
                                   Bounded(player->m_lastName, sizeof player->m_lastName) + " ?",
                               "");
     if (yes) {
+        BeginSaveUnit(g_appFolder + g_leagueFolder);
         player->m_isFreeAgent = 0;
         player->m_seasonsUnsigned = 0;
+        player->Save(player->m_id);
         RecordPick(*m_team, *player);
         if (s.m_round == 1) m_team->AppendHistory("6 Draft Picks :");
         m_team->AppendHistory("1    Round " + IntToText(s.m_round) + " pick:  " + PickText(*player));
@@ -209,6 +224,8 @@ void CDraftScreen::HandPick() {
         // pass works on this team's new record and is not undone by it.
         m_team->Save(m_team->m_number);
         s.AdvancePick();
+        s.Save();
+        EndSaveUnitOrSay();
     } else {
         m_team->Save(m_team->m_number);
     }

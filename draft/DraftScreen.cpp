@@ -7,6 +7,7 @@
 #include "draft/DraftServices.h"
 #include "draft/ScreenCommon.h"
 #include "platform/crt/Convert.h"
+#include "platform/files/SaveUnit.h"
 #include "platform/input/InputSource.h"
 #include "platform/input/Messages.h"
 #include "playerscreen/PlayerScreen.h"
@@ -15,6 +16,7 @@
 #include "ui/Comparators.h"
 #include "ui/PlayerListColumns.h"
 #include "ui/ReportViewer.h"
+#include "ui/SaveFailure.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
@@ -46,7 +48,11 @@ CDraftScreen::CDraftScreen() {
 }
 
 CDraftScreen::~CDraftScreen() {
+    // The draft's place goes with the picks: when their save failed, this
+    // one tries them again together, and says a failure not said yet.
+    BeginSaveUnit(g_appFolder + g_leagueFolder);
     m_state->Save();
+    if (!EndSaveUnit()) SayFailedSaveOnce();
     m_buttons.DeleteAll();
     delete m_list;
     delete m_state;

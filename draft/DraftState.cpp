@@ -5,6 +5,7 @@
 
 #include "data/Globals.h"
 #include "data/League.h"
+#include "data/News.h"
 #include "draft/DraftServices.h"
 #include "platform/files/File.h"
 #include "ui/Comparators.h"
@@ -35,7 +36,7 @@ void CDraftState::Load() { LoadRecordAt(LeagueFilePath("draft.dat"), 0, *this, k
 void CDraftState::Save() { SaveRecordAt(LeagueFilePath("draft.dat"), 0, *this, kSize); }
 
 void CDraftState::AppendLog(const CString& text) {
-    FILE* file = FileOpen(LeagueFilePath("NEWS\\draftlog.txt"), "at");
+    FILE* file = OpenLeagueFileToAdd(LeagueFilePath("NEWS\\draftlog.txt"));
     if (!file) return;  // the draft goes on without its log
     fputs(text, file);
     fputs("\n", file);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "data/Globals.h"
+#include "data/News.h"
 #include "draft/DraftServices.h"
 #include "draft/FreeAgency.h"
 #include "platform/files/File.h"
@@ -39,7 +40,7 @@ CString FreeAgentSigningLine(const CTeam& team, const CPlayer& p) {
 }
 
 void LogFreeAgentSigning(const CTeam& team, const CPlayer& player) {
-    FILE* file = FileOpen(LeagueFilePath("NEWS\\agentlog.txt"), "at");
+    FILE* file = OpenLeagueFileToAdd(LeagueFilePath("NEWS\\agentlog.txt"));
     if (!file) return;  // the signing stands without its line
     fputs(FreeAgentSigningLine(team, player), file);
     fputs("\n", file);
@@ -47,7 +48,7 @@ void LogFreeAgentSigning(const CTeam& team, const CPlayer& player) {
 }
 
 void WriteOfferingsReport() {
-    FILE* file = FileOpen(LeagueFilePath("NEWS\\creport.txt"), "wt");
+    FILE* file = OpenLeagueFileAnew(LeagueFilePath("NEWS\\creport.txt"));
     g_sortDescending = 0;
     g_freeAgentPool.Sort(LessByLastName);
     if (file) {

@@ -3,11 +3,14 @@
 
 #include "data/Globals.h"
 #include "data/League.h"
+#include "data/News.h"
+#include "data/Player.h"
 #include "draft/DraftServices.h"
 #include "draft/FreeAgency.h"
 #include "draft/ScreenCommon.h"
 #include "team/TradeOffers.h"
 #include "platform/files/File.h"
+#include "platform/files/SaveUnit.h"
 #include "platform/input/InputSource.h"
 #include "platform/input/Messages.h"
 #include "playerscreen/PlayerScreen.h"
@@ -15,6 +18,7 @@
 #include "ui/Comparators.h"
 #include "ui/PlayerListColumns.h"
 #include "ui/ReportViewer.h"
+#include "ui/SaveFailure.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/helpers/NameTables.h"
 #include "ui/toolkit/Display.h"
@@ -137,6 +141,9 @@ void CFreeAgentRoundScreen::NextRound() {
         return;
     }
     ShowPleaseWait("NEXT ROUND");
+    // A round is one save: the signings, the trades and rosters that follow
+    // them, the players and the league's round.
+    BeginSaveUnit(g_appFolder + g_leagueFolder);
     for (int i = 0; i < g_freeAgentPool.GetSize(); ++i) {
         CPlayer& p = *g_freeAgentPool[i];
         if (p.m_freeAgentOffer.m_team == 0) continue;
@@ -163,7 +170,7 @@ void CFreeAgentRoundScreen::NextRound() {
         ShowPleaseWait("OFFSEASON TRADES");
         for (int i = 0; i < 300; ++i) RunComputerTrades();
     } else {
-        FILE* file = FileOpen(LeagueFilePath("NEWS\\agentlog.txt"), "at");
+        FILE* file = OpenLeagueFileToAdd(LeagueFilePath("NEWS\\agentlog.txt"));
         if (file) {
             fputs("\n6  Round " + IntToText(g_league->m_freeAgencyRound) + " :\n", file);
             fclose(file);
@@ -172,18 +179,24 @@ void CFreeAgentRoundScreen::NextRound() {
     g_league->m_bulkRosterPass = 1;
     g_league->ManageComputerTeams();
     g_league->m_bulkRosterPass = 0;
+    SaveAllPlayers();
+    g_league->Save();
+    EndSaveUnitOrSay();
     BuildFreeAgentPool();
     RebuildList();
     m_team->Load(m_teamNumber);
     m_computerOffersMade = 0;
 }
 
+// The rounds left are one save.
 void CFreeAgentRoundScreen::FinishAllRounds() {
     const int rounds = 6 - g_league->m_freeAgencyRound;
+    BeginSaveUnit(g_appFolder + g_leagueFolder);
     for (int i = 0; i < rounds; ++i) {
         if (!m_computerOffersMade) MakeComputerOffers();
         NextRound();
     }
+    EndSaveUnitOrSay();
 }
 
 void CFreeAgentRoundScreen::DoCommand(int command) {

@@ -10,6 +10,7 @@
 #include "players/Scouting.h"
 #include "playerscreen/PlayerScreenText.h"
 #include "team/NegotiateContractScreen.h"
+#include "ui/OneSave.h"
 #include "ui/TextPage.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
@@ -175,7 +176,8 @@ void CPlayerScreen::WriteBack() {
     // hall of fame screens write the retired records back themselves.
     if (IsRetiredRecord(m_player)) return;
     if (m_player->m_id <= 0) return;
-    m_player->Save(m_player->m_id);
+    // The blocks of his record that changed land together.
+    RunAsOneSave([&] { m_player->Save(m_player->m_id); });
 }
 
 void CPlayerScreen::Run() {

@@ -8,6 +8,7 @@
 
 #include "data/Globals.h"
 #include "data/League.h"
+#include "data/News.h"
 #include "data/Player.h"
 #include "data/Team.h"
 #include "draft/DraftState.h"
@@ -84,8 +85,7 @@ void CLeague::StartAllPlayersDraft() {
     draft->RandomizeOrder();
     draft->Save();
     delete draft;
-    FILE* log = FileOpen(LeagueFilePath("news\\draftlog.txt"), "w");
-    if (log) std::fclose(log);
+    EmptyLeagueFiles({"news\\draftlog.txt"});
     CDraftState::AppendLog("6  Round 1:");
     m_draftInProgress = 1;
 }

@@ -15,10 +15,12 @@
 #include "data/Team.h"
 #include "draft/DraftState.h"
 #include "platform/files/File.h"
+#include "platform/files/SaveUnit.h"
 #include "players/PlayerGeneration.h"
 #include "season/SeasonEvents.h"
 #include "setup/HistoricImport.h"
 #include "ui/Comparators.h"
+#include "ui/SaveFailure.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/MessageBox.h"
 
@@ -117,10 +119,9 @@ void PrepareRookieDraft(const CLeague& league) {
     delete draft;
     teams.DeleteAll();
 
-    FILE* log = FileOpen(LeagueFilePath("news\\draftlog.txt"), "w");
-    if (log) std::fclose(log);
+    EmptyLeagueFiles({"news\\draftlog.txt", "news\\agentlog.txt"});
     CDraftState::AppendLog("6  Round 1:");
-    FILE* agents = FileOpen(LeagueFilePath("news\\agentlog.txt"), "wt");
+    FILE* agents = OpenLeagueFileAnew(LeagueFilePath("news\\agentlog.txt"));
     if (agents) {
         std::fputs("6  Free agent signings :\n\n6  Round 1 :\n", agents);
         std::fclose(agents);
@@ -290,6 +291,10 @@ bool IsHallOfFamer(const CPlayer& p) {
 }
 
 void CLeague::ProceedToNextYear() {
+    // The move is one save: a league killed anywhere in it starts again with
+    // the season finished, or with the new one as a whole move leaves it.
+    BeginSaveUnit(g_appFolder + g_leagueFolder);
+
     // 1, 2. The season into the record book, the history and the lists.
     UpdateSeasonRecordBook();
     WriteSeasonRecap();
@@ -355,4 +360,5 @@ void CLeague::ProceedToNextYear() {
     ManageComputerTeams();
     m_bulkRosterPass = 0;
     Save();
+    EndSaveUnitOrSay();
 }

@@ -8,6 +8,7 @@
 
 #include "data/Globals.h"
 #include "data/League.h"
+#include "data/News.h"
 #include "data/Player.h"
 #include "data/Schedule.h"
 #include "data/Team.h"
@@ -17,17 +18,6 @@
 CTeamPairing g_teamPairing[71];
 
 namespace {
-
-void EmptyLeagueFile(const char* name) {
-    FILE* file = FileOpen(LeagueFilePath(name), "w");
-    if (file) std::fclose(file);
-}
-
-void EmptyTeamFile(const char* stem, int number) {
-    CString name;
-    name.Format("news\\%s%d.txt", stem, number);
-    EmptyLeagueFile(name);
-}
 
 void ClearResult(CScheduledGame& slot) {
     slot.m_played = 0;
@@ -175,15 +165,22 @@ void CLeague::ResetSeason(bool newSeason, bool runManagers) {
     for (auto& row : m_seriesWins)
         for (uint8_t& wins : row) wins = 0;
 
-    // 3. The league's season files.
-    for (const char* name : {"news\\lnews.txt", "trade.dat", "news\\linj.txt", "news\\ltrans.txt"}) EmptyLeagueFile(name);
+    // 3. The league's season files, and the teams' (one wait for the disk
+    // keeps what they all held, when this is part of a save).
+    std::vector<CString> seasonFiles = {"news\\lnews.txt", "trade.dat", "news\\linj.txt", "news\\ltrans.txt"};
+    for (int n = 1; n <= m_teamCount; ++n)
+        for (const char* stem : {"tnews", "tdev", "tinj", "ttrans"}) {
+            CString name;
+            name.Format("news\\%s%d.txt", stem, n);
+            seasonFiles.push_back(name);
+        }
+    EmptyLeagueFiles(seasonFiles);
     Save();
 
     // 4. Teams.
     for (int n = 1; n <= m_teamCount; ++n) {
         CTeam* team = new CTeam;
         team->Load(n);
-        for (const char* stem : {"tnews", "tdev", "tinj", "ttrans"}) EmptyTeamFile(stem, n);
         team->m_nextStarter = 1;
         if (!team->m_isHuman)
             for (int slot = 0; slot < CTeam::kDisabledSlots; ++slot)

@@ -21,6 +21,7 @@
 #include "setup/StructureEditor.h"
 #include "setup/TeamRenumbering.h"
 #include "team/TeamScreenCommon.h"
+#include "ui/OneSave.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
@@ -273,7 +274,10 @@ void CCreateLeagueScreen::CreateStandardLeague(int variant) {
     const CString folder = name + ".lg";
     if (!MakeLeagueFolder(folder, source, "Could not create folder")) return;
     if (!SwitchToNewLeague(folder, name)) return;
-    if (AskYesNo("Start league with a draft ?", "")) g_league->StartAllPlayersDraft();
+    const bool draft = AskYesNo("Start league with a draft ?", "");
+    ChangeLeagueAsOneSave([&] {
+        if (draft) g_league->StartAllPlayersDraft();
+    });
 }
 
 void CCreateLeagueScreen::CreateCustomLeague() {
@@ -295,23 +299,26 @@ void CCreateLeagueScreen::CreateCustomLeague() {
     // players.dat was copied, and a missing file already counts none.
     {
         CNewLeagueBuild build(folder);
-        g_league->m_financesOn = 0;
-        g_league->m_allStarDay = 0;
-        CopyToField(name, g_league->m_name, kLeagueNameWidth);
-        BuildLeagueStructure(ShownTeamCount(), false);
-        EraseScheduleOfYear(g_league->m_year);
-        if (m_playersChoice == 1) {
-            ShowPleaseWait("GENERATING PLAYERS");
-            GenerateLeaguePlayers(g_league->m_teamCount);
-        }
-        g_league->Save();
+        RunAsOneSave([&] {
+            g_league->m_financesOn = 0;
+            g_league->m_allStarDay = 0;
+            CopyToField(name, g_league->m_name, kLeagueNameWidth);
+            BuildLeagueStructure(ShownTeamCount(), false);
+            EraseScheduleOfYear(g_league->m_year);
+            if (m_playersChoice == 1) {
+                ShowPleaseWait("GENERATING PLAYERS");
+                GenerateLeaguePlayers(g_league->m_teamCount);
+            }
+            g_league->Save();
+        });
     }
     if (!SwitchToLeague(folder)) return;
-    if (m_playersChoice != 2) {
-        for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->m_isFreeAgent = 1;
-        g_league->StartAllPlayersDraft();
-    }
-    g_league->Save();
+    ChangeLeagueAsOneSave([&] {
+        if (m_playersChoice != 2) {
+            for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->m_isFreeAgent = 1;
+            g_league->StartAllPlayersDraft();
+        }
+    });
     SayNoGamesToPlay();
 }
 
@@ -450,21 +457,24 @@ void CCreateLeagueScreen::CreateHistoricLeague() {
     ShowPleaseWait("CREATING LEAGUE");
     {
         CNewLeagueBuild build(folder);
-        g_league->m_financesOn = 0;
-        g_league->m_allStarDay = 0;
-        CopyToField(name, g_league->m_name, kLeagueNameWidth);
-        SetHistoricStructure();
-        BuildLeagueStructure(ShownTeamCount(), true);
-        EraseScheduleOfYear(g_league->m_year);
-        g_league->Save();
+        RunAsOneSave([&] {
+            g_league->m_financesOn = 0;
+            g_league->m_allStarDay = 0;
+            CopyToField(name, g_league->m_name, kLeagueNameWidth);
+            SetHistoricStructure();
+            BuildLeagueStructure(ShownTeamCount(), true);
+            EraseScheduleOfYear(g_league->m_year);
+            g_league->Save();
+        });
     }
     if (!SwitchToLeague(folder)) {
         ClearImportLines();
         return;
     }
-    if (loaded) ImportHistoricPlayers(year);
-    g_league->RecalculateTotals();
-    g_league->Save();
+    ChangeLeagueAsOneSave([&] {
+        if (loaded) ImportHistoricPlayers(year);
+        g_league->RecalculateTotals();
+    });
     SayNoGamesToPlay();
 }
 

@@ -16,6 +16,7 @@
 #include "setup/FreeAgentPoolScreen.h"
 #include "setup/ParkEditorScreen.h"
 #include "setup/StructureEditor.h"
+#include "ui/OneSave.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
@@ -246,7 +247,7 @@ bool CLeagueSetupScreen::RunToggle(int command) {
     case 10:
         flip(league.m_replayMode);
         SetRealStatsFlags();
-        league.ManageComputerTeams();
+        ChangeLeagueAsOneSave([&] { league.ManageComputerTeams(); });
         return true;
     case 11: flip(league.m_financesOn); return true;
     case 12:
@@ -269,12 +270,14 @@ bool CLeagueSetupScreen::RunToggle(int command) {
     case 210: {
         CSubLeague& sub = league.m_subLeagues[command / 100 - 1];
         flip(sub.m_useDh);
-        for (int t = sub.m_firstTeam; t >= 1 && t <= sub.m_lastTeam; ++t) {
-            auto team = std::make_unique<CTeam>();
-            team->Load(t);
-            team->m_useDh = sub.m_useDh;
-            team->Save(t);
-        }
+        ChangeLeagueAsOneSave([&] {
+            for (int t = sub.m_firstTeam; t >= 1 && t <= sub.m_lastTeam; ++t) {
+                auto team = std::make_unique<CTeam>();
+                team->Load(t);
+                team->m_useDh = sub.m_useDh;
+                team->Save(t);
+            }
+        });
         return true;
     }
     default: return false;
@@ -286,15 +289,15 @@ bool CLeagueSetupScreen::RunLeagueCommand(int command) {
     switch (command) {
     case 1:
         ShowPleaseWait("RESETTING LEAGUE ...");
-        league.ResetSeason(false, true);
+        ChangeLeagueAsOneSave([&] { league.ResetSeason(false, true); });
         return true;
     case 2:
         ShowPleaseWait("RUNNING AUTOMANAGER ...");
-        league.ManageComputerTeams();
+        ChangeLeagueAsOneSave([&] { league.ManageComputerTeams(); });
         return true;
     case 3:
         ShowPleaseWait("PREPARING LEAGUE ...");
-        league.StartAllPlayersDraft();
+        if (!ChangeLeagueAsOneSave([&] { league.StartAllPlayersDraft(); })) return true;
         ShowMessage("You can now start your draft !", "(Select 'Continue League')");
         return true;
     case 5: {
@@ -317,7 +320,7 @@ bool CLeagueSetupScreen::RunLeagueCommand(int command) {
     }
     case 411:
         ShowPleaseWait("ADJUSTING");
-        league.SetNewLeagueFinances();
+        ChangeLeagueAsOneSave([&] { league.SetNewLeagueFinances(); });
         return true;
     case 413: {
         int cash = 0;

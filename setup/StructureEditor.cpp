@@ -401,11 +401,15 @@ void CLeagueStructureScreen::BeginChange() {
     BeginSaveUnit(g_appFolder + g_leagueFolder);
 }
 
+// The teams' files move with their records, in the same save: a league
+// killed in between would give each team the news and history of another.
 void CLeagueStructureScreen::EndChange() {
-    const bool outermost = --m_changeDepth == 0;
-    if (!EndSaveUnitOrSay() || !outermost || !m_pendingFiles) return;
-    RenumberTeamFiles(*m_pendingFiles, m_pendingTeamCount);
-    m_pendingFiles.reset();
+    if (m_changeDepth == 1 && m_pendingFiles) {
+        RenumberTeamFiles(*m_pendingFiles, m_pendingTeamCount);
+        m_pendingFiles.reset();
+    }
+    --m_changeDepth;
+    EndSaveUnitOrSay();
 }
 
 void SetPlayoffRoundNames() {

@@ -201,6 +201,12 @@ void RenumberTeamRecords(const CTeamNumberMap& map) {
 void RenumberTeamFiles(const CTeamNumberMap& map, int newCount) {
     if (map.IsIdentity()) return;
     const int highest = map.OldCount() > newCount ? map.OldCount() : newCount;
+    // Inside a save unit what every file held is kept first, to be put back
+    // unless the unit is saved.
+    std::vector<std::string> written;
+    for (const char* stem : kTeamFileStems)
+        for (int n = 1; n <= highest; ++n) written.emplace_back(static_cast<const char*>(TeamFileName(stem, n)));
+    NoteRewrittenFiles(written);
     for (const char* stem : kTeamFileStems) {
         // Everything is read before anything is written: a team may take the
         // number another one gives up.

@@ -8,6 +8,7 @@
 #include "platform/input/InputSource.h"
 #include "platform/input/Messages.h"
 #include "team/Contracts.h"
+#include "ui/OneSave.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/helpers/NameTables.h"
 #include "ui/toolkit/Display.h"
@@ -239,20 +240,28 @@ void CNegotiateContractScreen::Submit() {
         ShowMessage("Your offer has been submitted !", "");
         SubmitFreeAgentOffer(*p, m_offer, m_team->m_number);
     } else if (m_extension) {
-        p->m_extension = m_offer;
-        m_team->AppendTransactionNews("1    " + name + " has been signed to a contract extension,");
-        m_team->AppendTransactionNews("1     $" + salary + " per year, for " + years + " years.");
-        g_league->AppendTransactionNews("1    " + city + " : " + name + " has been signed to a contract extension,");
-        g_league->AppendTransactionNews("1      $" + salary + " per year, for " + years + " years.");
+        // The player and the news of his signing are one save.
+        RunAsOneSave([&] {
+            p->m_extension = m_offer;
+            p->Save(p->m_id);
+            m_team->AppendTransactionNews("1    " + name + " has been signed to a contract extension,");
+            m_team->AppendTransactionNews("1     $" + salary + " per year, for " + years + " years.");
+            g_league->AppendTransactionNews("1    " + city + " : " + name + " has been signed to a contract extension,");
+            g_league->AppendTransactionNews("1      $" + salary + " per year, for " + years + " years.");
+        });
     } else {
-        p->m_contract = m_offer;
-        m_team->AddPlayer(p->m_id);
-        p->m_isFreeAgent = 0;
-        m_team->AppendTransactionNews("1     Free agent " + name + " has been signed to a contract of");
-        m_team->AppendTransactionNews("1     $" + salary + " per year, for " + years + " years.");
-        g_league->AppendTransactionNews("1     " + city + " : Free agent " + name + " has been signed to a contract of");
-        g_league->AppendTransactionNews("1       $" + salary + " per year, for " + years + " years.");
-        m_team->Save(m_team->m_number);
+        // The player, his new team and the news of it are one save.
+        RunAsOneSave([&] {
+            p->m_contract = m_offer;
+            m_team->AddPlayer(p->m_id);
+            p->m_isFreeAgent = 0;
+            p->Save(p->m_id);
+            m_team->AppendTransactionNews("1     Free agent " + name + " has been signed to a contract of");
+            m_team->AppendTransactionNews("1     $" + salary + " per year, for " + years + " years.");
+            g_league->AppendTransactionNews("1     " + city + " : Free agent " + name + " has been signed to a contract of");
+            g_league->AppendTransactionNews("1       $" + salary + " per year, for " + years + " years.");
+            m_team->Save(m_team->m_number);
+        });
     }
 }
 

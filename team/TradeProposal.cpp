@@ -7,19 +7,15 @@
 #include "data/Globals.h"
 #include "data/League.h"
 #include "platform/files/File.h"
+#include "platform/files/SaveUnit.h"
 
 namespace {
 
 CString TradeFilePath() { return LeagueFilePath("Trade.dat"); }
 
-long long TradeFileLength() {
-    FILE* file = FileOpen(TradeFilePath(), "rb");
-    if (!file) return -1;
-    long long length = 0;
-    if (fseek(file, 0, SEEK_END) == 0) length = ftell(file);
-    fclose(file);
-    return length;
-}
+// With what the open save unit wrote to it: offers made earlier in the unit
+// count.
+long long TradeFileLength() { return UnitFileLength(TradeFilePath()); }
 
 // What a CHeldTradeOffers keeps: the offer count and, sorted, the ids that
 // stand in open offers.

@@ -3,12 +3,15 @@
 #include <cstring>
 #include <memory>
 
+#include "data/Globals.h"
 #include "data/League.h"
 #include "data/Player.h"
 #include "data/Team.h"
+#include "platform/files/SaveUnit.h"
 #include "team/Contracts.h"
 #include "team/PositionGroups.h"
 #include "ui/Comparators.h"
+#include "ui/SaveFailure.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/helpers/NameTables.h"
 
@@ -284,6 +287,9 @@ void ExecuteTrade(const CTradeProposal& proposal) {
     // A player who is not where the proposal says would end up in two
     // organisations or in none; such a trade is not carried out at all.
     if (!SoundAgainst(proposal, *a, *b)) return;
+    // A trade is one save: both teams, their rosters as their managers set
+    // them, and the news of it.
+    BeginSaveUnit(g_appFolder + g_leagueFolder);
     const CString cityA = City(*a), cityB = City(*b);
 
     g_league->AppendTransactionNews("1  Trade between " + cityA + " and " + cityB + " :");
@@ -316,4 +322,5 @@ void ExecuteTrade(const CTradeProposal& proposal) {
     if (!b->m_isHuman) b->RunComputerManager();
     a->Save(a->m_number);
     b->Save(b->m_number);
+    EndSaveUnitOrSay();
 }

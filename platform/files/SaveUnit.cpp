@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/files/File.h"
+#include "platform/files/Folder.h"
 #include "platform/files/Path.h"
 
 const char* const kJournalName = "journal.dat";
@@ -39,6 +40,12 @@ const char kJournalEnd[8] = {'T', 'R', 'B', 'J', 'E', 'N', 'D', '!'};
 const char kSideFilesMagic[8] = {'T', 'R', 'B', 'J', 'S', 'I', 'D', '1'};
 // How a side file is put back: cut to the length its entry names, or removed.
 const uint64_t kSideCut = 0, kSideRemove = 1;
+// A record of files a unit is about to write anew from their start beside the
+// journal, with what each held (its entries laid out as a save's, at offset
+// kPriorHeld, or kPriorMissing and no bytes for a file that was not there):
+// put back at the next start unless a complete record of changes follows it.
+const char kPriorFilesMagic[8] = {'T', 'R', 'B', 'J', 'P', 'R', 'E', '1'};
+const uint64_t kPriorHeld = 0, kPriorMissing = 1;
 
 // Files up to this size are held whole while a unit is open and written in
 // place at its end; larger ones (the player file) keep only what was written
@@ -230,6 +237,14 @@ struct KeptSideFile {
     bool unrestored = false;  // the open unit could not put it back
 };
 
+// A file the open unit writes anew beside the journal, as it was before (see
+// NoteRewrittenFiles).
+struct PriorFile {
+    std::string real;
+    bool missing = false;
+    std::string bytes;
+};
+
 struct Unit {
     int depth = 0;
     std::string folder;      // as the caller named it
@@ -272,6 +287,8 @@ struct Unit {
     // folder's files goes through them, so that nothing reads the files half
     // written.
     bool holding = false;
+    // Files the unit writes anew, as they were before it.
+    std::vector<PriorFile> priorFiles;
 };
 
 Unit g_unit;
@@ -812,23 +829,36 @@ bool IsSideFileName(const std::string& name) {
     return (SameNameNoCase(kind, "box") || SameNameNoCase(kind, "log")) && digits(stem.substr(3));
 }
 
-// Notes in the journal a file the unit is about to write beside it, before it
-// is written: one small write, not waited for, as a kill is what it guards
-// against. A note that cannot be written is cut off again, and the unit notes
-// no more: its own failure still puts its side files back.
-void NoteInJournal(const std::string& real, long long length) {
-    if (g_unit.sideNotesFailed) return;
-    const std::string name = NameBelowFolder(real);
-    if (name.empty()) return;
+// Adds a note to the journal the unit holds open from its first note to its
+// end. A note that cannot be written is cut off again, and the unit notes no
+// more: its own failure still puts its side files back.
+bool AddNoteToJournal(const std::vector<unsigned char>& note) {
+    if (g_unit.sideNotesFailed) return false;
     if (g_unit.journal < 0) {
         g_unit.journal = ::open(JournalPath().c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
         struct stat info;
         if (g_unit.journal < 0 || ::fstat(g_unit.journal, &info) != 0) {
             g_unit.sideNotesFailed = true;
-            return;
+            return false;
         }
         g_unit.journalStart = g_unit.journalEnd = info.st_size;
     }
+    if (WriteAll(g_unit.journal, note.data(), note.size(), g_unit.journalEnd)) {
+        g_unit.journalEnd += static_cast<long long>(note.size());
+        return true;
+    }
+    if (::ftruncate(g_unit.journal, g_unit.journalEnd) != 0) { /* the replay stops at the cut note */ }
+    g_unit.sideNotesFailed = true;
+    return false;
+}
+
+// Notes in the journal a file the unit is about to write beside it, before it
+// is written: one small write, not waited for, as a kill is what it guards
+// against.
+void NoteInJournal(const std::string& real, long long length) {
+    if (g_unit.sideNotesFailed) return;
+    const std::string name = NameBelowFolder(real);
+    if (name.empty()) return;
     std::vector<unsigned char> note;
     note.reserve(8 + 4 + name.size() + 12 + 28);
     note.insert(note.end(), kSideFilesMagic, kSideFilesMagic + 8);
@@ -837,12 +867,7 @@ void NoteInJournal(const std::string& real, long long length) {
     PutNumber(note, static_cast<uint64_t>(length < 0 ? 0 : length), 8);
     PutNumber(note, length < 0 ? kSideRemove : kSideCut, 4);
     EndRecord(note, 1);
-    if (WriteAll(g_unit.journal, note.data(), note.size(), g_unit.journalEnd)) {
-        g_unit.journalEnd += static_cast<long long>(note.size());
-        return;
-    }
-    if (::ftruncate(g_unit.journal, g_unit.journalEnd) != 0) { /* the replay stops at the cut note */ }
-    g_unit.sideNotesFailed = true;
+    AddNoteToJournal(note);
 }
 
 // Puts a side file back: removed, or cut to the length it had. Only a plain
@@ -891,6 +916,30 @@ const std::string* AstrayInUnit() {
     for (const auto& [path, length] : g_astray)
         if (!NameBelowFolder(path).empty()) return &path;
     return nullptr;
+}
+
+// Puts a file the unit wrote anew back as it was: removed when it was not
+// there, or given its bytes again. Never through a link: only the file the
+// note was written for is put back.
+void PutPriorFileBack(const std::string& path, bool missing, const unsigned char* bytes, size_t size) {
+    struct stat info;
+    const bool regular = ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    if (missing) {
+        if (regular) ::unlink(path.c_str());
+        return;
+    }
+    if (!regular && ::lstat(path.c_str(), &info) == 0) return;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    if (WriteAll(fd, bytes, size, 0) && ::ftruncate(fd, static_cast<off_t>(size)) != 0) { /* left as written */ }
+    ::close(fd);
+}
+
+// The open unit's files written anew, put back as they were before it.
+void PutPriorFilesBack() {
+    for (const PriorFile& prior : g_unit.priorFiles)
+        PutPriorFileBack(prior.real, prior.missing, reinterpret_cast<const unsigned char*>(prior.bytes.data()),
+                         prior.bytes.size());
 }
 
 // The program's path of a file below the unit's folder, for the message that
@@ -1312,11 +1361,14 @@ bool EndSaveUnit(bool waitForDisk) {
         // and put back, then their notes cut off the journal.
         if (journaled) g_unit.keptSideFiles.clear();
         else KeepSideFiles(sideFiles);
+        if (!journaled) PutPriorFilesBack();
+        g_unit.priorFiles.clear();
         ReleaseUnitJournal(!journaled);
         g_unit.unsettled = true;
         g_unit.failureJournaled = journaled;
         return false;
     }
+    g_unit.priorFiles.clear();
     ReleaseUnitJournal(false);
     ++g_succeededSaves;
     // Every file is in place: the next unit reads them again and sees any
@@ -1416,6 +1468,7 @@ JournalRecovery ReplayJournal(const std::string& named, const std::string& realF
         std::string name;
         uint64_t offset;
         size_t at, size;
+        bool prior = false;  // a file written anew, as it was (see kPriorFilesMagic)
     };
     std::vector<Entry> entries;
     // Side files noted after the last complete save: that save never
@@ -1427,7 +1480,8 @@ JournalRecovery ReplayJournal(const std::string& named, const std::string& realF
         if (record + 8 > journal.size()) break;
         const bool first = std::memcmp(journal.data() + record, kFirstJournalMagic, 8) == 0;
         const bool side = std::memcmp(journal.data() + record, kSideFilesMagic, 8) == 0;
-        if (!first && !side && std::memcmp(journal.data() + record, kJournalMagic, 8) != 0) break;
+        const bool prior = std::memcmp(journal.data() + record, kPriorFilesMagic, 8) == 0;
+        if (!first && !side && !prior && std::memcmp(journal.data() + record, kJournalMagic, 8) != 0) break;
         auto checksum = first ? ByteChecksum : Checksum;
         std::vector<Entry> found;
         size_t at = record + 8;
@@ -1446,8 +1500,10 @@ JournalRecovery ReplayJournal(const std::string& named, const std::string& realF
             const size_t held = side ? 0 : e.size;
             // Only files of this folder (side files below it): a journal
             // never names another place.
-            if (!(side ? IsNameBelowFolder(e.name) : e.name.find('/') == std::string::npos && e.name != "." && e.name != "..") ||
-                e.offset > (1ull << 40) || (side && e.size > kSideRemove) || e.at + held > journal.size()) {
+            e.prior = prior;
+            if (!(side || prior ? IsNameBelowFolder(e.name) : e.name.find('/') == std::string::npos && e.name != "." && e.name != "..") ||
+                e.offset > (1ull << 40) || (side && e.size > kSideRemove) || (prior && e.offset > kPriorMissing) ||
+                e.at + held > journal.size()) {
                 complete = false;
                 break;
             }
@@ -1463,6 +1519,11 @@ JournalRecovery ReplayJournal(const std::string& named, const std::string& realF
             // player file, say) is not this program's: it is passed over.
             for (Entry& e : found)
                 if (IsSideFileName(e.name)) unsaved.push_back(std::move(e));
+        } else if (prior) {
+            // What files written anew held: put back as a save's changes
+            // would be, unless a complete save follows.
+            for (Entry& e : found)
+                if (e.name != kJournalName) unsaved.push_back(std::move(e));
         } else {
             entries.insert(entries.end(), found.begin(), found.end());
             unsaved.clear();
@@ -1472,9 +1533,13 @@ JournalRecovery ReplayJournal(const std::string& named, const std::string& realF
     }
     // Before the journal that notes them goes.
     auto putBackUnsaved = [&] {
-        for (const Entry& e : unsaved)
-            PutSideFileBackOrKeepAstray(InFolder(realFolder, e.name),
-                                        e.size == kSideRemove ? -1 : static_cast<long long>(e.offset));
+        for (const Entry& e : unsaved) {
+            if (e.prior)
+                PutPriorFileBack(InFolder(realFolder, e.name), e.offset == kPriorMissing, journal.data() + e.at, e.size);
+            else
+                PutSideFileBackOrKeepAstray(InFolder(realFolder, e.name),
+                                            e.size == kSideRemove ? -1 : static_cast<long long>(e.offset));
+        }
     };
     if (!anyComplete) {
         putBackUnsaved();
@@ -1559,4 +1624,54 @@ FailedSaveFate SettleFailedSave() {
         return g_lastFate = FailedSaveFate::Landed;
     }
     return g_lastFate = FailedSaveFate::Undone;
+}
+
+void NoteRewrittenFiles(const std::vector<std::string>& paths) {
+    if (g_unit.depth <= 0) return;
+    std::vector<unsigned char> note(kPriorFilesMagic, kPriorFilesMagic + 8);
+    size_t count = 0;
+    for (const std::string& path : paths) {
+        const std::string real = ResolvePath(path.c_str());
+        const std::string name = NameBelowFolder(real);
+        if (name.empty() || name == kJournalName) continue;
+        // What the unit held of the file is what it holds before it is
+        // written anew: the unit reads it again from the disk when asked.
+        if (g_unit.files.erase(real) > 0) ForgetPaths();
+        if (std::any_of(g_unit.priorFiles.begin(), g_unit.priorFiles.end(),
+                        [&](const PriorFile& p) { return p.real == real; }))
+            continue;
+        auto noted = std::find_if(g_unit.sideFiles.begin(), g_unit.sideFiles.end(),
+                                  [&](const std::pair<std::string, long long>& side) { return side.first == real; });
+        // A file the unit made is removed when it is not saved anyway.
+        if (noted != g_unit.sideFiles.end() && noted->second < 0) continue;
+        PriorFile prior{real, false, {}};
+        prior.bytes = ReadFrom(real, 0, prior.missing);
+        if (noted != g_unit.sideFiles.end()) {
+            // The unit added lines to it already: it held what it held
+            // before them, and is kept whole from now on.
+            if (static_cast<long long>(prior.bytes.size()) > noted->second) prior.bytes.resize(static_cast<size_t>(noted->second));
+            noted->second = -1;
+        } else {
+            g_unit.sideFiles.emplace_back(real, -1);
+            g_sideFilesUnflushed = true;
+        }
+        PutNumber(note, name.size(), 4);
+        note.insert(note.end(), name.begin(), name.end());
+        PutNumber(note, prior.missing ? kPriorMissing : kPriorHeld, 8);
+        PutNumber(note, prior.bytes.size(), 4);
+        note.insert(note.end(), prior.bytes.begin(), prior.bytes.end());
+        g_unit.priorFiles.push_back(std::move(prior));
+        ++count;
+    }
+    if (count == 0) return;
+    EndRecord(note, count);
+    // On the disk before any of the files is touched: a power cut after
+    // their new start would otherwise leave no way back to what they held.
+    if (AddNoteToJournal(note) && ::fdatasync(g_unit.journal) != 0) { /* a kill is still guarded against */ }
+}
+
+long long UnitFileLength(const char* path) {
+    if (const UnitFile* file = g_unit.depth > 0 ? UnitFileFor(path) : nullptr)
+        return file->length > 0 || ::access(file->real.c_str(), F_OK) == 0 ? file->length : -1;
+    return FileLength(path);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // Reads and writes at a position in a record file, and the all-or-nothing
 // saving of a unit of work (a simulated day, a game, the end of a
@@ -149,3 +150,17 @@ FailedSaveFate SettleFailedSave();
 
 // The journal's file name in the league folder.
 extern const char* const kJournalName;
+
+// Notes files of the folder the open unit is about to empty or write anew
+// from their start outside the journal (a season's news files, emptied for the
+// next season), before any of them is touched: what each holds goes to the
+// journal, waited for, and they are put back as they were, lines the unit adds
+// to them afterwards and all, when the unit is not saved: by its end when its
+// save fails before its changes reach the journal, or at the next start after
+// a kill. Once the unit is saved they stay as it left them. Outside a unit,
+// nothing.
+void NoteRewrittenFiles(const std::vector<std::string>& paths);
+
+// The length of a file with the open unit's writes over it (-1 for a
+// missing file); outside a unit, as FileLength (platform/files/Folder.h).
+long long UnitFileLength(const char* path);

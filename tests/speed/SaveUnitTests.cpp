@@ -29,9 +29,13 @@
 #include "data/Injury.h"
 #include "data/Player.h"
 #include "data/Startup.h"
+#include "draft/DraftScreen.h"
+#include "draft/DraftState.h"
 #include "platform/files/File.h"
 #include "platform/files/SaveUnit.h"
 #include "season/ScheduleScreen.h"
+#include "team/TradeProposal.h"
+#include "team/Trades.h"
 #include "ui/SaveFailure.h"
 #include "tests/season/SeasonFixture.h"
 
@@ -1515,4 +1519,299 @@ TEST_F(SeasonTest, OneFailureIsSaidInOneMessage) {
         ++g_league->m_year;  // a change the quit's journal has no room for
     });
     EXPECT_EQ(ended, 0) << "2: rights not dropped, 3: said more than once, 4: not said, -1: no child";
+}
+
+namespace {
+
+// Runs work in a child and kills it once it has made `changes` changes to the
+// files of the league folder and of its NEWS folder, as the system tells of
+// them (a line added to a news file, a file emptied, a note or a record added
+// to the journal, a file written in place), or lets it end when it makes
+// fewer (all of them with -1). The moment follows the child's own progress,
+// however fast or busy the machine. Returns the changes seen, or -1 when the
+// child could not start, was stuck or failed on its own.
+int RunInChildKilledAfter(const std::string& folder, int changes, const std::function<void()>& work) {
+    const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    const uint32_t kChanges = IN_MODIFY | IN_CREATE | IN_DELETE;
+    if (watch < 0 || ::inotify_add_watch(watch, folder.c_str(), kChanges) < 0 ||
+        ::inotify_add_watch(watch, (folder + "/NEWS").c_str(), kChanges) < 0) {
+        if (watch >= 0) ::close(watch);
+        return -1;
+    }
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(watch);
+        return -1;
+    }
+    if (child == 0) {
+        ::close(watch);
+        try {
+            work();
+        } catch (const std::exception& e) {
+            fprintf(stderr, "child: %s [%s]\n", e.what(), LastFailedSave().c_str());
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    int seen = 0, idle = 0;
+    bool stuck = false, ended = false;
+    while (!ended && (changes < 0 || seen < changes)) {
+        pollfd ready = {watch, POLLIN, 0};
+        // A child that changes nothing for ten minutes is stuck.
+        const int polled = ::poll(&ready, 1, 200);
+        if (polled < 0 && errno == EINTR) continue;
+        int status = 0;
+        if (polled == 0) {
+            if (::waitpid(child, &status, WNOHANG) == child) {
+                ended = true;
+                // Its last changes may still wait to be read.
+                alignas(inotify_event) char events[4096];
+                for (ssize_t got; (got = ::read(watch, events, sizeof events)) > 0;)
+                    for (ssize_t at = 0; at < got; at += static_cast<ssize_t>(sizeof(inotify_event) + reinterpret_cast<const inotify_event*>(events + at)->len))
+                        ++seen;
+                ::close(watch);
+                const bool failed = !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+                return failed ? -1 : seen;
+            }
+            if (++idle > 3000) {
+                stuck = true;
+                break;
+            }
+            continue;
+        }
+        idle = 0;
+        alignas(inotify_event) char events[4096];
+        const ssize_t got = ::read(watch, events, sizeof events);
+        for (ssize_t at = 0; at < got && (changes < 0 || seen < changes);
+             at += static_cast<ssize_t>(sizeof(inotify_event) + reinterpret_cast<const inotify_event*>(events + at)->len))
+            ++seen;
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(watch);
+    // A child that ended on its own before the kill failed unless it ended well.
+    const bool failed = !(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) && !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    return stuck || failed ? -1 : seen;
+}
+
+// How a killed change of the league left its folder after the next start.
+enum class KilledChange { Undone, Whole, Mixed };
+
+// Kills a child doing work (from the league folder as a start reads it) at
+// moments spread over the changes it makes, from its first to its last, each
+// time starting again as the program would: the folder is each time as it was
+// before the work, or as the work left it uncut, byte for byte. A mixed
+// outcome fails with the files that show it; so do kills none of which fell
+// before the work's save. Returns how often each outcome came.
+std::map<KilledChange, int> KillAtEveryStage(const std::string& folder, const std::function<void()>& work, int kills) {
+    std::map<KilledChange, int> outcomes;
+    // Each child starts from the league as a start reads it.
+    ReadLeagueAgain();
+    const auto before = FolderContents(folder);
+    const int total = RunInChildKilledAfter(folder, -1, work);
+    EXPECT_GT(total, 0) << "the work changed nothing";
+    if (total <= 0) return outcomes;
+    const auto whole = FolderContents(folder);
+    EXPECT_NE(Differences(before, whole), std::vector<std::string>()) << "the work changed nothing";
+    for (int kill = 0; kill < kills; ++kill) {
+        PutFolderBack(folder, before);
+        ReadLeagueAgain();
+        // Every stage: from the first change on through the work, then each
+        // of its last four changes, where its save writes the journal and
+        // the files in place.
+        const int spread = kills - 4;
+        const int at = kill < spread ? 1 + static_cast<int>(static_cast<long long>(total) * kill / spread)
+                                     : std::max(1, total - (kills - kill));
+        EXPECT_GE(RunInChildKilledAfter(folder, at, work), 0) << "kill " << kill;
+        ReadLeagueAgain();
+        const auto after = FolderContents(folder);
+        const auto fromBefore = Differences(before, after), fromWhole = Differences(whole, after);
+        const KilledChange outcome =
+            fromBefore.empty() ? KilledChange::Undone : fromWhole.empty() ? KilledChange::Whole : KilledChange::Mixed;
+        ++outcomes[outcome];
+        if (outcome != KilledChange::Mixed) continue;
+        std::string shown;
+        for (const std::string& name : fromBefore.size() < fromWhole.size() ? fromBefore : fromWhole) shown += " " + name;
+        ADD_FAILURE() << "killed after " << at << " of " << total << " changes, the folder differs from both:" << shown;
+    }
+    PutFolderBack(folder, before);
+    ReadLeagueAgain();
+    EXPECT_GT(outcomes[KilledChange::Undone], 0) << "no kill fell before the work's save";
+    std::printf("%d kills after 1 to %d changes: %d undone, %d whole, %d mixed\n", kills, total,
+                outcomes[KilledChange::Undone], outcomes[KilledChange::Whole], outcomes[KilledChange::Mixed]);
+    return outcomes;
+}
+
+// Plays the open league's season to its champion, and reads it again as a
+// start would.
+void FinishASeason() {
+    CrtSrand(3);
+    {
+        CLeagueCalendarScreen screen;
+        screen.SimulateToEnd(false);
+    }
+    ReadLeagueAgain();
+    ASSERT_TRUE(g_league->m_seasonOver);
+}
+
+}  // namespace
+
+// The move to the next season killed at every stage of it, its save
+// included: the next start has the season finished (to be moved on again) or
+// the new one as the whole move leaves it, never a league in between.
+TEST_F(SeasonTest, AKilledMoveToTheNextSeasonLeavesTheOldSeasonOrTheNewWhole) {
+    LoadSmallLeague();
+    Generate(20, 3, false);
+    FinishASeason();
+    const int year = g_league->m_year;
+    KillAtEveryStage(LeagueFolderOf(*m_league), [] {
+        CrtSrand(11);
+        g_league->ProceedToNextYear();
+    }, 16);
+    EXPECT_EQ(g_league->m_year, year);
+}
+
+// The rookie draft finished at once, killed at every stage, its end (the
+// rosters and the league) and its save included: the next start has the
+// draft to make or the draft made, never a pick on a team whose player is
+// still in the pool, nor a draft whose place does not match its picks.
+TEST_F(SeasonTest, AKilledRookieDraftLeavesItToMakeOrMadeWhole) {
+    LoadSmallLeague();
+    Generate(20, 3, false);
+    CrtSrand(3);
+    g_league->ProceedToNextYear();
+    ReadLeagueAgain();
+    ASSERT_TRUE(g_league->m_rookieDraftPending);
+    KillAtEveryStage(LeagueFolderOf(*m_league), [] {
+        CrtSrand(12);
+        CDraftScreen screen;
+        BuildDraftPool();
+        screen.FinishDraft();
+    }, 12);
+}
+
+// A trade killed at every stage, its news and its save included: the next
+// start has both teams as they were or both as the trade leaves them.
+TEST_F(SeasonTest, AKilledTradeLeavesBothTeamsBeforeOrAfterIt) {
+    LoadSmallLeague();
+    Generate(20, 3, false);
+    auto first = Team(1), second = Team(2);
+    CTradeProposal proposal;
+    proposal.m_teamA = 1;
+    proposal.m_teamB = 2;
+    proposal.m_givenByA[0] = first->m_activeRoster[0];
+    proposal.m_givenByA[1] = first->m_activeRoster[1];
+    proposal.m_givenByB[0] = second->m_activeRoster[0];
+    ASSERT_TRUE(IsTradeStillPossible(proposal));
+    KillAtEveryStage(LeagueFolderOf(*m_league), [&] {
+        CrtSrand(13);
+        ExecuteTrade(proposal);
+    }, 12);
+}
+
+// A change whose save cannot be written (its journal cannot be made) says so
+// once, and leaves every file of the league folder as it found them: the news
+// files the move to the next season emptied hold their season's lines again,
+// and no line, pick or roster of the change stays.
+TEST_F(SeasonTest, AChangeThatCannotBeSavedIsSaidAndLeavesTheFilesAsTheyWere) {
+    LoadSmallLeague();
+    Generate(20, 3, false);
+    FinishASeason();
+    const std::string folder = LeagueFolderOf(*m_league);
+    ASSERT_GT(FolderContents(folder).at("NEWS/lnews.txt").size(), 0u);
+    struct Case {
+        const char* change;
+        std::function<void()> prepare, work;
+    } const cases[] = {
+        {"the move to the next season", [] {}, [] { g_league->ProceedToNextYear(); }},
+        {"the rookie draft", [] { g_league->ProceedToNextYear(); },
+         [] {
+             CDraftScreen screen;
+             BuildDraftPool();
+             screen.FinishDraft();
+         }},
+        {"a trade", [] {},
+         [] {
+             CTradeProposal proposal;
+             proposal.m_teamA = 1;
+             proposal.m_teamB = 2;
+             proposal.m_givenByA[0] = Team(1)->m_activeRoster[0];
+             proposal.m_givenByB[0] = Team(2)->m_activeRoster[0];
+             ExecuteTrade(proposal);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.prepare();
+        ReadLeagueAgain();
+        const auto before = FolderContents(folder);
+        std::filesystem::create_directory(m_league->PathOf(kJournalName));
+        backend.Key(VK_RETURN);  // OK of the message
+        c.work();
+        EXPECT_TRUE(backend.ScriptDone()) << "the failure was not said";
+        EXPECT_NE(LastFailedSave().find(kJournalName), std::string::npos) << LastFailedSave();
+        EXPECT_EQ(Differences(before, FolderContents(folder)), std::vector<std::string>());
+        std::filesystem::remove(m_league->PathOf(kJournalName));
+        // What the failed save kept is forgotten as the league is read again.
+        ReadLeagueAgain();
+    }
+}
+
+// Files a unit writes anew beside the journal go back to what they held when
+// its save is not made: at its end when the save fails, and at the next start
+// after a kill (a journal holding their note and no save after it). Once the
+// save is made they stay as the unit left them.
+TEST_F(SaveUnitTest, FilesWrittenAnewGoBackUnlessTheirUnitIsSaved) {
+    std::filesystem::create_directories("LG/NEWS");
+    const std::string before = "old news\n";
+    auto writeAnew = [&] {
+        Put("LG/NEWS/lnews.txt", before);
+        BeginSaveUnit("LG");
+        NoteRewrittenFiles({"LG\\NEWS\\lnews.txt", "LG\\NEWS\\made.txt"});
+        Put("LG/NEWS/lnews.txt", "new");
+        Put("LG/NEWS/made.txt", "made");
+        WriteFileBytes("LG\\a.dat", 0, U("xy"), 2);
+    };
+    auto expectBefore = [&](const char* when) {
+        EXPECT_EQ(Bytes(Path("NEWS/lnews.txt")), before) << when;
+        EXPECT_FALSE(std::filesystem::exists(Path("NEWS/made.txt"))) << when;
+        EXPECT_EQ(Bytes(Path("a.dat")), "0123456789") << when;
+    };
+
+    // Killed before its save: the child ends without it.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        writeAnew();
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_EQ(Bytes(Path("NEWS/lnews.txt")), "new");
+    EXPECT_EQ(RecoverJournal("LG"), JournalRecovery::Dropped);
+    expectBefore("after a kill");
+
+    // A save the disk does not take.
+    {
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit old;
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        rlimit tiny = old;
+        tiny.rlim_cur = 16;
+        writeAnew();
+        ::setrlimit(RLIMIT_FSIZE, &tiny);
+        const bool saved = EndSaveUnit();
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        EXPECT_FALSE(saved);
+    }
+    expectBefore("after a failed save");
+    BeginSaveUnit("OTHER");  // what the failed save kept is forgotten
+    EndSaveUnit();
+
+    writeAnew();
+    ASSERT_TRUE(EndSaveUnit());
+    EXPECT_EQ(Bytes(Path("NEWS/lnews.txt")), "new");
+    EXPECT_EQ(Bytes(Path("NEWS/made.txt")), "made");
+    EXPECT_EQ(Bytes(Path("a.dat")), "xy23456789");
+    EXPECT_FALSE(std::filesystem::exists(Path(kJournalName)));
 }

@@ -1,0 +1,23 @@
+#include "ui/OneSave.h"
+
+#include "data/Globals.h"
+#include "data/League.h"
+#include "data/Player.h"
+#include "platform/files/SaveUnit.h"
+#include "ui/SaveFailure.h"
+
+bool RunAsOneSave(const std::function<void()>& work) {
+    BeginSaveUnit(g_appFolder + g_leagueFolder);
+    work();
+    return EndSaveUnitOrSay();
+}
+
+bool ChangeLeagueAsOneSave(const std::function<void()>& work) {
+    return RunAsOneSave([&] {
+        work();
+        if (!g_league) return;
+        g_league->Save();
+        SaveAllPlayers();
+        WritePlayerCount(g_allPlayers.GetSize());
+    });
+}
