@@ -53,6 +53,9 @@ void ImportAllGameResults(int displayedDay);
 // is imported ahead of it, as the copy that played it ahead dated it.
 int ImportedGameMonth();
 int ImportedGameDayOfMonth();
+// The place of the game being imported among the games of its year
+// (GameOrder), by which the records it ties are settled.
+int ImportedGameOrder();
 
 // The three passes over the imported lines, in the order the import runs them.
 void WriteImportedGameHighlights(CExchangeTrailer trailer, int awayTeam, int homeTeam);
