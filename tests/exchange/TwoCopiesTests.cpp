@@ -22,29 +22,7 @@ namespace {
 constexpr int kGame = 7;
 constexpr int kPlayerBytes = CPlayer::RECORD_SIZE;
 constexpr int kTeamBytes = CTeam::kSize;
-// The news memos of a team record: each copy heads its news with its own
-// days (the copy that imports writes the game's news on the day it imports).
-constexpr int kNewsMemosAt = 2980, kNewsMemosEnd = 2988;
-
 const char* const kCompared[] = {"players.dat", "Teams.dat", "schedule.dat", "records.dat"};
-
-// Where two files of the same name differ: the records of the given size
-// and, in each, the first and last byte that differ.
-std::string Differences(const std::string& a, const std::string& b, int recordSize) {
-    std::ostringstream out;
-    if (a.size() != b.size()) out << " sizes " << a.size() << " and " << b.size() << ";";
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t at = 0; at < n; at += recordSize) {
-        int first = -1, last = -1;
-        for (size_t i = at; i < std::min(n, at + recordSize); ++i)
-            if (a[i] != b[i]) {
-                if (first < 0) first = static_cast<int>(i - at);
-                last = static_cast<int>(i - at);
-            }
-        if (first >= 0) out << " record " << at / recordSize << " bytes " << first << ".." << last << ";";
-    }
-    return out.str();
-}
 
 class TwoCopies : public ExchangeTest {
 protected:
@@ -204,7 +182,7 @@ protected:
                                                   {"records.dat", 1 << 30},
                                                   {"league.dat", 1 << 30}};
         for (const auto& [name, bytes] : a)
-            EXPECT_TRUE(bytes == b[name]) << name << " differs:" << Differences(bytes, b[name], sizes.at(name));
+            EXPECT_TRUE(bytes == b[name]) << name << " differs:" << RecordDifferences(bytes, b[name], sizes.at(name));
     }
 };
 
@@ -309,7 +287,7 @@ TEST_F(TwoCopies, AGameOfAPlayoffSeriesLeavesBothCopiesTheSame) {
         ImportInB();
         ExpectTheSame(a, Compared());
         EXPECT_EQ(seriesWins(), 1);
-        EXPECT_TRUE(Read("league.dat") == leagueA) << "league.dat differs:" << Differences(leagueA, Read("league.dat"), 1 << 30);
+        EXPECT_TRUE(Read("league.dat") == leagueA) << "league.dat differs:" << RecordDifferences(leagueA, Read("league.dat"), 1 << 30);
         EXPECT_EQ(g_league->m_currentDay, m_day + 1);
         // Its file again: the series keeps its one win.
         ExpectImportedAgainRefused();
@@ -573,7 +551,7 @@ TEST_F(TwoCopies, ATieBetweenGamesOfADayGoesToTheLaterGameWhicheverComesFirst) {
         EXPECT_EQ(book.m_leagueRecords[0][REC_GAME_AT_BATS].m_value, 7);
         books[order] = Read("records.dat");
     }
-    EXPECT_TRUE(books[0] == books[1]) << "records.dat differs:" << Differences(books[0], books[1], 1 << 30);
+    EXPECT_TRUE(books[0] == books[1]) << "records.dat differs:" << RecordDifferences(books[0], books[1], 1 << 30);
 }
 
 // A copy plays a game of the next day ahead of it, then today's game of the
