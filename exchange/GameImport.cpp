@@ -336,9 +336,9 @@ CGameFileRefusal Refusal(const std::vector<unsigned char>& bytes, int gameId, CE
     if (refusal.reason) return refusal;
     refusal = PlayedGameReason(gameId, day);
     if (refusal.reason) return refusal;
-    refusal = TakenBackReason(bytes, places, gameId);
+    refusal = OrganisationReason(bytes, places);
     if (refusal.reason) return refusal;
-    return OrganisationReason(bytes, places);
+    return TakenBackReason(bytes, places, gameId);
 }
 
 }  // namespace
