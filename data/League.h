@@ -227,6 +227,9 @@ public:
 
     // The league hub's calendar, standings and postseason (season/).
     void AdvanceDay();
+    // What the end of the day draws from in an internet league: the same in
+    // every copy of the league on the same day, whoever played its games.
+    unsigned DayEndSeed() const;
     void RunWeeklyPass();
     void ManageComputerTeams();
     void RecalculateTotals();
@@ -262,6 +265,9 @@ public:
     // The computer general managers of every team (team/GeneralManager.cpp).
     void OfferContractExtensions();
     void RunComputerTransactions();
+
+private:
+    void EndTheDay();
 };
 
 extern CLeague* g_league;

@@ -261,6 +261,68 @@ void WriteImportedGamePages(int gameId) {
     }
 }
 
+// A game this copy holds already: its result, its players' lines and the
+// series win it gave are in, and must not come in twice.
+CGameFileRefusal PlayedGameReason(int gameId, const CScheduleDay& day) {
+    for (const CScheduledGame& slot : day.m_games)
+        if (slot.m_gameId == gameId && slot.m_played) return {"This game has been played here already :", {}};
+    return {};
+}
+
+// Whether the file's record of a man who played in its game holds a game
+// more than his record here, in each kind of line the game added to: with a
+// game of his club that this copy holds and the file's writer did not, it
+// holds no more than here.
+bool CountsTheGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLine& line) {
+    const bool post = g_league->m_inPostseason != 0;
+    const int sentBatting = post ? sent.m_postseasonBatting.m_games : sent.m_seasonBatting.m_games;
+    const int ownBatting = post ? own.m_postseasonBatting.m_games : own.m_seasonBatting.m_games;
+    const int sentPitching = post ? sent.m_postseasonPitching.m_games : sent.m_seasonPitching.m_games;
+    const int ownPitching = post ? own.m_postseasonPitching.m_games : own.m_seasonPitching.m_games;
+    return (line.m_battingLine.m_games == 0 || sentBatting > ownBatting) &&
+           (line.m_pitchingLine.m_games == 0 || sentPitching > ownPitching);
+}
+
+// The last game of the schedule that this copy holds of the team, other than
+// gameId: "Game 16 of 4/4, Ironton @ Redstone,".
+CString LastHeldGame(int team, int gameId) {
+    std::unique_ptr<CScheduleDay> day = std::make_unique<CScheduleDay>();
+    CString named = "A game of " + GetTeamName(team) + ",";
+    for (int d = 1; d <= 365; ++d) {
+        day->Load(d);
+        for (const CScheduledGame& slot : day->m_games)
+            if (slot.m_played && slot.m_gameId > 0 && slot.m_gameId != gameId &&
+                (slot.m_homeTeam == team || slot.m_visitorTeam == team))
+                named = "Game " + IntToText(slot.m_gameId) + " of " + IntToText(day->m_month) + "/" +
+                        IntToText(day->m_dayOfMonth) + ", " + GetTeamName(slot.m_visitorTeam) + " @ " +
+                        GetTeamName(slot.m_homeTeam) + ",";
+    }
+    return named;
+}
+
+// A file holds whole team and player records as they stood when its game
+// ended. A file written before another game of the same clubs that this copy
+// holds already (a game played ahead of its day, whose file comes in after
+// the games of the days before it) would take that game back: its clubs
+// would lose it from their standings and their men from their lines. The men
+// who played in both games show it.
+CGameFileRefusal TakenBackReason(const std::vector<unsigned char>& bytes, const CExchangeFilePlaces& places,
+                                 int gameId) {
+    CGameFileRefusal refusal;
+    std::unique_ptr<CPlayer> sent = std::make_unique<CPlayer>();
+    for (const CExchangeSectionPlace& place : places.sections)
+        for (int i = 0; i < place.players; ++i) {
+            CGameExchangeLine line;
+            DecodeRecord(line, bytes.data() + place.linesAt + static_cast<long long>(i) * kLineBytes, kLineBytes);
+            sent->ReadRecordBytes(bytes.data() + place.playersAt + static_cast<long long>(i) * kPlayerBytes);
+            if (CountsTheGame(*sent, *g_allPlayers[sent->m_id - 1], line)) continue;
+            refusal.reason = "This file would take back a game :";
+            refusal.details = {{LastHeldGame(place.teamNumber, gameId), "played here after this file was written."}};
+            return refusal;
+        }
+    return refusal;
+}
+
 }  // namespace
 
 namespace {
@@ -272,7 +334,11 @@ CGameFileRefusal Refusal(const std::vector<unsigned char>& bytes, int gameId, CE
     if (!CheckExchangeFile(bytes, places)) return {"Not a valid game file :", {}};
     CGameFileRefusal refusal = ForeignFileReason(bytes, places, gameId, day);
     if (refusal.reason) return refusal;
-    return OrganisationReason(bytes, places);
+    refusal = PlayedGameReason(gameId, day);
+    if (refusal.reason) return refusal;
+    refusal = OrganisationReason(bytes, places);
+    if (refusal.reason) return refusal;
+    return TakenBackReason(bytes, places, gameId);
 }
 
 }  // namespace
@@ -310,11 +376,15 @@ namespace {
 // The own day of a game imported ahead of its day; 0 for the league's day.
 int g_importedMonth = 0;
 int g_importedDayOfMonth = 0;
+int g_importedGameId = 0;
 
 }  // namespace
 
 int ImportedGameMonth() { return g_importedMonth ? g_importedMonth : g_league->m_month; }
 int ImportedGameDayOfMonth() { return g_importedMonth ? g_importedDayOfMonth : g_league->m_dayOfMonth; }
+int ImportedGameOrder() {
+    return g_league->m_internetLeague ? GameOrder(ImportedGameMonth(), ImportedGameDayOfMonth(), g_importedGameId) : 0;
+}
 
 bool ImportGameResult(int gameId, bool showMessage, int displayedDay) {
     g_importedGameLines[0].DeleteAll();
@@ -371,10 +441,11 @@ bool ImportGameResult(int gameId, bool showMessage, int displayedDay) {
         g_importedMonth = day->m_month;
         g_importedDayOfMonth = day->m_dayOfMonth;
     }
+    g_importedGameId = gameId;
     WriteImportedGameHighlights(trailer, awayTeam, homeTeam);
     CheckImportedBattingRecords(trailer, awayTeam, homeTeam);
     CheckImportedPitchingRecords(trailer, awayTeam, homeTeam);
-    g_importedMonth = g_importedDayOfMonth = 0;
+    g_importedMonth = g_importedDayOfMonth = g_importedGameId = 0;
 
     if (AreAllGamesPlayed(*day) && g_league->m_currentDay == displayedDay && EndsBeforeTheLastDay(displayedDay))
         g_league->AdvanceDay();

@@ -23,7 +23,9 @@ extern CObjectArray g_importedGameLines[2];
 // (its teams not the slot's of displayedDay, or a player not this league's
 // man of his id), and a file whose organisations would put a player in two
 // organisations or in none, are refused with a message naming the file and
-// what differs, and change nothing.
+// what differs, and change nothing. So are a file of a game this copy holds
+// already, and a file written before another game of the same clubs that
+// this copy holds (it would take that game back), named in the message.
 // The game is one save, with the end of day it completes; a save that fails
 // is said as every failed save is, without "Import complete !", and false is
 // returned (a refused or missing file is said and returns true).
@@ -53,6 +55,9 @@ void ImportAllGameResults(int displayedDay);
 // is imported ahead of it, as the copy that played it ahead dated it.
 int ImportedGameMonth();
 int ImportedGameDayOfMonth();
+// The place of the game being imported among the games of its year
+// (GameOrder), by which the records it ties are settled.
+int ImportedGameOrder();
 
 // The three passes over the imported lines, in the order the import runs them.
 void WriteImportedGameHighlights(CExchangeTrailer trailer, int awayTeam, int homeTeam);

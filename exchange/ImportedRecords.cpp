@@ -48,16 +48,16 @@ public:
         if (!league) return;
         CRecordEntry& L = (*league)[check.entry];
         if (check.form == SUB_LEAGUE_ONLY) {
-            if (v < L.m_value) return;
+            if (!Takes(L, v)) return;
             TakeSubLeague(check, L, v);
             return;
         }
         CTeamRecords* block = m_book->TeamBlock(m_team->m_number);
         if (!block) return;
         CRecordEntry& T = (*block)[check.entry];
-        if (v < T.m_value) return;
+        if (!Takes(T, v)) return;
         Take(T, v, check.dated);
-        bool subLeague = v >= L.m_value;
+        bool subLeague = Takes(L, v);
         if (check.form == BOTH_BOOKS_GATED) subLeague = subLeague && v >= check.threshold;
         if (subLeague) TakeSubLeague(check, L, v);
         if (v >= check.threshold && T.m_holderId != m_player->m_id) {
@@ -70,6 +70,12 @@ public:
     }
 
 private:
+    // At least its value; of a tie with a game of the same day, the later
+    // game's man, whichever game came in first.
+    static bool Takes(const CRecordEntry& entry, int v) {
+        if (v != entry.m_value) return v > entry.m_value;
+        return !HeldByALaterGame(entry, g_league->m_year, ImportedGameOrder());
+    }
     void TakeSubLeague(const CImportedCheck& check, CRecordEntry& L, int v) {
         Take(L, v, check.dated);
         if (v >= check.threshold && L.m_holderId != m_player->m_id) {
@@ -86,6 +92,7 @@ private:
         CopyToField(Name(), entry.m_holderName, sizeof entry.m_holderName);
         CopyToField(City(), entry.m_teamName, sizeof entry.m_teamName);
         entry.m_year = g_league->m_year;
+        entry.m_gameOrder = ImportedGameOrder();
         if (dated) {
             entry.m_month = static_cast<decltype(entry.m_month)>(ImportedGameMonth());
             entry.m_day = static_cast<decltype(entry.m_day)>(ImportedGameDayOfMonth());

@@ -15,6 +15,10 @@ void CGame::PlayGame() {
         m_gameOver = 0;
         return;
     }
+    // The copies of an internet league settle the records the day's games
+    // tie by the games' order, whichever of them they meet first.
+    if (g_league->m_internetLeague)
+        m_recordTakers.SetGameOrder(GameOrder(GameMonth(), GameDayOfMonth(), m_gameNumber));
     if (g_league->m_writeGameLogs) {
         WriteLogLine("~");
         m_halfHeaderPending = 1;

@@ -70,7 +70,9 @@ struct CRecordEntry {
     int32_t m_month = 0;
     int32_t m_year = 0;
     int32_t m_holderId = 0;
-    int32_t m_reserved2 = 0;
+    // In an internet league, the game of its year that took the entry, as
+    // GameOrder places it; 0 for a record taken elsewhere.
+    int32_t m_gameOrder = 0;
 
     template <class V>
     void Layout(V& v) {
@@ -83,9 +85,22 @@ struct CRecordEntry {
         v.Field(80, m_month);
         v.Field(84, m_year);
         v.Field(88, m_holderId);
-        v.Field(92, m_reserved2);
+        v.Field(92, m_gameOrder);
     }
 };
+
+// The place of a game among the games of its year, by its day's date and its
+// number. The copies of an internet league meet the games of one day in
+// different orders; a record two games of one day reach alike goes to the
+// later of them, as if every copy had met them in this order.
+constexpr int32_t GameOrder(int month, int dayOfMonth, int gameNumber) {
+    return ((month * 32 + dayOfMonth) << 16) + (gameNumber & 0xFFFF);
+}
+// Whether a value equal to the entry's leaves it with its holder: a game that
+// comes after the game of the value (order, of year) took it.
+inline bool HeldByALaterGame(const CRecordEntry& entry, int year, int32_t order) {
+    return order != 0 && entry.m_gameOrder > order && entry.m_year == year;
+}
 
 struct CLeagueRecords {
     CRecordEntry m_entries[LEAGUE_RECORD_COUNT];

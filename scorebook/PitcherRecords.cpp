@@ -30,6 +30,7 @@ void TakeSeasonRecord(CRecordTakers& takers, CRecordEntry& entry, CPlayer* playe
     CopyToField(PlayerFullName(player), entry.m_holderName, 40);
     CopyToField(FieldText(team->m_city, sizeof(team->m_city)), entry.m_teamName, 20);
     entry.m_year = g_league->m_year;
+    entry.m_gameOrder = takers.GameOrder();
     takers.Took(entry, before, player, team);
 }
 

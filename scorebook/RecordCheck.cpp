@@ -22,7 +22,10 @@ static void TakeRecord(const RecordBookUse& use, CRecordEntry& entry, CPlayer* p
         entry.m_month = use.month;
         entry.m_day = use.dayOfMonth;
     }
-    if (use.takers) use.takers->Took(entry, before, player, team);
+    if (use.takers) {
+        entry.m_gameOrder = use.takers->GameOrder();
+        use.takers->Took(entry, before, player, team);
+    }
 }
 
 // Whether v takes the entry: at least its value, and of a tie within the

@@ -1,5 +1,6 @@
 #include "scorebook/RecordTakers.h"
 
+#include "data/League.h"
 #include "data/Player.h"
 #include "data/Team.h"
 
@@ -25,7 +26,7 @@ bool CRecordTakers::Takes(const CRecordEntry& entry, int v, const CPlayer* playe
     if (v != entry.m_value) return v > entry.m_value;
     for (const Taken& taken : m_taken)
         if (taken.entry == &entry) return taken.place < 0 || Place(player, team) >= taken.place;
-    return true;
+    return !HeldByALaterGame(entry, g_league->m_year, m_gameOrder);
 }
 
 void CRecordTakers::Took(const CRecordEntry& entry, const CRecordEntry& before, const CPlayer* player,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "records/RecordBook.h"
@@ -17,6 +18,11 @@ class CTeam;
 class CRecordTakers {
 public:
     void SetTeams(const CTeam* away, const CTeam* home);
+    // The game's place among the games of its year (GameOrder), in an
+    // internet league; 0 elsewhere. A record a later game of the day took
+    // stays with it.
+    void SetGameOrder(int32_t order) { m_gameOrder = order; }
+    int32_t GameOrder() const { return m_gameOrder; }
     // Whether value v of the player of team takes entry.
     bool Takes(const CRecordEntry& entry, int v, const CPlayer* player, const CTeam* team) const;
     // The player of team took entry, which held before what it holds now.
@@ -41,6 +47,7 @@ private:
     };
     const CTeam* m_teams[2] = {nullptr, nullptr};
     std::vector<Taken> m_taken;
+    int32_t m_gameOrder = 0;
 };
 
 // The single-game records that a game past nine innings settles at its end.

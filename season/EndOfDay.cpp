@@ -2,11 +2,14 @@
 // monthly and weekly events, the standings, the season's phase, the computer
 // teams' business, and the league record written.
 
+#include <cstdint>
+
 #include "data/Globals.h"
 #include "data/League.h"
 #include "data/Player.h"
 #include "data/Schedule.h"
 #include "data/Team.h"
+#include "platform/crt/Random.h"
 #include "players/Development.h"
 #include "team/TradeOffers.h"
 #include "team/DailyStatus.h"
@@ -79,7 +82,39 @@ void CLeague::RunWeeklyPass() {
     }
 }
 
+unsigned CLeague::DayEndSeed() const {
+    // The league's name and size, its year and day: nothing of who played
+    // which game, nor of when a copy was started.
+    uint32_t hash = 2166136261u;
+    auto mix = [&hash](uint32_t value) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            hash ^= (value >> shift) & 0xFFu;
+            hash *= 16777619u;
+        }
+    };
+    for (char c : m_name) mix(static_cast<unsigned char>(c));
+    mix(static_cast<uint32_t>(m_teamCount));
+    mix(static_cast<uint32_t>(m_year));
+    mix(static_cast<uint32_t>(m_currentDay));
+    return hash;
+}
+
 void CLeague::AdvanceDay() {
+    // Every copy of an internet league ends the day itself: the computer's
+    // trades, its roster moves, the players' development and the next
+    // starters must come out the same in all of them, or the copies part.
+    // The games keep the copy's own stream, taken up again where it was.
+    if (!m_internetLeague) {
+        EndTheDay();
+        return;
+    }
+    const unsigned stream = CrtRandState();
+    CrtSrand(DayEndSeed());
+    EndTheDay();
+    CrtSrand(stream);
+}
+
+void CLeague::EndTheDay() {
     // 1. Who played today.
     bool played[256] = {};
     CScheduleDay* day = new CScheduleDay;

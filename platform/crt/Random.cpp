@@ -20,6 +20,8 @@ int CrtRand() {
 
 void CrtSrand(unsigned seed) { g_randState = seed; }
 
+unsigned CrtRandState() { return g_randState; }
+
 void ScriptRandomValues(const std::vector<int>& values) {
     g_script.insert(g_script.end(), values.begin(), values.end());
 }

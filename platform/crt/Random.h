@@ -7,6 +7,8 @@ constexpr int CRT_RAND_MAX = 32767;
 
 int CrtRand();
 void CrtSrand(unsigned seed);
+// The generator's state: CrtSrand of it takes the stream up where it was.
+unsigned CrtRandState();
 
 // Test hook: the next calls of CrtRand return these raw values in order before
 // the generator is used again.

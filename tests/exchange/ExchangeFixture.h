@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,32 @@
 #include "records/RecordBook.h"
 #include "tests/fixtures/LeagueFixture.h"
 #include "tests/support/HeadlessScreen.h"
+
+// The news memos of a team record: each copy of a league heads its news
+// with its own days (the copy that imports a game writes its news on the day
+// it imports it).
+constexpr int kNewsMemosAt = 2980, kNewsMemosEnd = 2988;
+
+// Where two files of the same name differ: the records of the given size
+// that differ (the first few, each with its first and last differing byte)
+// and their count.
+inline std::string RecordDifferences(const std::string& a, const std::string& b, int recordSize) {
+    std::ostringstream out;
+    if (a.size() != b.size()) out << " sizes " << a.size() << " and " << b.size() << ";";
+    const size_t n = std::min(a.size(), b.size()), size = static_cast<size_t>(recordSize);
+    int differing = 0;
+    for (size_t at = 0; at < n; at += size) {
+        const size_t end = std::min(n, at + size);
+        size_t first = at;
+        while (first < end && a[first] == b[first]) ++first;
+        if (first == end) continue;
+        size_t last = end - 1;
+        while (a[last] == b[last]) --last;
+        if (differing++ < 5) out << " record " << at / size << " bytes " << first - at << ".." << last - at << ";";
+    }
+    out << " " << differing << " records differ";
+    return out.str();
+}
 
 // A small built league on the headless display, made an internet league.
 class ExchangeTest : public HeadlessScreenTest {

@@ -22,29 +22,7 @@ namespace {
 constexpr int kGame = 7;
 constexpr int kPlayerBytes = CPlayer::RECORD_SIZE;
 constexpr int kTeamBytes = CTeam::kSize;
-// The news memos of a team record: each copy heads its news with its own
-// days (the copy that imports writes the game's news on the day it imports).
-constexpr int kNewsMemosAt = 2980, kNewsMemosEnd = 2988;
-
 const char* const kCompared[] = {"players.dat", "Teams.dat", "schedule.dat", "records.dat"};
-
-// Where two files of the same name differ: the records of the given size
-// and, in each, the first and last byte that differ.
-std::string Differences(const std::string& a, const std::string& b, int recordSize) {
-    std::ostringstream out;
-    if (a.size() != b.size()) out << " sizes " << a.size() << " and " << b.size() << ";";
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t at = 0; at < n; at += recordSize) {
-        int first = -1, last = -1;
-        for (size_t i = at; i < std::min(n, at + recordSize); ++i)
-            if (a[i] != b[i]) {
-                if (first < 0) first = static_cast<int>(i - at);
-                last = static_cast<int>(i - at);
-            }
-        if (first >= 0) out << " record " << at / recordSize << " bytes " << first << ".." << last << ";";
-    }
-    return out.str();
-}
 
 class TwoCopies : public ExchangeTest {
 protected:
@@ -135,6 +113,19 @@ protected:
         EXPECT_TRUE(backend.ScriptDone()) << "the import was refused";
     }
 
+    // A's file imported in B once more, called directly as Import All never
+    // would: refused, and the league folder as it was.
+    void ExpectImportedAgainRefused() {
+        const std::vector<unsigned char> bytes(m_file.begin(), m_file.end());
+        EXPECT_STREQ(GameFileRefusal(bytes, m_game, m_day), "This game has been played here already :");
+        const auto before = LeagueFiles();
+        backend.Key(VK_RETURN);
+        ImportGameResult(m_game, true, m_day);
+        EXPECT_TRUE(backend.ScriptDone()) << "the refusal alone, no \"Import complete !\"";
+        EXPECT_TRUE(LeagueFiles() == before);
+        EXPECT_EQ(Slot(m_day, 0).m_timesPlayed, 1);
+    }
+
     // The lines of A's file, side by side.
     struct Sent {
         std::vector<CGameExchangeLine> lines[2];
@@ -173,18 +164,25 @@ protected:
 
     // Both copies' files, the same but for the news memos of the game's two
     // teams.
-    void ExpectTheSame(std::map<std::string, std::string> a, std::map<std::string, std::string> b) const {
+    // (Those of every team, after a day's end, which heads each team's news
+    // with the copy's own days.)
+    void ExpectTheSame(std::map<std::string, std::string> a, std::map<std::string, std::string> b,
+                       bool everyTeam = false) const {
         ASSERT_EQ(a.size(), b.size());
-        for (std::string* teams : {&a["Teams.dat"], &b["Teams.dat"]})
-            for (int number : m_teams)
+        std::vector<int> teams(std::begin(m_teams), std::end(m_teams));
+        if (everyTeam)
+            for (int number = 1; number <= g_league->m_teamCount; ++number) teams.push_back(number);
+        for (std::string* file : {&a["Teams.dat"], &b["Teams.dat"]})
+            for (int number : teams)
                 for (int i = kNewsMemosAt; i < kNewsMemosEnd; ++i)
-                    if (static_cast<size_t>(number * kTeamBytes + i) < teams->size()) (*teams)[number * kTeamBytes + i] = 0;
+                    if (static_cast<size_t>(number * kTeamBytes + i) < file->size()) (*file)[number * kTeamBytes + i] = 0;
         const std::map<std::string, int> sizes = {{"players.dat", kPlayerBytes},
                                                   {"Teams.dat", kTeamBytes},
                                                   {"schedule.dat", CScheduleDay::kSize},
-                                                  {"records.dat", 1 << 30}};
+                                                  {"records.dat", 1 << 30},
+                                                  {"league.dat", 1 << 30}};
         for (const auto& [name, bytes] : a)
-            EXPECT_TRUE(bytes == b[name]) << name << " differs:" << Differences(bytes, b[name], sizes.at(name));
+            EXPECT_TRUE(bytes == b[name]) << name << " differs:" << RecordDifferences(bytes, b[name], sizes.at(name));
     }
 };
 
@@ -289,8 +287,11 @@ TEST_F(TwoCopies, AGameOfAPlayoffSeriesLeavesBothCopiesTheSame) {
         ImportInB();
         ExpectTheSame(a, Compared());
         EXPECT_EQ(seriesWins(), 1);
-        EXPECT_TRUE(Read("league.dat") == leagueA) << "league.dat differs:" << Differences(leagueA, Read("league.dat"), 1 << 30);
+        EXPECT_TRUE(Read("league.dat") == leagueA) << "league.dat differs:" << RecordDifferences(leagueA, Read("league.dat"), 1 << 30);
         EXPECT_EQ(g_league->m_currentDay, m_day + 1);
+        // Its file again: the series keeps its one win.
+        ExpectImportedAgainRefused();
+        EXPECT_EQ(seriesWins(), 1);
     }
 }
 
@@ -469,6 +470,129 @@ TEST_F(TwoCopies, FifteenSeededGamesLeaveBothCopiesTheSame) {
         ExpectTheSame(a, Compared());
     }
     EXPECT_GT(extraInnings, 0);
+}
+
+// A game of the day imported, and its file imported again: the copy holds
+// the game once.
+TEST_F(TwoCopies, AGameHeldAlreadyIsNotImportedAgain) {
+    KeepLeague();
+    PlayInA(1, false);
+    if (HasFatalFailure()) return;
+    ImportInB();
+    ExpectImportedAgainRefused();
+}
+
+// A week's end that is an off day for every club: the clubs' development,
+// the computer's roster moves and trades and the rested clubs' next
+// starters. Two copies of an internet league, each started at its own time,
+// end the day alike; each copy's own stream goes on afterwards where it was,
+// for the games it plays.
+TEST_F(TwoCopies, TwoCopiesOfAnInternetLeagueEndADayAlike) {
+    g_league->m_computerTradesOn = 1;
+    g_league->m_weekday = 7;
+    {
+        CScheduleDay today;
+        today.Load(m_day);
+        for (CScheduledGame& game : today.m_games) game = CScheduledGame();
+        today.Save(m_day);
+    }
+    KeepLeague();
+    std::map<std::string, std::string> first;
+    for (unsigned stream : {11u, 12u}) {
+        SCOPED_TRACE("stream " + std::to_string(stream));
+        OpenCopy();
+        CrtSrand(stream);
+        g_league->AdvanceDay();
+        EXPECT_EQ(CrtRandState(), stream);
+        auto files = Compared();
+        files["league.dat"] = Read("league.dat");
+        if (first.empty())
+            first = files;
+        else
+            ExpectTheSame(first, files, true);
+    }
+}
+
+// Two games of one day whose men reach a record alike, met in either order:
+// the later game's man holds it in both copies, as a tie within one game
+// goes to the later man of its file.
+TEST_F(TwoCopies, ATieBetweenGamesOfADayGoesToTheLaterGameWhicheverComesFirst) {
+    CRecordBook().Save();
+    // The day's two games in one sub-league, so that their men meet in its
+    // records.
+    for (int number : {3, 4}) {
+        CTeam team;
+        team.Load(number);
+        team.m_subLeague = 0;
+        team.Save(number);
+    }
+    const int men[2] = {CraftedGame::Member(1, 0), CraftedGame::Member(3, 0)};
+    std::vector<unsigned char> files[2];
+    for (int g = 0; g < 2; ++g) {
+        CraftedGame game(g == 0 ? 1 : 3, g == 0 ? 2 : 4);
+        game.Add(0, g_allPlayers[men[g] - 1]).m_battingLine.m_atBats = 7;
+        files[g] = game.Bytes();
+    }
+    KeepLeague();
+    std::string books[2];
+    for (int order = 0; order < 2; ++order) {
+        SCOPED_TRACE(order == 0 ? "in the games' order" : "the later game first");
+        OpenCopy();
+        for (int k = 0; k < 2; ++k) {
+            const int g = order == 0 ? k : 1 - k;
+            CraftedGame::WriteFile(kGame + g, files[g]);
+            ImportGameResult(kGame + g, false, m_day);
+            EXPECT_TRUE(backend.ScriptDone());
+            EXPECT_EQ(Slot(m_day, g).m_played, 1);
+        }
+        CRecordBook book;
+        book.Load();
+        EXPECT_EQ(book.m_leagueRecords[0][REC_GAME_AT_BATS].m_holderId, men[1]);
+        EXPECT_EQ(book.m_leagueRecords[0][REC_GAME_AT_BATS].m_value, 7);
+        books[order] = Read("records.dat");
+    }
+    EXPECT_TRUE(books[0] == books[1]) << "records.dat differs:" << RecordDifferences(books[0], books[1], 1 << 30);
+}
+
+// A copy plays a game of the next day ahead of it, then today's game of the
+// same clubs. The other copy imports today's game on its day, then the next
+// day's: that file was written before today's game was played, and would
+// take it back from both clubs and their men. It is refused, naming the game.
+TEST_F(TwoCopies, AFileWrittenBeforeAGameHeldHereIsRefused) {
+    const int ahead = m_day + 1;
+    PutGame(ahead, 0, kGame + 2, 2, 1);
+    KeepLeague();
+    OpenCopy();
+    CrtSrand(3);
+    CLeagueCalendarScreen screen;
+    for (int day : {ahead, m_day}) {
+        screen.m_shownDay = day;
+        backend.Key(VK_RETURN).Key(VK_RETURN);  // "Export the results to a file ?": Yes; "Results saved to"
+        screen.PlayGame(0, 1);
+        ClearGameNotes();
+        ASSERT_TRUE(backend.ScriptDone());
+        ASSERT_EQ(Slot(day, 0).m_played, 1);
+    }
+    const std::string early = Read("EXPIMP\\GAME9.EXP");
+    m_file = Read("EXPIMP\\GAME7.EXP");
+    ImportInB();
+    const std::vector<unsigned char> bytes(early.begin(), early.end());
+    CraftedGame::WriteFile(kGame + 2, bytes);
+    EXPECT_STREQ(GameFileRefusal(bytes, kGame + 2, ahead), "This file would take back a game :");
+    CScheduleDay today;
+    today.Load(m_day);
+    const auto boxes = GameFileRefusalBoxes(bytes, kGame + 2, ahead);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(std::string(boxes[1].first), "Game 7 of " + std::to_string(today.m_month) + "/" +
+                                               std::to_string(today.m_dayOfMonth) + ", " +
+                                               std::string(GetTeamName(1)) + " @ " + std::string(GetTeamName(2)) + ",");
+    EXPECT_EQ(std::string(boxes[1].second), "played here after this file was written.");
+    const auto before = LeagueFiles();
+    backend.Key(VK_RETURN).Key(VK_RETURN);
+    ImportGameResult(kGame + 2, false, ahead);
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_TRUE(LeagueFiles() == before);
+    EXPECT_EQ(Slot(ahead, 0).m_played, 0);
 }
 
 }  // namespace

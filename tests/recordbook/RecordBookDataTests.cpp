@@ -47,7 +47,7 @@ TEST(RecordBookLayout, EveryFieldOfAnEntryAtItsOffset) {
     ENTRY_FIELD_AT(m_month, 80);
     ENTRY_FIELD_AT(m_year, 84);
     ENTRY_FIELD_AT(m_holderId, 88);
-    ENTRY_FIELD_AT(m_reserved2, 92);
+    ENTRY_FIELD_AT(m_gameOrder, 92);
 #undef ENTRY_FIELD_AT
     layoutcheck::ExpectLayoutTilesRecord<CRecordEntry>(96);
     layoutcheck::ExpectLayoutTilesRecord<CRecordBook>(143424);
