@@ -80,6 +80,7 @@ bool CGame::ShouldChangePitcher(int side) {
         // his real manager let him: not for the score, the inning or the
         // bullpen.
         if (LeftToFinish(pitcher)) return d.pitches > d.limit;
+        if (m_inning >= 9 && HasFinishedHisShare(pitcher) && IsBenchPlayerAvailable(POS_P)) return true;
         if (m_inning <= 8 && d.runs >= 5 - h && lastReached && (!leads || BasesLoaded()) && !emptyWithTwoOut) {
             if (d.eraGrade < 7 || CoinFlip()) return true;
         }

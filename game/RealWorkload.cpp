@@ -44,6 +44,11 @@ bool LeftToFinish(const CPlayer* pitcher) {
     return season.m_completeGames * real.m_gamesStarted < real.m_completeGames * starts;
 }
 
+bool HasFinishedHisShare(const CPlayer* pitcher) {
+    if (!ReplayLeague() || !pitcher->m_isPitcher || pitcher->m_referencePitching.m_gamesStarted == 0) return false;
+    return !LeftToFinish(pitcher);
+}
+
 int PitchesForHisInnings(const CPlayer* pitcher) {
     if (!LeftToFinish(pitcher)) return 0;
     const int stamina = std::clamp<int>(pitcher->m_starterStamina, 0, 5);

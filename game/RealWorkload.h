@@ -17,6 +17,12 @@ class CTeam;
 // really finished, whatever it was, and no share is a step.
 bool LeftToFinish(const CPlayer* pitcher);
 
+// A replay club's starter who has finished his real share of his starts
+// (this one counted), a share of none included: his manager finishes this
+// one with the bullpen, from the ninth inning on, so that he finishes no
+// more of his starts than he really did either.
+bool HasFinishedHisShare(const CPlayer* pitcher);
+
 // The pitches the limit of a starter left to finish gains to last the whole
 // game, beyond the innings his duration (his real innings a start) gives.
 int PitchesForHisInnings(const CPlayer* pitcher);

@@ -22,6 +22,9 @@ TEST_P(ReplayUsage, TheShapedClubsUseTheirMenAsTheirRealSeason) {
     // The seed makes the league's drawn ratings as well as its games.
     CreateShapedLeague(GetParam());
     ASSERT_FALSE(HasFailure());
+    // Every man healthy all season, as the measures ask of a regular and of
+    // the starters beside a spare arm.
+    g_league->m_injuriesOn = 0;
     ASSERT_NO_FATAL_FAILURE(PlayRegularSeasonInANeutralPark(kDeadBallGames, GetParam()));
     ExpectUsedAsTheirSeason(FindUsageFaults());
     ExpectAsTheirYear();
@@ -132,6 +135,18 @@ TEST_F(DeadBallLeagueTest, DISABLED_UsageUnderSeveralSeeds) {
                     rated += (1 - p.m_positionFieldingPct[position]) * line.m_totalChances;
                 }
                 printf(" %d: %.2f", position, rated > 0 ? errors / rated : 0);
+            }
+            printf("\n    chances a game played / real by position:");
+            for (int position = 2; position <= 9; ++position) {
+                double chances = 0, games = 0, realChances = 0, realGames = 0;
+                for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+                    const CPlayer& p = *g_allPlayers[i];
+                    chances += p.m_seasonFielding[position].m_totalChances;
+                    games += p.m_seasonFielding[position].m_games;
+                    realChances += p.m_referenceFielding[position].m_totalChances;
+                    realGames += p.m_referenceFielding[position].m_games;
+                }
+                printf(" %d: %.2f/%.2f", position, games > 0 ? chances / games : 0, realGames > 0 ? realChances / realGames : 0);
             }
             printf("\n");
             const UsageFaults faults = FindUsageFaults();
