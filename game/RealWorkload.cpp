@@ -97,16 +97,19 @@ std::vector<CPlayer*> RealRotation(const CPlayerArray& pitchers) {
 
 namespace {
 
+// Tired only by a start three days back: he can go on his third day.
+bool CanGoOnHisThirdDay(const CPlayer* p) {
+    const uint8_t* window = p->m_recentPitchCounts;
+    return p->m_gameStatus == CPlayer::STATUS_TIRED && !p->m_dayToDay && window[3] <= kLightDay && window[4] <= kLightDay;
+}
+
 // Rested to start: neither hurt nor tired, nor in today's game already. A
 // man who started more than a quarter of his club's real games went out
-// again on his third day, as the aces of the dead-ball years did: the start
-// three days back leaves him tired for no other day's work.
+// again on his third day, as the aces of the dead-ball years did.
 bool RestedToStart(const CPlayer* p) {
     if (p->m_gameStatus == CPlayer::STATUS_AVAILABLE) return true;
-    const uint8_t* window = p->m_recentPitchCounts;
     const int games = g_league->m_gamesPerSeason;
-    return p->m_gameStatus == CPlayer::STATUS_TIRED && !p->m_dayToDay && games > 0 &&
-           4 * p->m_referencePitching.m_gamesStarted > games && window[3] <= kLightDay && window[4] <= kLightDay;
+    return games > 0 && 4 * p->m_referencePitching.m_gamesStarted > games && CanGoOnHisThirdDay(p);
 }
 
 // How far behind his real share of the starts he is: his real starts over
@@ -125,8 +128,14 @@ CPlayer* RealShareStarter(CTeam* team) {
     auto consider = [&](CPlayer* p) {
         if (p && p->m_isPitcher && RestedToStart(p) && (!chosen || StartsDue(p) > StartsDue(chosen))) chosen = p;
     };
-    for (int slot = 0; slot < size; ++slot)
-        consider(team->m_pitchingStaff[slot] ? team->FindPlayer(team->m_pitchingStaff[slot]) : nullptr);
+    auto rotation = [&](int slot) { return team->m_pitchingStaff[slot] ? team->FindPlayer(team->m_pitchingStaff[slot]) : nullptr; };
+    for (int slot = 0; slot < size; ++slot) consider(rotation(slot));
+    if (chosen) return chosen;
+    // A starter who can go on his third day can start before a spare arm.
+    for (int slot = 0; slot < size; ++slot) {
+        CPlayer* p = rotation(slot);
+        if (p && p->m_isPitcher && CanGoOnHisThirdDay(p) && (!chosen || StartsDue(p) > StartsDue(chosen))) chosen = p;
+    }
     if (chosen) return chosen;
     // The spare arms: men of real starts first, then any rested pitcher by
     // his value to the club.
