@@ -150,10 +150,18 @@ TEST_F(DeadBallLeagueTest, DISABLED_UsageUnderSeveralSeeds) {
             }
             printf("\n");
             const UsageFaults faults = FindUsageFaults();
-            for (const auto* kind : {&faults.starts, &faults.innings, &faults.spareStarts, &faults.overworked,
-                                     &faults.partTimers, &faults.regulars, &faults.regularAtBats, &faults.homeRuns,
-                                     &faults.errors, &faults.completeGames})
-                for (const std::string& fault : *kind) printf("    %s\n", fault.c_str());
+            const std::pair<const char*, const std::vector<std::string>*> kinds[] = {
+                {"starts", &faults.starts},          {"innings", &faults.innings},
+                {"spare starts", &faults.spareStarts}, {"overworked", &faults.overworked},
+                {"part-timers", &faults.partTimers}, {"regulars' games", &faults.regulars},
+                {"regulars' at-bats", &faults.regularAtBats}, {"home runs", &faults.homeRuns},
+                {"home runs beyond chance", &faults.homeRunsBeyondChance}, {"errors", &faults.errors},
+                {"complete games", &faults.completeGames}};
+            printf("    faults:");
+            for (const auto& [what, list] : kinds) printf(" %s %zu;", what, list->size());
+            printf("\n");
+            for (const auto& [what, list] : kinds)
+                for (const std::string& fault : *list) printf("      %s: %s\n", what, fault.c_str());
             ClearGameNotes();
         }
         const char* names[] = {"R/G", "AVG", "ERA", "BB/9", "HR/9", "CG", "most IP", "part-timers' AB", "their most AB", "most E"};
