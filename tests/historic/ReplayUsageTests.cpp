@@ -30,7 +30,9 @@ TEST_P(ReplayUsage, TheShapedClubsUseTheirMenAsTheirRealSeason) {
     ExpectAsTheirYear();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ReplayUsage, ::testing::Values(1900u, 1901u));
+// One season: each takes about two minutes in the sanitizers' build; the
+// measure below plays seven.
+INSTANTIATE_TEST_SUITE_P(Seeds, ReplayUsage, ::testing::Values(1900u));
 
 // The figures of a season, from the real lines of the open league's men
 // (given) or from what they played.
