@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "game/GameServices.h"
+#include "game/RealWorkload.h"
 #include "platform/files/Path.h"
 #include "platform/files/SaveUnit.h"
 #include "scorebook/GameNotes.h"
@@ -239,7 +240,10 @@ void CGame::ChooseStartingPitcher(int side) {
         RunLineupScreen(team, true);
         return;
     }
-    if (n == team->m_rotationSize && team->m_pitchingStaff[18] != 0 && RandomInt(100) <= team->m_spotStarterChance)
+    // A replay club's starters take their real shares of its starts.
+    if (CPlayer* due = m_decidingGame ? nullptr : RealShareStarter(team))
+        starter = due;
+    else if (n == team->m_rotationSize && team->m_pitchingStaff[18] != 0 && RandomInt(100) <= team->m_spotStarterChance)
         starter = team->FindPlayer(team->m_pitchingStaff[18]);
     else
         starter = team->FindPlayer(team->m_pitchingStaff[n - 1]);

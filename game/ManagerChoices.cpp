@@ -105,12 +105,16 @@ bool CGame::SetPitchLimit(CPlayer* pitcher) {
         static const int A[6] = {75, 85, 90, 105, 115, 125};
         static const int C[6] = {115, 155, 175, 195, 215, 235};
         int stamina = pitcher->m_starterStamina > 5 ? 5 : pitcher->m_starterStamina;
-        // A replay league's finisher went out again on his fourth day, his
-        // start four days back behind him, and lasted as his real starts did.
-        if (FinishesHisStarts(pitcher)) d -= pitcher->m_recentPitchCounts[1];
+        // A replay league's starter left to finish went out again on his
+        // third or fourth day, his last start behind him, and lasted the
+        // whole game.
+        const bool left = LeftToFinish(pitcher);
+        if (left) d -= pitcher->m_recentPitchCounts[1] + pitcher->m_recentPitchCounts[2];
+        int heavy = FirstHeavyPitchingDay(pitcher);
+        if (left && heavy == 2) heavy = 0;
         const int longer = PitchesForHisInnings(pitcher);
         a = RandomInt(10) + A[stamina] + longer;
-        c = RandomInt(10) + C[stamina] + longer - d - 20 * FirstHeavyPitchingDay(pitcher);
+        c = RandomInt(10) + C[stamina] + longer - d - 20 * heavy;
     }
     int limit = a < c ? a : c;
     if (limit <= 0) limit = 15;

@@ -33,6 +33,13 @@ double CLeagueSeason::SeasonChances(int position) const {
     return played > 0 ? static_cast<double>(AtPosition(chances, position)) / played * most : 0;
 }
 
+// A regular's plate appearances in a game, as a season's at-bats are
+// counted: a man of as many at-bats as a regular of the most games had his
+// whole season measured.
+constexpr double kRegularAtBatsPerGame = 3.1;
+
+double CLeagueSeason::SeasonAtBats() const { return kRegularAtBatsPerGame * mostBattingGames; }
+
 // A percentage measured on part of a season stands for the whole of one
 // only in its part: a shortstop of forty games at .885, played every day,
 // makes his own errors and, on the chances he never had, his league's, not
@@ -66,6 +73,34 @@ int OverallOf(int vsLeft, int vsRight) { return RoundHalfUp((vsLeft + 2.0 * vsRi
 
 double RandomAverage(int spread, int base) { return (RandomInt(spread) + base) / 1000.0; }
 
+// A batter's rates measured on part of a season stand for a whole one only
+// in their part, as his fielding percentages do: a man of 67 at-bats and ten
+// home runs, played every day, hits his own home runs in his 67 and his
+// league's in the rest, not eighty. The share of a season his at-bats are;
+// all of it for a pitcher, whose batting is no league's, and when the
+// league is not known.
+double MeasuredShare(const CPlayer* p) {
+    const double season = g_importLeagueSeason.SeasonAtBats();
+    if (p->m_isPitcher || !g_importLeagueSeason.IsKnown() || season <= 0) return 1;
+    return std::min(1.0, p->m_referenceBatting.m_atBats / season);
+}
+
+// The league's rate, moved toward what he measures by his share of a season.
+double TowardLeague(double measured, double league, double share) { return league + share * (measured - league); }
+
+// A count per 550 at-bats so moved: the league's count of the year per 550.
+int CountTowardLeague(int measured, long long leagueCount, double share) {
+    if (share >= 1) return measured;
+    const double league = static_cast<double>(leagueCount) / static_cast<double>(g_importLeagueSeason.atBats) * 550;
+    return RoundHalfUp(TowardLeague(measured, league, share));
+}
+
+double AverageTowardLeague(double measured, double share) {
+    if (share >= 1) return measured;
+    const CLeagueSeason& league = g_importLeagueSeason;
+    return TowardLeague(measured, static_cast<double>(league.hits) / static_cast<double>(league.atBats), share);
+}
+
 // ---- Batting blocks ---------------------------------------------------------
 
 // A season too small to measure: averages from steps of the real ones, the
@@ -74,17 +109,22 @@ void SmallSeasonBatting(CPlayer* p) {
     const bool pitcher = p->m_isPitcher != 0;
     const double left = p->m_referenceBattingVsLeft.m_average;
     const double right = p->m_referenceBattingVsRight.m_average;
-    const double avgLeft = left > .300 ? .300 : left > .270 ? .270 : left > .230 ? .240 : pitcher ? .080 : .200;
-    const double avgRight = right > .300 ? .300 : right > .270 ? .270 : pitcher ? .050 : .200;
+    const double share = MeasuredShare(p);
+    const double avgLeft =
+        AverageTowardLeague(left > .300 ? .300 : left > .270 ? .270 : left > .230 ? .240 : pitcher ? .080 : .200, share);
+    const double avgRight = AverageTowardLeague(right > .300 ? .300 : right > .270 ? .270 : pitcher ? .050 : .200, share);
     CBattingLine* blocks = p->m_battingRatings;
     blocks[CPlayer::RATINGS_VS_LEFT].m_average = avgLeft;
     blocks[CPlayer::RATINGS_VS_RIGHT].m_average = avgRight;
     blocks[CPlayer::RATINGS_OVERALL].m_average = (2 * avgRight + avgLeft) / 3;
-    const int doubles = pitcher ? 10 : RandomInt(19) + 10;
-    const int triples = pitcher ? 1 : RandomInt(3) + 1;
-    const int homeRuns = pitcher ? 2 : RandomInt(14) + 2;
-    const int walks = pitcher ? 10 : RandomInt(40) + 10;
-    const int strikeouts = pitcher ? 220 : RandomInt(30) + 90;
+    // The bands are drawn all the same, so that the numbers drawn after them
+    // stay as they were.
+    const CLeagueSeason& league = g_importLeagueSeason;
+    const int doubles = pitcher ? 10 : CountTowardLeague(RandomInt(19) + 10, league.doubles, share);
+    const int triples = pitcher ? 1 : CountTowardLeague(RandomInt(3) + 1, league.triples, share);
+    const int homeRuns = pitcher ? 2 : CountTowardLeague(RandomInt(14) + 2, league.homeRuns, share);
+    const int walks = pitcher ? 10 : CountTowardLeague(RandomInt(40) + 10, league.walks, share);
+    const int strikeouts = pitcher ? 220 : CountTowardLeague(RandomInt(30) + 90, league.strikeouts, share);
     for (int b = 0; b < 3; ++b) {
         Store(blocks[b].m_doubles, doubles);
         Store(blocks[b].m_triples, triples);
@@ -104,14 +144,17 @@ double RedrawAverage(double average, double middleStep) {
 
 // One of 2B, 3B, HR and SO for both splits and the overall block.
 template <class F>
-void MeasuredRating(CPlayer* p, F CBattingLine::*field, int cap, int floor, int (*per550)(int, int)) {
+void MeasuredRating(CPlayer* p, F CBattingLine::*field, long long CLeagueSeason::*leagueCount, int cap, int floor,
+                    int (*per550)(int, int)) {
     const CBattingLine* reference[2] = {&p->m_referenceBattingVsLeft, &p->m_referenceBattingVsRight};
+    const double share = MeasuredShare(p);
     int values[2] = {0, 0};
     for (int i = 0; i < 2; ++i) {
         const CBattingLine& split = *reference[i];
         if (split.m_atBats > 20) values[i] = per550(split.*field, split.m_atBats);
         if (values[i] > cap) values[i] = cap;
         if (values[i] == 0) values[i] = floor;
+        values[i] = CountTowardLeague(values[i], g_importLeagueSeason.*leagueCount, share);
     }
     Store(p->m_battingRatings[CPlayer::RATINGS_VS_LEFT].*field, values[0]);
     Store(p->m_battingRatings[CPlayer::RATINGS_VS_RIGHT].*field, values[1]);
@@ -129,6 +172,9 @@ void MeasuredSeasonBatting(CPlayer* p) {
     if (!pitcher && refLeft.m_atBats < 40) avgLeft = RedrawAverage(avgLeft, .250);
     if (avgRight > .450) avgRight = .450;
     if (avgLeft > .450) avgLeft = .450;
+    const double share = MeasuredShare(p);
+    avgRight = AverageTowardLeague(avgRight, share);
+    avgLeft = AverageTowardLeague(avgLeft, share);
     double overall = (2 * avgRight + avgLeft) / 3;
     if (overall > .450) overall = .450;
     // A pitcher's lucky season at bat is not kept in the splits; the overall
@@ -140,10 +186,10 @@ void MeasuredSeasonBatting(CPlayer* p) {
     blocks[CPlayer::RATINGS_VS_LEFT].m_average = avgLeft;
     blocks[CPlayer::RATINGS_VS_RIGHT].m_average = avgRight;
 
-    MeasuredRating(p, &CBattingLine::m_doubles, 50, 10, Per550);
-    MeasuredRating(p, &CBattingLine::m_triples, 20, 1, Times550Per);
-    MeasuredRating(p, &CBattingLine::m_homeRuns, 90, 1, Times550Per);
-    MeasuredRating(p, &CBattingLine::m_strikeouts, 160, 100, Per550);
+    MeasuredRating(p, &CBattingLine::m_doubles, &CLeagueSeason::doubles, 50, 10, Per550);
+    MeasuredRating(p, &CBattingLine::m_triples, &CLeagueSeason::triples, 20, 1, Times550Per);
+    MeasuredRating(p, &CBattingLine::m_homeRuns, &CLeagueSeason::homeRuns, 90, 1, Times550Per);
+    MeasuredRating(p, &CBattingLine::m_strikeouts, &CLeagueSeason::strikeouts, 160, 100, Per550);
 
     // Walks without the intentional ones, which say more about the hitters
     // behind him. A split can have fewer walks than the season's intentional
@@ -158,6 +204,7 @@ void MeasuredSeasonBatting(CPlayer* p) {
         if (walks[i] < 0) walks[i] = 0;
         if (walks[i] > 180) walks[i] = 180;
         if (walks[i] == 0) walks[i] = 30;
+        walks[i] = CountTowardLeague(walks[i], g_importLeagueSeason.walks, share);
     }
     Store(blocks[CPlayer::RATINGS_VS_LEFT].m_walks, walks[0]);
     Store(blocks[CPlayer::RATINGS_VS_RIGHT].m_walks, walks[1]);

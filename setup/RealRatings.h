@@ -15,9 +15,12 @@ class CPlayer;
 // the fixed band is from the late 1990s it was drawn for, and every pitcher
 // allows the doubles and triples of its hits. With no hits known the fixed
 // bands stand as they are. A fielder's chances at a position weigh his
-// measure against how the league fielded there.
+// measure against how the league fielded there, and a batter's at-bats his
+// rates against how the league hit.
 struct CLeagueSeason {
     long long atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, strikeouts = 0;
+    // The most games of one batting line.
+    int mostBattingGames = 0;
     // By fielding position, 0 the codes of none: the chances, errors and
     // games of all lines there, and the most games of one line.
     long long chances[10] = {}, errors[10] = {}, games[10] = {};
@@ -31,6 +34,9 @@ struct CLeagueSeason {
     // there in a game, over the most games one man played there. 0 when
     // nobody played there.
     double SeasonChances(int position) const;
+    // The at-bats of a whole season at bat: a regular's plate appearances,
+    // 3.1 a game, over the most games one man played. 0 when not known.
+    double SeasonAtBats() const;
 };
 
 // The league season of the import under way: the importers set it from the

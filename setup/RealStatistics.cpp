@@ -348,6 +348,7 @@ CLeagueSeason LeagueSeasonOfLines(int year) {
         league.homeRuns += ImportCount(ImportFieldView(line, 12));
         league.walks += ImportCount(ImportFieldView(line, 18));
         league.strikeouts += ImportCount(ImportFieldView(line, 21));
+        league.mostBattingGames = std::max<int>(league.mostBattingGames, ImportCount(ImportFieldView(line, 5)));
     }
     for (int i = 0; i < g_importFieldingLines.GetSize(); ++i) {
         const CString& line = g_importFieldingLines[i]->m_text;

@@ -121,7 +121,6 @@ void CTeam::AutoPitchingStaff(bool reload) {
         return;
     }
     int found = 0;
-    int foundAt[5] = {};  // where in the list each man of the rotation stands
     int stop = 0;         // where the rotation search stopped in the list
     auto inRotation = [&](const CPlayer* p) { return !IsNotInRotation(this, p->m_id); };
     for (int pass = 0; pass < 4 && found < 5; ++pass) {
@@ -141,21 +140,20 @@ void CTeam::AutoPitchingStaff(bool reload) {
             // than give it to a man whose real season made no starter of him.
             if (pass > 0 && found >= 4 && !Regular(p)) fits = false;
             if (!fits || inRotation(p)) continue;
-            foundAt[found] = i;
             m_pitchingStaff[found++] = static_cast<uint16_t>(p->m_id);
             stop = i + 1;
         }
         if (found < 5) stop = n;
     }
-    // A replay club's rotation of men who finish their starts has the turns
-    // its real starters took; others rest as the rotation of five lets them.
-    const int turns = RealRotationTurns(list);
-    bool finishers = true;
-    for (int k = 0; k < turns && k < found; ++k) finishers = finishers && FinishesHisStarts(list[foundAt[k]]);
-    if (turns > 0 && turns < found && finishers) {
-        std::fill(m_pitchingStaff + turns, m_pitchingStaff + 5, 0);
-        found = turns;
-        stop = foundAt[turns];
+    // A replay club's rotation is its men of real starts, each to start his
+    // real share of its games; the men of no real starts start only when
+    // none of them can.
+    const std::vector<CPlayer*> real = RealRotation(list);
+    if (!real.empty()) {
+        std::fill(m_pitchingStaff, m_pitchingStaff + 5, 0);
+        found = static_cast<int>(real.size());
+        for (int k = 0; k < found; ++k) m_pitchingStaff[k] = static_cast<uint16_t>(real[k]->m_id);
+        stop = 0;
     }
     if (found < 5) m_rotationSize = static_cast<uint8_t>(found);
     if (m_nextStarter > m_rotationSize) m_nextStarter = 1;
@@ -342,10 +340,62 @@ void SwapWithDesignatedHitter() {
 
 namespace {
 
+// A replay club's men start where their real season had them, whatever a
+// few at-bats made of their ratings: each position goes to the man of the
+// most real games there who is rated there, the most games of all placed
+// first, so that a regular of 140 games at short plays ahead of a man of
+// three at-bats, and a man who played two positions plays the one he played
+// most. A man whose games are the whole outfield's takes the spot the
+// others' lines of left and right field leave most open, so that he does
+// not keep the real regular of left field out of it; then his own. A tie
+// goes on to the better rated, then to the order of the list. The
+// designated hitter is the man of the most real at-bats left. Slots nobody's
+// real games reach stay open.
+void GiveSlotsRealRegulars(const ListView& list, bool withDh) {
+    struct Claim {
+        int games, taken, own, rating, index, position;
+    };
+    int spotGames[10] = {};  // the games of the lines of one outfield spot
+    for (int i = 0; i < list.GetSize(); ++i)
+        for (int position = 7; position <= 9; ++position) {
+            bool pooled = false;
+            const int games = RealGamesAt(list[i], position, &pooled);
+            if (!pooled) spotGames[position] += games;
+        }
+    std::vector<Claim> claims;
+    for (int i = 0; i < list.GetSize(); ++i)
+        for (int position = 2; position <= 9; ++position) {
+            const CPlayer* p = list[i];
+            bool pooled = false;
+            const int games = RealGamesAt(p, position, &pooled);
+            if (games > 0 && Rating(p, position) > 0)
+                claims.push_back({games, pooled ? spotGames[position] : 0, p->m_position == position, Rating(p, position), i,
+                                  position});
+        }
+    std::stable_sort(claims.begin(), claims.end(), [](const Claim& a, const Claim& b) {
+        if (a.games != b.games) return a.games > b.games;
+        if (a.taken != b.taken) return a.taken < b.taken;
+        if (a.own != b.own) return a.own > b.own;
+        return a.rating > b.rating;
+    });
+    for (const Claim& c : claims)
+        if (!g_defenseSlots[c.position] && !IsInDefenseSlots(list[c.index]->m_id)) g_defenseSlots[c.position] = list[c.index];
+    if (!withDh) return;
+    for (int i = 0; i < list.GetSize(); ++i) {
+        CPlayer* p = list[i];
+        if (IsInDefenseSlots(p->m_id)) continue;
+        if (!g_defenseSlots[10] || p->m_referenceBatting.m_atBats > g_defenseSlots[10]->m_referenceBatting.m_atBats)
+            g_defenseSlots[10] = p;
+    }
+}
+
 bool FillDefenseSlotsFrom(const ListView& list, bool withDh) {
     std::fill(std::begin(g_defenseSlots), std::end(g_defenseSlots), nullptr);
     const int last = withDh ? 10 : 9;
+    const bool replay = ReplayLeague();
+    if (replay) GiveSlotsRealRegulars(list, withDh);
     for (int position = 2; position <= last; ++position) {
+        if (g_defenseSlots[position]) continue;
         for (int i = 0; i < list.GetSize(); ++i) {
             if (CanStartAtPosition(list[i], position, true) && !IsInDefenseSlots(list[i]->m_id)) {
                 g_defenseSlots[position] = list[i];
@@ -383,14 +433,17 @@ bool FillDefenseSlotsFrom(const ListView& list, bool withDh) {
         if (chosen) g_defenseSlots[open] = chosen;
     }
     GiveSlotsRatedOrFittingFielders(list, withDh);
-    if (withDh) SwapWithDesignatedHitter();
-    for (int a = 2; a <= 9; ++a)
-        for (int b = 2; b <= 9; ++b) SwapDefendersIfBetter(a, b);
-    TrySwapDefenders(7, 9);
-    TrySwapDefenders(9, 7);
-    TrySwapDefenders(9, 8);
-    TrySwapDefenders(7, 8);
-    if (withDh) SwapWithDesignatedHitter();
+    // A replay club's men stay where their real games put them.
+    if (!replay) {
+        if (withDh) SwapWithDesignatedHitter();
+        for (int a = 2; a <= 9; ++a)
+            for (int b = 2; b <= 9; ++b) SwapDefendersIfBetter(a, b);
+        TrySwapDefenders(7, 9);
+        TrySwapDefenders(9, 7);
+        TrySwapDefenders(9, 8);
+        TrySwapDefenders(7, 8);
+        if (withDh) SwapWithDesignatedHitter();
+    }
     for (int position = 2; position <= last; ++position)
         g_depthChartScratch[position][0].m_playerId = static_cast<uint16_t>(g_defenseSlots[position]->m_id);
     return true;
@@ -411,23 +464,25 @@ void SetBackupsByRatingFrom(const ListView& list, const SlotHolders& holdsSlot) 
 
 void SetDepthChartSharesFrom(const ListView& list, const SlotHolders& holdsSlot, bool withDh) {
     const bool replay = ReplayLeague();
-    const int games = g_league ? g_league->m_gamesPerSeason : 0;
+    std::vector<int> order(list.GetSize());
     for (int position = 2; position <= (withDh ? 10 : 9); ++position) {
         const int places = position == 10 ? 1 : 3;
+        // A replay club's men who do not start at the position spell its
+        // starter in the order and the share of their real games there.
+        for (int i = 0; i < list.GetSize(); ++i) order[i] = i;
+        if (replay && position <= 9)
+            std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+                return RealGamesAt(list[a], position) > RealGamesAt(list[b], position);
+            });
         int entry = 2;
-        for (int i = 0; i < list.GetSize() && entry < 2 + places; ++i) {
+        const CPlayer* spell[3] = {};
+        for (int k = 0; k < list.GetSize() && entry < 2 + places; ++k) {
+            const int i = order[k];
             const CPlayer* p = list[i];
             if (holdsSlot[i] || (position != 10 && Rating(p, position) == 0)) continue;
-            int share;
+            int share = 0;  // a replay club's, below
             if (replay && position <= 9) {
-                share = games > 0 ? RoundHalfUp(p->m_referenceFielding[position].m_games * 100.0 / games) : 0;
-                const int d = RandomInt(10);
-                if (share - d > 0) share -= d;
-                if (share > 50)
-                    share = RandomInt(5) + 40;
-                else if (share == 0)
-                    share = RandomInt(3);
-                if (position == 2 && entry == 2) share += 10;
+                spell[entry - 2] = p;
             } else if (entry == 2) {
                 share = position == 2 ? RandomInt(5) + 15 : RandomInt(5) + 5;
             } else {
@@ -436,6 +491,11 @@ void SetDepthChartSharesFrom(const ListView& list, const SlotHolders& holdsSlot,
             g_depthChartScratch[position][entry].m_playerId = static_cast<uint16_t>(p->m_id);
             g_depthChartScratch[position][entry].m_share = static_cast<uint8_t>(share);
             ++entry;
+        }
+        if (replay && position <= 9) {
+            int shares[3] = {};
+            RealSpellingShares(g_defenseSlots[position], spell, entry - 2, position, shares);
+            for (int k = 0; k < entry - 2; ++k) g_depthChartScratch[position][2 + k].m_share = static_cast<uint8_t>(shares[k]);
         }
     }
 }

@@ -494,44 +494,42 @@ TEST_F(RosterLevels, AReplayRotationTakesNoFifthManWithoutARealStartersSeason) {
     }
 }
 
-// A replay club whose real starters finished their games and went out every
-// fourth day has the turns their real starts make of its busiest starter's:
-// four of 140 starts with 36 the most, the fifth man its spot starter. Its
-// busiest starter's fifth of the starts, starters who did not finish theirs,
-// or a career league keep five; a busiest starter of nearly half the starts
-// still leaves four, for a finisher goes out again on his fourth day.
-TEST_F(RosterLevels, AReplayRotationHasTheTurnsOfItsRealStarts) {
+// A replay club's rotation is its healthy men of real starts, the most
+// starts first, at most five, each to start his real share of its games: a
+// club of three starters and a spare arm of one start has the four, the
+// spare arm last; a man of no real start is in no rotation while men of
+// real starts are healthy. A career league's rotation is its five best.
+TEST_F(RosterLevels, AReplayRotationIsItsMenOfRealStartsTheMostFirst) {
     struct Case {
         const char* name;
         bool replay;
-        int starts[5];  // the real starts of five starters, the best first
-        bool finished;  // most of them
-        int rotation;
+        int starts[6];  // the real starts of six pitchers, the best valued first
+        int injured;    // of them, -1 for none
+        std::vector<int> rotation;  // of them, slot by slot
     };
     const Case cases[] = {
-        {"replay, three workhorses and two spare starters", true, {36, 35, 34, 18, 16}, true, 4},
-        {"replay, five who finished a fifth of the starts each", true, {30, 29, 28, 27, 26}, true, 5},
-        {"replay, starters who did not finish", true, {36, 35, 34, 18, 16}, false, 5},
-        {"replay, one man of sixty starts", true, {60, 40, 20, 10, 10}, true, 4},
-        {"career, three workhorses", false, {36, 35, 34, 18, 16}, true, 5},
+        {"replay, three workhorses and two spare starters", true, {36, 35, 34, 18, 16, 0}, -1, {0, 1, 2, 3, 4}},
+        {"replay, three starters and a spare arm", true, {1, 46, 47, 46, 0, 0}, -1, {2, 1, 3, 0}},
+        {"replay, the best of them hurt", true, {1, 46, 47, 46, 0, 0}, 2, {1, 3, 0}},
+        {"replay, six men of starts", true, {10, 20, 30, 25, 15, 5}, -1, {2, 3, 1, 4, 0}},
+        {"career, three starters and a spare arm", false, {1, 46, 47, 46, 0, 0}, -1, {0, 1, 2, 3, 4}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StartAClubOfFielders(c.replay);
-        CPlayer* starters[5];
-        for (int i = 0; i < 5; ++i) {
-            starters[i] = Pitcher(1, 350 - i, 5);
-            CSeasonPitching& real = starters[i]->m_referencePitching;
+        CPlayer* pitchers[6];
+        for (int i = 0; i < 6; ++i) {
+            pitchers[i] = Pitcher(1, 350 - i, 5);
+            CSeasonPitching& real = pitchers[i]->m_referencePitching;
             real.m_games = real.m_gamesStarted = static_cast<uint8_t>(c.starts[i]);
-            real.m_completeGames = static_cast<uint8_t>(c.finished ? c.starts[i] * 4 / 5 : c.starts[i] / 5);
+            if (i == c.injured) pitchers[i]->m_gameStatus = CPlayer::STATUS_INJURED;
         }
         for (int i = 0; i < 5; ++i) Pitcher(2, 300 - i, 0);
         m_team.RunComputerManager();
-        EXPECT_EQ(m_team.m_rotationSize, c.rotation);
-        for (int slot = 0; slot < 5; ++slot)
-            EXPECT_EQ(m_team.m_pitchingStaff[slot], slot < c.rotation ? starters[slot]->m_id : 0) << slot;
-        if (c.rotation == 4) {
-            EXPECT_EQ(m_team.m_pitchingStaff[18], starters[4]->m_id) << "the spot starter";
+        ASSERT_EQ(m_team.m_rotationSize, c.rotation.size());
+        for (int slot = 0; slot < 5; ++slot) {
+            const int expected = slot < static_cast<int>(c.rotation.size()) ? pitchers[c.rotation[slot]]->m_id : 0;
+            EXPECT_EQ(m_team.m_pitchingStaff[slot], expected) << slot;
         }
     }
 }

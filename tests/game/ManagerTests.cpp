@@ -23,10 +23,11 @@ TEST(PitchLimit, TableRows) {
         int counts[5];
         int expected;
         // In a replay league, a starter's real season: of his 36 starts the
-        // finished ones, and his innings a start.
+        // finished ones, and his innings a start; and his season so far.
         bool replay = false;
         int complete = 0;
         double inningsPerStart = 0;
+        int seasonStarts = 0, seasonComplete = 0;
     };
     const Row rows[] = {
         {"reliever of duration 3", 5, 3, {0, 0, 0, 0, 0}, 46},
@@ -34,15 +35,22 @@ TEST(PitchLimit, TableRows) {
         {"starter with a heavy day three days ago", 0, 2, {0, 0, 100, 0, 0}, 36},
         {"starter whose heavy day was yesterday", 0, 2, {0, 0, 0, 0, 100}, 15},
         {"rested starter of duration 5", 0, 5, {0, 0, 0, 0, 0}, 126},
-        // A finisher of a replay league lasts as his real starts did and goes
-        // out again on his fourth day.
-        {"rested finisher of 8.8 innings a start", 0, 5, {0, 0, 0, 0, 0}, 164, true, 32, 8.8},
-        {"finisher on his fourth day", 0, 5, {0, 140, 0, 0, 0}, 164, true, 32, 8.8},
-        {"finisher of a whole game and more a start", 0, 5, {0, 0, 0, 0, 0}, 169, true, 32, 9.6},
-        {"finisher of 7 innings a start", 0, 5, {0, 0, 0, 0, 0}, 126, true, 32, 7.0},
-        {"finisher two days after a start", 0, 5, {0, 0, 140, 0, 0}, 94, true, 32, 8.8},
-        {"replay starter who finished a third of his starts, on his fourth day", 0, 5, {0, 140, 0, 0, 0}, 96, true, 12,
-         8.8},
+        // A replay league's starter left to finish lasts the whole game, and
+        // goes out again on his third or fourth day, his last start behind
+        // him: the pitches of nine innings over his duration's, whatever it
+        // is, and whatever his real innings a start.
+        {"rested finisher of 8.8 innings a start", 0, 5, {0, 0, 0, 0, 0}, 169, true, 32, 8.8},
+        {"finisher on his fourth day", 0, 5, {0, 140, 0, 0, 0}, 169, true, 32, 8.8},
+        {"finisher on his third day", 0, 5, {0, 0, 140, 0, 0}, 169, true, 32, 8.8},
+        {"finisher of 7 innings a start, of duration 3", 0, 3, {0, 0, 0, 0, 0}, 169, true, 32, 7.0},
+        {"finisher who relieved two days ago", 0, 5, {0, 0, 0, 60, 0}, 159, true, 32, 8.8},
+        // Left to finish while he has finished fewer than his real share of
+        // his starts: no step at half of them.
+        {"a third finished, behind his share", 0, 5, {0, 140, 0, 0, 0}, 169, true, 12, 8.8, 9, 2},
+        {"a third finished, at his share", 0, 5, {0, 140, 0, 0, 0}, 96, true, 12, 8.8, 9, 3},
+        {"half finished, behind his share", 0, 5, {0, 140, 0, 0, 0}, 169, true, 18, 8.8, 10, 4},
+        {"half finished, at his share", 0, 5, {0, 140, 0, 0, 0}, 96, true, 18, 8.8, 10, 5},
+        {"none finished", 0, 5, {0, 140, 0, 0, 0}, 96, true, 0, 8.8},
         {"career league's finisher on his fourth day", 0, 5, {0, 140, 0, 0, 0}, 96, false, 32, 8.8},
     };
     GameSituation s;
@@ -61,6 +69,8 @@ TEST(PitchLimit, TableRows) {
         p->m_referencePitching.m_gamesStarted = 36;
         p->m_referencePitching.m_completeGames = static_cast<uint8_t>(row.complete);
         p->m_referencePitching.m_reserved216 = row.inningsPerStart;
+        p->m_seasonPitching.m_gamesStarted = static_cast<uint8_t>(row.seasonStarts);
+        p->m_seasonPitching.m_completeGames = static_cast<uint8_t>(row.seasonComplete);
         g.m_currentTeam = team;
         ScriptRandomValues({LOWEST, LOWEST});
         g.SetPitchLimit(p);

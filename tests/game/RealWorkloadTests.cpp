@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/game/GameTestSupport.h"
 
 // A replay league's computer manager works his pitchers as their real season
@@ -34,6 +36,9 @@ TEST(RealWorkload, AFinisherLeavesWhenHeTiresNotForTheInningOrTheScore) {
         bool batting;   // his side bats: a pinch hitter or not
         int inning, runsFor, runsAgainst, pitchesOverLimit, hits, runnersOn;
         bool careerChange, replayChange;
+        // His season so far: of ten starts, the finished ones; -1 for none
+        // yet (this his first start).
+        int seasonComplete = -1;
     };
     const Case cases[] = {
         {"ninth inning, two runs up, three allowed", false, 9, 5, 3, -30, 6, 0, true, false},
@@ -42,6 +47,12 @@ TEST(RealWorkload, AFinisherLeavesWhenHeTiresNotForTheInningOrTheScore) {
         {"fifth inning, nine pitches over his limit", false, 5, 1, 1, 9, 5, 0, true, true},
         {"his turn to bat in the eighth, a run down with men on", true, 8, 2, 3, -40, 6, 2, true, false},
         {"his turn to bat near his limit", true, 6, 4, 1, -5, 4, 0, true, true},
+        // Left to finish while he has finished fewer than his real share of
+        // his starts (32 of 36); at his share, the bullpen finishes the game
+        // from the ninth inning on, however well he goes.
+        {"ninth inning, two runs up, behind his share", false, 9, 5, 3, -30, 6, 0, true, false, 8},
+        {"ninth inning, five runs up, at his share", false, 9, 7, 2, -60, 6, 0, false, true, 9},
+        {"eighth inning, five runs up, at his share", false, 8, 7, 2, -60, 6, 0, false, false, 9},
     };
     for (const Case& c : cases)
         for (bool replay : {false, true}) {
@@ -53,6 +64,8 @@ TEST(RealWorkload, AFinisherLeavesWhenHeTiresNotForTheInningOrTheScore) {
             CPlayer* pitcher = g.m_currentPitchers[side];
             ASSERT_NE(pitcher, nullptr);
             Workhorse(pitcher);
+            pitcher->m_seasonPitching.m_gamesStarted = c.seasonComplete < 0 ? 0 : 10;
+            pitcher->m_seasonPitching.m_completeGames = static_cast<uint8_t>(std::max(c.seasonComplete, 0));
             pitcher->m_pitchingGrades[0] = 5;
             g.m_inning = c.inning;
             g.m_hookTendency[side] = 0;

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "data/Player.h"
 #include "data/Schedule.h"
@@ -124,6 +128,120 @@ protected:
         EXPECT_EQ(fielding.unrated, 0);
         EXPECT_LE(Played().SmallSeasonShare(), 0.03);
         ExpectNoSpareArmLeadsHisClub();
+    }
+
+    // Writes the dead-ball database with its clubs of uneven real seasons
+    // (WriteDeadBallDatabase's shapes) and makes its league, as
+    // CreateDeadBallLeague does.
+    CDeadBallSeason CreateShapedLeague(unsigned seed, const char* name = "Shapes") {
+        CrtSrand(seed);
+        CDeadBallSeason given;
+        const char* path = "shapes1900";
+        if (!IsFolder(g_appFolder + path)) {
+            EXPECT_TRUE(CreateFolder(g_appFolder + path));
+        }
+        EXPECT_TRUE(WriteDeadBallDatabase(m_league->ProgramFolder() + "/" + path, &given, true));
+        CreateHistoric(kDeadBallYear, name, path);
+        EXPECT_TRUE(backend.ScriptDone());
+        return given;
+    }
+
+    static std::string NameOf(const CPlayer& p) {
+        return std::string(Text(p.m_firstName, 15)) + " " + std::string(Text(p.m_lastName, 15));
+    }
+    static double Innings(const CSeasonPitching& s) { return s.m_innings + s.m_thirds / 3.0; }
+
+    // How the open league's season used its men against their real season,
+    // as a fan of the year would judge it: each kind of fault, with the men
+    // who made it.
+    struct UsageFaults {
+        std::vector<std::string> starts;          // a starter of 20+ real starts beyond a fifth of them
+        std::vector<std::string> innings;         // ... or of his real innings
+        std::vector<std::string> spareStarts;     // a spare arm of under 20 real innings with 10+ starts
+        std::vector<std::string> overworked;      // innings above 1.4 times the real ones and 40
+        std::vector<std::string> partTimers;      // under 50 real at-bats, 300 or more at-bats
+        std::vector<std::string> regulars;        // 400+ real at-bats, starts in the field beyond 15 % of his real games there
+        std::vector<std::string> regularAtBats;   // ... at-bats beyond 15 % of his real ones
+        std::vector<std::string> homeRuns;        // above the year's real leader by more than 15 %
+        std::vector<std::string> homeRunsBeyondChance;  // ... and two of the leader's standard deviations
+        std::vector<std::string> errors;          // above the year's most at a position by a fifth
+        std::vector<std::string> completeGames;   // 15+ real starts, finished share 0.15 or more apart
+    };
+    static UsageFaults FindUsageFaults() {
+        UsageFaults f;
+        int leaderHomeRuns = 0;
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i)
+            leaderHomeRuns = std::max<int>(leaderHomeRuns, g_allPlayers[i]->m_referenceBatting.m_homeRuns);
+        const int mostErrors = MostErrorsOfTheYear();
+        char line[200];
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            const CPlayer& p = *g_allPlayers[i];
+            if (TeamOf(p) == 0) continue;
+            const CSeasonPitching& real = p.m_referencePitching;
+            const CSeasonPitching& played = p.m_seasonPitching;
+            if (p.m_isPitcher) {
+                const double realInnings = Innings(real), playedInnings = Innings(played);
+                snprintf(line, sizeof line, "%s (club %d): %d starts, %d complete, %.1f innings; real %d, %d, %.1f",
+                         NameOf(p).c_str(), TeamOf(p), played.m_gamesStarted, played.m_completeGames, playedInnings,
+                         real.m_gamesStarted, real.m_completeGames, realInnings);
+                if (real.m_gamesStarted >= 20) {
+                    if (std::abs(played.m_gamesStarted - real.m_gamesStarted) > real.m_gamesStarted / 5.0) f.starts.push_back(line);
+                    if (std::abs(playedInnings - realInnings) > realInnings / 5) f.innings.push_back(line);
+                }
+                if (realInnings < 20 && played.m_gamesStarted >= 10) f.spareStarts.push_back(line);
+                if (playedInnings > 1.4 * realInnings + 40) f.overworked.push_back(line);
+                if (real.m_gamesStarted >= 15 && played.m_gamesStarted > 0 &&
+                    std::abs(1.0 * played.m_completeGames / played.m_gamesStarted -
+                             1.0 * real.m_completeGames / real.m_gamesStarted) >= 0.15)
+                    f.completeGames.push_back(line);
+            }
+            const CSeasonBatting& bat = p.m_seasonBatting;
+            const CSeasonBatting& realBat = p.m_referenceBatting;
+            snprintf(line, sizeof line, "%s (club %d): %d games, %d at-bats, %d home runs; real %d, %d, %d", NameOf(p).c_str(),
+                     TeamOf(p), bat.m_games, bat.m_atBats, bat.m_homeRuns, realBat.m_games, realBat.m_atBats,
+                     realBat.m_homeRuns);
+            if (!p.m_isPitcher && realBat.m_atBats < 50 && bat.m_atBats >= 300) f.partTimers.push_back(line);
+            if (!p.m_isPitcher && realBat.m_atBats >= 400) {
+                // His starts in the field against his real games there.
+                int started = 0, fielded = 0;
+                for (int position = 2; position <= 9; ++position) {
+                    started += p.m_seasonFielding[position].m_gamesStarted;
+                    fielded += p.m_referenceFielding[position].m_games;
+                }
+                if (std::abs(started - fielded) > 0.15 * fielded)
+                    f.regulars.push_back(line + (" (" + std::to_string(started) + " starts in the field, real games there " +
+                                                 std::to_string(fielded) + ")"));
+                if (std::abs(bat.m_atBats - realBat.m_atBats) > 0.15 * realBat.m_atBats) f.regularAtBats.push_back(line);
+            }
+            if (bat.m_homeRuns > 1.15 * leaderHomeRuns) f.homeRuns.push_back(line);
+            if (bat.m_homeRuns > 1.15 * leaderHomeRuns + 2 * std::sqrt(leaderHomeRuns)) f.homeRunsBeyondChance.push_back(line);
+            for (int position = 1; position <= 9; ++position)
+                if (p.m_seasonFielding[position].m_errors > 1.2 * mostErrors) {
+                    snprintf(line, sizeof line, "%s (club %d): %d errors at %d, the year's most %d", NameOf(p).c_str(),
+                             TeamOf(p), p.m_seasonFielding[position].m_errors, position, mostErrors);
+                    f.errors.push_back(line);
+                }
+        }
+        return f;
+    }
+
+    // Each kind of fault of the season just played, none expected. A
+    // regular's at-bats follow his place in the batting order as well as his
+    // games, and a leader's home runs chance as well as his rate: his games
+    // are asked for, and home runs beyond what chance gives the leader.
+    static void ExpectUsedAsTheirSeason(const UsageFaults& f) {
+        const std::pair<const char*, const std::vector<std::string>*> kinds[] = {
+            {"starts of a starter", &f.starts},        {"innings of a starter", &f.innings},
+            {"starts of a spare arm", &f.spareStarts}, {"innings beyond his season's", &f.overworked},
+            {"at-bats of a part-timer", &f.partTimers}, {"games of a regular", &f.regulars},
+            {"home runs", &f.homeRunsBeyondChance},     {"errors", &f.errors},
+            {"complete games", &f.completeGames},
+        };
+        for (const auto& [what, faults] : kinds) {
+            std::string all;
+            for (const std::string& fault : *faults) all += "\n  " + fault;
+            EXPECT_TRUE(faults->empty()) << what << ":" << all;
+        }
     }
 
     // The open league's regular season in the database's terms: runs from

@@ -467,6 +467,51 @@ TEST_F(RealRatings, AFieldingPercentageStandsForItsShareOfASeason) {
     EmptyImportLines();
 }
 
+// A batter's rates measured on part of a season count for their share of a
+// season, his league's for the rest: a man of 67 at-bats and ten home runs
+// does not hit eighty-two in 550, nor a man of three at-bats and a home run
+// whatever the band draws for him; a regular's season is his own, and so is
+// a part-timer's when his league is not known.
+TEST_F(RealRatings, ABattersRatesStandForTheirShareOfASeason) {
+    // The league of the year: 165,000 at-bats, .266, 5,000 home runs (16.7
+    // in 550), its most games of one line 160 (a season: 496 at-bats).
+    const char* league = "1,lg01,1998,ALL,N,160,165000,0,43890,0,8600,880,5000,0,0,0,0,0,16500,0,0,31845,O";
+    const double leagueHomeRuns = 5000 * 550 / 165000.0;
+    const double season = 3.1 * 160;
+    struct Case {
+        const char* what;
+        const char* batting;  // his line: G, AB, R, H, TB, 2B, 3B, HR ...
+        int atBats, homeRuns;
+        bool leagueKnown;
+    } const cases[] = {
+        {"a regular of 560 at-bats and forty home runs", "1,x01,1998,NY,A,155,560,100,160,320,30,2,40,110,0,5,5,2,60,5,4,120,O", 560, 40, true},
+        {"a man of 67 at-bats and ten home runs", "1,x01,1998,NY,A,27,67,18,25,58,6,0,9,23,0,1,0,0,5,0,1,12,O", 67, 9, true},
+        {"the same man, his league not known", "1,x01,1998,NY,A,27,67,18,25,58,6,0,9,23,0,1,0,0,5,0,1,12,O", 67, 9, false},
+        {"a man of three at-bats and a home run", "1,x01,1998,NY,A,2,3,1,2,5,0,0,1,1,0,0,0,0,0,0,0,1,O", 3, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EmptyImportLines();
+        AddLines(g_importBattingLines, {league, c.batting});
+        g_importLeagueSeason = c.leagueKnown ? LeagueSeasonOfLines(1998) : CLeagueSeason();
+        Player p = std::make_unique<CPlayer>();
+        ParseBattingLines(1998, "x01", p.get());
+        ASSERT_EQ(p->m_referenceBatting.m_atBats, c.atBats);
+        DeriveRatingsFromStats(p.get());
+        const double measured = c.homeRuns * 550.0 / c.atBats;
+        const double share = std::min(1.0, c.atBats / season);
+        const double expected = !c.leagueKnown ? std::min(measured, 90.0) : c.atBats < 30 ? leagueHomeRuns
+                                                                                           : leagueHomeRuns + share * (measured - leagueHomeRuns);
+        // The splits round apart; a small season's band adds its few at-bats' share.
+        EXPECT_NEAR(Bat(p, ALL).m_homeRuns, expected, c.atBats < 30 ? 1.5 : 3) << "measured " << measured;
+        if (c.leagueKnown && c.atBats == 67) {
+            EXPECT_NEAR(Bat(p, ALL).m_average, .266 + share * (25.0 / 67 - .266), 0.02);
+        }
+    }
+    g_importLeagueSeason = CLeagueSeason();
+    EmptyImportLines();
+}
+
 // An outfielder whose batting line names left or right field plays there and
 // can play the other outfield spots, as one of the general outfield can: he
 // is rated at all three. His fielding percentage is his own spot's, or the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "tools/exampledb/DatabaseFiles.h"
 
@@ -67,6 +68,63 @@ constexpr int kBatterCount = sizeof kBatters / sizeof kBatters[0];
 constexpr int kPitcherCount = sizeof kPitchers / sizeof kPitchers[0];
 static_assert(kBatterCount + kPitcherCount == kDeadBallPlayersPerClub);
 
+// A club's men: the league's outline, or one of the shapes below.
+struct Roster {
+    std::vector<Batter> batters;
+    std::vector<Pitcher> pitchers;
+};
+
+Roster Outline() { return {{std::begin(kBatters), std::end(kBatters)}, {std::begin(kPitchers), std::end(kPitchers)}}; }
+
+// A pitcher's line of so many games, starts, finished starts and thirds of
+// an inning, allowing what the outline's first starter allowed an inning.
+Pitcher PitcherOf(int games, int starts, int complete, int thirds, char throws) {
+    const Pitcher& w = kPitchers[0];
+    auto per = [&](int count) { return static_cast<int>(std::lround(1.0 * count * thirds / w.thirds)); };
+    const int atBats = std::max(2, per(w.atBats));
+    return {games, starts, complete, complete / 8, 0, thirds, per(w.hits), per(w.earnedRuns), per(w.homeRuns),
+            per(w.walks), per(w.strikeouts), atBats, per(w.hitsAtBat), throws};
+}
+
+// The shapes of the clubs whose real seasons used their men unevenly.
+Roster ShapeOf(int club) {
+    Roster r = Outline();
+    switch (club) {
+        case 0:
+            // Three starters and a spare arm: the three start all but one of
+            // the club's games, two relievers pitch a few innings.
+            r.pitchers = {PitcherOf(48, 46, 41, 1215, 'R'), PitcherOf(49, 47, 42, 1245, 'L'),
+                          PitcherOf(48, 46, 40, 1200, 'R'), PitcherOf(14, 0, 0, 90, 'R'),
+                          PitcherOf(12, 0, 0, 75, 'L'), kPitchers[5]};
+            break;
+        case 1:
+            // A starter who finished exactly half of his starts and one who
+            // finished a third.
+            r.pitchers[3] = PitcherOf(24, 18, 9, 405, 'R');
+            r.pitchers[4] = PitcherOf(28, 15, 5, 360, 'L');
+            r.pitchers[5] = PitcherOf(5, 2, 0, 45, 'R');
+            break;
+        case 2:
+            // A first baseman of 140 games, and a man of three at-bats and a
+            // home run there.
+            r.batters[1].games = 140;
+            r.batters[1].field.games = 140;
+            r.batters.push_back({'1', 2, 3, 1, 2, 0, 0, 1, 0, 0, 0, 0, 0, {"1B", 1, 9, 0, 0, 1}, {}});
+            break;
+        case 3:
+            // No regular in left or right field: four men of part of a
+            // season there, two of them of few at-bats and many home runs.
+            r.batters[5] = {'L', 80, 290, 42, 84, 11, 6, 6, 24, 14, 2, 12, 4, {"LF", 78, 150, 9, 9, 2}, {}};
+            r.batters[7] = {'R', 100, 360, 50, 102, 14, 6, 6, 28, 20, 3, 12, 6, {"RF", 96, 180, 12, 10, 2}, {}};
+            r.batters.push_back({'L', 52, 160, 22, 45, 6, 3, 6, 14, 12, 1, 5, 2, {"LF", 48, 90, 5, 5, 1}, {}});
+            r.batters.push_back({'R', 24, 45, 8, 14, 2, 1, 5, 4, 6, 0, 1, 1, {"RF", 18, 30, 2, 2, 0}, {}});
+            break;
+        default:
+            break;
+    }
+    return r;
+}
+
 const char* const kFirstNames[] = {"Abner", "Amos",   "Barney", "Burt",  "Cal",    "Clem",  "Dell",   "Elmer",
                                    "Ezra",  "Ferd",   "Floyd",  "Gus",   "Hiram",  "Horace", "Ike",   "Irv",
                                    "Jake",  "Jonas",  "Lew",    "Luther", "Milo",  "Moses", "Ned",    "Orville",
@@ -85,15 +143,15 @@ class Writer {
 public:
     Writer(CDatabaseFiles& files, CDeadBallSeason& given) : m_files(files), m_given(given) {}
 
-    void WriteClub(const Club& club) {
+    void WriteClub(const Club& club, const Roster& roster) {
         m_club = club.code;
-        for (const Batter& b : kBatters) WriteBatter(club, b);
+        for (const Batter& b : roster.batters) WriteBatter(club, b);
         // The club's wins and losses go to its pitchers by their starts, a
         // relief decision counted for every four games in relief.
         const int games = kDeadBallGames;
         int winsLeft = club.wins, lossesLeft = games - club.wins, decisionsLeft = 0;
-        for (const Pitcher& p : kPitchers) decisionsLeft += Decisions(p);
-        for (const Pitcher& p : kPitchers) {
+        for (const Pitcher& p : roster.pitchers) decisionsLeft += Decisions(p);
+        for (const Pitcher& p : roster.pitchers) {
             const int decisions = Decisions(p);
             const int wins = decisionsLeft > 0 ? static_cast<int>(std::lround(1.0 * winsLeft * decisions / decisionsLeft)) : 0;
             const int losses = std::min(decisions - wins, lossesLeft);
@@ -182,12 +240,12 @@ private:
 
 }  // namespace
 
-bool WriteDeadBallDatabase(const std::string& folder, CDeadBallSeason* given) {
+bool WriteDeadBallDatabase(const std::string& folder, CDeadBallSeason* given, bool shapes) {
     CDatabaseFiles files;
     if (!files.Open(folder)) return false;
     CDeadBallSeason sums;
     Writer writer(files, sums);
-    for (const Club& club : kClubs) writer.WriteClub(club);
+    for (int k = 0; k < kDeadBallClubs; ++k) writer.WriteClub(kClubs[k], shapes ? ShapeOf(k) : Outline());
     if (given) *given = sums;
     return files.Close();
 }

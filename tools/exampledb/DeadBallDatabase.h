@@ -37,5 +37,11 @@ struct CDeadBallSeason {
 };
 
 // Writes the four files into folder, which must exist (the same bytes every
-// time); given, when not null, receives what they add up to.
-bool WriteDeadBallDatabase(const std::string& folder, CDeadBallSeason* given = nullptr);
+// time); given, when not null, receives what they add up to. With shapes,
+// four clubs used their men as a fan of a real year would know them: Boston
+// had three starters and a spare arm; Brooklyn a starter who finished half
+// of his starts and one who finished a third; Chicago a first baseman of 140
+// games beside a man of three at-bats and a home run; Cincinnati no regular
+// in left or right field, but four men of part of a season there, one of 45
+// at-bats and five home runs.
+bool WriteDeadBallDatabase(const std::string& folder, CDeadBallSeason* given = nullptr, bool shapes = false);

@@ -1,0 +1,176 @@
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/historic/DeadBallLeague.h"
+
+// Seasons of replay leagues whose clubs used their men unevenly: the
+// computer managers use them as their real season did. A club of three
+// starters keeps three, each with his real share of the starts, and its
+// spare arm stays spare; a starter finishes the share of his starts he
+// really finished, with no step at half; a man of a few at-bats stays a
+// part-timer beside the regular of his position, however well his few
+// at-bats went; and no one errs, hits home runs or pitches beyond what his
+// year saw.
+
+namespace {
+
+class ReplayUsage : public DeadBallLeagueTest, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(ReplayUsage, TheShapedClubsUseTheirMenAsTheirRealSeason) {
+    // The seed makes the league's drawn ratings as well as its games.
+    CreateShapedLeague(GetParam());
+    ASSERT_FALSE(HasFailure());
+    // Every man healthy all season, as the measures ask of a regular and of
+    // the starters beside a spare arm.
+    g_league->m_injuriesOn = 0;
+    ASSERT_NO_FATAL_FAILURE(PlayRegularSeasonInANeutralPark(kDeadBallGames, GetParam()));
+    ExpectUsedAsTheirSeason(FindUsageFaults());
+    ExpectAsTheirYear();
+}
+
+// One season: each takes about two minutes in the sanitizers' build; the
+// measure below plays seven.
+INSTANTIATE_TEST_SUITE_P(Seeds, ReplayUsage, ::testing::Values(1900u));
+
+// The figures of a season, from the real lines of the open league's men
+// (given) or from what they played.
+struct Figures {
+    double runsPerGame, average, era, walksPer9, homeRunsPer9, completeShare;
+    std::vector<double> topInnings;  // the five most innings of one pitcher
+    int partTimerAtBats, partTimerMost, mostErrors;
+};
+
+Figures FiguresOf(bool real) {
+    long long runs = 0, atBats = 0, hits = 0, outs = 0, earned = 0, walks = 0, homeRuns = 0, starts = 0, complete = 0;
+    std::vector<double> innings;
+    Figures f{};
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        const CPlayer& p = *g_allPlayers[i];
+        const CSeasonBatting& b = real ? p.m_referenceBatting : p.m_seasonBatting;
+        const CSeasonPitching& s = real ? p.m_referencePitching : p.m_seasonPitching;
+        runs += b.m_runs;
+        atBats += b.m_atBats;
+        hits += b.m_hits;
+        outs += 3 * s.m_innings + s.m_thirds;
+        earned += s.m_earnedRuns;
+        walks += s.m_walks;
+        homeRuns += s.m_homeRuns;
+        starts += s.m_gamesStarted;
+        complete += s.m_completeGames;
+        if (p.m_isPitcher) innings.push_back(s.m_innings + s.m_thirds / 3.0);
+        if (!p.m_isPitcher && p.m_referenceBatting.m_atBats < 50) {
+            f.partTimerAtBats += b.m_atBats;
+            f.partTimerMost = std::max<int>(f.partTimerMost, b.m_atBats);
+        }
+        for (int position = 1; position <= 9; ++position) {
+            const CFieldingLine& line = real ? p.m_referenceFielding[position] : p.m_seasonFielding[position];
+            f.mostErrors = std::max<int>(f.mostErrors, line.m_errors);
+        }
+    }
+    f.runsPerGame = starts ? 1.0 * runs / starts : 0;
+    f.average = atBats ? 1.0 * hits / atBats : 0;
+    f.era = outs ? 27.0 * earned / outs : 0;
+    f.walksPer9 = outs ? 27.0 * walks / outs : 0;
+    f.homeRunsPer9 = outs ? 27.0 * homeRuns / outs : 0;
+    f.completeShare = starts ? 1.0 * complete / starts : 0;
+    std::sort(innings.rbegin(), innings.rend());
+    innings.resize(std::min<size_t>(5, innings.size()));
+    f.topInnings = innings;
+    return f;
+}
+
+void PrintFigures(const char* label, const Figures& f) {
+    printf("%-8s R/G %.2f  AVG %.3f  ERA %.2f  BB/9 %.2f  HR/9 %.3f  CG %.3f  top IP", label, f.runsPerGame, f.average,
+           f.era, f.walksPer9, f.homeRunsPer9, f.completeShare);
+    for (double innings : f.topInnings) printf(" %.0f", innings);
+    printf("  part-timers' AB %d (most %d)  most E %d\n", f.partTimerAtBats, f.partTimerMost, f.mostErrors);
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+}  // namespace
+
+// The shaped dead-ball league and the README's example league under several
+// seeds, their figures given and played, and each season's faults of usage,
+// run by hand in a Release build:
+//   historic_tests --gtest_also_run_disabled_tests --gtest_filter='*UsageUnderSeveralSeeds*'
+TEST_F(DeadBallLeagueTest, DISABLED_UsageUnderSeveralSeeds) {
+    constexpr unsigned kSeeds = 7;
+    struct League {
+        const char* name;
+        int games;
+        bool shapes;
+    };
+    const League leagues[] = {{"shapes", kDeadBallGames, true}, {"example", 162, false}};
+    for (const League& league : leagues) {
+        std::vector<std::vector<double>> figures(10);
+        for (unsigned seed = 1; seed <= kSeeds; ++seed) {
+            const std::string name = std::string(league.name) + " " + std::to_string(seed);
+            if (league.shapes)
+                CreateShapedLeague(seed, name.c_str());
+            else
+                CreateExampleLeague(seed, name.c_str());
+            ASSERT_FALSE(HasFailure());
+            if (seed == 1) PrintFigures((std::string(league.name)).c_str(), FiguresOf(true));
+            ASSERT_NO_FATAL_FAILURE(PlayRegularSeasonInANeutralPark(league.games, seed));
+            const Figures played = FiguresOf(false);
+            PrintFigures(("seed " + std::to_string(seed)).c_str(), played);
+            const double values[] = {played.runsPerGame, played.average, played.era, played.walksPer9,
+                                     played.homeRunsPer9, played.completeShare, played.topInnings[0],
+                                     static_cast<double>(played.partTimerAtBats), static_cast<double>(played.partTimerMost),
+                                     static_cast<double>(played.mostErrors)};
+            for (size_t k = 0; k < std::size(values); ++k) figures[k].push_back(values[k]);
+            // Each position's errors against those the men's ratings make on
+            // the chances they had.
+            printf("    errors / rated errors by position:");
+            for (int position = 2; position <= 9; ++position) {
+                double errors = 0, rated = 0;
+                for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+                    const CPlayer& p = *g_allPlayers[i];
+                    const CFieldingLine& line = p.m_seasonFielding[position];
+                    errors += line.m_errors;
+                    rated += (1 - p.m_positionFieldingPct[position]) * line.m_totalChances;
+                }
+                printf(" %d: %.2f", position, rated > 0 ? errors / rated : 0);
+            }
+            printf("\n    chances a game played / real by position:");
+            for (int position = 2; position <= 9; ++position) {
+                double chances = 0, games = 0, realChances = 0, realGames = 0;
+                for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+                    const CPlayer& p = *g_allPlayers[i];
+                    chances += p.m_seasonFielding[position].m_totalChances;
+                    games += p.m_seasonFielding[position].m_games;
+                    realChances += p.m_referenceFielding[position].m_totalChances;
+                    realGames += p.m_referenceFielding[position].m_games;
+                }
+                printf(" %d: %.2f/%.2f", position, games > 0 ? chances / games : 0, realGames > 0 ? realChances / realGames : 0);
+            }
+            printf("\n");
+            const UsageFaults faults = FindUsageFaults();
+            const std::pair<const char*, const std::vector<std::string>*> kinds[] = {
+                {"starts", &faults.starts},          {"innings", &faults.innings},
+                {"spare starts", &faults.spareStarts}, {"overworked", &faults.overworked},
+                {"part-timers", &faults.partTimers}, {"regulars' games", &faults.regulars},
+                {"regulars' at-bats", &faults.regularAtBats}, {"home runs", &faults.homeRuns},
+                {"home runs beyond chance", &faults.homeRunsBeyondChance}, {"errors", &faults.errors},
+                {"complete games", &faults.completeGames}};
+            printf("    faults:");
+            for (const auto& [what, list] : kinds) printf(" %s %zu;", what, list->size());
+            printf("\n");
+            for (const auto& [what, list] : kinds)
+                for (const std::string& fault : *list) printf("      %s: %s\n", what, fault.c_str());
+            ClearGameNotes();
+        }
+        const char* names[] = {"R/G", "AVG", "ERA", "BB/9", "HR/9", "CG", "most IP", "part-timers' AB", "their most AB", "most E"};
+        printf("%s over %u seeds: median (lowest to highest)\n", league.name, kSeeds);
+        for (size_t k = 0; k < figures.size(); ++k) {
+            const auto [low, high] = std::minmax_element(figures[k].begin(), figures[k].end());
+            printf("  %-16s %.3f (%.3f to %.3f)\n", names[k], Median(figures[k]), *low, *high);
+        }
+    }
+}
