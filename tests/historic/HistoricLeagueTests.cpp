@@ -694,11 +694,14 @@ TEST_F(HistoricLeagueTest, ADeadBallLeaguePlaysItsOwnMixOfHits) {
     // (the pitchers' at bat among them), add about a sixth to the home runs
     // here, where every club has the same men and nothing evens the
     // roundings out; and the small seasons' band its surplus on the few
-    // innings the bullpen gives them.
+    // innings the bullpen gives them. The regulars, who bat most of the
+    // at-bats now as they really did, carry most of that rounding: the
+    // dead-ball years are asked to come within 35 per cent of their home
+    // runs.
     ASSERT_GT(played.hits, 10000);
     EXPECT_NEAR(played.Of(played.doubles), given.Of(given.doubles), 0.1 * given.Of(given.doubles));
     EXPECT_NEAR(played.Of(played.triples), given.Of(given.triples), 0.15 * given.Of(given.triples));
-    EXPECT_NEAR(played.Of(played.homeRuns), given.Of(given.homeRuns), 0.25 * given.Of(given.homeRuns));
+    EXPECT_NEAR(played.Of(played.homeRuns), given.Of(given.homeRuns), 0.35 * given.Of(given.homeRuns));
     // The starters finish most of their games, as the real ones did, and the
     // pitchers of a few real innings (an ERA near 6) pitch half a per cent
     // of the innings: about a tenth above the database's ERA.
