@@ -22,14 +22,16 @@ protected:
     // database's lines add up to. The league's ratings are partly drawn: the
     // numbers are seeded with seed first, so that they are the same whatever
     // ran before.
-    CDeadBallSeason CreateDeadBallLeague(unsigned seed, const char* name = "Dead Ball") {
+    // With shapes, the database of clubs of uneven real seasons
+    // (WriteDeadBallDatabase's shapes), in a folder of its own.
+    CDeadBallSeason CreateDeadBallLeague(unsigned seed, const char* name = "Dead Ball", bool shapes = false) {
         CrtSrand(seed);
         CDeadBallSeason given;
-        const char* path = "deadball1900";
+        const char* path = shapes ? "shapes1900" : "deadball1900";
         if (!IsFolder(g_appFolder + path)) {
             EXPECT_TRUE(CreateFolder(g_appFolder + path));
         }
-        EXPECT_TRUE(WriteDeadBallDatabase(m_league->ProgramFolder() + "/" + path, &given));
+        EXPECT_TRUE(WriteDeadBallDatabase(m_league->ProgramFolder() + "/" + path, &given, shapes));
         CreateHistoric(kDeadBallYear, name, path);
         EXPECT_TRUE(backend.ScriptDone());
         EXPECT_EQ(g_leagueFolder, CString(name) + ".lg");
@@ -134,16 +136,7 @@ protected:
     // (WriteDeadBallDatabase's shapes) and makes its league, as
     // CreateDeadBallLeague does.
     CDeadBallSeason CreateShapedLeague(unsigned seed, const char* name = "Shapes") {
-        CrtSrand(seed);
-        CDeadBallSeason given;
-        const char* path = "shapes1900";
-        if (!IsFolder(g_appFolder + path)) {
-            EXPECT_TRUE(CreateFolder(g_appFolder + path));
-        }
-        EXPECT_TRUE(WriteDeadBallDatabase(m_league->ProgramFolder() + "/" + path, &given, true));
-        CreateHistoric(kDeadBallYear, name, path);
-        EXPECT_TRUE(backend.ScriptDone());
-        return given;
+        return CreateDeadBallLeague(seed, name, true);
     }
 
     static std::string NameOf(const CPlayer& p) {
