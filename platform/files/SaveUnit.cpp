@@ -252,6 +252,9 @@ struct Unit {
     std::map<std::string, std::unique_ptr<UnitFile>> files;  // by resolved path
     std::unordered_map<std::string, UnitFile*, PathHash, std::equal_to<>> byPath;  // by the caller's path
     std::vector<std::string> sideFileNames;  // the side files noted, as the callers named them
+    // The folders of new side files found there, or made again: a day's
+    // thirty box scores and logs look for BOX once.
+    std::vector<std::string> sideFolders;
     // Files the unit adds lines to, kept open until its end, by the caller's
     // path (see UnitAppendFile).
     std::vector<std::pair<std::string, FILE*>> appendFiles;
@@ -1321,6 +1324,7 @@ void BeginSaveUnit(const char* folder) {
         ForgetPaths();
         ForgetUnitMaps();
         g_unit.sideFileNames.clear();
+        g_unit.sideFolders.clear();
         g_unit.folder = name;
         g_unit.realFolder = real;
         PutAstrayBack();
@@ -1414,8 +1418,11 @@ void NoteSideFile(const char* path, bool rewritten) {
     // league that left out empty folders); it stays, empty, if the save
     // fails.
     if (length < 0) {
-        const std::string folder = real.substr(0, real.rfind('/'));
-        if (::access(folder.c_str(), F_OK) != 0 && ::mkdir(folder.c_str(), 0755) == 0) NoteCreated(folder);
+        std::string folder = real.substr(0, real.rfind('/'));
+        if (std::find(g_unit.sideFolders.begin(), g_unit.sideFolders.end(), folder) == g_unit.sideFolders.end()) {
+            if (::access(folder.c_str(), F_OK) != 0 && ::mkdir(folder.c_str(), 0755) == 0) NoteCreated(folder);
+            g_unit.sideFolders.push_back(std::move(folder));
+        }
     }
     NoteUnitSideFile(real, length);
 }
