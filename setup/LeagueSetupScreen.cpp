@@ -262,6 +262,10 @@ bool CLeagueSetupScreen::RunToggle(int command) {
             if (!AskCommissionerPassword()) return true;
         }
         flip(league.m_internetLeague);
+        // The league goes out to its participants as copies of its folder,
+        // made as soon as the setup is left: the mode is in league.dat by
+        // then, not only at the next save.
+        RunAsOneSave([&] { league.Save(); });
         return true;
     case 13: flip(league.m_injuriesOn); return true;
     case 14: flip(league.m_computerTradesOn); return true;

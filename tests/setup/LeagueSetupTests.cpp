@@ -1,4 +1,7 @@
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "app/MainMenu.h"
@@ -61,6 +64,29 @@ TEST_F(LeagueSetup, GroupsFollowTheOptions) {
     EXPECT_NE(Find(screen.m_buttons, 413), nullptr);
     EXPECT_EQ(screen.m_focusIndex, 0);
     Screenshot("league_setup_options");
+}
+
+// A league goes out to its participants as copies of its folder, made as
+// soon as the setup is left: the internet mode is in league.dat the moment
+// it is switched on, with nothing else of the league written.
+TEST_F(LeagueSetup, TheInternetModeIsInTheLeagueFileAsSoonAsItIsSwitchedOn) {
+    LoadSmallLeague();
+    g_league->m_internetLeague = 0;
+    g_league->Save();
+    auto players = [&] {
+        std::ifstream in(m_league->PathOf("players.dat"), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = players();
+    CLeagueSetupScreen screen;
+    Press(screen, 12);
+    backend.Key(VK_ESCAPE);
+    screen.Run();
+    ASSERT_EQ(g_league->m_internetLeague, 1);
+    CLeague stored;
+    stored.Load();
+    EXPECT_EQ(stored.m_internetLeague, 1);
+    EXPECT_TRUE(players() == before);
 }
 
 TEST_F(LeagueSetup, PromptsSetTotalsNamesAndCriteriaAndEscKeepsTheOldValue) {
