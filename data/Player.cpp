@@ -360,6 +360,8 @@ void CPlayer::ClearGameLines() {
     std::memset(m_categoryRanks, 0, sizeof(m_categoryRanks));
     m_bullpenPitches = 0;
     m_gameInjurySituation = 0;
+    m_reportedInjuryDays = 0;
+    m_injuryOutlook = 0;
     m_reachedOnError = 0;
     m_inSaveSituation = 0;
     m_logHeaderWritten = 0;

@@ -288,6 +288,8 @@ public:
     int16_t m_categoryRanks[8];         // AVG, 2B, HR, RBI, ERA, W, L, S; 0 not ranked
     uint16_t m_bullpenPitches;          // warm-up counter
     int16_t m_gameInjurySituation;
+    int16_t m_reportedInjuryDays;       // his days out as the news of his injury in this game gave them
+    uint8_t m_injuryOutlook;            // the outlook those news gave (CGameExchangeLine::OUTLOOK_...)
     uint8_t m_reachedOnError;           // his run is unearned
     uint8_t m_inSaveSituation;
     uint8_t m_logHeaderWritten;

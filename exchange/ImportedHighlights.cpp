@@ -90,17 +90,32 @@ void WriteInjuryReport(CHighlightWriter& w, CPlayer* player, const CGameExchange
             const CInjuryType* kind = g_injuryTypes[player->m_injuryKind - 1];
             pair("Diagnosis : " + FieldText(kind->m_name, sizeof kind->m_name) + ".");
         }
-        const CString duration = InjuryDurationText(player->m_injuryDays);
-        if (player->m_dayToDay)
+        // The file says how the copy that played the game gave the outlook:
+        // its record has counted his days down since. A file that does not
+        // say is read from his record as it stands.
+        int outlook = line.m_injuryOutlook;
+        if (outlook > CGameExchangeLine::OUTLOOK_CAREER_OVER) outlook = CGameExchangeLine::OUTLOOK_UNKNOWN;
+        const int days = outlook != CGameExchangeLine::OUTLOOK_UNKNOWN ? line.m_reportedInjuryDays : player->m_injuryDays;
+        if (outlook == CGameExchangeLine::OUTLOOK_UNKNOWN) {
+            if (player->m_dayToDay)
+                outlook = CGameExchangeLine::OUTLOOK_DAY_TO_DAY;
+            else if (days == 255)
+                outlook = CGameExchangeLine::OUTLOOK_OUT_FOR_SEASON;
+            else if (days == 254)
+                outlook = CGameExchangeLine::OUTLOOK_CAREER_OVER;
+            else
+                outlook = CoinFlip() ? CGameExchangeLine::OUTLOOK_OUT_FOR_ABOUT : CGameExchangeLine::OUTLOOK_OK_IN_ABOUT;
+        }
+        const CString duration = InjuryDurationText(days);
+        switch (outlook) {
+        case CGameExchangeLine::OUTLOOK_DAY_TO_DAY:
             pair("He is day-to-day, but full recovery will take " + duration + ".");
-        else if (player->m_injuryDays == 255)
-            pair("He is definately out for the season !");
-        else if (player->m_injuryDays == 254)
-            pair("This is a career ending injury for him !!!");
-        else if (CoinFlip())
-            pair("He is out for about " + duration + ".");
-        else
-            pair("He will be OK in about " + duration + ".");
+            break;
+        case CGameExchangeLine::OUTLOOK_OUT_FOR_SEASON: pair("He is definately out for the season !"); break;
+        case CGameExchangeLine::OUTLOOK_CAREER_OVER: pair("This is a career ending injury for him !!!"); break;
+        case CGameExchangeLine::OUTLOOK_OUT_FOR_ABOUT: pair("He is out for about " + duration + "."); break;
+        default: pair("He will be OK in about " + duration + "."); break;
+        }
     }
     w.TeamInjury(" ");
     w.LeagueInjury(" ");

@@ -33,6 +33,8 @@ void WriteTeamSection(std::vector<unsigned char>& out, CTeam* team) {
         line.m_playerId = player->m_id;
         line.m_injurySituation = static_cast<uint16_t>(player->m_gameInjurySituation);
         line.m_injuredInGame = player->m_injuredInGame;
+        line.m_injuryOutlook = player->m_injuredInGame ? player->m_injuryOutlook : 0;
+        line.m_reportedInjuryDays = player->m_injuredInGame ? player->m_reportedInjuryDays : 0;
         WriteBytes(out, EncodeRecord(line, CGameExchangeLine::kSize));
     }
 }

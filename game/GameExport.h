@@ -13,12 +13,25 @@ class CGameExchangeLine : public CObject {
 public:
     static constexpr int kSize = 128;
 
+    // The outlook the news of his injury gave in the copy that played the
+    // game, so that every copy writes the same words.
+    enum {
+        OUTLOOK_UNKNOWN = 0,
+        OUTLOOK_OUT_FOR_ABOUT = 1,
+        OUTLOOK_OK_IN_ABOUT = 2,
+        OUTLOOK_DAY_TO_DAY = 3,
+        OUTLOOK_OUT_FOR_SEASON = 4,
+        OUTLOOK_CAREER_OVER = 5,
+    };
+
     CBattingLine m_battingLine;    // 0
     CPitchingLine m_pitchingLine;  // 48
     int32_t m_playerId = 0;        // 112
     uint32_t m_injurySituation = 0;  // 116 zero-extended 16-bit situation
     uint8_t m_injuredInGame = 0;   // 120
-    uint8_t m_reserved121[7] = {};  // 121
+    uint8_t m_injuryOutlook = 0;   // 121 OUTLOOK_...; 0 in files that do not say
+    int16_t m_reportedInjuryDays = 0;  // 122 his days out as the news gave them
+    uint8_t m_reserved124[4] = {};  // 124
 
     CGameExchangeLine() = default;
     ~CGameExchangeLine() override = default;
@@ -30,7 +43,9 @@ public:
         v.Field(112, m_playerId);
         v.Field(116, m_injurySituation);
         v.Field(120, m_injuredInGame);
-        v.Raw(121, m_reserved121, 7);
+        v.Field(121, m_injuryOutlook);
+        v.Field(122, m_reportedInjuryDays);
+        v.Raw(124, m_reserved124, 4);
     }
 };
 

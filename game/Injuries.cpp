@@ -5,6 +5,7 @@
 
 #include "data/Injury.h"
 #include "game/Game.h"
+#include "game/GameExport.h"
 #include "game/InjuryText.h"
 #include "scorebook/GameNotes.h"
 #include "ui/helpers/Helpers.h"
@@ -162,17 +163,27 @@ void CGame::ReportInjury(CPlayer* player, CTeam* team, int situation, CInjuryTyp
     g_league->AppendInjuryNews("1              Diagnosis : " + kindName + ".");
 
     const CString duration = InjuryDurationText(player->m_injuryDays);
+    // The copies that import the game write these words as they stand here:
+    // by then his days have been counted down, and a coin of theirs would
+    // fall otherwise.
+    player->m_reportedInjuryDays = player->m_injuryDays;
     CString outlook;
-    if (player->m_dayToDay)
+    if (player->m_dayToDay) {
         outlook = "He is day-to-day, but full recovery will take " + duration + ".";
-    else if (player->m_injuryDays == CPlayer::INJURY_OUT_FOR_SEASON)
+        player->m_injuryOutlook = CGameExchangeLine::OUTLOOK_DAY_TO_DAY;
+    } else if (player->m_injuryDays == CPlayer::INJURY_OUT_FOR_SEASON) {
         outlook = "He is definately out for the season !";
-    else if (player->m_injuryDays == CPlayer::INJURY_CAREER_OVER)
+        player->m_injuryOutlook = CGameExchangeLine::OUTLOOK_OUT_FOR_SEASON;
+    } else if (player->m_injuryDays == CPlayer::INJURY_CAREER_OVER) {
         outlook = "This is a career ending injury for him !!!";
-    else if (CoinFlip())
+        player->m_injuryOutlook = CGameExchangeLine::OUTLOOK_CAREER_OVER;
+    } else if (CoinFlip()) {
         outlook = "He is out for about " + duration + ".";
-    else
+        player->m_injuryOutlook = CGameExchangeLine::OUTLOOK_OUT_FOR_ABOUT;
+    } else {
         outlook = "He will be OK in about " + duration + ".";
+        player->m_injuryOutlook = CGameExchangeLine::OUTLOOK_OK_IN_ABOUT;
+    }
     team->AppendInjuryNews("1   " + outlook);
     g_league->AppendInjuryNews("1              " + outlook);
     team->AppendInjuryNews(" ");

@@ -11,6 +11,7 @@
 
 #include "data/Injury.h"
 #include "game/Game.h"
+#include "game/InjuryText.h"
 #include "scorebook/GameNotes.h"
 #include "season/ScheduleScreen.h"
 #include "tests/exchange/ExchangeFixture.h"
@@ -511,6 +512,51 @@ TEST_F(TwoCopies, TwoCopiesOfAnInternetLeagueEndADayAlike) {
         else
             ExpectTheSame(first, files, true);
     }
+}
+
+// A man hurt in the game for a stay whose words change as his days are
+// counted down at the game's end: the copy that imports the game writes his
+// outlook in the words the copy that played it wrote.
+TEST_F(TwoCopies, TheNewsOfAnInjuryReadsTheSameInBothCopies) {
+    UseShippedInjuries();
+    KeepLeague();
+    // The outlook lines of the league's injury news, which both copies
+    // start from alike.
+    auto outlooks = [&] {
+        std::vector<std::string> lines;
+        for (const std::string& line : Lines("NEWS\\linj.txt"))
+            if (line.find("He ") != std::string::npos || line.find("This is a career") != std::string::npos)
+                lines.push_back(line);
+        return lines;
+    };
+    auto wordsChanged = [&] {
+        const std::vector<std::string> lines = outlooks();
+        for (const auto& side : ReadSent().lines)
+            for (const CGameExchangeLine& line : side) {
+                if (!line.m_injuredInGame) continue;
+                const CPlayer* man = g_allPlayers[line.m_playerId - 1];
+                const std::string now = InjuryDurationText(man->m_injuryDays).c_str();
+                for (const std::string& text : lines)
+                    if (text.find("about ") != std::string::npos && text.find("about " + now + ".") == std::string::npos)
+                        return true;
+            }
+        return false;
+    };
+    bool shown = false;
+    for (unsigned seed = 1; seed <= 300 && !shown; ++seed) {
+        PlayInA(seed, false);
+        if (HasFatalFailure()) return;
+        shown = wordsChanged();
+    }
+    ASSERT_TRUE(shown) << "no game of 300 seeds with such an injury";
+    // The copy that played wrote them as the men were hurt, the other in the
+    // order of the file's lines.
+    std::vector<std::string> played = outlooks();
+    ImportInB();
+    std::vector<std::string> imported = outlooks();
+    std::sort(played.begin(), played.end());
+    std::sort(imported.begin(), imported.end());
+    EXPECT_EQ(imported, played);
 }
 
 // Two games of one day whose men reach a record alike, met in either order:

@@ -577,6 +577,15 @@ TEST(GameExchangeFile, LayoutOfTheLineAndTrailer) {
     CGameExchangeLine line;
     std::vector<std::pair<int, int>> entries;
     EXPECT_EQ(EncodeRecord(line, 128).size(), 128u);
+    line.m_injuredInGame = 0x11;
+    line.m_injuryOutlook = 0x22;
+    line.m_reportedInjuryDays = 0x3344;
+    const std::vector<unsigned char> lineBytes = EncodeRecord(line, 128);
+    EXPECT_EQ(lineBytes[120], 0x11);
+    EXPECT_EQ(lineBytes[121], 0x22);
+    EXPECT_EQ(lineBytes[122], 0x44);
+    EXPECT_EQ(lineBytes[123], 0x33);
+    EXPECT_EQ(lineBytes[124], 0);
     CExchangeTrailer trailer;
     trailer.m_restarted = 1;
     trailer.m_inningsPlayed = 0x01020304;
