@@ -1,5 +1,7 @@
+#include "data/SharedDraws.h"
 #include "game/Game.h"
 #include "narration/PlayEvents.h"
+#include "platform/crt/Random.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
@@ -24,7 +26,16 @@ void CGame::EmitPlayEvent(int code) {
         ClearPlayByPlayPane();
         m_pbpLines.DeleteAll();
     }
-    NarratePlayEvent(code);
+    if (SharedDrawsRunning()) {
+        // A game every copy plays alike (the all-star game of an internet
+        // league) is the same game watched or simulated: the words of its
+        // narration are drawn aside from the game's stream.
+        const unsigned stream = CrtRandState();
+        NarratePlayEvent(code);
+        CrtSrand(stream);
+    } else {
+        NarratePlayEvent(code);
+    }
     m_pbpPaneUsed = 1;
 }
 

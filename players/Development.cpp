@@ -2,6 +2,7 @@
 
 #include "data/League.h"
 #include "data/Player.h"
+#include "data/SharedDraws.h"
 #include "data/Team.h"
 #include "players/TalentBounds.h"
 #include "team/PositionGroups.h"
@@ -174,6 +175,10 @@ void RunWeeklyDevelopment(bool multiDaySim) {
         team->LoadOrganization();
         for (int i = 0; i < team->m_roster.GetSize(); ++i) {
             CPlayer* p = team->m_roster[i];
+            // In an internet league each man's week is his own: a copy whose
+            // man holds a game the others do not yet hold draws alike for
+            // every other man.
+            DrawSharedFor(DRAWS_DEVELOPMENT, p->m_id);
             if (p->m_isPitcher) DevelopPitcher(p, team);
             else DevelopBatter(p, team);
         }

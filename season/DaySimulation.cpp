@@ -2,8 +2,11 @@
 // the SIMULATE screen that shows the standings or the bracket meanwhile.
 
 #include "data/Globals.h"
+#include <optional>
+
 #include "data/League.h"
 #include "data/Player.h"
+#include "data/SharedDraws.h"
 #include "data/Team.h"
 #include "game/Game.h"
 #include "platform/files/SaveUnit.h"
@@ -34,6 +37,18 @@ void CLeagueCalendarScreen::StoreResult(CGame* game, CScheduledGame& slot) {
         g_league->RecordPlayoffWin(game->Leads(0) ? game->m_teams[0]->m_number : game->m_teams[1]->m_number);
 }
 
+namespace {
+
+// Every copy of an internet league plays the all-star game itself, as it
+// ends its days itself: the game draws from the day's shared seed, so that
+// it is the same game in all of them.
+void DrawAllStarGameShared(std::optional<CSharedDraws>& shared, const CScheduledGame& entry) {
+    if (g_league->m_internetLeague && entry.m_gameId == CScheduledGame::kAllStarGameId)
+        shared.emplace(SharedSeed(g_league->DayEndSeed(), DRAWS_ALL_STAR_GAME, 0));
+}
+
+}  // namespace
+
 void CLeagueCalendarScreen::PlayGame(int slot, int simulate) {
     if (slot < 0 || slot >= CScheduleDay::kSlots) return;
     // A game played from the schedule is saved, all or nothing, when it ends.
@@ -41,6 +56,8 @@ void CLeagueCalendarScreen::PlayGame(int slot, int simulate) {
     CScheduleDay* day = new CScheduleDay;
     day->Load(m_shownDay);
     CScheduledGame& entry = day->m_games[slot];
+    std::optional<CSharedDraws> shared;
+    DrawAllStarGameShared(shared, entry);
     CGame* game = new CGame(entry.m_homeTeam, entry.m_visitorTeam, simulate != 0, false, entry.m_gameId);
     // An internet league plays games ahead of their day: such a game is of
     // its own day, not of the league's.
@@ -59,6 +76,7 @@ void CLeagueCalendarScreen::PlayGame(int slot, int simulate) {
     else
         entry.m_played = 0;
     delete game;
+    shared.reset();
     day->Save(m_shownDay);
     if (AreAllGamesPlayed(*day) && m_shownDay == g_league->m_currentDay && EndsBeforeTheLastDay(m_shownDay))
         g_league->AdvanceDay();
@@ -83,6 +101,8 @@ void CLeagueCalendarScreen::SimulateDay() {
     for (int slot = 0; slot < CScheduleDay::kSlots; ++slot) {
         CScheduledGame& entry = day->m_games[slot];
         if (entry.m_gameId <= 0 || entry.m_played) continue;
+        std::optional<CSharedDraws> shared;
+        DrawAllStarGameShared(shared, entry);
         CGame* game = new CGame(entry.m_homeTeam, entry.m_visitorTeam, true, false, entry.m_gameId);
         if (g_league->m_internetLeague && entry.m_started == 1) game->m_restarted = 1;
         if (game->m_readyToPlay) {
@@ -108,6 +128,7 @@ void CLeagueCalendarScreen::SimulateDay() {
             m_interrupt = 1;
         }
         delete game;
+        shared.reset();
         if (jumpedIn) DrawSimulationProgress();
         if (g_league->m_delayBetweenGames) Delay(500);
         if (g_league->m_stopSimulation) {

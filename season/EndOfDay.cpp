@@ -8,8 +8,8 @@
 #include "data/League.h"
 #include "data/Player.h"
 #include "data/Schedule.h"
+#include "data/SharedDraws.h"
 #include "data/Team.h"
-#include "platform/crt/Random.h"
 #include "players/Development.h"
 #include "team/TradeOffers.h"
 #include "team/DailyStatus.h"
@@ -35,6 +35,7 @@ void ReadAhead(int index, Fields fields) {
 
 void CLeague::ManageComputerTeams() {
     for (int number = 1; number <= m_teamCount; ++number) {
+        DrawSharedFor(DRAWS_ROSTER_MANAGER, number);
         CTeam* team = new CTeam;
         team->Load(number);
         if (!team->m_isHuman) {
@@ -46,24 +47,10 @@ void CLeague::ManageComputerTeams() {
 }
 
 void CLeague::RunWeeklyPass() {
-    if (m_replayMode == 0) {
-        for (int number = 1; number <= m_teamCount; ++number) {
-            CTeam* team = new CTeam;
-            team->Load(number);
-            team->LoadOrganization();
-            for (int i = 0; i < team->m_roster.GetSize(); ++i) {
-                CPlayer* player = team->m_roster[i];
-                if (player->m_isPitcher)
-                    DevelopPitcher(player, team);
-                else
-                    DevelopBatter(player, team);
-            }
-            if (!g_multiDaySim) team->SaveRosterPlayers();
-            delete team;
-        }
-    }
+    RunWeeklyDevelopment(g_multiDaySim);
     if (!m_inPostseason) {
         ManageComputerTeams();
+        DrawSharedFor(DRAWS_TRANSACTIONS, 0);
         RunComputerTransactions();
     }
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
@@ -108,10 +95,8 @@ void CLeague::AdvanceDay() {
         EndTheDay();
         return;
     }
-    const unsigned stream = CrtRandState();
-    CrtSrand(DayEndSeed());
+    CSharedDraws shared(DayEndSeed());
     EndTheDay();
-    CrtSrand(stream);
 }
 
 void CLeague::EndTheDay() {
@@ -127,6 +112,7 @@ void CLeague::EndTheDay() {
 
     // 2. Every team's daily update; teams that rested count their players' day.
     for (int number = 1; number <= m_teamCount; ++number) {
+        DrawSharedFor(DRAWS_DAILY_UPDATE, number);
         CTeam* team = new CTeam;
         team->Load(number);
         if (!played[number]) {
@@ -151,7 +137,10 @@ void CLeague::EndTheDay() {
             OfferContractExtensions();
             ManageComputerTeams();
         }
-        if (m_month >= 5 && m_month <= 10 && !m_inPostseason) SelectPlayersOfTheMonth();
+        if (m_month >= 5 && m_month <= 10 && !m_inPostseason) {
+            DrawSharedFor(DRAWS_MONTH_AWARDS, 0);
+            SelectPlayersOfTheMonth();
+        }
     }
     if (m_month > 12) {
         ++m_year;
@@ -163,13 +152,17 @@ void CLeague::EndTheDay() {
     if (m_weekday > 7) {
         m_weekday = 1;
         RunWeeklyPass();
-        if (!m_inPostseason) SelectPlayersOfTheWeek();
+        if (!m_inPostseason) {
+            DrawSharedFor(DRAWS_WEEK_AWARDS, 0);
+            SelectPlayersOfTheWeek();
+        }
     }
 
     // 5. Standings.
     UpdateAllStandings();
 
     // 6. The season's phase.
+    DrawSharedFor(DRAWS_SEASON_PHASE, 0);
     if (!m_seasonOver) {
         if (m_inPostseason) {
             if (IsPlayoffRoundComplete()) AdvancePlayoffRound();
@@ -184,6 +177,7 @@ void CLeague::EndTheDay() {
     }
 
     // 7. Trades.
+    DrawSharedFor(DRAWS_TRADES, 0);
     ExpireTradeOffers();
     if (m_month < 8) RunComputerTrades();
 
@@ -208,7 +202,10 @@ void CLeague::EndTheDay() {
     delete day;
 
     // 11. The all-star teams are made the evening before their game.
-    if (m_currentDay == m_allStarDay) PrepareAllStarGame();
+    if (m_currentDay == m_allStarDay) {
+        DrawSharedFor(DRAWS_ALL_STAR_TEAMS, 0);
+        PrepareAllStarGame();
+    }
 
     // 12.
     Save();

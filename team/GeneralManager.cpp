@@ -4,6 +4,7 @@
 
 #include "data/League.h"
 #include "data/Player.h"
+#include "data/SharedDraws.h"
 #include "data/Team.h"
 #include "team/Contracts.h"
 #include "team/PositionGroups.h"
@@ -207,6 +208,7 @@ void CTeam::ReleasePlayers() {
 void CLeague::OfferContractExtensions() {
     if (!m_financesOn) return;
     for (int number = 1; number <= m_teamCount; ++number) {
+        DrawSharedFor(DRAWS_CONTRACT_EXTENSIONS, number);
         CTeam* team = new CTeam;
         team->Load(number);
         team->OfferContractExtensions();

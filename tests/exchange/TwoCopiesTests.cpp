@@ -76,6 +76,16 @@ protected:
         g_league->Load();
         for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Load(i + 1);
     }
+    // A day without games, for every club.
+    static void ClearDay(int day) {
+        CScheduleDay record;
+        record.Load(day);
+        for (CScheduledGame& game : record.m_games) game = CScheduledGame();
+        record.Save(day);
+    }
+    static void SavePlayers() {
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Save(i + 1);
+    }
     static std::map<std::string, std::string> Compared() {
         std::map<std::string, std::string> files;
         for (const char* name : kCompared) files[name] = Read(name);
@@ -491,12 +501,7 @@ TEST_F(TwoCopies, AGameHeldAlreadyIsNotImportedAgain) {
 TEST_F(TwoCopies, TwoCopiesOfAnInternetLeagueEndADayAlike) {
     g_league->m_computerTradesOn = 1;
     g_league->m_weekday = 7;
-    {
-        CScheduleDay today;
-        today.Load(m_day);
-        for (CScheduledGame& game : today.m_games) game = CScheduledGame();
-        today.Save(m_day);
-    }
+    ClearDay(m_day);
     KeepLeague();
     std::map<std::string, std::string> first;
     for (unsigned stream : {11u, 12u}) {
@@ -512,6 +517,96 @@ TEST_F(TwoCopies, TwoCopiesOfAnInternetLeagueEndADayAlike) {
         else
             ExpectTheSame(first, files, true);
     }
+}
+
+// A copy that holds a game ahead of the others ends the day with that
+// game's clubs and men otherwise than they do. The rest of the league comes
+// out of a week's end the same all the same: each man's week of development,
+// each club's daily update and roster moves draw on their own. (The
+// computer's trades and signings weigh every club's men together; they are
+// off here.)
+TEST_F(TwoCopies, AClubHeldOtherwiseDrawsNothingDifferentlyForTheRestAtAWeeksEnd) {
+    g_league->m_computerTradesOn = 0;
+    g_league->m_weekday = 7;
+    ClearDay(m_day);
+    KeepLeague();
+    std::map<std::string, std::string> copies[2];
+    std::vector<int> organisation;
+    for (int k = 0; k < 2; ++k) {
+        OpenCopy();
+        CTeam club;
+        club.Load(1);
+        for (uint16_t id : club.m_organization)
+            if (id != 0) organisation.push_back(id);
+        if (k == 1) {
+            // Club 1's men hurt, as a game of theirs played ahead may leave them.
+            club.LoadActiveRoster();
+            for (int i = 0; i < club.m_roster.GetSize(); ++i) {
+                club.m_roster[i]->m_gameStatus = STATUS_INJURED;
+                club.m_roster[i]->m_injuryDays = 20;
+            }
+            club.m_roster.RemoveAll();
+        }
+        CrtSrand(11);
+        g_league->AdvanceDay();
+        SavePlayers();
+        copies[k] = Compared();
+        copies[k]["league.dat"] = Read("league.dat");
+        CTeam after;
+        after.Load(1);
+        for (uint16_t id : after.m_organization)
+            if (id != 0) organisation.push_back(id);
+    }
+    // Club 1 and every man of its organisation, before or after, aside.
+    for (auto& files : copies) {
+        std::string& players = files["players.dat"];
+        for (int id : organisation)
+            std::fill_n(players.begin() + static_cast<long>(id) * kPlayerBytes, kPlayerBytes, '\0');
+        std::fill_n(files["Teams.dat"].begin() + kTeamBytes, kTeamBytes, '\0');
+    }
+    ExpectTheSame(copies[0], copies[1], true);
+}
+
+// Every copy plays the all-star game itself, each from its own stream:
+// simulated in one and watched in the other, it is the same game in both,
+// its result in the schedule and its box score alike.
+TEST_F(TwoCopies, EveryCopyPlaysTheSameAllStarGame) {
+    const int allStar = m_day + 1;
+    ClearDay(m_day);
+    PutGame(allStar, 0, CScheduledGame::kAllStarGameId, 0, 0);
+    g_league->m_allStarDay = allStar;
+    KeepLeague();
+    std::map<std::string, std::string> copies[2];
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k == 0 ? "simulated" : "watched");
+        OpenCopy();
+        CrtSrand(11 + k);
+        g_league->AdvanceDay();  // the evening before: the all-star teams
+        ASSERT_EQ(g_league->m_currentDay, allStar);
+        CLeagueCalendarScreen screen;
+        if (k == 0) {
+            screen.SimulateDay();
+        } else {
+            // The screens before the first pitch, then Enter for every pause
+            // of the play-by-play; the box score shown at the end is closed.
+            for (int i = 0; i < 6; ++i) backend.Key(VK_ESCAPE);
+            for (int i = 0; i < 4000; ++i) backend.Key(VK_RETURN);
+            backend.Key(VK_ESCAPE);
+            screen.PlayGame(0, 0);
+        }
+        ClearGameNotes();
+        ASSERT_EQ(Slot(allStar, 0).m_played, 1);
+        EXPECT_EQ(g_league->m_currentDay, allStar + 1);
+        SavePlayers();
+        copies[k] = Compared();
+        copies[k]["league.dat"] = Read("league.dat");
+        copies[k]["box5000.txt"] = Read("BOX\\box5000.txt");
+        EXPECT_FALSE(copies[k]["box5000.txt"].empty());
+    }
+    EXPECT_TRUE(copies[0]["box5000.txt"] == copies[1]["box5000.txt"]) << copies[0]["box5000.txt"] << "\n----\n"
+                                                                      << copies[1]["box5000.txt"];
+    for (auto& files : copies) files.erase("box5000.txt");
+    ExpectTheSame(copies[0], copies[1], true);
 }
 
 // A man hurt in the game for a stay whose words change as his days are
