@@ -52,16 +52,24 @@ bool IsScheduleFileSound(const CLeague& league) {
     return true;
 }
 
-bool HasResultAfter(int dayNumber) {
+void VisitScheduleDays(int first, const std::function<bool(int n, const CScheduleDay& day)>& visit) {
     std::vector<unsigned char> bytes;
     ReadScheduleDays(bytes);
     CScheduleDay day;
-    for (int n = dayNumber < 0 ? 1 : dayNumber + 1; n <= kDays; ++n) {
+    for (int n = first < 1 ? 1 : first; n <= kDays; ++n) {
         DecodeRecord(day, bytes.data() + static_cast<size_t>(n - 1) * CScheduleDay::kSize, CScheduleDay::kSize);
-        for (const CScheduledGame& slot : day.m_games)
-            if (slot.m_gameId != 0 && slot.m_played) return true;
+        if (!visit(n, day)) return;
     }
-    return false;
+}
+
+bool HasResultAfter(int dayNumber) {
+    bool found = false;
+    VisitScheduleDays(dayNumber < 0 ? 1 : dayNumber + 1, [&found](int, const CScheduleDay& day) {
+        for (const CScheduledGame& slot : day.m_games)
+            if (slot.m_gameId != 0 && slot.m_played) found = true;
+        return !found;
+    });
+    return found;
 }
 
 int TakeGameId(CLeague& league) {

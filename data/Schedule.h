@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "data/RecordCodec.h"
 #include "platform/text/CObject.h"
@@ -92,6 +93,10 @@ bool IsScheduleFileSound(const CLeague& league);
 
 // True when a game of a day after dayNumber has its result in schedule.dat.
 bool HasResultAfter(int dayNumber);
+
+// Visits the days first..365 of schedule.dat in order, read in one go, until
+// visit returns false.
+void VisitScheduleDays(int first, const std::function<bool(int n, const CScheduleDay& day)>& visit);
 
 // The id of a new game: the league's counter, moved on. The all-star game's
 // id is never given to another game, and past the counter's top the ids start

@@ -3,6 +3,8 @@
 #include "exchange/GameImport.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -283,44 +285,189 @@ bool CountsTheGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeL
            (line.m_pitchingLine.m_games == 0 || sentPitching > ownPitching);
 }
 
-// The last game of the schedule that this copy holds of the team, other than
-// gameId: "Game 16 of 4/4, Ironton @ Redstone,".
-CString LastHeldGame(int team, int gameId) {
+constexpr int kBoxLineWidth = 290;
+
+// A line of a message box, its middle part cut to fit the box.
+CString BoxLine(const CString& head, const CString& part, const CString& tail) {
+    SelectFontIndex(1);
+    return FitText(head, part, tail, kBoxLineWidth);
+}
+
+// "4/9": the date of a day of the schedule.
+CString DateOf(const CScheduleDay& day) { return IntToText(day.m_month) + "/" + IntToText(day.m_dayOfMonth); }
+CString DateOfDay(int dayNumber) {
     std::unique_ptr<CScheduleDay> day = std::make_unique<CScheduleDay>();
-    CString named = "A game of " + GetTeamName(team) + ",";
-    for (int d = 1; d <= 365; ++d) {
-        day->Load(d);
-        for (const CScheduledGame& slot : day->m_games)
+    day->Load(dayNumber);
+    return DateOf(*day);
+}
+
+// A club as the cards of the schedule name it.
+CString ScheduleName(int team) {
+    std::unique_ptr<CTeam> record = std::make_unique<CTeam>();
+    record->Load(team);
+    return TeamShortName(record.get());
+}
+
+// "Game 9 of 4/4, Forgers at Rockets" and tail, as the schedule shows the game.
+CString GameLine(const CScheduleDay& day, const CScheduledGame& slot, const char* tail) {
+    return BoxLine("Game " + IntToText(slot.m_gameId) + " of " + DateOf(day) + ", ",
+                   ScheduleName(slot.m_visitorTeam) + " at " + ScheduleName(slot.m_homeTeam), tail);
+}
+
+// The last game of the schedule that this copy holds of the team, other than
+// gameId: named when no man's game log shows which game the file lacks.
+CString LastHeldGame(int team, int gameId) {
+    CString named = BoxLine("A game of ", ScheduleName(team), ",");
+    VisitScheduleDays(1, [&](int, const CScheduleDay& day) {
+        for (const CScheduledGame& slot : day.m_games)
             if (slot.m_played && slot.m_gameId > 0 && slot.m_gameId != gameId &&
                 (slot.m_homeTeam == team || slot.m_visitorTeam == team))
-                named = "Game " + IntToText(slot.m_gameId) + " of " + IntToText(day->m_month) + "/" +
-                        IntToText(day->m_dayOfMonth) + ", " + GetTeamName(slot.m_visitorTeam) + " @ " +
-                        GetTeamName(slot.m_homeTeam) + ",";
-    }
+                named = GameLine(day, slot, ",");
+        return true;
+    });
     return named;
 }
 
+// One row of a man's game log: its bytes, and the date and opponent of the
+// game it stands for.
+struct CLogRow {
+    std::array<unsigned char, 16> bytes{};
+    int month = 0;
+    int day = 0;
+    int opponent = 0;
+};
+
+// The games that a man's logs in the file and here show and the other's do
+// not: rows only the file has, beside the row of the file's own game, and
+// rows only this copy has.
+struct CLogDifference {
+    std::vector<CLogRow> onlyInFile;
+    std::vector<CLogRow> onlyHere;
+};
+
+template <class Row, int N>
+std::vector<CLogRow> SortedRows(const Row (&rows)[N], int count) {
+    static_assert(Row::SIZE <= 16);
+    std::vector<CLogRow> sorted(static_cast<size_t>(std::clamp(count, 0, N)));
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        const Row& row = rows[i];
+        EncodeRecordInto(row, sorted[i].bytes.data(), Row::SIZE);
+        sorted[i].month = row.m_month;
+        sorted[i].day = row.m_day;
+        sorted[i].opponent = row.m_opponent;
+    }
+    std::sort(sorted.begin(), sorted.end(), [](const CLogRow& a, const CLogRow& b) { return a.bytes < b.bytes; });
+    return sorted;
+}
+
+// A full log lets its oldest rows go: the rows it lacks then say nothing,
+// and it is left out.
+template <class Row, int N>
+void CompareLog(const Row (&sent)[N], int sentCount, const Row (&own)[N], int ownCount, const CScheduleDay& today,
+                int opponent, CLogDifference& difference) {
+    if (sentCount >= N || ownCount >= N) return;
+    const std::vector<CLogRow> file = SortedRows(sent, sentCount), here = SortedRows(own, ownCount);
+    auto less = [](const CLogRow& a, const CLogRow& b) { return a.bytes < b.bytes; };
+    std::vector<CLogRow> onlyInFile;
+    std::set_difference(file.begin(), file.end(), here.begin(), here.end(), std::back_inserter(onlyInFile), less);
+    std::set_difference(here.begin(), here.end(), file.begin(), file.end(), std::back_inserter(difference.onlyHere),
+                        less);
+    const auto thisGame = std::find_if(onlyInFile.begin(), onlyInFile.end(), [&](const CLogRow& row) {
+        return row.month == today.m_month && row.day == today.m_dayOfMonth && row.opponent == opponent;
+    });
+    if (thisGame != onlyInFile.end()) onlyInFile.erase(thisGame);
+    difference.onlyInFile.insert(difference.onlyInFile.end(), onlyInFile.begin(), onlyInFile.end());
+}
+
+// The game of the schedule that a row stands for: on the row's date, with
+// the row's opponent, held here or not as asked, other than gameId. False
+// when the schedule has none such.
+bool FindGameOfRow(const CLogRow& row, bool held, int gameId, CScheduleDay& found, int& foundSlot) {
+    bool any = false;
+    VisitScheduleDays(1, [&](int, const CScheduleDay& day) {
+        if (day.m_month != row.month || day.m_dayOfMonth != row.day) return true;
+        for (int slot = 0; slot < CScheduleDay::kSlots && !any; ++slot) {
+            const CScheduledGame& game = day.m_games[slot];
+            if (game.m_gameId <= 0 || game.m_gameId == gameId || (game.m_played != 0) != held) continue;
+            if (game.m_homeTeam != row.opponent && game.m_visitorTeam != row.opponent) continue;
+            found = day;
+            foundSlot = slot;
+            any = true;
+        }
+        return !any;
+    });
+    return any;
+}
+
 // A file holds whole team and player records as they stood when its game
-// ended. A file written before another game of the same clubs that this copy
-// holds already (a game played ahead of its day, whose file comes in after
-// the games of the days before it) would take that game back: its clubs
-// would lose it from their standings and their men from their lines. The men
-// who played in both games show it.
-CGameFileRefusal TakenBackReason(const std::vector<unsigned char>& bytes, const CExchangeFilePlaces& places,
-                                 int gameId) {
+// ended; the games its men had played by then show in their game logs. A
+// game held here that they lack would be taken back: its clubs would lose
+// it from their standings and its men from their lines. A game they hold
+// that this copy does not would come in without its result, its news and
+// its records, and its own file, met later, would take this one back: that
+// file comes in first.
+CGameFileRefusal GamesHeldReason(const std::vector<unsigned char>& bytes, const CExchangeFilePlaces& places,
+                                 int gameId, const CScheduleDay& today) {
     CGameFileRefusal refusal;
+    CLogDifference difference;
+    int shortTeam = 0;
     std::unique_ptr<CPlayer> sent = std::make_unique<CPlayer>();
-    for (const CExchangeSectionPlace& place : places.sections)
+    for (int side = 0; side < 2; ++side) {
+        const CExchangeSectionPlace& place = places.sections[side];
+        const int opponent = places.sections[1 - side].teamNumber;
         for (int i = 0; i < place.players; ++i) {
+            sent->ReadRecordBytes(bytes.data() + place.playersAt + static_cast<long long>(i) * kPlayerBytes);
+            const CPlayer& own = *g_allPlayers[sent->m_id - 1];
+            CompareLog(sent->m_battingLog, sent->BattingLogCount(), own.m_battingLog, own.BattingLogCount(), today,
+                       opponent, difference);
+            CompareLog(sent->m_pitchingLog, sent->PitchingLogCount(), own.m_pitchingLog, own.PitchingLogCount(), today,
+                       opponent, difference);
             CGameExchangeLine line;
             DecodeRecord(line, bytes.data() + place.linesAt + static_cast<long long>(i) * kLineBytes, kLineBytes);
-            sent->ReadRecordBytes(bytes.data() + place.playersAt + static_cast<long long>(i) * kPlayerBytes);
-            if (CountsTheGame(*sent, *g_allPlayers[sent->m_id - 1], line)) continue;
-            refusal.reason = "This file would take back a game :";
-            refusal.details = {{LastHeldGame(place.teamNumber, gameId), "played here after this file was written."}};
+            if (shortTeam == 0 && !CountsTheGame(*sent, own, line)) shortTeam = place.teamNumber;
+        }
+    }
+    std::unique_ptr<CScheduleDay> day = std::make_unique<CScheduleDay>();
+    int slot = 0;
+    CString takenBack;
+    for (const CLogRow& row : difference.onlyHere)
+        if (FindGameOfRow(row, true, gameId, *day, slot)) {
+            takenBack = GameLine(*day, day->m_games[slot], ",");
+            break;
+        }
+    if (takenBack.IsEmpty() && shortTeam != 0) takenBack = LastHeldGame(shortTeam, gameId);
+    if (!takenBack.IsEmpty()) {
+        // Each game was played without the other: no order of the files
+        // brings both in, and one of them must be played again.
+        refusal.reason = "This file would take back a game :";
+        refusal.details = {{takenBack, "played here after this file was written."},
+                           {"Both were played without the other: one copy",
+                            "takes the other's league folder, then plays on."}};
+        return refusal;
+    }
+    for (const CLogRow& row : difference.onlyInFile)
+        if (FindGameOfRow(row, false, gameId, *day, slot)) {
+            const int named = day->m_games[slot].m_gameId;
+            refusal.reason = "This file counts a game not imported here :";
+            refusal.details = {{GameLine(*day, day->m_games[slot], " :"),
+                                "Import its file GAME" + IntToText(named) + ".EXP first !"}};
             return refusal;
         }
     return refusal;
+}
+
+// Its records have been through the ends of its copy's days before the day
+// it was written on, and no others: this copy must have ended the same
+// days, no more and no fewer, or a day's end would be undone or done twice
+// for its men.
+CGameFileRefusal WrittenDayReason(const CExchangeTrailer& trailer) {
+    const int today = g_league->m_currentDay;
+    if (trailer.WrittenDay() == 0 || trailer.WrittenDay() == today) return {};
+    if (trailer.WrittenDay() > today)
+        return {"This file was written on a later day :",
+                {{"Its copy had ended " + DateOfDay(today) + " : import it", "when this copy has ended that day too !"}}};
+    return {"This file was written before a day's end here :",
+            {{"Its copy writes it anew when it ends a day :", "import the one it wrote on " + DateOfDay(today) + " !"}}};
 }
 
 }  // namespace
@@ -336,9 +483,11 @@ CGameFileRefusal Refusal(const std::vector<unsigned char>& bytes, int gameId, CE
     if (refusal.reason) return refusal;
     refusal = PlayedGameReason(gameId, day);
     if (refusal.reason) return refusal;
+    refusal = WrittenDayReason(places.trailer);
+    if (refusal.reason) return refusal;
     refusal = OrganisationReason(bytes, places);
     if (refusal.reason) return refusal;
-    return TakenBackReason(bytes, places, gameId);
+    return GamesHeldReason(bytes, places, gameId, day);
 }
 
 }  // namespace
@@ -435,6 +584,9 @@ bool ImportGameResult(int gameId, bool showMessage, int displayedDay) {
     }
     day->Save(displayedDay);
     WriteImportedGamePages(gameId);
+    // A game played ahead of its day and written anew at the end of a day:
+    // its copy's standings of that day counted it, and this copy's did not.
+    if (trailer.WrittenAnew()) UpdateAllStandings();
 
     // Dated as the schedule screen dates a game it plays ahead of its day.
     if (displayedDay != g_league->m_currentDay && day->m_month >= 1 && day->m_month <= 12) {
@@ -466,4 +618,104 @@ void ImportAllGameResults(int displayedDay) {
         }
     delete day;
     ShowMessage("All found games have", "been imported !");
+}
+
+namespace {
+
+// A file of game gameId of the league folder, read and checked.
+bool ReadSoundFile(int gameId, std::vector<unsigned char>& bytes, CExchangeFilePlaces& places) {
+    const CString path = GameExchangeFilePath(gameId);
+    return FileExists(path) && ReadExchangeFile(path, bytes) && CheckExchangeFile(bytes, places);
+}
+
+// Whether the men of a file show, in their game logs, the game of the day
+// and slot given.
+bool CountsGame(const std::vector<unsigned char>& bytes, const CExchangeFilePlaces& places, const CScheduleDay& day,
+                const CScheduledGame& game) {
+    auto ofGame = [&](const auto& row) {
+        return row.m_month == day.m_month && row.m_day == day.m_dayOfMonth &&
+               (row.m_opponent == game.m_homeTeam || row.m_opponent == game.m_visitorTeam);
+    };
+    std::unique_ptr<CPlayer> sent = std::make_unique<CPlayer>();
+    for (const CExchangeSectionPlace& place : places.sections)
+        for (int i = 0; i < place.players; ++i) {
+            sent->ReadRecordBytes(bytes.data() + place.playersAt + static_cast<long long>(i) * kPlayerBytes);
+            const auto* batting = sent->m_battingLog;
+            const auto* pitching = sent->m_pitchingLog;
+            if (std::any_of(batting, batting + sent->BattingLogCount(), ofGame) ||
+                std::any_of(pitching, pitching + sent->PitchingLogCount(), ofGame))
+                return true;
+        }
+    return false;
+}
+
+// The file's team and player records as this copy now holds them, and the
+// day they were written on; its game's lines and result stay as they were.
+void RewriteFile(int gameId, std::vector<unsigned char>& bytes, const CExchangeFilePlaces& places) {
+    std::unique_ptr<CTeam> team = std::make_unique<CTeam>();
+    for (const CExchangeSectionPlace& place : places.sections) {
+        team->Load(place.teamNumber);
+        const std::vector<unsigned char> record = EncodeRecord(*team, kTeamBytes);
+        std::copy(record.begin(), record.end(), bytes.begin() + place.teamAt);
+        for (int i = 0; i < place.players; ++i) {
+            const long long at = place.playersAt + static_cast<long long>(i) * kPlayerBytes;
+            int16_t id = 0;
+            CRecordDecoder(bytes.data() + at, kPlayerBytes).Field(1958, id);
+            const std::vector<unsigned char> player = g_allPlayers[id - 1]->RecordBytes();
+            std::copy(player.begin(), player.end(), bytes.begin() + at);
+        }
+    }
+    const CExchangeSectionPlace& home = places.sections[1];
+    const long long trailerAt = home.linesAt + static_cast<long long>(home.players) * kLineBytes;
+    CExchangeTrailer trailer = places.trailer;
+    trailer.m_writtenDay = static_cast<uint16_t>(g_league->m_currentDay | CExchangeTrailer::WRITTEN_ANEW);
+    trailer.m_writtenYear = static_cast<uint8_t>(g_league->m_year & 0xFF);
+    const std::vector<unsigned char> tail = EncodeRecord(trailer, kTrailerBytes);
+    std::copy(tail.begin(), tail.end(), bytes.begin() + trailerAt);
+    bytes.resize(static_cast<size_t>(trailerAt + kTrailerBytes));
+    // Written beside the save, as the file of a game played here is: a copy
+    // that must take the day's end again writes it again.
+    FILE* file = FileOpen(GameExchangeFilePath(gameId), "wb");
+    if (!file) return;
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+}
+
+}  // namespace
+
+void RewriteFilesOfGamesAhead(int endedDay) {
+    struct CAhead {
+        CScheduleDay day;
+        CScheduledGame game;
+    };
+    std::vector<CAhead> ahead;
+    VisitScheduleDays(endedDay + 1, [&ahead](int, const CScheduleDay& day) {
+        for (const CScheduledGame& game : day.m_games)
+            if (game.m_gameId > 0 && game.m_played && game.m_gameId != CScheduledGame::kAllStarGameId)
+                ahead.push_back({day, game});
+        return true;
+    });
+    if (ahead.empty()) return;
+    struct CEndedFile {
+        std::vector<unsigned char> bytes;
+        CExchangeFilePlaces places;
+    };
+    std::vector<CEndedFile> endedFiles;
+    std::unique_ptr<CScheduleDay> ended = std::make_unique<CScheduleDay>();
+    ended->Load(endedDay);
+    for (const CScheduledGame& game : ended->m_games) {
+        CEndedFile file;
+        if (game.m_gameId > 0 && ReadSoundFile(game.m_gameId, file.bytes, file.places)) endedFiles.push_back(std::move(file));
+    }
+    for (const CAhead& held : ahead) {
+        std::vector<unsigned char> bytes;
+        CExchangeFilePlaces places;
+        if (!ReadSoundFile(held.game.m_gameId, bytes, places)) continue;
+        // A file of the ended day that counts the game has every copy import
+        // the game before it, on that day, as this file has it.
+        const bool counted = std::any_of(endedFiles.begin(), endedFiles.end(), [&](const CEndedFile& file) {
+            return CountsGame(file.bytes, file.places, held.day, held.game);
+        });
+        if (!counted) RewriteFile(held.game.m_gameId, bytes, places);
+    }
 }

@@ -24,8 +24,11 @@ extern CObjectArray g_importedGameLines[2];
 // man of his id), and a file whose organisations would put a player in two
 // organisations or in none, are refused with a message naming the file and
 // what differs, and change nothing. So are a file of a game this copy holds
-// already, and a file written before another game of the same clubs that
-// this copy holds (it would take that game back), named in the message.
+// already, a file written on another day than this
+// copy's (before a day's end it has passed, or after one it has not), a file
+// whose men lack a game this copy holds (it would take that game back) and a
+// file whose men hold a game this copy does not yet hold (its file comes in
+// first), each game named as the schedule shows it.
 // The game is one save, with the end of day it completes; a save that fails
 // is said as every failed save is, without "Import complete !", and false is
 // returned (a refused or missing file is said and returns true).
@@ -66,3 +69,11 @@ void CheckImportedPitchingRecords(CExchangeTrailer trailer, int awayTeam, int ho
 
 // The exchange file's name for a game id.
 CString GameExchangeFilePath(int gameId);
+
+// At the end of endedDay in an internet league, the day already moved on:
+// the files of games this copy holds of later days (played ahead of their
+// day) are written again with their clubs and men as the day's end left
+// them, dated the new day, for the copies that ended the day without them.
+// A game that a file of one of the ended day's games counts is left as it
+// was written: every copy has imported it before that file, on that day.
+void RewriteFilesOfGamesAhead(int endedDay);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/Globals.h"
+#include "data/League.h"
 #include "game/Game.h"
 #include "platform/files/File.h"
 #include "ui/helpers/Helpers.h"
@@ -52,6 +53,8 @@ bool CGame::WriteGameExchangeFile(const CString& path) {
     trailer.m_losingPitcherId = m_losingPitcher ? m_losingPitcher->m_id : 0;
     trailer.m_inningsPlayed = m_innings;
     trailer.m_restarted = m_restarted;
+    trailer.m_writtenDay = static_cast<uint16_t>(g_league->m_currentDay);
+    trailer.m_writtenYear = static_cast<uint8_t>(g_league->m_year & 0xFF);
     WriteBytes(bytes, EncodeRecord(trailer, CExchangeTrailer::kSize));
 
     // An existing file is written over in place; a shorter result leaves the

@@ -59,7 +59,17 @@ struct CExchangeTrailer {
     int32_t m_losingPitcherId = 0;
     int32_t m_inningsPlayed = 0;
     uint8_t m_restarted = 0;
-    uint8_t m_reserved21[3] = {};
+    // When the file was written: the day its copy of the league was on, and
+    // the low byte of its year. Its records have been through the ends of
+    // that copy's days before it, and no others. 0 in files that do not say.
+    // WRITTEN_ANEW marks a file of a game played ahead of its day that its
+    // copy wrote again at the end of a day: that day's standings counted it.
+    static constexpr uint16_t WRITTEN_ANEW = 0x8000;
+    uint16_t m_writtenDay = 0;
+    uint8_t m_writtenYear = 0;
+
+    int WrittenDay() const { return m_writtenDay & 0x1FF; }
+    bool WrittenAnew() const { return (m_writtenDay & WRITTEN_ANEW) != 0; }
 
     template <class V>
     void Layout(V& v) {
@@ -69,6 +79,7 @@ struct CExchangeTrailer {
         v.Field(12, m_losingPitcherId);
         v.Field(16, m_inningsPlayed);
         v.Field(20, m_restarted);
-        v.Raw(21, m_reserved21, 3);
+        v.Field(21, m_writtenDay);
+        v.Field(23, m_writtenYear);
     }
 };

@@ -10,6 +10,7 @@
 #include "data/Schedule.h"
 #include "data/SharedDraws.h"
 #include "data/Team.h"
+#include "exchange/GameImport.h"
 #include "players/Development.h"
 #include "team/TradeOffers.h"
 #include "team/DailyStatus.h"
@@ -95,8 +96,12 @@ void CLeague::AdvanceDay() {
         EndTheDay();
         return;
     }
-    CSharedDraws shared(DayEndSeed());
-    EndTheDay();
+    const int ended = m_currentDay;
+    {
+        CSharedDraws shared(DayEndSeed());
+        EndTheDay();
+    }
+    RewriteFilesOfGamesAhead(ended);
 }
 
 void CLeague::EndTheDay() {

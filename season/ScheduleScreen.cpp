@@ -188,8 +188,10 @@ void CLeagueCalendarScreen::DrawDay() {
                 m_buttons.Add(new CButton(x + 160, y + 2, x + 215, y + 22, 1000 + slot, 0, "Play"));
                 m_buttons.Add(new CButton(x + 160, y + 23, x + 215, y + 42, 3000 + slot, 0, "Sim"));
                 // Import ids lie above every other command of the screen, so
-                // that no game id of the league can make them collide.
-                if (g_league->m_internetLeague && currentDay)
+                // that no game id of the league can make them collide. A game
+                // another copy played ahead of its day comes in ahead of it
+                // as well: a later file of its clubs may count it.
+                if (g_league->m_internetLeague && m_shownDay >= g_league->m_currentDay)
                     m_buttons.Add(new CButton(x + 160, y + 43, x + 215, y + 62, kImportCommand + game.m_gameId, 0, "Import"));
             }
             delete visitor;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -45,6 +46,12 @@ inline std::string RecordDifferences(const std::string& a, const std::string& b,
     }
     out << " " << differing << " records differ";
     return out.str();
+}
+
+// The game a refusal asks to import first: "Import its file GAME9.EXP first !".
+inline int NamedGame(const std::string& line) {
+    const size_t at = line.find("GAME");
+    return at == std::string::npos ? 0 : std::atoi(line.c_str() + at + 4);
 }
 
 // A small built league on the headless display, made an internet league.

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -695,45 +698,202 @@ TEST_F(TwoCopies, ATieBetweenGamesOfADayGoesToTheLaterGameWhicheverComesFirst) {
     EXPECT_TRUE(books[0] == books[1]) << "records.dat differs:" << RecordDifferences(books[0], books[1], 1 << 30);
 }
 
-// A copy plays a game of the next day ahead of it, then today's game of the
-// same clubs. The other copy imports today's game on its day, then the next
-// day's: that file was written before today's game was played, and would
-// take it back from both clubs and their men. It is refused, naming the game.
-TEST_F(TwoCopies, AFileWrittenBeforeAGameHeldHereIsRefused) {
+// A club as the cards of the schedule name it.
+std::string Nickname(int team) {
+    CTeam t;
+    t.Load(team);
+    return std::string(t.m_nickname, strnlen(t.m_nickname, sizeof t.m_nickname));
+}
+
+std::string DateOf(int day) {
+    CScheduleDay record;
+    record.Load(day);
+    return std::to_string(record.m_month) + "/" + std::to_string(record.m_dayOfMonth);
+}
+
+// One copy plays a game of the next day ahead of it (game 9) and today's
+// games (7 of the same clubs, 8 of two others), in the order given; the day
+// ends a week, with its development and roster moves. The other copy meets
+// their files in the order given, before or after its own day's end, and
+// does what each refusal says: it imports the file named first, takes the
+// file its copy wrote anew, or waits for its own day's end. It ends holding
+// every game once, as the copy that played them: the same players, teams,
+// schedule, records and league.
+TEST_F(TwoCopies, TheFilesOfAGamePlayedAheadAndOfTheGamesBeforeItComeInInAnyOrder) {
+    const int ahead = m_day + 1;
+    PutGame(ahead, 0, kGame + 2, 2, 1);
+    PutGame(ahead, 1, kGame + 3, 4, 3);  // that day stays open
+    g_league->m_weekday = 7;
+    // Club 3 in the division of clubs 1 and 2, so that the day's standings
+    // place a club of another game against the clubs of the game ahead.
+    {
+        CSubLeague& first = g_league->m_subLeagues[0];
+        CSubLeague& second = g_league->m_subLeagues[1];
+        ASSERT_EQ(first.m_divisionTeams[0][2], 0);
+        first.m_divisionTeams[0][2] = 3;
+        first.m_lastTeam = 3;
+        std::fill(std::begin(second.m_divisionTeams[0]), std::end(second.m_divisionTeams[0]), 0);
+        second.m_divisionTeams[0][0] = 4;
+        second.m_firstTeam = 4;
+        CTeam three;
+        three.Load(3);
+        three.m_subLeague = 0;
+        three.Save(3);
+    }
+    KeepLeague();
+    auto dayOf = [&](int id) { return id == kGame + 2 ? ahead : m_day; };
+    auto slotOf = [&](int id) { return id == kGame + 1 ? 1 : 0; };
+    const std::string gameNine = "Game 9 of " + DateOf(ahead) + ", " + Nickname(1) + " at " + Nickname(2) + " :";
+    const std::string gameSeven = "Game 7 of " + DateOf(m_day) + ", " + Nickname(1) + " at " + Nickname(2) + " :";
+    using Box = std::pair<std::string, std::string>;
+    const struct {
+        const char* name;
+        std::vector<int> played, arriving;
+        std::vector<Box> said;  // the boxes of the refusals met, after their first
+        // The other copy ends the day without the game played ahead: its
+        // standings of the day then must place club 3 otherwise than with it.
+        bool dayEndsWithout;
+    } cases[] = {
+        {"ahead first, its file first", {9, 7, 8}, {9, 7, 8}, {}, false},
+        {"ahead first, today's files first", {9, 7, 8}, {7, 8, 9}, {{gameNine, "Import its file GAME9.EXP first !"}}, false},
+        {"today first, the ahead file first", {7, 9, 8}, {9, 7, 8}, {{gameSeven, "Import its file GAME7.EXP first !"}}, false},
+        {"today first, the ahead file after the day's end",
+         {7, 9, 8},
+         {7, 8, 9},
+         {{"Its copy writes it anew when it ends a day :", "import the one it wrote on " + DateOf(ahead) + " !"}},
+         true},
+        {"played on its day, its file before the day's end",
+         {7, 8, 9},
+         {9, 7, 8},
+         {{"Its copy had ended " + DateOf(m_day) + " : import it", "when this copy has ended that day too !"}},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The copy that plays, and its files as it wrote them and as it
+        // has them at the end. Where the other ends the day without the game
+        // ahead, the first seed by which one club wins both its games and
+        // club 3 wins its own: the day's standings then place club 3
+        // otherwise with that game and without it.
+        std::map<int, std::string> written, atTheEnd;
+        auto visitorWon = [&](int id) {
+            const CScheduledGame game = Slot(dayOf(id), slotOf(id));
+            return game.m_visitorRuns > game.m_homeRuns;
+        };
+        bool shown = false;
+        for (unsigned seed = 3; seed < 60 && !shown; ++seed) {
+            OpenCopy();
+            CrtSrand(seed);
+            for (int id : c.played) {
+                CLeagueCalendarScreen screen;
+                screen.m_shownDay = dayOf(id);
+                backend.Key(VK_RETURN).Key(VK_RETURN);  // "Export the results to a file ?": Yes; "Results saved to"
+                screen.PlayGame(slotOf(id), 1);
+                ClearGameNotes();
+                ASSERT_TRUE(backend.ScriptDone());
+                ASSERT_EQ(Slot(dayOf(id), slotOf(id)).m_played, 1);
+                written[id] = Read(("EXPIMP\\GAME" + std::to_string(id) + ".EXP").c_str());
+            }
+            shown = !c.dayEndsWithout || (visitorWon(kGame) == visitorWon(kGame + 2) && visitorWon(kGame + 1));
+        }
+        ASSERT_TRUE(shown);
+        ASSERT_EQ(g_league->m_currentDay, ahead);
+        for (int id : c.played) atTheEnd[id] = Read(("EXPIMP\\GAME" + std::to_string(id) + ".EXP").c_str());
+        // Each copy's men as it holds them: a day's end leaves the week's
+        // lines in memory until the players are next written.
+        SavePlayers();
+        auto a = Compared();
+        a["league.dat"] = Read("league.dat");
+
+        // The other copy.
+        OpenCopy();
+        std::deque<std::pair<int, bool>> arriving;  // the game, and whether its file is the one written anew
+        for (int id : c.arriving) arriving.push_back({id, false});
+        std::vector<Box> said;
+        for (int turn = 0; !arriving.empty(); ++turn) {
+            ASSERT_LT(turn, 20) << "the files never all came in";
+            const auto [id, anew] = arriving.front();
+            arriving.pop_front();
+            if (Slot(dayOf(id), slotOf(id)).m_played) continue;
+            const std::string& file = anew ? atTheEnd[id] : written[id];
+            const std::vector<unsigned char> bytes(file.begin(), file.end());
+            CraftedGame::WriteFile(id, bytes);
+            const auto boxes = GameFileRefusalBoxes(bytes, id, dayOf(id));
+            if (boxes.empty()) {
+                ImportGameResult(id, false, dayOf(id));
+                ASSERT_TRUE(backend.ScriptDone());
+                ASSERT_EQ(Slot(dayOf(id), slotOf(id)).m_played, 1);
+                continue;
+            }
+            const std::string reason(boxes[0].first);
+            for (size_t k = 1; k < boxes.size(); ++k) said.push_back({std::string(boxes[k].first), std::string(boxes[k].second)});
+            if (reason == "This file counts a game not imported here :") {
+                ASSERT_EQ(boxes.size(), 2u);
+                arriving.push_front({id, anew});
+                arriving.push_front({NamedGame(std::string(boxes[1].second)), false});
+            } else if (reason == "This file was written before a day's end here :") {
+                arriving.push_front({id, true});
+            } else if (reason == "This file was written on a later day :") {
+                arriving.push_back({id, anew});
+            } else {
+                FAIL() << "game " << id << ": " << reason << " / " << std::string(boxes.size() > 1 ? boxes[1].first : "");
+            }
+        }
+        EXPECT_EQ(g_league->m_currentDay, ahead);
+        std::string saidText;
+        for (const Box& box : said) saidText += "\n  " + box.first + " / " + box.second;
+        EXPECT_TRUE(said == c.said) << "said:" << saidText;
+        SavePlayers();
+        auto b = Compared();
+        b["league.dat"] = Read("league.dat");
+        ExpectTheSame(a, b, true);
+        for (int id : c.played) EXPECT_EQ(Slot(dayOf(id), slotOf(id)).m_timesPlayed, 1) << "game " << id;
+    }
+}
+
+// Two copies each play a game of the same clubs without the other's: one
+// plays tomorrow's ahead of its day, the other today's. Neither file can
+// come in where the other game is held; each is refused, naming the game it
+// would take back as the schedule shows it, and saying what to do.
+TEST_F(TwoCopies, GamesOfTheSameClubsPlayedApartAreRefusedNamingTheGameTakenBack) {
     const int ahead = m_day + 1;
     PutGame(ahead, 0, kGame + 2, 2, 1);
     KeepLeague();
-    OpenCopy();
-    CrtSrand(3);
-    CLeagueCalendarScreen screen;
-    for (int day : {ahead, m_day}) {
-        screen.m_shownDay = day;
+    const int games[2] = {kGame, kGame + 2}, days[2] = {m_day, ahead};
+    // Each copy plays its game from the league as it was.
+    auto play = [&](int k) {
+        OpenCopy();
+        CrtSrand(3 + k);
+        CLeagueCalendarScreen screen;
+        screen.m_shownDay = days[k];
         backend.Key(VK_RETURN).Key(VK_RETURN);  // "Export the results to a file ?": Yes; "Results saved to"
         screen.PlayGame(0, 1);
         ClearGameNotes();
-        ASSERT_TRUE(backend.ScriptDone());
-        ASSERT_EQ(Slot(day, 0).m_played, 1);
-    }
-    const std::string early = Read("EXPIMP\\GAME9.EXP");
-    m_file = Read("EXPIMP\\GAME7.EXP");
-    ImportInB();
-    const std::vector<unsigned char> bytes(early.begin(), early.end());
-    CraftedGame::WriteFile(kGame + 2, bytes);
-    EXPECT_STREQ(GameFileRefusal(bytes, kGame + 2, ahead), "This file would take back a game :");
-    CScheduleDay today;
-    today.Load(m_day);
-    const auto boxes = GameFileRefusalBoxes(bytes, kGame + 2, ahead);
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(std::string(boxes[1].first), "Game 7 of " + std::to_string(today.m_month) + "/" +
-                                               std::to_string(today.m_dayOfMonth) + ", " +
-                                               std::string(GetTeamName(1)) + " @ " + std::string(GetTeamName(2)) + ",");
-    EXPECT_EQ(std::string(boxes[1].second), "played here after this file was written.");
-    const auto before = LeagueFiles();
-    backend.Key(VK_RETURN).Key(VK_RETURN);
-    ImportGameResult(kGame + 2, false, ahead);
-    EXPECT_TRUE(backend.ScriptDone());
-    EXPECT_TRUE(LeagueFiles() == before);
-    EXPECT_EQ(Slot(ahead, 0).m_played, 0);
-}
+        EXPECT_TRUE(backend.ScriptDone());
+        return Read(("EXPIMP\\GAME" + std::to_string(games[k]) + ".EXP").c_str());
+    };
+    const std::string files[2] = {play(0), play(1)};
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE("the copy of game " + std::to_string(games[k]));
+        play(k);
+        // The other copy's file, in this one.
+        const int other = games[1 - k];
+        ASSERT_FALSE(files[1 - k].empty());
+        const std::vector<unsigned char> bytes(files[1 - k].begin(), files[1 - k].end());
+        CraftedGame::WriteFile(other, bytes);
+        const auto boxes = GameFileRefusalBoxes(bytes, other, days[1 - k]);
+        ASSERT_EQ(boxes.size(), 3u);
+        EXPECT_EQ(std::string(boxes[0].first), "This file would take back a game :");
+        EXPECT_EQ(std::string(boxes[1].first), "Game " + std::to_string(games[k]) + " of " + DateOf(days[k]) + ", " +
+                                                   Nickname(1) + " at " + Nickname(2) + ",");
+        EXPECT_EQ(std::string(boxes[1].second), "played here after this file was written.");
+        EXPECT_EQ(std::string(boxes[2].first), "Both were played without the other: one copy");
+        EXPECT_EQ(std::string(boxes[2].second), "takes the other's league folder, then plays on.");
+        const auto before = LeagueFiles();
+        backend.Key(VK_RETURN).Key(VK_RETURN).Key(VK_RETURN);
+        ImportGameResult(other, false, days[1 - k]);
+        EXPECT_TRUE(backend.ScriptDone());
+        EXPECT_TRUE(LeagueFiles() == before);
+    }}
 
 }  // namespace

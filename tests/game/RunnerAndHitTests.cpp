@@ -565,6 +565,9 @@ TEST(GameExchangeFile, HomeSectionFollowsAnOrganisationOfForty) {
     EXPECT_EQ(trailer.m_winningPitcherId, home->m_roster[0]->m_id);
     EXPECT_EQ(trailer.m_losingPitcherId, away->m_roster[1]->m_id);
     EXPECT_EQ(trailer.m_inningsPlayed, 9);
+    // The day and year its copy was on when it wrote the file.
+    EXPECT_EQ(trailer.m_writtenDay, g_league->m_currentDay);
+    EXPECT_EQ(trailer.m_writtenYear, g_league->m_year & 0xFF);
 
     // Written twice: the same bytes at the same places.
     ASSERT_TRUE(g.WriteGameExchangeFile(path));
@@ -589,10 +592,15 @@ TEST(GameExchangeFile, LayoutOfTheLineAndTrailer) {
     CExchangeTrailer trailer;
     trailer.m_restarted = 1;
     trailer.m_inningsPlayed = 0x01020304;
+    trailer.m_writtenDay = 0x0155;
+    trailer.m_writtenYear = 0xD0;
     const std::vector<unsigned char> bytes = EncodeRecord(trailer, 24);
     EXPECT_EQ(bytes[16], 4);
     EXPECT_EQ(bytes[19], 1);
     EXPECT_EQ(bytes[20], 1);
+    EXPECT_EQ(bytes[21], 0x55);
+    EXPECT_EQ(bytes[22], 0x01);
+    EXPECT_EQ(bytes[23], 0xD0);
 }
 
 namespace {

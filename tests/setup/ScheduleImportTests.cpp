@@ -1,3 +1,6 @@
+#include <set>
+#include <vector>
+
 #include "season/ScheduleScreen.h"
 #include "tests/season/SeasonFixture.h"
 
@@ -30,6 +33,33 @@ TEST_F(SeasonTest, InternetLeagueOffersTheImportOfEveryUnplayedGameWhateverItsId
     ASSERT_EQ(imports.size(), 5u);
     // Beyond the log button of the largest game id (16 bits) and beyond Back.
     for (int id : imports) EXPECT_GT(id, std::max(30000 + 32767, ID_BACK));
+}
+
+// A game another copy played ahead of its day comes in ahead of it as well:
+// its import is offered on its own day. Import All stays with the day the
+// league is on.
+TEST_F(SeasonTest, InternetLeagueOffersTheImportOfAGameOfALaterDayOnItsDay) {
+    LoadSmallLeague();
+    g_league->m_internetLeague = 1;
+    const int later = g_league->m_currentDay + 2;
+    CScheduleDay day;
+    day.Load(later);
+    day.m_games[0] = CScheduledGame();
+    day.m_games[0].m_gameId = 77;
+    day.m_games[0].m_visitorTeam = 1;
+    day.m_games[0].m_homeTeam = 3;
+    day.Save(later);
+    CLeagueCalendarScreen screen;
+    screen.m_shownDay = later;
+    screen.Draw();
+    std::vector<int> imports;
+    for (int i = 0; i < screen.m_buttons.GetSize(); ++i) {
+        const CButton* b = screen.m_buttons[i];
+        if (b->Caption() == CString("Import")) imports.push_back(b->CommandId());
+        EXPECT_NE(b->Caption(), CString("Import All"));
+    }
+    ASSERT_EQ(imports.size(), 1u);
+    EXPECT_EQ(imports[0] % 100000, 77);
 }
 
 }  // namespace
