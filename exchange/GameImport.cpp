@@ -456,6 +456,19 @@ CGameFileRefusal GamesHeldReason(const std::vector<unsigned char>& bytes, const 
     return refusal;
 }
 
+// A file of another season names other teams and men for its game id, or
+// the same ones in their lines of another year: said as what it is. A file
+// that does not say when it was written is taken as files always were.
+CGameFileRefusal SeasonReason(const CExchangeTrailer& trailer) {
+    const int year = g_league->m_year;
+    if (trailer.WrittenDay() == 0 || trailer.m_writtenYear == (year & 0xFF)) return {};
+    // The year nearest this copy's that ends in the file's byte.
+    int written = year - ((year - trailer.m_writtenYear) & 0xFF);
+    if (year - written > 128) written += 256;
+    return {"This file is of another season :",
+            {{"It was written in " + IntToText(written) + ", and this league", "plays " + IntToText(year) + "."}}};
+}
+
 // Its records have been through the ends of its copy's days before the day
 // it was written on, and no others: this copy must have ended the same
 // days, no more and no fewer, or a day's end would be undone or done twice
@@ -479,7 +492,9 @@ namespace {
 CGameFileRefusal Refusal(const std::vector<unsigned char>& bytes, int gameId, CExchangeFilePlaces& places,
                          CScheduleDay& day) {
     if (!CheckExchangeFile(bytes, places)) return {"Not a valid game file :", {}};
-    CGameFileRefusal refusal = ForeignFileReason(bytes, places, gameId, day);
+    CGameFileRefusal refusal = SeasonReason(places.trailer);
+    if (refusal.reason) return refusal;
+    refusal = ForeignFileReason(bytes, places, gameId, day);
     if (refusal.reason) return refusal;
     refusal = PlayedGameReason(gameId, day);
     if (refusal.reason) return refusal;

@@ -23,8 +23,8 @@ extern CObjectArray g_importedGameLines[2];
 // (its teams not the slot's of displayedDay, or a player not this league's
 // man of his id), and a file whose organisations would put a player in two
 // organisations or in none, are refused with a message naming the file and
-// what differs, and change nothing. So are a file of a game this copy holds
-// already, a file written on another day than this
+// what differs, and change nothing. So are a file of another season, a file
+// of a game this copy holds already, a file written on another day than this
 // copy's (before a day's end it has passed, or after one it has not), a file
 // whose men lack a game this copy holds (it would take that game back) and a
 // file whose men hold a game this copy does not yet hold (its file comes in

@@ -360,5 +360,9 @@ void CLeague::ProceedToNextYear() {
     ManageComputerTeams();
     m_bulkRosterPass = 0;
     Save();
-    EndSaveUnitOrSay();
+    if (!EndSaveUnitOrSay()) return;
+    // The move draws its rookies, retirements and new pairings once, here:
+    // an internet league's other copies do not make it, they take its result.
+    if (m_internetLeague)
+        ShowMessage("The other copies take this league folder after its", "draft and free agency, before they play on !");
 }

@@ -612,6 +612,33 @@ TEST_F(TwoCopies, EveryCopyPlaysTheSameAllStarGame) {
     ExpectTheSame(copies[0], copies[1], true);
 }
 
+// The move to the next season draws in the copy that makes it: it says
+// that the other copies take its folder. A file of the season before is
+// then refused as what it is, and leaves the folder as it was.
+TEST_F(TwoCopies, TheMoveToTheNextSeasonSaysTheOtherCopiesTakeItsFolder) {
+    KeepLeague();
+    PlayInA(1, false);
+    if (HasFatalFailure()) return;
+    const std::vector<unsigned char> lastSeason(m_file.begin(), m_file.end());
+    const int year = g_league->m_year;
+    EXPECT_THROW(g_league->ProceedToNextYear(), CScriptExhausted);
+    EXPECT_TRUE(MessageBoxShows("The other copies take this league folder after its",
+                                "draft and free agency, before they play on !"));
+    ASSERT_EQ(g_league->m_year, year + 1);
+    const int day = g_league->m_currentDay;
+    CraftedGame::WriteFile(kGame, lastSeason);
+    const auto boxes = GameFileRefusalBoxes(lastSeason, kGame, day);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(std::string(boxes[0].first), "This file is of another season :");
+    EXPECT_EQ(std::string(boxes[1].first), "It was written in " + std::to_string(year) + ", and this league");
+    EXPECT_EQ(std::string(boxes[1].second), "plays " + std::to_string(year + 1) + ".");
+    const auto before = LeagueFiles();
+    backend.Key(VK_RETURN).Key(VK_RETURN);
+    ImportGameResult(kGame, false, day);
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_TRUE(LeagueFiles() == before);
+}
+
 // A man hurt in the game for a stay whose words change as his days are
 // counted down at the game's end: the copy that imports the game writes his
 // outlook in the words the copy that played it wrote.
