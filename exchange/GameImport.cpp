@@ -379,20 +379,23 @@ void CompareLog(const Row (&sent)[N], int sentCount, const Row (&own)[N], int ow
     difference.onlyInFile.insert(difference.onlyInFile.end(), onlyInFile.begin(), onlyInFile.end());
 }
 
-// The game of the schedule that a row stands for: on the row's date, with
-// the row's opponent, held here or not as asked, other than gameId. False
-// when the schedule has none such.
-bool FindGameOfRow(const CLogRow& row, bool held, int gameId, CScheduleDay& found, int& foundSlot) {
+// The first game of the schedule that one of the rows stands for: on the
+// row's date, with the row's opponent, held here or not as asked, other than
+// gameId. False when the schedule has none such. The schedule is read once.
+bool FindGameOfRows(const std::vector<CLogRow>& rows, bool held, int gameId, CScheduleDay& found, int& foundSlot) {
+    if (rows.empty()) return false;
     bool any = false;
     VisitScheduleDays(1, [&](int, const CScheduleDay& day) {
-        if (day.m_month != row.month || day.m_dayOfMonth != row.day) return true;
-        for (int slot = 0; slot < CScheduleDay::kSlots && !any; ++slot) {
-            const CScheduledGame& game = day.m_games[slot];
-            if (game.m_gameId <= 0 || game.m_gameId == gameId || (game.m_played != 0) != held) continue;
-            if (game.m_homeTeam != row.opponent && game.m_visitorTeam != row.opponent) continue;
-            found = day;
-            foundSlot = slot;
-            any = true;
+        for (const CLogRow& row : rows) {
+            if (day.m_month != row.month || day.m_dayOfMonth != row.day) continue;
+            for (int slot = 0; slot < CScheduleDay::kSlots && !any; ++slot) {
+                const CScheduledGame& game = day.m_games[slot];
+                if (game.m_gameId <= 0 || game.m_gameId == gameId || (game.m_played != 0) != held) continue;
+                if (game.m_homeTeam != row.opponent && game.m_visitorTeam != row.opponent) continue;
+                found = day;
+                foundSlot = slot;
+                any = true;
+            }
         }
         return !any;
     });
@@ -430,12 +433,10 @@ CGameFileRefusal GamesHeldReason(const std::vector<unsigned char>& bytes, const 
     std::unique_ptr<CScheduleDay> day = std::make_unique<CScheduleDay>();
     int slot = 0;
     CString takenBack;
-    for (const CLogRow& row : difference.onlyHere)
-        if (FindGameOfRow(row, true, gameId, *day, slot)) {
-            takenBack = GameLine(*day, day->m_games[slot], ",");
-            break;
-        }
-    if (takenBack.IsEmpty() && shortTeam != 0) takenBack = LastHeldGame(shortTeam, gameId);
+    if (FindGameOfRows(difference.onlyHere, true, gameId, *day, slot))
+        takenBack = GameLine(*day, day->m_games[slot], ",");
+    else if (shortTeam != 0)
+        takenBack = LastHeldGame(shortTeam, gameId);
     if (!takenBack.IsEmpty()) {
         // Each game was played without the other: no order of the files
         // brings both in, and one of them must be played again.
@@ -445,14 +446,12 @@ CGameFileRefusal GamesHeldReason(const std::vector<unsigned char>& bytes, const 
                             "takes the other's league folder, then plays on."}};
         return refusal;
     }
-    for (const CLogRow& row : difference.onlyInFile)
-        if (FindGameOfRow(row, false, gameId, *day, slot)) {
-            const int named = day->m_games[slot].m_gameId;
-            refusal.reason = "This file counts a game not imported here :";
-            refusal.details = {{GameLine(*day, day->m_games[slot], " :"),
-                                "Import its file GAME" + IntToText(named) + ".EXP first !"}};
-            return refusal;
-        }
+    if (FindGameOfRows(difference.onlyInFile, false, gameId, *day, slot)) {
+        const int named = day->m_games[slot].m_gameId;
+        refusal.reason = "This file counts a game not imported here :";
+        refusal.details = {{GameLine(*day, day->m_games[slot], " :"),
+                            "Import its file GAME" + IntToText(named) + ".EXP first !"}};
+    }
     return refusal;
 }
 
