@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <map>
+#include <set>
 #include <filesystem>
 #include <memory>
 #include <fstream>
@@ -22,7 +26,9 @@
 #include "platform/crt/Random.h"
 #include "platform/files/Path.h"
 #include "scorebook/GameNotes.h"
+#include "season/ScheduleEditor.h"
 #include "season/ScheduleScreen.h"
+#include "season/SeasonDriver.h"
 #include "tests/fixtures/LeagueFixture.h"
 #include "tests/exchange/ExchangeFixture.h"
 #include "tests/support/HeadlessScreen.h"
@@ -31,7 +37,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kDays = 14;
+// 4/3 to 5/3 of the default league's season.
+constexpr int kDays = 31;
+// Its free day of 4/25: every club rests.
+constexpr int kAllStarDay = 115;
+constexpr const char* kAllStarDate = "04/25";
 
 struct Compared {
     const char* name;
@@ -147,7 +157,39 @@ protected:
         return FileBytes(Folder(c) / "EXPIMP" / ("GAME" + std::to_string(gameId) + ".EXP"));
     }
 
-    void ExpectCopiesTheSame(const std::string& when) const {
+    // Copy c's players, as its program holds them, written to its folder:
+    // a day's end leaves the week's lines and the birthdays in memory until
+    // the players are next written.
+    void SavePlayers(int c) {
+        Open(c);
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Save(i + 1);
+    }
+    // Copy c's program ends; nothing of it stays in memory.
+    void Quit(int c) {
+        SavePlayers(c);
+        m_copies[c].randomState = CrtRandState();
+        Keep(c);
+        m_open = -1;
+        for (CPlayer* player : m_copies[c].players) delete player;
+        m_copies[c].players.clear();
+        delete m_copies[c].league;
+        m_copies[c].league = nullptr;
+    }
+    // Copy c's program starts, reading its league folder.
+    void Start(int c) {
+        if (m_open >= 0) {
+            m_copies[m_open].randomState = CrtRandState();
+            Keep(m_open);
+            m_open = -1;
+        }
+        g_leagueFolder = m_copies[c].folder;
+        ASSERT_TRUE(ReadLeagueData().IsEmpty());
+        Keep(c);
+    }
+
+    void ExpectCopiesTheSame(const std::string& when) {
+        SavePlayers(0);
+        SavePlayers(1);
         for (const Compared& file : kCompared) {
             std::string bytes[2];
             for (int c = 0; c < 2; ++c) {
@@ -160,77 +202,294 @@ protected:
                 << when << ": " << file.name << " differs:" << RecordDifferences(bytes[0], bytes[1], file.recordSize);
         }
     }
+
+    // The files each copy wrote, as it wrote them, by game id; where each game
+    // is in the schedule; the files that have reached each copy and wait to
+    // be taken, in the order they came.
+    std::map<int, std::string> m_written[2];
+    std::map<int, std::pair<int, int>> m_where;
+    std::deque<int> m_inbox[2];
+    std::map<std::string, int> m_refused;
+    int m_allStarGames = 0;
+
+    // The open copy plays a game of the schedule, simulated, and exports it.
+    void Play(int day, int slot) {
+        SCOPED_TRACE("copy " + std::to_string(m_open) + " plays slot " + std::to_string(slot) + " of day " +
+                     std::to_string(day));
+        CLeagueCalendarScreen screen;
+        screen.m_shownDay = day;
+        backend.Key(VK_RETURN).Key(VK_RETURN);  // "Export the results to a file ?": Yes; "Results saved to"
+        screen.PlayGame(slot, 1);
+        ClearGameNotes();
+        ASSERT_TRUE(backend.ScriptDone());
+        const CScheduledGame game = Slot(day, slot);
+        ASSERT_EQ(game.m_played, 1);
+        m_where[game.m_gameId] = {day, slot};
+        m_written[m_open][game.m_gameId] = ExportOf(m_open, game.m_gameId);
+    }
+
+    // The open copy takes the files that wait for it, in the order they came,
+    // and does what each refusal says. A file it is told to wait with stays.
+    void TakeFiles() {
+        const int c = m_open, sender = 1 - c;
+        std::deque<int>& inbox = m_inbox[c];
+        std::deque<int> waiting;
+        std::set<int> anew;  // games whose sender's latest file is the one to take
+        for (int turn = 0; !inbox.empty(); ++turn) {
+            ASSERT_LT(turn, 400) << "the files never came in";
+            const int id = inbox.front();
+            inbox.pop_front();
+            const auto [day, slot] = m_where.at(id);
+            SCOPED_TRACE("copy " + std::to_string(c) + " meets game " + std::to_string(id) + " of day " +
+                         std::to_string(day));
+            if (Slot(day, slot).m_played) continue;
+            const std::string file = anew.count(id) ? ExportOf(sender, id) : m_written[sender].at(id);
+            ASSERT_FALSE(file.empty());
+            std::ofstream(ResolvePath(GameExchangeFilePath(id)), std::ios::binary | std::ios::trunc) << file;
+            const std::vector<unsigned char> bytes(file.begin(), file.end());
+            const auto boxes = GameFileRefusalBoxes(bytes, id, day);
+            if (boxes.empty()) {
+                ImportGameResult(id, false, day);
+                ASSERT_TRUE(backend.ScriptDone());
+                ASSERT_EQ(Slot(day, slot).m_played, 1);
+                continue;
+            }
+            const std::string reason(boxes[0].first);
+            ++m_refused[reason];
+            if (reason == "This file counts a game not imported here :") {
+                ASSERT_EQ(boxes.size(), 2u);
+                const int named = NamedGame(std::string(boxes[1].second));
+                ASSERT_TRUE(m_written[sender].count(named)) << "game " << named << " was not played";
+                inbox.push_front(id);
+                inbox.push_front(named);
+            } else if (reason == "This file was written before a day's end here :" && !anew.count(id)) {
+                anew.insert(id);
+                inbox.push_front(id);
+            } else if (reason == "This file was written before a day's end here :" ||
+                       reason == "This file was written on a later day :") {
+                // Its sender has not yet written it anew, or this copy has
+                // not yet ended the day it was written after.
+                waiting.push_back(id);
+            } else {
+                FAIL() << reason << " / " << std::string(boxes.size() > 1 ? boxes[1].first : "");
+            }
+        }
+        inbox = waiting;
+    }
+
+    // The open copy ends a day without games to exchange: the all-star game,
+    // which every copy plays itself, or none.
+    void SimulateOwnDay(int day) {
+        CLeagueCalendarScreen screen;
+        screen.SimulateDay();
+        for (const CScheduledGame& game : [&] { CScheduleDay d; d.Load(day); return d; }().m_games)
+            if (game.m_gameId == CScheduledGame::kAllStarGameId && game.m_played) ++m_allStarGames;
+    }
+
+    struct CDayPlan {
+        // At a week's end, which of the four ways a game of the next day is
+        // played ahead and met (-1: none): the copy that plays it (1, 0, 1,
+        // 0), whether it plays it before its clubs' games of the day (yes,
+        // no, no, yes), and whether the other meets its file first (no, yes,
+        // no, yes).
+        int aheadVariant = -1;
+        // Copy 0 plays a game of the next day as soon as it has ended this
+        // one, and copy 1 meets its file before it has ended the day.
+        bool playTomorrowEarly = false;
+        int games = 0;
+        int restingClubs = 0;
+    };
+
+    // One day of the league, both copies past it at its end, compared.
+    void PlayDay(CDayPlan& plan) {
+        Open(0);
+        const int day = g_league->m_currentDay;
+        SCOPED_TRACE("day " + std::to_string(day));
+        CScheduleDay today, tomorrow;
+        today.Load(day);
+        tomorrow.Load(day + 1);
+        int owner[CScheduleDay::kSlots];
+        int playing = 0;
+        for (int slot = 0; slot < CScheduleDay::kSlots; ++slot) {
+            owner[slot] = -1;
+            const CScheduledGame& game = today.m_games[slot];
+            if (game.m_gameId <= 0 || game.m_gameId == CScheduledGame::kAllStarGameId) continue;
+            playing += 2;
+            ++plan.games;
+            m_where[game.m_gameId] = {day, slot};
+            if (!game.m_played) owner[slot] = (slot + day) % 2;
+        }
+        plan.restingClubs += g_league->m_teamCount - playing;
+        // A game of tomorrow played ahead, by the copy that plays every game
+        // of its clubs today.
+        int aheadCopy = -1, aheadSlot = -1, aheadId = 0;
+        bool aheadFirst = false, aheadFileFirst = false;
+        if (plan.aheadVariant >= 0) {
+            aheadCopy = plan.aheadVariant % 2 == 0 ? 1 : 0;
+            aheadFirst = plan.aheadVariant == 0 || plan.aheadVariant == 3;
+            aheadFileFirst = plan.aheadVariant == 1 || plan.aheadVariant == 3;
+            for (int slot = 0; slot < CScheduleDay::kSlots && aheadSlot < 0; ++slot) {
+                const CScheduledGame& game = tomorrow.m_games[slot];
+                if (game.m_gameId > 0 && game.m_gameId != CScheduledGame::kAllStarGameId && !game.m_played)
+                    aheadSlot = slot;
+            }
+            ASSERT_GE(aheadSlot, 0);
+            const CScheduledGame& ahead = tomorrow.m_games[aheadSlot];
+            aheadId = ahead.m_gameId;
+            int shared = 0;
+            for (int slot = 0; slot < CScheduleDay::kSlots; ++slot) {
+                const CScheduledGame& game = today.m_games[slot];
+                if (owner[slot] < 0) continue;
+                for (int club : {game.m_homeTeam, game.m_visitorTeam})
+                    if (club == ahead.m_homeTeam || club == ahead.m_visitorTeam) {
+                        owner[slot] = aheadCopy;
+                        ++shared;
+                    }
+            }
+            ASSERT_GT(shared, 0) << "the clubs of the game ahead rest today";
+        }
+        auto play = [&](int c) {
+            if (c == aheadCopy && aheadFirst) Play(day + 1, aheadSlot);
+            for (int slot = 0; slot < CScheduleDay::kSlots; ++slot)
+                if (owner[slot] == c) Play(day, slot);
+            if (c == aheadCopy && !aheadFirst) Play(day + 1, aheadSlot);
+        };
+        // The files of copy c's games reach the other, the day's in the order
+        // of the schedule.
+        auto send = [&](int c) {
+            std::vector<int> files;
+            for (int slot = 0; slot < CScheduleDay::kSlots; ++slot)
+                if (owner[slot] == c) files.push_back(today.m_games[slot].m_gameId);
+            if (c == aheadCopy) files.insert(aheadFileFirst ? files.begin() : files.end(), aheadId);
+            for (int id : files) m_inbox[1 - c].push_back(id);
+        };
+        auto endOfDay = [&] {
+            if (playing == 0) SimulateOwnDay(day);
+            ASSERT_EQ(g_league->m_currentDay, day + 1) << "copy " << m_open << ": the day did not end";
+        };
+
+        Open(1);
+        play(1);
+        send(1);
+        Open(0);
+        play(0);
+        TakeFiles();
+        endOfDay();
+        if (HasFatalFailure()) return;
+        send(0);
+        if (plan.playTomorrowEarly) {
+            // A game of copy 0's on its new day, played at once.
+            int early = -1;
+            for (int slot = 0; slot < CScheduleDay::kSlots && early < 0; ++slot) {
+                const CScheduledGame& game = tomorrow.m_games[slot];
+                if (game.m_gameId > 0 && game.m_gameId != CScheduledGame::kAllStarGameId && !game.m_played &&
+                    (slot + day + 1) % 2 == 0)
+                    early = slot;
+            }
+            ASSERT_GE(early, 0);
+            Play(day + 1, early);
+            m_inbox[1].push_front(tomorrow.m_games[early].m_gameId);
+        }
+        Open(1);
+        TakeFiles();
+        endOfDay();
+        if (HasFatalFailure()) return;
+        // Each copy past the day takes what had to wait for it.
+        for (int c : {0, 1}) {
+            Open(c);
+            TakeFiles();
+            if (HasFatalFailure()) return;
+            EXPECT_TRUE(m_inbox[c].empty()) << "copy " << c << " still waits for " << m_inbox[c].size() << " files";
+        }
+        ExpectCopiesTheSame("after day " + std::to_string(day));
+    }
 };
 
-// Two weeks of the season, with their week's ends and days on which some
-// clubs rest, the computer trading as the league's settings let it. Each day
-// the copies share the day's games between them, each playing its own and
-// then importing the other's files, one in the order of the schedule, the
-// other the other way round; the next day the other copy plays each game.
-// After every day the copies hold the same league.
-TEST_F(InternetLeague, TwoCopiesPlayingTheirOwnGamesStayOneLeagueForTwoWeeks) {
+// A month of the season, from its opening day: four week's ends, a new month
+// and the all-star game, with days on which some clubs rest and the computer
+// trading as the league's settings let it. Each day the copies share the
+// day's games, each playing its own, and send each other the files they
+// write. A copy takes the files that reach it in the order they arrive, and
+// does what each refusal says: it imports the file named first, takes the
+// file its sender wrote anew, or waits for its own day's end. At each week's
+// end one copy plays a game of the next day ahead of it, before or after the
+// games of its clubs that day, and the other meets its file first or last:
+// before or after its own day's end. Once one day a copy plays a game of its
+// new day before the other has ended the day. After every day (both copies
+// past it, and each holding every game the other held at its end) the copies
+// hold the same league. Then one copy moves the league to the next season,
+// with its free agency and draft; the other takes its folder, as the move
+// says, and the two play the new season's first day as one league.
+TEST_F(InternetLeague, TwoCopiesPlayingTheirOwnGamesStayOneLeagueForAMonthAndIntoTheNextSeason) {
     Open(0);
     ASSERT_EQ(g_league->m_computerTradesOn, 1);
     const int first = g_league->m_currentDay;
+    // The all-star game on the league's one free day of the month, moved
+    // there as the schedule editor moves it.
+    ASSERT_EQ(Slot(kAllStarDay, 0).m_gameId, 0);
+    for (int c = 0; c < 2; ++c) {
+        Open(c);
+        CScheduleEditorScreen editor;
+        backend.Type(kAllStarDate).Key(VK_RETURN);
+        editor.EnterDate(true);
+        backend.DropScript();  // the release of Enter, which the box did not wait for
+        ASSERT_EQ(g_league->m_allStarDay, kAllStarDay);
+        g_league->Save();
+    }
     int weekEnds = 0, restingClubs = 0, games = 0;
     for (int d = 0; d < kDays; ++d) {
+        Open(0);
         const int day = g_league->m_currentDay;
         ASSERT_EQ(day, first + d);
-        const int weekday = g_league->m_weekday;
-        CScheduleDay schedule;
-        schedule.Load(day);
-        // The copy of each game, and the order in which the other meets it.
-        std::vector<int> slots[2];
-        int playing = 0;
-        for (int slot = 0; slot < CScheduleDay::kSlots; ++slot) {
-            if (schedule.m_games[slot].m_gameId <= 0) continue;
-            slots[(slot + d) % 2].push_back(slot);
-            playing += 2;
-        }
-        games += playing / 2;
-        restingClubs += g_league->m_teamCount - playing;
-        // Copy 1 plays its games; copy 0 plays its own, then imports copy
-        // 1's files; copy 1 imports copy 0's. Each meets its own games first.
-        const struct {
-            int copy;
-            bool plays, imports;
-        } steps[] = {{1, true, false}, {0, true, true}, {1, false, true}};
-        for (const auto& step : steps) {
-            const int c = step.copy;
-            SCOPED_TRACE("day " + std::to_string(day) + ", copy " + std::to_string(c));
-            Open(c);
-            CLeagueCalendarScreen screen;
-            screen.m_shownDay = day;
-            for (int slot : step.plays ? slots[c] : std::vector<int>()) {
-                backend.Key(VK_RETURN).Key(VK_RETURN);  // "Export the results to a file ?": Yes; "Results saved to"
-                screen.PlayGame(slot, 1);
-                ClearGameNotes();
-                ASSERT_TRUE(backend.ScriptDone());
-                ASSERT_EQ(Slot(day, slot).m_played, 1);
-            }
-            if (!step.imports) continue;
-            std::vector<int> others = slots[1 - c];
-            if ((c + d) % 2) std::reverse(others.begin(), others.end());
-            for (int slot : others) {
-                const int id = schedule.m_games[slot].m_gameId;
-                const std::string bytes = ExportOf(1 - c, id);
-                ASSERT_FALSE(bytes.empty());
-                std::ofstream(ResolvePath(GameExchangeFilePath(id)), std::ios::binary | std::ios::trunc) << bytes;
-                ImportGameResult(id, false, day);
-                ASSERT_TRUE(backend.ScriptDone()) << "game " << id << " was refused";
-                ASSERT_EQ(Slot(day, slot).m_played, 1);
-            }
-            // A day without games moves on from the schedule screen.
-            if (playing == 0) screen.SimulateDay();
-            ASSERT_EQ(g_league->m_currentDay, day + 1) << "the day did not end";
-        }
-        if (weekday == 7) ++weekEnds;
-        ExpectCopiesTheSame("after day " + std::to_string(day));
-        if (HasFailure()) return;
+        if (g_league->m_weekday == 7) ++weekEnds;
+        CDayPlan plan;
+        plan.aheadVariant = g_league->m_weekday == 7 ? weekEnds - 1 : -1;
+        plan.playTomorrowEarly = d == 15;
+        PlayDay(plan);
+        if (HasFatalFailure() || HasFailure()) return;
+        games += plan.games;
+        restingClubs += plan.restingClubs;
     }
-    EXPECT_EQ(weekEnds, 2);
+    EXPECT_EQ(weekEnds, 4);
     EXPECT_GT(restingClubs, 0);
-    EXPECT_GT(games, 150);
+    EXPECT_GT(games, 350);
+    EXPECT_EQ(m_allStarGames, 2);
+    // Every kind of refusal a file that arrives out of turn meets.
+    EXPECT_GE(m_refused["This file counts a game not imported here :"], 2);
+    EXPECT_GE(m_refused["This file was written before a day's end here :"], 1);
+    EXPECT_GE(m_refused["This file was written on a later day :"], 1);
+
+    // The move to the next season, in copy 0, as the league screen runs it.
+    Open(0);
+    const int year = g_league->m_year;
+    CSeasonDriver driver;
+    backend.Key(VK_RETURN);  // "The other copies take this league folder after its"
+    driver.ProceedToNextSeason();
+    ASSERT_TRUE(backend.ScriptDone());
+    ASSERT_EQ(g_league->m_year, year + 1);
+    driver.RunFreeAgency();
+    driver.RunRookieDraft();
+    SavePlayers(0);
+    // Copy 1 quits, takes copy 0's league folder in place of its own, and
+    // starts again.
+    Quit(1);
+    fs::remove_all(Folder(1));
+    fs::copy(Folder(0), Folder(1), fs::copy_options::recursive);
+    Start(1);
+    ExpectCopiesTheSame("after the move to the next season");
+    // A file of last season is refused as such.
+    Open(1);
+    const int lastSeasonGame = m_written[0].begin()->first;
+    const std::string& old = m_written[0].begin()->second;
+    const std::vector<unsigned char> bytes(old.begin(), old.end());
+    EXPECT_STREQ(GameFileRefusal(bytes, lastSeasonGame, g_league->m_currentDay), "This file is of another season :");
+    m_written[0].clear();
+    m_written[1].clear();
+    // The new season's first day, played as every day of the month.
+    CDayPlan plan;
+    PlayDay(plan);
+    if (HasFailure()) return;
+    EXPECT_GT(plan.games, 0);
 }
 
 }  // namespace
