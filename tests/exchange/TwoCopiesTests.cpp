@@ -826,6 +826,12 @@ TEST_F(TwoCopies, TheFilesOfAGamePlayedAheadAndOfTheGamesBeforeItComeInInAnyOrde
         ASSERT_TRUE(shown);
         ASSERT_EQ(g_league->m_currentDay, ahead);
         for (int id : c.played) atTheEnd[id] = Read(("EXPIMP\\GAME" + std::to_string(id) + ".EXP").c_str());
+        // The file of the game ahead is written anew at the day's end,
+        // unless a file of the day counts it (every copy then takes it
+        // before that one, on that day, as it was written), or it was
+        // played on its own day.
+        const bool writtenAnew = c.played.front() == kGame && c.played.back() == kGame + 1;
+        EXPECT_EQ(atTheEnd[kGame + 2] == written[kGame + 2], !writtenAnew);
         // Each copy's men as it holds them: a day's end leaves the week's
         // lines in memory until the players are next written.
         SavePlayers();
