@@ -784,6 +784,7 @@ TEST_F(TwoCopies, TheFilesOfAGamePlayedAheadAndOfTheGamesBeforeItComeInInAnyOrde
         {"ahead first, its file first", {9, 7, 8}, {9, 7, 8}, {}, false},
         {"ahead first, today's files first", {9, 7, 8}, {7, 8, 9}, {{gameNine, "Import its file GAME9.EXP first !"}}, false},
         {"today first, the ahead file first", {7, 9, 8}, {9, 7, 8}, {{gameSeven, "Import its file GAME7.EXP first !"}}, false},
+        {"today first, the ahead file next, before the day's end", {7, 9, 8}, {7, 9, 8}, {}, false},
         {"today first, the ahead file after the day's end",
          {7, 9, 8},
          {7, 8, 9},
@@ -927,6 +928,48 @@ TEST_F(TwoCopies, GamesOfTheSameClubsPlayedApartAreRefusedNamingTheGameTakenBack
         ImportGameResult(other, false, days[1 - k]);
         EXPECT_TRUE(backend.ScriptDone());
         EXPECT_TRUE(LeagueFiles() == before);
-    }}
+    }
+}
+
+// The game a file would take back is the one its men lack, not the last game
+// of their clubs held here: one copy plays a game of the clubs two days ahead
+// (11), which the other imports, and then tomorrow's (9); the other plays
+// today's (7) meanwhile. Game 9's file counts game 11 and lacks game 7.
+TEST_F(TwoCopies, AFileRefusedForTakingBackAGameNamesTheGameItsMenLack) {
+    const int ahead = m_day + 1, later = m_day + 2;
+    PutGame(ahead, 0, kGame + 2, 2, 1);
+    PutGame(later, 0, kGame + 4, 1, 2);
+    KeepLeague();
+    auto play = [&](int day, int id) {
+        CLeagueCalendarScreen screen;
+        screen.m_shownDay = day;
+        backend.Key(VK_RETURN).Key(VK_RETURN);  // "Export the results to a file ?": Yes; "Results saved to"
+        screen.PlayGame(0, 1);
+        ClearGameNotes();
+        EXPECT_TRUE(backend.ScriptDone());
+        return Read(("EXPIMP\\GAME" + std::to_string(id) + ".EXP").c_str());
+    };
+    OpenCopy();
+    CrtSrand(5);
+    const std::string eleven = play(later, kGame + 4);
+    const std::string nine = play(ahead, kGame + 2);
+    ASSERT_FALSE(eleven.empty());
+    ASSERT_FALSE(nine.empty());
+
+    OpenCopy();
+    CrtSrand(6);
+    CraftedGame::WriteFile(kGame + 4, std::vector<unsigned char>(eleven.begin(), eleven.end()));
+    ImportGameResult(kGame + 4, false, later);
+    ASSERT_TRUE(backend.ScriptDone());
+    ASSERT_EQ(Slot(later, 0).m_played, 1);
+    play(m_day, kGame);
+    const std::vector<unsigned char> bytes(nine.begin(), nine.end());
+    CraftedGame::WriteFile(kGame + 2, bytes);
+    const auto boxes = GameFileRefusalBoxes(bytes, kGame + 2, ahead);
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(std::string(boxes[0].first), "This file would take back a game :");
+    EXPECT_EQ(std::string(boxes[1].first),
+              "Game " + std::to_string(kGame) + " of " + DateOf(m_day) + ", " + Nickname(1) + " at " + Nickname(2) + ",");
+}
 
 }  // namespace

@@ -578,7 +578,6 @@ TEST(GameExchangeFile, HomeSectionFollowsAnOrganisationOfForty) {
 
 TEST(GameExchangeFile, LayoutOfTheLineAndTrailer) {
     CGameExchangeLine line;
-    std::vector<std::pair<int, int>> entries;
     EXPECT_EQ(EncodeRecord(line, 128).size(), 128u);
     line.m_injuredInGame = 0x11;
     line.m_injuryOutlook = 0x22;
