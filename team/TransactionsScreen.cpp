@@ -183,7 +183,8 @@ void CTransactionsScreen::Run() {
             Draw();
         } else if (command == 8) {
             if (AskYesNo("Are you sure ?", "")) {
-                GenerateMissingTeamPlayers(m_team);
+                // The players made and the club that takes them in are one save.
+                ChangeTeamAsOneSave(m_team, [&] { GenerateMissingTeamPlayers(m_team); });
                 Refresh();
             }
             Draw();
@@ -318,8 +319,11 @@ void CTransactionsScreen::Release(int id) {
         m_team->m_playerExpenses = static_cast<int32_t>(expenses > INT_MAX ? INT_MAX : expenses < INT_MIN ? INT_MIN : expenses);
     }
     const CString name = Name(*p);
-    m_team->RemovePlayer(id, true);
-    m_team->AppendNews("1    " + name + " has been released.");
+    // The player, the club without him and the news of it are one save.
+    ChangeTeamAsOneSave(m_team, [&] {
+        m_team->RemovePlayer(id, true);
+        m_team->AppendNews("1    " + name + " has been released.");
+    });
     m_team->LoadOrganization();
     RebuildLists();
 }

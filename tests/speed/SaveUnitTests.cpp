@@ -1815,3 +1815,140 @@ TEST_F(SaveUnitTest, FilesWrittenAnewGoBackUnlessTheirUnitIsSaved) {
     EXPECT_EQ(Bytes(Path("a.dat")), "xy23456789");
     EXPECT_FALSE(std::filesystem::exists(Path(kJournalName)));
 }
+
+// ---------------------------------------------------------------------------
+// What the team screens, the schedule's screens and the making of a league
+// folder change, each killed at every stage of it.
+
+#include "platform/files/Path.h"
+#include "players/PlayerGeneration.h"
+#include "season/ScheduleEditor.h"
+#include "setup/LeagueFolders.h"
+#include "team/TransactionsScreen.h"
+#include "ui/OneSave.h"
+
+namespace {
+
+// Kills a child doing a change at moments spread over the changes it makes,
+// from the first on through it and then at each of its last four, each time
+// starting again as the program would: the files are each time as before
+// the change or as the whole change leaves them, byte for byte; a mixed
+// outcome fails with the files that show it. runKilledAfter(k) runs the
+// change in a child killed after k changes (uncut with -1) and returns the
+// changes seen; state reads the files, putBack puts them back as before the
+// change, start is the program's start. A change that writes nothing beside
+// its save has the save as its first change, and whether a kill lands
+// before its journal is whole is the machine's to say: no outcome is asked
+// for. Returns how often each came.
+std::map<KilledChange, int> KillThroughout(const std::function<int(int)>& runKilledAfter,
+                                           const std::function<std::map<std::string, std::string>()>& state,
+                                           const std::function<void()>& putBack, const std::function<void()>& start,
+                                           int kills) {
+    std::map<KilledChange, int> outcomes;
+    start();
+    const auto before = state();
+    const int total = runKilledAfter(-1);
+    EXPECT_GT(total, 0) << "the change changed nothing";
+    if (total <= 0) return outcomes;
+    start();
+    const auto whole = state();
+    EXPECT_NE(Differences(before, whole), std::vector<std::string>()) << "the change changed nothing";
+    for (int kill = 0; kill < kills; ++kill) {
+        putBack();
+        start();
+        const int spread = kills - 4;
+        const int at = kill < spread ? 1 + total * kill / spread : std::max(1, total - (kills - kill));
+        EXPECT_GE(runKilledAfter(at), 0) << "kill " << kill;
+        start();
+        const auto after = state();
+        const auto fromBefore = Differences(before, after), fromWhole = Differences(whole, after);
+        const KilledChange outcome =
+            fromBefore.empty() ? KilledChange::Undone : fromWhole.empty() ? KilledChange::Whole : KilledChange::Mixed;
+        ++outcomes[outcome];
+        if (outcome != KilledChange::Mixed) continue;
+        std::string shown;
+        for (const std::string& name : fromBefore.size() < fromWhole.size() ? fromBefore : fromWhole) shown += " " + name;
+        ADD_FAILURE() << "killed after " << at << " of " << total << " changes, the files differ from both:" << shown;
+    }
+    putBack();
+    start();
+    std::printf("%d kills after 1 to %d changes: %d undone, %d whole, %d mixed\n", kills, total,
+                outcomes[KilledChange::Undone], outcomes[KilledChange::Whole], outcomes[KilledChange::Mixed]);
+    return outcomes;
+}
+
+// Reads the league again as a new start would; a league the start refuses
+// fails, with the file it names.
+void StartTheLeague() {
+    g_allPlayers.DeleteAll();
+    g_injuryTypes.DeleteAll();
+    const CString refused = ReadLeagueData();
+    EXPECT_EQ(std::string(refused.c_str()), "") << "the start refused the league";
+}
+
+// The same for a change of the open league's folder.
+void KillChangeOfTheLeague(const std::string& folder, const std::function<void()>& work) {
+    StartTheLeague();
+    const auto before = FolderContents(folder);
+    KillThroughout([&](int changes) { return RunInChildKilledAfter(folder, changes, work); },
+                   [&] { return FolderContents(folder); }, [&] { PutFolderBack(folder, before); }, StartTheLeague, 12);
+}
+
+// In a child: each picture stays on the screen a moment, as a user takes a
+// moment to read a question, so that a kill told of the change made just
+// before lands while it shows.
+void ShowEachPictureAMoment(CHeadlessBackend& backend) {
+    backend.WatchPresents([] { ::usleep(3000); });
+}
+
+}  // namespace
+
+// Each change of the players and the club that the transactions screen and
+// its free-agent screen make, killed at every stage, a question on the
+// screen included: the next start has them as they were or as the whole
+// change leaves them, never a count of players beyond the records stored,
+// nor a man on no club and in no pool, or on a club and in the pool.
+TEST_F(SeasonTest, AKilledChangeOnATeamScreenLeavesThePlayersAndTheClubBeforeOrAfterIt) {
+    LoadSmallLeague();
+    Generate(20, 3, false);
+    Put(m_league->ProgramFolder() + "/names.dat", "BAKER 3\nFISHER 2\n#\n");
+    Put(m_league->ProgramFolder() + "/fnames.dat", "TOM 1\nJIM 1\n#\n");
+    // With the finances on, a signing of an established player is the
+    // contract screen's, one save already.
+    g_league->m_financesOn = 0;
+    g_league->Save();
+    const int released = Team(1)->m_activeRoster[0];
+    ASSERT_NE(released, 0);
+    struct Row {
+        const char* change;
+        std::function<void(CTransactionsScreen&)> steps;
+    } const rows[] = {
+        // Sign Free Agent, Create Player: an established centre fielder, a
+        // normal free agent; then Back.
+        {"Create Player",
+         [&](CTransactionsScreen&) {
+             backend.Click(565, 585).Click(350, 585).Key(VK_ESCAPE).Click(476, 365).Key(VK_ESCAPE).Key(VK_RETURN);
+             backend.Click(700, 585);
+         }},
+        {"Sign Player", [&](CTransactionsScreen&) { backend.Click(565, 585).Click(50, 585).Key(VK_RETURN).Key(VK_RETURN).Click(700, 585); }},
+        {"Release",
+         [&](CTransactionsScreen& screen) {
+             backend.Key(VK_RETURN);
+             screen.Release(released);
+         }},
+        {"Fill Minors with Fictional Players", [&](CTransactionsScreen&) { backend.Click(150, 63).Key(VK_RETURN); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.change);
+        KillChangeOfTheLeague(LeagueFolderOf(*m_league), [&] {
+            ShowEachPictureAMoment(backend);
+            CrtSrand(15);
+            auto team = Team(1);
+            team->LoadOrganization();  // as the team screen opens it
+            CTransactionsScreen screen(team.get());
+            row.steps(screen);
+            backend.Click(750, 585);  // Back
+            screen.Run();
+        });
+    }
+}
