@@ -1952,3 +1952,51 @@ TEST_F(SeasonTest, AKilledChangeOnATeamScreenLeavesThePlayersAndTheClubBeforeOrA
         });
     }
 }
+
+// The schedule generator and the editor's commands that touch many days,
+// killed at every stage: the next start has the schedule as it was or as the
+// whole command leaves it, with the league's next game id and all-star day
+// that go with it.
+TEST_F(SeasonTest, AKilledScheduleChangeLeavesTheOldScheduleOrTheNewWhole) {
+    LoadSmallLeague();
+    Generate(20, 3, true);
+    ASSERT_NE(g_league->m_allStarDay, 0);
+    struct Row {
+        const char* change;
+        std::function<void()> work;
+    } const rows[] = {
+        {"Generate Schedule",
+         [] {
+             CScheduleGenerator generator(false);
+             generator.m_numberOfGames = 24;
+             generator.GenerateSchedule();
+         }},
+        {"Add Series",
+         [&] {
+             CScheduleEditorScreen editor;
+             editor.m_displayedDay = 200;
+             backend.Click(145, 150).Click(145, 171).Type("60").KeyDown(VK_RETURN);  // team 1 at team 2
+             editor.AddSeries();
+         }},
+        {"Year starts on", [] { CScheduleEditorScreen().CycleYearStartWeekday(); }},
+        {"Allstar Date",
+         [&] {
+             CScheduleEditorScreen editor;
+             backend.Type("8/20").Key(VK_RETURN);
+             editor.EnterDate(true);
+         }},
+        {"Clear",
+         [&] {
+             CScheduleEditorScreen editor;
+             backend.Click(550, 585).Key(VK_RETURN).KeyDown(VK_ESCAPE);  // Clear, Yes, then leave
+             editor.Run();
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.change);
+        KillChangeOfTheLeague(LeagueFolderOf(*m_league), [&] {
+            CrtSrand(16);
+            row.work();
+        });
+    }
+}
