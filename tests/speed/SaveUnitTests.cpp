@@ -2000,3 +2000,199 @@ TEST_F(SeasonTest, AKilledScheduleChangeLeavesTheOldScheduleOrTheNewWhole) {
         });
     }
 }
+
+namespace {
+
+// Every file and folder under folder, by its path within it: a file with its
+// bytes, a folder (its name ending in "/") with none.
+std::map<std::string, std::string> FilesAndFolders(const std::string& folder) {
+    auto entries = FolderContents(folder);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_directory()) entries[std::filesystem::relative(entry.path(), folder).string() + "/"];
+    return entries;
+}
+
+// Runs work, which makes a league folder in the program folder, in a child,
+// and kills it once it has made `changes` changes there as the system tells
+// of them (a template file opened to be copied; a folder made, removed or
+// renamed in the program folder; a file or folder made, changed or removed
+// in a folder made there, watched from the moment it is told of), or lets it
+// end (all of them with -1). Returns the changes seen, or -1 when the child
+// could not start, was stuck or failed on its own.
+int MakeInChildKilledAfter(const std::string& programFolder, const std::string& templateFolder, int changes,
+                           const std::function<void()>& work) {
+    const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    const int program = watch < 0 ? -1 : ::inotify_add_watch(watch, programFolder.c_str(), IN_CREATE | IN_DELETE | IN_MOVE);
+    if (program < 0 || ::inotify_add_watch(watch, templateFolder.c_str(), IN_OPEN) < 0) {
+        if (watch >= 0) ::close(watch);
+        return -1;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(watch);
+        try {
+            work();
+        } catch (const std::exception& e) {
+            fprintf(stderr, "child: %s [%s]\n", e.what(), LastFailedSave().c_str());
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    int seen = 0, idle = 0, status = 0;
+    bool stuck = child < 0;
+    // Counts the changes told of; a folder made in the program folder is
+    // watched from now on.
+    auto take = [&] {
+        alignas(inotify_event) char events[4096];
+        const ssize_t got = ::read(watch, events, sizeof events);
+        for (ssize_t at = 0; at < got && (changes < 0 || seen < changes);) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            if (event->wd == program && (event->mask & IN_CREATE) && (event->mask & IN_ISDIR))
+                ::inotify_add_watch(watch, (programFolder + "/" + event->name).c_str(), IN_CREATE | IN_MODIFY | IN_DELETE);
+            ++seen;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+        return got > 0;
+    };
+    while (!stuck && (changes < 0 || seen < changes)) {
+        pollfd ready = {watch, POLLIN, 0};
+        const int polled = ::poll(&ready, 1, 200);
+        if (polled < 0 && errno == EINTR) continue;
+        if (polled > 0) {
+            idle = 0;
+            take();
+        } else if (::waitpid(child, &status, WNOHANG) == child) {
+            while (take()) {
+            }
+            ::close(watch);
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seen : -1;
+        } else if (++idle > 3000) {  // ten minutes without a change
+            stuck = true;
+        }
+    }
+    if (child > 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+    }
+    ::close(watch);
+    const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    return stuck || !(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) ? -1 : seen;
+}
+
+const CLeagueTemplate kStandardTemplate = {"2000", {"league.dat", "teams.dat", "schedule.dat", "players.dat", "park.dat", "records.dat"}};
+
+// A build of the new league as the custom league's makes it: the schedule
+// erased, players generated for its teams, the league stored, one save.
+bool BuildNewLeague() {
+    return RunAsOneSave([] {
+        g_league->EraseSchedule();
+        GenerateLeaguePlayers(g_league->m_teamCount);
+        g_league->Save();
+    });
+}
+
+// The open league is a small built one; the career template lies beside it.
+class LeagueFolderTest : public SeasonTest {
+protected:
+    void SetUp() override {
+        SeasonTest::SetUp();
+        LoadSmallLeague();
+        CLeaguePlan plan = CBuiltLeague::SmallPlan(2000);
+        plan.folder = "create\\2000";
+        plan.year = 2000;
+        plan.scheduleGames = 20;
+        ASSERT_TRUE(BuildTemplateLeague(plan));
+        m_program = m_league->ProgramFolder();
+    }
+    // A file of the program folder, as the program spells its name.
+    std::string Held(const char* path) const { return Bytes(ResolvePath(g_appFolder + path)); }
+    std::string m_program;
+};
+
+}  // namespace
+
+// Making a new league's folder, killed at every stage, its build in it
+// included: the next start has no folder of that name and nothing left
+// aside, or the whole folder as the make leaves it.
+TEST_F(LeagueFolderTest, AKilledMakeLeavesNoFolderOrTheWholeOne) {
+    struct Row {
+        const char* make;
+        std::function<bool()> build;
+    } const rows[] = {{"a standard league's", nullptr}, {"a custom league's, built in it", BuildNewLeague}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.make);
+        auto make = [&] {
+            CrtSrand(17);
+            if (!MakeLeagueFolder("Made.lg", kStandardTemplate, "Could not create folder", row.build))
+                throw std::runtime_error("not made");
+        };
+        KillThroughout(
+            [&](int changes) { return MakeInChildKilledAfter(m_program, m_program + "/create/2000", changes, make); },
+            [&] { return FilesAndFolders(m_program); }, [&] { std::filesystem::remove_all(m_program + "/Made.lg"); },
+            [] {
+                RemoveUnfinishedLeagueFolders();
+                StartTheLeague();
+            },
+            12);
+    }
+}
+
+// What a make cut short left aside goes at the next start and at the next
+// make, which then makes its folder; nothing else goes: not a league folder,
+// not the open league's folder whatever its name, not what a link in the
+// leftover or a link named as one leads to.
+TEST_F(LeagueFolderTest, OnlyWhatACutMakeLeftAsideGoes) {
+    namespace fs = std::filesystem;
+    const std::string open = LeagueFolderOf(*m_league);
+    fs::create_directories(m_program + "/~Made.lg.making/NEWS");
+    Put(m_program + "/~Made.lg.making/league.dat", "cut");
+    fs::create_directory_symlink(open, m_program + "/~Made.lg.making/NEWS/into the open league");
+    fs::create_directory_symlink(open, m_program + "/~Link.lg.making");
+    fs::create_directories(m_program + "/Other.lg");
+    Put(m_program + "/Other.lg/league.dat", "other");
+    Put(m_program + "/~File.making", "a file");
+    const auto openBefore = FolderContents(open);
+
+    // The open league under a name such a make would use.
+    fs::create_directories(m_program + "/~Odd.lg.making");
+    Put(m_program + "/~Odd.lg.making/league.dat", "open");
+    const CString openFolder = g_leagueFolder;
+    g_leagueFolder = "~ODD.LG.MAKING";
+    RemoveUnfinishedLeagueFolders();
+    g_leagueFolder = openFolder;
+    EXPECT_TRUE(fs::exists(m_program + "/~Odd.lg.making/league.dat"));
+    EXPECT_FALSE(fs::exists(m_program + "/~Made.lg.making"));
+
+    fs::create_directories(m_program + "/~Made.lg.making");
+    Put(m_program + "/~Made.lg.making/park.dat", "cut");
+    ASSERT_TRUE(MakeLeagueFolder("Made.lg", kStandardTemplate, "Could not create folder"));
+    EXPECT_FALSE(fs::exists(m_program + "/~Made.lg.making"));
+    EXPECT_FALSE(fs::exists(m_program + "/~Odd.lg.making")) << "no longer the open league's";
+    EXPECT_EQ(Held("Made.lg\\park.dat"), Held("create\\2000\\park.dat"));
+    EXPECT_EQ(Held("Made.lg\\NEWS\\info.txt"), "INFO\n");
+    EXPECT_EQ(Differences(openBefore, FolderContents(open)), std::vector<std::string>());
+    EXPECT_TRUE(fs::is_symlink(m_program + "/~Link.lg.making"));
+    EXPECT_EQ(Bytes(m_program + "/Other.lg/league.dat"), "other");
+    EXPECT_EQ(Bytes(m_program + "/~File.making"), "a file");
+}
+
+// A new league whose build cannot be saved says so and leaves nothing: no
+// folder, nothing aside, and the open league's players in memory as they
+// were, not the new league's records read into them as the undone save
+// reads its league again.
+TEST_F(LeagueFolderTest, ABuildThatCannotBeSavedLeavesNoFolderAndTheOpenLeagueAsItWas) {
+    std::vector<std::string> names;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) names.emplace_back(g_allPlayers[i]->LastName());
+    const int players = g_allPlayers.GetSize();
+    backend.Key(VK_RETURN);  // OK of the message
+    const bool made = MakeLeagueFolder("Made.lg", kStandardTemplate, "Could not create folder", [] {
+        std::filesystem::create_directory(ResolvePath(LeagueFilePath(kJournalName)));
+        return BuildNewLeague();
+    });
+    EXPECT_FALSE(made);
+    EXPECT_TRUE(backend.ScriptDone()) << "the failure was not said";
+    EXPECT_FALSE(std::filesystem::exists(m_program + "/Made.lg"));
+    EXPECT_FALSE(std::filesystem::exists(m_program + "/~Made.lg.making"));
+    ASSERT_EQ(g_allPlayers.GetSize(), players);
+    for (int i = 0; i < players; ++i) EXPECT_EQ(std::string(g_allPlayers[i]->LastName()), names[i]) << "player " << i + 1;
+}
