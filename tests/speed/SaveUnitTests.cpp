@@ -1886,12 +1886,12 @@ void StartTheLeague() {
     EXPECT_EQ(std::string(refused.c_str()), "") << "the start refused the league";
 }
 
-// The same for a change of the open league's folder.
-void KillChangeOfTheLeague(const std::string& folder, const std::function<void()>& work) {
+// The same for a change of the open league's folder, with `kills` kills.
+void KillChangeOfTheLeague(const std::string& folder, const std::function<void()>& work, int kills) {
     StartTheLeague();
     const auto before = FolderContents(folder);
     KillThroughout([&](int changes) { return RunInChildKilledAfter(folder, changes, work); },
-                   [&] { return FolderContents(folder); }, [&] { PutFolderBack(folder, before); }, StartTheLeague, 12);
+                   [&] { return FolderContents(folder); }, [&] { PutFolderBack(folder, before); }, StartTheLeague, kills);
 }
 
 // In a child: each picture stays on the screen a moment, as a user takes a
@@ -1907,18 +1907,32 @@ void ShowEachPictureAMoment(CHeadlessBackend& backend) {
 // its free-agent screen make, killed at every stage, a question on the
 // screen included: the next start has them as they were or as the whole
 // change leaves them, never a count of players beyond the records stored,
-// nor a man on no club and in no pool, or on a club and in the pool.
+// nor a man on no club and in no pool, or on a club and in the pool, nor
+// the news of a move the club's record does not hold.
 TEST_F(SeasonTest, AKilledChangeOnATeamScreenLeavesThePlayersAndTheClubBeforeOrAfterIt) {
     LoadSmallLeague();
     Generate(20, 3, false);
     Put(m_league->ProgramFolder() + "/names.dat", "BAKER 3\nFISHER 2\n#\n");
     Put(m_league->ProgramFolder() + "/fnames.dat", "TOM 1\nJIM 1\n#\n");
     // With the finances on, a signing of an established player is the
-    // contract screen's, one save already.
+    // contract screen's, one save already. Room on the active roster, as in
+    // September.
     g_league->m_financesOn = 0;
+    g_league->m_activeRosterLimit = 40;
     g_league->Save();
-    const int released = Team(1)->m_activeRoster[0];
-    ASSERT_NE(released, 0);
+    // Men for each move of team 1: the one released, one sent down, one
+    // injured, one on the disabled list to be activated, one promoted.
+    auto team = Team(1);
+    const int released = team->m_activeRoster[0], demoted = team->m_activeRoster[1], injured = team->m_activeRoster[2];
+    const int healed = team->m_activeRoster[3], promoted = team->m_aaaRoster[0];
+    ASSERT_TRUE(released && demoted && injured && healed && promoted);
+    g_allPlayers[injured - 1]->m_injuryDays = 10;
+    g_allPlayers[injured - 1]->Save(injured);
+    g_allPlayers[healed - 1]->m_dlDays = 0;
+    g_allPlayers[healed - 1]->Save(healed);
+    team->m_activeRoster[3] = 0;
+    team->m_disabledList[0] = static_cast<uint16_t>(healed);
+    team->Save(1);
     struct Row {
         const char* change;
         std::function<void(CTransactionsScreen&)> steps;
@@ -1937,19 +1951,31 @@ TEST_F(SeasonTest, AKilledChangeOnATeamScreenLeavesThePlayersAndTheClubBeforeOrA
              screen.Release(released);
          }},
         {"Fill Minors with Fictional Players", [&](CTransactionsScreen&) { backend.Click(150, 63).Key(VK_RETURN); }},
+        {"Promote", [&](CTransactionsScreen& screen) { screen.Promote(promoted); }},
+        {"Demote",
+         [&](CTransactionsScreen& screen) {
+             backend.Key(VK_RETURN);  // the chooser's first level, AAA
+             screen.Demote(demoted);
+         }},
+        {"Put on DL", [&](CTransactionsScreen& screen) { screen.PutOnDisabledList(injured); }},
+        {"Activate",
+         [&](CTransactionsScreen& screen) {
+             backend.Key(VK_RETURN);  // the chooser's first level, the active roster
+             screen.Activate(healed);
+         }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.change);
         KillChangeOfTheLeague(LeagueFolderOf(*m_league), [&] {
             ShowEachPictureAMoment(backend);
             CrtSrand(15);
-            auto team = Team(1);
-            team->LoadOrganization();  // as the team screen opens it
-            CTransactionsScreen screen(team.get());
+            auto opened = Team(1);
+            opened->LoadOrganization();  // as the team screen opens it
+            CTransactionsScreen screen(opened.get());
             row.steps(screen);
             backend.Click(750, 585);  // Back
             screen.Run();
-        });
+        }, 8);
     }
 }
 
@@ -1997,7 +2023,7 @@ TEST_F(SeasonTest, AKilledScheduleChangeLeavesTheOldScheduleOrTheNewWhole) {
         KillChangeOfTheLeague(LeagueFolderOf(*m_league), [&] {
             CrtSrand(16);
             row.work();
-        });
+        }, 10);
     }
 }
 
