@@ -2222,3 +2222,36 @@ TEST_F(LeagueFolderTest, ABuildThatCannotBeSavedLeavesNoFolderAndTheOpenLeagueAs
     ASSERT_EQ(g_allPlayers.GetSize(), players);
     for (int i = 0; i < players; ++i) EXPECT_EQ(std::string(g_allPlayers[i]->LastName()), names[i]) << "player " << i + 1;
 }
+
+// A day simulated alone, or ended by its last game played from the schedule,
+// saves every player it changed with it, not only the men of the games: the
+// end of a week turns every player's week into his last week, and a start
+// after it finds each player as the day left him.
+TEST_F(SeasonTest, ADayPlayedAloneSavesEveryPlayerItChanged) {
+    LoadSmallLeague();
+    Generate(20, 3, false);
+    CrtSrand(3);
+    CLeagueCalendarScreen screen;
+    auto playersAsStored = [](const char* how) {
+        int differ = 0;
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            CPlayer stored;
+            stored.Load(i + 1);
+            differ += EncodeRecord(stored, CPlayer::RECORD_SIZE) != EncodeRecord(*g_allPlayers[i], CPlayer::RECORD_SIZE);
+        }
+        EXPECT_EQ(differ, 0) << "players not as stored after the day of " << g_league->m_currentDay - 1 << ", " << how;
+    };
+    // Two weeks: a day simulated, then a day's games played one by one.
+    for (int days = 0; days < 14; ++days) {
+        if (days % 2 == 0) {
+            screen.SimulateDay();
+            playersAsStored("simulated");
+            continue;
+        }
+        const int today = g_league->m_currentDay;
+        screen.m_shownDay = today;
+        for (int slot = 0; slot < CScheduleDay::kSlots && g_league->m_currentDay == today; ++slot)
+            if (Day(today).m_games[slot].m_gameId > 0 && !Day(today).m_games[slot].m_played) screen.PlayGame(slot, 1);
+        playersAsStored("its games played one by one");
+    }
+}
