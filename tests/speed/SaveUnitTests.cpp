@@ -2255,3 +2255,18 @@ TEST_F(SeasonTest, ADayPlayedAloneSavesEveryPlayerItChanged) {
         playersAsStored("its games played one by one");
     }
 }
+
+// The draft screen's Reset Draft, killed at every stage: the next start has
+// the league as it was, or every club emptied, every player in the pool with
+// his demand and the draft made ready, never some clubs emptied and others
+// not, nor players on no club who are not in the pool.
+TEST_F(SeasonTest, AKilledDraftResetLeavesTheLeagueBeforeOrAfterIt) {
+    LoadSmallLeague();
+    Generate(20, 3, false);
+    KillChangeOfTheLeague(LeagueFolderOf(*m_league), [&] {
+        CrtSrand(18);
+        CDraftScreen screen;
+        backend.Click(650, 585).KeyDown(VK_ESCAPE);  // Reset Draft, then Back
+        screen.Run();
+    }, 10);
+}
