@@ -1823,6 +1823,7 @@ TEST_F(SaveUnitTest, FilesWrittenAnewGoBackUnlessTheirUnitIsSaved) {
 #include "platform/files/Path.h"
 #include "players/PlayerGeneration.h"
 #include "season/ScheduleEditor.h"
+#include "setup/FreeAgentPoolScreen.h"
 #include "setup/LeagueFolders.h"
 #include "team/TransactionsScreen.h"
 #include "ui/OneSave.h"
@@ -1903,8 +1904,8 @@ void ShowEachPictureAMoment(CHeadlessBackend& backend) {
 
 }  // namespace
 
-// Each change of the players and the club that the transactions screen and
-// its free-agent screen make, killed at every stage, a question on the
+// Each change of the players and the club that the transactions screen, its
+// free-agent screen and the commissioner's free-agent editor make, killed at every stage, a question on the
 // screen included: the next start has them as they were or as the whole
 // change leaves them, never a count of players beyond the records stored,
 // nor a man on no club and in no pool, or on a club and in the pool, nor
@@ -1933,48 +1934,69 @@ TEST_F(SeasonTest, AKilledChangeOnATeamScreenLeavesThePlayersAndTheClubBeforeOrA
     team->m_activeRoster[3] = 0;
     team->m_disabledList[0] = static_cast<uint16_t>(healed);
     team->Save(1);
+    // The transactions screen of team 1 with steps on it, then Back.
+    auto onTransactions = [&](const std::function<void(CTransactionsScreen&)>& steps) {
+        return [&, steps] {
+            auto opened = Team(1);
+            opened->LoadOrganization();  // as the team screen opens it
+            CTransactionsScreen screen(opened.get());
+            steps(screen);
+            backend.Click(750, 585);  // Back
+            screen.Run();
+        };
+    };
+    // The commissioner's free-agent editor with clicks and keys on it.
+    auto onPoolEditor = [&](const std::function<void()>& steps) {
+        return [&, steps] {
+            CFreeAgentPoolScreen screen;
+            steps();
+            backend.Click(700, 585);  // Back
+            screen.Run();
+        };
+    };
     struct Row {
         const char* change;
-        std::function<void(CTransactionsScreen&)> steps;
+        std::function<void()> work;
     } const rows[] = {
         // Sign Free Agent, Create Player: an established centre fielder, a
         // normal free agent; then Back.
         {"Create Player",
-         [&](CTransactionsScreen&) {
+         onTransactions([&](CTransactionsScreen&) {
              backend.Click(565, 585).Click(350, 585).Key(VK_ESCAPE).Click(476, 365).Key(VK_ESCAPE).Key(VK_RETURN);
              backend.Click(700, 585);
-         }},
-        {"Sign Player", [&](CTransactionsScreen&) { backend.Click(565, 585).Click(50, 585).Key(VK_RETURN).Key(VK_RETURN).Click(700, 585); }},
+         })},
+        {"Create Player in the free-agent editor",
+         onPoolEditor([&] { backend.Click(350, 585).Key(VK_RETURN).Click(476, 365).Key(VK_RETURN).Key(VK_RETURN); })},
+        {"Sign Player",
+         onTransactions([&](CTransactionsScreen&) { backend.Click(565, 585).Click(50, 585).Key(VK_RETURN).Key(VK_RETURN).Click(700, 585); })},
+        // Sign, the first row, the first team, Yes.
+        {"Sign Player in the free-agent editor",
+         onPoolEditor([&] { backend.Click(50, 585).Key(VK_RETURN).Key(VK_RETURN).Key(VK_RETURN); })},
         {"Release",
-         [&](CTransactionsScreen& screen) {
+         onTransactions([&](CTransactionsScreen& screen) {
              backend.Key(VK_RETURN);
              screen.Release(released);
-         }},
-        {"Fill Minors with Fictional Players", [&](CTransactionsScreen&) { backend.Click(150, 63).Key(VK_RETURN); }},
-        {"Promote", [&](CTransactionsScreen& screen) { screen.Promote(promoted); }},
+         })},
+        {"Fill Minors with Fictional Players", onTransactions([&](CTransactionsScreen&) { backend.Click(150, 63).Key(VK_RETURN); })},
+        {"Promote", onTransactions([&](CTransactionsScreen& screen) { screen.Promote(promoted); })},
         {"Demote",
-         [&](CTransactionsScreen& screen) {
+         onTransactions([&](CTransactionsScreen& screen) {
              backend.Key(VK_RETURN);  // the chooser's first level, AAA
              screen.Demote(demoted);
-         }},
-        {"Put on DL", [&](CTransactionsScreen& screen) { screen.PutOnDisabledList(injured); }},
+         })},
+        {"Put on DL", onTransactions([&](CTransactionsScreen& screen) { screen.PutOnDisabledList(injured); })},
         {"Activate",
-         [&](CTransactionsScreen& screen) {
+         onTransactions([&](CTransactionsScreen& screen) {
              backend.Key(VK_RETURN);  // the chooser's first level, the active roster
              screen.Activate(healed);
-         }},
+         })},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.change);
         KillChangeOfTheLeague(LeagueFolderOf(*m_league), [&] {
             ShowEachPictureAMoment(backend);
             CrtSrand(15);
-            auto opened = Team(1);
-            opened->LoadOrganization();  // as the team screen opens it
-            CTransactionsScreen screen(opened.get());
-            row.steps(screen);
-            backend.Click(750, 585);  // Back
-            screen.Run();
+            row.work();
         }, 8);
     }
 }
