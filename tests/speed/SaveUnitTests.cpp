@@ -2040,12 +2040,35 @@ TEST_F(SeasonTest, AKilledScheduleChangeLeavesTheOldScheduleOrTheNewWhole) {
              editor.Run();
          }},
     };
+    // The league record the whole change leaves agrees with its schedule:
+    // every game on it has an id the league gave out already, an all-star
+    // game stands on the league's all-star day, and today's weekday is the
+    // schedule's.
+    auto expectTheLeagueAgreesWithItsSchedule = [] {
+        int highest = 0;
+        for (int n = 1; n <= 365; ++n)
+            for (const CScheduledGame& slot : Day(n).m_games) {
+                if (slot.m_gameId == CScheduledGame::kAllStarGameId) EXPECT_EQ(n, g_league->m_allStarDay) << "the all-star game";
+                else highest = std::max(highest, static_cast<int>(slot.m_gameId));
+            }
+        EXPECT_LT(highest, g_league->m_nextGameId) << "a game id the league would give out again";
+        EXPECT_EQ(g_league->m_weekday, Day(g_league->m_currentDay).m_weekday) << "today's weekday";
+    };
+    const std::string folder = LeagueFolderOf(*m_league);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.change);
-        KillChangeOfTheLeague(LeagueFolderOf(*m_league), [&] {
+        auto work = [&] {
             CrtSrand(16);
             row.work();
-        }, 10);
+        };
+        StartTheLeague();
+        expectTheLeagueAgreesWithItsSchedule();
+        const auto before = FolderContents(folder);
+        ASSERT_GT(RunInChildKilledAfter(folder, -1, work), 0);
+        StartTheLeague();
+        expectTheLeagueAgreesWithItsSchedule();
+        PutFolderBack(folder, before);
+        KillChangeOfTheLeague(folder, work, 10);
     }
 }
 
