@@ -9,6 +9,7 @@
 #include "platform/files/Folder.h"
 #include "platform/input/InputSource.h"
 #include "platform/video/MessageBox.h"
+#include "setup/LeagueFolders.h"
 #include "ui/ParkBackground.h"
 #include "ui/SaveFailure.h"
 #include "ui/helpers/Helpers.h"
@@ -74,6 +75,9 @@ int WinMain(void* instance, void*, char*, int showCommand) {
         return -7;
     }
     const CString refusedSetup = ChooseLeagueFolder();
+    // No other copy runs in this folder: what a make of a league folder cut
+    // short left aside is nobody's.
+    RemoveUnfinishedLeagueFolders();
 
     const int result = InitApp(instance, showCommand);
     if (result != 0) {

@@ -15,6 +15,7 @@
 #include "team/TeamScreen.h"
 #include "ui/Comparators.h"
 #include "ui/PlayerListColumns.h"
+#include "ui/OneSave.h"
 #include "ui/ReportViewer.h"
 #include "ui/SaveFailure.h"
 #include "ui/helpers/Helpers.h"
@@ -247,7 +248,9 @@ void CDraftScreen::DoCommand(int command) {
                 ShowMessage("Not allowed in rookie-draft!", "");
             } else {
                 ShowPleaseWait("RESETTING");
-                g_league->StartAllPlayersDraft();
+                // Every club emptied, every player in the pool and the new
+                // draft are one save.
+                ChangeLeagueAsOneSave([] { g_league->StartAllPlayersDraft(); });
                 s.Load();
                 BuildDraftPool();
                 RebuildList();

@@ -7,6 +7,7 @@
 #include "team/Contracts.h"
 #include "team/PositionGroups.h"
 #include "team/RosterLevels.h"
+#include "ui/OneSave.h"
 #include "ui/toolkit/MessageBox.h"
 
 using namespace ratingmakers;
@@ -167,14 +168,19 @@ CPlayer* GeneratePlayerAtPosition(bool youngster, int code) {
         AfterScaling(p);
     }
     const int id = g_allPlayers.GetSize() + 1;
-    WritePlayerCount(id);
     g_allPlayers.Add(p);
     p->m_id = static_cast<int16_t>(id);
+    // The answer completes him before anything of him is stored: a program
+    // stopped at the question must not leave a count that takes in a record
+    // never written.
     if (AskYesNo("Make him available for rookie draft ?", "(Normal free agent otherwise)")) p->m_experience = 0;
     else if (p->m_experience == 0) p->m_experience = 1;
     p->m_isFreeAgent = 1;
     p->m_retired = 0;
-    p->Save(id);
+    RunAsOneSave([&] {
+        WritePlayerCount(id);
+        p->Save(id);
+    });
     return p;
 }
 
@@ -183,8 +189,9 @@ CPlayer* GenerateChosenPlayer(bool youngster) {
     int code = ChoosePosition();
     ShowPleaseWait("GENERATING PLAYER");
     LoadNameLists();
+    // He is stored, count and record, as he is made; a second write would
+    // store him again after a save that was undone.
     CPlayer* p = GeneratePlayerAtPosition(youngster, code);
-    p->Save(p->m_id);
     FreeNameLists();
     return p;
 }

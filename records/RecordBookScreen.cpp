@@ -5,6 +5,7 @@
 #include "data/League.h"
 #include "records/RecordBookScreenPages.h"
 #include "data/Team.h"
+#include "ui/OneSave.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
@@ -53,7 +54,10 @@ CRecordBookScreen::CRecordBookScreen() : m_recordBook(new CRecordBook) {
 }
 
 CRecordBookScreen::~CRecordBookScreen() {
-    m_recordBook->Save();
+    // The book as edited is one save: a program stopped while it is written
+    // never leaves a book of old and new entries, and a save the disk does
+    // not take is said.
+    RunAsOneSave([this] { m_recordBook->Save(); });
     delete m_recordBook;
     m_buttons.DeleteAll();
 }

@@ -78,8 +78,12 @@ void CLeagueCalendarScreen::PlayGame(int slot, int simulate) {
     delete game;
     shared.reset();
     day->Save(m_shownDay);
-    if (AreAllGamesPlayed(*day) && m_shownDay == g_league->m_currentDay && EndsBeforeTheLastDay(m_shownDay))
+    if (AreAllGamesPlayed(*day) && m_shownDay == g_league->m_currentDay && EndsBeforeTheLastDay(m_shownDay)) {
         g_league->AdvanceDay();
+        // The end of the day changes players off the two rosters as well
+        // (the week's lines, the free agents): they go with its save.
+        SaveAllPlayers();
+    }
     delete day;
     EndSaveUnitOrSay();
 }
@@ -140,10 +144,11 @@ void CLeagueCalendarScreen::SimulateDay() {
     day->Save(today);
     if (AreAllGamesPlayed(*day) && EndsBeforeTheLastDay(today)) g_league->AdvanceDay();
     delete day;
-    // A longer simulation keeps its players in memory; the day's changes to
-    // them go with the day's save, so that the players agree with the
-    // schedule and the standings whenever the simulation is cut short.
-    if (g_multiDaySim) SaveAllPlayers();
+    // The day's changes to the players go with the day's save, so that they
+    // agree with the schedule and the standings whenever the program stops:
+    // a longer simulation keeps its players in memory, and the end of a day
+    // changes players off the rosters that played.
+    SaveAllPlayers();
     // Inside a longer simulation the day waits for the operating system only;
     // its end waits for the disk.
     if (!EndSaveUnitOrSay(!g_multiDaySim)) {

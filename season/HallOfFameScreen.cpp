@@ -9,6 +9,7 @@
 #include "platform/input/InputSource.h"
 #include "playerscreen/PlayerScreen.h"
 #include "ui/Comparators.h"
+#include "ui/OneSave.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/helpers/NameTables.h"
 #include "ui/toolkit/Display.h"
@@ -80,7 +81,9 @@ CHallOfFameScreen::CHallOfFameScreen() {
 
 CHallOfFameScreen::~CHallOfFameScreen() {
     m_inducted.RemoveAll();
-    WriteAllRetiredPlayers();
+    // Every retired player as the screens left him (inducted by hand, or
+    // taken out) is one save.
+    RunAsOneSave(WriteAllRetiredPlayers);
     g_retiredPlayers.DeleteAll();
     m_buttons.DeleteAll();
 }

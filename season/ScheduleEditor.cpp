@@ -3,6 +3,7 @@
 #include "season/ScheduleEditor.h"
 
 #include <cstdio>
+#include <functional>
 
 #include "data/League.h"
 #include "data/Player.h"
@@ -14,6 +15,7 @@
 #include "platform/input/InputSource.h"
 #include "season/ScheduleGenerator.h"
 #include "season/Standings.h"
+#include "ui/OneSave.h"
 #include "ui/ReportViewer.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/helpers/NameTables.h"
@@ -76,6 +78,17 @@ void AddGame(CScheduleDay& day, int home, int visitor) {
         slot.m_gameId = TakeGameId(*g_league);
         return;
     }
+}
+
+// A change of the schedule's days, with the league record that goes with
+// them (the next game id, the all-star day, today's weekday), as one save:
+// a program stopped halfway never leaves days of two schedules, nor days
+// whose game ids the league gives out again.
+bool SaveScheduleChange(const std::function<void()>& change) {
+    return RunAsOneSave([&] {
+        change();
+        g_league->Save();
+    });
 }
 
 }  // namespace
@@ -239,7 +252,7 @@ void CScheduleEditorScreen::Run() {
         case 6:
             if (AskYesNo("Are you sure ?", "")) {
                 ShowPleaseWait("ERASING SCHEDULE");
-                g_league->EraseSchedule();
+                SaveScheduleChange([] { g_league->EraseSchedule(); });
             }
             break;
         case 7: WriteScheduleReport(); break;
@@ -304,36 +317,40 @@ void CScheduleEditorScreen::EnterDate(bool allStar) {
             return;
         }
     }
-    if (g_league->m_allStarDay >= 1 && g_league->m_allStarDay <= 365) {
-        CScheduleDay old;
-        old.Load(g_league->m_allStarDay);
-        for (CScheduledGame& slot : old.m_games) {
-            if (slot.m_gameId != CScheduledGame::kAllStarGameId) continue;
-            slot.m_gameId = 0;
-            slot.m_homeTeam = slot.m_visitorTeam = 0;
+    SaveScheduleChange([dayNumber] {
+        if (g_league->m_allStarDay >= 1 && g_league->m_allStarDay <= 365) {
+            CScheduleDay old;
+            old.Load(g_league->m_allStarDay);
+            for (CScheduledGame& slot : old.m_games) {
+                if (slot.m_gameId != CScheduledGame::kAllStarGameId) continue;
+                slot.m_gameId = 0;
+                slot.m_homeTeam = slot.m_visitorTeam = 0;
+            }
+            old.Save(g_league->m_allStarDay);
         }
-        old.Save(g_league->m_allStarDay);
-    }
-    g_league->m_allStarDay = dayNumber;
-    if (dayNumber == 0) return;
-    CScheduleDay day;
-    day.Load(dayNumber);
-    for (CScheduledGame& slot : day.m_games) {
-        if (slot.m_gameId != 0) continue;
-        slot.m_gameId = CScheduledGame::kAllStarGameId;
-        break;
-    }
-    day.Save(dayNumber);
+        g_league->m_allStarDay = dayNumber;
+        if (dayNumber == 0) return;
+        CScheduleDay day;
+        day.Load(dayNumber);
+        for (CScheduledGame& slot : day.m_games) {
+            if (slot.m_gameId != 0) continue;
+            slot.m_gameId = CScheduledGame::kAllStarGameId;
+            break;
+        }
+        day.Save(dayNumber);
+    });
 }
 
 void CScheduleEditorScreen::ChooseGameTeams() {
     const int visitor = ChooseTeam("Visiting Team :");
     const int home = ChooseTeam("Home Team :");
     if (!TwoTeamsChosen(home, visitor)) return;
-    CScheduleDay day;
-    day.Load(m_displayedDay);
-    AddGame(day, home, visitor);
-    day.Save(m_displayedDay);
+    SaveScheduleChange([&] {
+        CScheduleDay day;
+        day.Load(m_displayedDay);
+        AddGame(day, home, visitor);
+        day.Save(m_displayedDay);
+    });
 }
 
 void CScheduleEditorScreen::AddSeries() {
@@ -342,13 +359,15 @@ void CScheduleEditorScreen::AddSeries() {
     if (!TwoTeamsChosen(home, visitor)) return;
     const int games = CrtAtoi(InputBox("Enter number of games:", GetTeamName(visitor) + " @ " + GetTeamName(home)));
     // The series ends with the schedule's last day, whatever number was typed.
-    for (int k = 1; k <= games && m_displayedDay + k - 1 <= 365; ++k) {
-        const int n = m_displayedDay + k - 1;
-        CScheduleDay day;
-        day.Load(n);
-        AddGame(day, home, visitor);
-        day.Save(n);
-    }
+    SaveScheduleChange([&] {
+        for (int k = 1; k <= games && m_displayedDay + k - 1 <= 365; ++k) {
+            const int n = m_displayedDay + k - 1;
+            CScheduleDay day;
+            day.Load(n);
+            AddGame(day, home, visitor);
+            day.Save(n);
+        }
+    });
 }
 
 void CScheduleEditorScreen::DeleteScheduledGame(int slot) {
@@ -368,14 +387,23 @@ void CScheduleEditorScreen::CycleYearStartWeekday() {
     ShowPleaseWait("UPDATING");
     ++m_yearStartWeekday;
     if (m_yearStartWeekday > 7 || m_yearStartWeekday < 1) m_yearStartWeekday = 1;
-    int weekday = m_yearStartWeekday;
-    for (int n = 1; n <= 365; ++n) {
-        CScheduleDay day;
-        day.Load(n);
-        day.m_weekday = weekday;
-        day.Save(n);
-        if (n == g_league->m_currentDay) g_league->m_weekday = static_cast<int16_t>(weekday);
-        weekday = weekday % 7 + 1;
+    const bool saved = SaveScheduleChange([this] {
+        int weekday = m_yearStartWeekday;
+        for (int n = 1; n <= 365; ++n) {
+            CScheduleDay day;
+            day.Load(n);
+            day.m_weekday = weekday;
+            day.Save(n);
+            if (n == g_league->m_currentDay) g_league->m_weekday = static_cast<int16_t>(weekday);
+            weekday = weekday % 7 + 1;
+        }
+    });
+    // A cycle that was not saved leaves the next one to start from the
+    // weekday the files hold.
+    if (!saved) {
+        CScheduleDay first;
+        first.Load(1);
+        m_yearStartWeekday = first.m_weekday;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "data/League.h"
 #include "platform/crt/Convert.h"
 #include "season/Standings.h"
+#include "ui/OneSave.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
@@ -216,7 +217,13 @@ bool CScheduleGenerator::AllTeamsHaveGames() {
 
 void CScheduleGenerator::GenerateSchedule() {
     ShowPleaseWait("GENERATING SCHEDULE");
-    WriteSeason();
+    // The old schedule erased, the new one written day by day and the
+    // league's season that goes with it are one save: a program stopped
+    // halfway keeps the old schedule whole.
+    RunAsOneSave([this] {
+        WriteSeason();
+        g_league->Save();
+    });
 }
 
 void CScheduleGenerator::WriteSeason() {

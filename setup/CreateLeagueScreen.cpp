@@ -291,15 +291,12 @@ void CCreateLeagueScreen::CreateCustomLeague() {
     if (!m_blankRecordBook) source.files.push_back("records.dat");
     if (!CheckTemplate(source)) return;
     const CString folder = name + ".lg";
-    if (!MakeLeagueFolder(folder, source, "Could not create folder")) return;
-    ShowPleaseWait("CREATING LEAGUE");
-
     // The new league is built whole in its folder before the switch, so the
     // switch reads it as start-up reads any league. Without real players no
     // players.dat was copied, and a missing file already counts none.
-    {
-        CNewLeagueBuild build(folder);
-        RunAsOneSave([&] {
+    const bool made = MakeLeagueFolder(folder, source, "Could not create folder", [&] {
+        ShowPleaseWait("CREATING LEAGUE");
+        return RunAsOneSave([&] {
             g_league->m_financesOn = 0;
             g_league->m_allStarDay = 0;
             CopyToField(name, g_league->m_name, kLeagueNameWidth);
@@ -311,8 +308,8 @@ void CCreateLeagueScreen::CreateCustomLeague() {
             }
             g_league->Save();
         });
-    }
-    if (!SwitchToLeague(folder)) return;
+    });
+    if (!made || !SwitchToLeague(folder)) return;
     ChangeLeagueAsOneSave([&] {
         if (m_playersChoice != 2) {
             for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->m_isFreeAgent = 1;
@@ -450,14 +447,9 @@ void CCreateLeagueScreen::CreateHistoricLeague() {
         }
     }
     const CString folder = name + ".lg";
-    if (!MakeLeagueFolder(folder, source, "Could not create folder !")) {
-        ClearImportLines();
-        return;
-    }
-    ShowPleaseWait("CREATING LEAGUE");
-    {
-        CNewLeagueBuild build(folder);
-        RunAsOneSave([&] {
+    const bool made = MakeLeagueFolder(folder, source, "Could not create folder !", [&] {
+        ShowPleaseWait("CREATING LEAGUE");
+        return RunAsOneSave([&] {
             g_league->m_financesOn = 0;
             g_league->m_allStarDay = 0;
             CopyToField(name, g_league->m_name, kLeagueNameWidth);
@@ -466,8 +458,8 @@ void CCreateLeagueScreen::CreateHistoricLeague() {
             EraseScheduleOfYear(g_league->m_year);
             g_league->Save();
         });
-    }
-    if (!SwitchToLeague(folder)) {
+    });
+    if (!made || !SwitchToLeague(folder)) {
         ClearImportLines();
         return;
     }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "data/League.h"
+#include "data/Player.h"
 #include "platform/files/File.h"
 #include "platform/files/Folder.h"
 #include "platform/files/Path.h"
@@ -54,20 +55,62 @@ bool WriteInfoFile(const CString& path) {
 
 }  // namespace
 
-bool MakeLeagueFolder(const CString& folder, const CLeagueTemplate& source, const CString& folderFailure) {
+namespace {
+
+// The name a league folder is made under before it is complete: "~" never
+// begins a league's name (IsSafeLeagueName), and the end is not ".lg", so no
+// league is ever listed, loaded or made under it.
+const char* const kUnfinishedPrefix = "~";
+const char* const kUnfinishedSuffix = ".making";
+
+CString UnfinishedFolderName(const CString& folder) { return kUnfinishedPrefix + folder + kUnfinishedSuffix; }
+
+bool CopyTemplate(const CString& aside, const CLeagueTemplate& source) {
+    for (const char* file : source.files)
+        if (!CopyFileTo(g_appFolder + "create\\" + source.year + "\\" + file, aside + "\\" + file, false)) return false;
+    for (const char* sub : {"NEWS", "BOX", "EXPIMP"})
+        if (!CreateFolder(aside + "\\" + sub) || !WriteInfoFile(aside + "\\" + sub + "\\info.txt")) return false;
+    return true;
+}
+
+}  // namespace
+
+void RemoveUnfinishedLeagueFolders() {
+    for (const CFolderEntry& entry : ListFolder(g_appFolder + kUnfinishedPrefix + "*" + kUnfinishedSuffix)) {
+        if (!entry.isFolder || SameNameNoCase(entry.name.str(), g_leagueFolder.str())) continue;
+        RemoveFolderTree(g_appFolder + entry.name);
+    }
+}
+
+bool MakeLeagueFolder(const CString& folder, const CLeagueTemplate& source, const CString& folderFailure,
+                      const std::function<bool()>& build) {
     const CString target = g_appFolder + folder;
     // A case-insensitive twin counts as the same league: never write into it.
-    if (IsFolder(target) || IsFile(target) || !CreateFolder(target)) {
+    if (IsFolder(target) || IsFile(target)) {
         ShowPathMessage(folderFailure, "", target);
         return false;
     }
-    bool complete = true;
-    for (const char* file : source.files)
-        if (complete) complete = CopyFileTo(g_appFolder + "create\\" + source.year + "\\" + file, target + "\\" + file, false);
-    for (const char* sub : {"NEWS", "BOX", "EXPIMP"})
-        if (complete) complete = CreateFolder(target + "\\" + sub) && WriteInfoFile(target + "\\" + sub + "\\info.txt");
-    if (!complete) ShowPathMessage("Could not write the new league :", "", target);
-    return complete;
+    RemoveUnfinishedLeagueFolders();
+    const CString name = UnfinishedFolderName(folder);
+    const CString aside = g_appFolder + name;
+    if (!CreateFolder(aside)) {
+        ShowPathMessage(folderFailure, "", target);
+        return false;
+    }
+    bool complete = CopyTemplate(aside, source);
+    if (complete && build) {
+        CNewLeagueBuild building(name);
+        // A build that fails has said why.
+        if (!build()) {
+            RemoveFolderTree(aside);
+            return false;
+        }
+    }
+    complete = complete && MoveFolderInWhole(aside, target);
+    if (complete) return true;
+    RemoveFolderTree(aside);
+    ShowPathMessage("Could not write the new league :", "", target);
+    return false;
 }
 
 bool SwitchToNewLeague(const CString& folder, const CString& name) {
@@ -77,6 +120,8 @@ bool SwitchToNewLeague(const CString& folder, const CString& name) {
 }
 
 CNewLeagueBuild::CNewLeagueBuild(const CString& folder) : m_openFolder(g_leagueFolder), m_openLeague(g_league) {
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) m_openPlayers.push_back(g_allPlayers[i]);
+    g_allPlayers.RemoveAll();
     g_leagueFolder = folder;
     g_league = new CLeague;
     g_league->Load();
@@ -86,4 +131,6 @@ CNewLeagueBuild::~CNewLeagueBuild() {
     delete g_league;
     g_league = m_openLeague;
     g_leagueFolder = m_openFolder;
+    g_allPlayers.DeleteAll();
+    for (CPlayer* player : m_openPlayers) g_allPlayers.Add(player);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/text/CString.h"
 
 class CLeague;
+class CPlayer;
 
 // What every way of making a new league shares: the name the user types, the
 // folder made from it and seeded from a template, and the switch to it.
@@ -32,11 +34,23 @@ struct CLeagueTemplate {
 // missing.
 bool CheckTemplate(const CLeagueTemplate& source);
 
-// Makes folder (under the program folder), copies the template's files into
-// it and adds NEWS, BOX and EXPIMP with their info.txt. False, with the
-// message said, when the folder cannot be made or a copy fails; a folder that
-// exists already is never touched.
-bool MakeLeagueFolder(const CString& folder, const CLeagueTemplate& source, const CString& folderFailure);
+// Makes folder (under the program folder) from the template's files, with
+// NEWS, BOX and EXPIMP and their info.txt, and then, with build, runs build on
+// it as the open league (see CNewLeagueBuild). All of it is done aside, under
+// a name no league takes, and moved to folder at once when complete: a
+// program stopped halfway leaves no folder of that name, and what it left
+// aside goes at the next start or make (RemoveUnfinishedLeagueFolders).
+// False, with the message said and nothing left, when the folder cannot be
+// made, a copy fails or build returns false; a folder that exists already is
+// never touched.
+bool MakeLeagueFolder(const CString& folder, const CLeagueTemplate& source, const CString& folderFailure,
+                      const std::function<bool()>& build = nullptr);
+
+// Removes what makes of league folders that were cut short left aside in the
+// program folder. Only folders of the names those makes use go, never
+// through a link, and never the open league's folder; a league folder's name
+// is never one of them.
+void RemoveUnfinishedLeagueFolders();
 
 // Writes back the open league, opens the league in folder, players and all,
 // and names it. False (the save failure said) when the open league could not
@@ -56,4 +70,8 @@ public:
 private:
     CString m_openFolder;
     CLeague* m_openLeague;
+    // The open league's players are set aside: the build has none of its
+    // own in memory, and a failed save of it, undone, must not read the new
+    // league's records into the open league's players.
+    std::vector<CPlayer*> m_openPlayers;
 };

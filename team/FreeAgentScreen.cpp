@@ -133,9 +133,13 @@ void CFreeAgentScreen::Sign() {
         // out of the payroll, whatever the answer.
         if (g_league->m_financesOn) p->m_contract.m_bigLeague = 0;
         if (!AskYesNo("Sign " + Name(*p) + " ?", "")) return;
-        p->m_isFreeAgent = 0;
-        p->m_seasonsUnsigned = 0;
-        m_team->AddPlayer(id);
+        // The player and his new club are one save: neither is stored with
+        // the other still as before.
+        ChangeTeamAsOneSave(m_team, [&] {
+            p->m_isFreeAgent = 0;
+            p->m_seasonsUnsigned = 0;
+            m_team->AddPlayer(id);
+        });
     }
     RebuildList();
 }

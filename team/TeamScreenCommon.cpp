@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "data/Team.h"
+#include "ui/OneSave.h"
 #include "ui/toolkit/CornerTitle.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
@@ -113,4 +114,13 @@ void HandleListScreenKey(int virtualKey, CPlayerList& list, CButtonArray& button
     if (virtualKey == VK_UP) list.ScrollUp();
     else if (virtualKey == VK_DOWN) list.ScrollDown();
     else HandleButtonKey(virtualKey, buttons, focus);
+}
+
+bool ChangeTeamAsOneSave(CTeam* team, const std::function<void()>& change) {
+    const bool saved = RunAsOneSave([&] {
+        change();
+        team->Save(team->m_number);
+    });
+    if (!saved) team->Load(team->m_number);
+    return saved;
 }

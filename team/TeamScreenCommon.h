@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/text/CString.h"
 
@@ -43,3 +44,10 @@ int HandlePlayerListViewCommand(int command, CPlayerList& list, CButtonArray& bu
 // The keys of a list screen: Up and Down scroll the list one row; Enter,
 // Esc, Left and Right as on every screen.
 void HandleListScreenKey(int virtualKey, CPlayerList& list, CButtonArray& buttons, int& focus);
+
+// A change of the team's players and of the team itself (a signing, a
+// release), then the team's record, as one save (ui/OneSave.h). When the
+// save fails the team is read again from what the files hold now, so that
+// the screen never writes back a change that was not saved. Returns whether
+// the save succeeded.
+bool ChangeTeamAsOneSave(CTeam* team, const std::function<void()>& change);

@@ -183,7 +183,8 @@ void CTransactionsScreen::Run() {
             Draw();
         } else if (command == 8) {
             if (AskYesNo("Are you sure ?", "")) {
-                GenerateMissingTeamPlayers(m_team);
+                // The players made and the club that takes them in are one save.
+                ChangeTeamAsOneSave(m_team, [&] { GenerateMissingTeamPlayers(m_team); });
                 Refresh();
             }
             Draw();
@@ -234,15 +235,19 @@ void CTransactionsScreen::Promote(int id) {
         ShowMessage("Selected Roster is full !", "");
         return;
     }
-    m_team->AppendTransactionNews("1    " + Name(*p) + " was promoted from " + LevelName(from + 1, m_team) + " to " +
-                                  LevelName(to + 1, m_team) + ".");
-    if (to == 0 && !p->m_contract.m_bigLeague) {
-        p->m_contract.m_bigLeague = 1;
-        p->m_contract.m_salary = 100000;
-        p->m_contract.m_years = 1;
-    }
-    RemoveFromList(id, from);
-    AddToList(id, to);
+    // The move, its news and the contract it gives are one save.
+    ChangeTeamAsOneSave(m_team, [&] {
+        m_team->AppendTransactionNews("1    " + Name(*p) + " was promoted from " + LevelName(from + 1, m_team) + " to " +
+                                      LevelName(to + 1, m_team) + ".");
+        if (to == 0 && !p->m_contract.m_bigLeague) {
+            p->m_contract.m_bigLeague = 1;
+            p->m_contract.m_salary = 100000;
+            p->m_contract.m_years = 1;
+            p->Save(id);
+        }
+        RemoveFromList(id, from);
+        AddToList(id, to);
+    });
     RebuildLists();
 }
 
@@ -260,11 +265,13 @@ void CTransactionsScreen::Demote(int id) {
         ShowMessage("Selected Roster is full !", "");
         return;
     }
-    m_team->AppendTransactionNews("1    " + Name(*p) + " was sent down from " + LevelName(from + 1, m_team) + " to " +
-                                  LevelName(to + 1, m_team) + ".");
-    RemoveFromList(id, from);
-    m_team->ClearAssignments(id);
-    AddToList(id, to);
+    ChangeTeamAsOneSave(m_team, [&] {
+        m_team->AppendTransactionNews("1    " + Name(*p) + " was sent down from " + LevelName(from + 1, m_team) + " to " +
+                                      LevelName(to + 1, m_team) + ".");
+        RemoveFromList(id, from);
+        m_team->ClearAssignments(id);
+        AddToList(id, to);
+    });
     RebuildLists();
 }
 
@@ -280,7 +287,11 @@ void CTransactionsScreen::PutOnDisabledList(int id) {
         return;
     }
     if (IsOnList(id, 4) || m_team->GetPlayerLevel(id) == LEVEL_NONE) return;
-    m_team->PutOnDisabledList(id);
+    // The move, its news and the days he is out are one save.
+    ChangeTeamAsOneSave(m_team, [&] {
+        m_team->PutOnDisabledList(id);
+        p->Save(id);
+    });
     RebuildLists();
 }
 
@@ -297,9 +308,11 @@ void CTransactionsScreen::Activate(int id) {
     }
     const int to = ChooseRosterLevel("Activate him to :", true, true, true, true) - 1;
     if (to < 0 || !HasRoom(to)) return;
-    RemoveFromList(id, 4);
-    m_team->AppendTransactionNews("1    " + Name(*p) + " was activated from the DL.");
-    AddToList(id, to);
+    ChangeTeamAsOneSave(m_team, [&] {
+        RemoveFromList(id, 4);
+        m_team->AppendTransactionNews("1    " + Name(*p) + " was activated from the DL.");
+        AddToList(id, to);
+    });
     RebuildLists();
 }
 
@@ -318,8 +331,11 @@ void CTransactionsScreen::Release(int id) {
         m_team->m_playerExpenses = static_cast<int32_t>(expenses > INT_MAX ? INT_MAX : expenses < INT_MIN ? INT_MIN : expenses);
     }
     const CString name = Name(*p);
-    m_team->RemovePlayer(id, true);
-    m_team->AppendNews("1    " + name + " has been released.");
+    // The player, the club without him and the news of it are one save.
+    ChangeTeamAsOneSave(m_team, [&] {
+        m_team->RemovePlayer(id, true);
+        m_team->AppendNews("1    " + name + " has been released.");
+    });
     m_team->LoadOrganization();
     RebuildLists();
 }

@@ -1,7 +1,10 @@
 #include "platform/files/Folder.h"
 
 #include <dirent.h>
+#include <errno.h>
 #include <fcntl.h>
+#include <ftw.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -121,6 +124,72 @@ bool CreateFolder(const char* path) {
     if (::mkdir(real.c_str(), 0755) != 0) return false;
     if (missing) NoteCreated(real);
     return true;
+}
+
+namespace {
+
+// Makes what is written to the file or folder at path stay through a power cut.
+bool SyncToDisk(const char* path, bool folder) {
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | (folder ? O_DIRECTORY : 0));
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
+}
+
+bool g_walkFailed = false;
+
+int SyncEntry(const char* path, const struct stat*, int kind, FTW*) {
+    if (kind == FTW_F || kind == FTW_DP) g_walkFailed = !SyncToDisk(path, kind == FTW_DP) || g_walkFailed;
+    return 0;
+}
+
+int RemoveEntry(const char* path, const struct stat*, int kind, FTW*) {
+    // A folder that could not be read is left, and so is the folder above it.
+    if (kind == FTW_DNR || kind == FTW_NS || ::remove(path) != 0) g_walkFailed = true;
+    return 0;
+}
+
+// nftw without following links, children first, on the folder's own file system.
+bool Walk(const std::string& folder, int (*visit)(const char*, const struct stat*, int, FTW*)) {
+    g_walkFailed = false;
+    return ::nftw(folder.c_str(), visit, 16, FTW_PHYS | FTW_DEPTH | FTW_MOUNT) == 0 && !g_walkFailed;
+}
+
+bool IsRealFolder(const std::string& path) {
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string ParentOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
+bool MoveFolderInWhole(const char* from, const char* to) {
+    const std::string source = ResolvePath(from);
+    bool missing = false;
+    const std::string target = ResolvePath(to, &missing);
+    if (!missing || !IsRealFolder(source) || !Walk(source, SyncEntry)) return false;
+    // Never over a folder made meanwhile, not even an empty one, which a
+    // plain rename would take the place of. A file system that cannot refuse
+    // it in the rename itself is looked at just before.
+    if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
+        struct stat info;
+        if (errno != EINVAL || ::lstat(target.c_str(), &info) == 0 || ::rename(source.c_str(), target.c_str()) != 0)
+            return false;
+    }
+    NoteCreated(target);
+    // The rename itself reaches the disk with its folder; once made, the
+    // folder is in place whatever that says.
+    SyncToDisk(ParentOf(target).c_str(), true);
+    return true;
+}
+
+bool RemoveFolderTree(const char* path) {
+    const std::string real = ResolvePath(path);
+    return IsRealFolder(real) && Walk(real, RemoveEntry);
 }
 
 bool TakeFolderLock(const char* path) {

@@ -33,6 +33,18 @@ bool CopyFileTo(const char* source, const char* destination, bool failIfExists);
 // Creates one folder; fails when it (or a case-insensitive twin) exists.
 bool CreateFolder(const char* path);
 
+// Moves a folder made aside under a passing name to its own name at once (one
+// rename), its files and folders on the disk first, so that a kill or a power
+// cut leaves either no folder of that name or the whole one. Fails, touching
+// neither, when to (or a case-insensitive twin) exists.
+bool MoveFolderInWhole(const char* from, const char* to);
+
+// Removes a folder and everything under it. A link is removed as a link, never
+// followed, and nothing on another file system is entered, so nothing outside
+// the folder goes. False, touching nothing, when path is not a folder (a
+// link to one included); false as well when something could not be removed.
+bool RemoveFolderTree(const char* path);
+
 // Locks the file at path (made when missing) for as long as the process runs.
 // False when another process holds it.
 bool TakeFolderLock(const char* path);

@@ -208,3 +208,25 @@ TEST_F(Startup, ASetupNamingAFolderOutsideIsSaidAndTheDefaultLeagueOpens) {
     EXPECT_TRUE(fs::exists("ZOD2000.LG/league.dat"));
     EXPECT_EQ(Bytes("setup.dat").substr(0, 11), std::string("ZOD2000.LG\0", 11));
 }
+
+// What a make of a league folder cut short left aside goes when the program
+// starts; a league folder stays, whatever it holds.
+TEST_F(Startup, WhatACutMakeLeftAsideGoesAtTheStart) {
+    fs::create_directories("~New.lg.making/NEWS");
+    std::ofstream("~New.lg.making/league.dat") << "cut";
+    fs::create_directories("Other.lg");
+    std::ofstream("Other.lg/league.dat") << "other";
+    backend.Key(VK_ESCAPE);
+    EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, 0), 0);
+    EXPECT_FALSE(fs::exists("~New.lg.making"));
+    EXPECT_TRUE(fs::exists("Other.lg/league.dat"));
+}
+
+// A second copy leaves it: the copy running there may be making it.
+TEST_F(Startup, ASecondCopyLeavesWhatAMakeHasAside) {
+    fs::create_directories("~New.lg.making");
+    std::ofstream("~New.lg.making/league.dat") << "being made";
+    ASSERT_TRUE(TakeFolderLock("trebane.lck"));  // the first copy
+    EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, 0), -7);
+    EXPECT_TRUE(fs::exists("~New.lg.making/league.dat"));
+}

@@ -216,3 +216,40 @@ TEST(FolderTest, ListCopyCreate) {
     EXPECT_FALSE(CreateFolder("NEW.LG"));
     EXPECT_TRUE(IsFolder("new.lg"));
 }
+
+// A folder made aside moves to its name whole, and never over anything of
+// that name, an empty folder or a case-insensitive twin included; a tree is
+// removed without following a link out of it, and a link is never taken for
+// the folder it leads to.
+TEST(FolderTest, AFolderMovesInWholeAndATreeGoesWithoutItsLinks) {
+    TempFolder temp;
+    fs::create_directories("aside/NEWS");
+    WriteBytes("aside/a.dat", "a");
+    WriteBytes("aside/NEWS/n.txt", "n");
+    fs::create_directories("Empty.lg");
+    fs::create_directories("TWIN.LG");
+    for (const char* taken : {"Empty.lg", "twin.lg"}) {
+        EXPECT_FALSE(MoveFolderInWhole("aside", taken)) << taken;
+        EXPECT_EQ(ReadBytes("aside/NEWS/n.txt"), "n");
+    }
+    EXPECT_TRUE(fs::is_empty("Empty.lg"));
+    EXPECT_TRUE(fs::is_empty("TWIN.LG"));
+    ASSERT_TRUE(MoveFolderInWhole("aside", "Made.lg"));
+    EXPECT_FALSE(fs::exists("aside"));
+    EXPECT_EQ(ReadBytes("Made.lg/NEWS/n.txt"), "n");
+    EXPECT_TRUE(IsFile("MADE.LG\\a.dat"));
+
+    fs::create_directories("keep");
+    WriteBytes("keep/k.dat", "k");
+    fs::create_directories("tree/deep");
+    WriteBytes("tree/deep/t.dat", "t");
+    fs::create_directory_symlink(fs::absolute("keep"), "tree/deep/link");
+    fs::create_symlink(fs::absolute("keep/k.dat"), "tree/file link");
+    fs::create_directory_symlink(fs::absolute("keep"), "link to keep");
+    EXPECT_FALSE(RemoveFolderTree("link to keep"));
+    EXPECT_FALSE(RemoveFolderTree("keep/k.dat"));
+    EXPECT_TRUE(RemoveFolderTree("tree"));
+    EXPECT_FALSE(fs::exists("tree"));
+    EXPECT_TRUE(fs::is_symlink("link to keep"));
+    EXPECT_EQ(ReadBytes("keep/k.dat"), "k");
+}

@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -479,4 +482,29 @@ TEST_F(RecordBookScreen, ReportInTheViewer) {
     WriteRecordBookReport();
     CReportViewer viewer(g_appFolder + g_leagueFolder + "\\news\\report.txt", "RECORDS");
     Screenshot("recordbook_report");
+}
+
+// Leaving the record book stores the book as one save: a disk that takes no
+// more is said, and records.dat stays as it was, not cut through by what the
+// disk took of it.
+TEST_F(RecordBookScreen, ABookTheDiskDoesNotTakeIsSaidAndLeavesTheFileAsItWas) {
+    {
+        CRecordBook book;
+        for (int k = 0; k < 47; ++k) book.m_leagueRecords[0][k].m_value = k + 1;
+        book.Save();
+    }
+    const std::vector<unsigned char> before = FileBytes();
+    auto* screen = new CRecordBookScreen;
+    for (int k = 0; k < 47; ++k) screen->m_recordBook->m_leagueRecords[0][k].m_value = 100 + k;
+    backend.Key(VK_RETURN);  // OK of the message
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit old;
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    rlimit full = old;
+    full.rlim_cur = 64;
+    ::setrlimit(RLIMIT_FSIZE, &full);
+    delete screen;
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_TRUE(backend.ScriptDone()) << "the failure was not said";
+    EXPECT_EQ(FileBytes(), before);
 }

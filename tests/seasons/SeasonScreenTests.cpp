@@ -1,11 +1,15 @@
 // The league history and hall of fame screens, reached from the main menu.
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "app/MainMenu.h"
 #include "platform/files/Path.h"
+#include "platform/files/SaveUnit.h"
 #include "platform/input/InputSource.h"
 #include "season/HallOfFameScreen.h"
 #include "season/LeagueHistoryScreen.h"
@@ -134,3 +138,34 @@ TEST_F(SeasonScreenTest, HallOfFameOfADamagedRetiredFileIsSaidAndWritesNothing) 
 }
 
 }  // namespace
+
+// Leaving the hall of fame stores every retired player as one save: a disk
+// that takes no more is said, and the next start finds every removal made
+// there or none, never some stored and others not.
+TEST_F(SeasonScreenTest, RetiredPlayersTheDiskDoesNotTakeAreSaidAndStoredAllOrNone) {
+    LoadSmallLeague();
+    RetireMembers(3);
+    backend.Key(VK_RETURN);  // OK of the message
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit old;
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    {
+        CHallOfFameScreen screen;
+        for (int i = 0; i < g_retiredPlayers.GetSize(); ++i) g_retiredPlayers[i]->m_inHallOfFame = 0;
+        // The disk takes no more than the first two retirees' records.
+        rlimit full = old;
+        full.rlim_cur = 3 * CPlayer::RECORD_SIZE;
+        ::setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_TRUE(backend.ScriptDone()) << "the failure was not said";
+    // The next start.
+    RecoverJournal(g_appFolder + g_leagueFolder);
+    int members = 0;
+    for (int n = 1; n <= 3; ++n) {
+        CPlayer p;
+        LoadRetiredPlayer(n, &p);
+        members += p.m_inHallOfFame;
+    }
+    EXPECT_TRUE(members == 0 || members == 3) << members << " of 3 members left";
+}

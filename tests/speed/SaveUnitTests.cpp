@@ -1815,3 +1815,503 @@ TEST_F(SaveUnitTest, FilesWrittenAnewGoBackUnlessTheirUnitIsSaved) {
     EXPECT_EQ(Bytes(Path("a.dat")), "xy23456789");
     EXPECT_FALSE(std::filesystem::exists(Path(kJournalName)));
 }
+
+// ---------------------------------------------------------------------------
+// What the team screens, the schedule's screens and the making of a league
+// folder change, each killed at every stage of it.
+
+#include "platform/files/Path.h"
+#include "players/PlayerGeneration.h"
+#include "season/ScheduleEditor.h"
+#include "setup/FreeAgentPoolScreen.h"
+#include "setup/LeagueFolders.h"
+#include "team/TransactionsScreen.h"
+#include "ui/OneSave.h"
+
+namespace {
+
+// Kills a child doing a change at moments spread over the changes it makes,
+// from the first on through it and then at each of its last four, each time
+// starting again as the program would: the files are each time as before
+// the change or as the whole change leaves them, byte for byte; a mixed
+// outcome fails with the files that show it. runKilledAfter(k) runs the
+// change in a child killed after k changes (uncut with -1) and returns the
+// changes seen; state reads the files, putBack puts them back as before the
+// change, start is the program's start. A change that writes nothing beside
+// its save has the save as its first change, and whether a kill lands
+// before its journal is whole is the machine's to say: no outcome is asked
+// for. Returns how often each came.
+std::map<KilledChange, int> KillThroughout(const std::function<int(int)>& runKilledAfter,
+                                           const std::function<std::map<std::string, std::string>()>& state,
+                                           const std::function<void()>& putBack, const std::function<void()>& start,
+                                           int kills) {
+    std::map<KilledChange, int> outcomes;
+    start();
+    const auto before = state();
+    const int total = runKilledAfter(-1);
+    EXPECT_GT(total, 0) << "the change changed nothing";
+    if (total <= 0) return outcomes;
+    start();
+    const auto whole = state();
+    EXPECT_NE(Differences(before, whole), std::vector<std::string>()) << "the change changed nothing";
+    for (int kill = 0; kill < kills; ++kill) {
+        putBack();
+        start();
+        const int spread = kills - 4;
+        const int at = kill < spread ? 1 + total * kill / spread : std::max(1, total - (kills - kill));
+        EXPECT_GE(runKilledAfter(at), 0) << "kill " << kill;
+        start();
+        const auto after = state();
+        const auto fromBefore = Differences(before, after), fromWhole = Differences(whole, after);
+        const KilledChange outcome =
+            fromBefore.empty() ? KilledChange::Undone : fromWhole.empty() ? KilledChange::Whole : KilledChange::Mixed;
+        ++outcomes[outcome];
+        if (outcome != KilledChange::Mixed) continue;
+        std::string shown;
+        for (const std::string& name : fromBefore.size() < fromWhole.size() ? fromBefore : fromWhole) shown += " " + name;
+        ADD_FAILURE() << "killed after " << at << " of " << total << " changes, the files differ from both:" << shown;
+    }
+    putBack();
+    start();
+    std::printf("%d kills after 1 to %d changes: %d undone, %d whole, %d mixed\n", kills, total,
+                outcomes[KilledChange::Undone], outcomes[KilledChange::Whole], outcomes[KilledChange::Mixed]);
+    return outcomes;
+}
+
+// Reads the league again as a new start would; a league the start refuses
+// fails, with the file it names.
+void StartTheLeague() {
+    g_allPlayers.DeleteAll();
+    g_injuryTypes.DeleteAll();
+    const CString refused = ReadLeagueData();
+    EXPECT_EQ(std::string(refused.c_str()), "") << "the start refused the league";
+}
+
+// The same for a change of the open league's folder, with `kills` kills.
+void KillChangeOfTheLeague(const std::string& folder, const std::function<void()>& work, int kills) {
+    StartTheLeague();
+    const auto before = FolderContents(folder);
+    KillThroughout([&](int changes) { return RunInChildKilledAfter(folder, changes, work); },
+                   [&] { return FolderContents(folder); }, [&] { PutFolderBack(folder, before); }, StartTheLeague, kills);
+}
+
+// In a child: each picture stays on the screen a moment, as a user takes a
+// moment to read a question, so that a kill told of the change made just
+// before lands while it shows.
+void ShowEachPictureAMoment(CHeadlessBackend& backend) {
+    backend.WatchPresents([] { ::usleep(3000); });
+}
+
+}  // namespace
+
+// Each change of the players and the club that the transactions screen, its
+// free-agent screen and the commissioner's free-agent editor make, killed at every stage, a question on the
+// screen included: the next start has them as they were or as the whole
+// change leaves them, never a count of players beyond the records stored,
+// nor a man on no club and in no pool, or on a club and in the pool, nor
+// the news of a move the club's record does not hold.
+TEST_F(SeasonTest, AKilledChangeOnATeamScreenLeavesThePlayersAndTheClubBeforeOrAfterIt) {
+    LoadSmallLeague();
+    Generate(20, 3, false);
+    Put(m_league->ProgramFolder() + "/names.dat", "BAKER 3\nFISHER 2\n#\n");
+    Put(m_league->ProgramFolder() + "/fnames.dat", "TOM 1\nJIM 1\n#\n");
+    // With the finances on, a signing of an established player is the
+    // contract screen's, one save already. Room on the active roster, as in
+    // September.
+    g_league->m_financesOn = 0;
+    g_league->m_activeRosterLimit = 40;
+    g_league->Save();
+    // Men for each move of team 1: the one released, one sent down, one
+    // injured, one on the disabled list to be activated, one promoted.
+    auto team = Team(1);
+    const int released = team->m_activeRoster[0], demoted = team->m_activeRoster[1], injured = team->m_activeRoster[2];
+    const int healed = team->m_activeRoster[3], promoted = team->m_aaaRoster[0];
+    ASSERT_TRUE(released && demoted && injured && healed && promoted);
+    g_allPlayers[injured - 1]->m_injuryDays = 10;
+    g_allPlayers[injured - 1]->Save(injured);
+    g_allPlayers[healed - 1]->m_dlDays = 0;
+    g_allPlayers[healed - 1]->Save(healed);
+    team->m_activeRoster[3] = 0;
+    team->m_disabledList[0] = static_cast<uint16_t>(healed);
+    team->Save(1);
+    // The transactions screen of team 1 with steps on it, then Back.
+    auto onTransactions = [&](const std::function<void(CTransactionsScreen&)>& steps) {
+        return [&, steps] {
+            auto opened = Team(1);
+            opened->LoadOrganization();  // as the team screen opens it
+            CTransactionsScreen screen(opened.get());
+            steps(screen);
+            backend.Click(750, 585);  // Back
+            screen.Run();
+        };
+    };
+    // The commissioner's free-agent editor with clicks and keys on it.
+    auto onPoolEditor = [&](const std::function<void()>& steps) {
+        return [&, steps] {
+            CFreeAgentPoolScreen screen;
+            steps();
+            backend.Click(700, 585);  // Back
+            screen.Run();
+        };
+    };
+    struct Row {
+        const char* change;
+        std::function<void()> work;
+    } const rows[] = {
+        // Sign Free Agent, Create Player: an established centre fielder, a
+        // normal free agent; then Back.
+        {"Create Player",
+         onTransactions([&](CTransactionsScreen&) {
+             backend.Click(565, 585).Click(350, 585).Key(VK_ESCAPE).Click(476, 365).Key(VK_ESCAPE).Key(VK_RETURN);
+             backend.Click(700, 585);
+         })},
+        {"Create Player in the free-agent editor",
+         onPoolEditor([&] { backend.Click(350, 585).Key(VK_RETURN).Click(476, 365).Key(VK_RETURN).Key(VK_RETURN); })},
+        {"Sign Player",
+         onTransactions([&](CTransactionsScreen&) { backend.Click(565, 585).Click(50, 585).Key(VK_RETURN).Key(VK_RETURN).Click(700, 585); })},
+        // Sign, the first row, the first team, Yes.
+        {"Sign Player in the free-agent editor",
+         onPoolEditor([&] { backend.Click(50, 585).Key(VK_RETURN).Key(VK_RETURN).Key(VK_RETURN); })},
+        {"Release",
+         onTransactions([&](CTransactionsScreen& screen) {
+             backend.Key(VK_RETURN);
+             screen.Release(released);
+         })},
+        {"Fill Minors with Fictional Players", onTransactions([&](CTransactionsScreen&) { backend.Click(150, 63).Key(VK_RETURN); })},
+        {"Promote", onTransactions([&](CTransactionsScreen& screen) { screen.Promote(promoted); })},
+        {"Demote",
+         onTransactions([&](CTransactionsScreen& screen) {
+             backend.Key(VK_RETURN);  // the chooser's first level, AAA
+             screen.Demote(demoted);
+         })},
+        {"Put on DL", onTransactions([&](CTransactionsScreen& screen) { screen.PutOnDisabledList(injured); })},
+        {"Activate",
+         onTransactions([&](CTransactionsScreen& screen) {
+             backend.Key(VK_RETURN);  // the chooser's first level, the active roster
+             screen.Activate(healed);
+         })},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.change);
+        KillChangeOfTheLeague(LeagueFolderOf(*m_league), [&] {
+            ShowEachPictureAMoment(backend);
+            CrtSrand(15);
+            row.work();
+        }, 8);
+    }
+}
+
+// The schedule generator and the editor's commands that touch many days,
+// killed at every stage: the next start has the schedule as it was or as the
+// whole command leaves it, with the league's next game id and all-star day
+// that go with it.
+TEST_F(SeasonTest, AKilledScheduleChangeLeavesTheOldScheduleOrTheNewWhole) {
+    LoadSmallLeague();
+    Generate(20, 3, true);
+    ASSERT_NE(g_league->m_allStarDay, 0);
+    struct Row {
+        const char* change;
+        std::function<void()> work;
+    } const rows[] = {
+        {"Generate Schedule",
+         [] {
+             CScheduleGenerator generator(false);
+             generator.m_numberOfGames = 24;
+             generator.GenerateSchedule();
+         }},
+        {"Add Series",
+         [&] {
+             CScheduleEditorScreen editor;
+             editor.m_displayedDay = 200;
+             backend.Click(145, 150).Click(145, 171).Type("60").KeyDown(VK_RETURN);  // team 1 at team 2
+             editor.AddSeries();
+         }},
+        {"Year starts on", [] { CScheduleEditorScreen().CycleYearStartWeekday(); }},
+        {"Allstar Date",
+         [&] {
+             CScheduleEditorScreen editor;
+             backend.Type("8/20").Key(VK_RETURN);
+             editor.EnterDate(true);
+         }},
+        {"Clear",
+         [&] {
+             CScheduleEditorScreen editor;
+             backend.Click(550, 585).Key(VK_RETURN).KeyDown(VK_ESCAPE);  // Clear, Yes, then leave
+             editor.Run();
+         }},
+    };
+    // The league record the whole change leaves agrees with its schedule:
+    // every game on it has an id the league gave out already, an all-star
+    // game stands on the league's all-star day, and today's weekday is the
+    // schedule's.
+    auto expectTheLeagueAgreesWithItsSchedule = [] {
+        int highest = 0;
+        for (int n = 1; n <= 365; ++n)
+            for (const CScheduledGame& slot : Day(n).m_games) {
+                if (slot.m_gameId == CScheduledGame::kAllStarGameId) EXPECT_EQ(n, g_league->m_allStarDay) << "the all-star game";
+                else highest = std::max(highest, static_cast<int>(slot.m_gameId));
+            }
+        EXPECT_LT(highest, g_league->m_nextGameId) << "a game id the league would give out again";
+        EXPECT_EQ(g_league->m_weekday, Day(g_league->m_currentDay).m_weekday) << "today's weekday";
+    };
+    const std::string folder = LeagueFolderOf(*m_league);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.change);
+        auto work = [&] {
+            CrtSrand(16);
+            row.work();
+        };
+        StartTheLeague();
+        expectTheLeagueAgreesWithItsSchedule();
+        const auto before = FolderContents(folder);
+        ASSERT_GT(RunInChildKilledAfter(folder, -1, work), 0);
+        StartTheLeague();
+        expectTheLeagueAgreesWithItsSchedule();
+        PutFolderBack(folder, before);
+        KillChangeOfTheLeague(folder, work, 10);
+    }
+}
+
+namespace {
+
+// Every file and folder under folder, by its path within it: a file with its
+// bytes, a folder (its name ending in "/") with none.
+std::map<std::string, std::string> FilesAndFolders(const std::string& folder) {
+    auto entries = FolderContents(folder);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_directory()) entries[std::filesystem::relative(entry.path(), folder).string() + "/"];
+    return entries;
+}
+
+// Runs work, which makes a league folder in the program folder, in a child,
+// and kills it once it has made `changes` changes there as the system tells
+// of them (a template file opened to be copied; a folder made, removed or
+// renamed in the program folder; a file or folder made, changed or removed
+// in a folder made there, watched from the moment it is told of), or lets it
+// end (all of them with -1). Returns the changes seen, or -1 when the child
+// could not start, was stuck or failed on its own.
+int MakeInChildKilledAfter(const std::string& programFolder, const std::string& templateFolder, int changes,
+                           const std::function<void()>& work) {
+    const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    const int program = watch < 0 ? -1 : ::inotify_add_watch(watch, programFolder.c_str(), IN_CREATE | IN_DELETE | IN_MOVE);
+    if (program < 0 || ::inotify_add_watch(watch, templateFolder.c_str(), IN_OPEN) < 0) {
+        if (watch >= 0) ::close(watch);
+        return -1;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(watch);
+        try {
+            work();
+        } catch (const std::exception& e) {
+            fprintf(stderr, "child: %s [%s]\n", e.what(), LastFailedSave().c_str());
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    int seen = 0, idle = 0, status = 0;
+    bool stuck = child < 0;
+    // Counts the changes told of; a folder made in the program folder is
+    // watched from now on.
+    auto take = [&] {
+        alignas(inotify_event) char events[4096];
+        const ssize_t got = ::read(watch, events, sizeof events);
+        for (ssize_t at = 0; at < got && (changes < 0 || seen < changes);) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            if (event->wd == program && (event->mask & IN_CREATE) && (event->mask & IN_ISDIR))
+                ::inotify_add_watch(watch, (programFolder + "/" + event->name).c_str(), IN_CREATE | IN_MODIFY | IN_DELETE);
+            ++seen;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+        return got > 0;
+    };
+    while (!stuck && (changes < 0 || seen < changes)) {
+        pollfd ready = {watch, POLLIN, 0};
+        const int polled = ::poll(&ready, 1, 200);
+        if (polled < 0 && errno == EINTR) continue;
+        if (polled > 0) {
+            idle = 0;
+            take();
+        } else if (::waitpid(child, &status, WNOHANG) == child) {
+            while (take()) {
+            }
+            ::close(watch);
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seen : -1;
+        } else if (++idle > 3000) {  // ten minutes without a change
+            stuck = true;
+        }
+    }
+    if (child > 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+    }
+    ::close(watch);
+    const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    return stuck || !(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) ? -1 : seen;
+}
+
+const CLeagueTemplate kStandardTemplate = {"2000", {"league.dat", "teams.dat", "schedule.dat", "players.dat", "park.dat", "records.dat"}};
+
+// A build of the new league as the custom league's makes it: the schedule
+// erased, players generated for its teams, the league stored, one save.
+bool BuildNewLeague() {
+    return RunAsOneSave([] {
+        g_league->EraseSchedule();
+        GenerateLeaguePlayers(g_league->m_teamCount);
+        g_league->Save();
+    });
+}
+
+// The open league is a small built one; the career template lies beside it.
+class LeagueFolderTest : public SeasonTest {
+protected:
+    void SetUp() override {
+        SeasonTest::SetUp();
+        LoadSmallLeague();
+        CLeaguePlan plan = CBuiltLeague::SmallPlan(2000);
+        plan.folder = "create\\2000";
+        plan.year = 2000;
+        plan.scheduleGames = 20;
+        ASSERT_TRUE(BuildTemplateLeague(plan));
+        m_program = m_league->ProgramFolder();
+    }
+    // A file of the program folder, as the program spells its name.
+    std::string Held(const char* path) const { return Bytes(ResolvePath(g_appFolder + path)); }
+    std::string m_program;
+};
+
+}  // namespace
+
+// Making a new league's folder, killed at every stage, its build in it
+// included: the next start has no folder of that name and nothing left
+// aside, or the whole folder as the make leaves it.
+TEST_F(LeagueFolderTest, AKilledMakeLeavesNoFolderOrTheWholeOne) {
+    struct Row {
+        const char* make;
+        std::function<bool()> build;
+    } const rows[] = {{"a standard league's", nullptr}, {"a custom league's, built in it", BuildNewLeague}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.make);
+        auto make = [&] {
+            CrtSrand(17);
+            if (!MakeLeagueFolder("Made.lg", kStandardTemplate, "Could not create folder", row.build))
+                throw std::runtime_error("not made");
+        };
+        KillThroughout(
+            [&](int changes) { return MakeInChildKilledAfter(m_program, m_program + "/create/2000", changes, make); },
+            [&] { return FilesAndFolders(m_program); }, [&] { std::filesystem::remove_all(m_program + "/Made.lg"); },
+            [] {
+                RemoveUnfinishedLeagueFolders();
+                StartTheLeague();
+            },
+            12);
+    }
+}
+
+// What a make cut short left aside goes at the next start and at the next
+// make, which then makes its folder; nothing else goes: not a league folder,
+// not the open league's folder whatever its name, not what a link in the
+// leftover or a link named as one leads to.
+TEST_F(LeagueFolderTest, OnlyWhatACutMakeLeftAsideGoes) {
+    namespace fs = std::filesystem;
+    const std::string open = LeagueFolderOf(*m_league);
+    fs::create_directories(m_program + "/~Made.lg.making/NEWS");
+    Put(m_program + "/~Made.lg.making/league.dat", "cut");
+    fs::create_directory_symlink(open, m_program + "/~Made.lg.making/NEWS/into the open league");
+    fs::create_directory_symlink(open, m_program + "/~Link.lg.making");
+    fs::create_directories(m_program + "/Other.lg");
+    Put(m_program + "/Other.lg/league.dat", "other");
+    Put(m_program + "/~File.making", "a file");
+    const auto openBefore = FolderContents(open);
+
+    // The open league under a name such a make would use.
+    fs::create_directories(m_program + "/~Odd.lg.making");
+    Put(m_program + "/~Odd.lg.making/league.dat", "open");
+    const CString openFolder = g_leagueFolder;
+    g_leagueFolder = "~ODD.LG.MAKING";
+    RemoveUnfinishedLeagueFolders();
+    g_leagueFolder = openFolder;
+    EXPECT_TRUE(fs::exists(m_program + "/~Odd.lg.making/league.dat"));
+    EXPECT_FALSE(fs::exists(m_program + "/~Made.lg.making"));
+
+    fs::create_directories(m_program + "/~Made.lg.making");
+    Put(m_program + "/~Made.lg.making/park.dat", "cut");
+    ASSERT_TRUE(MakeLeagueFolder("Made.lg", kStandardTemplate, "Could not create folder"));
+    EXPECT_FALSE(fs::exists(m_program + "/~Made.lg.making"));
+    EXPECT_FALSE(fs::exists(m_program + "/~Odd.lg.making")) << "no longer the open league's";
+    EXPECT_EQ(Held("Made.lg\\park.dat"), Held("create\\2000\\park.dat"));
+    EXPECT_EQ(Held("Made.lg\\NEWS\\info.txt"), "INFO\n");
+    EXPECT_EQ(Differences(openBefore, FolderContents(open)), std::vector<std::string>());
+    EXPECT_TRUE(fs::is_symlink(m_program + "/~Link.lg.making"));
+    EXPECT_EQ(Bytes(m_program + "/Other.lg/league.dat"), "other");
+    EXPECT_EQ(Bytes(m_program + "/~File.making"), "a file");
+}
+
+// A new league whose build cannot be saved says so and leaves nothing: no
+// folder, nothing aside, and the open league's players in memory as they
+// were, not the new league's records read into them as the undone save
+// reads its league again.
+TEST_F(LeagueFolderTest, ABuildThatCannotBeSavedLeavesNoFolderAndTheOpenLeagueAsItWas) {
+    std::vector<std::string> names;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) names.emplace_back(g_allPlayers[i]->LastName());
+    const int players = g_allPlayers.GetSize();
+    backend.Key(VK_RETURN);  // OK of the message
+    const bool made = MakeLeagueFolder("Made.lg", kStandardTemplate, "Could not create folder", [] {
+        std::filesystem::create_directory(ResolvePath(LeagueFilePath(kJournalName)));
+        return BuildNewLeague();
+    });
+    EXPECT_FALSE(made);
+    EXPECT_TRUE(backend.ScriptDone()) << "the failure was not said";
+    EXPECT_FALSE(std::filesystem::exists(m_program + "/Made.lg"));
+    EXPECT_FALSE(std::filesystem::exists(m_program + "/~Made.lg.making"));
+    ASSERT_EQ(g_allPlayers.GetSize(), players);
+    for (int i = 0; i < players; ++i) EXPECT_EQ(std::string(g_allPlayers[i]->LastName()), names[i]) << "player " << i + 1;
+}
+
+// A day simulated alone, or ended by its last game played from the schedule,
+// saves every player it changed with it, not only the men of the games: the
+// end of a week turns every player's week into his last week, and a start
+// after it finds each player as the day left him.
+TEST_F(SeasonTest, ADayPlayedAloneSavesEveryPlayerItChanged) {
+    LoadSmallLeague();
+    Generate(20, 3, false);
+    CrtSrand(3);
+    CLeagueCalendarScreen screen;
+    auto playersAsStored = [](const char* how) {
+        int differ = 0;
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            CPlayer stored;
+            stored.Load(i + 1);
+            differ += EncodeRecord(stored, CPlayer::RECORD_SIZE) != EncodeRecord(*g_allPlayers[i], CPlayer::RECORD_SIZE);
+        }
+        EXPECT_EQ(differ, 0) << "players not as stored after the day of " << g_league->m_currentDay - 1 << ", " << how;
+    };
+    // Two weeks: a day simulated, then a day's games played one by one.
+    for (int days = 0; days < 14; ++days) {
+        if (days % 2 == 0) {
+            screen.SimulateDay();
+            playersAsStored("simulated");
+            continue;
+        }
+        const int today = g_league->m_currentDay;
+        screen.m_shownDay = today;
+        for (int slot = 0; slot < CScheduleDay::kSlots && g_league->m_currentDay == today; ++slot)
+            if (Day(today).m_games[slot].m_gameId > 0 && !Day(today).m_games[slot].m_played) screen.PlayGame(slot, 1);
+        playersAsStored("its games played one by one");
+    }
+}
+
+// The draft screen's Reset Draft, killed at every stage: the next start has
+// the league as it was, or every club emptied, every player in the pool with
+// his demand and the draft made ready, never some clubs emptied and others
+// not, nor players on no club who are not in the pool.
+TEST_F(SeasonTest, AKilledDraftResetLeavesTheLeagueBeforeOrAfterIt) {
+    LoadSmallLeague();
+    Generate(20, 3, false);
+    KillChangeOfTheLeague(LeagueFolderOf(*m_league), [&] {
+        CrtSrand(18);
+        CDraftScreen screen;
+        backend.Click(650, 585).KeyDown(VK_ESCAPE);  // Reset Draft, then Back
+        screen.Run();
+    }, 10);
+}
