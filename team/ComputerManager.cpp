@@ -76,13 +76,24 @@ CPlayer* FindIn(const ListView& roster, int id) {
 // shares are chosen while the slots stand still, so one reading serves both.
 class SlotHolders {
 public:
-    explicit SlotHolders(const ListView& list) : m_holds(list.GetSize()) {
-        for (int i = 0; i < list.GetSize(); ++i) m_holds[i] = IsInDefenseSlots(list[i]->m_id) ? 1 : 0;
+    explicit SlotHolders(const ListView& list) : m_size(list.GetSize()) {
+        if (m_size > kInline) {
+            m_large.resize(m_size);
+            m_holds = m_large.data();
+        }
+        for (int i = 0; i < m_size; ++i) m_holds[i] = IsInDefenseSlots(list[i]->m_id) ? 1 : 0;
     }
+    SlotHolders(const SlotHolders&) = delete;
+    SlotHolders& operator=(const SlotHolders&) = delete;
     bool operator[](int i) const { return m_holds[i] != 0; }
 
 private:
-    std::vector<char> m_holds;
+    // As the list view: a roster's size needs no memory of its own.
+    static constexpr int kInline = 64;
+    int m_size;
+    char m_inline[kInline];
+    std::vector<char> m_large;
+    char* m_holds = m_inline;
 };
 
 void EndWork(CTeam* team, bool reload) {
@@ -464,20 +475,24 @@ void SetBackupsByRatingFrom(const ListView& list, const SlotHolders& holdsSlot) 
 
 void SetDepthChartSharesFrom(const ListView& list, const SlotHolders& holdsSlot, bool withDh) {
     const bool replay = ReplayLeague();
-    std::vector<int> order(list.GetSize());
+    // Only a replay club reorders its men for a position; the others take
+    // them in the list's own order, which needs no copy of it.
+    std::vector<int> order(replay ? list.GetSize() : 0);
     for (int position = 2; position <= (withDh ? 10 : 9); ++position) {
         const int places = position == 10 ? 1 : 3;
+        const bool reordered = replay && position <= 9;
         // A replay club's men who do not start at the position spell its
         // starter in the order and the share of their real games there.
-        for (int i = 0; i < list.GetSize(); ++i) order[i] = i;
-        if (replay && position <= 9)
+        if (reordered) {
+            for (int i = 0; i < list.GetSize(); ++i) order[i] = i;
             std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
                 return RealGamesAt(list[a], position) > RealGamesAt(list[b], position);
             });
+        }
         int entry = 2;
         const CPlayer* spell[3] = {};
         for (int k = 0; k < list.GetSize() && entry < 2 + places; ++k) {
-            const int i = order[k];
+            const int i = reordered ? order[k] : k;
             const CPlayer* p = list[i];
             if (holdsSlot[i] || (position != 10 && Rating(p, position) == 0)) continue;
             int share = 0;  // a replay club's, below
