@@ -17,6 +17,10 @@ constexpr double kRatedInnings[6] = {4.5, 5.0, 5.5, 6.5, 7.3, 7.3};
 // A starter left to finish has to last a whole game, not his average start:
 // so many pitches for each inning of it beyond his duration's.
 constexpr double kPitchesPerLongInning = 25;
+// A starter who has finished his share lasts at most so many innings less
+// than his duration: his unfinished starts' innings leave out his long
+// relief, which the database does not tell apart.
+constexpr double kMostInningsShorter = 1.5;
 
 // A day of so many pitches or fewer tires no starter.
 constexpr int kLightDay = 50;
@@ -31,9 +35,13 @@ constexpr int kDisasterInnings = 10;
 constexpr double kWholeGameTimesUp = 3.8;
 
 // A reliever has had his innings at twice his real share, and a few more so
-// that one outing early in the season does not use up a small share.
+// that one outing early in the season does not use up a small share; a man
+// of many real innings at 1.4 times them and thirty, which is less, so that
+// the innings of a bullpen short of its real men go round it.
 constexpr double kShareOfRealInnings = 2;
 constexpr int kSpareInnings = 3;
+constexpr double kShareOfManyInnings = 1.4;
+constexpr double kInningsBeyondMany = 30;
 
 }  // namespace
 
@@ -54,9 +62,17 @@ bool HasFinishedHisShare(const CPlayer* pitcher) {
 }
 
 int PitchesForHisInnings(const CPlayer* pitcher) {
-    if (!LeftToFinish(pitcher)) return 0;
     const int stamina = std::clamp<int>(pitcher->m_starterStamina, 0, 5);
-    return RoundHalfUp(kPitchesPerLongInning * (9 - kRatedInnings[stamina]));
+    if (LeftToFinish(pitcher)) return RoundHalfUp(kPitchesPerLongInning * (9 - kRatedInnings[stamina]));
+    if (!HasFinishedHisShare(pitcher)) return 0;
+    // His duration is his real innings a start, his finished starts among
+    // them; the starts he did not finish were shorter, often much.
+    const CSeasonPitching& real = pitcher->m_referencePitching;
+    const int starts = real.m_gamesStarted, complete = real.m_completeGames;
+    const double perStart = real.m_reserved216;
+    if (complete == 0 || starts <= complete || perStart <= 0) return 0;
+    const double unfinished = (starts * perStart - 9.0 * complete) / (starts - complete);
+    return -RoundHalfUp(kPitchesPerLongInning * std::clamp(kRatedInnings[stamina] - unfinished, 0.0, kMostInningsShorter));
 }
 
 bool HasHadHisInnings(const CPlayer* pitcher, const CTeam* team) {
@@ -66,8 +82,9 @@ bool HasHadHisInnings(const CPlayer* pitcher, const CTeam* team) {
     // A club of no games yet, the all-star teams among them, gives no share.
     const int games = g_league->m_gamesPerSeason;
     if (games <= 0 || team->m_gamesPlayed == 0) return false;
-    const double share = kShareOfRealInnings * ClubInnings(pitcher) * team->m_gamesPlayed / games;
-    return pitched.m_innings > share + kSpareInnings;
+    const double real = ClubInnings(pitcher);
+    const double season = std::min(kShareOfRealInnings * real, kShareOfManyInnings * real + kInningsBeyondMany);
+    return pitched.m_innings > season * team->m_gamesPlayed / games + kSpareInnings;
 }
 
 bool MayRelieveBetweenStarts(const CPlayer* pitcher, const CTeam* team) {

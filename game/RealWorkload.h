@@ -24,7 +24,10 @@ bool LeftToFinish(const CPlayer* pitcher);
 bool HasFinishedHisShare(const CPlayer* pitcher);
 
 // The pitches the limit of a starter left to finish gains to last the whole
-// game, beyond the innings his duration (his real innings a start) gives.
+// game, beyond the innings his duration (his real innings a start) gives;
+// and those the limit of one who has finished his share loses (a negative
+// count) to last as long as his real starts he did not finish, which his
+// duration, his finished starts among them, overstates.
 int PitchesForHisInnings(const CPlayer* pitcher);
 
 // A pitcher out of the rotation whom the computer no longer sends in first:

@@ -120,9 +120,12 @@ TEST(RealWorkload, TheComputerSendsInNoRelieverWhoseSeasonIsUsedUpWhileAStarterC
         {"a disastrous season, the starter due next", true, 12, 16, 40, true, false},
         {"a disastrous season in a career league", false, 12, 16, 40, false, false},
         // His share is of his innings with the club, not of those he
-        // pitched for another.
+        // pitched for another; and a man of many innings is held to 1.4
+        // times them and thirty, which is less than twice.
         {"past twice his share with the club, within his whole season's", true, 30, 8, 40, false, true, 70, 60, 12},
         {"within twice his share with the club", true, 14, 3, 40, false, false, 70, 60, 12},
+        {"a man of many innings past 1.4 times his share and thirty", true, 90, 30, 40, false, true, 70, 100, 100},
+        {"a man of many innings within it", true, 86, 29, 40, false, false, 70, 100, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
