@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -98,12 +97,6 @@ struct Man {
             atBats += player->m_battingSplits[split].m_atBats;
         return atBats;
     }
-};
-
-// A check of the season: its words, what it came to, and whether it held.
-struct Check {
-    std::string what, value;
-    bool passed;
 };
 
 // What one seed's season came to, kept for the year's summary: named
@@ -242,6 +235,47 @@ protected:
         return men;
     }
 
+    // What the import made of the men, against their real lines: a man
+    // rated 0 at a position of 20 or more real games with his club, a man
+    // whose position is not that of his most real games (all his lines),
+    // and a designated hitter of a league that plays without one. Lists
+    // them when asked, else counts them.
+    static void PrintImportLeads(const std::vector<Man>& men, const std::vector<Club>& clubs, bool list) {
+        std::string unrated, elsewhere, hitters;
+        int unratedCount = 0, elsewhereCount = 0, hittersCount = 0;
+        for (const Man& m : men) {
+            if (!m.real || m.player->m_isPitcher) continue;
+            const CPlayer& p = *m.player;
+            for (int position = 2; position <= 9; ++position)
+                if (m.club.fieldingGames[position] >= 20 && p.m_positionRatings[position] == 0) {
+                    ++unratedCount;
+                    unrated += "\n      " + Describe(m, clubs) + " " + kPositionNames[position] + " " +
+                               std::to_string(m.club.fieldingGames[position]) + " games";
+                }
+            int most = 0;
+            for (int position = 2; position <= 9; ++position)
+                if (m.total.fieldingGames[position] > m.total.fieldingGames[most]) most = position;
+            if (most && p.m_position != most && m.total.fieldingGames[most] >= 20 &&
+                (p.m_position > 9 || m.total.fieldingGames[p.m_position] < m.total.fieldingGames[most])) {
+                ++elsewhereCount;
+                elsewhere += "\n      " + Describe(m, clubs) + " is " + kPositionNames[p.m_position] + ", most games " +
+                             kPositionNames[most] + " " + std::to_string(m.total.fieldingGames[most]);
+            }
+            const int club = m.placedClub;
+            if (p.m_position == 10 && club && !Team(club)->m_useDh) {
+                ++hittersCount;
+                hitters += "\n      " + Describe(m, clubs) + ", real AB with club " + std::to_string(m.club.atBats);
+            }
+        }
+        printf("  import: %d men rated 0 at a position of 20+ real games with club, %d whose position is not that of "
+               "their most real games, %d designated hitters of clubs without one\n",
+               unratedCount, elsewhereCount, hittersCount);
+        if (!list) return;
+        if (!unrated.empty()) printf("    rated 0 where they played 20+ games:%s\n", unrated.c_str());
+        if (!elsewhere.empty()) printf("    position not of their most real games:%s\n", elsewhere.c_str());
+        if (!hitters.empty()) printf("    designated hitters without one:%s\n", hitters.c_str());
+    }
+
     static std::string ClubName(const std::vector<Club>& clubs, int n) { return n > 0 ? clubs[n].code : "-"; }
     static std::string Describe(const Man& m, const std::vector<Club>& clubs) {
         return m.name + " " + ClubName(clubs, m.placedClub) + (m.endClub != m.placedClub ? ">" + ClubName(clubs, m.endClub) : "");
@@ -337,6 +371,17 @@ protected:
         const Man& homeRunLeader = *sorted([](const Man& m) { return m.homeRuns(); }).front();
         printf("  home-run leader: real %s %d; played %s %d (real with club %d)\n", realHomeRuns->Name().c_str(),
                realTopHomeRuns, Describe(homeRunLeader, clubs).c_str(), homeRunLeader.homeRuns(), homeRunLeader.club.homeRuns);
+
+        const RealMan* realWins = nullptr;
+        for (const RealMan& m : year.Men())
+            if (!realWins || m.Total().wins > realWins->Total().wins) realWins = &m;
+        const Man& winsLeader = *sorted([](const Man& m) { return m.player->m_seasonPitching.m_wins; }).front();
+        printf("  wins leader: real %s %d; played %s %d (real with club %d)\n", realWins->Name().c_str(),
+               realWins->Total().wins, Describe(winsLeader, clubs).c_str(), winsLeader.player->m_seasonPitching.m_wins,
+               winsLeader.club.wins);
+        int moved = 0;
+        for (const Man& m : men) moved += m.endClub && m.placedClub && m.endClub != m.placedClub;
+        printf("  men with another club at the end than the one they were placed with: %d\n", moved);
 
         // The part-timers, the designated hitters and the regulars.
         const std::vector<const Man*> byAtBats = sorted([](const Man& m) { return m.atBats(); });
@@ -459,18 +504,22 @@ protected:
             {"most innings", byInnings.front()->innings()},
             {"most starts", startsLeader.starts()},
             {"most home runs", homeRunLeader.homeRuns()},
+            {"most wins", winsLeader.player->m_seasonPitching.m_wins},
+            {"men who changed clubs", moved},
             {"most AB under 50 real", partTimerMost},
             {"starters within a fifth %", 100 * starterShare},
             {"regulars within 15 % %", 100 * regularShare},
-            {"lowest DH share", hitters ? lowestShare : 0},
             {"regulars off the active roster", regularsOff},
             {"spare arms with 10+ starts", spareArms},
             {"pitchers beyond 1.4 x IP + 40", overworked},
         };
         for (const auto& figure : more) record.figures.push_back(figure);
+        // The designated hitters are the same in every seed of a year.
+        if (hitters) record.figures.push_back({"lowest DH share", lowestShare});
         record.real["most innings"] = realTopInnings;
         record.real["most starts"] = realTopStarts;
         record.real["most home runs"] = realTopHomeRuns;
+        record.real["most wins"] = realWins->Total().wins;
         return record;
     }
 
@@ -550,8 +599,9 @@ protected:
                 if (k < r.figures.size()) values.push_back(r.figures[k].second);
             const auto [low, high] = std::minmax_element(values.begin(), values.end());
             const auto real = records.front().real.find(name);
-            const std::string realText = real == records.front().real.end() ? "" : std::to_string(real->second).substr(0, 7);
-            printf("  %-32s %8s  %8.3f (%.3f to %.3f)\n", name.c_str(), realText.c_str(), Median(values), *low, *high);
+            char realText[20] = "";
+            if (real != records.front().real.end()) snprintf(realText, sizeof realText, "%.3f", real->second);
+            printf("  %-32s %8s  %8.3f (%.3f to %.3f)\n", name.c_str(), realText, Median(values), *low, *high);
         }
         printf("  seeds passing each check:\n");
         for (size_t k = 0; k < records.front().checks.size(); ++k) {
@@ -636,7 +686,9 @@ TEST_F(RealDatabaseMeasure, DISABLED_RealSeasonsReplayedManByMan) {
                    damaged.IsEmpty() ? "read again clean" : "REFUSED when read again",
                    ClubName(clubs, g_league->m_championTeam).c_str());
             const std::vector<Man> men = MenOfTheLeague(realOf, placed, clubs);
+            PrintImportLeads(men, clubs, seed == seeds.front());
             SeasonRecord record = MeasureSeason(real, men, clubs);
+            record.figures.push_back({"processor seconds to make the league", made - start});
             record.figures.push_back({"processor seconds a season", played - made});
             record.checks.push_back({"the league reads again clean", damaged.IsEmpty()});
             if (!clubsWanted.empty()) PrintClubUsage(men, clubs, clubsWanted);
