@@ -99,12 +99,20 @@ struct Man {
     }
 };
 
+// A check of a season: its words, whether it held, the figure it judged
+// and the real one it was set against (NaN where there is none).
+struct CheckResult {
+    std::string what;
+    bool passed;
+    double value, real;
+};
+
 // What one seed's season came to, kept for the year's summary: named
 // figures (the real value beside them where there is one) and the checks.
 struct SeasonRecord {
     std::vector<std::pair<std::string, double>> figures;
     std::map<std::string, double> real;
-    std::vector<std::pair<std::string, bool>> checks;
+    std::vector<CheckResult> checks;
 };
 
 }  // namespace
@@ -467,57 +475,51 @@ protected:
 
         // The checks.
         char text[200];
-        auto add = [&](const std::string& what, bool passed, const char* format, auto... values) {
+        const double none = std::nan("");
+        auto add = [&](const std::string& what, bool passed, double value, double realValue, const char* format,
+                       auto... values) {
             snprintf(text, sizeof text, format, values...);
-            record.checks.push_back({what, passed});
+            record.checks.push_back({what, passed, value, realValue});
             printf("  %-62s %-34s %s\n", what.c_str(), text, passed ? "PASS" : "FAIL");
         };
         printf("  checks:\n");
-        add("no batter of under 50 real AB with 300+ AB", partTimers == 0, "%d; most %d", partTimers, partTimerMost);
+        add("no batter of under 50 real AB with 300+ AB", partTimers == 0, partTimers, none, "%d; most %d", partTimers,
+            partTimerMost);
         const double starterShare = starters ? 1.0 * startersWithin / starters : 1;
-        add("80 % of 15+ real starts within a fifth of them", starterShare >= 0.8, "%d of %d (%.0f %%)", startersWithin,
-            starters, 100 * starterShare);
+        add("80 % of 15+ real starts within a fifth of them", starterShare >= 0.8, 100 * starterShare, none,
+            "%d of %d (%.0f %%)", startersWithin, starters, 100 * starterShare);
         add("innings leader <= 1.15 x the real year's", byInnings.front()->innings() <= 1.15 * realTopInnings,
-            "%.1f, real %.1f", byInnings.front()->innings(), realTopInnings);
-        add("starts leader <= the real year's + 3", startsLeader.starts() <= realTopStarts + 3, "%d, real %d",
-            startsLeader.starts(), realTopStarts);
+            byInnings.front()->innings(), realTopInnings, "%.1f, real %.1f", byInnings.front()->innings(), realTopInnings);
+        add("starts leader <= the real year's + 3", startsLeader.starts() <= realTopStarts + 3, startsLeader.starts(),
+            realTopStarts, "%d, real %d", startsLeader.starts(), realTopStarts);
         const double regularShare = regulars ? 1.0 * regularsWithin / regulars : 1;
-        add("75 % of 400+ real AB within 15 % of them", regularShare >= 0.75, "%d of %d (%.0f %%)", regularsWithin, regulars,
-            100 * regularShare);
-        add("every DH of 300+ real AB bats 60 % of them", hittersShort == 0, hitters ? "%d short of %d; lowest %.2f" : "%d of %d",
-            hittersShort, hitters, hitters ? lowestShare : 0.0);
-        add("no 400+ real AB in the minors with under half", regularsDown == 0, "%d", regularsDown);
-        add("no spare arm (< 20 real IP) with 10+ starts", spareArms == 0, "%d", spareArms);
-        add("no pitcher above 1.4 x his real IP + 40", overworked == 0, "%d", overworked);
-        add("nobody above 1.15 x the real home-run leader", homeRunsAbove == 0, "%d; most %d, real %d", homeRunsAbove,
-            homeRunLeader.homeRuns(), realTopHomeRuns);
-        const double cgChange = Change(played[2].completeShare, real[2].completeShare);
-        add("complete-game share within 15 % of the real", std::abs(cgChange) <= 15, "%.3f, real %.3f (%+.1f %%)",
-            played[2].completeShare, real[2].completeShare, cgChange);
-        for (int k = 0; k < 5; ++k) {
+        add("75 % of 400+ real AB within 15 % of them", regularShare >= 0.75, 100 * regularShare, none,
+            "%d of %d (%.0f %%)", regularsWithin, regulars, 100 * regularShare);
+        add("every DH of 300+ real AB bats 60 % of them", hittersShort == 0, hittersShort, none,
+            hitters ? "%d short of %d; lowest %.2f" : "%d of %d", hittersShort, hitters, hitters ? lowestShare : 0.0);
+        add("no 400+ real AB in the minors with under half", regularsDown == 0, regularsDown, none, "%d", regularsDown);
+        add("no spare arm (< 20 real IP) with 10+ starts", spareArms == 0, spareArms, none, "%d", spareArms);
+        add("no pitcher above 1.4 x his real IP + 40", overworked == 0, overworked, none, "%d", overworked);
+        add("nobody above 1.15 x the real home-run leader", homeRunsAbove == 0, homeRunsAbove, none, "%d; most %d, real %d",
+            homeRunsAbove, homeRunLeader.homeRuns(), realTopHomeRuns);
+        for (int k : {5, 0, 1, 2, 3, 4}) {
             const double change = Change(RateAt(played[2], k), RateAt(real[2], k));
-            add(std::string(kRateNames[k]) + " within 10 % of the real", std::abs(change) <= 10, "%.3f, real %.3f (%+.1f %%)",
+            const int within = k == 5 ? 15 : 10;
+            add(std::string(kRateNames[k]) + " within " + std::to_string(within) + " % of the real",
+                std::abs(change) <= within, RateAt(played[2], k), RateAt(real[2], k), "%.3f, real %.3f (%+.1f %%)",
                 RateAt(played[2], k), RateAt(real[2], k), change);
         }
 
         const std::pair<std::string, double> more[] = {
-            {"most innings", byInnings.front()->innings()},
-            {"most starts", startsLeader.starts()},
             {"most home runs", homeRunLeader.homeRuns()},
             {"most wins", winsLeader.player->m_seasonPitching.m_wins},
-            {"men who changed clubs", moved},
             {"most AB under 50 real", partTimerMost},
-            {"starters within a fifth %", 100 * starterShare},
-            {"regulars within 15 % %", 100 * regularShare},
             {"regulars off the active roster", regularsOff},
-            {"spare arms with 10+ starts", spareArms},
-            {"pitchers beyond 1.4 x IP + 40", overworked},
+            {"men who changed clubs", moved},
         };
         for (const auto& figure : more) record.figures.push_back(figure);
         // The designated hitters are the same in every seed of a year.
         if (hitters) record.figures.push_back({"lowest DH share", lowestShare});
-        record.real["most innings"] = realTopInnings;
-        record.real["most starts"] = realTopStarts;
         record.real["most home runs"] = realTopHomeRuns;
         record.real["most wins"] = realWins->Total().wins;
         return record;
@@ -568,12 +570,16 @@ protected:
         for (const auto& path : files) {
             std::ifstream in(path);
             SeasonRecord r;
-            std::string kind, name, value;
-            while (std::getline(in, kind, '\t') && std::getline(in, name, '\t') && std::getline(in, value)) {
-                const double v = std::atof(value.c_str());
-                if (kind == "figure") r.figures.push_back({name, v});
-                if (kind == "real") r.real[name] = v;
-                if (kind == "check") r.checks.push_back({name, v != 0});
+            for (std::string line; std::getline(in, line);) {
+                std::vector<std::string> fields;
+                std::istringstream words(line);
+                for (std::string field; std::getline(words, field, '\t');) fields.push_back(field);
+                if (fields.size() < 3) continue;
+                const double v = std::atof(fields[2].c_str());
+                if (fields[0] == "figure") r.figures.push_back({fields[1], v});
+                if (fields[0] == "real") r.real[fields[1]] = v;
+                if (fields[0] == "check" && fields.size() == 5)
+                    r.checks.push_back({fields[1], v != 0, std::atof(fields[3].c_str()), std::atof(fields[4].c_str())});
             }
             records.push_back(r);
         }
@@ -586,7 +592,8 @@ protected:
         std::ofstream out(folder + "/" + std::to_string(year) + "-" + std::to_string(seed) + ".tsv");
         for (const auto& [name, v] : r.figures) out << "figure\t" << name << "\t" << v << "\n";
         for (const auto& [name, v] : r.real) out << "real\t" << name << "\t" << v << "\n";
-        for (const auto& [name, passed] : r.checks) out << "check\t" << name << "\t" << passed << "\n";
+        for (const CheckResult& c : r.checks)
+            out << "check\t" << c.what << "\t" << c.passed << "\t" << c.value << "\t" << c.real << "\n";
     }
 
     static void PrintSummary(int year, const std::vector<SeasonRecord>& records) {
@@ -601,13 +608,23 @@ protected:
             const auto real = records.front().real.find(name);
             char realText[20] = "";
             if (real != records.front().real.end()) snprintf(realText, sizeof realText, "%.3f", real->second);
-            printf("  %-32s %8s  %8.3f (%.3f to %.3f)\n", name.c_str(), realText, Median(values), *low, *high);
+            printf("  %-38s %8s  %8.3f (%.3f to %.3f)\n", name.c_str(), realText, Median(values), *low, *high);
         }
-        printf("  seeds passing each check:\n");
+        printf("  each check: its real figure, the median (lowest to highest) played, the seeds that pass\n");
         for (size_t k = 0; k < records.front().checks.size(); ++k) {
+            const CheckResult& first = records.front().checks[k];
             int passed = 0;
-            for (const SeasonRecord& r : records) passed += k < r.checks.size() && r.checks[k].second;
-            printf("    %-62s %d of %zu\n", records.front().checks[k].first.c_str(), passed, records.size());
+            std::vector<double> values;
+            for (const SeasonRecord& r : records)
+                if (k < r.checks.size()) {
+                    passed += r.checks[k].passed;
+                    values.push_back(r.checks[k].value);
+                }
+            const auto [low, high] = std::minmax_element(values.begin(), values.end());
+            char realText[20] = "";
+            if (!std::isnan(first.real)) snprintf(realText, sizeof realText, "%.3f", first.real);
+            printf("    %-52s %8s  %8.3f (%.3f to %.3f)  %d of %zu\n", first.what.c_str(), realText, Median(values), *low,
+                   *high, passed, records.size());
         }
     }
 };
@@ -690,7 +707,8 @@ TEST_F(RealDatabaseMeasure, DISABLED_RealSeasonsReplayedManByMan) {
             SeasonRecord record = MeasureSeason(real, men, clubs);
             record.figures.push_back({"processor seconds to make the league", made - start});
             record.figures.push_back({"processor seconds a season", played - made});
-            record.checks.push_back({"the league reads again clean", damaged.IsEmpty()});
+            record.checks.push_back({"the league reads again clean", damaged.IsEmpty(), damaged.IsEmpty() ? 1.0 : 0.0,
+                                     std::nan("")});
             if (!clubsWanted.empty()) PrintClubUsage(men, clubs, clubsWanted);
             KeepRecord(year, seed, record);
             records.push_back(record);
