@@ -65,16 +65,21 @@ const char* const kLevelNames[] = {"-", "MLB", "AAA", "AA", "A", "DL"};
 
 // A league's figures: per game, per nine innings or per at-bat.
 struct Rates {
-    double runsPerGame, average, era, walksPer9, homeRunsPer9, completeShare;
+    double runsPerGame, average, era, walksPer9, homeRunsPer9, completeShare, pitchersAtBats;
 };
 Rates RatesOf(const RealSums& s) {
     return {Ratio(s.runs, s.starts),           Ratio(s.hits, s.atBats),
             Ratio(27 * s.earnedRuns, s.outs),  Ratio(27 * s.walks, s.outs),
-            Ratio(27 * s.homeRunsAllowed, s.outs), Ratio(s.complete, s.starts)};
+            Ratio(27 * s.homeRunsAllowed, s.outs), Ratio(s.complete, s.starts), Ratio(s.pitchersAtBats, s.atBats)};
 }
-const char* const kRateNames[] = {"runs a game", "AVG", "ERA", "walks per 9", "home runs per 9", "complete-game share"};
+// The last, the pitchers' share of the at-bats, shows where the starters'
+// length moves the batting of a league without the designated hitter.
+const char* const kRateNames[] = {"runs a game",         "AVG",          "ERA", "walks per 9", "home runs per 9",
+                                  "complete-game share", "pitchers' AB"};
+constexpr int kRates = 7;
 double RateAt(const Rates& r, int k) {
-    const double values[] = {r.runsPerGame, r.average, r.era, r.walksPer9, r.homeRunsPer9, r.completeShare};
+    const double values[] = {r.runsPerGame,  r.average,       r.era,           r.walksPer9,
+                             r.homeRunsPer9, r.completeShare, r.pitchersAtBats};
     return values[k];
 }
 
@@ -303,6 +308,7 @@ protected:
             s.atBats += b.m_atBats;
             s.hits += b.m_hits;
             s.homeRuns += b.m_homeRuns;
+            if (m.player->m_isPitcher) s.pitchersAtBats += b.m_atBats;
             s.starts += p.m_gamesStarted;
             s.complete += p.m_completeGames;
             s.outs += 3 * p.m_innings + p.m_thirds;
@@ -324,11 +330,11 @@ protected:
             played[l] = RatesOf(PlayedSums(men, clubs, leagues[l]));
             real[l] = RatesOf(year.Sums(leagues[l]));
         }
-        for (int k = 0; k < 6; ++k) {
+        for (int k = 0; k < kRates; ++k) {
             printf("  %-20s", kRateNames[k]);
             for (int l = 0; l < 3; ++l) {
                 const double r = RateAt(real[l], k), p = RateAt(played[l], k);
-                printf("   %6.3f %6.3f %+6.1f%%%s", r, p, Change(p, r), std::abs(Change(p, r)) > (k == 5 ? 15 : 10) ? "*" : " ");
+                printf("   %6.3f %6.3f %+6.1f%%%s", r, p, Change(p, r), k < 6 && std::abs(Change(p, r)) > (k == 5 ? 15 : 10) ? "*" : " ");
             }
             printf("\n");
             for (int l = 0; l < 3; ++l) {

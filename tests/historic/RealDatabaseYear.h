@@ -78,6 +78,7 @@ struct RealMan {
 // What a league's lines add up to.
 struct RealSums {
     long long runs = 0, atBats = 0, hits = 0, homeRuns = 0;                          // batting
+    long long pitchersAtBats = 0;  // of lines whose position letter is the pitcher's
     long long starts = 0, complete = 0, outs = 0, earnedRuns = 0, walks = 0, homeRunsAllowed = 0;  // pitching
 };
 
@@ -166,6 +167,7 @@ public:
                 all.atBats += s.atBats;
                 all.hits += s.hits;
                 all.homeRuns += s.homeRuns;
+                if (s.letter == 'P') all.pitchersAtBats += s.atBats;
                 all.starts += s.starts;
                 all.complete += s.complete;
                 all.outs += s.outs;
