@@ -68,13 +68,17 @@ struct Rates {
     double runsPerGame, average, era, walksPer9, homeRunsPer9, completeShare, pitchersAtBats;
 };
 Rates RatesOf(const RealSums& s) {
-    return {Ratio(s.runs, s.starts),           Ratio(s.hits, s.atBats),
-            Ratio(27 * s.earnedRuns, s.outs),  Ratio(27 * s.walks, s.outs),
-            Ratio(27 * s.homeRunsAllowed, s.outs), Ratio(s.complete, s.starts), Ratio(s.pitchersAtBats, s.atBats)};
+    return {Ratio(s.runs, s.starts),
+            Ratio(s.hits, s.atBats),
+            Ratio(27 * s.earnedRuns, s.outs),
+            Ratio(27 * s.walks, s.outs),
+            Ratio(27 * s.homeRunsAllowed, s.outs),
+            Ratio(s.complete, s.starts),
+            Ratio(s.pitchersAtBats, s.atBats)};
 }
 // The last, the pitchers' share of the at-bats, shows where the starters'
 // length moves the batting of a league without the designated hitter.
-const char* const kRateNames[] = {"runs a game",         "AVG",          "ERA", "walks per 9", "home runs per 9",
+const char* const kRateNames[] = {"runs a game",         "AVG",         "ERA", "walks per 9", "home runs per 9",
                                   "complete-game share", "pitchers' AB"};
 constexpr int kRates = 7;
 double RateAt(const Rates& r, int k) {
@@ -91,12 +95,12 @@ struct Man {
     std::string name;
     int placedClub = 0, endClub = 0, level = 0;  // team numbers; the level at the season's end
     RealStint club, total;
-    int atBats() const { return player->m_seasonBatting.m_atBats; }
-    int starts() const { return player->m_seasonPitching.m_gamesStarted; }
-    double innings() const { return player->m_seasonPitching.m_innings + player->m_seasonPitching.m_thirds / 3.0; }
-    int homeRuns() const { return player->m_seasonBatting.m_homeRuns; }
+    int AtBats() const { return player->m_seasonBatting.m_atBats; }
+    int Starts() const { return player->m_seasonPitching.m_gamesStarted; }
+    double Innings() const { return player->m_seasonPitching.m_innings + player->m_seasonPitching.m_thirds / 3.0; }
+    int HomeRuns() const { return player->m_seasonBatting.m_homeRuns; }
     // His at-bats in the minors: the time he spent there.
-    int minorAtBats() const {
+    int MinorAtBats() const {
         int atBats = 0;
         for (int split = CPlayer::SPLIT_MINOR_AAA; split <= CPlayer::SPLIT_MINOR_A; ++split)
             atBats += player->m_battingSplits[split].m_atBats;
@@ -174,9 +178,9 @@ protected:
         std::set<const RealMan*> taken;
         for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
             const CPlayer& p = *g_allPlayers[i];
-            const auto [from, to] = byKey.equal_range(KeyOf(p.m_birthYear, p.m_birthMonth, p.m_birthDay,
-                                                            std::string(Text(p.m_lastName, 15)),
-                                                            std::string(Text(p.m_firstName, 15))));
+            const auto [from, to] =
+                byKey.equal_range(KeyOf(p.m_birthYear, p.m_birthMonth, p.m_birthDay,
+                                        std::string(Text(p.m_lastName, 15)), std::string(Text(p.m_firstName, 15))));
             for (auto it = from; it != to; ++it)
                 if (taken.insert(it->second).second) {
                     men[i + 1] = it->second;
@@ -241,7 +245,8 @@ protected:
             if (m.real) {
                 m.total = m.real->Total();
                 if (m.placedClub)
-                    if (const RealStint* s = m.real->With(clubs[m.placedClub].code, clubs[m.placedClub].league)) m.club = *s;
+                    if (const RealStint* s = m.real->With(clubs[m.placedClub].code, clubs[m.placedClub].league))
+                        m.club = *s;
             }
             men.push_back(m);
         }
@@ -280,9 +285,10 @@ protected:
                 hitters += "\n      " + Describe(m, clubs) + ", real AB with club " + std::to_string(m.club.atBats);
             }
         }
-        printf("  import: %d men rated 0 at a position of 20+ real games with club, %d whose position is not that of "
-               "their most real games, %d designated hitters of clubs without one\n",
-               unratedCount, elsewhereCount, hittersCount);
+        printf(
+            "  import: %d men rated 0 at a position of 20+ real games with club, %d whose position is not that of "
+            "their most real games, %d designated hitters of clubs without one\n",
+            unratedCount, elsewhereCount, hittersCount);
         if (!list) return;
         if (!unrated.empty()) printf("    rated 0 where they played 20+ games:%s\n", unrated.c_str());
         if (!elsewhere.empty()) printf("    position not of their most real games:%s\n", elsewhere.c_str());
@@ -291,7 +297,8 @@ protected:
 
     static std::string ClubName(const std::vector<Club>& clubs, int n) { return n > 0 ? clubs[n].code : "-"; }
     static std::string Describe(const Man& m, const std::vector<Club>& clubs) {
-        return m.name + " " + ClubName(clubs, m.placedClub) + (m.endClub != m.placedClub ? ">" + ClubName(clubs, m.endClub) : "");
+        return m.name + " " + ClubName(clubs, m.placedClub) +
+               (m.endClub != m.placedClub ? ">" + ClubName(clubs, m.endClub) : "");
     }
 
     // The played figures of the men of one sub-league's clubs ("A", "N"),
@@ -320,7 +327,8 @@ protected:
     }
 
     // One seed's season: its figures printed, its checks made.
-    SeasonRecord MeasureSeason(const RealDatabaseYear& year, const std::vector<Man>& men, const std::vector<Club>& clubs) {
+    SeasonRecord MeasureSeason(const RealDatabaseYear& year, const std::vector<Man>& men,
+                               const std::vector<Club>& clubs) {
         SeasonRecord record;
         // The leagues' figures.
         printf("  %-20s %22s %22s %22s\n", "real / played", "AL", "NL", "all");
@@ -334,7 +342,8 @@ protected:
             printf("  %-20s", kRateNames[k]);
             for (int l = 0; l < 3; ++l) {
                 const double r = RateAt(real[l], k), p = RateAt(played[l], k);
-                printf("   %6.3f %6.3f %+6.1f%%%s", r, p, Change(p, r), k < 6 && std::abs(Change(p, r)) > (k == 5 ? 15 : 10) ? "*" : " ");
+                printf("   %6.3f %6.3f %+6.1f%%%s", r, p, Change(p, r),
+                       k < 6 && std::abs(Change(p, r)) > (k == 5 ? 15 : 10) ? "*" : " ");
             }
             printf("\n");
             for (int l = 0; l < 3; ++l) {
@@ -349,7 +358,8 @@ protected:
         for (size_t n = 1; n < clubs.size(); ++n) {
             const auto [won, lost] = year.WonLost(clubs[n].code, clubs[n].league);
             const auto team = Team(static_cast<int>(n));
-            printf("%s %s %d-%d/%d-%d", n % 7 == 1 ? "\n   " : "", clubs[n].code.c_str(), won, lost, team->m_wins, team->m_losses);
+            printf("%s %s %d-%d/%d-%d", n % 7 == 1 ? "\n   " : "", clubs[n].code.c_str(), won, lost, team->m_wins,
+                   team->m_losses);
         }
         printf("\n");
 
@@ -370,21 +380,22 @@ protected:
             std::stable_sort(order.begin(), order.end(), [&](const Man* a, const Man* b) { return key(*a) > key(*b); });
             return order;
         };
-        const std::vector<const Man*> byInnings = sorted([](const Man& m) { return m.innings(); });
+        const std::vector<const Man*> byInnings = sorted([](const Man& m) { return m.Innings(); });
         printf("  innings leaders (real with club / real in all / played; starts real with club / played):\n");
         for (int k = 0; k < 5 && k < static_cast<int>(byInnings.size()); ++k) {
             const Man& m = *byInnings[k];
             printf("    %-28s IP %5.1f / %5.1f / %5.1f   GS %2d / %2d   CG %2d / %2d\n", Describe(m, clubs).c_str(),
-                   m.club.Innings(), m.total.Innings(), m.innings(), m.club.starts, m.starts(), m.club.complete,
+                   m.club.Innings(), m.total.Innings(), m.Innings(), m.club.starts, m.Starts(), m.club.complete,
                    m.player->m_seasonPitching.m_completeGames);
         }
         printf("    real top: %s %.1f\n", realInnings->Name().c_str(), realTopInnings);
-        const Man& startsLeader = *sorted([](const Man& m) { return m.starts(); }).front();
+        const Man& startsLeader = *sorted([](const Man& m) { return m.Starts(); }).front();
         printf("  starts leader: real %s %d; played %s %d (real with club %d)\n", realStarts->Name().c_str(),
-               realTopStarts, Describe(startsLeader, clubs).c_str(), startsLeader.starts(), startsLeader.club.starts);
-        const Man& homeRunLeader = *sorted([](const Man& m) { return m.homeRuns(); }).front();
+               realTopStarts, Describe(startsLeader, clubs).c_str(), startsLeader.Starts(), startsLeader.club.starts);
+        const Man& homeRunLeader = *sorted([](const Man& m) { return m.HomeRuns(); }).front();
         printf("  home-run leader: real %s %d; played %s %d (real with club %d)\n", realHomeRuns->Name().c_str(),
-               realTopHomeRuns, Describe(homeRunLeader, clubs).c_str(), homeRunLeader.homeRuns(), homeRunLeader.club.homeRuns);
+               realTopHomeRuns, Describe(homeRunLeader, clubs).c_str(), homeRunLeader.HomeRuns(),
+               homeRunLeader.club.homeRuns);
 
         const RealMan* realWins = nullptr;
         for (const RealMan& m : year.Men())
@@ -398,22 +409,18 @@ protected:
         printf("  men with another club at the end than the one they were placed with: %d\n", moved);
 
         // The part-timers, the designated hitters and the regulars.
-        const std::vector<const Man*> byAtBats = sorted([](const Man& m) { return m.atBats(); });
+        const std::vector<const Man*> byAtBats = sorted([](const Man& m) { return m.AtBats(); });
         printf("  busiest men of under 50 real at-bats with club (real with club / in all / played):\n");
         int shown = 0, partTimerMost = 0;
-        std::string partTimer = "none";
         for (const Man* m : byAtBats) {
             if (m->club.atBats >= 50 || !m->real) continue;
-            if (shown == 0) {
-                partTimerMost = m->atBats();
-                partTimer = Describe(*m, clubs);
-            }
+            if (shown == 0) partTimerMost = m->AtBats();
             if (shown++ < 3)
                 printf("    %-28s AB %3d / %3d / %3d  %s, minors AB %d\n", Describe(*m, clubs).c_str(), m->club.atBats,
-                       m->total.atBats, m->atBats(), kLevelNames[m->level], m->minorAtBats());
+                       m->total.atBats, m->AtBats(), kLevelNames[m->level], m->MinorAtBats());
         }
         int partTimers = 0;
-        for (const Man& m : men) partTimers += m.real && m.club.atBats < 50 && m.atBats() >= 300;
+        for (const Man& m : men) partTimers += m.real && m.club.atBats < 50 && m.AtBats() >= 300;
 
         printf("  designated hitters of 300+ real at-bats with club (real with club / played, level):\n");
         int hitters = 0, hittersShort = 0;
@@ -421,11 +428,11 @@ protected:
         for (const Man* m : byAtBats) {
             if (m->club.letter != 'D' || m->club.atBats < 300) continue;
             ++hitters;
-            const double share = 1.0 * m->atBats() / m->club.atBats;
+            const double share = 1.0 * m->AtBats() / m->club.atBats;
             lowestShare = std::min(lowestShare, share);
             hittersShort += share < 0.6;
-            printf("    %-28s AB %3d / %3d  %s, minors AB %d%s\n", Describe(*m, clubs).c_str(), m->club.atBats, m->atBats(),
-                   kLevelNames[m->level], m->minorAtBats(), share < 0.6 ? "  short" : "");
+            printf("    %-28s AB %3d / %3d  %s, minors AB %d%s\n", Describe(*m, clubs).c_str(), m->club.atBats,
+                   m->AtBats(), kLevelNames[m->level], m->MinorAtBats(), share < 0.6 ? "  short" : "");
         }
         if (hitters == 0) printf("    none\n");
 
@@ -435,21 +442,23 @@ protected:
         for (const Man* m : byAtBats) {
             if (m->club.atBats < 400) continue;
             ++regulars;
-            const bool within = std::abs(m->atBats() - m->club.atBats) <= 0.15 * m->club.atBats;
+            const bool within = std::abs(m->AtBats() - m->club.atBats) <= 0.15 * m->club.atBats;
             regularsWithin += within;
             if (!within)
                 outside += "\n      " + Describe(*m, clubs) + " " + std::to_string(m->club.atBats) + "/" +
-                           std::to_string(m->atBats()) + (m->minorAtBats() ? ", minors " + std::to_string(m->minorAtBats()) : "");
+                           std::to_string(m->AtBats()) +
+                           (m->MinorAtBats() ? ", minors " + std::to_string(m->MinorAtBats()) : "");
             const bool minors = m->level >= 2 && m->level <= 4;
-            regularsDown += minors && 2 * m->atBats() < m->club.atBats;
+            regularsDown += minors && 2 * m->AtBats() < m->club.atBats;
             if (m->level != 1) {
                 ++regularsOff;
-                printf("    %-28s AB %3d / %3d  %s, minors AB %d\n", Describe(*m, clubs).c_str(), m->club.atBats, m->atBats(),
-                       kLevelNames[m->level], m->minorAtBats());
+                printf("    %-28s AB %3d / %3d  %s, minors AB %d\n", Describe(*m, clubs).c_str(), m->club.atBats,
+                       m->AtBats(), kLevelNames[m->level], m->MinorAtBats());
             }
         }
         if (regularsOff == 0) printf("    none\n");
-        printf("    regulars beyond 15 %% of their real at-bats with club (real/played):%s\n", outside.empty() ? " none" : outside.c_str());
+        printf("    regulars beyond 15 %% of their real at-bats with club (real/played):%s\n",
+               outside.empty() ? " none" : outside.c_str());
 
         // The pitchers.
         int starters = 0, startersWithin = 0, spareArms = 0, overworked = 0, homeRunsAbove = 0;
@@ -458,26 +467,29 @@ protected:
             if (!m.real) continue;
             if (m.club.starts >= 15) {
                 ++starters;
-                const bool within = std::abs(m.starts() - m.club.starts) <= m.club.starts / 5.0;
+                const bool within = std::abs(m.Starts() - m.club.starts) <= m.club.starts / 5.0;
                 startersWithin += within;
                 if (!within)
-                    startersOutside += "\n      " + Describe(m, clubs) + " " + std::to_string(m.club.starts) + "/" + std::to_string(m.starts());
+                    startersOutside += "\n      " + Describe(m, clubs) + " " + std::to_string(m.club.starts) + "/" +
+                                       std::to_string(m.Starts());
             }
-            if (m.club.Innings() < 20 && m.starts() >= 10) {
+            if (m.club.Innings() < 20 && m.Starts() >= 10) {
                 ++spareArms;
-                spare += "\n      " + Describe(m, clubs) + " IP " + std::to_string(m.club.outs / 3) + ", GS " + std::to_string(m.starts());
+                spare += "\n      " + Describe(m, clubs) + " IP " + std::to_string(m.club.outs / 3) + ", GS " +
+                         std::to_string(m.Starts());
             }
-            if (m.innings() > 1.4 * m.club.Innings() + 40) {
+            if (m.Innings() > 1.4 * m.club.Innings() + 40) {
                 ++overworked;
                 over += "\n      " + Describe(m, clubs) + " IP " + std::to_string(m.club.outs / 3) + "/" +
-                        std::to_string(static_cast<int>(m.innings()));
+                        std::to_string(static_cast<int>(m.Innings()));
             }
-            homeRunsAbove += m.homeRuns() > 1.15 * realTopHomeRuns;
+            homeRunsAbove += m.HomeRuns() > 1.15 * realTopHomeRuns;
         }
         printf("    starters of 15+ real starts with club beyond a fifth of them (real/played):%s\n",
                startersOutside.empty() ? " none" : startersOutside.c_str());
         if (!spare.empty()) printf("    spare arms with 10+ starts:%s\n", spare.c_str());
-        if (!over.empty()) printf("    pitchers beyond 1.4 times their real innings with club and 40:%s\n", over.c_str());
+        if (!over.empty())
+            printf("    pitchers beyond 1.4 times their real innings with club and 40:%s\n", over.c_str());
 
         // The checks.
         char text[200];
@@ -494,10 +506,11 @@ protected:
         const double starterShare = starters ? 1.0 * startersWithin / starters : 1;
         add("80 % of 15+ real starts within a fifth of them", starterShare >= 0.8, 100 * starterShare, none,
             "%d of %d (%.0f %%)", startersWithin, starters, 100 * starterShare);
-        add("innings leader <= 1.15 x the real year's", byInnings.front()->innings() <= 1.15 * realTopInnings,
-            byInnings.front()->innings(), realTopInnings, "%.1f, real %.1f", byInnings.front()->innings(), realTopInnings);
-        add("starts leader <= the real year's + 3", startsLeader.starts() <= realTopStarts + 3, startsLeader.starts(),
-            realTopStarts, "%d, real %d", startsLeader.starts(), realTopStarts);
+        add("innings leader <= 1.15 x the real year's", byInnings.front()->Innings() <= 1.15 * realTopInnings,
+            byInnings.front()->Innings(), realTopInnings, "%.1f, real %.1f", byInnings.front()->Innings(),
+            realTopInnings);
+        add("starts leader <= the real year's + 3", startsLeader.Starts() <= realTopStarts + 3, startsLeader.Starts(),
+            realTopStarts, "%d, real %d", startsLeader.Starts(), realTopStarts);
         const double regularShare = regulars ? 1.0 * regularsWithin / regulars : 1;
         add("75 % of 400+ real AB within 15 % of them", regularShare >= 0.75, 100 * regularShare, none,
             "%d of %d (%.0f %%)", regularsWithin, regulars, 100 * regularShare);
@@ -506,8 +519,8 @@ protected:
         add("no 400+ real AB in the minors with under half", regularsDown == 0, regularsDown, none, "%d", regularsDown);
         add("no spare arm (< 20 real IP) with 10+ starts", spareArms == 0, spareArms, none, "%d", spareArms);
         add("no pitcher above 1.4 x his real IP + 40", overworked == 0, overworked, none, "%d", overworked);
-        add("nobody above 1.15 x the real home-run leader", homeRunsAbove == 0, homeRunsAbove, none, "%d; most %d, real %d",
-            homeRunsAbove, homeRunLeader.homeRuns(), realTopHomeRuns);
+        add("nobody above 1.15 x the real home-run leader", homeRunsAbove == 0, homeRunsAbove, none,
+            "%d; most %d, real %d", homeRunsAbove, homeRunLeader.HomeRuns(), realTopHomeRuns);
         for (int k : {5, 0, 1, 2, 3, 4}) {
             const double change = Change(RateAt(played[2], k), RateAt(real[2], k));
             const int within = k == 5 ? 15 : 10;
@@ -517,7 +530,7 @@ protected:
         }
 
         const std::pair<std::string, double> more[] = {
-            {"most home runs", homeRunLeader.homeRuns()},
+            {"most home runs", homeRunLeader.HomeRuns()},
             {"most wins", winsLeader.player->m_seasonPitching.m_wins},
             {"most AB under 50 real", partTimerMost},
             {"regulars off the active roster", regularsOff},
@@ -546,18 +559,19 @@ protected:
             });
             for (const Man* m : members) {
                 const CPlayer& p = *m->player;
-                printf("    %-24s %-2s %-3s %s G %3d/%3d AB %3d/%3d", Describe(*m, clubs).c_str(), kPositionNames[p.m_position],
-                       kLevelNames[m->level], m->club.letter ? std::string(1, m->club.letter).c_str() : "-", m->club.games,
+                printf("    %-24s %-2s %-3s %s G %3d/%3d AB %3d/%3d", Describe(*m, clubs).c_str(),
+                       kPositionNames[p.m_position], kLevelNames[m->level],
+                       m->club.letter ? std::string(1, m->club.letter).c_str() : "-", m->club.games,
                        p.m_seasonBatting.m_games, m->club.atBats, p.m_seasonBatting.m_atBats);
                 if (m->club.outs || p.m_seasonPitching.m_innings || m->club.starts || p.m_seasonPitching.m_gamesStarted)
-                    printf(" GS %2d/%2d IP %5.1f/%5.1f", m->club.starts, p.m_seasonPitching.m_gamesStarted, m->club.Innings(),
-                           m->innings());
+                    printf(" GS %2d/%2d IP %5.1f/%5.1f", m->club.starts, p.m_seasonPitching.m_gamesStarted,
+                           m->club.Innings(), m->Innings());
                 for (int position = 2; position <= 9; ++position) {
-                    const int realGames = m->club.fieldingGames[position], playedGames = p.m_seasonFielding[position].m_games;
-                    if (realGames || playedGames)
-                        printf(" %s %d/%d", kPositionNames[position], realGames, playedGames);
+                    const int realGames = m->club.fieldingGames[position],
+                              playedGames = p.m_seasonFielding[position].m_games;
+                    if (realGames || playedGames) printf(" %s %d/%d", kPositionNames[position], realGames, playedGames);
                 }
-                if (m->minorAtBats()) printf(" minors AB %d", m->minorAtBats());
+                if (m->MinorAtBats()) printf(" minors AB %d", m->MinorAtBats());
                 printf("\n");
             }
         }
@@ -571,7 +585,8 @@ protected:
         std::vector<SeasonRecord> records;
         std::vector<std::filesystem::path> files;
         for (const auto& entry : std::filesystem::directory_iterator(folder))
-            if (entry.path().filename().string().rfind(std::to_string(year) + "-", 0) == 0) files.push_back(entry.path());
+            if (entry.path().filename().string().rfind(std::to_string(year) + "-", 0) == 0)
+                files.push_back(entry.path());
         std::sort(files.begin(), files.end());
         for (const auto& path : files) {
             std::ifstream in(path);
@@ -629,8 +644,8 @@ protected:
             const auto [low, high] = std::minmax_element(values.begin(), values.end());
             char realText[20] = "";
             if (!std::isnan(first.real)) snprintf(realText, sizeof realText, "%.3f", first.real);
-            printf("    %-52s %8s  %8.3f (%.3f to %.3f)  %d of %zu\n", first.what.c_str(), realText, Median(values), *low,
-                   *high, passed, records.size());
+            printf("    %-52s %8s  %8.3f (%.3f to %.3f)  %d of %zu\n", first.what.c_str(), realText, Median(values),
+                   *low, *high, passed, records.size());
         }
     }
 };
@@ -643,23 +658,25 @@ protected:
 // made neutral, the season and postseason simulated, the league read again;
 // then real against played, and each check of the season. TREBANE_CLUBS
 // ("all", or club codes such as "WAS,MIN") prints those clubs' men, real
-// against played. TREBANE_RESULTS names a folder that keeps each seed's
-// figures, so seeds run in parallel processes add up to one summary: a run
-// with TREBANE_SEEDS=0 only prints it. In the Release build, each command
-// on one line:
+// against played. TREBANE_RESULTS names a folder, empty at first, that
+// keeps each seed's figures, so that seeds run in parallel processes add up
+// to one summary: a run with TREBANE_SEEDS=0 only prints it.
+// In the Release build, from the top of the tree, each command on one line:
 //   TREBANE_STATSDB=/work/realdata/statsdb-1931-1992 build/rel/tests/historic/historic_tests
-//     --gtest_also_run_disabled_tests --gtest_filter='*RealDatabase*'
+//       --gtest_also_run_disabled_tests --gtest_filter='*RealDatabase*'
 // Ten seasons on four cores, then their summary:
 //   for y in 1961 1987; do for s in 1 2 3 4 5; do echo $y $s; done; done | xargs -P 4 -n 2 sh -c
-//     'TREBANE_STATSDB=... TREBANE_RESULTS=/tmp/measure TREBANE_YEARS=$0 TREBANE_SEED=$1 build/rel/tests/historic/historic_tests
-//      --gtest_also_run_disabled_tests --gtest_filter="*RealDatabase*" > /tmp/measure-$0-$1.txt'
+//       'TREBANE_STATSDB=... TREBANE_RESULTS=/tmp/measure TREBANE_YEARS=$0 TREBANE_SEED=$1
+//       build/rel/tests/historic/historic_tests --gtest_also_run_disabled_tests
+//       --gtest_filter="*RealDatabase*" > /tmp/measure-$0-$1.txt'
 //   TREBANE_STATSDB=... TREBANE_RESULTS=/tmp/measure TREBANE_SEEDS=0 build/rel/tests/historic/historic_tests
-//     --gtest_also_run_disabled_tests --gtest_filter='*RealDatabase*'
+//       --gtest_also_run_disabled_tests --gtest_filter='*RealDatabase*'
 TEST_F(RealDatabaseMeasure, DISABLED_RealSeasonsReplayedManByMan) {
     const std::string database = Setting("TREBANE_STATSDB");
     if (database.empty()) GTEST_SKIP() << "TREBANE_STATSDB names no statistics database";
     std::vector<int> years;
-    for (const std::string& word : Words(Setting("TREBANE_YEARS", "1961,1987"))) years.push_back(std::atoi(word.c_str()));
+    for (const std::string& word : Words(Setting("TREBANE_YEARS", "1961,1987")))
+        years.push_back(std::atoi(word.c_str()));
     std::vector<unsigned> seeds;
     if (!Setting("TREBANE_SEED").empty()) {
         seeds.push_back(static_cast<unsigned>(std::atoi(Setting("TREBANE_SEED").c_str())));
@@ -703,18 +720,19 @@ TEST_F(RealDatabaseMeasure, DISABLED_RealSeasonsReplayedManByMan) {
             EXPECT_TRUE(damaged.IsEmpty()) << damaged.str();
             ASSERT_NE(g_league, nullptr);
 
-            printf("== %d seed %u: %d players (%d not matched to the database), %zu clubs; made in %.1f s, season and "
-                   "postseason in %.1f s of processor time; %s, champion %s\n",
-                   year, seed, g_allPlayers.GetSize(), unmatched, clubs.size() - 1, made - start, played - made,
-                   damaged.IsEmpty() ? "read again clean" : "REFUSED when read again",
-                   ClubName(clubs, g_league->m_championTeam).c_str());
+            printf(
+                "== %d seed %u: %d players (%d not matched to the database), %zu clubs; made in %.1f s, season and "
+                "postseason in %.1f s of processor time; %s, champion %s\n",
+                year, seed, g_allPlayers.GetSize(), unmatched, clubs.size() - 1, made - start, played - made,
+                damaged.IsEmpty() ? "read again clean" : "REFUSED when read again",
+                ClubName(clubs, g_league->m_championTeam).c_str());
             const std::vector<Man> men = MenOfTheLeague(realOf, placed, clubs);
             PrintImportLeads(men, clubs, seed == seeds.front());
             SeasonRecord record = MeasureSeason(real, men, clubs);
             record.figures.push_back({"processor seconds to make the league", made - start});
             record.figures.push_back({"processor seconds a season", played - made});
-            record.checks.push_back({"the league reads again clean", damaged.IsEmpty(), damaged.IsEmpty() ? 1.0 : 0.0,
-                                     std::nan("")});
+            record.checks.push_back(
+                {"the league reads again clean", damaged.IsEmpty(), damaged.IsEmpty() ? 1.0 : 0.0, std::nan("")});
             if (!clubsWanted.empty()) PrintClubUsage(men, clubs, clubsWanted);
             KeepRecord(year, seed, record);
             records.push_back(record);
