@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -66,16 +65,25 @@ const char* const kLevelNames[] = {"-", "MLB", "AAA", "AA", "A", "DL"};
 
 // A league's figures: per game, per nine innings or per at-bat.
 struct Rates {
-    double runsPerGame, average, era, walksPer9, homeRunsPer9, completeShare;
+    double runsPerGame, average, era, walksPer9, homeRunsPer9, completeShare, pitchersAtBats;
 };
 Rates RatesOf(const RealSums& s) {
-    return {Ratio(s.runs, s.starts),           Ratio(s.hits, s.atBats),
-            Ratio(27 * s.earnedRuns, s.outs),  Ratio(27 * s.walks, s.outs),
-            Ratio(27 * s.homeRunsAllowed, s.outs), Ratio(s.complete, s.starts)};
+    return {Ratio(s.runs, s.starts),
+            Ratio(s.hits, s.atBats),
+            Ratio(27 * s.earnedRuns, s.outs),
+            Ratio(27 * s.walks, s.outs),
+            Ratio(27 * s.homeRunsAllowed, s.outs),
+            Ratio(s.complete, s.starts),
+            Ratio(s.pitchersAtBats, s.atBats)};
 }
-const char* const kRateNames[] = {"runs a game", "AVG", "ERA", "walks per 9", "home runs per 9", "complete-game share"};
+// The last, the pitchers' share of the at-bats, shows where the starters'
+// length moves the batting of a league without the designated hitter.
+const char* const kRateNames[] = {"runs a game",         "AVG",         "ERA", "walks per 9", "home runs per 9",
+                                  "complete-game share", "pitchers' AB"};
+constexpr int kRates = 7;
 double RateAt(const Rates& r, int k) {
-    const double values[] = {r.runsPerGame, r.average, r.era, r.walksPer9, r.homeRunsPer9, r.completeShare};
+    const double values[] = {r.runsPerGame,  r.average,       r.era,           r.walksPer9,
+                             r.homeRunsPer9, r.completeShare, r.pitchersAtBats};
     return values[k];
 }
 
@@ -87,12 +95,12 @@ struct Man {
     std::string name;
     int placedClub = 0, endClub = 0, level = 0;  // team numbers; the level at the season's end
     RealStint club, total;
-    int atBats() const { return player->m_seasonBatting.m_atBats; }
-    int starts() const { return player->m_seasonPitching.m_gamesStarted; }
-    double innings() const { return player->m_seasonPitching.m_innings + player->m_seasonPitching.m_thirds / 3.0; }
-    int homeRuns() const { return player->m_seasonBatting.m_homeRuns; }
+    int AtBats() const { return player->m_seasonBatting.m_atBats; }
+    int Starts() const { return player->m_seasonPitching.m_gamesStarted; }
+    double Innings() const { return player->m_seasonPitching.m_innings + player->m_seasonPitching.m_thirds / 3.0; }
+    int HomeRuns() const { return player->m_seasonBatting.m_homeRuns; }
     // His at-bats in the minors: the time he spent there.
-    int minorAtBats() const {
+    int MinorAtBats() const {
         int atBats = 0;
         for (int split = CPlayer::SPLIT_MINOR_AAA; split <= CPlayer::SPLIT_MINOR_A; ++split)
             atBats += player->m_battingSplits[split].m_atBats;
@@ -100,10 +108,12 @@ struct Man {
     }
 };
 
-// A check of the season: its words, what it came to, and whether it held.
-struct Check {
-    std::string what, value;
+// A check of a season: its words, whether it held, the figure it judged
+// and the real one it was set against (NaN where there is none).
+struct CheckResult {
+    std::string what;
     bool passed;
+    double value, real;
 };
 
 // What one seed's season came to, kept for the year's summary: named
@@ -111,7 +121,7 @@ struct Check {
 struct SeasonRecord {
     std::vector<std::pair<std::string, double>> figures;
     std::map<std::string, double> real;
-    std::vector<std::pair<std::string, bool>> checks;
+    std::vector<CheckResult> checks;
 };
 
 }  // namespace
@@ -168,9 +178,9 @@ protected:
         std::set<const RealMan*> taken;
         for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
             const CPlayer& p = *g_allPlayers[i];
-            const auto [from, to] = byKey.equal_range(KeyOf(p.m_birthYear, p.m_birthMonth, p.m_birthDay,
-                                                            std::string(Text(p.m_lastName, 15)),
-                                                            std::string(Text(p.m_firstName, 15))));
+            const auto [from, to] =
+                byKey.equal_range(KeyOf(p.m_birthYear, p.m_birthMonth, p.m_birthDay,
+                                        std::string(Text(p.m_lastName, 15)), std::string(Text(p.m_firstName, 15))));
             for (auto it = from; it != to; ++it)
                 if (taken.insert(it->second).second) {
                     men[i + 1] = it->second;
@@ -235,16 +245,60 @@ protected:
             if (m.real) {
                 m.total = m.real->Total();
                 if (m.placedClub)
-                    if (const RealStint* s = m.real->With(clubs[m.placedClub].code, clubs[m.placedClub].league)) m.club = *s;
+                    if (const RealStint* s = m.real->With(clubs[m.placedClub].code, clubs[m.placedClub].league))
+                        m.club = *s;
             }
             men.push_back(m);
         }
         return men;
     }
 
+    // What the import made of the men, against their real lines: a man
+    // rated 0 at a position of 20 or more real games with his club, a man
+    // whose position is not that of his most real games (all his lines),
+    // and a designated hitter of a league that plays without one. Lists
+    // them when asked, else counts them.
+    static void PrintImportLeads(const std::vector<Man>& men, const std::vector<Club>& clubs, bool list) {
+        std::string unrated, elsewhere, hitters;
+        int unratedCount = 0, elsewhereCount = 0, hittersCount = 0;
+        for (const Man& m : men) {
+            if (!m.real || m.player->m_isPitcher) continue;
+            const CPlayer& p = *m.player;
+            for (int position = 2; position <= 9; ++position)
+                if (m.club.fieldingGames[position] >= 20 && p.m_positionRatings[position] == 0) {
+                    ++unratedCount;
+                    unrated += "\n      " + Describe(m, clubs) + " " + kPositionNames[position] + " " +
+                               std::to_string(m.club.fieldingGames[position]) + " games";
+                }
+            int most = 0;
+            for (int position = 2; position <= 9; ++position)
+                if (m.total.fieldingGames[position] > m.total.fieldingGames[most]) most = position;
+            if (most && p.m_position != most && m.total.fieldingGames[most] >= 20 &&
+                (p.m_position > 9 || m.total.fieldingGames[p.m_position] < m.total.fieldingGames[most])) {
+                ++elsewhereCount;
+                elsewhere += "\n      " + Describe(m, clubs) + " is " + kPositionNames[p.m_position] + ", most games " +
+                             kPositionNames[most] + " " + std::to_string(m.total.fieldingGames[most]);
+            }
+            const int club = m.placedClub;
+            if (p.m_position == 10 && club && !Team(club)->m_useDh) {
+                ++hittersCount;
+                hitters += "\n      " + Describe(m, clubs) + ", real AB with club " + std::to_string(m.club.atBats);
+            }
+        }
+        printf(
+            "  import: %d men rated 0 at a position of 20+ real games with club, %d whose position is not that of "
+            "their most real games, %d designated hitters of clubs without one\n",
+            unratedCount, elsewhereCount, hittersCount);
+        if (!list) return;
+        if (!unrated.empty()) printf("    rated 0 where they played 20+ games:%s\n", unrated.c_str());
+        if (!elsewhere.empty()) printf("    position not of their most real games:%s\n", elsewhere.c_str());
+        if (!hitters.empty()) printf("    designated hitters without one:%s\n", hitters.c_str());
+    }
+
     static std::string ClubName(const std::vector<Club>& clubs, int n) { return n > 0 ? clubs[n].code : "-"; }
     static std::string Describe(const Man& m, const std::vector<Club>& clubs) {
-        return m.name + " " + ClubName(clubs, m.placedClub) + (m.endClub != m.placedClub ? ">" + ClubName(clubs, m.endClub) : "");
+        return m.name + " " + ClubName(clubs, m.placedClub) +
+               (m.endClub != m.placedClub ? ">" + ClubName(clubs, m.endClub) : "");
     }
 
     // The played figures of the men of one sub-league's clubs ("A", "N"),
@@ -261,6 +315,7 @@ protected:
             s.atBats += b.m_atBats;
             s.hits += b.m_hits;
             s.homeRuns += b.m_homeRuns;
+            if (m.player->m_isPitcher) s.pitchersAtBats += b.m_atBats;
             s.starts += p.m_gamesStarted;
             s.complete += p.m_completeGames;
             s.outs += 3 * p.m_innings + p.m_thirds;
@@ -272,7 +327,8 @@ protected:
     }
 
     // One seed's season: its figures printed, its checks made.
-    SeasonRecord MeasureSeason(const RealDatabaseYear& year, const std::vector<Man>& men, const std::vector<Club>& clubs) {
+    SeasonRecord MeasureSeason(const RealDatabaseYear& year, const std::vector<Man>& men,
+                               const std::vector<Club>& clubs) {
         SeasonRecord record;
         // The leagues' figures.
         printf("  %-20s %22s %22s %22s\n", "real / played", "AL", "NL", "all");
@@ -282,11 +338,12 @@ protected:
             played[l] = RatesOf(PlayedSums(men, clubs, leagues[l]));
             real[l] = RatesOf(year.Sums(leagues[l]));
         }
-        for (int k = 0; k < 6; ++k) {
+        for (int k = 0; k < kRates; ++k) {
             printf("  %-20s", kRateNames[k]);
             for (int l = 0; l < 3; ++l) {
                 const double r = RateAt(real[l], k), p = RateAt(played[l], k);
-                printf("   %6.3f %6.3f %+6.1f%%%s", r, p, Change(p, r), std::abs(Change(p, r)) > (k == 5 ? 15 : 10) ? "*" : " ");
+                printf("   %6.3f %6.3f %+6.1f%%%s", r, p, Change(p, r),
+                       k < 6 && std::abs(Change(p, r)) > (k == 5 ? 15 : 10) ? "*" : " ");
             }
             printf("\n");
             for (int l = 0; l < 3; ++l) {
@@ -301,7 +358,8 @@ protected:
         for (size_t n = 1; n < clubs.size(); ++n) {
             const auto [won, lost] = year.WonLost(clubs[n].code, clubs[n].league);
             const auto team = Team(static_cast<int>(n));
-            printf("%s %s %d-%d/%d-%d", n % 7 == 1 ? "\n   " : "", clubs[n].code.c_str(), won, lost, team->m_wins, team->m_losses);
+            printf("%s %s %d-%d/%d-%d", n % 7 == 1 ? "\n   " : "", clubs[n].code.c_str(), won, lost, team->m_wins,
+                   team->m_losses);
         }
         printf("\n");
 
@@ -322,39 +380,47 @@ protected:
             std::stable_sort(order.begin(), order.end(), [&](const Man* a, const Man* b) { return key(*a) > key(*b); });
             return order;
         };
-        const std::vector<const Man*> byInnings = sorted([](const Man& m) { return m.innings(); });
+        const std::vector<const Man*> byInnings = sorted([](const Man& m) { return m.Innings(); });
         printf("  innings leaders (real with club / real in all / played; starts real with club / played):\n");
         for (int k = 0; k < 5 && k < static_cast<int>(byInnings.size()); ++k) {
             const Man& m = *byInnings[k];
             printf("    %-28s IP %5.1f / %5.1f / %5.1f   GS %2d / %2d   CG %2d / %2d\n", Describe(m, clubs).c_str(),
-                   m.club.Innings(), m.total.Innings(), m.innings(), m.club.starts, m.starts(), m.club.complete,
+                   m.club.Innings(), m.total.Innings(), m.Innings(), m.club.starts, m.Starts(), m.club.complete,
                    m.player->m_seasonPitching.m_completeGames);
         }
         printf("    real top: %s %.1f\n", realInnings->Name().c_str(), realTopInnings);
-        const Man& startsLeader = *sorted([](const Man& m) { return m.starts(); }).front();
+        const Man& startsLeader = *sorted([](const Man& m) { return m.Starts(); }).front();
         printf("  starts leader: real %s %d; played %s %d (real with club %d)\n", realStarts->Name().c_str(),
-               realTopStarts, Describe(startsLeader, clubs).c_str(), startsLeader.starts(), startsLeader.club.starts);
-        const Man& homeRunLeader = *sorted([](const Man& m) { return m.homeRuns(); }).front();
+               realTopStarts, Describe(startsLeader, clubs).c_str(), startsLeader.Starts(), startsLeader.club.starts);
+        const Man& homeRunLeader = *sorted([](const Man& m) { return m.HomeRuns(); }).front();
         printf("  home-run leader: real %s %d; played %s %d (real with club %d)\n", realHomeRuns->Name().c_str(),
-               realTopHomeRuns, Describe(homeRunLeader, clubs).c_str(), homeRunLeader.homeRuns(), homeRunLeader.club.homeRuns);
+               realTopHomeRuns, Describe(homeRunLeader, clubs).c_str(), homeRunLeader.HomeRuns(),
+               homeRunLeader.club.homeRuns);
+
+        const RealMan* realWins = nullptr;
+        for (const RealMan& m : year.Men())
+            if (!realWins || m.Total().wins > realWins->Total().wins) realWins = &m;
+        const Man& winsLeader = *sorted([](const Man& m) { return m.player->m_seasonPitching.m_wins; }).front();
+        printf("  wins leader: real %s %d; played %s %d (real with club %d)\n", realWins->Name().c_str(),
+               realWins->Total().wins, Describe(winsLeader, clubs).c_str(), winsLeader.player->m_seasonPitching.m_wins,
+               winsLeader.club.wins);
+        int moved = 0;
+        for (const Man& m : men) moved += m.endClub && m.placedClub && m.endClub != m.placedClub;
+        printf("  men with another club at the end than the one they were placed with: %d\n", moved);
 
         // The part-timers, the designated hitters and the regulars.
-        const std::vector<const Man*> byAtBats = sorted([](const Man& m) { return m.atBats(); });
+        const std::vector<const Man*> byAtBats = sorted([](const Man& m) { return m.AtBats(); });
         printf("  busiest men of under 50 real at-bats with club (real with club / in all / played):\n");
         int shown = 0, partTimerMost = 0;
-        std::string partTimer = "none";
         for (const Man* m : byAtBats) {
             if (m->club.atBats >= 50 || !m->real) continue;
-            if (shown == 0) {
-                partTimerMost = m->atBats();
-                partTimer = Describe(*m, clubs);
-            }
+            if (shown == 0) partTimerMost = m->AtBats();
             if (shown++ < 3)
                 printf("    %-28s AB %3d / %3d / %3d  %s, minors AB %d\n", Describe(*m, clubs).c_str(), m->club.atBats,
-                       m->total.atBats, m->atBats(), kLevelNames[m->level], m->minorAtBats());
+                       m->total.atBats, m->AtBats(), kLevelNames[m->level], m->MinorAtBats());
         }
         int partTimers = 0;
-        for (const Man& m : men) partTimers += m.real && m.club.atBats < 50 && m.atBats() >= 300;
+        for (const Man& m : men) partTimers += m.real && m.club.atBats < 50 && m.AtBats() >= 300;
 
         printf("  designated hitters of 300+ real at-bats with club (real with club / played, level):\n");
         int hitters = 0, hittersShort = 0;
@@ -362,11 +428,11 @@ protected:
         for (const Man* m : byAtBats) {
             if (m->club.letter != 'D' || m->club.atBats < 300) continue;
             ++hitters;
-            const double share = 1.0 * m->atBats() / m->club.atBats;
+            const double share = 1.0 * m->AtBats() / m->club.atBats;
             lowestShare = std::min(lowestShare, share);
             hittersShort += share < 0.6;
-            printf("    %-28s AB %3d / %3d  %s, minors AB %d%s\n", Describe(*m, clubs).c_str(), m->club.atBats, m->atBats(),
-                   kLevelNames[m->level], m->minorAtBats(), share < 0.6 ? "  short" : "");
+            printf("    %-28s AB %3d / %3d  %s, minors AB %d%s\n", Describe(*m, clubs).c_str(), m->club.atBats,
+                   m->AtBats(), kLevelNames[m->level], m->MinorAtBats(), share < 0.6 ? "  short" : "");
         }
         if (hitters == 0) printf("    none\n");
 
@@ -376,21 +442,23 @@ protected:
         for (const Man* m : byAtBats) {
             if (m->club.atBats < 400) continue;
             ++regulars;
-            const bool within = std::abs(m->atBats() - m->club.atBats) <= 0.15 * m->club.atBats;
+            const bool within = std::abs(m->AtBats() - m->club.atBats) <= 0.15 * m->club.atBats;
             regularsWithin += within;
             if (!within)
                 outside += "\n      " + Describe(*m, clubs) + " " + std::to_string(m->club.atBats) + "/" +
-                           std::to_string(m->atBats()) + (m->minorAtBats() ? ", minors " + std::to_string(m->minorAtBats()) : "");
+                           std::to_string(m->AtBats()) +
+                           (m->MinorAtBats() ? ", minors " + std::to_string(m->MinorAtBats()) : "");
             const bool minors = m->level >= 2 && m->level <= 4;
-            regularsDown += minors && 2 * m->atBats() < m->club.atBats;
+            regularsDown += minors && 2 * m->AtBats() < m->club.atBats;
             if (m->level != 1) {
                 ++regularsOff;
-                printf("    %-28s AB %3d / %3d  %s, minors AB %d\n", Describe(*m, clubs).c_str(), m->club.atBats, m->atBats(),
-                       kLevelNames[m->level], m->minorAtBats());
+                printf("    %-28s AB %3d / %3d  %s, minors AB %d\n", Describe(*m, clubs).c_str(), m->club.atBats,
+                       m->AtBats(), kLevelNames[m->level], m->MinorAtBats());
             }
         }
         if (regularsOff == 0) printf("    none\n");
-        printf("    regulars beyond 15 %% of their real at-bats with club (real/played):%s\n", outside.empty() ? " none" : outside.c_str());
+        printf("    regulars beyond 15 %% of their real at-bats with club (real/played):%s\n",
+               outside.empty() ? " none" : outside.c_str());
 
         // The pitchers.
         int starters = 0, startersWithin = 0, spareArms = 0, overworked = 0, homeRunsAbove = 0;
@@ -399,78 +467,80 @@ protected:
             if (!m.real) continue;
             if (m.club.starts >= 15) {
                 ++starters;
-                const bool within = std::abs(m.starts() - m.club.starts) <= m.club.starts / 5.0;
+                const bool within = std::abs(m.Starts() - m.club.starts) <= m.club.starts / 5.0;
                 startersWithin += within;
                 if (!within)
-                    startersOutside += "\n      " + Describe(m, clubs) + " " + std::to_string(m.club.starts) + "/" + std::to_string(m.starts());
+                    startersOutside += "\n      " + Describe(m, clubs) + " " + std::to_string(m.club.starts) + "/" +
+                                       std::to_string(m.Starts());
             }
-            if (m.club.Innings() < 20 && m.starts() >= 10) {
+            if (m.club.Innings() < 20 && m.Starts() >= 10) {
                 ++spareArms;
-                spare += "\n      " + Describe(m, clubs) + " IP " + std::to_string(m.club.outs / 3) + ", GS " + std::to_string(m.starts());
+                spare += "\n      " + Describe(m, clubs) + " IP " + std::to_string(m.club.outs / 3) + ", GS " +
+                         std::to_string(m.Starts());
             }
-            if (m.innings() > 1.4 * m.club.Innings() + 40) {
+            if (m.Innings() > 1.4 * m.club.Innings() + 40) {
                 ++overworked;
                 over += "\n      " + Describe(m, clubs) + " IP " + std::to_string(m.club.outs / 3) + "/" +
-                        std::to_string(static_cast<int>(m.innings()));
+                        std::to_string(static_cast<int>(m.Innings()));
             }
-            homeRunsAbove += m.homeRuns() > 1.15 * realTopHomeRuns;
+            homeRunsAbove += m.HomeRuns() > 1.15 * realTopHomeRuns;
         }
         printf("    starters of 15+ real starts with club beyond a fifth of them (real/played):%s\n",
                startersOutside.empty() ? " none" : startersOutside.c_str());
         if (!spare.empty()) printf("    spare arms with 10+ starts:%s\n", spare.c_str());
-        if (!over.empty()) printf("    pitchers beyond 1.4 times their real innings with club and 40:%s\n", over.c_str());
+        if (!over.empty())
+            printf("    pitchers beyond 1.4 times their real innings with club and 40:%s\n", over.c_str());
 
         // The checks.
         char text[200];
-        auto add = [&](const std::string& what, bool passed, const char* format, auto... values) {
+        const double none = std::nan("");
+        auto add = [&](const std::string& what, bool passed, double value, double realValue, const char* format,
+                       auto... values) {
             snprintf(text, sizeof text, format, values...);
-            record.checks.push_back({what, passed});
+            record.checks.push_back({what, passed, value, realValue});
             printf("  %-62s %-34s %s\n", what.c_str(), text, passed ? "PASS" : "FAIL");
         };
         printf("  checks:\n");
-        add("no batter of under 50 real AB with 300+ AB", partTimers == 0, "%d; most %d", partTimers, partTimerMost);
+        add("no batter of under 50 real AB with 300+ AB", partTimers == 0, partTimers, none, "%d; most %d", partTimers,
+            partTimerMost);
         const double starterShare = starters ? 1.0 * startersWithin / starters : 1;
-        add("80 % of 15+ real starts within a fifth of them", starterShare >= 0.8, "%d of %d (%.0f %%)", startersWithin,
-            starters, 100 * starterShare);
-        add("innings leader <= 1.15 x the real year's", byInnings.front()->innings() <= 1.15 * realTopInnings,
-            "%.1f, real %.1f", byInnings.front()->innings(), realTopInnings);
-        add("starts leader <= the real year's + 3", startsLeader.starts() <= realTopStarts + 3, "%d, real %d",
-            startsLeader.starts(), realTopStarts);
+        add("80 % of 15+ real starts within a fifth of them", starterShare >= 0.8, 100 * starterShare, none,
+            "%d of %d (%.0f %%)", startersWithin, starters, 100 * starterShare);
+        add("innings leader <= 1.15 x the real year's", byInnings.front()->Innings() <= 1.15 * realTopInnings,
+            byInnings.front()->Innings(), realTopInnings, "%.1f, real %.1f", byInnings.front()->Innings(),
+            realTopInnings);
+        add("starts leader <= the real year's + 3", startsLeader.Starts() <= realTopStarts + 3, startsLeader.Starts(),
+            realTopStarts, "%d, real %d", startsLeader.Starts(), realTopStarts);
         const double regularShare = regulars ? 1.0 * regularsWithin / regulars : 1;
-        add("75 % of 400+ real AB within 15 % of them", regularShare >= 0.75, "%d of %d (%.0f %%)", regularsWithin, regulars,
-            100 * regularShare);
-        add("every DH of 300+ real AB bats 60 % of them", hittersShort == 0, hitters ? "%d short of %d; lowest %.2f" : "%d of %d",
-            hittersShort, hitters, hitters ? lowestShare : 0.0);
-        add("no 400+ real AB in the minors with under half", regularsDown == 0, "%d", regularsDown);
-        add("no spare arm (< 20 real IP) with 10+ starts", spareArms == 0, "%d", spareArms);
-        add("no pitcher above 1.4 x his real IP + 40", overworked == 0, "%d", overworked);
-        add("nobody above 1.15 x the real home-run leader", homeRunsAbove == 0, "%d; most %d, real %d", homeRunsAbove,
-            homeRunLeader.homeRuns(), realTopHomeRuns);
-        const double cgChange = Change(played[2].completeShare, real[2].completeShare);
-        add("complete-game share within 15 % of the real", std::abs(cgChange) <= 15, "%.3f, real %.3f (%+.1f %%)",
-            played[2].completeShare, real[2].completeShare, cgChange);
-        for (int k = 0; k < 5; ++k) {
+        add("75 % of 400+ real AB within 15 % of them", regularShare >= 0.75, 100 * regularShare, none,
+            "%d of %d (%.0f %%)", regularsWithin, regulars, 100 * regularShare);
+        add("every DH of 300+ real AB bats 60 % of them", hittersShort == 0, hittersShort, none,
+            hitters ? "%d short of %d; lowest %.2f" : "%d of %d", hittersShort, hitters, hitters ? lowestShare : 0.0);
+        add("no 400+ real AB in the minors with under half", regularsDown == 0, regularsDown, none, "%d", regularsDown);
+        add("no spare arm (< 20 real IP) with 10+ starts", spareArms == 0, spareArms, none, "%d", spareArms);
+        add("no pitcher above 1.4 x his real IP + 40", overworked == 0, overworked, none, "%d", overworked);
+        add("nobody above 1.15 x the real home-run leader", homeRunsAbove == 0, homeRunsAbove, none,
+            "%d; most %d, real %d", homeRunsAbove, homeRunLeader.HomeRuns(), realTopHomeRuns);
+        for (int k : {5, 0, 1, 2, 3, 4}) {
             const double change = Change(RateAt(played[2], k), RateAt(real[2], k));
-            add(std::string(kRateNames[k]) + " within 10 % of the real", std::abs(change) <= 10, "%.3f, real %.3f (%+.1f %%)",
+            const int within = k == 5 ? 15 : 10;
+            add(std::string(kRateNames[k]) + " within " + std::to_string(within) + " % of the real",
+                std::abs(change) <= within, RateAt(played[2], k), RateAt(real[2], k), "%.3f, real %.3f (%+.1f %%)",
                 RateAt(played[2], k), RateAt(real[2], k), change);
         }
 
         const std::pair<std::string, double> more[] = {
-            {"most innings", byInnings.front()->innings()},
-            {"most starts", startsLeader.starts()},
-            {"most home runs", homeRunLeader.homeRuns()},
+            {"most home runs", homeRunLeader.HomeRuns()},
+            {"most wins", winsLeader.player->m_seasonPitching.m_wins},
             {"most AB under 50 real", partTimerMost},
-            {"starters within a fifth %", 100 * starterShare},
-            {"regulars within 15 % %", 100 * regularShare},
-            {"lowest DH share", hitters ? lowestShare : 0},
             {"regulars off the active roster", regularsOff},
-            {"spare arms with 10+ starts", spareArms},
-            {"pitchers beyond 1.4 x IP + 40", overworked},
+            {"men who changed clubs", moved},
         };
         for (const auto& figure : more) record.figures.push_back(figure);
-        record.real["most innings"] = realTopInnings;
-        record.real["most starts"] = realTopStarts;
+        // The designated hitters are the same in every seed of a year.
+        if (hitters) record.figures.push_back({"lowest DH share", lowestShare});
         record.real["most home runs"] = realTopHomeRuns;
+        record.real["most wins"] = realWins->Total().wins;
         return record;
     }
 
@@ -489,18 +559,19 @@ protected:
             });
             for (const Man* m : members) {
                 const CPlayer& p = *m->player;
-                printf("    %-24s %-2s %-3s %s G %3d/%3d AB %3d/%3d", Describe(*m, clubs).c_str(), kPositionNames[p.m_position],
-                       kLevelNames[m->level], m->club.letter ? std::string(1, m->club.letter).c_str() : "-", m->club.games,
+                printf("    %-24s %-2s %-3s %s G %3d/%3d AB %3d/%3d", Describe(*m, clubs).c_str(),
+                       kPositionNames[p.m_position], kLevelNames[m->level],
+                       m->club.letter ? std::string(1, m->club.letter).c_str() : "-", m->club.games,
                        p.m_seasonBatting.m_games, m->club.atBats, p.m_seasonBatting.m_atBats);
                 if (m->club.outs || p.m_seasonPitching.m_innings || m->club.starts || p.m_seasonPitching.m_gamesStarted)
-                    printf(" GS %2d/%2d IP %5.1f/%5.1f", m->club.starts, p.m_seasonPitching.m_gamesStarted, m->club.Innings(),
-                           m->innings());
+                    printf(" GS %2d/%2d IP %5.1f/%5.1f", m->club.starts, p.m_seasonPitching.m_gamesStarted,
+                           m->club.Innings(), m->Innings());
                 for (int position = 2; position <= 9; ++position) {
-                    const int realGames = m->club.fieldingGames[position], playedGames = p.m_seasonFielding[position].m_games;
-                    if (realGames || playedGames)
-                        printf(" %s %d/%d", kPositionNames[position], realGames, playedGames);
+                    const int realGames = m->club.fieldingGames[position],
+                              playedGames = p.m_seasonFielding[position].m_games;
+                    if (realGames || playedGames) printf(" %s %d/%d", kPositionNames[position], realGames, playedGames);
                 }
-                if (m->minorAtBats()) printf(" minors AB %d", m->minorAtBats());
+                if (m->MinorAtBats()) printf(" minors AB %d", m->MinorAtBats());
                 printf("\n");
             }
         }
@@ -514,17 +585,22 @@ protected:
         std::vector<SeasonRecord> records;
         std::vector<std::filesystem::path> files;
         for (const auto& entry : std::filesystem::directory_iterator(folder))
-            if (entry.path().filename().string().rfind(std::to_string(year) + "-", 0) == 0) files.push_back(entry.path());
+            if (entry.path().filename().string().rfind(std::to_string(year) + "-", 0) == 0)
+                files.push_back(entry.path());
         std::sort(files.begin(), files.end());
         for (const auto& path : files) {
             std::ifstream in(path);
             SeasonRecord r;
-            std::string kind, name, value;
-            while (std::getline(in, kind, '\t') && std::getline(in, name, '\t') && std::getline(in, value)) {
-                const double v = std::atof(value.c_str());
-                if (kind == "figure") r.figures.push_back({name, v});
-                if (kind == "real") r.real[name] = v;
-                if (kind == "check") r.checks.push_back({name, v != 0});
+            for (std::string line; std::getline(in, line);) {
+                std::vector<std::string> fields;
+                std::istringstream words(line);
+                for (std::string field; std::getline(words, field, '\t');) fields.push_back(field);
+                if (fields.size() < 3) continue;
+                const double v = std::atof(fields[2].c_str());
+                if (fields[0] == "figure") r.figures.push_back({fields[1], v});
+                if (fields[0] == "real") r.real[fields[1]] = v;
+                if (fields[0] == "check" && fields.size() == 5)
+                    r.checks.push_back({fields[1], v != 0, std::atof(fields[3].c_str()), std::atof(fields[4].c_str())});
             }
             records.push_back(r);
         }
@@ -537,7 +613,8 @@ protected:
         std::ofstream out(folder + "/" + std::to_string(year) + "-" + std::to_string(seed) + ".tsv");
         for (const auto& [name, v] : r.figures) out << "figure\t" << name << "\t" << v << "\n";
         for (const auto& [name, v] : r.real) out << "real\t" << name << "\t" << v << "\n";
-        for (const auto& [name, passed] : r.checks) out << "check\t" << name << "\t" << passed << "\n";
+        for (const CheckResult& c : r.checks)
+            out << "check\t" << c.what << "\t" << c.passed << "\t" << c.value << "\t" << c.real << "\n";
     }
 
     static void PrintSummary(int year, const std::vector<SeasonRecord>& records) {
@@ -550,14 +627,25 @@ protected:
                 if (k < r.figures.size()) values.push_back(r.figures[k].second);
             const auto [low, high] = std::minmax_element(values.begin(), values.end());
             const auto real = records.front().real.find(name);
-            const std::string realText = real == records.front().real.end() ? "" : std::to_string(real->second).substr(0, 7);
-            printf("  %-32s %8s  %8.3f (%.3f to %.3f)\n", name.c_str(), realText.c_str(), Median(values), *low, *high);
+            char realText[20] = "";
+            if (real != records.front().real.end()) snprintf(realText, sizeof realText, "%.3f", real->second);
+            printf("  %-38s %8s  %8.3f (%.3f to %.3f)\n", name.c_str(), realText, Median(values), *low, *high);
         }
-        printf("  seeds passing each check:\n");
+        printf("  each check: its real figure, the median (lowest to highest) played, the seeds that pass\n");
         for (size_t k = 0; k < records.front().checks.size(); ++k) {
+            const CheckResult& first = records.front().checks[k];
             int passed = 0;
-            for (const SeasonRecord& r : records) passed += k < r.checks.size() && r.checks[k].second;
-            printf("    %-62s %d of %zu\n", records.front().checks[k].first.c_str(), passed, records.size());
+            std::vector<double> values;
+            for (const SeasonRecord& r : records)
+                if (k < r.checks.size()) {
+                    passed += r.checks[k].passed;
+                    values.push_back(r.checks[k].value);
+                }
+            const auto [low, high] = std::minmax_element(values.begin(), values.end());
+            char realText[20] = "";
+            if (!std::isnan(first.real)) snprintf(realText, sizeof realText, "%.3f", first.real);
+            printf("    %-52s %8s  %8.3f (%.3f to %.3f)  %d of %zu\n", first.what.c_str(), realText, Median(values),
+                   *low, *high, passed, records.size());
         }
     }
 };
@@ -570,23 +658,25 @@ protected:
 // made neutral, the season and postseason simulated, the league read again;
 // then real against played, and each check of the season. TREBANE_CLUBS
 // ("all", or club codes such as "WAS,MIN") prints those clubs' men, real
-// against played. TREBANE_RESULTS names a folder that keeps each seed's
-// figures, so seeds run in parallel processes add up to one summary: a run
-// with TREBANE_SEEDS=0 only prints it. In the Release build, each command
-// on one line:
+// against played. TREBANE_RESULTS names a folder, empty at first, that
+// keeps each seed's figures, so that seeds run in parallel processes add up
+// to one summary: a run with TREBANE_SEEDS=0 only prints it.
+// In the Release build, from the top of the tree, each command on one line:
 //   TREBANE_STATSDB=/work/realdata/statsdb-1931-1992 build/rel/tests/historic/historic_tests
-//     --gtest_also_run_disabled_tests --gtest_filter='*RealDatabase*'
+//       --gtest_also_run_disabled_tests --gtest_filter='*RealDatabase*'
 // Ten seasons on four cores, then their summary:
 //   for y in 1961 1987; do for s in 1 2 3 4 5; do echo $y $s; done; done | xargs -P 4 -n 2 sh -c
-//     'TREBANE_STATSDB=... TREBANE_RESULTS=/tmp/measure TREBANE_YEARS=$0 TREBANE_SEED=$1 build/rel/tests/historic/historic_tests
-//      --gtest_also_run_disabled_tests --gtest_filter="*RealDatabase*" > /tmp/measure-$0-$1.txt'
+//       'TREBANE_STATSDB=... TREBANE_RESULTS=/tmp/measure TREBANE_YEARS=$0 TREBANE_SEED=$1
+//       build/rel/tests/historic/historic_tests --gtest_also_run_disabled_tests
+//       --gtest_filter="*RealDatabase*" > /tmp/measure-$0-$1.txt'
 //   TREBANE_STATSDB=... TREBANE_RESULTS=/tmp/measure TREBANE_SEEDS=0 build/rel/tests/historic/historic_tests
-//     --gtest_also_run_disabled_tests --gtest_filter='*RealDatabase*'
+//       --gtest_also_run_disabled_tests --gtest_filter='*RealDatabase*'
 TEST_F(RealDatabaseMeasure, DISABLED_RealSeasonsReplayedManByMan) {
     const std::string database = Setting("TREBANE_STATSDB");
     if (database.empty()) GTEST_SKIP() << "TREBANE_STATSDB names no statistics database";
     std::vector<int> years;
-    for (const std::string& word : Words(Setting("TREBANE_YEARS", "1961,1987"))) years.push_back(std::atoi(word.c_str()));
+    for (const std::string& word : Words(Setting("TREBANE_YEARS", "1961,1987")))
+        years.push_back(std::atoi(word.c_str()));
     std::vector<unsigned> seeds;
     if (!Setting("TREBANE_SEED").empty()) {
         seeds.push_back(static_cast<unsigned>(std::atoi(Setting("TREBANE_SEED").c_str())));
@@ -630,15 +720,19 @@ TEST_F(RealDatabaseMeasure, DISABLED_RealSeasonsReplayedManByMan) {
             EXPECT_TRUE(damaged.IsEmpty()) << damaged.str();
             ASSERT_NE(g_league, nullptr);
 
-            printf("== %d seed %u: %d players (%d not matched to the database), %zu clubs; made in %.1f s, season and "
-                   "postseason in %.1f s of processor time; %s, champion %s\n",
-                   year, seed, g_allPlayers.GetSize(), unmatched, clubs.size() - 1, made - start, played - made,
-                   damaged.IsEmpty() ? "read again clean" : "REFUSED when read again",
-                   ClubName(clubs, g_league->m_championTeam).c_str());
+            printf(
+                "== %d seed %u: %d players (%d not matched to the database), %zu clubs; made in %.1f s, season and "
+                "postseason in %.1f s of processor time; %s, champion %s\n",
+                year, seed, g_allPlayers.GetSize(), unmatched, clubs.size() - 1, made - start, played - made,
+                damaged.IsEmpty() ? "read again clean" : "REFUSED when read again",
+                ClubName(clubs, g_league->m_championTeam).c_str());
             const std::vector<Man> men = MenOfTheLeague(realOf, placed, clubs);
+            PrintImportLeads(men, clubs, seed == seeds.front());
             SeasonRecord record = MeasureSeason(real, men, clubs);
+            record.figures.push_back({"processor seconds to make the league", made - start});
             record.figures.push_back({"processor seconds a season", played - made});
-            record.checks.push_back({"the league reads again clean", damaged.IsEmpty()});
+            record.checks.push_back(
+                {"the league reads again clean", damaged.IsEmpty(), damaged.IsEmpty() ? 1.0 : 0.0, std::nan("")});
             if (!clubsWanted.empty()) PrintClubUsage(men, clubs, clubsWanted);
             KeepRecord(year, seed, record);
             records.push_back(record);

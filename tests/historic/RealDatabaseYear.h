@@ -77,7 +77,8 @@ struct RealMan {
 
 // What a league's lines add up to.
 struct RealSums {
-    long long runs = 0, atBats = 0, hits = 0, homeRuns = 0;                          // batting
+    long long runs = 0, atBats = 0, hits = 0, homeRuns = 0;  // batting
+    long long pitchersAtBats = 0;                            // of lines whose position letter is the pitcher's
     long long starts = 0, complete = 0, outs = 0, earnedRuns = 0, walks = 0, homeRunsAllowed = 0;  // pitching
 };
 
@@ -166,6 +167,7 @@ public:
                 all.atBats += s.atBats;
                 all.hits += s.hits;
                 all.homeRuns += s.homeRuns;
+                if (s.letter == 'P') all.pitchersAtBats += s.atBats;
                 all.starts += s.starts;
                 all.complete += s.complete;
                 all.outs += s.outs;
@@ -209,7 +211,8 @@ private:
         for (;;) {
             const size_t comma = line.find(',', start);
             std::string field = line.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-            if (field.size() > 1 && field.front() == '"' && field.back() == '"') field = field.substr(1, field.size() - 2);
+            if (field.size() > 1 && field.front() == '"' && field.back() == '"')
+                field = field.substr(1, field.size() - 2);
             fields.push_back(field);
             if (comma == std::string::npos) return;
             start = comma + 1;
