@@ -333,7 +333,9 @@ void ImportHistoricPlayers(int year) {
         ParsePitchingLines(year, entry.m_id, player.get(), placing);
         SettlePosition(*player);
         DeriveRatingsFromStats(player.get());
-        DeriveSecondaryRatingsFromStats(player.get(), 1);
+        // A man of a line of centre field plays there; one of the whole
+        // outfield's is given its spots in turn.
+        DeriveSecondaryRatingsFromStats(player.get(), HasCentreFieldLine(year, entry.m_id) ? 0 : 1);
         player->ComputeRatingGrades();
         player->ComputeRatingLevels();
         player->ComputeValueRatings();
@@ -391,7 +393,7 @@ void ImportRealRookies() {
         ParseRookiePitchingLines(entry.m_id, player.get());
         SettlePosition(*player);
         DeriveRatingsFromStats(player.get());
-        DeriveSecondaryRatingsFromStats(player.get(), 1);
+        DeriveSecondaryRatingsFromStats(player.get(), HasCentreFieldLine(year, entry.m_id) ? 0 : 1);
         player->ComputeRatingGrades();
         player->ComputeValueRatings();
         DefaultFieldingPercentages(*player);

@@ -386,6 +386,15 @@ bool HasSeasonLine(int year, const CString& id) {
     return found;
 }
 
+bool HasCentreFieldLine(int year, const CString& id) {
+    bool found = false;
+    ForEachLineOf(g_importFieldingLines, id, [&](const std::vector<CString>& f) {
+        found = ImportInt(Column(f, 3)) == year && TextEquals(Column(f, 2), "CF");
+        return !found;
+    });
+    return found;
+}
+
 CLeagueSeason LeagueSeasonOfLines(int year) {
     CLeagueSeason league;
     for (int i = 0; i < g_importBattingLines.GetSize(); ++i) {

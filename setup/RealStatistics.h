@@ -35,6 +35,11 @@ void ParsePitchingLines(int year, const CString& id, CPlayer* player, const CImp
 // in the year.
 bool HasSeasonLine(int year, const CString& id);
 
+// True when the loaded fielding lines hold a line of centre field of the
+// player in the year: his general outfield letter is centre field's, not the
+// whole outfield's that the import spreads over its spots.
+bool HasCentreFieldLine(int year, const CString& id);
+
 // The year's batting lines of the loaded database summed: what its major
 // leagues hit that year.
 CLeagueSeason LeagueSeasonOfLines(int year);
