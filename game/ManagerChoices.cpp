@@ -115,7 +115,9 @@ bool CGame::SetPitchLimit(CPlayer* pitcher) {
         if (left) d -= pitcher->m_recentPitchCounts[1] + pitcher->m_recentPitchCounts[2];
         int heavy = FirstHeavyPitchingDay(pitcher);
         if (left && heavy == 2) heavy = 0;
-        const int longer = PitchesForHisInnings(pitcher);
+        // A bullpen that has had its innings leaves him his whole duration.
+        int longer = PitchesForHisInnings(pitcher);
+        if (longer < 0 && m_currentTeam && BullpenHasHadItsInnings(m_currentTeam)) longer = 0;
         a = RandomInt(10) + A[stamina] + longer;
         c = RandomInt(10) + C[stamina] + longer - d - 20 * heavy;
     }

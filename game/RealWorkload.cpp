@@ -87,6 +87,15 @@ bool HasHadHisInnings(const CPlayer* pitcher, const CTeam* team) {
     return pitched.m_innings > season * team->m_gamesPlayed / games + kSpareInnings;
 }
 
+bool BullpenHasHadItsInnings(const CTeam* team) {
+    if (!ReplayLeague()) return false;
+    for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+        const CPlayer* p = team->m_roster[i];
+        if (p->m_isPitcher && CTeam::IsNotInRotation(team, p->m_id) && !HasHadHisInnings(p, team)) return false;
+    }
+    return true;
+}
+
 bool MayRelieveBetweenStarts(const CPlayer* pitcher, const CTeam* team) {
     if (!ReplayLeague() || !pitcher->m_isPitcher || pitcher->m_gameStatus != CPlayer::STATUS_AVAILABLE) return false;
     const CSeasonPitching& real = pitcher->m_referencePitching;

@@ -36,6 +36,11 @@ int PitchesForHisInnings(const CPlayer* pitcher);
 // over ten innings or more).
 bool HasHadHisInnings(const CPlayer* pitcher, const CTeam* team);
 
+// Every pitcher of a replay club's active roster out of its rotation has
+// had his innings (HasHadHisInnings): its starters' innings are nobody
+// else's to take. False in a career league.
+bool BullpenHasHadItsInnings(const CTeam* team);
+
 // A starter of the rotation whom the computer may send in from the bullpen
 // when nobody fresh is left there: he relieved in his real season, is
 // rested, and does not start the club's next game.
