@@ -181,11 +181,11 @@ public:
     // replay league's year could tell it apart (a man traded during it has a
     // line with each club): his club's share of him. Empty (games 0) for
     // every other player, and after a season played replaces the reference.
-    uint16_t m_clubAtBats;                                // 2043
-    uint8_t m_clubGames;                                  // 2045 his games with the club, at bat or pitching
+    uint8_t m_clubGames;                                  // 2043 his games with the club, at bat or pitching
+    uint16_t m_clubAtBats;                                // 2044
     uint8_t m_clubStarts;                                 // 2046 games started as a pitcher
-    uint16_t m_clubInnings;                               // 2047 whole innings pitched
-    uint8_t m_clubPositionGames[11];                      // 2049 0 the whole outfield's line, 1..9, 10 designated hitter
+    uint8_t m_clubPositionGames[11];                      // 2047 0 the whole outfield's line, 1..9, 10 designated hitter
+    uint16_t m_clubInnings;                               // 2058 whole innings pitched
     uint8_t m_reserved2060[4];                            // 2060
     uint8_t m_pitchingGrades[20];                         // 2064 ERA; overall x6; vs right x6; spare; vs left x6
     uint8_t m_starterStamina;                             // 2084
@@ -539,11 +539,11 @@ void CPlayer::Layout(V& v) {
     v.Field(2034, m_sacrificeBunt);
     v.Array(2035, 1, m_reserved2035);
     v.Array(2037, 1, m_pitchingLevels);
-    v.Field(2043, m_clubAtBats);
-    v.Field(2045, m_clubGames);
+    v.Field(2043, m_clubGames);
+    v.Field(2044, m_clubAtBats);
     v.Field(2046, m_clubStarts);
-    v.Field(2047, m_clubInnings);
-    v.Array(2049, 1, m_clubPositionGames);
+    v.Array(2047, 1, m_clubPositionGames);
+    v.Field(2058, m_clubInnings);
     v.Array(2060, 1, m_reserved2060);
     v.Array(2064, 1, m_pitchingGrades);
     v.Field(2084, m_starterStamina);
