@@ -86,7 +86,9 @@ protected:
 // worth more by his ratings: its designated hitter, who fields nowhere; a
 // rookie second baseman of 600 at-bats behind two men worth more who batted
 // a few times for the club (their seasons were elsewhere); a catcher's
-// backup. The men of a few at-bats wait in the minors.
+// backup, ahead of men of more at-bats who played where others have more
+// games; a rookie starter of the club's real innings, worth least of its
+// pitchers. The men of a few at-bats or innings wait in the minors.
 TEST_F(ReplayClub, ItsMenOfTheMostRealPlayAreUp) {
     StartAReplayClub(true);
     RealBatter("catcher", 2, 300, 450, 130, {{2, 128}});
@@ -105,14 +107,18 @@ TEST_F(ReplayClub, ItsMenOfTheMostRealPlayAreUp) {
         p->m_referenceBatting.m_atBats = 450;
         p->m_realLifeRegular = 1;
     }
-    for (int k = 0; k < 6; ++k) RealBatter(("part-timer " + std::to_string(k)).c_str(), 3 + k, 420, 90 - 10 * k, 40, {{3 + k, 25}});
+    for (int k = 0; k < 6; ++k)
+        RealBatter(("part-timer " + std::to_string(k)).c_str(), 3 + k, 420, 170 - 10 * k, 60, {{3 + k, 25}});
     RealStaff();
+    RealPitcher("rookie starter", 120, 30, 28, 180)->m_experience = 0;
+    RealPitcher("pitcher elsewhere", 450, 3, 1, 6);
     m_team.RunComputerManager();
 
     for (const char* name : {"catcher", "first baseman", "rookie", "third baseman", "shortstop", "left fielder",
-                             "centre fielder", "right fielder", "designated hitter", "backup catcher"})
+                             "centre fielder", "right fielder", "designated hitter", "backup catcher", "rookie starter"})
         EXPECT_TRUE(IsActive(name)) << name;
-    for (const char* name : {"elsewhere at second", "elsewhere at third"}) EXPECT_FALSE(IsActive(name)) << name;
+    for (const char* name : {"elsewhere at second", "elsewhere at third", "pitcher elsewhere"})
+        EXPECT_FALSE(IsActive(name)) << name;
     EXPECT_EQ(Level(LEVEL_ACTIVE).size(), 25u);
     // The rookie plays second base and the designated hitter bats for the
     // pitcher in the games with him.
