@@ -38,6 +38,29 @@ std::vector<CPlayer*> PitchersOf(const CTeam& team) {
     return pitchers;
 }
 
+// The built league made a replay league of so many games a club, nobody hurt
+// and nobody's decisions asked for.
+void MakeAReplayLeagueOf(CBuiltLeague& league, int games) {
+    league.Load();
+    for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
+    g_league->m_replayMode = 1;
+    g_league->m_injuriesOn = 0;
+    g_league->m_gamesPerSeason = static_cast<int16_t>(games);
+}
+
+// A game of club 2 set up and left unplayed, counted as played: everybody
+// fresh for the next.
+void CountTheGameUnplayed() {
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        g_allPlayers[i]->m_gameStatus = CPlayer::STATUS_AVAILABLE;
+        g_allPlayers[i]->ClearGameLines();
+    }
+    CTeam team;
+    team.Load(2);
+    ++team.m_gamesPlayed;
+    team.Save(2);
+}
+
 }  // namespace
 
 // Each man of real starts with his club starts his real share of the starts
@@ -86,6 +109,47 @@ TEST(ReplayShares, EveryManOfRealStartsWithHisClubStartsHisShare) {
     }
 }
 
+// The game itself starts a replay club's man furthest behind his share, not
+// the next man of its rotation of five: in three weeks of games a club of
+// seven men of 15 to 30 real starts has started each of them.
+TEST(ReplayShares, AReplayClubsGameStartsItsManFurthestBehindHisShare) {
+    CBuiltLeague league;
+    MakeAReplayLeagueOf(league, 159);
+    const int realStarts[] = {30, 28, 25, 22, 20, 18, 15};
+    std::vector<int> ids;
+    {
+        CTeam team;
+        team.Load(2);
+        team.LoadActiveRoster();
+        const std::vector<CPlayer*> pitchers = PitchersOf(team);
+        ASSERT_GE(pitchers.size(), std::size(realStarts));
+        for (CPlayer* p : pitchers) RealStarts(p, 0, 0);
+        for (size_t k = 0; k < std::size(realStarts); ++k) {
+            RealStarts(pitchers[k], realStarts[k], realStarts[k]);
+            ids.push_back(pitchers[k]->m_id);
+        }
+        team.AutoPitchingStaff(false);
+        team.Save(2);
+    }
+    std::vector<int> starts(ids.size());
+    for (int game = 1; game <= 21; ++game) {
+        CrtSrand(static_cast<unsigned>(game));
+        CGame* g = new CGame(2, 1, true, false, game);
+        const CPlayer* starter = g->m_teams[1]->m_fielders[0];
+        ASSERT_NE(starter, nullptr);
+        const int id = starter->m_id;
+        delete g;
+        ClearGameNotes();
+        const auto at = std::find(ids.begin(), ids.end(), id);
+        ASSERT_NE(at, ids.end()) << "game " << game << ": a man of no real starts starts";
+        ++starts[at - ids.begin()];
+        ++g_allPlayers[id - 1]->m_seasonPitching.m_gamesStarted;
+        CountTheGameUnplayed();
+    }
+    for (size_t k = 0; k < ids.size(); ++k)
+        EXPECT_GE(starts[k], 1) << "the man of " << realStarts[k] << " real starts";
+}
+
 // A season's lineups of a replay club, game by game: each man starts at each
 // position his share of its real games there with the club. A man of 61
 // games at second base and 73 at third plays second most, its regular being
@@ -94,13 +158,9 @@ TEST(ReplayShares, EveryManOfRealStartsWithHisClubStartsHisShare) {
 // 112 games is spelled by the men of 25 and 20 games there, one of whom
 // plays first base most; nobody at a position is its regular every day.
 TEST(ReplayShares, EachMansStartsAtAPositionAreHisShareOfItsRealGamesThere) {
-    CBuiltLeague league;
-    league.Load();
-    for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
-    g_league->m_replayMode = 1;
-    g_league->m_injuriesOn = 0;
     constexpr int kGames = 150;
-    g_league->m_gamesPerSeason = kGames;
+    CBuiltLeague league;
+    MakeAReplayLeagueOf(league, kGames);
     struct Man {
         const char* name;
         int position, atBats, games;
@@ -176,14 +236,7 @@ TEST(ReplayShares, EachMansStartsAtAPositionAreHisShareOfItsRealGamesThere) {
             if (position <= 9) ++p->m_seasonFielding[position].m_gamesStarted;
         }
         ClearGameNotes();
-        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
-            g_allPlayers[i]->m_gameStatus = CPlayer::STATUS_AVAILABLE;
-            g_allPlayers[i]->ClearGameLines();
-        }
-        CTeam team;
-        team.Load(2);
-        ++team.m_gamesPlayed;
-        team.Save(2);
+        CountTheGameUnplayed();
     }
     auto startsAt = [&](const char* name, int position) {
         for (int i = 0; i < kMen; ++i)
