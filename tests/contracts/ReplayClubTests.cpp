@@ -181,8 +181,9 @@ TEST_F(ReplayClub, ItsOrderIsItsMensRealTimesAtThePlateAGame) {
     StartAReplayClub(false);
     const char* const byTimesUp[] = {"4.5", "4.4", "4.3", "4.2", "4.1", "4.0", "3.9", "3.8"};
     for (int k = 0; k < 8; ++k) {
-        // The fewer his times up a game, the better his ratings.
-        CPlayer* p = RealBatter(byTimesUp[k], 2 + k, 300, 0, 140, {{2 + k, 140}});
+        // The fewer his times up a game, the better his ratings and the
+        // earlier his position.
+        CPlayer* p = RealBatter(byTimesUp[k], 9 - k, 300, 0, 140, {{9 - k, 140}});
         p->m_clubAtBats = p->m_referenceBatting.m_atBats = static_cast<uint16_t>(140 * (4.5 - 0.1 * k) + 0.5);
         p->m_referenceBatting.m_plateAppearances = p->m_referenceBatting.m_atBats;
         for (CBattingLine& block : p->m_battingRatings) {
