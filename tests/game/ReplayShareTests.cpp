@@ -229,6 +229,15 @@ TEST(ReplayShares, EachMansStartsAtAPositionAreHisShareOfItsRealGamesThere) {
         std::vector<std::pair<int, int>> lineup;
         for (const CBattingOrderEntry& spot : g->m_teams[1]->m_battingOrder) lineup.push_back({spot.m_playerId, spot.m_position});
         delete g;
+        // Whoever starts today bats where his real times at the plate a game
+        // put him, a spell included.
+        double timesUpBefore = 99;
+        for (const auto& [id, position] : lineup) {
+            if (id <= 0 || position < 2 || position > 10) continue;
+            const double timesUp = RealTimesUpAGame(g_allPlayers[id - 1]);
+            EXPECT_LE(timesUp, timesUpBefore) << "game " << game;
+            timesUpBefore = timesUp;
+        }
         for (const auto& [id, position] : lineup) {
             if (id <= 0 || position < 2 || position > 10) continue;
             CPlayer* p = g_allPlayers[id - 1];
