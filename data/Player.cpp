@@ -432,6 +432,16 @@ void CPlayer::CopySeasonToReference() {
     m_referencePitchingVsLeft = m_pitchingVsLeft;
     m_referencePitchingVsRight = m_pitchingVsRight;
     for (int position = 1; position <= 9; ++position) m_referenceFielding[position] = m_seasonFielding[position];
+    // What he did with his club was part of the real season just replaced.
+    ClearClubSeason();
+}
+
+void CPlayer::ClearClubSeason() {
+    m_clubAtBats = 0;
+    m_clubGames = 0;
+    m_clubStarts = 0;
+    m_clubInnings = 0;
+    std::fill(std::begin(m_clubPositionGames), std::end(m_clubPositionGames), 0);
 }
 
 void CPlayer::TakeRolloverSnapshots() {

@@ -177,7 +177,16 @@ public:
     uint8_t m_sacrificeBunt;                              // 2034
     uint8_t m_reserved2035[2];                            // 2035
     uint8_t m_pitchingLevels[6];                          // 2037 AVG, 2B, 3B, HR, K, BB
-    uint8_t m_reserved2043[21];                           // 2043
+    // The real season with the club he is placed with, where the import of a
+    // replay league's year could tell it apart (a man traded during it has a
+    // line with each club): his club's share of him. Empty (games 0) for
+    // every other player, and after a season played replaces the reference.
+    uint8_t m_clubGames;                                  // 2043 his games with the club, at bat or pitching
+    uint16_t m_clubAtBats;                                // 2044
+    uint8_t m_clubStarts;                                 // 2046 games started as a pitcher
+    uint8_t m_clubPositionGames[11];                      // 2047 0 the whole outfield's line, 1..9, 10 designated hitter
+    uint16_t m_clubInnings;                               // 2058 whole innings pitched
+    uint8_t m_reserved2060[4];                            // 2060
     uint8_t m_pitchingGrades[20];                         // 2064 ERA; overall x6; vs right x6; spare; vs left x6
     uint8_t m_starterStamina;                             // 2084
     uint8_t m_relieverStamina;                            // 2085
@@ -329,8 +338,12 @@ public:
     void ClearStreaks();
     // At the rollover: this season's batting and pitching blocks, the four
     // split lines and fielding 1..9 become the reference season's, and the
-    // award counts and game bests are kept in their snapshots.
+    // award counts and game bests are kept in their snapshots; the real
+    // season with his club is emptied.
     void CopySeasonToReference();
+    void ClearClubSeason();
+    // The real season with his club is known (m_clubAtBats and the rest).
+    bool HasClubSeason() const { return m_clubGames > 0; }
     void TakeRolloverSnapshots();
     // A reset of the season in progress puts the award counts and game bests
     // back from the snapshots.
@@ -528,7 +541,12 @@ void CPlayer::Layout(V& v) {
     v.Field(2034, m_sacrificeBunt);
     v.Array(2035, 1, m_reserved2035);
     v.Array(2037, 1, m_pitchingLevels);
-    v.Array(2043, 1, m_reserved2043);
+    v.Field(2043, m_clubGames);
+    v.Field(2044, m_clubAtBats);
+    v.Field(2046, m_clubStarts);
+    v.Array(2047, 1, m_clubPositionGames);
+    v.Field(2058, m_clubInnings);
+    v.Array(2060, 1, m_reserved2060);
     v.Array(2064, 1, m_pitchingGrades);
     v.Field(2084, m_starterStamina);
     v.Field(2085, m_relieverStamina);

@@ -279,7 +279,9 @@ void CGame::SetUpLineup(int side) {
     }
 
     if (!m_humanSubstitutions[side]) {
-        if (!InPostseason()) {
+        // A replay club's men start their real shares of its games, spread
+        // over the season, in place of the regulars' spells by chance.
+        if (!InPostseason() && !ChooseRealStarters(team, m_useDH)) {
             for (int spot = 0; spot < 9; ++spot) {
                 int regularId = team->m_battingOrder[spot].m_playerId;
                 if (!regularId) continue;

@@ -94,7 +94,10 @@ bool CGame::SetPitchLimit(CPlayer* pitcher) {
     int d = 0;
     for (int day = 1; day <= 4; ++day) d += pitcher->m_recentPitchCounts[day];
     int a, c;
-    bool reliever = !m_currentTeam || CTeam::IsNotInRotation(m_currentTeam, pitcher->m_id);
+    // A replay club's man of real starts who starts today, in its rotation
+    // or not, is its starter.
+    const bool startsToday = m_currentTeam && pitcher == m_currentTeam->m_fielders[0] && ClubStarts(pitcher) > 0;
+    bool reliever = !m_currentTeam || (CTeam::IsNotInRotation(m_currentTeam, pitcher->m_id) && !startsToday);
     if (reliever) {
         static const int A[6] = {65, 30, 35, 45, 55, 70};
         static const int C[6] = {155, 55, 65, 75, 85, 105};
@@ -112,7 +115,9 @@ bool CGame::SetPitchLimit(CPlayer* pitcher) {
         if (left) d -= pitcher->m_recentPitchCounts[1] + pitcher->m_recentPitchCounts[2];
         int heavy = FirstHeavyPitchingDay(pitcher);
         if (left && heavy == 2) heavy = 0;
-        const int longer = PitchesForHisInnings(pitcher);
+        // A bullpen that has had its innings leaves him his whole duration.
+        int longer = PitchesForHisInnings(pitcher);
+        if (longer < 0 && m_currentTeam && BullpenHasHadItsInnings(m_currentTeam)) longer = 0;
         a = RandomInt(10) + A[stamina] + longer;
         c = RandomInt(10) + C[stamina] + longer - d - 20 * heavy;
     }

@@ -313,18 +313,29 @@ void ImportHistoricPlayers(int year) {
     if (year < 1900 || year > kLastImportYear) return;
     ShowPleaseWait("LOADING IDs");
     CollectSeasonPlayerIds(year);
+    LoadImportTeams();
+    const std::vector<CImportClub> clubs = LeagueClubs();
+    g_importTeams.DeleteAll();
     g_importLeagueSeason = LeagueSeasonOfLines(year);
     const int count = g_importIds.GetSize();
     for (int i = 0; i < count; ++i) {
         CImportId& entry = *g_importIds[i];
         std::unique_ptr<CPlayer> player = NewImportedPlayer(i, year);
         if (!player) continue;
-        ParseFieldingLines(year, entry.m_id, player.get());
-        ParseBattingLines(year, entry.m_id, player.get());
-        ParsePitchingLines(year, entry.m_id, player.get());
+        // The league replays the year: what he did with the club he joins,
+        // and the position of his most games, are its to use.
+        CImportPlacing placing;
+        placing.positionOfMostGames = true;
+        for (const CImportClub& club : clubs)
+            if (club.number == entry.m_team) placing.team = club.code, placing.league = club.league;
+        ParseFieldingLines(year, entry.m_id, player.get(), placing);
+        ParseBattingLines(year, entry.m_id, player.get(), placing);
+        ParsePitchingLines(year, entry.m_id, player.get(), placing);
         SettlePosition(*player);
         DeriveRatingsFromStats(player.get());
-        DeriveSecondaryRatingsFromStats(player.get(), 1);
+        // A man of a line of centre field plays there; one of the whole
+        // outfield's is given its spots in turn.
+        DeriveSecondaryRatingsFromStats(player.get(), HasCentreFieldLine(year, entry.m_id) ? 0 : 1);
         player->ComputeRatingGrades();
         player->ComputeRatingLevels();
         player->ComputeValueRatings();
@@ -382,7 +393,7 @@ void ImportRealRookies() {
         ParseRookiePitchingLines(entry.m_id, player.get());
         SettlePosition(*player);
         DeriveRatingsFromStats(player.get());
-        DeriveSecondaryRatingsFromStats(player.get(), 1);
+        DeriveSecondaryRatingsFromStats(player.get(), HasCentreFieldLine(year, entry.m_id) ? 0 : 1);
         player->ComputeRatingGrades();
         player->ComputeValueRatings();
         DefaultFieldingPercentages(*player);

@@ -132,9 +132,12 @@ void ImportPlayerFromDatabase() {
     // The league of the loaded year stands in for what his season is too
     // small to measure, his fielding included.
     g_importLeagueSeason = LeagueSeasonOfLines(year);
-    ParseFieldingLines(year, id, p);
-    ParseBattingLines(year, id, p);
-    ParsePitchingLines(year, id, p);
+    // A replay league's men play the position of their most games.
+    CImportPlacing placing;
+    placing.positionOfMostGames = g_league && g_league->m_replayMode;
+    ParseFieldingLines(year, id, p, placing);
+    ParseBattingLines(year, id, p, placing);
+    ParsePitchingLines(year, id, p, placing);
     SettlePosition(*p);
     DeriveRatingsFromStats(p);
     DeriveSecondaryRatingsFromStats(p, 0);

@@ -452,6 +452,31 @@ void SetFieldingPct(CPlayer* p, int position, double rating) {
     if (rating > 0) p->m_positionFieldingPct[position] = rating;
 }
 
+// The line of his year that stands for a fielding position 2..9: his own
+// there; at an outfield spot without one, a line of centre field where he
+// has none of left or right, which a database that keeps one line for the
+// whole outfield fills.
+const CFieldingLine* StandingLine(const CPlayer* p, int position) {
+    const CFieldingLine* lines = p->m_referenceFielding;
+    if (lines[position].m_games > 0) return &lines[position];
+    const bool wholeOutfield = position >= 7 && lines[7].m_games == 0 && lines[9].m_games == 0 && lines[8].m_games > 0;
+    return wholeOutfield ? &lines[8] : nullptr;
+}
+
+// A man is rated wherever he really played, not at his own position alone:
+// a man of 61 games at second base and 73 at third can spell at second. Each
+// position of a line of his year is rated by the rules of his own: a range
+// drawn for one he is not yet rated at, and the fielding percentage of that
+// line.
+void RateWhereHeAlsoPlayed(CPlayer* p) {
+    for (int position = 2; position <= 9; ++position) {
+        const CFieldingLine* line = StandingLine(p, position);
+        if (!line || position == p->m_position) continue;
+        if (p->m_positionRatings[position] == 0) p->m_positionRatings[position] = static_cast<uint8_t>(RandomInt(5));
+        SetFieldingPct(p, position, FieldingPctRating(*line, position));
+    }
+}
+
 }  // namespace
 
 void DeriveRatingsFromStats(CPlayer* p) {
@@ -499,5 +524,6 @@ void DeriveSecondaryRatingsFromStats(CPlayer* p, uint8_t spreadOutfielders) {
         SetFieldingPct(p, playsAt, FieldingPctRating(fielded, playsAt));
         for (int outfield = 7; outfield <= 9; ++outfield) p->m_positionRatings[outfield] = static_cast<uint8_t>(RandomInt(5));
     }
+    RateWhereHeAlsoPlayed(p);
     p->m_uniformNumber = static_cast<int16_t>(RandomInt(99));
 }

@@ -157,16 +157,19 @@ void AddReferenceBatting(CSeasonBatting& s, const std::vector<CString>& f) {
 
 // The position column: empty means designated hitter; otherwise one leading
 // "/" and then one leading "*" are dropped and the first letter left names
-// the position (0 for a letter of no position). Nothing left: no change.
-void ReadPositionColumn(CPlayer* p, const CString& column) {
-    if (column.IsEmpty()) {
-        p->m_position = 10;
-        return;
-    }
+// the position (0 for a letter of no position). Nothing left: -1, no
+// position named.
+int ColumnPosition(const CString& column) {
+    if (column.IsEmpty()) return 10;
     CString text = column;
     if (text[0] == '/') text.Delete(0);
     if (!text.IsEmpty() && text[0] == '*') text.Delete(0);
-    if (!text.IsEmpty()) p->m_position = static_cast<int16_t>(PositionLetterCode(text.Left(1)));
+    return text.IsEmpty() ? -1 : PositionLetterCode(text.Left(1));
+}
+
+void ReadPositionColumn(CPlayer* p, const CString& column) {
+    const int position = ColumnPosition(column);
+    if (position >= 0) p->m_position = static_cast<int16_t>(position);
 }
 
 // value / total x share, rounded: a season count scaled to a split's share.
@@ -262,7 +265,16 @@ void DerivePitchingSplits(CPlayer* p) {
 
 // ---- Fielding ---------------------------------------------------------------
 
-void ParseFielding(int year, const CString& id, CPlayer* p, bool raiseSmallSamples) {
+// A line of the club he is placed with: its team and league codes are the
+// club's, exactly; a line that names no team cannot be told apart and counts
+// with it.
+bool IsClubLine(const CString& team, const CString& league, const CImportPlacing& placing) {
+    if (placing.team.IsEmpty()) return false;
+    if (team.IsEmpty()) return true;
+    return TextEquals(team, placing.team) && TextEquals(league, placing.league);
+}
+
+void ParseFielding(int year, const CString& id, CPlayer* p, bool raiseSmallSamples, const CImportPlacing& placing = {}) {
     ForEachLineOf(g_importFieldingLines, id, [&](const std::vector<CString>& f) {
         if (ImportInt(Column(f, 3)) != year) return true;
         const int position = FieldingPositionCode(Column(f, 2));
@@ -280,6 +292,13 @@ void ParseFielding(int year, const CString& id, CPlayer* p, bool raiseSmallSampl
             rating = FieldingPctRating(line, position);
             if (raiseSmallSamples && line.m_games < 30 && rating < 0.9) rating = 0.9;
         }
+        // The club's games keep a line of the whole outfield apart from one
+        // of centre field, which the season's lines hold as one.
+        if (position > 0 && IsClubLine(Column(f, 4), Column(f, 5), placing)) {
+            CString code = Column(f, 2);
+            code.MakeUpper();
+            Add(p->m_clubPositionGames[TextEquals(code, "OF") ? 0 : position], Column(f, 6));
+        }
         return true;
     });
     for (int position = 1; position <= 9; ++position)
@@ -293,10 +312,15 @@ int Per550(int count, int atBats) { return SaturatingInt(static_cast<double>(cou
 
 // ---- The import family ----------------------------------------------------
 
-void ParseFieldingLines(int year, const CString& id, CPlayer* player) { ParseFielding(year, id, player, true); }
+void ParseFieldingLines(int year, const CString& id, CPlayer* player, const CImportPlacing& placing) {
+    ParseFielding(year, id, player, true, placing);
+}
 
-void ParseBattingLines(int year, const CString& id, CPlayer* player) {
+void ParseBattingLines(int year, const CString& id, CPlayer* player, const CImportPlacing& placing) {
     CHistoryRows<CBattingHistoryRow> rows(player->m_battingHistory, CHistoryRows<CBattingHistoryRow>::KEEP_LATEST);
+    // The games of the year's lines at the position of each one's letter.
+    long long gamesAt[11] = {};
+    int clubGames = 0;
     ForEachLineOf(g_importBattingLines, id, [&](const std::vector<CString>& f) {
         const int lineYear = ImportInt(Column(f, 2));
         if (lineYear < year) {
@@ -304,23 +328,49 @@ void ParseBattingLines(int year, const CString& id, CPlayer* player) {
         } else if (lineYear == year) {
             AddReferenceBatting(player->m_referenceBatting, f);
             ReadPositionColumn(player, Column(f, 22));
+            const int position = ColumnPosition(Column(f, 22));
+            if (position >= 1) gamesAt[position] += ImportCount(Column(f, 5));
+            if (IsClubLine(Column(f, 3), Column(f, 4), placing)) {
+                AddSaturating(player->m_clubAtBats, ImportCount(Column(f, 6)));
+                clubGames += ImportCount(Column(f, 5));
+            }
         }
         return true;
     });
+    // A tie keeps the last line's position.
+    if (placing.positionOfMostGames && player->m_position >= 1 && player->m_position <= 10)
+        for (int position = 1; position <= 10; ++position)
+            if (gamesAt[position] > gamesAt[player->m_position]) player->m_position = static_cast<int16_t>(position);
+    if (clubGames > 0) {
+        Store(player->m_clubGames, clubGames);
+        // His games with the club in none of its fielding lines were at bat
+        // only: as its designated hitter, where it had one.
+        int fielded = 0;
+        for (int position = 0; position <= 9; ++position) fielded += player->m_clubPositionGames[position];
+        Store(player->m_clubPositionGames[10], clubGames - fielded);
+    }
     if (!player->m_isPitcher) player->m_experience = static_cast<int16_t>(FilledRows(player->m_battingHistory));
     DeriveBattingSplits(player);
 }
 
-void ParsePitchingLines(int year, const CString& id, CPlayer* player) {
+void ParsePitchingLines(int year, const CString& id, CPlayer* player, const CImportPlacing& placing) {
     CHistoryRows<CPitchingHistoryRow> rows(player->m_pitchingHistory, CHistoryRows<CPitchingHistoryRow>::KEEP_LATEST);
+    CSeasonPitching club;
     ForEachLineOf(g_importPitchingLines, id, [&](const std::vector<CString>& f) {
         const int lineYear = ImportInt(Column(f, 2));
-        if (lineYear < year)
+        if (lineYear < year) {
             AddPitchingHistory(*rows.RowFor(lineYear), f);
-        else if (lineYear == year)
+        } else if (lineYear == year) {
             AddReferencePitching(player->m_referencePitching, f);
+            if (IsClubLine(Column(f, 3), Column(f, 4), placing)) AddReferencePitching(club, f);
+        }
         return true;
     });
+    if (club.m_games > 0) {
+        player->m_clubStarts = club.m_gamesStarted;
+        player->m_clubInnings = club.m_innings;
+        player->m_clubGames = std::max(player->m_clubGames, club.m_games);
+    }
     DecidePitcher(player, true);
     DerivePitchingSplits(player);
 }
@@ -333,6 +383,15 @@ bool HasSeasonLine(int year, const CString& id) {
     };
     ForEachLineOf(g_importBattingLines, id, ofYear);
     if (!found) ForEachLineOf(g_importPitchingLines, id, ofYear);
+    return found;
+}
+
+bool HasCentreFieldLine(int year, const CString& id) {
+    bool found = false;
+    ForEachLineOf(g_importFieldingLines, id, [&](const std::vector<CString>& f) {
+        found = ImportInt(Column(f, 3)) == year && TextEquals(Column(f, 2), "CF");
+        return !found;
+    });
     return found;
 }
 

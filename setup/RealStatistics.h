@@ -12,15 +12,33 @@ class CPlayer;
 // position, pitcher or not, experience, pitcher role). The player must be new
 // (statistics zero); call fielding, batting, then pitching.
 
+// What the import family reads beyond a player's season, for the import of
+// a replay league's year.
+struct CImportPlacing {
+    // The club he is placed with, as the database codes it (team and league
+    // code): his lines of the year with it fill his club season
+    // (CPlayer::m_clubAtBats and the rest). A fielding line that names no
+    // team counts with it. Empty: no club season.
+    CString team, league;
+    // His position is the one of his most games of the year (each batting
+    // line's games at the position of its letter), not his last line's.
+    bool positionOfMostGames = false;
+};
+
 // The import family: lines loaded by LoadStatsDatabase for the same year.
 // History rows take the latest 25 of his earlier seasons.
-void ParseFieldingLines(int year, const CString& id, CPlayer* player);
-void ParseBattingLines(int year, const CString& id, CPlayer* player);
-void ParsePitchingLines(int year, const CString& id, CPlayer* player);
+void ParseFieldingLines(int year, const CString& id, CPlayer* player, const CImportPlacing& placing = {});
+void ParseBattingLines(int year, const CString& id, CPlayer* player, const CImportPlacing& placing = {});
+void ParsePitchingLines(int year, const CString& id, CPlayer* player, const CImportPlacing& placing = {});
 
 // True when the loaded batting or pitching lines hold a line of the player
 // in the year.
 bool HasSeasonLine(int year, const CString& id);
+
+// True when the loaded fielding lines hold a line of centre field of the
+// player in the year: his general outfield letter is centre field's, not the
+// whole outfield's that the import spreads over its spots.
+bool HasCentreFieldLine(int year, const CString& id);
 
 // The year's batting lines of the loaded database summed: what its major
 // leagues hit that year.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "data/League.h"
@@ -76,13 +77,24 @@ CPlayer* FindIn(const ListView& roster, int id) {
 // shares are chosen while the slots stand still, so one reading serves both.
 class SlotHolders {
 public:
-    explicit SlotHolders(const ListView& list) : m_holds(list.GetSize()) {
-        for (int i = 0; i < list.GetSize(); ++i) m_holds[i] = IsInDefenseSlots(list[i]->m_id) ? 1 : 0;
+    explicit SlotHolders(const ListView& list) : m_size(list.GetSize()) {
+        if (m_size > kInline) {
+            m_large.resize(m_size);
+            m_holds = m_large.data();
+        }
+        for (int i = 0; i < m_size; ++i) m_holds[i] = IsInDefenseSlots(list[i]->m_id) ? 1 : 0;
     }
+    SlotHolders(const SlotHolders&) = delete;
+    SlotHolders& operator=(const SlotHolders&) = delete;
     bool operator[](int i) const { return m_holds[i] != 0; }
 
 private:
-    std::vector<char> m_holds;
+    // As the list view: a roster's size needs no memory of its own.
+    static constexpr int kInline = 64;
+    int m_size;
+    char m_inline[kInline];
+    std::vector<char> m_large;
+    char* m_holds = m_inline;
 };
 
 void EndWork(CTeam* team, bool reload) {
@@ -192,6 +204,15 @@ void CTeam::AutoPitchingStaff(bool reload) {
     }
 
     SortBy(list, LessByValue);
+    // A replay club's bullpen is its men of the most real relief with it, a
+    // starter who relieved a few times not among them.
+    if (ReplayLeague()) {
+        std::vector<CPlayer*> men(n);
+        for (int i = 0; i < n; ++i) men[i] = list[i];
+        std::stable_sort(men.begin(), men.end(),
+                         [](const CPlayer* a, const CPlayer* b) { return ClubReliefGames(a) > ClubReliefGames(b); });
+        for (int i = 0; i < n; ++i) list.SetAt(i, men[i]);
+    }
     std::fill(m_pitchingStaff + 8, m_pitchingStaff + 12, 0);
     int middle = 0;
     for (int i = 0; i < n && middle < 3; ++i) {
@@ -340,60 +361,70 @@ void SwapWithDesignatedHitter() {
 
 namespace {
 
-// A replay club's men start where their real season had them, whatever a
-// few at-bats made of their ratings: each position goes to the man of the
-// most real games there who is rated there, the most games of all placed
-// first, so that a regular of 140 games at short plays ahead of a man of
-// three at-bats, and a man who played two positions plays the one he played
-// most. A man whose games are the whole outfield's takes the spot the
-// others' lines of left and right field leave most open, so that he does
-// not keep the real regular of left field out of it; then his own. A tie
-// goes on to the better rated, then to the order of the list. The
-// designated hitter is the man of the most real at-bats left. Slots nobody's
-// real games reach stay open.
-void GiveSlotsRealRegulars(const ListView& list, bool withDh) {
+// The shares of a replay club's games at each position that the men of a
+// work list start (RealPositionShares), read once for the list.
+class RealShares {
+public:
+    RealShares(const ListView& list, bool withDh) : m_shares(list.GetSize()) {
+        std::vector<const CPlayer*> men(list.GetSize());
+        for (int i = 0; i < list.GetSize(); ++i) men[i] = list[i];
+        RealPositionShares(men.data(), list.GetSize(), withDh, m_shares.data());
+    }
+    double At(int i, int position) const { return m_shares[i].at[position]; }
+
+private:
+    std::vector<CPositionShares> m_shares;
+};
+
+// A replay club's men start where their real season with the club had them,
+// whatever a few at-bats made of their ratings: each position goes to the
+// man of the largest share of its games who is rated there, the largest
+// shares of all placed first, so that a regular of 140 games at short plays
+// ahead of a man of three at-bats, a man who played two positions plays the
+// one he has most of, and a man whose games are the whole outfield's takes
+// the spot others' lines of left and right field leave most open. A tie
+// goes on to the more real games there, his own position, the better
+// rated, then to the order of the list. The designated hitter is the man of
+// the largest share of its games, else of the most real at-bats with the
+// club left. Slots nobody's real games reach stay open.
+void GiveSlotsRealRegulars(const ListView& list, const RealShares& shares, bool withDh) {
     struct Claim {
-        int games, taken, own, rating, index, position;
+        double share, games;
+        int own, rating, index, position;
     };
-    int spotGames[10] = {};  // the games of the lines of one outfield spot
-    for (int i = 0; i < list.GetSize(); ++i)
-        for (int position = 7; position <= 9; ++position) {
-            bool pooled = false;
-            const int games = RealGamesAt(list[i], position, &pooled);
-            if (!pooled) spotGames[position] += games;
-        }
+    const int last = withDh ? 10 : 9;
     std::vector<Claim> claims;
-    for (int i = 0; i < list.GetSize(); ++i)
-        for (int position = 2; position <= 9; ++position) {
-            const CPlayer* p = list[i];
-            bool pooled = false;
-            const int games = RealGamesAt(p, position, &pooled);
-            if (games > 0 && Rating(p, position) > 0)
-                claims.push_back({games, pooled ? spotGames[position] : 0, p->m_position == position, Rating(p, position), i,
+    for (int i = 0; i < list.GetSize(); ++i) {
+        const CPlayer* p = list[i];
+        double games[11];
+        RealPositionWeights(p, games);
+        for (int position = 2; position <= last; ++position)
+            if (shares.At(i, position) > 0 && (position == 10 || Rating(p, position) > 0))
+                claims.push_back({shares.At(i, position), games[position], p->m_position == position, Rating(p, position), i,
                                   position});
-        }
+    }
     std::stable_sort(claims.begin(), claims.end(), [](const Claim& a, const Claim& b) {
+        if (a.share != b.share) return a.share > b.share;
         if (a.games != b.games) return a.games > b.games;
-        if (a.taken != b.taken) return a.taken < b.taken;
         if (a.own != b.own) return a.own > b.own;
         return a.rating > b.rating;
     });
     for (const Claim& c : claims)
         if (!g_defenseSlots[c.position] && !IsInDefenseSlots(list[c.index]->m_id)) g_defenseSlots[c.position] = list[c.index];
-    if (!withDh) return;
+    if (!withDh || g_defenseSlots[10]) return;
     for (int i = 0; i < list.GetSize(); ++i) {
         CPlayer* p = list[i];
         if (IsInDefenseSlots(p->m_id)) continue;
-        if (!g_defenseSlots[10] || p->m_referenceBatting.m_atBats > g_defenseSlots[10]->m_referenceBatting.m_atBats)
-            g_defenseSlots[10] = p;
+        if (!g_defenseSlots[10] || ClubAtBats(p) > ClubAtBats(g_defenseSlots[10])) g_defenseSlots[10] = p;
     }
 }
 
-bool FillDefenseSlotsFrom(const ListView& list, bool withDh) {
+// real: a replay club's shares of the list, null in a career league.
+bool FillDefenseSlotsFrom(const ListView& list, bool withDh, const RealShares* real) {
     std::fill(std::begin(g_defenseSlots), std::end(g_defenseSlots), nullptr);
     const int last = withDh ? 10 : 9;
-    const bool replay = ReplayLeague();
-    if (replay) GiveSlotsRealRegulars(list, withDh);
+    const bool replay = real != nullptr;
+    if (replay) GiveSlotsRealRegulars(list, *real, withDh);
     for (int position = 2; position <= last; ++position) {
         if (g_defenseSlots[position]) continue;
         for (int i = 0; i < list.GetSize(); ++i) {
@@ -462,47 +493,49 @@ void SetBackupsByRatingFrom(const ListView& list, const SlotHolders& holdsSlot) 
     }
 }
 
-void SetDepthChartSharesFrom(const ListView& list, const SlotHolders& holdsSlot, bool withDh) {
-    const bool replay = ReplayLeague();
-    std::vector<int> order(list.GetSize());
+void SetDepthChartSharesFrom(const ListView& list, const SlotHolders& holdsSlot, bool withDh, const RealShares* real) {
     for (int position = 2; position <= (withDh ? 10 : 9); ++position) {
+        if (real) {
+            // A replay club's men who do not start at the position spell
+            // its starter, the largest shares first, each for his share.
+            std::vector<int> order;
+            for (int i = 0; i < list.GetSize(); ++i)
+                if (!holdsSlot[i] && real->At(i, position) > 0 && (position == 10 || Rating(list[i], position) > 0))
+                    order.push_back(i);
+            std::stable_sort(order.begin(), order.end(),
+                             [&](int a, int b) { return real->At(a, position) > real->At(b, position); });
+            const int count = std::min<int>(static_cast<int>(order.size()), 3);
+            double shares[3] = {};
+            int chances[3] = {};
+            for (int k = 0; k < count; ++k) shares[k] = real->At(order[k], position);
+            SpellingChances(shares, count, chances);
+            for (int k = 0; k < count; ++k) {
+                g_depthChartScratch[position][2 + k].m_playerId = static_cast<uint16_t>(list[order[k]]->m_id);
+                g_depthChartScratch[position][2 + k].m_share = static_cast<uint8_t>(chances[k]);
+            }
+            continue;
+        }
         const int places = position == 10 ? 1 : 3;
-        // A replay club's men who do not start at the position spell its
-        // starter in the order and the share of their real games there.
-        for (int i = 0; i < list.GetSize(); ++i) order[i] = i;
-        if (replay && position <= 9)
-            std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-                return RealGamesAt(list[a], position) > RealGamesAt(list[b], position);
-            });
         int entry = 2;
-        const CPlayer* spell[3] = {};
-        for (int k = 0; k < list.GetSize() && entry < 2 + places; ++k) {
-            const int i = order[k];
+        for (int i = 0; i < list.GetSize() && entry < 2 + places; ++i) {
             const CPlayer* p = list[i];
             if (holdsSlot[i] || (position != 10 && Rating(p, position) == 0)) continue;
-            int share = 0;  // a replay club's, below
-            if (replay && position <= 9) {
-                spell[entry - 2] = p;
-            } else if (entry == 2) {
-                share = position == 2 ? RandomInt(5) + 15 : RandomInt(5) + 5;
-            } else {
-                share = 1;
-            }
+            const int share = entry > 2 ? 1 : position == 2 ? RandomInt(5) + 15 : RandomInt(5) + 5;
             g_depthChartScratch[position][entry].m_playerId = static_cast<uint16_t>(p->m_id);
             g_depthChartScratch[position][entry].m_share = static_cast<uint8_t>(share);
             ++entry;
-        }
-        if (replay && position <= 9) {
-            int shares[3] = {};
-            RealSpellingShares(g_defenseSlots[position], spell, entry - 2, position, shares);
-            for (int k = 0; k < entry - 2; ++k) g_depthChartScratch[position][2 + k].m_share = static_cast<uint8_t>(shares[k]);
         }
     }
 }
 
 }  // namespace
 
-bool FillDefenseSlots(const CTeam* team, bool withDh) { return FillDefenseSlotsFrom(ListView(team->m_scratchList), withDh); }
+bool FillDefenseSlots(const CTeam* team, bool withDh) {
+    const ListView list(team->m_scratchList);
+    if (!ReplayLeague()) return FillDefenseSlotsFrom(list, withDh, nullptr);
+    const RealShares real(list, withDh);
+    return FillDefenseSlotsFrom(list, withDh, &real);
+}
 
 void SetBackupsByRating(const CTeam* team) {
     const ListView list(team->m_scratchList);
@@ -511,7 +544,9 @@ void SetBackupsByRating(const CTeam* team) {
 
 void SetDepthChartShares(const CTeam* team, bool withDh) {
     const ListView list(team->m_scratchList);
-    SetDepthChartSharesFrom(list, SlotHolders(list), withDh);
+    if (!ReplayLeague()) return SetDepthChartSharesFrom(list, SlotHolders(list), withDh, nullptr);
+    const RealShares real(list, withDh);
+    SetDepthChartSharesFrom(list, SlotHolders(list), withDh, &real);
 }
 
 void CTeam::AutoDepthCharts(bool reload) {
@@ -531,10 +566,13 @@ void CTeam::AutoDepthCharts(bool reload) {
         for (auto& row : g_depthChartScratch)
             for (auto& entry : row) entry = CDepthChartEntry{};
         const ListView sorted(list);
-        if (FillDefenseSlotsFrom(sorted, withDh)) {
+        std::optional<RealShares> real;
+        if (ReplayLeague()) real.emplace(sorted, withDh);
+        const RealShares* shares = real ? &*real : nullptr;
+        if (FillDefenseSlotsFrom(sorted, withDh, shares)) {
             const SlotHolders holders(sorted);
             SetBackupsByRatingFrom(sorted, holders);
-            SetDepthChartSharesFrom(sorted, holders, withDh);
+            SetDepthChartSharesFrom(sorted, holders, withDh, shares);
         }
         for (int row = 0; row < 13; ++row)
             for (int e = 0; e < 5; ++e) {
@@ -600,6 +638,20 @@ bool BuildBattingOrder(CTeam* team, bool againstLeft, bool withDh, bool reload, 
     auto place = [&](int spot) {
         if (CPlayer* p = FirstNotInLineup(team, entries)) entries[spot] = {static_cast<uint16_t>(p->m_id), p->m_gamePosition};
     };
+    if (ReplayLeague()) {
+        // A replay club bats its men in the order their real season put
+        // them in, as its at-bats a game tell it: the top of a real order
+        // came to the plate more often than its bottom.
+        std::vector<CPlayer*> order(list.GetSize());
+        for (int i = 0; i < list.GetSize(); ++i) order[i] = list[i];
+        std::stable_sort(order.begin(), order.end(),
+                         [](const CPlayer* a, const CPlayer* b) { return RealTimesUpAGame(a) > RealTimesUpAGame(b); });
+        for (size_t spot = 0; spot < order.size() && spot < 9; ++spot)
+            entries[spot] = {static_cast<uint16_t>(order[spot]->m_id), order[spot]->m_gamePosition};
+        std::copy(entries, entries + 9, team->m_lineups[situation]);
+        EndWork(team, reload);
+        return true;
+    }
     int (*byBatting)(CPlayer*, CPlayer*) = againstLeft ? LessByBattingValueVsLeft : LessByBattingValueVsRight;
     SortBy(list, byBatting);
     place(2);

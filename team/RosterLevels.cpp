@@ -7,6 +7,7 @@
 #include "data/League.h"
 #include "data/Player.h"
 #include "data/Team.h"
+#include "game/RealWorkload.h"
 #include "team/PositionGroups.h"
 #include "team/Roster.h"
 #include "ui/Comparators.h"
@@ -59,6 +60,15 @@ void FillScratch(CTeam* team, bool pitchers, bool nonPitchers, bool skipAaa, boo
 }
 
 bool Regular(const CPlayer* p) { return !ReplayLeague() || p->m_realLifeRegular; }
+
+// A replay club's men in the order of their real share of its season with
+// it (at-bats, innings), the list's order of value among equals.
+void SortByRealShare(CPlayerArray& list, int (*share)(const CPlayer*)) {
+    std::vector<CPlayer*> men(list.GetSize());
+    for (int i = 0; i < list.GetSize(); ++i) men[i] = list[i];
+    std::stable_sort(men.begin(), men.end(), [share](const CPlayer* a, const CPlayer* b) { return share(a) > share(b); });
+    for (int i = 0; i < list.GetSize(); ++i) list.SetAt(i, men[i]);
+}
 
 // How many of the fielding positions 2..9 the players can hold at once, each
 // a different one rated above 0 where he stands (a largest matching found by
@@ -183,8 +193,47 @@ void CTeam::AutoAssignLevels() {
     }
     if (!m_useDh) ++bench;
     static const int kPositions[] = {2, 2, 3, 4, 5, 6, 7, 8, 9};
-    for (int position : kPositions) addActive(BestForPosition(position, this));
-    if (m_useDh) addActive(BestForPosition(10, this));
+    const bool replay = ReplayLeague();
+    if (replay) {
+        // A replay club's batters are up by their real season with it: the
+        // man of the most real games at each position (two catchers), then
+        // the most real at-bats, so that its regulars and designated hitter
+        // are up all season and a man of a few at-bats only when its men of
+        // more are gone.
+        SortByRealShare(m_scratchList, ClubAtBats);
+        const int batters = static_cast<int>(std::size(kPositions)) + (m_useDh ? 1 : 0) + bench;
+        int up = 0;
+        auto mayComeUp = [&](const CPlayer* p) {
+            return p->m_gameStatus != CPlayer::STATUS_INJURED && IsNotOnLevel(p->m_id, LEVEL_ACTIVE, this);
+        };
+        for (int k = 0; k <= static_cast<int>(std::size(kPositions)); ++k) {
+            const int position = k < static_cast<int>(std::size(kPositions)) ? kPositions[k] : 10;
+            if (position == 10 && !m_useDh) continue;
+            CPlayer* most = nullptr;
+            double mostGames = 0;
+            for (int i = 0; i < m_scratchList.GetSize(); ++i) {
+                CPlayer* p = m_scratchList[i];
+                double games[11];
+                RealPositionWeights(p, games);
+                if (mayComeUp(p) && games[position] > mostGames) most = p, mostGames = games[position];
+            }
+            if (!most) most = BestForPosition(position, this);
+            if (most && up < batters) {
+                addActive(most);
+                ++up;
+            }
+        }
+        for (int i = 0; i < m_scratchList.GetSize() && up < batters; ++i) {
+            CPlayer* p = m_scratchList[i];
+            if (!mayComeUp(p)) continue;
+            addActive(p);
+            ++up;
+        }
+        bench = 0;
+    } else {
+        for (int position : kPositions) addActive(BestForPosition(position, this));
+        if (m_useDh) addActive(BestForPosition(10, this));
+    }
     // When the healthy fielders now up cannot be spread so that every
     // position has one rated there, the best healthy player of the
     // organisation who widens that spread comes up in place of a bench
@@ -209,7 +258,7 @@ void CTeam::AutoAssignLevels() {
     }
     const int infield = std::min(RoundHalfUp(bench / 2.0), 3);
     const int shares[2] = {infield, bench - infield};
-    for (int part = 0; part < 2; ++part) {
+    for (int part = 0; part < 2 && !replay; ++part) {
         // A share of none draws nobody: an extra bench player would take the
         // roster past its limit.
         for (int added = 0, draws = 0; added < shares[part] && draws < 100; ++draws) {
@@ -230,7 +279,19 @@ void CTeam::AutoAssignLevels() {
             addActive(m_scratchList[i]);
             --relievers;
         }
-        int starters = 0;
+        if (replay) {
+            // A replay club's pitchers are up by their share of its real
+            // innings, every man of its real starts of any number among
+            // them: each of those starts his share of its games.
+            SortByRealShare(m_scratchList, ClubInnings);
+            for (int i = 0, up = 0; i < pitchers && up < 5 + relievers; ++i) {
+                CPlayer* p = m_scratchList[i];
+                if (p->m_gameStatus == CPlayer::STATUS_INJURED || !IsNotOnLevel(p->m_id, LEVEL_ACTIVE, this)) continue;
+                addActive(p);
+                ++up;
+            }
+        }
+        int starters = replay ? 5 : 0;
         for (int step = 0, i = 0; step < 100 && starters < 5; ++step, ++i) {
             CPlayer* p = m_scratchList[i % pitchers];
             const bool qualifies = i < pitchers ? p->m_pitcherRole == 1 && Regular(p)
@@ -239,7 +300,7 @@ void CTeam::AutoAssignLevels() {
             addActive(p);
             ++starters;
         }
-        int added = 0;
+        int added = replay ? relievers : 0;
         for (int walk = 0; walk < 2 && added < relievers; ++walk) {
             for (int i = 0; i < pitchers && added < relievers; ++i) {
                 CPlayer* p = m_scratchList[i];

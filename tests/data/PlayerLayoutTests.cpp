@@ -63,7 +63,12 @@ TEST(PlayerLayoutTest, FieldsAtTheirOffsets) {
         LAYOUT_FIELD(CPlayer, 2034, m_sacrificeBunt),
         LAYOUT_FIELD(CPlayer, 2035, m_reserved2035),
         LAYOUT_FIELD(CPlayer, 2037, m_pitchingLevels),
-        LAYOUT_FIELD(CPlayer, 2043, m_reserved2043),
+        LAYOUT_FIELD(CPlayer, 2043, m_clubGames),
+        LAYOUT_FIELD(CPlayer, 2044, m_clubAtBats),
+        LAYOUT_FIELD(CPlayer, 2046, m_clubStarts),
+        LAYOUT_FIELD(CPlayer, 2047, m_clubPositionGames),
+        LAYOUT_FIELD(CPlayer, 2058, m_clubInnings),
+        LAYOUT_FIELD(CPlayer, 2060, m_reserved2060),
         LAYOUT_FIELD(CPlayer, 2064, m_pitchingGrades),
         LAYOUT_FIELD(CPlayer, 2084, m_starterStamina),
         LAYOUT_FIELD(CPlayer, 2085, m_relieverStamina),
@@ -182,6 +187,18 @@ TEST(PlayerLayoutTest, RecordSizeEveryByteNamedAndBytesRoundTrip) {
     EXPECT_EQ(CPlayer::RECORD_SIZE, 11736);
     layoutcheck::ExpectLayoutTilesRecord<CPlayer>(CPlayer::RECORD_SIZE);
     layoutcheck::ExpectBytesRoundTrip<CPlayer>(CPlayer::RECORD_SIZE, 11);
+}
+
+// Each field of the record sits in the object where the record has it, so
+// the record is the object's own bytes, saved as they stand, not encoded
+// field by field at every save.
+TEST(PlayerLayoutTest, TheRecordIsOneStretchOfTheObject) {
+    CPlayer player;
+    const CRecordStretchLister* stretches = RecordStretches(player);
+    ASSERT_NE(stretches, nullptr);
+    ASSERT_EQ(stretches->stretches.size(), 1u);
+    EXPECT_EQ(stretches->stretches[0].record, 0);
+    EXPECT_EQ(stretches->stretches[0].size, CPlayer::RECORD_SIZE);
 }
 
 TEST(PlayerLayoutTest, NewPlayerIsAllZero) {

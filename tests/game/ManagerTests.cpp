@@ -28,6 +28,8 @@ TEST(PitchLimit, TableRows) {
         int complete = 0;
         double inningsPerStart = 0;
         int seasonStarts = 0, seasonComplete = 0;
+        bool startsToday = false;  // he is his club's starter of the game
+        bool bullpenSpent = false;  // every pitcher out of the rotation has had his innings
     };
     const Row rows[] = {
         {"reliever of duration 3", 5, 3, {0, 0, 0, 0, 0}, 46},
@@ -52,6 +54,18 @@ TEST(PitchLimit, TableRows) {
         {"half finished, at his share", 0, 5, {0, 140, 0, 0, 0}, 96, true, 18, 8.8, 10, 5},
         {"none finished", 0, 5, {0, 140, 0, 0, 0}, 96, true, 0, 8.8},
         {"career league's finisher on his fourth day", 0, 5, {0, 140, 0, 0, 0}, 96, false, 32, 8.8},
+        // At his share, he lasts as long as his real starts he did not
+        // finish (22 of 36 finished at 7.47 innings a start leave 5.07 for
+        // the others), at most an inning and a half less than his duration.
+        {"at his share, his unfinished starts short", 0, 5, {0, 140, 0, 0, 0}, 58, true, 22, 7.47, 10, 7},
+        // ...unless his bullpen has had its innings: then they are his.
+        {"at his share, his unfinished starts short, the bullpen spent", 0, 5, {0, 140, 0, 0, 0}, 96, true, 22, 7.47, 10,
+         7, false, true},
+        // A replay club's man of real starts out of its rotation who starts
+        // today is its starter; a career league's spot starter keeps the
+        // limit of his relief.
+        {"a man of real starts out of the rotation, starting today", 5, 3, {0, 0, 0, 0, 0}, 106, true, 0, 6.0, 0, 0, true},
+        {"a career league's reliever starting today", 5, 3, {0, 0, 0, 0, 0}, 46, false, 0, 6.0, 0, 0, true},
     };
     GameSituation s;
     CGame& g = s.Game();
@@ -72,8 +86,19 @@ TEST(PitchLimit, TableRows) {
         p->m_seasonPitching.m_gamesStarted = static_cast<uint8_t>(row.seasonStarts);
         p->m_seasonPitching.m_completeGames = static_cast<uint8_t>(row.seasonComplete);
         g.m_currentTeam = team;
+        CPlayer* starter = team->m_fielders[0];
+        if (row.startsToday) team->m_fielders[0] = p;
+        team->m_gamesPlayed = 100;
+        g_league->m_gamesPerSeason = 162;
+        for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+            CPlayer* other = team->m_roster[i];
+            if (!other->m_isPitcher || !CTeam::IsNotInRotation(team, other->m_id)) continue;
+            other->m_referencePitching.m_innings = 60;
+            other->m_seasonPitching.m_innings = row.bullpenSpent ? 90 : 20;
+        }
         ScriptRandomValues({LOWEST, LOWEST});
         g.SetPitchLimit(p);
+        team->m_fielders[0] = starter;
         EXPECT_EQ(ScriptedRandomValuesLeft(), 0);
         EXPECT_EQ(p->m_pitchLimit, row.expected);
     }

@@ -107,6 +107,9 @@ TEST(RealWorkload, TheComputerSendsInNoRelieverWhoseSeasonIsUsedUpWhileAStarterC
         bool restedStartsNext;
         bool starterGoes;
         int clubGames = 70;  // of the 140
+        // The reliever's real innings, in all his lines and (0: not known)
+        // with the club he is on.
+        int realInnings = 12, clubInnings = 0;
     };
     const Case cases[] = {
         {"a reliever of a good season", true, 8, 2, 40, false, false},
@@ -116,6 +119,13 @@ TEST(RealWorkload, TheComputerSendsInNoRelieverWhoseSeasonIsUsedUpWhileAStarterC
         {"a disastrous season, the starter who never relieved", true, 12, 16, 36, false, false},
         {"a disastrous season, the starter due next", true, 12, 16, 40, true, false},
         {"a disastrous season in a career league", false, 12, 16, 40, false, false},
+        // His share is of his innings with the club, not of those he
+        // pitched for another; and a man of many innings is held to 1.4
+        // times them and thirty, which is less than twice.
+        {"past twice his share with the club, within his whole season's", true, 30, 8, 40, false, true, 70, 60, 12},
+        {"within twice his share with the club", true, 14, 3, 40, false, false, 70, 60, 12},
+        {"a man of many innings past 1.4 times his share and thirty", true, 90, 30, 40, false, true, 70, 100, 100},
+        {"a man of many innings within it", true, 86, 29, 40, false, false, 70, 100, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,7 +145,9 @@ TEST(RealWorkload, TheComputerSendsInNoRelieverWhoseSeasonIsUsedUpWhileAStarterC
         for (int i = 0; i < team->m_roster.GetSize(); ++i)
             if (team->m_roster[i]->m_isPitcher) team->m_roster[i]->m_gameStatus = CPlayer::STATUS_REMOVED;
         reliever->m_gameStatus = CPlayer::STATUS_AVAILABLE;
-        reliever->m_referencePitching.m_innings = 12;
+        reliever->m_referencePitching.m_innings = static_cast<uint16_t>(c.realInnings);
+        reliever->m_clubGames = c.clubInnings > 0 ? 40 : 0;
+        reliever->m_clubInnings = static_cast<uint16_t>(c.clubInnings);
         reliever->m_seasonPitching.m_innings = static_cast<uint16_t>(c.innings);
         reliever->m_seasonPitching.m_earnedRuns = static_cast<uint8_t>(c.earnedRuns);
         reliever->m_seasonPitching.m_era = c.earnedRuns * 9.0 / c.innings;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <string>
@@ -177,6 +178,102 @@ TEST_F(HistoricLeagueTest, The1961LeagueFromTheFixtureDatabase) {
     EXPECT_EQ(reread.m_referenceBattingVsRight.m_atBats, splitAtBats);
     EXPECT_EQ(reread.m_battingRatings[0].m_homeRuns, homeRunRating);
     EXPECT_EQ(TeamOf(reread), 17);
+}
+
+// The import of a replayed year keeps what each man did with the club he is
+// placed with (that of his first line), beside his whole season, and gives
+// him the position of his most games: a first baseman of 99 games for
+// Boston whose last line is a few pinch-hitting games for Detroit stays a
+// first baseman; a pitcher of one start for Boston and 27 for Philadelphia
+// is Boston's man of one start; a man of one line for the whole outfield
+// keeps its games apart from centre field's; an infielder of two positions
+// has his games at each, and at bat only as a designated hitter; a man of a
+// line of centre field plays there.
+TEST_F(HistoricLeagueTest, AReplayedYearKeepsEachMansSeasonWithHisClub) {
+    const std::string folder = m_league->ProgramFolder() + "/withclubs1961";
+    ASSERT_TRUE(CreateFolder(g_appFolder + "withclubs1961"));
+    WriteFixture(folder, false);
+    auto append = [&](const char* file, std::initializer_list<const char*> lines) {
+        std::ofstream out(folder + "/" + file, std::ios::app);
+        for (const char* line : lines) out << line << "\n";
+    };
+    append("master.csv", {"wendtvi01,Wendt,Vic,R,R,2,9,1925,1947", "hustibi01,Husting,Bill,R,R,3,6,1933,1955",
+                          "ormeda01,Orme,Danny,R,R,1,21,1929,1950", "maysew01,Mayse,Will,R,R,5,6,1931,1951",
+                          "pinsava01,Pinsard,Vada,L,L,8,11,1938,1958", "curtoch01,Curton,Chet,R,R,4,4,1934,1956"});
+    append("batting.csv", {"1,wendtvi01,1961,BOS,A,99,317,33,83,136,16,2,11,60,0,6,0,0,38,3,2,43,1",
+                           "2,wendtvi01,1961,DET,A,8,6,0,1,1,0,0,0,1,0,0,0,0,0,0,0,1,",
+                           "1,hustibi01,1961,BOS,A,3,3,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2,P",
+                           "2,hustibi01,1961,PHI,N,30,70,4,12,14,2,0,0,4,5,0,0,0,3,0,0,30,P",
+                           "1,ormeda01,1961,WAS,A,138,493,61,128,163,30,1,1,37,15,3,15,5,77,0,3,62,3",
+                           "1,maysew01,1961,SF,N,154,572,129,176,334,32,3,40,123,0,6,18,9,81,6,2,77,O",
+                           "1,pinsava01,1961,CIN,N,154,607,101,208,302,34,8,16,87,4,6,23,10,39,5,3,63,O",
+                           "1,curtoch01,1961,CIN,N,150,560,80,160,250,25,6,18,80,2,4,10,5,50,3,2,70,O"});
+    append("pitching.csv", {"1,hustibi01,1961,BOS,A,0,1,3,1,0,0,0,9.000,10,5,1,4,3",
+                            "2,hustibi01,1961,PHI,N,12,10,30,27,15,2,0,220.000,210,80,15,60,90"});
+    append("fielding.csv", {"1,wendtvi01,1B,1961,BOS,A,86,664,67,7,65", "1,hustibi01,P,1961,BOS,A,3,0,2,0,0",
+                            "2,hustibi01,P,1961,PHI,N,30,8,40,2,3", "1,ormeda01,2B,1961,WAS,A,61,144,170,7,52",
+                            "1,ormeda01,3B,1961,WAS,A,73,75,173,16,14", "1,maysew01,CF,1961,SF,N,153,385,7,8,2",
+                            "1,pinsava01,CF,1961,CIN,N,153,391,16,8,4", "1,curtoch01,OF,1961,CIN,N,148,300,10,6,2"});
+    CreateHistoric(1961, "With Clubs", "withclubs1961");
+    ASSERT_EQ(g_leagueFolder, CString("With Clubs.lg"));
+    auto byName = PlayersByName();
+    for (const char* name : {"Vic Wendt", "Bill Husting", "Danny Orme", "Milo Fenwick"}) ASSERT_TRUE(byName.count(name)) << name;
+
+    const CPlayer& wendt = *byName["Vic Wendt"];
+    EXPECT_EQ(TeamOf(wendt), 2);
+    EXPECT_EQ(wendt.m_position, 3) << "99 games at first base, 8 at bat only";
+    EXPECT_GT(wendt.m_positionRatings[3], 0);
+    EXPECT_EQ(wendt.m_referenceBatting.m_atBats, 323);
+    EXPECT_EQ(wendt.m_clubAtBats, 317);
+    EXPECT_EQ(wendt.m_clubGames, 99);
+    EXPECT_EQ(wendt.m_clubPositionGames[3], 86);
+    EXPECT_EQ(wendt.m_clubPositionGames[10], 13);
+
+    const CPlayer& husting = *byName["Bill Husting"];
+    EXPECT_EQ(TeamOf(husting), 2);
+    EXPECT_EQ(husting.m_referencePitching.m_gamesStarted, 28);
+    EXPECT_EQ(husting.m_clubStarts, 1);
+    EXPECT_EQ(husting.m_clubInnings, 9);
+    EXPECT_EQ(husting.m_clubGames, 3);
+
+    const CPlayer& orme = *byName["Danny Orme"];
+    EXPECT_EQ(orme.m_position, 5);
+    EXPECT_GT(orme.m_positionRatings[4], 0);
+    EXPECT_GT(orme.m_positionRatings[5], 0);
+    EXPECT_EQ(orme.m_clubPositionGames[4], 61);
+    EXPECT_EQ(orme.m_clubPositionGames[5], 73);
+    EXPECT_EQ(orme.m_clubPositionGames[10], 4);
+
+    // Two clubs: Kansas City's line of the whole outfield, Detroit's 90
+    // games at third, the most, give his position.
+    const CPlayer& fenwick = *byName["Milo Fenwick"];
+    EXPECT_EQ(TeamOf(fenwick), 6);
+    EXPECT_EQ(fenwick.m_position, 5);
+    EXPECT_EQ(fenwick.m_clubAtBats, 180);
+    EXPECT_EQ(fenwick.m_clubPositionGames[0], 48);
+    EXPECT_EQ(fenwick.m_clubPositionGames[8], 0);
+    EXPECT_EQ(fenwick.m_clubPositionGames[5], 0);
+    EXPECT_GT(fenwick.m_positionRatings[7] * fenwick.m_positionRatings[8] * fenwick.m_positionRatings[9], 0);
+
+    // The general outfield's letter is centre field where the man's line is
+    // of centre field; a man of the whole outfield's line is given a spot of
+    // it in turn, as every one of them is.
+    for (const char* name : {"Will Mayse", "Vada Pinsard"}) {
+        ASSERT_TRUE(byName.count(name)) << name;
+        EXPECT_EQ(byName[name]->m_position, 8) << name;
+    }
+    ASSERT_TRUE(byName.count("Chet Curton"));
+    EXPECT_GE(byName["Chet Curton"]->m_position, 7);
+    EXPECT_LE(byName["Chet Curton"]->m_position, 9);
+
+    // What a club of the league does not know, nobody has: a free agent's
+    // club season is empty.
+    const CPlayer& lindquist = *byName["Gene Lindquist"];
+    EXPECT_FALSE(lindquist.HasClubSeason());
+    // It reads back as written.
+    ASSERT_TRUE(SwitchToLeague(m_openFolder));
+    ASSERT_TRUE(SwitchToLeague("With Clubs.lg"));
+    EXPECT_EQ(PlayersByName()["Vic Wendt"]->m_clubPositionGames[10], 13);
 }
 
 TEST_F(HistoricLeagueTest, AWholeHistoricLeagueFromTheMainMenuToAWeekOfGames) {

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/Player.h"
 #include "platform/crt/Random.h"
@@ -558,6 +560,60 @@ TEST_F(RealRatings, EveryOutfielderIsRatedAtAllThreeOutfieldSpots) {
     for (int position = 1; position <= 9; ++position) none->m_positionFieldingPct[position] = 0.93;
     DeriveSecondaryRatingsFromStats(none.get(), 1);
     EXPECT_DOUBLE_EQ(none->m_positionFieldingPct[7], 0.93);
+}
+
+// A man is rated wherever he really played, not at his own position alone:
+// at each position of a fielding line of his year a range, and the fielding
+// percentage that line gives by the rules of his own position; a line of
+// the whole outfield stands for its three spots. Nowhere else.
+TEST_F(RealRatings, AManIsRatedAtEveryPositionOfAFieldingLineOfHisYear) {
+    struct Case {
+        const char* what;
+        const char* batting;                       // his line (the position letter last)
+        std::initializer_list<const char*> fielding;
+        std::vector<int> rated;                    // positions 2..9 rated above 0
+        int pctAt;                                  // a position other than his own...
+        int chances, errors;                        // ...and what its line holds
+    } const cases[] = {
+        {"a second baseman of three infield positions", "1,x01,1961,NY,A,90,300,30,80,100,12,2,2,30,0,0,0,0,20,0,0,30,2",
+         {"1,x01,2B,1961,NY,A,40,90,110,6,20", "1,x01,3B,1961,NY,A,30,25,60,5,5", "1,x01,SS,1961,NY,A,20,30,55,3,8"},
+         {4, 5, 6}, 5, 90, 5},
+        {"an infielder of a line of the whole outfield", "1,x01,1961,NY,A,90,300,30,80,100,12,2,2,30,0,0,0,0,20,0,0,30,S",
+         {"1,x01,SS,1961,NY,A,70,120,200,12,30", "1,x01,OF,1961,NY,A,10,18,1,1,0"},
+         {6, 7, 8, 9}, 9, 20, 1},
+        {"an infielder of a game in left field", "1,x01,1961,NY,A,90,300,30,80,100,12,2,2,30,0,0,0,0,20,0,0,30,3",
+         {"1,x01,3B,1961,NY,A,85,70,180,10,12", "1,x01,LF,1961,NY,A,3,4,0,0,0"},
+         {5, 7}, 7, 4, 0},
+        {"an outfielder who played first base", "1,x01,1961,NY,A,120,450,60,130,200,20,4,12,70,0,0,0,0,40,0,0,60,L",
+         {"1,x01,LF,1961,NY,A,90,170,6,4,1", "1,x01,1B,1961,NY,A,25,220,15,3,20"},
+         {3, 7, 8, 9}, 3, 238, 3},
+        {"a designated hitter who played first base", "1,x01,1961,NY,A,120,450,60,130,200,20,4,12,70,0,0,0,0,40,0,0,60,D",
+         {"1,x01,1B,1961,NY,A,20,170,12,2,15"}, {3}, 3, 184, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EmptyImportLines();
+        AddLines(g_importBattingLines, {c.batting});
+        for (const char* line : c.fielding) AddLines(g_importFieldingLines, {line});
+        g_importLeagueSeason = LeagueSeasonOfLines(1961);
+        g_nextOutfieldPosition = 7;
+        Player p = std::make_unique<CPlayer>();
+        ParseFieldingLines(1961, "x01", p.get());
+        ParseBattingLines(1961, "x01", p.get());
+        DeriveRatingsFromStats(p.get());
+        DeriveSecondaryRatingsFromStats(p.get(), 1);
+        for (int position = 2; position <= 9; ++position) {
+            const bool expected = std::find(c.rated.begin(), c.rated.end(), position) != c.rated.end();
+            EXPECT_EQ(p->m_positionRatings[position] > 0, expected) << "position " << position;
+        }
+        CFieldingLine line;
+        line.m_totalChances = static_cast<uint16_t>(c.chances);
+        line.m_errors = static_cast<uint8_t>(c.errors);
+        line.m_fieldingPct = 1 - static_cast<double>(c.errors) / c.chances;
+        EXPECT_NEAR(p->m_positionFieldingPct[c.pctAt], FieldingPctRating(line, c.pctAt), 1e-12);
+    }
+    g_importLeagueSeason = CLeagueSeason();
+    EmptyImportLines();
 }
 
 }  // namespace

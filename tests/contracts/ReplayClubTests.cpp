@@ -1,0 +1,223 @@
+#include <algorithm>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "team/RosterLevels.h"
+#include "tests/contracts/OrganisationFixture.h"
+
+// A replay club's computer manager uses its men as their real season with
+// the club did: who is up, who starts where, who bats first and who
+// relieves. The men here are made as the import of a real year makes them:
+// a season with the club they are placed with, rated where they played.
+
+namespace {
+
+class ReplayClub : public OrganisationTest {
+protected:
+    // A club of a replay league, nobody on it yet.
+    void StartAReplayClub(bool withDh) {
+        StartAfresh();
+        m_league.m_activeRosterLimit = 25;
+        m_league.m_replayMode = 1;
+        m_team.m_useDh = withDh ? 1 : 0;
+        m_named.clear();
+    }
+
+    // A batter of his position, of the value given, whose real season with
+    // the club had so many at-bats in so many games and his games at each
+    // position (10 the designated hitter, games at bat only); rated where he
+    // fielded. His whole season is the same unless the test says otherwise.
+    CPlayer* RealBatter(const char* name, int position, int value, int atBats, int games,
+                        std::initializer_list<std::pair<int, int>> played) {
+        CPlayer* p = Batter(position, value);
+        if (position <= 9) p->m_positionRatings[position] = 0;
+        p->m_clubAtBats = static_cast<uint16_t>(atBats);
+        p->m_clubGames = static_cast<uint8_t>(games);
+        p->m_referenceBatting.m_atBats = static_cast<uint16_t>(atBats);
+        p->m_referenceBatting.m_plateAppearances = static_cast<uint16_t>(atBats);
+        p->m_referenceBatting.m_games = static_cast<uint8_t>(games);
+        p->m_realLifeRegular = atBats >= 300;
+        for (const auto& [at, count] : played) {
+            p->m_clubPositionGames[at] = static_cast<uint8_t>(count);
+            if (at <= 9) {
+                p->m_referenceFielding[at].m_games = static_cast<uint8_t>(count);
+                p->m_positionRatings[at] = 3;
+            }
+        }
+        m_named[name] = p;
+        return p;
+    }
+
+    // A pitcher whose real season with the club had so many games, starts
+    // and innings.
+    CPlayer* RealPitcher(const char* name, int value, int games, int starts, int innings) {
+        CPlayer* p = Pitcher(starts > games / 2 ? 1 : 2, value);
+        p->m_clubGames = static_cast<uint8_t>(games);
+        p->m_clubStarts = static_cast<uint8_t>(starts);
+        p->m_clubInnings = static_cast<uint16_t>(innings);
+        p->m_referencePitching.m_games = static_cast<uint8_t>(games);
+        p->m_referencePitching.m_gamesStarted = static_cast<uint8_t>(starts);
+        p->m_referencePitching.m_innings = static_cast<uint16_t>(innings);
+        m_named[name] = p;
+        return p;
+    }
+
+    // A staff of five starters and seven relievers, each of real innings.
+    void RealStaff() {
+        for (int i = 0; i < 5; ++i) RealPitcher("", 300 - i, 33, 32, 210 - 10 * i);
+        for (int i = 0; i < 7; ++i) RealPitcher("", 250 - i, 50, 0, 80 - 5 * i);
+    }
+
+    CPlayer* Named(const std::string& name) { return m_named.at(name); }
+    bool IsActive(const std::string& name) {
+        for (uint16_t id : m_team.m_activeRoster)
+            if (id == Named(name)->m_id) return true;
+        return false;
+    }
+    const CDepthChartEntry* Chart(int situation, int position) { return m_team.m_depthCharts[situation][position]; }
+
+    std::map<std::string, CPlayer*> m_named;
+};
+
+// The men of the most real play with the club are up all season, whoever is
+// worth more by his ratings: its designated hitter, who fields nowhere; a
+// rookie second baseman of 600 at-bats behind two men worth more who batted
+// a few times for the club (their seasons were elsewhere); a catcher's
+// backup, ahead of men of more at-bats who played where others have more
+// games; a rookie starter of the club's real innings, worth least of its
+// pitchers. The men of a few at-bats or innings wait in the minors.
+TEST_F(ReplayClub, ItsMenOfTheMostRealPlayAreUp) {
+    StartAReplayClub(true);
+    RealBatter("catcher", 2, 300, 450, 130, {{2, 128}});
+    RealBatter("first baseman", 3, 300, 520, 145, {{3, 143}});
+    RealBatter("rookie", 4, 200, 600, 155, {{4, 153}})->m_experience = 0;
+    RealBatter("third baseman", 5, 300, 500, 140, {{5, 138}});
+    RealBatter("shortstop", 6, 300, 480, 140, {{6, 140}});
+    RealBatter("left fielder", 7, 300, 500, 140, {{7, 138}});
+    RealBatter("centre fielder", 8, 300, 540, 148, {{8, 146}});
+    RealBatter("right fielder", 9, 300, 510, 142, {{9, 140}});
+    RealBatter("designated hitter", 10, 100, 480, 130, {{10, 125}});
+    RealBatter("backup catcher", 2, 200, 120, 45, {{2, 40}});
+    for (const auto& [name, position] : {std::pair{"elsewhere at second", 4}, std::pair{"elsewhere at third", 5}}) {
+        // A regular of another club, placed here by his first line.
+        CPlayer* p = RealBatter(name, position, 450, 7, 3, {{position, 2}});
+        p->m_referenceBatting.m_atBats = 450;
+        p->m_realLifeRegular = 1;
+    }
+    for (int k = 0; k < 6; ++k)
+        RealBatter(("part-timer " + std::to_string(k)).c_str(), 3 + k, 420, 170 - 10 * k, 60, {{3 + k, 25}});
+    RealStaff();
+    RealPitcher("rookie starter", 120, 30, 28, 180)->m_experience = 0;
+    RealPitcher("pitcher elsewhere", 450, 3, 1, 6);
+    m_team.RunComputerManager();
+
+    for (const char* name : {"catcher", "first baseman", "rookie", "third baseman", "shortstop", "left fielder",
+                             "centre fielder", "right fielder", "designated hitter", "backup catcher", "rookie starter"})
+        EXPECT_TRUE(IsActive(name)) << name;
+    for (const char* name : {"elsewhere at second", "elsewhere at third", "pitcher elsewhere"})
+        EXPECT_FALSE(IsActive(name)) << name;
+    EXPECT_EQ(Level(LEVEL_ACTIVE).size(), 25u);
+    // The rookie plays second base and the designated hitter bats for the
+    // pitcher in the games with him.
+    for (int situation = 0; situation < 4; ++situation) {
+        EXPECT_EQ(Chart(situation, 4)[0].m_playerId, Named("rookie")->m_id) << situation;
+        if (situation == SITUATION_VS_RIGHT_DH || situation == SITUATION_VS_LEFT_DH)
+            EXPECT_EQ(Chart(situation, 10)[0].m_playerId, Named("designated hitter")->m_id) << situation;
+    }
+}
+
+// Each position goes to the man of the largest share of its real games with
+// the club who is rated there, the largest shares first: a man of 61 games
+// at second and 73 at third plays second, where nobody else on hand played
+// more than a game (its regular is on another club), and third goes to its
+// man of 51 games, beside one of 40; the man of one game at second, worth
+// more than all of them, starts nowhere and spells at second a few games at
+// most, his part of what the man of two positions leaves there. The others spell their starters by their shares: the
+// catcher of 112 games is spelled by men of 25 and 20, one of whom plays
+// first base most.
+TEST_F(ReplayClub, EachPositionGoesToTheLargestShareOfItsRealGames) {
+    StartAReplayClub(false);
+    RealBatter("catcher", 2, 300, 406, 113, {{2, 112}});
+    RealBatter("second catcher", 2, 250, 70, 28, {{2, 25}});
+    RealBatter("first and catcher", 3, 260, 200, 60, {{3, 38}, {2, 20}});
+    RealBatter("first baseman", 3, 300, 480, 130, {{3, 118}});
+    RealBatter("second and third", 5, 300, 493, 138, {{4, 61}, {5, 73}});
+    RealBatter("one game at second", 4, 460, 7, 3, {{4, 1}});
+    RealBatter("third, short", 5, 280, 250, 80, {{5, 51}, {6, 18}, {4, 1}});
+    RealBatter("third", 5, 270, 150, 60, {{5, 40}, {4, 1}});
+    RealBatter("shortstop", 6, 290, 300, 90, {{6, 85}});
+    RealBatter("left fielder", 7, 300, 500, 140, {{7, 138}});
+    RealBatter("centre fielder", 8, 300, 540, 148, {{8, 146}});
+    RealBatter("right fielder", 9, 300, 510, 142, {{9, 140}});
+    RealBatter("outfielder", 9, 240, 120, 50, {{7, 10}, {9, 20}});
+    RealStaff();
+    m_team.RunComputerManager();
+
+    const std::pair<int, const char*> starters[] = {
+        {2, "catcher"}, {3, "first baseman"}, {4, "second and third"}, {5, "third, short"},
+        {6, "shortstop"}, {7, "left fielder"}, {8, "centre fielder"}, {9, "right fielder"},
+    };
+    for (int situation = 0; situation < 4; ++situation)
+        for (const auto& [position, name] : starters)
+            EXPECT_EQ(Chart(situation, position)[0].m_playerId, Named(name)->m_id) << situation << ": " << name;
+    // The spells at second base and at catcher, and what each takes.
+    std::map<int, int> secondBase, catcher;
+    for (int entry = 2; entry <= 4; ++entry) {
+        if (Chart(0, 4)[entry].m_playerId) secondBase[Chart(0, 4)[entry].m_playerId] = Chart(0, 4)[entry].m_share;
+        if (Chart(0, 2)[entry].m_playerId) catcher[Chart(0, 2)[entry].m_playerId] = Chart(0, 2)[entry].m_share;
+    }
+    EXPECT_LE(secondBase[Named("one game at second")->m_id], 8);
+    EXPECT_GE(catcher[Named("second catcher")->m_id], 10);
+    EXPECT_GE(catcher[Named("first and catcher")->m_id], 5);
+}
+
+// A replay club bats its men in the order of their real times at the plate
+// a game with it, as its real order had them: the man of the most leads
+// off, whatever his ratings make of him.
+TEST_F(ReplayClub, ItsOrderIsItsMensRealTimesAtThePlateAGame) {
+    StartAReplayClub(false);
+    const char* const byTimesUp[] = {"4.5", "4.4", "4.3", "4.2", "4.1", "4.0", "3.9", "3.8"};
+    for (int k = 0; k < 8; ++k) {
+        // The fewer his times up a game, the better his ratings and the
+        // earlier his position.
+        CPlayer* p = RealBatter(byTimesUp[k], 9 - k, 300, 0, 140, {{9 - k, 140}});
+        p->m_clubAtBats = p->m_referenceBatting.m_atBats = static_cast<uint16_t>(140 * (4.5 - 0.1 * k) + 0.5);
+        p->m_referenceBatting.m_plateAppearances = p->m_referenceBatting.m_atBats;
+        for (CBattingLine& block : p->m_battingRatings) {
+            block.m_average = 0.200 + 0.012 * k;
+            block.m_homeRuns = static_cast<uint16_t>(5 + 4 * k);
+            block.m_walks = static_cast<uint16_t>(30 + 5 * k);
+        }
+        for (int v = 1; v < CPlayer::VALUE_RATINGS; ++v) p->m_valueRatings[v] = static_cast<uint16_t>(300 + 10 * k);
+    }
+    RealStaff();
+    m_team.RunComputerManager();
+    for (int situation : {SITUATION_VS_RIGHT, SITUATION_VS_LEFT})
+        for (int spot = 0; spot < 8; ++spot)
+            EXPECT_EQ(m_team.m_lineups[situation][spot].m_playerId, Named(byTimesUp[spot])->m_id)
+                << "situation " << situation << ", spot " << spot + 1;
+}
+
+// A replay club's bullpen is its men of the most real relief with it: a
+// starter worth more than all of them who relieved six times is no middle
+// reliever, however well he pitches; its relievers are.
+TEST_F(ReplayClub, ItsBullpenIsItsMenOfTheMostRealRelief) {
+    StartAReplayClub(false);
+    for (int position = 2; position <= 9; ++position) RealBatter("", position, 300, 500, 140, {{position, 138}});
+    for (int i = 0; i < 5; ++i) RealPitcher("", 300 - i, 33, 32, 210 - 10 * i);
+    RealPitcher("starter of a few reliefs", 400, 16, 10, 64);
+    RealPitcher("closer", 200, 60, 0, 80)->m_pitcherRole = 3;
+    for (const char* name : {"reliever a", "reliever b", "reliever c", "reliever d", "reliever e"})
+        RealPitcher(name, 180, 50 - static_cast<int>(name[9] - 'a'), 0, 70);
+    m_team.RunComputerManager();
+    std::vector<int> relievers;
+    for (const char* name : {"reliever a", "reliever b", "reliever c", "reliever d", "reliever e"})
+        relievers.push_back(Named(name)->m_id);
+    for (int slot = 8; slot <= 10; ++slot)
+        EXPECT_EQ(std::count(relievers.begin(), relievers.end(), m_team.m_pitchingStaff[slot]), 1) << "slot " << slot;
+}
+
+}  // namespace

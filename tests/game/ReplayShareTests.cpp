@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <string>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "game/RealWorkload.h"
+#include "tests/game/GameTestSupport.h"
+
+// A replay club's men start their real shares of its games with it, spread
+// over the season: its starters their starts, its batters their games at
+// each position. The built league's club 2 is made a replay club here, its
+// men given real seasons with it as the import of a real year gives them.
+
+namespace {
+
+// A pitcher's real season: his starts with the club he is on, and in all
+// his lines.
+void RealStarts(CPlayer* p, int withClub, int inAll) {
+    p->m_clubGames = static_cast<uint8_t>(std::max(withClub, 1));
+    p->m_clubStarts = static_cast<uint8_t>(withClub);
+    p->m_clubInnings = static_cast<uint16_t>(6 * withClub + 1);
+    p->m_referencePitching.m_games = static_cast<uint8_t>(std::max(inAll, 1));
+    p->m_referencePitching.m_gamesStarted = static_cast<uint8_t>(inAll);
+    p->m_referencePitching.m_innings = static_cast<uint16_t>(6 * inAll + 1);
+    p->m_seasonPitching.Clear();
+    p->m_gameStatus = CPlayer::STATUS_AVAILABLE;
+}
+
+std::vector<CPlayer*> PitchersOf(const CTeam& team) {
+    std::vector<CPlayer*> pitchers;
+    for (int i = 0; i < team.m_roster.GetSize(); ++i)
+        if (team.m_roster[i]->m_isPitcher) pitchers.push_back(team.m_roster[i]);
+    return pitchers;
+}
+
+// The built league made a replay league of so many games a club, nobody hurt
+// and nobody's decisions asked for.
+void MakeAReplayLeagueOf(CBuiltLeague& league, int games) {
+    league.Load();
+    for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
+    g_league->m_replayMode = 1;
+    g_league->m_injuriesOn = 0;
+    g_league->m_gamesPerSeason = static_cast<int16_t>(games);
+}
+
+// A game of club 2 set up and left unplayed, counted as played: everybody
+// fresh for the next.
+void CountTheGameUnplayed() {
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        g_allPlayers[i]->m_gameStatus = CPlayer::STATUS_AVAILABLE;
+        g_allPlayers[i]->ClearGameLines();
+    }
+    CTeam team;
+    team.Load(2);
+    ++team.m_gamesPlayed;
+    team.Save(2);
+}
+
+}  // namespace
+
+// Each man of real starts with his club starts his real share of the starts
+// its men on hand made, however many they are: a club of seven men of 15 to
+// 30 starts gives each his, the sixth and seventh too; a man of one start
+// with this club and 27 with another starts once. A club whose men left it
+// starts short gives their starts to the others by theirs, but none of them
+// starts more than three beyond his real season's starts: the rest go to
+// the others.
+TEST(ReplayShares, EveryManOfRealStartsWithHisClubStartsHisShare) {
+    struct Case {
+        const char* name;
+        int games;
+        std::vector<std::pair<int, int>> starts;  // with the club, in all, for each pitcher
+        std::vector<int> expected;                // his starts, each within one
+    };
+    const Case cases[] = {
+        {"seven men of starts and one of a start here", 159,
+         {{30, 30}, {28, 28}, {25, 25}, {22, 22}, {20, 20}, {18, 18}, {15, 15}, {1, 28}, {0, 0}},
+         {30, 28, 25, 22, 20, 18, 15, 1, 0}},
+        {"a club whose men of twenty starts left it", 160,
+         {{36, 36}, {30, 40}, {30, 40}, {30, 40}, {14, 20}, {0, 0}},
+         {39, 35, 35, 35, 16, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CBuiltLeague league;
+        league.Load();
+        g_league->m_replayMode = 1;
+        g_league->m_gamesPerSeason = static_cast<int16_t>(c.games);
+        CTeam team;
+        team.Load(2);
+        team.LoadActiveRoster();
+        const std::vector<CPlayer*> pitchers = PitchersOf(team);
+        ASSERT_GE(pitchers.size(), c.starts.size());
+        for (CPlayer* p : pitchers) RealStarts(p, 0, 0);
+        for (size_t k = 0; k < c.starts.size(); ++k) RealStarts(pitchers[k], c.starts[k].first, c.starts[k].second);
+        team.AutoPitchingStaff(false);
+        for (int game = 0; game < c.games; ++game) {
+            CPlayer* starter = RealShareStarter(&team);
+            ASSERT_NE(starter, nullptr);
+            ++starter->m_seasonPitching.m_gamesStarted;
+        }
+        for (size_t k = 0; k < c.expected.size(); ++k)
+            EXPECT_NEAR(pitchers[k]->m_seasonPitching.m_gamesStarted, c.expected[k], 1) << "pitcher " << k + 1;
+    }
+}
+
+// The game itself starts a replay club's man furthest behind his share, not
+// the next man of its rotation of five: in three weeks of games a club of
+// seven men of 15 to 30 real starts has started each of them.
+TEST(ReplayShares, AReplayClubsGameStartsItsManFurthestBehindHisShare) {
+    CBuiltLeague league;
+    MakeAReplayLeagueOf(league, 159);
+    const int realStarts[] = {30, 28, 25, 22, 20, 18, 15};
+    std::vector<int> ids;
+    {
+        CTeam team;
+        team.Load(2);
+        team.LoadActiveRoster();
+        const std::vector<CPlayer*> pitchers = PitchersOf(team);
+        ASSERT_GE(pitchers.size(), std::size(realStarts));
+        for (CPlayer* p : pitchers) RealStarts(p, 0, 0);
+        for (size_t k = 0; k < std::size(realStarts); ++k) {
+            RealStarts(pitchers[k], realStarts[k], realStarts[k]);
+            ids.push_back(pitchers[k]->m_id);
+        }
+        team.AutoPitchingStaff(false);
+        team.Save(2);
+    }
+    std::vector<int> starts(ids.size());
+    for (int game = 1; game <= 21; ++game) {
+        CrtSrand(static_cast<unsigned>(game));
+        CGame* g = new CGame(2, 1, true, false, game);
+        const CPlayer* starter = g->m_teams[1]->m_fielders[0];
+        ASSERT_NE(starter, nullptr);
+        const int id = starter->m_id;
+        delete g;
+        ClearGameNotes();
+        const auto at = std::find(ids.begin(), ids.end(), id);
+        ASSERT_NE(at, ids.end()) << "game " << game << ": a man of no real starts starts";
+        ++starts[at - ids.begin()];
+        ++g_allPlayers[id - 1]->m_seasonPitching.m_gamesStarted;
+        CountTheGameUnplayed();
+    }
+    for (size_t k = 0; k < ids.size(); ++k)
+        EXPECT_GE(starts[k], 1) << "the man of " << realStarts[k] << " real starts";
+}
+
+// A season's lineups of a replay club, game by game: each man starts at each
+// position his share of its real games there with the club. A man of 61
+// games at second base and 73 at third plays second most, its regular being
+// on another club, and third when its men of 51 and 40 games rest; the man
+// of one game at second starts there a few times at most; the catcher of
+// 112 games is spelled by the men of 25 and 20 games there, one of whom
+// plays first base most; nobody at a position is its regular every day.
+TEST(ReplayShares, EachMansStartsAtAPositionAreHisShareOfItsRealGamesThere) {
+    constexpr int kGames = 150;
+    CBuiltLeague league;
+    MakeAReplayLeagueOf(league, kGames);
+    struct Man {
+        const char* name;
+        int position, atBats, games;
+        std::vector<std::pair<int, int>> played;  // position, real games there with the club
+    };
+    const Man men[] = {
+        {"catcher", 2, 406, 113, {{2, 112}}},
+        {"second catcher", 2, 70, 28, {{2, 25}}},
+        {"first and catcher", 3, 200, 60, {{3, 38}, {2, 20}}},
+        {"first baseman", 3, 480, 130, {{3, 118}}},
+        {"second and third", 5, 493, 138, {{4, 61}, {5, 73}}},
+        {"one game at second", 4, 7, 3, {{4, 1}}},
+        {"third, short", 5, 250, 80, {{5, 51}, {6, 18}, {4, 1}}},
+        {"third", 5, 150, 60, {{5, 40}, {4, 1}}},
+        {"shortstop", 6, 300, 90, {{6, 85}}},
+        {"left fielder", 7, 500, 140, {{7, 138}}},
+        {"centre fielder", 8, 540, 148, {{8, 146}}},
+        {"right fielder", 9, 510, 142, {{9, 140}}},
+        {"outfielder", 9, 120, 50, {{7, 10}, {9, 20}}},
+    };
+    constexpr int kMen = sizeof men / sizeof men[0];
+    CPlayer* made[kMen] = {};
+    {
+        CTeam team;
+        team.Load(2);
+        team.LoadOrganization();
+        std::vector<CPlayer*> batters;
+        for (int i = 0; i < team.m_roster.GetSize(); ++i)
+            if (!team.m_roster[i]->m_isPitcher) batters.push_back(team.m_roster[i]);
+        ASSERT_GE(static_cast<int>(batters.size()), kMen);
+        for (size_t i = 0; i < batters.size(); ++i) {
+            CPlayer* p = batters[i];
+            const Man* m = i < static_cast<size_t>(kMen) ? &men[i] : nullptr;
+            p->ClearClubSeason();
+            std::fill(std::begin(p->m_positionRatings), std::end(p->m_positionRatings), 0);
+            for (CFieldingLine& line : p->m_referenceFielding) line.m_games = 0;
+            p->m_position = static_cast<int16_t>(m ? m->position : 3);
+            p->m_injuryDays = 0;
+            p->m_gameStatus = CPlayer::STATUS_AVAILABLE;
+            // The men of the organisation beyond these batted once for the club.
+            const int atBats = m ? m->atBats : 1, games = m ? m->games : 1;
+            p->m_clubAtBats = p->m_referenceBatting.m_atBats = p->m_referenceBatting.m_plateAppearances =
+                static_cast<uint16_t>(atBats);
+            p->m_clubGames = p->m_referenceBatting.m_games = static_cast<uint8_t>(games);
+            p->m_realLifeRegular = atBats >= 300;
+            if (!m) continue;
+            made[i] = p;
+            for (const auto& [position, count] : m->played) {
+                p->m_clubPositionGames[position] = p->m_referenceFielding[position].m_games = static_cast<uint8_t>(count);
+                p->m_positionRatings[position] = 3;
+            }
+        }
+        team.m_roster.RemoveAll();
+        team.m_useDh = 0;
+        team.RunComputerManager();
+        team.Save(2);
+    }
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->m_seasonBatting.Clear();
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i)
+        for (CFieldingLine& line : g_allPlayers[i]->m_seasonFielding) line.Clear();
+    for (int game = 1; game <= kGames; ++game) {
+        CrtSrand(static_cast<unsigned>(game));
+        // The game set up and left unplayed takes back what it credited:
+        // its lineup's starts are credited here.
+        CGame* g = new CGame(2, 1, true, false, game);
+        std::vector<std::pair<int, int>> lineup;
+        for (const CBattingOrderEntry& spot : g->m_teams[1]->m_battingOrder) lineup.push_back({spot.m_playerId, spot.m_position});
+        delete g;
+        // Whoever starts today bats where his real times at the plate a game
+        // put him, a spell included.
+        double timesUpBefore = 99;
+        for (const auto& [id, position] : lineup) {
+            if (id <= 0 || position < 2 || position > 10) continue;
+            const double timesUp = RealTimesUpAGame(g_allPlayers[id - 1]);
+            EXPECT_LE(timesUp, timesUpBefore) << "game " << game;
+            timesUpBefore = timesUp;
+        }
+        for (const auto& [id, position] : lineup) {
+            if (id <= 0 || position < 2 || position > 10) continue;
+            CPlayer* p = g_allPlayers[id - 1];
+            ++p->m_seasonBatting.m_gamesStarted;
+            if (position <= 9) ++p->m_seasonFielding[position].m_gamesStarted;
+        }
+        ClearGameNotes();
+        CountTheGameUnplayed();
+    }
+    auto startsAt = [&](const char* name, int position) {
+        for (int i = 0; i < kMen; ++i)
+            if (std::string(men[i].name) == name) return static_cast<int>(made[i]->m_seasonFielding[position].m_gamesStarted);
+        return -1;
+    };
+    // Second base: 150 games, nearly all to the man of 61 there.
+    EXPECT_GE(startsAt("second and third", 4), 120);
+    EXPECT_LE(startsAt("one game at second", 4), 8);
+    // Third base: what he leaves of it, by the men of 51 and 40 games.
+    EXPECT_GT(startsAt("third, short", 5), startsAt("third", 5));
+    EXPECT_GE(startsAt("third", 5), 35);
+    EXPECT_GE(startsAt("third, short", 5) + startsAt("third", 5), 100);
+    // The catcher of 112 real games, spelled by his real spells.
+    EXPECT_GE(startsAt("catcher", 2), 0.6 * kGames);
+    EXPECT_LE(startsAt("catcher", 2), 0.85 * kGames);
+    EXPECT_GE(startsAt("second catcher", 2) + startsAt("first and catcher", 2), 30);
+    EXPECT_GE(startsAt("first and catcher", 2), 8);
+    // The regulars of the outfield rest now and then; the outfielder of 30
+    // games spells them.
+    EXPECT_GE(startsAt("outfielder", 7) + startsAt("outfielder", 9), 15);
+    for (const char* regular : {"left fielder", "right fielder"})
+        EXPECT_LT(startsAt(regular, regular[0] == 'l' ? 7 : 9), kGames) << regular;
+}

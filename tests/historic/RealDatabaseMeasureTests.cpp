@@ -1,0 +1,743 @@
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/Injury.h"
+#include "data/League.h"
+#include "data/Startup.h"
+#include "data/Team.h"
+#include "season/SeasonDriver.h"
+#include "tests/historic/DeadBallLeague.h"
+#include "tests/historic/RealDatabaseYear.h"
+
+// Real seasons replayed from a real statistics database, man by man: the
+// league made as a user makes it, its schedule generated, the whole season
+// and its postseason simulated, the league read again as a start reads it;
+// then what each man really did with the club the league placed him on set
+// beside what he played, and the league's figures beside the real ones.
+
+namespace {
+
+// ---- The measure's settings, from the environment --------------------------
+
+std::string Setting(const char* name, const std::string& otherwise = "") {
+    const char* value = std::getenv(name);
+    return value && *value ? std::string(value) : otherwise;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::string word;
+    std::istringstream in(text);
+    while (std::getline(in, word, ','))
+        if (!word.empty()) words.push_back(word);
+    return words;
+}
+
+double ProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+double Ratio(long long a, long long b) { return b ? 1.0 * a / b : 0; }
+double Change(double played, double real) { return real ? 100 * (played / real - 1) : 0; }
+
+const char* const kPositionNames[] = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
+const char* const kLevelNames[] = {"-", "MLB", "AAA", "AA", "A", "DL"};
+
+// A league's figures: per game, per nine innings or per at-bat.
+struct Rates {
+    double runsPerGame, average, era, walksPer9, homeRunsPer9, completeShare, pitchersAtBats;
+};
+Rates RatesOf(const RealSums& s) {
+    return {Ratio(s.runs, s.starts),
+            Ratio(s.hits, s.atBats),
+            Ratio(27 * s.earnedRuns, s.outs),
+            Ratio(27 * s.walks, s.outs),
+            Ratio(27 * s.homeRunsAllowed, s.outs),
+            Ratio(s.complete, s.starts),
+            Ratio(s.pitchersAtBats, s.atBats)};
+}
+// The last, the pitchers' share of the at-bats, shows where the starters'
+// length moves the batting of a league without the designated hitter.
+const char* const kRateNames[] = {"runs a game",         "AVG",         "ERA", "walks per 9", "home runs per 9",
+                                  "complete-game share", "pitchers' AB"};
+constexpr int kRates = 7;
+double RateAt(const Rates& r, int k) {
+    const double values[] = {r.runsPerGame,  r.average,       r.era,           r.walksPer9,
+                             r.homeRunsPer9, r.completeShare, r.pitchersAtBats};
+    return values[k];
+}
+
+// One man of the league: the real lines of the club he was placed on, all
+// his real lines of the year, and what he played.
+struct Man {
+    const RealMan* real = nullptr;
+    const CPlayer* player = nullptr;
+    std::string name;
+    int placedClub = 0, endClub = 0, level = 0;  // team numbers; the level at the season's end
+    RealStint club, total;
+    int AtBats() const { return player->m_seasonBatting.m_atBats; }
+    int Starts() const { return player->m_seasonPitching.m_gamesStarted; }
+    double Innings() const { return player->m_seasonPitching.m_innings + player->m_seasonPitching.m_thirds / 3.0; }
+    int HomeRuns() const { return player->m_seasonBatting.m_homeRuns; }
+    // His at-bats in the minors: the time he spent there.
+    int MinorAtBats() const {
+        int atBats = 0;
+        for (int split = CPlayer::SPLIT_MINOR_AAA; split <= CPlayer::SPLIT_MINOR_A; ++split)
+            atBats += player->m_battingSplits[split].m_atBats;
+        return atBats;
+    }
+};
+
+// A check of a season: its words, whether it held, the figure it judged
+// and the real one it was set against (NaN where there is none).
+struct CheckResult {
+    std::string what;
+    bool passed;
+    double value, real;
+};
+
+// What one seed's season came to, kept for the year's summary: named
+// figures (the real value beside them where there is one) and the checks.
+struct SeasonRecord {
+    std::vector<std::pair<std::string, double>> figures;
+    std::map<std::string, double> real;
+    std::vector<CheckResult> checks;
+};
+
+}  // namespace
+
+class RealDatabaseMeasure : public DeadBallLeagueTest {
+protected:
+    struct Club {
+        std::string code, league;
+    };
+
+    // The open league's clubs as the database names them: team n at n.
+    static std::vector<Club> Clubs() {
+        std::vector<Club> clubs(g_league->m_teamCount + 1);
+        for (int n = 1; n <= g_league->m_teamCount; ++n) {
+            const auto team = Team(n);
+            const CSubLeague& sub = g_league->m_subLeagues[team->m_subLeague];
+            clubs[n] = {std::string(Text(team->m_abbreviation, 5)),
+                        std::string(Text(sub.m_abbreviation, sizeof sub.m_abbreviation))};
+        }
+        return clubs;
+    }
+
+    // Each player's team by id (0 none), from the organisations.
+    static std::vector<int> TeamsOfPlayers() {
+        std::vector<int> teams(g_allPlayers.GetSize() + 1);
+        for (int n = 1; n <= g_league->m_teamCount; ++n) {
+            const auto team = Team(n);
+            for (uint16_t id : team->m_organization)
+                if (id > 0 && id < teams.size()) teams[id] = n;
+        }
+        return teams;
+    }
+
+    static std::string Lower(const std::string& text) {
+        std::string lower = text;
+        for (char& c : lower)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+        return lower;
+    }
+    // What a player and a man of the database share: birth date and names
+    // as the player record holds them (15 letters, case aside).
+    static std::string KeyOf(int year, int month, int day, const std::string& last, const std::string& first) {
+        return std::to_string(year) + "/" + std::to_string(month) + "/" + std::to_string(day) + " " +
+               Lower(last.substr(0, 15)) + "," + Lower(first.substr(0, 15));
+    }
+
+    // The database man of each player of the open league (by id; null where
+    // none matched).
+    static std::vector<const RealMan*> MatchMen(const RealDatabaseYear& year) {
+        std::multimap<std::string, const RealMan*> byKey;
+        for (const RealMan& m : year.Men())
+            if (m.inMaster) byKey.emplace(KeyOf(m.birthYear, m.birthMonth, m.birthDay, m.lastName, m.firstName), &m);
+        std::vector<const RealMan*> men(g_allPlayers.GetSize() + 1);
+        std::set<const RealMan*> taken;
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            const CPlayer& p = *g_allPlayers[i];
+            const auto [from, to] =
+                byKey.equal_range(KeyOf(p.m_birthYear, p.m_birthMonth, p.m_birthDay,
+                                        std::string(Text(p.m_lastName, 15)), std::string(Text(p.m_firstName, 15))));
+            for (auto it = from; it != to; ++it)
+                if (taken.insert(it->second).second) {
+                    men[i + 1] = it->second;
+                    break;
+                }
+        }
+        return men;
+    }
+
+    // The year's men whose lines lie mostly with a club other than the one
+    // the import places them with (the club of their first line): what the
+    // placement leaves of a real regular or starter.
+    static void PrintPlacements(const RealDatabaseYear& year) {
+        printf("  men placed with a club of under half of their real at-bats (300+) or starts (15+):\n");
+        int shown = 0;
+        for (const RealMan& m : year.Men()) {
+            if (!m.inMaster || m.clubs.size() < 2) continue;
+            const RealStint& first = m.clubs.front();
+            const RealStint total = m.Total();
+            const bool batter = total.atBats >= 300 && 2 * first.atBats < total.atBats;
+            const bool starter = total.starts >= 15 && 2 * first.starts < total.starts;
+            if (!batter && !starter) continue;
+            printf("    %-24s %s %s", m.Name().c_str(), first.team.c_str(), first.league.c_str());
+            if (batter) printf("  AB %d of %d", first.atBats, total.atBats);
+            if (starter) printf("  GS %d of %d", first.starts, total.starts);
+            printf("  (lines:");
+            for (const RealStint& s : m.clubs) printf(" %s AB %d GS %d", s.team.c_str(), s.atBats, s.starts);
+            printf(")\n");
+            ++shown;
+        }
+        printf("    %d men\n", shown);
+    }
+
+    // The real leagues' figures of the year.
+    static void PrintRealYear(const RealDatabaseYear& year) {
+        printf("== %d, the real year\n", year.Year());
+        for (const char* league : {"A", "N", ""}) {
+            const RealSums s = year.Sums(league);
+            const Rates r = RatesOf(s);
+            printf("  %-3s R/G %.2f  AVG %.3f  ERA %.2f  BB/9 %.2f  HR/9 %.3f  CG %.3f  (%lld starts)\n",
+                   *league ? league : "all", r.runsPerGame, r.average, r.era, r.walksPer9, r.homeRunsPer9,
+                   r.completeShare, s.starts);
+        }
+        PrintPlacements(year);
+    }
+
+    // The men of the open league, read again after the season.
+    static std::vector<Man> MenOfTheLeague(const std::vector<const RealMan*>& realOf, const std::vector<int>& placed,
+                                           const std::vector<Club>& clubs) {
+        const std::vector<int> endTeams = TeamsOfPlayers();
+        std::vector<std::unique_ptr<CTeam>> teams(clubs.size());
+        for (size_t n = 1; n < clubs.size(); ++n) teams[n] = Team(static_cast<int>(n));
+        std::vector<Man> men;
+        for (int id = 1; id <= g_allPlayers.GetSize(); ++id) {
+            Man m;
+            m.player = g_allPlayers[id - 1];
+            m.real = id < static_cast<int>(realOf.size()) ? realOf[id] : nullptr;
+            m.name = NameOf(*m.player);
+            m.placedClub = id < static_cast<int>(placed.size()) ? placed[id] : 0;
+            m.endClub = endTeams[id];
+            m.level = m.endClub ? teams[m.endClub]->GetPlayerLevel(id) : 0;
+            if (m.real) {
+                m.total = m.real->Total();
+                if (m.placedClub)
+                    if (const RealStint* s = m.real->With(clubs[m.placedClub].code, clubs[m.placedClub].league))
+                        m.club = *s;
+            }
+            men.push_back(m);
+        }
+        return men;
+    }
+
+    // What the import made of the men, against their real lines: a man
+    // rated 0 at a position of 20 or more real games with his club, a man
+    // whose position is not that of his most real games (all his lines),
+    // and a designated hitter of a league that plays without one. Lists
+    // them when asked, else counts them.
+    static void PrintImportLeads(const std::vector<Man>& men, const std::vector<Club>& clubs, bool list) {
+        std::string unrated, elsewhere, hitters;
+        int unratedCount = 0, elsewhereCount = 0, hittersCount = 0;
+        for (const Man& m : men) {
+            if (!m.real || m.player->m_isPitcher) continue;
+            const CPlayer& p = *m.player;
+            for (int position = 2; position <= 9; ++position)
+                if (m.club.fieldingGames[position] >= 20 && p.m_positionRatings[position] == 0) {
+                    ++unratedCount;
+                    unrated += "\n      " + Describe(m, clubs) + " " + kPositionNames[position] + " " +
+                               std::to_string(m.club.fieldingGames[position]) + " games";
+                }
+            int most = 0;
+            for (int position = 2; position <= 9; ++position)
+                if (m.total.fieldingGames[position] > m.total.fieldingGames[most]) most = position;
+            if (most && p.m_position != most && m.total.fieldingGames[most] >= 20 &&
+                (p.m_position > 9 || m.total.fieldingGames[p.m_position] < m.total.fieldingGames[most])) {
+                ++elsewhereCount;
+                elsewhere += "\n      " + Describe(m, clubs) + " is " + kPositionNames[p.m_position] + ", most games " +
+                             kPositionNames[most] + " " + std::to_string(m.total.fieldingGames[most]);
+            }
+            const int club = m.placedClub;
+            if (p.m_position == 10 && club && !Team(club)->m_useDh) {
+                ++hittersCount;
+                hitters += "\n      " + Describe(m, clubs) + ", real AB with club " + std::to_string(m.club.atBats);
+            }
+        }
+        printf(
+            "  import: %d men rated 0 at a position of 20+ real games with club, %d whose position is not that of "
+            "their most real games, %d designated hitters of clubs without one\n",
+            unratedCount, elsewhereCount, hittersCount);
+        if (!list) return;
+        if (!unrated.empty()) printf("    rated 0 where they played 20+ games:%s\n", unrated.c_str());
+        if (!elsewhere.empty()) printf("    position not of their most real games:%s\n", elsewhere.c_str());
+        if (!hitters.empty()) printf("    designated hitters without one:%s\n", hitters.c_str());
+    }
+
+    static std::string ClubName(const std::vector<Club>& clubs, int n) { return n > 0 ? clubs[n].code : "-"; }
+    static std::string Describe(const Man& m, const std::vector<Club>& clubs) {
+        return m.name + " " + ClubName(clubs, m.placedClub) +
+               (m.endClub != m.placedClub ? ">" + ClubName(clubs, m.endClub) : "");
+    }
+
+    // The played figures of the men of one sub-league's clubs ("A", "N"),
+    // or of all for an empty code; a man counts with his club at the end,
+    // else the one he was placed with.
+    static RealSums PlayedSums(const std::vector<Man>& men, const std::vector<Club>& clubs, const std::string& league) {
+        RealSums s;
+        for (const Man& m : men) {
+            const int club = m.endClub ? m.endClub : m.placedClub;
+            if (!league.empty() && (club == 0 || clubs[club].league != league)) continue;
+            const CSeasonBatting& b = m.player->m_seasonBatting;
+            const CSeasonPitching& p = m.player->m_seasonPitching;
+            s.runs += b.m_runs;
+            s.atBats += b.m_atBats;
+            s.hits += b.m_hits;
+            s.homeRuns += b.m_homeRuns;
+            if (m.player->m_isPitcher) s.pitchersAtBats += b.m_atBats;
+            s.starts += p.m_gamesStarted;
+            s.complete += p.m_completeGames;
+            s.outs += 3 * p.m_innings + p.m_thirds;
+            s.earnedRuns += p.m_earnedRuns;
+            s.walks += p.m_walks;
+            s.homeRunsAllowed += p.m_homeRuns;
+        }
+        return s;
+    }
+
+    // One seed's season: its figures printed, its checks made.
+    SeasonRecord MeasureSeason(const RealDatabaseYear& year, const std::vector<Man>& men,
+                               const std::vector<Club>& clubs) {
+        SeasonRecord record;
+        // The leagues' figures.
+        printf("  %-20s %22s %22s %22s\n", "real / played", "AL", "NL", "all");
+        Rates played[3], real[3];
+        const char* const leagues[] = {"A", "N", ""};
+        for (int l = 0; l < 3; ++l) {
+            played[l] = RatesOf(PlayedSums(men, clubs, leagues[l]));
+            real[l] = RatesOf(year.Sums(leagues[l]));
+        }
+        for (int k = 0; k < kRates; ++k) {
+            printf("  %-20s", kRateNames[k]);
+            for (int l = 0; l < 3; ++l) {
+                const double r = RateAt(real[l], k), p = RateAt(played[l], k);
+                printf("   %6.3f %6.3f %+6.1f%%%s", r, p, Change(p, r),
+                       k < 6 && std::abs(Change(p, r)) > (k == 5 ? 15 : 10) ? "*" : " ");
+            }
+            printf("\n");
+            for (int l = 0; l < 3; ++l) {
+                const std::string name = std::string(kRateNames[k]) + (l == 0 ? " AL" : l == 1 ? " NL" : "");
+                record.figures.push_back({name, RateAt(played[l], k)});
+                record.real[name] = RateAt(real[l], k);
+            }
+        }
+
+        // The clubs' wins and losses, real and played.
+        printf("  won-lost real/played:");
+        for (size_t n = 1; n < clubs.size(); ++n) {
+            const auto [won, lost] = year.WonLost(clubs[n].code, clubs[n].league);
+            const auto team = Team(static_cast<int>(n));
+            printf("%s %s %d-%d/%d-%d", n % 7 == 1 ? "\n   " : "", clubs[n].code.c_str(), won, lost, team->m_wins,
+                   team->m_losses);
+        }
+        printf("\n");
+
+        // The year's real leaders, over all of each man's lines.
+        const RealMan *realInnings = nullptr, *realStarts = nullptr, *realHomeRuns = nullptr;
+        for (const RealMan& m : year.Men()) {
+            const RealStint t = m.Total();
+            if (!realInnings || t.outs > realInnings->Total().outs) realInnings = &m;
+            if (!realStarts || t.starts > realStarts->Total().starts) realStarts = &m;
+            if (!realHomeRuns || t.homeRuns > realHomeRuns->Total().homeRuns) realHomeRuns = &m;
+        }
+        const double realTopInnings = realInnings->Total().Innings();
+        const int realTopStarts = realStarts->Total().starts, realTopHomeRuns = realHomeRuns->Total().homeRuns;
+
+        auto sorted = [&](auto key) {
+            std::vector<const Man*> order;
+            for (const Man& m : men) order.push_back(&m);
+            std::stable_sort(order.begin(), order.end(), [&](const Man* a, const Man* b) { return key(*a) > key(*b); });
+            return order;
+        };
+        const std::vector<const Man*> byInnings = sorted([](const Man& m) { return m.Innings(); });
+        printf("  innings leaders (real with club / real in all / played; starts real with club / played):\n");
+        for (int k = 0; k < 5 && k < static_cast<int>(byInnings.size()); ++k) {
+            const Man& m = *byInnings[k];
+            printf("    %-28s IP %5.1f / %5.1f / %5.1f   GS %2d / %2d   CG %2d / %2d\n", Describe(m, clubs).c_str(),
+                   m.club.Innings(), m.total.Innings(), m.Innings(), m.club.starts, m.Starts(), m.club.complete,
+                   m.player->m_seasonPitching.m_completeGames);
+        }
+        printf("    real top: %s %.1f\n", realInnings->Name().c_str(), realTopInnings);
+        const Man& startsLeader = *sorted([](const Man& m) { return m.Starts(); }).front();
+        printf("  starts leader: real %s %d; played %s %d (real with club %d)\n", realStarts->Name().c_str(),
+               realTopStarts, Describe(startsLeader, clubs).c_str(), startsLeader.Starts(), startsLeader.club.starts);
+        const Man& homeRunLeader = *sorted([](const Man& m) { return m.HomeRuns(); }).front();
+        printf("  home-run leader: real %s %d; played %s %d (real with club %d)\n", realHomeRuns->Name().c_str(),
+               realTopHomeRuns, Describe(homeRunLeader, clubs).c_str(), homeRunLeader.HomeRuns(),
+               homeRunLeader.club.homeRuns);
+
+        const RealMan* realWins = nullptr;
+        for (const RealMan& m : year.Men())
+            if (!realWins || m.Total().wins > realWins->Total().wins) realWins = &m;
+        const Man& winsLeader = *sorted([](const Man& m) { return m.player->m_seasonPitching.m_wins; }).front();
+        printf("  wins leader: real %s %d; played %s %d (real with club %d)\n", realWins->Name().c_str(),
+               realWins->Total().wins, Describe(winsLeader, clubs).c_str(), winsLeader.player->m_seasonPitching.m_wins,
+               winsLeader.club.wins);
+        int moved = 0;
+        for (const Man& m : men) moved += m.endClub && m.placedClub && m.endClub != m.placedClub;
+        printf("  men with another club at the end than the one they were placed with: %d\n", moved);
+
+        // The part-timers, the designated hitters and the regulars.
+        const std::vector<const Man*> byAtBats = sorted([](const Man& m) { return m.AtBats(); });
+        printf("  busiest men of under 50 real at-bats with club (real with club / in all / played):\n");
+        int shown = 0, partTimerMost = 0;
+        for (const Man* m : byAtBats) {
+            if (m->club.atBats >= 50 || !m->real) continue;
+            if (shown == 0) partTimerMost = m->AtBats();
+            if (shown++ < 3)
+                printf("    %-28s AB %3d / %3d / %3d  %s, minors AB %d\n", Describe(*m, clubs).c_str(), m->club.atBats,
+                       m->total.atBats, m->AtBats(), kLevelNames[m->level], m->MinorAtBats());
+        }
+        int partTimers = 0;
+        for (const Man& m : men) partTimers += m.real && m.club.atBats < 50 && m.AtBats() >= 300;
+
+        printf("  designated hitters of 300+ real at-bats with club (real with club / played, level):\n");
+        int hitters = 0, hittersShort = 0;
+        double lowestShare = 1e9;
+        for (const Man* m : byAtBats) {
+            if (m->club.letter != 'D' || m->club.atBats < 300) continue;
+            ++hitters;
+            const double share = 1.0 * m->AtBats() / m->club.atBats;
+            lowestShare = std::min(lowestShare, share);
+            hittersShort += share < 0.6;
+            printf("    %-28s AB %3d / %3d  %s, minors AB %d%s\n", Describe(*m, clubs).c_str(), m->club.atBats,
+                   m->AtBats(), kLevelNames[m->level], m->MinorAtBats(), share < 0.6 ? "  short" : "");
+        }
+        if (hitters == 0) printf("    none\n");
+
+        printf("  regulars of 400+ real at-bats with club off the active roster at the end:\n");
+        int regulars = 0, regularsWithin = 0, regularsDown = 0, regularsOff = 0;
+        std::string outside;
+        for (const Man* m : byAtBats) {
+            if (m->club.atBats < 400) continue;
+            ++regulars;
+            const bool within = std::abs(m->AtBats() - m->club.atBats) <= 0.15 * m->club.atBats;
+            regularsWithin += within;
+            if (!within)
+                outside += "\n      " + Describe(*m, clubs) + " " + std::to_string(m->club.atBats) + "/" +
+                           std::to_string(m->AtBats()) +
+                           (m->MinorAtBats() ? ", minors " + std::to_string(m->MinorAtBats()) : "");
+            const bool minors = m->level >= 2 && m->level <= 4;
+            regularsDown += minors && 2 * m->AtBats() < m->club.atBats;
+            if (m->level != 1) {
+                ++regularsOff;
+                printf("    %-28s AB %3d / %3d  %s, minors AB %d\n", Describe(*m, clubs).c_str(), m->club.atBats,
+                       m->AtBats(), kLevelNames[m->level], m->MinorAtBats());
+            }
+        }
+        if (regularsOff == 0) printf("    none\n");
+        printf("    regulars beyond 15 %% of their real at-bats with club (real/played):%s\n",
+               outside.empty() ? " none" : outside.c_str());
+
+        // The pitchers.
+        int starters = 0, startersWithin = 0, spareArms = 0, overworked = 0, homeRunsAbove = 0;
+        std::string startersOutside, spare, over;
+        for (const Man& m : men) {
+            if (!m.real) continue;
+            if (m.club.starts >= 15) {
+                ++starters;
+                const bool within = std::abs(m.Starts() - m.club.starts) <= m.club.starts / 5.0;
+                startersWithin += within;
+                if (!within)
+                    startersOutside += "\n      " + Describe(m, clubs) + " " + std::to_string(m.club.starts) + "/" +
+                                       std::to_string(m.Starts());
+            }
+            if (m.club.Innings() < 20 && m.Starts() >= 10) {
+                ++spareArms;
+                spare += "\n      " + Describe(m, clubs) + " IP " + std::to_string(m.club.outs / 3) + ", GS " +
+                         std::to_string(m.Starts());
+            }
+            if (m.Innings() > 1.4 * m.club.Innings() + 40) {
+                ++overworked;
+                over += "\n      " + Describe(m, clubs) + " IP " + std::to_string(m.club.outs / 3) + "/" +
+                        std::to_string(static_cast<int>(m.Innings()));
+            }
+            homeRunsAbove += m.HomeRuns() > 1.15 * realTopHomeRuns;
+        }
+        printf("    starters of 15+ real starts with club beyond a fifth of them (real/played):%s\n",
+               startersOutside.empty() ? " none" : startersOutside.c_str());
+        if (!spare.empty()) printf("    spare arms with 10+ starts:%s\n", spare.c_str());
+        if (!over.empty())
+            printf("    pitchers beyond 1.4 times their real innings with club and 40:%s\n", over.c_str());
+
+        // The checks.
+        char text[200];
+        const double none = std::nan("");
+        auto add = [&](const std::string& what, bool passed, double value, double realValue, const char* format,
+                       auto... values) {
+            snprintf(text, sizeof text, format, values...);
+            record.checks.push_back({what, passed, value, realValue});
+            printf("  %-62s %-34s %s\n", what.c_str(), text, passed ? "PASS" : "FAIL");
+        };
+        printf("  checks:\n");
+        add("no batter of under 50 real AB with 300+ AB", partTimers == 0, partTimers, none, "%d; most %d", partTimers,
+            partTimerMost);
+        const double starterShare = starters ? 1.0 * startersWithin / starters : 1;
+        add("80 % of 15+ real starts within a fifth of them", starterShare >= 0.8, 100 * starterShare, none,
+            "%d of %d (%.0f %%)", startersWithin, starters, 100 * starterShare);
+        add("innings leader <= 1.15 x the real year's", byInnings.front()->Innings() <= 1.15 * realTopInnings,
+            byInnings.front()->Innings(), realTopInnings, "%.1f, real %.1f", byInnings.front()->Innings(),
+            realTopInnings);
+        add("starts leader <= the real year's + 3", startsLeader.Starts() <= realTopStarts + 3, startsLeader.Starts(),
+            realTopStarts, "%d, real %d", startsLeader.Starts(), realTopStarts);
+        const double regularShare = regulars ? 1.0 * regularsWithin / regulars : 1;
+        add("75 % of 400+ real AB within 15 % of them", regularShare >= 0.75, 100 * regularShare, none,
+            "%d of %d (%.0f %%)", regularsWithin, regulars, 100 * regularShare);
+        add("every DH of 300+ real AB bats 60 % of them", hittersShort == 0, hittersShort, none,
+            hitters ? "%d short of %d; lowest %.2f" : "%d of %d", hittersShort, hitters, hitters ? lowestShare : 0.0);
+        add("no 400+ real AB in the minors with under half", regularsDown == 0, regularsDown, none, "%d", regularsDown);
+        add("no spare arm (< 20 real IP) with 10+ starts", spareArms == 0, spareArms, none, "%d", spareArms);
+        add("no pitcher above 1.4 x his real IP + 40", overworked == 0, overworked, none, "%d", overworked);
+        add("nobody above 1.15 x the real home-run leader", homeRunsAbove == 0, homeRunsAbove, none,
+            "%d; most %d, real %d", homeRunsAbove, homeRunLeader.HomeRuns(), realTopHomeRuns);
+        for (int k : {5, 0, 1, 2, 3, 4}) {
+            const double change = Change(RateAt(played[2], k), RateAt(real[2], k));
+            const int within = k == 5 ? 15 : 10;
+            add(std::string(kRateNames[k]) + " within " + std::to_string(within) + " % of the real",
+                std::abs(change) <= within, RateAt(played[2], k), RateAt(real[2], k), "%.3f, real %.3f (%+.1f %%)",
+                RateAt(played[2], k), RateAt(real[2], k), change);
+        }
+
+        const std::pair<std::string, double> more[] = {
+            {"most home runs", homeRunLeader.HomeRuns()},
+            {"most wins", winsLeader.player->m_seasonPitching.m_wins},
+            {"most AB under 50 real", partTimerMost},
+            {"regulars off the active roster", regularsOff},
+            {"men who changed clubs", moved},
+        };
+        for (const auto& figure : more) record.figures.push_back(figure);
+        // The designated hitters are the same in every seed of a year.
+        if (hitters) record.figures.push_back({"lowest DH share", lowestShare});
+        record.real["most home runs"] = realTopHomeRuns;
+        record.real["most wins"] = realWins->Total().wins;
+        return record;
+    }
+
+    // The usage of each man of the clubs asked for: real with his club
+    // against played.
+    static void PrintClubUsage(const std::vector<Man>& men, const std::vector<Club>& clubs, const std::string& wanted) {
+        const std::vector<std::string> codes = Words(wanted);
+        for (size_t n = 1; n < clubs.size(); ++n) {
+            if (wanted != "all" && std::find(codes.begin(), codes.end(), clubs[n].code) == codes.end()) continue;
+            printf("  club %s (%s): real with club / played\n", clubs[n].code.c_str(), clubs[n].league.c_str());
+            std::vector<const Man*> members;
+            for (const Man& m : men)
+                if (m.placedClub == static_cast<int>(n) || m.endClub == static_cast<int>(n)) members.push_back(&m);
+            std::stable_sort(members.begin(), members.end(), [](const Man* a, const Man* b) {
+                return a->club.atBats + 4 * a->club.outs / 3 > b->club.atBats + 4 * b->club.outs / 3;
+            });
+            for (const Man* m : members) {
+                const CPlayer& p = *m->player;
+                printf("    %-24s %-2s %-3s %s G %3d/%3d AB %3d/%3d", Describe(*m, clubs).c_str(),
+                       kPositionNames[p.m_position], kLevelNames[m->level],
+                       m->club.letter ? std::string(1, m->club.letter).c_str() : "-", m->club.games,
+                       p.m_seasonBatting.m_games, m->club.atBats, p.m_seasonBatting.m_atBats);
+                if (m->club.outs || p.m_seasonPitching.m_innings || m->club.starts || p.m_seasonPitching.m_gamesStarted)
+                    printf(" GS %2d/%2d IP %5.1f/%5.1f", m->club.starts, p.m_seasonPitching.m_gamesStarted,
+                           m->club.Innings(), m->Innings());
+                for (int position = 2; position <= 9; ++position) {
+                    const int realGames = m->club.fieldingGames[position],
+                              playedGames = p.m_seasonFielding[position].m_games;
+                    if (realGames || playedGames) printf(" %s %d/%d", kPositionNames[position], realGames, playedGames);
+                }
+                if (m->MinorAtBats()) printf(" minors AB %d", m->MinorAtBats());
+                printf("\n");
+            }
+        }
+    }
+
+    // Every seed's record of the year kept in the results folder, or those
+    // of this run.
+    static std::vector<SeasonRecord> RecordsOfYear(int year, const std::vector<SeasonRecord>& ofThisRun) {
+        const std::string folder = Setting("TREBANE_RESULTS");
+        if (folder.empty()) return ofThisRun;
+        std::vector<SeasonRecord> records;
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().filename().string().rfind(std::to_string(year) + "-", 0) == 0)
+                files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        for (const auto& path : files) {
+            std::ifstream in(path);
+            SeasonRecord r;
+            for (std::string line; std::getline(in, line);) {
+                std::vector<std::string> fields;
+                std::istringstream words(line);
+                for (std::string field; std::getline(words, field, '\t');) fields.push_back(field);
+                if (fields.size() < 3) continue;
+                const double v = std::atof(fields[2].c_str());
+                if (fields[0] == "figure") r.figures.push_back({fields[1], v});
+                if (fields[0] == "real") r.real[fields[1]] = v;
+                if (fields[0] == "check" && fields.size() == 5)
+                    r.checks.push_back({fields[1], v != 0, std::atof(fields[3].c_str()), std::atof(fields[4].c_str())});
+            }
+            records.push_back(r);
+        }
+        return records;
+    }
+    static void KeepRecord(int year, unsigned seed, const SeasonRecord& r) {
+        const std::string folder = Setting("TREBANE_RESULTS");
+        if (folder.empty()) return;
+        std::filesystem::create_directories(folder);
+        std::ofstream out(folder + "/" + std::to_string(year) + "-" + std::to_string(seed) + ".tsv");
+        for (const auto& [name, v] : r.figures) out << "figure\t" << name << "\t" << v << "\n";
+        for (const auto& [name, v] : r.real) out << "real\t" << name << "\t" << v << "\n";
+        for (const CheckResult& c : r.checks)
+            out << "check\t" << c.what << "\t" << c.passed << "\t" << c.value << "\t" << c.real << "\n";
+    }
+
+    static void PrintSummary(int year, const std::vector<SeasonRecord>& records) {
+        if (records.empty()) return;
+        printf("== %d over %zu seeds: real, then the median (lowest to highest) played\n", year, records.size());
+        for (size_t k = 0; k < records.front().figures.size(); ++k) {
+            const std::string& name = records.front().figures[k].first;
+            std::vector<double> values;
+            for (const SeasonRecord& r : records)
+                if (k < r.figures.size()) values.push_back(r.figures[k].second);
+            const auto [low, high] = std::minmax_element(values.begin(), values.end());
+            const auto real = records.front().real.find(name);
+            char realText[20] = "";
+            if (real != records.front().real.end()) snprintf(realText, sizeof realText, "%.3f", real->second);
+            printf("  %-38s %8s  %8.3f (%.3f to %.3f)\n", name.c_str(), realText, Median(values), *low, *high);
+        }
+        printf("  each check: its real figure, the median (lowest to highest) played, the seeds that pass\n");
+        for (size_t k = 0; k < records.front().checks.size(); ++k) {
+            const CheckResult& first = records.front().checks[k];
+            int passed = 0;
+            std::vector<double> values;
+            for (const SeasonRecord& r : records)
+                if (k < r.checks.size()) {
+                    passed += r.checks[k].passed;
+                    values.push_back(r.checks[k].value);
+                }
+            const auto [low, high] = std::minmax_element(values.begin(), values.end());
+            char realText[20] = "";
+            if (!std::isnan(first.real)) snprintf(realText, sizeof realText, "%.3f", first.real);
+            printf("    %-52s %8s  %8.3f (%.3f to %.3f)  %d of %zu\n", first.what.c_str(), realText, Median(values),
+                   *low, *high, passed, records.size());
+        }
+    }
+};
+
+// Real seasons replayed from the statistics database in TREBANE_STATSDB: for
+// each year (TREBANE_YEARS, default 1961 and 1987) and seed (1 to
+// TREBANE_SEEDS, default 5; TREBANE_SEED alone runs one), the league made
+// as Create League's Historic League makes it, a schedule of TREBANE_GAMES
+// games a club (default 162, as Generate Schedule offers) in the one park
+// made neutral, the season and postseason simulated, the league read again;
+// then real against played, and each check of the season. TREBANE_CLUBS
+// ("all", or club codes such as "WAS,MIN") prints those clubs' men, real
+// against played. TREBANE_RESULTS names a folder, empty at first, that
+// keeps each seed's figures, so that seeds run in parallel processes add up
+// to one summary: a run with TREBANE_SEEDS=0 only prints it.
+// In the Release build, from the top of the tree, each command on one line:
+//   TREBANE_STATSDB=/work/realdata/statsdb-1931-1992 build/rel/tests/historic/historic_tests
+//       --gtest_also_run_disabled_tests --gtest_filter='*RealDatabase*'
+// Ten seasons on four cores, then their summary:
+//   for y in 1961 1987; do for s in 1 2 3 4 5; do echo $y $s; done; done | xargs -P 4 -n 2 sh -c
+//       'TREBANE_STATSDB=... TREBANE_RESULTS=/tmp/measure TREBANE_YEARS=$0 TREBANE_SEED=$1
+//       build/rel/tests/historic/historic_tests --gtest_also_run_disabled_tests
+//       --gtest_filter="*RealDatabase*" > /tmp/measure-$0-$1.txt'
+//   TREBANE_STATSDB=... TREBANE_RESULTS=/tmp/measure TREBANE_SEEDS=0 build/rel/tests/historic/historic_tests
+//       --gtest_also_run_disabled_tests --gtest_filter='*RealDatabase*'
+TEST_F(RealDatabaseMeasure, DISABLED_RealSeasonsReplayedManByMan) {
+    const std::string database = Setting("TREBANE_STATSDB");
+    if (database.empty()) GTEST_SKIP() << "TREBANE_STATSDB names no statistics database";
+    std::vector<int> years;
+    for (const std::string& word : Words(Setting("TREBANE_YEARS", "1961,1987")))
+        years.push_back(std::atoi(word.c_str()));
+    std::vector<unsigned> seeds;
+    if (!Setting("TREBANE_SEED").empty()) {
+        seeds.push_back(static_cast<unsigned>(std::atoi(Setting("TREBANE_SEED").c_str())));
+    } else {
+        const int count = std::atoi(Setting("TREBANE_SEEDS", "5").c_str());
+        for (int s = 1; s <= count; ++s) seeds.push_back(static_cast<unsigned>(s));
+    }
+    const int games = std::atoi(Setting("TREBANE_GAMES", "162").c_str());
+    const std::string clubsWanted = Setting("TREBANE_CLUBS");
+
+    for (int year : years) {
+        RealDatabaseYear real;
+        std::string error;
+        ASSERT_TRUE(real.Read(database, year, &error)) << error;
+        PrintRealYear(real);
+        std::vector<SeasonRecord> records;
+        for (unsigned seed : seeds) {
+            const std::string name = "Real " + std::to_string(year) + " " + std::to_string(seed);
+            const double start = ProcessorSeconds();
+            CrtSrand(seed);
+            CreateHistoric(year, name.c_str(), database.c_str());
+            ASSERT_TRUE(backend.ScriptDone());
+            ASSERT_EQ(g_leagueFolder, CString(name.c_str()) + ".lg");
+            const double made = ProcessorSeconds();
+            const std::vector<Club> clubs = Clubs();
+            const std::vector<int> placed = TeamsOfPlayers();
+            const std::vector<const RealMan*> realOf = MatchMen(real);
+            int unmatched = 0;
+            for (int id = 1; id <= g_allPlayers.GetSize(); ++id) unmatched += realOf[id] == nullptr;
+
+            ASSERT_NO_FATAL_FAILURE(PlayRegularSeasonInANeutralPark(games, seed));
+            CSeasonDriver driver;
+            ASSERT_TRUE(driver.PlayPostseason());
+            ASSERT_TRUE(g_league->m_seasonOver);
+            const double played = ProcessorSeconds();
+            // The league as a start reads it.
+            ClearGameNotes();
+            g_allPlayers.DeleteAll();
+            g_injuryTypes.DeleteAll();
+            const CString damaged = ReadLeagueData();
+            EXPECT_TRUE(damaged.IsEmpty()) << damaged.str();
+            ASSERT_NE(g_league, nullptr);
+
+            printf(
+                "== %d seed %u: %d players (%d not matched to the database), %zu clubs; made in %.1f s, season and "
+                "postseason in %.1f s of processor time; %s, champion %s\n",
+                year, seed, g_allPlayers.GetSize(), unmatched, clubs.size() - 1, made - start, played - made,
+                damaged.IsEmpty() ? "read again clean" : "REFUSED when read again",
+                ClubName(clubs, g_league->m_championTeam).c_str());
+            const std::vector<Man> men = MenOfTheLeague(realOf, placed, clubs);
+            PrintImportLeads(men, clubs, seed == seeds.front());
+            SeasonRecord record = MeasureSeason(real, men, clubs);
+            record.figures.push_back({"processor seconds to make the league", made - start});
+            record.figures.push_back({"processor seconds a season", played - made});
+            record.checks.push_back(
+                {"the league reads again clean", damaged.IsEmpty(), damaged.IsEmpty() ? 1.0 : 0.0, std::nan("")});
+            if (!clubsWanted.empty()) PrintClubUsage(men, clubs, clubsWanted);
+            KeepRecord(year, seed, record);
+            records.push_back(record);
+            fflush(stdout);
+        }
+        PrintSummary(year, RecordsOfYear(year, records));
+    }
+}
