@@ -921,28 +921,46 @@ const std::string* AstrayInUnit() {
     return nullptr;
 }
 
-// Puts a file the unit wrote anew back as it was: removed when it was not
-// there, or given its bytes again. Never through a link: only the file the
-// note was written for is put back.
-void PutPriorFileBack(const std::string& path, bool missing, const unsigned char* bytes, size_t size) {
+// Whether the folders of a name below realFolder are folders of their own,
+// none a link to another.
+bool FoldersOfNameArePlain(const std::string& realFolder, const std::string& name) {
+    for (size_t slash = name.find('/'); slash != std::string::npos; slash = name.find('/', slash + 1)) {
+        struct stat info;
+        if (::lstat(InFolder(realFolder, name.substr(0, slash)).c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+            return false;
+    }
+    return true;
+}
+
+// Puts a file of realFolder the unit wrote anew back as it was: removed when
+// it was not there, or given its bytes again. As a side file, only a plain
+// file that no link reaches, in folders that are no links, is touched: a name
+// that reaches another file (the player file, say) is left as it is.
+void PutPriorFileBack(const std::string& realFolder, const std::string& name, bool missing,
+                      const unsigned char* bytes, size_t size) {
+    if (!FoldersOfNameArePlain(realFolder, name)) return;
+    const std::string path = InFolder(realFolder, name);
     struct stat info;
-    const bool regular = ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    const bool there = ::lstat(path.c_str(), &info) == 0;
+    if (there && !S_ISREG(info.st_mode)) return;
     if (missing) {
-        if (regular) ::unlink(path.c_str());
+        // Only this name goes: another name of the file keeps it.
+        if (there) ::unlink(path.c_str());
         return;
     }
-    if (!regular && ::lstat(path.c_str(), &info) == 0) return;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) return;
-    if (WriteAll(fd, bytes, size, 0) && ::ftruncate(fd, static_cast<off_t>(size)) != 0) { /* left as written */ }
+    // Another name of the same file would be written with it.
+    const bool ours = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1;
+    if (ours && WriteAll(fd, bytes, size, 0) && ::ftruncate(fd, static_cast<off_t>(size)) != 0) { /* left as written */ }
     ::close(fd);
 }
 
 // The open unit's files written anew, put back as they were before it.
 void PutPriorFilesBack() {
     for (const PriorFile& prior : g_unit.priorFiles)
-        PutPriorFileBack(prior.real, prior.missing, reinterpret_cast<const unsigned char*>(prior.bytes.data()),
-                         prior.bytes.size());
+        PutPriorFileBack(g_unit.realFolder, NameBelowFolder(prior.real), prior.missing,
+                         reinterpret_cast<const unsigned char*>(prior.bytes.data()), prior.bytes.size());
 }
 
 // The program's path of a file below the unit's folder, for the message that
@@ -1542,7 +1560,7 @@ JournalRecovery ReplayJournal(const std::string& named, const std::string& realF
     auto putBackUnsaved = [&] {
         for (const Entry& e : unsaved) {
             if (e.prior)
-                PutPriorFileBack(InFolder(realFolder, e.name), e.offset == kPriorMissing, journal.data() + e.at, e.size);
+                PutPriorFileBack(realFolder, e.name, e.offset == kPriorMissing, journal.data() + e.at, e.size);
             else
                 PutSideFileBackOrKeepAstray(InFolder(realFolder, e.name),
                                             e.size == kSideRemove ? -1 : static_cast<long long>(e.offset));
@@ -1678,7 +1696,7 @@ void NoteRewrittenFiles(const std::vector<std::string>& paths) {
 }
 
 long long UnitFileLength(const char* path) {
-    if (const UnitFile* file = g_unit.depth > 0 ? UnitFileFor(path) : nullptr)
+    if (const UnitFile* file = Holding() ? UnitFileFor(path) : nullptr)
         return file->length > 0 || ::access(file->real.c_str(), F_OK) == 0 ? file->length : -1;
     return FileLength(path);
 }

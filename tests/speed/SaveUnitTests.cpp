@@ -1815,3 +1815,93 @@ TEST_F(SaveUnitTest, FilesWrittenAnewGoBackUnlessTheirUnitIsSaved) {
     EXPECT_EQ(Bytes(Path("a.dat")), "xy23456789");
     EXPECT_FALSE(std::filesystem::exists(Path(kJournalName)));
 }
+
+// ---------------------------------------------------------------------------
+// Saves put back through their own names, and kept saves read whole.
+
+// Files written anew that a start puts back after a kill (their unit's save
+// never made) are put back only through their own names: where a name now
+// reaches another file through a link (a second name of the player file, a
+// link to it, a NEWS that links to another folder), that file keeps every
+// byte, whether the file was to be given its lines again or removed.
+TEST_F(SaveUnitTest, NoFileWrittenAnewIsPutBackThroughALink) {
+    namespace fs = std::filesystem;
+    const std::string elsewhere = m_folder.Path() + "/ELSEWHERE";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::vector<std::string> reached;  // the files the names reach
+    };
+    const Case cases[] = {
+        {"a news file that is another name of the player file",
+         [&] {
+             fs::remove(Path("NEWS/lnews.txt"));
+             fs::create_hard_link(Path("players.dat"), Path("NEWS/lnews.txt"));
+         },
+         {Path("players.dat")}},
+        {"a news file linked to the player file",
+         [&] {
+             fs::remove(Path("NEWS/lnews.txt"));
+             fs::create_symlink("../players.dat", Path("NEWS/lnews.txt"));
+         },
+         {Path("players.dat")}},
+        {"a NEWS linked to another folder",
+         [&] {
+             fs::remove_all(Path("NEWS"));
+             fs::create_directory_symlink(elsewhere, Path("NEWS"));
+         },
+         {elsewhere + "/lnews.txt", elsewhere + "/made.txt"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Path("NEWS"));
+        fs::create_directories(Path("NEWS"));
+        fs::create_directories(elsewhere);
+        Put(Path("NEWS/lnews.txt"), "old news\n");
+        for (const std::string& file : {Path("players.dat"), elsewhere + "/lnews.txt", elsewhere + "/made.txt"})
+            Put(file, "0123456789");
+        // Killed after writing them anew, before its save.
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            BeginSaveUnit("LG");
+            NoteRewrittenFiles({"LG\\NEWS\\lnews.txt", "LG\\NEWS\\made.txt"});
+            Put(Path("NEWS/lnews.txt"), "new");
+            Put(Path("NEWS/made.txt"), "made");
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(fs::exists(Path(kJournalName)));
+        c.make();
+        EXPECT_EQ(RecoverJournal("LG"), JournalRecovery::Dropped);
+        for (const std::string& file : c.reached) EXPECT_EQ(Bytes(file), "0123456789") << file;
+    }
+}
+
+// A save kept for later is what every reader of the folder's files sees until
+// a save lands it: the length of a file it made longer is the kept one, as
+// the bytes read there are.
+TEST_F(SaveUnitTest, AKeptSaveGivesTheLengthsOfTheFilesItChanged) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit old;
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    Put("LG/c.dat", std::string(300, '.'));
+    BeginSaveUnit("LG");
+    WriteFileBytes("LG\\c.dat", 300, U("zz"), 2);
+    // The journal fits; the write in place past byte 200 does not, then or
+    // at the settling.
+    rlimit small = old;
+    small.rlim_cur = 200;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    EXPECT_FALSE(EndSaveUnit());
+    EXPECT_EQ(SettleFailedSave(), FailedSaveFate::Kept);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    unsigned char end[2] = {};
+    EXPECT_EQ(ReadFileBytes("LG\\c.dat", 300, end, 2), 2);
+    EXPECT_EQ(UnitFileLength("LG\\c.dat"), 302);
+    BeginSaveUnit("LG");
+    EXPECT_TRUE(EndSaveUnit());
+    EXPECT_EQ(Bytes(Path("c.dat")), std::string(300, '.') + "zz");
+    EXPECT_EQ(UnitFileLength("LG\\c.dat"), 302);
+}
