@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "data/League.h"
+#include "data/Player.h"
 #include "platform/files/File.h"
 #include "platform/files/Folder.h"
 #include "platform/files/Path.h"
@@ -77,6 +78,11 @@ bool SwitchToNewLeague(const CString& folder, const CString& name) {
 }
 
 CNewLeagueBuild::CNewLeagueBuild(const CString& folder) : m_openFolder(g_leagueFolder), m_openLeague(g_league) {
+    // The open league's players are set aside: a build whose save is undone
+    // reads the league in memory again from the new folder, and would read
+    // them from there.
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) m_openPlayers.push_back(g_allPlayers[i]);
+    g_allPlayers.RemoveAll();
     g_leagueFolder = folder;
     g_league = new CLeague;
     g_league->Load();
@@ -86,4 +92,6 @@ CNewLeagueBuild::~CNewLeagueBuild() {
     delete g_league;
     g_league = m_openLeague;
     g_leagueFolder = m_openFolder;
+    g_allPlayers.DeleteAll();
+    for (CPlayer* player : m_openPlayers) g_allPlayers.Add(player);
 }

@@ -5,6 +5,7 @@
 #include "platform/text/CString.h"
 
 class CLeague;
+class CPlayer;
 
 // What every way of making a new league shares: the name the user types, the
 // folder made from it and seeded from a template, and the switch to it.
@@ -45,7 +46,8 @@ bool SwitchToNewLeague(const CString& folder, const CString& name);
 
 // While a new league's records are built in its folder, before the program
 // switches to it: the folder and a league object read from its league.dat
-// stand in for the open league, which is put back untouched at the end.
+// stand in for the open league, and no players for its players; the open
+// league is put back untouched at the end.
 class CNewLeagueBuild {
 public:
     explicit CNewLeagueBuild(const CString& folder);
@@ -56,4 +58,5 @@ public:
 private:
     CString m_openFolder;
     CLeague* m_openLeague;
+    std::vector<CPlayer*> m_openPlayers;
 };

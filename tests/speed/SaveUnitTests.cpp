@@ -1905,3 +1905,186 @@ TEST_F(SaveUnitTest, AKeptSaveGivesTheLengthsOfTheFilesItChanged) {
     EXPECT_EQ(Bytes(Path("c.dat")), std::string(300, '.') + "zz");
     EXPECT_EQ(UnitFileLength("LG\\c.dat"), 302);
 }
+
+// Changes undone whole.
+
+#include "draft/FreeAgency.h"
+#include "setup/StructureEditor.h"
+#include "team/NegotiateContractScreen.h"
+#include "team/TradeOffers.h"
+
+namespace {
+
+// A free agent of the league, neither retired nor in the draft's pool.
+CPlayer* AFreeAgent() {
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        CPlayer* p = g_allPlayers[i];
+        if (p->m_isFreeAgent && !p->m_retired && p->m_experience > 0) return p;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// A change whose save is undone leaves nothing of itself in memory to be
+// written later: once the cause of the failure is gone, the screen that made
+// the change goes on as its user would (it closes, or makes its next change),
+// the quit saves, and the league folder is byte for byte as before the change.
+// Neither the players it made (the new season's rookies), a round of free
+// agency (whose rounds are one save), the draft's place (a pick, Finish
+// Draft), an offer closed by its acceptance, the team a signing joined nor
+// teams the structure editor exchanged come back.
+TEST_F(SeasonTest, AnUndoneChangeIsWrittenByNothingLater) {
+    LoadSmallLeague();
+    Generate(20, 3, false);
+    FinishASeason();
+    const std::string folder = LeagueFolderOf(*m_league);
+    const std::string journal = m_league->PathOf(kJournalName);
+    auto causeGone = [&] { std::filesystem::remove(journal); };
+    auto inTheNewSeason = [] {
+        if (g_league->m_rookieDraftPending) return;
+        CrtSrand(3);
+        g_league->ProceedToNextYear();
+    };
+    struct Case {
+        const char* change;
+        std::function<void()> prepare;
+        // Makes the change, whose save fails and is said; then, the cause
+        // gone, what its screen does next.
+        std::function<void()> run;
+    } const cases[] = {
+        {"the move to the next season", [] {},
+         [&] {
+             backend.Key(VK_RETURN);  // OK of the message
+             const int players = g_allPlayers.GetSize();
+             g_league->ProceedToNextYear();
+             EXPECT_EQ(g_allPlayers.GetSize(), players) << "the rookies stay";
+             causeGone();
+         }},
+        {"Next Round of free agency", inTheNewSeason,
+         [&] {
+             ASSERT_TRUE(g_league->m_freeAgencyOpen);
+             backend.Key(VK_RETURN);  // OK of the message
+             CFreeAgentRoundScreen screen;
+             BuildFreeAgentPool();
+             screen.MakeComputerOffers();
+             screen.NextRound();
+             causeGone();
+             g_freeAgentPool.RemoveAll();
+         }},
+        {"Finish All Rounds of free agency", inTheNewSeason,
+         [&] {
+             backend.Key(VK_RETURN);  // OK of the message
+             CFreeAgentRoundScreen screen;
+             BuildFreeAgentPool();
+             screen.FinishAllRounds();
+             causeGone();
+             g_freeAgentPool.RemoveAll();
+         }},
+        {"a pick", inTheNewSeason,
+         [&] {
+             backend.Key(VK_RETURN);  // OK of the message
+             CDraftScreen screen;
+             BuildDraftPool();
+             screen.MakePick(false);
+             causeGone();
+         }},
+        {"Finish Draft", inTheNewSeason,
+         [&] {
+             backend.Key(VK_RETURN);  // OK of the message
+             CDraftScreen screen;
+             BuildDraftPool();
+             screen.FinishDraft();
+             causeGone();
+         }},
+        {"an offer accepted", [] {
+             CTradeProposal offer;
+             offer.m_teamA = 2;
+             offer.m_teamB = 1;
+             offer.m_day = g_league->m_currentDay;
+             offer.m_givenByA[0] = Team(2)->m_activeRoster[0];
+             offer.m_givenByB[0] = Team(1)->m_activeRoster[0];
+             AppendTradeOffer(offer);
+         },
+         [&] {
+             DrawBackgroundScreen();
+             backend.Click(400, 405);  // Accept Offer
+             backend.Key(VK_RETURN);   // OK of the message
+             // The offer is written back as the offers are gone through.
+             ShowTradeOffers(1);
+             causeGone();
+         }},
+        {"a signing on the contract screen",
+         [] {
+             auto team = Team(1);
+             team->m_cash = 50000000;
+             team->Save(1);
+         },
+         [&] {
+             CPlayer* player = AFreeAgent();
+             ASSERT_TRUE(player);
+             g_league->m_freeAgencyOpen = 0;
+             CTeam team;
+             team.Load(1);
+             backend.Key(VK_RETURN);  // OK of the message
+             {
+                 CNegotiateContractScreen screen(&team, player, false);
+                 screen.m_offer.m_salary = 100000;
+                 screen.m_offer.m_years = 1;
+                 screen.Submit();
+             }
+             causeGone();
+             team.Save(1);  // as the screen that opened the talks closes
+         }},
+        {"teams exchanged in the structure editor", [] {},
+         [&] {
+             CLeagueStructureScreen editor;
+             backend.Key(VK_RETURN).Key(VK_RETURN);  // yes; OK of the message
+             editor.ExchangeTeams(1, 3);  // of the two sub-leagues
+             causeGone();
+             backend.Key(VK_RETURN);  // yes: a team with itself numbers all afresh
+             editor.ExchangeTeams(3, 3);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.prepare();
+        ReadLeagueAgain();
+        const auto before = FolderContents(folder);
+        std::filesystem::create_directory(journal);
+        c.run();
+        EXPECT_TRUE(backend.ScriptDone()) << "the failure was not said";
+        backend.DropScript();
+        EXPECT_NE(LastFailedSave().find(kJournalName), std::string::npos) << LastFailedSave();
+        EXPECT_TRUE(WriteLeague());
+        EXPECT_EQ(Differences(before, FolderContents(folder)), std::vector<std::string>());
+        std::filesystem::remove(journal);
+        ReadLeagueAgain();
+    }
+}
+
+// A failure said once is not said again by the saves that only try it again
+// (OneFailureIsSaidInOneMessage), but a failure after a save that worked is a
+// new one: a simulation whose first day cannot be saved says so, a day is
+// then saved, and the quit whose save fails says so again.
+TEST_F(SeasonTest, AFailureAfterASaveThatWorkedIsSaidAgain) {
+    LoadSmallLeague();
+    Generate(20, 3, false);
+    const std::string journal = m_league->PathOf(kJournalName);
+    CrtSrand(3);
+    CLeagueCalendarScreen screen;
+    std::filesystem::create_directory(journal);
+    backend.Click(400, 360);  // OK of the one message: a key would stop the simulation
+    const int first = g_league->m_currentDay;
+    screen.SimulateWeek();
+    EXPECT_TRUE(backend.ScriptDone()) << "the failure was not said";
+    EXPECT_EQ(g_league->m_currentDay, first);
+    std::filesystem::remove(journal);
+    screen.SimulateDay();
+    ASSERT_EQ(g_league->m_currentDay, first + 1) << "the day was not saved";
+    std::filesystem::create_directory(journal);
+    ++g_league->m_year;  // a change the quit cannot save
+    backend.Key(VK_RETURN);
+    if (!WriteLeague()) SayFailedSaveOnce();
+    EXPECT_TRUE(backend.ScriptDone()) << "the quit's failure was not said";
+}
