@@ -1819,6 +1819,11 @@ TEST_F(SaveUnitTest, FilesWrittenAnewGoBackUnlessTheirUnitIsSaved) {
 // ---------------------------------------------------------------------------
 // Saves put back through their own names, and kept saves read whole.
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's count of the bytes allocated and not freed.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 // Files written anew that a start puts back after a kill (their unit's save
 // never made) are put back only through their own names: where a name now
 // reaches another file through a link (a second name of the player file, a
@@ -1904,6 +1909,77 @@ TEST_F(SaveUnitTest, AKeptSaveGivesTheLengthsOfTheFilesItChanged) {
     EXPECT_TRUE(EndSaveUnit());
     EXPECT_EQ(Bytes(Path("c.dat")), std::string(300, '.') + "zz");
     EXPECT_EQ(UnitFileLength("LG\\c.dat"), 302);
+}
+
+namespace {
+
+// The kilobytes of memory the process holds of a kind ("RssAnon", "RssFile").
+long long ResidentKb(const char* kind) {
+    std::ifstream status("/proc/self/status");
+    const std::string key = std::string(kind) + ":";
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(key, 0) == 0) return std::stoll(line.substr(key.size()));
+    return -1;
+}
+
+// What the process holds of the memory it allocated, in kilobytes: what it
+// holds resident, or, in the sanitizer build, whose allocator keeps freed
+// memory aside, what is allocated and not freed.
+long long HeldKb() {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<long long>(__sanitizer_get_current_allocated_bytes() >> 10);
+#else
+    return ResidentKb("RssAnon");
+#endif
+}
+
+}  // namespace
+
+// A unit that changes most of a large file (as the move to the next season
+// changes every player) holds its changes, not the file: the pages of the
+// file it looks at through its map go as it goes on, and once it is saved the
+// memory that held its changes goes back to the system; what a day's save
+// needs is all that stays.
+TEST_F(SaveUnitTest, AUnitThatChangesMostOfALargeFileHoldsNoMoreThanItsChanges) {
+    const long long kFile = 16 << 20, kStep = 1024, kChanged = 512;
+    Put("LG/big.dat", std::string(static_cast<size_t>(kFile), '.'));
+    const std::string changed(static_cast<size_t>(kChanged), 'x');
+    std::vector<int> blocks;
+    for (int b = 0; b < kStep / 64; ++b) blocks.push_back(b);
+    std::string record(static_cast<size_t>(kStep), '.');
+    record.replace(0, static_cast<size_t>(kChanged), changed);
+    const long long heldBefore = HeldKb(), fileBefore = ResidentKb("RssFile");
+    ASSERT_GE(heldBefore, 0);
+    long long mostFile = 0;
+    BeginSaveUnit("LG");
+    for (long long at = 0; at < kFile; at += kStep) {
+        ASSERT_TRUE(WriteChangedFileBytes("LG\\big.dat", at, U(record.c_str()), static_cast<int>(kStep), blocks.data(),
+                                          static_cast<int>(blocks.size()), 64, 32));
+        if (at % (1 << 20) == 0) mostFile = std::max(mostFile, ResidentKb("RssFile") - fileBefore);
+    }
+    EXPECT_LT(mostFile, 6 << 10) << "kB of the file held while the unit looked at it";
+    ASSERT_TRUE(EndSaveUnit());
+    EXPECT_LT(HeldKb() - heldBefore, 3 << 10) << "kB of its 8 MB of changes kept after the save";
+    unsigned char last[kChanged] = {};
+    ReadFileBytes("LG\\big.dat", kFile - kStep, last, static_cast<int>(kChanged));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(last), kChanged), changed);
+
+    // Its journal, written in parts, is whole: a save that cannot write a
+    // file in place (a folder in its way) lands from it once it can.
+    Put("LG/big.dat", std::string(static_cast<size_t>(kFile), '.'));
+    std::filesystem::create_directory("LG/d.dat");
+    BeginSaveUnit("LG");
+    for (long long at = 0; at < kFile; at += kStep)
+        WriteFileBytes("LG\\big.dat", at, U(record.c_str()), static_cast<int>(kChanged));
+    WriteFileBytes("LG\\d.dat", 0, U("dd"), 2);
+    EXPECT_FALSE(EndSaveUnit());
+    std::filesystem::remove("LG/d.dat");
+    Put("LG/big.dat", std::string(static_cast<size_t>(kFile), '.'));
+    EXPECT_EQ(SettleFailedSave(), FailedSaveFate::Landed);
+    std::string expected;
+    for (long long at = 0; at < kFile; at += kStep) expected += record;
+    EXPECT_TRUE(Bytes(Path("big.dat")) == expected);
+    EXPECT_EQ(Bytes(Path("d.dat")), "dd");
 }
 
 // Changes undone whole.
