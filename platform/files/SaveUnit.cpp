@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <limits.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -10,6 +11,7 @@
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -663,14 +665,10 @@ bool Guarded(Work work) {
     return true;
 }
 
-// Copies the changes into the map; with letGo, its pages go as it goes (see
-// LetPagesGo).
-bool CopyIntoMap(FileMap& map, const std::vector<Change>& changes, bool letGo) {
+// Copies the changes into the map.
+bool CopyIntoMap(const FileMap& map, const std::vector<Change>& changes) {
     return Guarded([&] {
-        for (const Change& c : changes) {
-            std::memcpy(map.bytes + c.offset, c.bytes, static_cast<size_t>(c.size));
-            if (letGo) LetPagesGo(map, c.offset, c.size);
-        }
+        for (const Change& c : changes) std::memcpy(map.bytes + c.offset, c.bytes, static_cast<size_t>(c.size));
     });
 }
 
@@ -1292,6 +1290,71 @@ void ReleaseUnitJournal(bool cutBack) {
     g_unit.sideNotesFailed = false;
 }
 
+// Writes the changes to a mapped file with calls: changes that lie close
+// together go in one, with the map's bytes (what the file holds) between
+// them. The pages of the map those calls read go as they go (see
+// LetPagesGo).
+bool WriteJoinedWithMap(const std::string& real, FileMap& map, const std::vector<Change>& changes) {
+    if (changes.empty()) return true;
+    const int fd = ::open(real.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = true;
+    std::vector<iovec> pieces;
+    long long runStart = 0, runEnd = -1;
+    auto write = [&] {
+        size_t first = 0;
+        long long at = runStart;
+        while (ok && first < pieces.size()) {
+            const size_t count = std::min<size_t>(pieces.size() - first, IOV_MAX);
+            ++g_writeCalls;
+            ssize_t n = ::pwritev(fd, pieces.data() + first, static_cast<int>(count), at);
+            if (n <= 0) {
+                ok = false;
+                break;
+            }
+            LetPagesGo(map, at, n);
+            at += n;
+            for (; n > 0 && first < pieces.size();) {
+                if (static_cast<size_t>(n) >= pieces[first].iov_len) {
+                    n -= static_cast<ssize_t>(pieces[first].iov_len);
+                    ++first;
+                } else {
+                    pieces[first].iov_base = static_cast<char*>(pieces[first].iov_base) + n;
+                    pieces[first].iov_len -= static_cast<size_t>(n);
+                    n = 0;
+                }
+            }
+        }
+        pieces.clear();
+    };
+    for (const Change& c : changes) {
+        if (runEnd >= 0 && c.offset >= runEnd && c.offset - runEnd < kPlaceJoinGap) {
+            if (c.offset > runEnd) pieces.push_back({map.bytes + runEnd, static_cast<size_t>(c.offset - runEnd)});
+        } else {
+            write();
+            runStart = c.offset;
+        }
+        pieces.push_back({const_cast<unsigned char*>(c.bytes), static_cast<size_t>(c.size)});
+        runEnd = c.offset + c.size;
+    }
+    write();
+    if (::close(fd) != 0) ok = false;
+    return ok;
+}
+
+// Whether changes (in file order) touch at least half the pages of a map.
+bool TouchMostOf(const FileMap& map, const std::vector<Change>& changes) {
+    const long long kPage = 4096;
+    long long touched = 0, last = -1;
+    for (const Change& c : changes) {
+        if (c.size <= 0) continue;
+        const long long end = (c.offset + c.size - 1) / kPage;
+        touched += std::max(0LL, end - std::max(last + 1, c.offset / kPage) + 1);
+        last = std::max(last, end);
+    }
+    return touched * 2 >= (map.info.st_size + kPage - 1) / kPage;
+}
+
 bool WriteInPlace(UnitFile& file, const std::vector<Change>& changes) {
     if (changes.empty()) return true;
     bool ok = true;
@@ -1308,10 +1371,19 @@ bool WriteInPlace(UnitFile& file, const std::vector<Change>& changes) {
         }
     } else if (FileMap* map = MapOf(file.real)) {
         for (const Change& c : changes) (c.offset + c.size <= map->info.st_size ? mapped : called).push_back(c);
-        // A save that waits for the disk lets the map go after its flush:
-        // its pages need not stay; a day's save keeps them for the next day.
-        ok = CopyIntoMap(*map, mapped, g_durable);
-        if (!g_durable) map->kept = true;
+        // A save that waits for the disk lets the map go after its flush,
+        // so its pages need not stay. Where it changes most of them (the
+        // move to the next season changes every player), writing through
+        // the map would fault each page one at a time: its changes go with
+        // calls. A day's save changes fewer, spread out, and writes through
+        // the map (and keeps its pages for the next day), where calls would
+        // be one a change.
+        if (g_durable && TouchMostOf(*map, mapped)) {
+            ok = WriteJoinedWithMap(file.real, *map, mapped);
+        } else {
+            ok = CopyIntoMap(*map, mapped);
+            map->kept = true;
+        }
     } else {
         called = changes;
     }

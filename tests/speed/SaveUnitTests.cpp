@@ -2164,3 +2164,29 @@ TEST_F(SeasonTest, AFailureAfterASaveThatWorkedIsSaidAgain) {
     if (!WriteLeague()) SayFailedSaveOnce();
     EXPECT_TRUE(backend.ScriptDone()) << "the quit's failure was not said";
 }
+
+// A save that waits for the disk and changes a little of every page of a
+// large file (as the move to the next season changes every player) puts its
+// changes in place with a few calls, not through the file's map page by page;
+// the bytes between the changes stay as they were, on either side of a
+// stretch it left alone.
+TEST_F(SaveUnitTest, AWaitedSaveThatChangesMostOfALargeFileLandsWithFewCalls) {
+    const long long kFile = 8 << 20, kPage = 4096;
+    std::string model(static_cast<size_t>(kFile), '.');
+    for (size_t i = 0; i < model.size(); i += 97) model[i] = static_cast<char>('a' + i % 26);
+    Put("LG/big.dat", model);
+    BeginSaveUnit("LG");
+    for (long long at = 100; at < kFile; at += kPage) {
+        if (at > kFile / 2 && at < kFile / 2 + 64 * kPage) continue;
+        std::string bytes = model.substr(static_cast<size_t>(at), 16);
+        for (char& c : bytes) c = static_cast<char>(c + 1);
+        ASSERT_TRUE(WriteFileBytes("LG\\big.dat", at, U(bytes.c_str()), static_cast<int>(bytes.size())));
+        model.replace(static_cast<size_t>(at), bytes.size(), bytes);
+    }
+    TakeWriteCalls();
+    ASSERT_TRUE(EndSaveUnit());
+    const long long calls = TakeWriteCalls();
+    EXPECT_GE(calls, 2) << "the changes went through the map";
+    EXPECT_LE(calls, 16);
+    EXPECT_TRUE(Bytes(Path("big.dat")) == model);
+}
