@@ -188,14 +188,27 @@ bool WriteLeague() {
     return EndSaveUnit();
 }
 
+namespace {
+long long g_undoneLeagueSaves = 0;
+}  // namespace
+
+long long UndoneLeagueSaves() { return g_undoneLeagueSaves; }
+
 FailedSaveFate SettleFailedLeagueSave() {
     const bool unsettled = FailedSaveUnsettled();
     const FailedSaveFate fate = SettleFailedSave();
     if (!unsettled || fate != FailedSaveFate::Undone || !g_league) return fate;
+    ++g_undoneLeagueSaves;
     ForgetSavedPlayers();
     g_league->Load();
-    // A player made by the undone work has no record to read: he stays as
-    // he is.
+    // The players the undone work made lie past the count the files hold:
+    // they go, or the next save would write them and count them. A retired
+    // player's slot it took holds him again when his record is read.
+    const int count = ReadPlayerCount();
+    for (int i = g_allPlayers.GetSize() - 1; i >= count && i >= 0; --i) {
+        delete g_allPlayers[i];
+        g_allPlayers.RemoveAt(i);
+    }
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Load(i + 1);
     return fate;
 }

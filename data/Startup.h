@@ -71,4 +71,11 @@ bool WriteLeague();
 // its work was undone, reads the league and its players again from the files,
 // into the objects that hold them now: screens and teams keep pointing at
 // them, and nothing of the undone work stays in memory to be written later.
+// The players the undone work made (past the count the files hold) are
+// deleted.
 FailedSaveFate SettleFailedLeagueSave();
+
+// How many saves of the open league SettleFailedLeagueSave has undone so far:
+// a screen that holds a copy of what its own change alters puts its copy back
+// when the count moves during the change (see RunAsOneSaveHolding).
+long long UndoneLeagueSaves();

@@ -5,9 +5,8 @@
 #include "data/League.h"
 #include "draft/DraftScreen.h"
 #include "draft/DraftServices.h"
-#include "platform/files/SaveUnit.h"
-#include "ui/SaveFailure.h"
 #include "ui/Comparators.h"
+#include "ui/OneSave.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/helpers/NameTables.h"
 #include "ui/toolkit/MessageBox.h"
@@ -74,7 +73,11 @@ bool CDraftScreen::MakePick(bool showMessage) {
     // A pick is one save: the team, the player, the draft's place, its log
     // and the team's history, and at the draft's end the rosters and the
     // league.
-    BeginSaveUnit(g_appFolder + g_leagueFolder);
+    return ChangeDraftAsOneSave([&] { PickForTeamOnClock(onClock, showMessage); });
+}
+
+void CDraftScreen::PickForTeamOnClock(int onClock, bool showMessage) {
+    CDraftState& s = *m_state;
     m_team = new CTeam;
     CTeam& team = *m_team;
     team.Load(onClock);
@@ -176,23 +179,29 @@ bool CDraftScreen::MakePick(bool showMessage) {
     BuildDraftPool();
     s.AdvancePick();
     s.Save();
-    return EndSaveUnitOrSay();
+}
+
+bool CDraftScreen::ChangeDraftAsOneSave(const std::function<void()>& change) {
+    if (RunAsOneSaveHolding(change, *m_state)) return true;
+    // Undone, the players are as the files hold them: so is the pool.
+    BuildDraftPool();
+    return false;
 }
 
 // The picks of a round, or of the draft, are one save.
 void CDraftScreen::FinishRound() {
     const int round = m_state->m_round;
-    BeginSaveUnit(g_appFolder + g_leagueFolder);
-    while (!m_state->m_finished && m_state->m_round == round)
-        if (!MakePick(false)) break;
-    EndSaveUnitOrSay();
+    ChangeDraftAsOneSave([&] {
+        while (!m_state->m_finished && m_state->m_round == round)
+            if (!MakePick(false)) break;
+    });
 }
 
 void CDraftScreen::FinishDraft() {
-    BeginSaveUnit(g_appFolder + g_leagueFolder);
-    while (!m_state->m_finished)
-        if (!MakePick(false)) break;
-    EndSaveUnitOrSay();
+    ChangeDraftAsOneSave([&] {
+        while (!m_state->m_finished)
+            if (!MakePick(false)) break;
+    });
 }
 
 void CDraftScreen::HandPick() {
@@ -213,19 +222,20 @@ void CDraftScreen::HandPick() {
                                   Bounded(player->m_lastName, sizeof player->m_lastName) + " ?",
                               "");
     if (yes) {
-        BeginSaveUnit(g_appFolder + g_leagueFolder);
-        player->m_isFreeAgent = 0;
-        player->m_seasonsUnsigned = 0;
-        player->Save(player->m_id);
-        RecordPick(*m_team, *player);
-        if (s.m_round == 1) m_team->AppendHistory("6 Draft Picks :");
-        m_team->AppendHistory("1    Round " + IntToText(s.m_round) + " pick:  " + PickText(*player));
-        // Written before the pick moves on, so that the end-of-draft roster
-        // pass works on this team's new record and is not undone by it.
-        m_team->Save(m_team->m_number);
-        s.AdvancePick();
-        s.Save();
-        EndSaveUnitOrSay();
+        ChangeDraftAsOneSave([&] {
+            player->m_isFreeAgent = 0;
+            player->m_seasonsUnsigned = 0;
+            player->Save(player->m_id);
+            RecordPick(*m_team, *player);
+            if (s.m_round == 1) m_team->AppendHistory("6 Draft Picks :");
+            m_team->AppendHistory("1    Round " + IntToText(s.m_round) + " pick:  " + PickText(*player));
+            // Written before the pick moves on, so that the end-of-draft
+            // roster pass works on this team's new record and is not undone
+            // by it.
+            m_team->Save(m_team->m_number);
+            s.AdvancePick();
+            s.Save();
+        });
     } else {
         m_team->Save(m_team->m_number);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "data/Team.h"
 #include "draft/DraftState.h"
 #include "platform/text/CObject.h"
@@ -58,4 +60,10 @@ private:
     void AddButton(int id, const CString& caption, int left, int top, int right, int bottom);
     void RecordPick(CTeam& team, CPlayer& player);
     void DoCommand(int command);
+    // A change of the draft (a pick, a round, the rest of the draft) as one
+    // save; when it is undone, the draft's place goes back to where the
+    // change found it, and the pool with it, so that the screen's closing
+    // save writes nothing of it. False when the save failed.
+    bool ChangeDraftAsOneSave(const std::function<void()>& change);
+    void PickForTeamOnClock(int onClock, bool showMessage);
 };

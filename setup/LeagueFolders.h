@@ -59,7 +59,8 @@ bool SwitchToNewLeague(const CString& folder, const CString& name);
 
 // While a new league's records are built in its folder, before the program
 // switches to it: the folder and a league object read from its league.dat
-// stand in for the open league, which is put back untouched at the end.
+// stand in for the open league, and no players for its players; the open
+// league is put back untouched at the end.
 class CNewLeagueBuild {
 public:
     explicit CNewLeagueBuild(const CString& folder);

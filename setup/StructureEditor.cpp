@@ -9,6 +9,7 @@
 #include "data/League.h"
 #include "data/Park.h"
 #include "data/RecordCodec.h"
+#include "data/Startup.h"
 #include "data/Park.h"
 #include "platform/crt/Convert.h"
 #include "setup/ChooserScreens.h"
@@ -409,7 +410,12 @@ void CLeagueStructureScreen::EndChange() {
         m_pendingFiles.reset();
     }
     --m_changeDepth;
-    EndSaveUnitOrSay();
+    const long long undone = UndoneLeagueSaves();
+    if (EndSaveUnitOrSay() || UndoneLeagueSaves() == undone) return;
+    // Undone, the league is as its files hold it, and so are the working
+    // teams: the next change would otherwise write this one's teams with it.
+    DeleteWorkingTeams();
+    LoadWorkingTeams();
 }
 
 void SetPlayoffRoundNames() {

@@ -250,8 +250,10 @@ void CNegotiateContractScreen::Submit() {
             g_league->AppendTransactionNews("1      $" + salary + " per year, for " + years + " years.");
         });
     } else {
-        // The player, his new team and the news of it are one save.
-        RunAsOneSave([&] {
+        // The player, his new team and the news of it are one save. The
+        // team is the opener's, which writes it later: undone, it goes back
+        // to what it held before.
+        RunAsOneSaveHolding([&] {
             p->m_contract = m_offer;
             m_team->AddPlayer(p->m_id);
             p->m_isFreeAgent = 0;
@@ -261,7 +263,7 @@ void CNegotiateContractScreen::Submit() {
             g_league->AppendTransactionNews("1     " + city + " : Free agent " + name + " has been signed to a contract of");
             g_league->AppendTransactionNews("1       $" + salary + " per year, for " + years + " years.");
             m_team->Save(m_team->m_number);
-        });
+        }, *m_team);
     }
 }
 

@@ -3,13 +3,12 @@
 #include "data/Globals.h"
 #include "data/League.h"
 #include "data/Player.h"
-#include "platform/files/SaveUnit.h"
 #include "platform/input/InputSource.h"
 #include "platform/input/Messages.h"
 #include "playerscreen/PlayerScreen.h"
 #include "data/Team.h"
 #include "team/TradeOffers.h"
-#include "ui/SaveFailure.h"
+#include "ui/OneSave.h"
 #include "ui/helpers/NameTables.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
@@ -104,13 +103,14 @@ int ShowTradeOffers(int team) {
             if (answer == 1) {
                 // The offer was judged when it was made; a player who has
                 // moved since cannot be traded from where the offer says.
-                // The trade and the offer's close are one save.
-                BeginSaveUnit(g_appFolder + g_leagueFolder);
-                if (IsTradeStillPossible(*offer)) ExecuteTrade(*offer);
-                else ShowMessage("This offer cannot be carried out anymore:", "a player has moved since it was made.");
-                offer->m_closed = 1;
-                offer->Save(n);
-                EndSaveUnitOrSay();
+                // The trade and the offer's close are one save: undone, the
+                // offer stays open, as the files hold it.
+                RunAsOneSaveHolding([&] {
+                    if (IsTradeStillPossible(*offer)) ExecuteTrade(*offer);
+                    else ShowMessage("This offer cannot be carried out anymore:", "a player has moved since it was made.");
+                    offer->m_closed = 1;
+                    offer->Save(n);
+                }, *offer);
             } else if (answer == 2) {
                 offer->m_closed = 1;
             }

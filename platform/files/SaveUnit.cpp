@@ -2,17 +2,24 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <limits.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <pthread.h>
 #include <setjmp.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <list>
 #include <map>
 #include <memory>
@@ -58,28 +65,85 @@ const long long kWholeFileLimit = 1 << 20;
 const long long kJoinGap = 512;
 
 
+// The bytes of the writes a unit keeps lie in blocks taken from the system as
+// the unit needs them: kept bytes never move, where one buffer grown to hold a
+// move to the next season's writes copied all of them at each doubling, and
+// the system gets the blocks back once their unit ends. A few, what a
+// simulated day's save needs, serve the next unit as they are.
+const size_t kBlockBytes = size_t(1) << 18;
+const size_t kSpareBlocks = 2;
+std::vector<unsigned char*> g_spareBlocks;
+
+unsigned char* TakeBlock() {
+    if (!g_spareBlocks.empty()) {
+        unsigned char* block = g_spareBlocks.back();
+        g_spareBlocks.pop_back();
+        return block;
+    }
+    void* block = ::mmap(nullptr, kBlockBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED) throw std::bad_alloc();
+    return static_cast<unsigned char*>(block);
+}
+
+// Whether a unit needed more blocks than a day's save: the one that gave them
+// back gives back the memory its other work left free as well (see
+// ForgetUnit).
+bool g_largeUnitEnded = false;
+
+void GiveBlockBack(unsigned char* block) {
+    if (g_spareBlocks.size() < kSpareBlocks) {
+        g_spareBlocks.push_back(block);
+        return;
+    }
+    ::munmap(block, kBlockBytes);
+    g_largeUnitEnded = true;
+}
+
 // Writes not yet made in place, by 4 KB stretch of the file, in file order
 // within each stretch, none overlapping another. A day's save makes thousands
 // of small writes to the player file: finding a write's neighbours takes one
 // look-up of its stretch and a few steps in memory that lies together, where
 // an ordered tree of a season's writes missed the cache at every node. Their
-// bytes lie one after another in one buffer instead of in an allocation each,
-// and a unit's tables and buffer serve the next unit (see ForgetUnit).
+// bytes lie one after another in blocks instead of in an allocation each,
+// and a unit's tables serve the next unit (see ForgetUnit).
 class CPendingWrites {
 public:
     struct Entry {
         long long start;
-        size_t at;  // where its bytes lie in the buffer
+        unsigned char* bytes;
         size_t size;
         long long End() const { return start + static_cast<long long>(size); }
     };
+
+    CPendingWrites() = default;
+    CPendingWrites(CPendingWrites&& other) noexcept { *this = std::move(other); }
+    CPendingWrites& operator=(CPendingWrites&& other) noexcept {
+        if (this == &other) return *this;
+        clear();
+        m_near = std::move(other.m_near);
+        m_far = std::move(other.m_far);
+        m_entries = other.m_entries;
+        m_blocks = std::move(other.m_blocks);
+        m_used = other.m_used;
+        other.m_near.clear();
+        other.m_far.clear();
+        other.m_entries = 0;
+        other.m_blocks.clear();
+        other.m_used = kBlockBytes;
+        return *this;
+    }
+    CPendingWrites(const CPendingWrites&) = delete;
+    CPendingWrites& operator=(const CPendingWrites&) = delete;
+    ~CPendingWrites() { clear(); }
 
     bool empty() const { return m_entries == 0; }
     void clear() {
         for (std::vector<Entry>& entries : m_near) entries.clear();
         m_far.clear();
         m_entries = 0;
-        m_bytes.clear();
+        for (unsigned char* block : m_blocks) GiveBlockBack(block);
+        m_blocks.clear();
+        m_used = kBlockBytes;
     }
 
     // A write across stretches is kept as one piece in each.
@@ -103,7 +167,7 @@ public:
             const std::vector<Entry>* entries = Find(stretch);
             if (!entries) continue;
             for (const Entry& e : *entries)
-                if (e.start < to && e.End() > from) f(e.start, m_bytes.data() + e.at, e.size);
+                if (e.start < to && e.End() > from) f(e.start, e.bytes, e.size);
         }
     }
 
@@ -120,7 +184,7 @@ public:
         const std::vector<Entry>* entries = Find(offset >> kShift);
         if (entries && !entries->empty()) {
             __builtin_prefetch(entries->data());
-            __builtin_prefetch(m_bytes.data() + entries->front().at);
+            __builtin_prefetch(entries->front().bytes);
         }
     }
 
@@ -128,13 +192,14 @@ public:
     template <class F>
     void ForEach(F f) const {
         for (const std::vector<Entry>& entries : m_near)
-            for (const Entry& e : entries) f(e.start, m_bytes.data() + e.at, e.size);
+            for (const Entry& e : entries) f(e.start, e.bytes, e.size);
         for (const auto& [stretch, entries] : m_far)
-            for (const Entry& e : entries) f(e.start, m_bytes.data() + e.at, e.size);
+            for (const Entry& e : entries) f(e.start, e.bytes, e.size);
     }
 
 private:
     static constexpr int kShift = 12;
+    static_assert((size_t(1) << kShift) <= kBlockBytes, "a stretch's write fits in a block");
     // Stretches below this are found by their number in a table (for the
     // player file, six thousand of them); the rest, which only a damaged
     // record number would reach, by a search.
@@ -152,10 +217,14 @@ private:
         return found == m_far.end() ? nullptr : &found->second;
     }
 
-    // Room for size more bytes at the buffer's end; where it starts.
-    size_t Take(size_t size) {
-        const size_t at = m_bytes.size();
-        m_bytes.resize(at + size);
+    // Room for size bytes (no more than a stretch holds).
+    unsigned char* Take(size_t size) {
+        if (m_blocks.empty() || kBlockBytes - m_used < size) {
+            m_blocks.push_back(TakeBlock());
+            m_used = 0;
+        }
+        unsigned char* at = m_blocks.back() + m_used;
+        m_used += size;
         return at;
     }
 
@@ -171,8 +240,8 @@ private:
             end = std::max(end, entries[last].End());
         }
         if (last == first) {
-            const size_t at = m_bytes.size();
-            m_bytes.insert(m_bytes.end(), bytes, bytes + size);
+            unsigned char* at = Take(static_cast<size_t>(size));
+            std::memcpy(at, bytes, static_cast<size_t>(size));
             entries.insert(entries.begin() + static_cast<long>(first), Entry{offset, at, static_cast<size_t>(size)});
             ++m_entries;
             return;
@@ -180,15 +249,14 @@ private:
         Entry& into = entries[first];
         if (last == first + 1 && into.start == start && into.End() == end) {
             // Most often a record's block saved again: over the bytes it has.
-            std::memcpy(m_bytes.data() + into.at + (offset - start), bytes, static_cast<size_t>(size));
+            std::memcpy(into.bytes + (offset - start), bytes, static_cast<size_t>(size));
             return;
         }
         // The joined writes move to new room, which holds them all; the room
         // they leave is taken back when the unit's writes are in place.
-        const size_t at = Take(static_cast<size_t>(end - start));
-        for (size_t k = first; k < last; ++k)
-            std::memcpy(m_bytes.data() + at + (entries[k].start - start), m_bytes.data() + entries[k].at, entries[k].size);
-        std::memcpy(m_bytes.data() + at + (offset - start), bytes, static_cast<size_t>(size));
+        unsigned char* at = Take(static_cast<size_t>(end - start));
+        for (size_t k = first; k < last; ++k) std::memcpy(at + (entries[k].start - start), entries[k].bytes, entries[k].size);
+        std::memcpy(at + (offset - start), bytes, static_cast<size_t>(size));
         into = Entry{start, at, static_cast<size_t>(end - start)};
         entries.erase(entries.begin() + static_cast<long>(first) + 1, entries.begin() + static_cast<long>(last));
         m_entries -= last - first - 1;
@@ -197,7 +265,8 @@ private:
     std::vector<std::vector<Entry>> m_near;
     std::map<long long, std::vector<Entry>> m_far;
     size_t m_entries = 0;
-    std::vector<unsigned char> m_bytes;
+    std::vector<unsigned char*> m_blocks;
+    size_t m_used = kBlockBytes;  // of the last block
 };
 
 struct FileMap;
@@ -218,6 +287,16 @@ struct UnitFile {
     // The file's map as this unit first found it (see UnitMap).
     FileMap* map = nullptr;
     bool mapLooked = false;
+    // Other files are read many times in a unit (the move to the next season
+    // reads every player again): they are opened for it once.
+    int readFd = -1;
+
+    UnitFile() = default;
+    UnitFile(const UnitFile&) = delete;
+    UnitFile& operator=(const UnitFile&) = delete;
+    ~UnitFile() {
+        if (readFd >= 0) ::close(readFd);
+    }
 };
 
 // Looks up the caller's path without copying it into a string first.
@@ -238,10 +317,13 @@ struct KeptSideFile {
 };
 
 // A file the open unit writes anew beside the journal, as it was before (see
-// NoteRewrittenFiles).
+// NoteRewrittenFiles): where the journal holds what it held (size bytes at
+// journalAt), or, when its note could not be written, those bytes.
 struct PriorFile {
     std::string real;
     bool missing = false;
+    long long journalAt = -1;
+    size_t size = 0;
     std::string bytes;
 };
 
@@ -304,8 +386,8 @@ FailedSaveFate g_lastFate = FailedSaveFate::Undone;
 // box scores of a day it does not hold.
 std::vector<std::pair<std::string, long long>> g_astray;
 
-// The tables and buffer of writes that units left, emptied, for the next
-// unit's files: a day's save fills them again to the same size.
+// The tables of writes that units left, emptied, for the next unit's files: a
+// day's save fills them again to the same size.
 std::vector<CPendingWrites> g_spareWrites;
 
 
@@ -429,6 +511,11 @@ struct FileMap {
     std::string real;
     struct stat info;
     unsigned char* bytes = nullptr;
+    // Whether the saves to come find its pages in memory (see LetPagesGo),
+    // and the stretch of it saves have looked at or written through since it
+    // let them go.
+    bool kept = false;
+    long long touchedFrom = -1, touchedTo = -1;
 };
 std::list<FileMap> g_maps;
 bool g_forgetMapsOnFork = false;
@@ -484,6 +571,22 @@ FileMap* MapOf(const std::string& real) {
     }
     g_maps.push_back({real, info, static_cast<unsigned char*>(bytes)});
     return &g_maps.back();
+}
+
+// A map that no save keeps in memory lets its pages go once saves have looked
+// at or written a stretch of a few megabytes through it: a unit that changes
+// most of a large file (the move to the next season) then does not hold the
+// whole file in memory beside its own changes. The pages stay in the
+// system's cache, and a later touch takes them back from there. The days of
+// a simulation keep their map's pages: each day looks at most of them again.
+const long long kMapBytesHeld = 4 << 20;
+
+void LetPagesGo(FileMap& map, long long offset, long long size) {
+    if (map.touchedFrom < 0 || offset < map.touchedFrom) map.touchedFrom = offset;
+    map.touchedTo = std::max(map.touchedTo, offset + size);
+    if (map.touchedTo - map.touchedFrom < kMapBytesHeld) return;
+    if (::madvise(map.bytes, static_cast<size_t>(map.info.st_size), MADV_DONTNEED) != 0) { /* held, as before */ }
+    map.touchedFrom = map.touchedTo = -1;
 }
 
 // A large file's map as the open unit first found it: looked up once a unit.
@@ -680,10 +783,6 @@ std::vector<Change> CollectChanges() {
     return changes;
 }
 
-void PutNumber(std::vector<unsigned char>& out, uint64_t value, int width) {
-    for (int i = 0; i < width; ++i) out.push_back(static_cast<unsigned char>(value >> (8 * i)));
-}
-
 // The first format's checksum.
 uint64_t ByteChecksum(const unsigned char* bytes, size_t size) {
     uint64_t hash = 1469598103934665603ull;  // FNV-1a
@@ -693,27 +792,130 @@ uint64_t ByteChecksum(const unsigned char* bytes, size_t size) {
 
 // The same steps on eight-byte words, in four lanes that the processor works
 // on side by side, then on the bytes left over. Each step is a bijection of
-// its lane, so a change within one lane's words always shows.
-uint64_t Checksum(const unsigned char* bytes, size_t size) {
-    const uint64_t kPrime = 1099511628211ull;
-    uint64_t lanes[4] = {1469598103934665603ull, 0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull};
-    size_t i = 0;
-    for (; i + 32 <= size; i += 32) {
+// its lane, so a change within one lane's words always shows. Taken as the
+// bytes come: a record is written to the journal in parts.
+class CChecksum {
+public:
+    void Add(const unsigned char* bytes, size_t size) {
+        m_size += size;
+        if (m_pending > 0) {
+            const size_t take = std::min(size, sizeof m_chunk - m_pending);
+            std::memcpy(m_chunk + m_pending, bytes, take);
+            m_pending += take;
+            bytes += take;
+            size -= take;
+            if (m_pending < sizeof m_chunk) return;
+            Mix(m_chunk);
+            m_pending = 0;
+        }
+        for (; size >= sizeof m_chunk; bytes += sizeof m_chunk, size -= sizeof m_chunk) Mix(bytes);
+        std::memcpy(m_chunk, bytes, size);
+        m_pending = size;
+    }
+
+    uint64_t Value() const {
+        uint64_t hash = m_size;
+        for (const uint64_t lane : m_lanes) {
+            hash = (hash ^ lane) * kPrime;
+            hash ^= hash >> 29;
+        }
+        for (size_t i = 0; i < m_pending; ++i) hash = (hash ^ m_chunk[i]) * kPrime;
+        return hash;
+    }
+
+private:
+    static constexpr uint64_t kPrime = 1099511628211ull;
+    void Mix(const unsigned char* chunk) {
         for (int k = 0; k < 4; ++k) {
             uint64_t word;
-            std::memcpy(&word, bytes + i + 8 * k, 8);
+            std::memcpy(&word, chunk + 8 * k, 8);
             if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);  // file order
-            lanes[k] = (lanes[k] ^ word) * kPrime;
+            m_lanes[k] = (m_lanes[k] ^ word) * kPrime;
         }
     }
-    uint64_t hash = static_cast<uint64_t>(size);
-    for (const uint64_t lane : lanes) {
-        hash = (hash ^ lane) * kPrime;
-        hash ^= hash >> 29;
-    }
-    for (; i < size; ++i) hash = (hash ^ bytes[i]) * kPrime;
-    return hash;
+    uint64_t m_lanes[4] = {1469598103934665603ull, 0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull};
+    unsigned char m_chunk[32] = {};
+    size_t m_pending = 0;
+    uint64_t m_size = 0;
+};
+
+uint64_t Checksum(const unsigned char* bytes, size_t size) {
+    CChecksum sum;
+    sum.Add(bytes, size);
+    return sum.Value();
 }
+
+// Writes a record to the journal, from a place in it on, as its parts come,
+// through a buffer of the record's size (about) up to a megabyte: a move to
+// the next season's record of several megabytes is never held whole in
+// memory, and a day's record goes in one write. Its checksum is taken on the
+// way.
+class CJournalWriter {
+public:
+    CJournalWriter(int fd, long long at, size_t sizeHint) : m_fd(fd), m_at(at) {
+        m_buffer.reserve(std::min(std::max<size_t>(sizeHint, 64), kBufferBytes));
+    }
+    CJournalWriter(const CJournalWriter&) = delete;
+    CJournalWriter& operator=(const CJournalWriter&) = delete;
+
+    void Put(const void* bytes, size_t size) {
+        m_sum.Add(static_cast<const unsigned char*>(bytes), size);
+        Raw(static_cast<const unsigned char*>(bytes), size);
+    }
+    void Put(const std::string& text) { Put(text.data(), text.size()); }
+    void Number(uint64_t value, int width) {
+        unsigned char bytes[8];
+        for (int i = 0; i < width; ++i) bytes[i] = static_cast<unsigned char>(value >> (8 * i));
+        Put(bytes, static_cast<size_t>(width));
+    }
+
+    // Ends the record: the end of its entries, their count, the checksum of
+    // everything before it and the end mark.
+    void End(size_t count) {
+        Number(0xFFFFFFFFu, 4);
+        Number(count, 8);
+        const uint64_t sum = m_sum.Value();
+        unsigned char bytes[8];
+        for (int i = 0; i < 8; ++i) bytes[i] = static_cast<unsigned char>(sum >> (8 * i));
+        Raw(bytes, 8);
+        Raw(reinterpret_cast<const unsigned char*>(kJournalEnd), 8);
+    }
+
+    // Writes what is left; false when a write failed.
+    bool Finish() {
+        Flush();
+        return m_ok;
+    }
+
+    // Where the next byte put goes, in the file and from the record's start.
+    long long Position() const { return m_at + Size(); }
+    long long Size() const { return m_written + static_cast<long long>(m_buffer.size()); }
+
+private:
+    static constexpr size_t kBufferBytes = size_t(1) << 20;
+    void Raw(const unsigned char* bytes, size_t size) {
+        while (size > 0) {
+            const size_t take = std::min(size, m_buffer.capacity() - m_buffer.size());
+            m_buffer.insert(m_buffer.end(), bytes, bytes + take);
+            bytes += take;
+            size -= take;
+            if (m_buffer.size() == m_buffer.capacity()) Flush();
+        }
+    }
+    void Flush() {
+        if (m_buffer.empty()) return;
+        if (m_ok) m_ok = WriteAll(m_fd, m_buffer.data(), m_buffer.size(), m_at + m_written);
+        m_written += static_cast<long long>(m_buffer.size());
+        m_buffer.clear();
+    }
+
+    std::vector<unsigned char> m_buffer;
+    int m_fd;
+    long long m_at;
+    long long m_written = 0;
+    bool m_ok = true;
+    CChecksum m_sum;
+};
 
 std::string InFolder(const std::string& realFolder, const std::string& name) {
     return realFolder.empty() || realFolder == "." ? name : realFolder + "/" + name;
@@ -739,30 +941,28 @@ std::vector<std::string> g_unflushed;
 // save wait for one at a time.
 bool g_sideFilesUnflushed = false;
 
-// Ends a record begun with its mark: the end of its entries, their count, the
-// checksum of everything before it and the end mark.
-void EndRecord(std::vector<unsigned char>& record, size_t count) {
-    PutNumber(record, 0xFFFFFFFFu, 4);
-    PutNumber(record, count, 8);
-    PutNumber(record, Checksum(record.data(), record.size()), 8);
-    record.insert(record.end(), kJournalEnd, kJournalEnd + 8);
-}
-
 // Adds one unit's record to the end of the journal. A record cut short (a
 // kill, a full disk) is cut off again or, failing that, ignored by the replay
 // with everything after it, so the records before it stay good. A unit that
 // has noted side files holds the journal open and adds the record after its
 // notes.
-bool AppendToJournal(const std::vector<unsigned char>& record) {
+bool AppendToJournal(size_t sizeHint, const std::function<void(CJournalWriter&)>& write) {
     const bool held = g_unit.journal >= 0;
     const std::string path = JournalPath();
     const int fd = held ? g_unit.journal : ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     struct stat info;
     const long long end = held ? g_unit.journalEnd : ::fstat(fd, &info) == 0 ? info.st_size : -1;
-    bool ok = end >= 0 && WriteAll(fd, record.data(), record.size(), end) && (!g_durable || ::fdatasync(fd) == 0);
+    long long size = 0;
+    bool ok = end >= 0;
     if (ok) {
-        const long long unitEnd = end + static_cast<long long>(record.size());
+        CJournalWriter record(fd, end, sizeHint);
+        write(record);
+        size = record.Size();
+        ok = record.Finish() && (!g_durable || ::fdatasync(fd) == 0);
+    }
+    if (ok) {
+        const long long unitEnd = end + size;
         g_journalSizes.journal = std::max(g_journalSizes.journal, unitEnd);
         g_journalSizes.record = std::max(g_journalSizes.record, unitEnd - (held ? g_unit.journalStart : end));
     }
@@ -770,7 +970,7 @@ bool AppendToJournal(const std::vector<unsigned char>& record) {
         if (::ftruncate(fd, end) != 0) { /* the replay stops at the cut record */ }
     }
     if (held) {
-        if (ok) g_unit.journalEnd = end + static_cast<long long>(record.size());
+        if (ok) g_unit.journalEnd = end + size;
         return ok;
     }
     if (::close(fd) != 0) ok = false;
@@ -835,10 +1035,11 @@ bool IsSideFileName(const std::string& name) {
 // Adds a note to the journal the unit holds open from its first note to its
 // end. A note that cannot be written is cut off again, and the unit notes no
 // more: its own failure still puts its side files back.
-bool AddNoteToJournal(const std::vector<unsigned char>& note) {
+bool AddNoteToJournal(size_t sizeHint, const std::function<void(CJournalWriter&)>& write) {
     if (g_unit.sideNotesFailed) return false;
     if (g_unit.journal < 0) {
-        g_unit.journal = ::open(JournalPath().c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        // Read as well: a failed save puts files written anew back from it.
+        g_unit.journal = ::open(JournalPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         struct stat info;
         if (g_unit.journal < 0 || ::fstat(g_unit.journal, &info) != 0) {
             g_unit.sideNotesFailed = true;
@@ -846,8 +1047,11 @@ bool AddNoteToJournal(const std::vector<unsigned char>& note) {
         }
         g_unit.journalStart = g_unit.journalEnd = info.st_size;
     }
-    if (WriteAll(g_unit.journal, note.data(), note.size(), g_unit.journalEnd)) {
-        g_unit.journalEnd += static_cast<long long>(note.size());
+    CJournalWriter note(g_unit.journal, g_unit.journalEnd, sizeHint);
+    write(note);
+    const long long size = note.Size();
+    if (note.Finish()) {
+        g_unit.journalEnd += size;
         return true;
     }
     if (::ftruncate(g_unit.journal, g_unit.journalEnd) != 0) { /* the replay stops at the cut note */ }
@@ -862,15 +1066,14 @@ void NoteInJournal(const std::string& real, long long length) {
     if (g_unit.sideNotesFailed) return;
     const std::string name = NameBelowFolder(real);
     if (name.empty()) return;
-    std::vector<unsigned char> note;
-    note.reserve(8 + 4 + name.size() + 12 + 28);
-    note.insert(note.end(), kSideFilesMagic, kSideFilesMagic + 8);
-    PutNumber(note, name.size(), 4);
-    note.insert(note.end(), name.begin(), name.end());
-    PutNumber(note, static_cast<uint64_t>(length < 0 ? 0 : length), 8);
-    PutNumber(note, length < 0 ? kSideRemove : kSideCut, 4);
-    EndRecord(note, 1);
-    AddNoteToJournal(note);
+    AddNoteToJournal(8 + 4 + name.size() + 12 + 28, [&](CJournalWriter& note) {
+        note.Put(kSideFilesMagic, 8);
+        note.Number(name.size(), 4);
+        note.Put(name);
+        note.Number(static_cast<uint64_t>(length < 0 ? 0 : length), 8);
+        note.Number(length < 0 ? kSideRemove : kSideCut, 4);
+        note.End(1);
+    });
 }
 
 // Puts a side file back: removed, or cut to the length it had. Only a plain
@@ -921,28 +1124,57 @@ const std::string* AstrayInUnit() {
     return nullptr;
 }
 
-// Puts a file the unit wrote anew back as it was: removed when it was not
-// there, or given its bytes again. Never through a link: only the file the
-// note was written for is put back.
-void PutPriorFileBack(const std::string& path, bool missing, const unsigned char* bytes, size_t size) {
+// Whether the folders of a name below realFolder are folders of their own,
+// none a link to another.
+bool FoldersOfNameArePlain(const std::string& realFolder, const std::string& name) {
+    for (size_t slash = name.find('/'); slash != std::string::npos; slash = name.find('/', slash + 1)) {
+        struct stat info;
+        if (::lstat(InFolder(realFolder, name.substr(0, slash)).c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+            return false;
+    }
+    return true;
+}
+
+// Puts a file of realFolder the unit wrote anew back as it was: removed when
+// it was not there, or given its bytes again. As a side file, only a plain
+// file that no link reaches, in folders that are no links, is touched: a name
+// that reaches another file (the player file, say) is left as it is.
+void PutPriorFileBack(const std::string& realFolder, const std::string& name, bool missing,
+                      const unsigned char* bytes, size_t size) {
+    if (!FoldersOfNameArePlain(realFolder, name)) return;
+    const std::string path = InFolder(realFolder, name);
     struct stat info;
-    const bool regular = ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    const bool there = ::lstat(path.c_str(), &info) == 0;
+    if (there && !S_ISREG(info.st_mode)) return;
     if (missing) {
-        if (regular) ::unlink(path.c_str());
+        // Only this name goes: another name of the file keeps it.
+        if (there) ::unlink(path.c_str());
         return;
     }
-    if (!regular && ::lstat(path.c_str(), &info) == 0) return;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) return;
-    if (WriteAll(fd, bytes, size, 0) && ::ftruncate(fd, static_cast<off_t>(size)) != 0) { /* left as written */ }
+    // Another name of the same file would be written with it.
+    const bool ours = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1;
+    if (ours && WriteAll(fd, bytes, size, 0) && ::ftruncate(fd, static_cast<off_t>(size)) != 0) { /* left as written */ }
     ::close(fd);
 }
 
-// The open unit's files written anew, put back as they were before it.
+// The open unit's files written anew, put back as they were before it, from
+// the journal that holds what they held (or from memory, when their note
+// could not be written there).
 void PutPriorFilesBack() {
-    for (const PriorFile& prior : g_unit.priorFiles)
-        PutPriorFileBack(prior.real, prior.missing, reinterpret_cast<const unsigned char*>(prior.bytes.data()),
-                         prior.bytes.size());
+    for (const PriorFile& prior : g_unit.priorFiles) {
+        std::string noted;
+        if (prior.journalAt >= 0) {
+            noted.resize(prior.size);
+            if (ReadAt(g_unit.journal, reinterpret_cast<unsigned char*>(noted.data()), static_cast<long long>(prior.size),
+                       prior.journalAt) != static_cast<long long>(prior.size))
+                continue;
+        }
+        const std::string& bytes = prior.journalAt >= 0 ? noted : prior.bytes;
+        PutPriorFileBack(g_unit.realFolder, NameBelowFolder(prior.real), prior.missing,
+                         reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    }
 }
 
 // The program's path of a file below the unit's folder, for the message that
@@ -1058,6 +1290,71 @@ void ReleaseUnitJournal(bool cutBack) {
     g_unit.sideNotesFailed = false;
 }
 
+// Writes the changes to a mapped file with calls: changes that lie close
+// together go in one, with the map's bytes (what the file holds) between
+// them. The pages of the map those calls read go as they go (see
+// LetPagesGo).
+bool WriteJoinedWithMap(const std::string& real, FileMap& map, const std::vector<Change>& changes) {
+    if (changes.empty()) return true;
+    const int fd = ::open(real.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = true;
+    std::vector<iovec> pieces;
+    long long runStart = 0, runEnd = -1;
+    auto write = [&] {
+        size_t first = 0;
+        long long at = runStart;
+        while (ok && first < pieces.size()) {
+            const size_t count = std::min<size_t>(pieces.size() - first, IOV_MAX);
+            ++g_writeCalls;
+            ssize_t n = ::pwritev(fd, pieces.data() + first, static_cast<int>(count), at);
+            if (n <= 0) {
+                ok = false;
+                break;
+            }
+            LetPagesGo(map, at, n);
+            at += n;
+            for (; n > 0 && first < pieces.size();) {
+                if (static_cast<size_t>(n) >= pieces[first].iov_len) {
+                    n -= static_cast<ssize_t>(pieces[first].iov_len);
+                    ++first;
+                } else {
+                    pieces[first].iov_base = static_cast<char*>(pieces[first].iov_base) + n;
+                    pieces[first].iov_len -= static_cast<size_t>(n);
+                    n = 0;
+                }
+            }
+        }
+        pieces.clear();
+    };
+    for (const Change& c : changes) {
+        if (runEnd >= 0 && c.offset >= runEnd && c.offset - runEnd < kPlaceJoinGap) {
+            if (c.offset > runEnd) pieces.push_back({map.bytes + runEnd, static_cast<size_t>(c.offset - runEnd)});
+        } else {
+            write();
+            runStart = c.offset;
+        }
+        pieces.push_back({const_cast<unsigned char*>(c.bytes), static_cast<size_t>(c.size)});
+        runEnd = c.offset + c.size;
+    }
+    write();
+    if (::close(fd) != 0) ok = false;
+    return ok;
+}
+
+// Whether changes (in file order) touch at least half the pages of a map.
+bool TouchMostOf(const FileMap& map, const std::vector<Change>& changes) {
+    const long long kPage = 4096;
+    long long touched = 0, last = -1;
+    for (const Change& c : changes) {
+        if (c.size <= 0) continue;
+        const long long end = (c.offset + c.size - 1) / kPage;
+        touched += std::max(0LL, end - std::max(last + 1, c.offset / kPage) + 1);
+        last = std::max(last, end);
+    }
+    return touched * 2 >= (map.info.st_size + kPage - 1) / kPage;
+}
+
 bool WriteInPlace(UnitFile& file, const std::vector<Change>& changes) {
     if (changes.empty()) return true;
     bool ok = true;
@@ -1074,7 +1371,19 @@ bool WriteInPlace(UnitFile& file, const std::vector<Change>& changes) {
         }
     } else if (FileMap* map = MapOf(file.real)) {
         for (const Change& c : changes) (c.offset + c.size <= map->info.st_size ? mapped : called).push_back(c);
-        ok = CopyIntoMap(*map, mapped);
+        // A save that waits for the disk lets the map go after its flush,
+        // so its pages need not stay. Where it changes most of them (the
+        // move to the next season changes every player), writing through
+        // the map would fault each page one at a time: its changes go with
+        // calls. A day's save changes fewer, spread out, and writes through
+        // the map (and keeps its pages for the next day), where calls would
+        // be one a change.
+        if (g_durable && TouchMostOf(*map, mapped)) {
+            ok = WriteJoinedWithMap(file.real, *map, mapped);
+        } else {
+            ok = CopyIntoMap(*map, mapped);
+            map->kept = true;
+        }
     } else {
         called = changes;
     }
@@ -1137,22 +1446,22 @@ bool Commit(bool& journaled) {
     if (!changes.empty()) {
         size_t total = 8 + 4 + 8 + 8 + 8;
         for (const Change& c : changes) total += 4 + c.file->name.size() + 8 + 4 + static_cast<size_t>(c.size);
-        std::vector<unsigned char> journal;
-        journal.reserve(total);
-        journal.insert(journal.end(), kJournalMagic, kJournalMagic + 8);
-        for (size_t i = 0; i < changes.size(); ++i) {
-            // The bytes of a change lie where their write was kept: ask for
-            // them a few changes ahead.
-            if (i + 8 < changes.size()) __builtin_prefetch(changes[i + 8].bytes);
-            const Change& c = changes[i];
-            PutNumber(journal, c.file->name.size(), 4);
-            journal.insert(journal.end(), c.file->name.begin(), c.file->name.end());
-            PutNumber(journal, static_cast<uint64_t>(c.offset), 8);
-            PutNumber(journal, static_cast<uint64_t>(c.size), 4);
-            journal.insert(journal.end(), c.bytes, c.bytes + c.size);
-        }
-        EndRecord(journal, changes.size());
-        if (!AppendToJournal(journal)) {
+        const bool appended = AppendToJournal(total, [&](CJournalWriter& journal) {
+            journal.Put(kJournalMagic, 8);
+            for (size_t i = 0; i < changes.size(); ++i) {
+                // The bytes of a change lie where their write was kept: ask
+                // for them a few changes ahead.
+                if (i + 8 < changes.size()) __builtin_prefetch(changes[i + 8].bytes);
+                const Change& c = changes[i];
+                journal.Number(c.file->name.size(), 4);
+                journal.Put(c.file->name);
+                journal.Number(static_cast<uint64_t>(c.offset), 8);
+                journal.Number(static_cast<uint64_t>(c.size), 4);
+                journal.Put(c.bytes, static_cast<size_t>(c.size));
+            }
+            journal.End(changes.size());
+        });
+        if (!appended) {
             g_lastFailedSave = g_unit.folder.empty() ? std::string(kJournalName) : g_unit.folder + "\\" + kJournalName;
             return false;
         }
@@ -1218,6 +1527,14 @@ void ForgetUnit() {
         g_spareWrites.push_back(std::move(file->written));
     }
     g_unit.files.clear();
+    // The files a large unit held whole, its lists and the like leave free
+    // memory between what stays: the system takes back its pages.
+    if (g_largeUnitEnded) {
+#ifdef __GLIBC__
+        ::malloc_trim(0);
+#endif
+        g_largeUnitEnded = false;
+    }
     g_unit.keptSideFiles.clear();
     g_unit.lostSideFile.clear();
     // A failed save whose changes go is undone.
@@ -1244,7 +1561,10 @@ int ReadFileBytes(const char* path, long long offset, unsigned char* bytes, int 
     }
     // From the disk, then what the unit added past its end, then its writes.
     const long long fromDisk = std::max<long long>(0, std::min(got, file->diskLength - offset));
-    if (fromDisk > 0) ReadDirect(file->real, offset, bytes, static_cast<int>(fromDisk));
+    if (fromDisk > 0) {
+        if (file->readFd < 0) file->readFd = ::open(file->real.c_str(), O_RDONLY | O_CLOEXEC);
+        if (file->readFd >= 0) ReadAt(file->readFd, bytes, fromDisk, offset);
+    }
     if (fromDisk < got) std::memset(bytes + fromDisk, 0, static_cast<size_t>(got - fromDisk));
     file->written.ForEachIn(offset, offset + got, [&](long long at, const unsigned char* held, size_t size) {
         const long long from = std::max(offset, at);
@@ -1285,7 +1605,7 @@ bool WriteChangedFileBytes(const char* path, long long offset, const unsigned ch
     // A large file the unit has not written there yet: its map holds what
     // the disk does.
     if (file && !file->whole) {
-        const FileMap* map = UnitMap(*file);
+        FileMap* map = UnitMap(*file);
         if (map && offset + size <= map->info.st_size && offset + size <= file->diskLength &&
             !file->written.AnyIn(offset, offset + size)) {
             static std::vector<std::pair<int, int>> spans;
@@ -1297,6 +1617,7 @@ bool WriteChangedFileBytes(const char* path, long long offset, const unsigned ch
                                       [&](int from, int to) { spans.emplace_back(from, to); });
                 }))
                 spans.assign(1, {0, size});
+            if (!map->kept) LetPagesGo(*map, offset, size);
             for (const auto& [from, to] : spans) AddToUnit(*file, offset + from, bytes + from, to - from);
             return true;
         }
@@ -1542,7 +1863,7 @@ JournalRecovery ReplayJournal(const std::string& named, const std::string& realF
     auto putBackUnsaved = [&] {
         for (const Entry& e : unsaved) {
             if (e.prior)
-                PutPriorFileBack(InFolder(realFolder, e.name), e.offset == kPriorMissing, journal.data() + e.at, e.size);
+                PutPriorFileBack(realFolder, e.name, e.offset == kPriorMissing, journal.data() + e.at, e.size);
             else
                 PutSideFileBackOrKeepAstray(InFolder(realFolder, e.name),
                                             e.size == kSideRemove ? -1 : static_cast<long long>(e.offset));
@@ -1635,8 +1956,13 @@ FailedSaveFate SettleFailedSave() {
 
 void NoteRewrittenFiles(const std::vector<std::string>& paths) {
     if (g_unit.depth <= 0) return;
-    std::vector<unsigned char> note(kPriorFilesMagic, kPriorFilesMagic + 8);
-    size_t count = 0;
+    // The files to note, with the length each held before the unit added
+    // lines to it (-1: all it holds).
+    struct Noted {
+        std::string real, name;
+        long long held;
+    };
+    std::vector<Noted> files;
     for (const std::string& path : paths) {
         const std::string real = ResolvePath(path.c_str());
         const std::string name = NameBelowFolder(real);
@@ -1645,40 +1971,73 @@ void NoteRewrittenFiles(const std::vector<std::string>& paths) {
         // written anew: the unit reads it again from the disk when asked.
         if (g_unit.files.erase(real) > 0) ForgetPaths();
         if (std::any_of(g_unit.priorFiles.begin(), g_unit.priorFiles.end(),
-                        [&](const PriorFile& p) { return p.real == real; }))
+                        [&](const PriorFile& p) { return p.real == real; }) ||
+            std::any_of(files.begin(), files.end(), [&](const Noted& f) { return f.real == real; }))
             continue;
         auto noted = std::find_if(g_unit.sideFiles.begin(), g_unit.sideFiles.end(),
                                   [&](const std::pair<std::string, long long>& side) { return side.first == real; });
         // A file the unit made is removed when it is not saved anyway.
         if (noted != g_unit.sideFiles.end() && noted->second < 0) continue;
-        PriorFile prior{real, false, {}};
-        prior.bytes = ReadFrom(real, 0, prior.missing);
+        long long held = -1;
         if (noted != g_unit.sideFiles.end()) {
             // The unit added lines to it already: it held what it held
             // before them, and is kept whole from now on.
-            if (static_cast<long long>(prior.bytes.size()) > noted->second) prior.bytes.resize(static_cast<size_t>(noted->second));
+            held = noted->second;
             noted->second = -1;
         } else {
             g_unit.sideFiles.emplace_back(real, -1);
             g_sideFilesUnflushed = true;
         }
-        PutNumber(note, name.size(), 4);
-        note.insert(note.end(), name.begin(), name.end());
-        PutNumber(note, prior.missing ? kPriorMissing : kPriorHeld, 8);
-        PutNumber(note, prior.bytes.size(), 4);
-        note.insert(note.end(), prior.bytes.begin(), prior.bytes.end());
-        g_unit.priorFiles.push_back(std::move(prior));
-        ++count;
+        files.push_back({real, name, held});
     }
-    if (count == 0) return;
-    EndRecord(note, count);
-    // On the disk before any of the files is touched: a power cut after
-    // their new start would otherwise leave no way back to what they held.
-    if (AddNoteToJournal(note) && ::fdatasync(g_unit.journal) != 0) { /* a kill is still guarded against */ }
+    if (files.empty()) return;
+    auto before = [](const Noted& file, PriorFile& prior) {
+        std::string bytes = ReadFrom(file.real, 0, prior.missing);
+        if (file.held >= 0 && static_cast<long long>(bytes.size()) > file.held) bytes.resize(static_cast<size_t>(file.held));
+        return bytes;
+    };
+    // What each held goes to the journal, read one file at a time: the unit
+    // keeps where, and puts them back from there when its save fails.
+    std::vector<PriorFile> priors;
+    // A season's news files take a few megabytes: the note is written a
+    // megabyte at a time.
+    const bool noted = AddNoteToJournal(size_t(1) << 20, [&](CJournalWriter& note) {
+        note.Put(kPriorFilesMagic, 8);
+        for (const Noted& file : files) {
+            PriorFile prior;
+            prior.real = file.real;
+            const std::string bytes = before(file, prior);
+            note.Number(file.name.size(), 4);
+            note.Put(file.name);
+            note.Number(prior.missing ? kPriorMissing : kPriorHeld, 8);
+            note.Number(bytes.size(), 4);
+            prior.journalAt = note.Position();
+            prior.size = bytes.size();
+            note.Put(bytes);
+            priors.push_back(std::move(prior));
+        }
+        note.End(files.size());
+    });
+    if (noted) {
+        g_unit.priorFiles.insert(g_unit.priorFiles.end(), std::make_move_iterator(priors.begin()),
+                                 std::make_move_iterator(priors.end()));
+        // On the disk before any of the files is touched: a power cut after
+        // their new start would otherwise leave no way back to what they held.
+        if (::fdatasync(g_unit.journal) != 0) { /* a kill is still guarded against */ }
+        return;
+    }
+    // Without a note, a failed save puts them back from memory; none of them
+    // has been touched yet.
+    for (const Noted& file : files) {
+        PriorFile prior;
+        prior.real = file.real;
+        prior.bytes = before(file, prior);
+        g_unit.priorFiles.push_back(std::move(prior));
+    }
 }
 
 long long UnitFileLength(const char* path) {
-    if (const UnitFile* file = g_unit.depth > 0 ? UnitFileFor(path) : nullptr)
+    if (const UnitFile* file = Holding() ? UnitFileFor(path) : nullptr)
         return file->length > 0 || ::access(file->real.c_str(), F_OK) == 0 ? file->length : -1;
     return FileLength(path);
 }

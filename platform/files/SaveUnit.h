@@ -162,5 +162,6 @@ extern const char* const kJournalName;
 void NoteRewrittenFiles(const std::vector<std::string>& paths);
 
 // The length of a file with the open unit's writes over it (-1 for a
-// missing file); outside a unit, as FileLength (platform/files/Folder.h).
+// missing file), or with a kept failed save's (see FailedSaveFate::Kept), as
+// its bytes are read; otherwise as FileLength (platform/files/Folder.h).
 long long UnitFileLength(const char* path);

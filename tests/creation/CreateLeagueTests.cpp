@@ -1,6 +1,8 @@
 #include <cstring>
 #include <fstream>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -8,6 +10,7 @@
 #include "data/Park.h"
 #include "data/Player.h"
 #include "data/RecordChecks.h"
+#include "data/RecordCodec.h"
 #include "data/Startup.h"
 #include "platform/files/Folder.h"
 #include "season/ScheduleScreen.h"
@@ -24,6 +27,7 @@
 #include "team/TransactionsScreen.h"
 #include "team/Trades.h"
 #include "tests/season/SeasonFixture.h"
+#include "ui/OneSave.h"
 #include "ui/helpers/Helpers.h"
 
 namespace {
@@ -122,6 +126,45 @@ TEST_F(CreateLeagueTest, AnExistingLeagueIsNeverOverwrittenAndTheOpenLeagueStays
     RunMainMenu();
     EXPECT_EQ(g_leagueFolder, open);
     EXPECT_FALSE(IsFile(g_appFolder + "Taken.lg\\league.dat"));
+}
+
+// A new league's build whose save is undone reads the league in memory again
+// from the new folder: the open league's players, set aside meanwhile, are
+// neither read from there nor dropped, and the save that closes the open
+// league leaves its folder as it was.
+TEST_F(CreateLeagueTest, AnUndoneBuildLeavesTheOpenLeaguesPlayersAlone) {
+    namespace fs = std::filesystem;
+    const fs::path open = fs::path(m_league->PathOf("league.dat")).parent_path();
+    auto openFiles = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(open))
+            if (entry.is_regular_file()) files[entry.path().string()] = FileText(fs::relative(entry.path(), m_league->ProgramFolder()).string());
+        return files;
+    };
+    ASSERT_TRUE(ChangeLeagueAsOneSave([] {}));  // the league in memory is its files
+    std::vector<std::vector<unsigned char>> players;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) players.push_back(EncodeRecord(*g_allPlayers[i], CPlayer::RECORD_SIZE));
+    const auto before = openFiles();
+    const CString folder = "Undone.lg";
+    ASSERT_TRUE(MakeLeagueFolder(folder, {"2000", {"league.dat", "players.dat", "teams.dat", "park.dat"}}, "x"));
+    ASSERT_TRUE(fs::create_directory(m_league->ProgramFolder() + "/Undone.lg/journal.dat"));
+    backend.Key(VK_RETURN);  // OK of the failure
+    {
+        CNewLeagueBuild build(folder);
+        EXPECT_FALSE(RunAsOneSave([] {
+            g_league->m_financesOn = 0;
+            g_league->Save();
+        }));
+    }
+    EXPECT_TRUE(backend.ScriptDone()) << "the failure was not said";
+    ASSERT_EQ(g_allPlayers.GetSize(), static_cast<int>(players.size()));
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i)
+        ASSERT_TRUE(EncodeRecord(*g_allPlayers[i], CPlayer::RECORD_SIZE) == players[i]) << "player " << i + 1 << " changed";
+    EXPECT_TRUE(WriteLeague());
+    std::vector<std::string> changed;
+    for (const auto& [path, bytes] : openFiles())
+        if (!before.count(path) || before.at(path) != bytes) changed.push_back(path);
+    EXPECT_EQ(changed, std::vector<std::string>());
 }
 
 TEST_F(CreateLeagueTest, AnIncompleteTemplateIsRefusedBeforeAFolderIsMade) {

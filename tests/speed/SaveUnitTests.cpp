@@ -2315,3 +2315,378 @@ TEST_F(SeasonTest, AKilledDraftResetLeavesTheLeagueBeforeOrAfterIt) {
         screen.Run();
     }, 10);
 }
+
+// ---------------------------------------------------------------------------
+// Saves put back through their own names, and kept saves read whole.
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's count of the bytes allocated and not freed.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+// Files written anew that a start puts back after a kill (their unit's save
+// never made) are put back only through their own names: where a name now
+// reaches another file through a link (a second name of the player file, a
+// link to it, a NEWS that links to another folder), that file keeps every
+// byte, whether the file was to be given its lines again or removed.
+TEST_F(SaveUnitTest, NoFileWrittenAnewIsPutBackThroughALink) {
+    namespace fs = std::filesystem;
+    const std::string elsewhere = m_folder.Path() + "/ELSEWHERE";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::vector<std::string> reached;  // the files the names reach
+    };
+    const Case cases[] = {
+        {"a news file that is another name of the player file",
+         [&] {
+             fs::remove(Path("NEWS/lnews.txt"));
+             fs::create_hard_link(Path("players.dat"), Path("NEWS/lnews.txt"));
+         },
+         {Path("players.dat")}},
+        {"a news file linked to the player file",
+         [&] {
+             fs::remove(Path("NEWS/lnews.txt"));
+             fs::create_symlink("../players.dat", Path("NEWS/lnews.txt"));
+         },
+         {Path("players.dat")}},
+        {"a NEWS linked to another folder",
+         [&] {
+             fs::remove_all(Path("NEWS"));
+             fs::create_directory_symlink(elsewhere, Path("NEWS"));
+         },
+         {elsewhere + "/lnews.txt", elsewhere + "/made.txt"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Path("NEWS"));
+        fs::create_directories(Path("NEWS"));
+        fs::create_directories(elsewhere);
+        Put(Path("NEWS/lnews.txt"), "old news\n");
+        for (const std::string& file : {Path("players.dat"), elsewhere + "/lnews.txt", elsewhere + "/made.txt"})
+            Put(file, "0123456789");
+        // Killed after writing them anew, before its save.
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            BeginSaveUnit("LG");
+            NoteRewrittenFiles({"LG\\NEWS\\lnews.txt", "LG\\NEWS\\made.txt"});
+            Put(Path("NEWS/lnews.txt"), "new");
+            Put(Path("NEWS/made.txt"), "made");
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(fs::exists(Path(kJournalName)));
+        c.make();
+        EXPECT_EQ(RecoverJournal("LG"), JournalRecovery::Dropped);
+        for (const std::string& file : c.reached) EXPECT_EQ(Bytes(file), "0123456789") << file;
+    }
+}
+
+// A save kept for later is what every reader of the folder's files sees until
+// a save lands it: the length of a file it made longer is the kept one, as
+// the bytes read there are.
+TEST_F(SaveUnitTest, AKeptSaveGivesTheLengthsOfTheFilesItChanged) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit old;
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    Put("LG/c.dat", std::string(300, '.'));
+    BeginSaveUnit("LG");
+    WriteFileBytes("LG\\c.dat", 300, U("zz"), 2);
+    // The journal fits; the write in place past byte 200 does not, then or
+    // at the settling.
+    rlimit small = old;
+    small.rlim_cur = 200;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    EXPECT_FALSE(EndSaveUnit());
+    EXPECT_EQ(SettleFailedSave(), FailedSaveFate::Kept);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    unsigned char end[2] = {};
+    EXPECT_EQ(ReadFileBytes("LG\\c.dat", 300, end, 2), 2);
+    EXPECT_EQ(UnitFileLength("LG\\c.dat"), 302);
+    BeginSaveUnit("LG");
+    EXPECT_TRUE(EndSaveUnit());
+    EXPECT_EQ(Bytes(Path("c.dat")), std::string(300, '.') + "zz");
+    EXPECT_EQ(UnitFileLength("LG\\c.dat"), 302);
+}
+
+namespace {
+
+// The kilobytes of memory the process holds of a kind ("RssAnon", "RssFile").
+long long ResidentKb(const char* kind) {
+    std::ifstream status("/proc/self/status");
+    const std::string key = std::string(kind) + ":";
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(key, 0) == 0) return std::stoll(line.substr(key.size()));
+    return -1;
+}
+
+// What the process holds of the memory it allocated, in kilobytes: what it
+// holds resident, or, in the sanitizer build, whose allocator keeps freed
+// memory aside, what is allocated and not freed.
+long long HeldKb() {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<long long>(__sanitizer_get_current_allocated_bytes() >> 10);
+#else
+    return ResidentKb("RssAnon");
+#endif
+}
+
+}  // namespace
+
+// A unit that changes most of a large file (as the move to the next season
+// changes every player) holds its changes, not the file: the pages of the
+// file it looks at through its map go as it goes on, and once it is saved the
+// memory that held its changes goes back to the system; what a day's save
+// needs is all that stays.
+TEST_F(SaveUnitTest, AUnitThatChangesMostOfALargeFileHoldsNoMoreThanItsChanges) {
+    const long long kFile = 16 << 20, kStep = 1024, kChanged = 512;
+    Put("LG/big.dat", std::string(static_cast<size_t>(kFile), '.'));
+    const std::string changed(static_cast<size_t>(kChanged), 'x');
+    std::vector<int> blocks;
+    for (int b = 0; b < kStep / 64; ++b) blocks.push_back(b);
+    std::string record(static_cast<size_t>(kStep), '.');
+    record.replace(0, static_cast<size_t>(kChanged), changed);
+    const long long heldBefore = HeldKb(), fileBefore = ResidentKb("RssFile");
+    ASSERT_GE(heldBefore, 0);
+    long long mostFile = 0;
+    BeginSaveUnit("LG");
+    for (long long at = 0; at < kFile; at += kStep) {
+        ASSERT_TRUE(WriteChangedFileBytes("LG\\big.dat", at, U(record.c_str()), static_cast<int>(kStep), blocks.data(),
+                                          static_cast<int>(blocks.size()), 64, 32));
+        if (at % (1 << 20) == 0) mostFile = std::max(mostFile, ResidentKb("RssFile") - fileBefore);
+    }
+    EXPECT_LT(mostFile, 6 << 10) << "kB of the file held while the unit looked at it";
+    ASSERT_TRUE(EndSaveUnit());
+    EXPECT_LT(HeldKb() - heldBefore, 3 << 10) << "kB of its 8 MB of changes kept after the save";
+    unsigned char last[kChanged] = {};
+    ReadFileBytes("LG\\big.dat", kFile - kStep, last, static_cast<int>(kChanged));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(last), kChanged), changed);
+
+    // Its journal, written in parts, is whole: a save that cannot write a
+    // file in place (a folder in its way) lands from it once it can.
+    Put("LG/big.dat", std::string(static_cast<size_t>(kFile), '.'));
+    std::filesystem::create_directory("LG/d.dat");
+    BeginSaveUnit("LG");
+    for (long long at = 0; at < kFile; at += kStep)
+        WriteFileBytes("LG\\big.dat", at, U(record.c_str()), static_cast<int>(kChanged));
+    WriteFileBytes("LG\\d.dat", 0, U("dd"), 2);
+    EXPECT_FALSE(EndSaveUnit());
+    std::filesystem::remove("LG/d.dat");
+    Put("LG/big.dat", std::string(static_cast<size_t>(kFile), '.'));
+    EXPECT_EQ(SettleFailedSave(), FailedSaveFate::Landed);
+    std::string expected;
+    for (long long at = 0; at < kFile; at += kStep) expected += record;
+    EXPECT_TRUE(Bytes(Path("big.dat")) == expected);
+    EXPECT_EQ(Bytes(Path("d.dat")), "dd");
+}
+
+// Changes undone whole.
+
+#include "draft/FreeAgency.h"
+#include "setup/StructureEditor.h"
+#include "team/NegotiateContractScreen.h"
+#include "team/TradeOffers.h"
+
+namespace {
+
+// A free agent of the league, neither retired nor in the draft's pool.
+CPlayer* AFreeAgent() {
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        CPlayer* p = g_allPlayers[i];
+        if (p->m_isFreeAgent && !p->m_retired && p->m_experience > 0) return p;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// A change whose save is undone leaves nothing of itself in memory to be
+// written later: once the cause of the failure is gone, the screen that made
+// the change goes on as its user would (it closes, or makes its next change),
+// the quit saves, and the league folder is byte for byte as before the change.
+// Neither the players it made (the new season's rookies), a round of free
+// agency (whose rounds are one save), the draft's place (a pick, Finish
+// Draft), an offer closed by its acceptance, the team a signing joined nor
+// teams the structure editor exchanged come back.
+TEST_F(SeasonTest, AnUndoneChangeIsWrittenByNothingLater) {
+    LoadSmallLeague();
+    Generate(20, 3, false);
+    FinishASeason();
+    const std::string folder = LeagueFolderOf(*m_league);
+    const std::string journal = m_league->PathOf(kJournalName);
+    auto causeGone = [&] { std::filesystem::remove(journal); };
+    auto inTheNewSeason = [] {
+        if (g_league->m_rookieDraftPending) return;
+        CrtSrand(3);
+        g_league->ProceedToNextYear();
+    };
+    struct Case {
+        const char* change;
+        std::function<void()> prepare;
+        // Makes the change, whose save fails and is said; then, the cause
+        // gone, what its screen does next.
+        std::function<void()> run;
+    } const cases[] = {
+        {"the move to the next season", [] {},
+         [&] {
+             backend.Key(VK_RETURN);  // OK of the message
+             const int players = g_allPlayers.GetSize();
+             g_league->ProceedToNextYear();
+             EXPECT_EQ(g_allPlayers.GetSize(), players) << "the rookies stay";
+             causeGone();
+         }},
+        {"Next Round of free agency", inTheNewSeason,
+         [&] {
+             ASSERT_TRUE(g_league->m_freeAgencyOpen);
+             backend.Key(VK_RETURN);  // OK of the message
+             CFreeAgentRoundScreen screen;
+             BuildFreeAgentPool();
+             screen.MakeComputerOffers();
+             screen.NextRound();
+             causeGone();
+             g_freeAgentPool.RemoveAll();
+         }},
+        {"Finish All Rounds of free agency", inTheNewSeason,
+         [&] {
+             backend.Key(VK_RETURN);  // OK of the message
+             CFreeAgentRoundScreen screen;
+             BuildFreeAgentPool();
+             screen.FinishAllRounds();
+             causeGone();
+             g_freeAgentPool.RemoveAll();
+         }},
+        {"a pick", inTheNewSeason,
+         [&] {
+             backend.Key(VK_RETURN);  // OK of the message
+             CDraftScreen screen;
+             BuildDraftPool();
+             screen.MakePick(false);
+             causeGone();
+         }},
+        {"Finish Draft", inTheNewSeason,
+         [&] {
+             backend.Key(VK_RETURN);  // OK of the message
+             CDraftScreen screen;
+             BuildDraftPool();
+             screen.FinishDraft();
+             causeGone();
+         }},
+        {"an offer accepted", [] {
+             CTradeProposal offer;
+             offer.m_teamA = 2;
+             offer.m_teamB = 1;
+             offer.m_day = g_league->m_currentDay;
+             offer.m_givenByA[0] = Team(2)->m_activeRoster[0];
+             offer.m_givenByB[0] = Team(1)->m_activeRoster[0];
+             AppendTradeOffer(offer);
+         },
+         [&] {
+             DrawBackgroundScreen();
+             backend.Click(400, 405);  // Accept Offer
+             backend.Key(VK_RETURN);   // OK of the message
+             // The offer is written back as the offers are gone through.
+             ShowTradeOffers(1);
+             causeGone();
+         }},
+        {"a signing on the contract screen",
+         [] {
+             auto team = Team(1);
+             team->m_cash = 50000000;
+             team->Save(1);
+         },
+         [&] {
+             CPlayer* player = AFreeAgent();
+             ASSERT_TRUE(player);
+             g_league->m_freeAgencyOpen = 0;
+             CTeam team;
+             team.Load(1);
+             backend.Key(VK_RETURN);  // OK of the message
+             {
+                 CNegotiateContractScreen screen(&team, player, false);
+                 screen.m_offer.m_salary = 100000;
+                 screen.m_offer.m_years = 1;
+                 screen.Submit();
+             }
+             causeGone();
+             team.Save(1);  // as the screen that opened the talks closes
+         }},
+        {"teams exchanged in the structure editor", [] {},
+         [&] {
+             CLeagueStructureScreen editor;
+             backend.Key(VK_RETURN).Key(VK_RETURN);  // yes; OK of the message
+             editor.ExchangeTeams(1, 3);  // of the two sub-leagues
+             causeGone();
+             backend.Key(VK_RETURN);  // yes: a team with itself numbers all afresh
+             editor.ExchangeTeams(3, 3);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.prepare();
+        ReadLeagueAgain();
+        const auto before = FolderContents(folder);
+        std::filesystem::create_directory(journal);
+        c.run();
+        EXPECT_TRUE(backend.ScriptDone()) << "the failure was not said";
+        backend.DropScript();
+        EXPECT_NE(LastFailedSave().find(kJournalName), std::string::npos) << LastFailedSave();
+        EXPECT_TRUE(WriteLeague());
+        EXPECT_EQ(Differences(before, FolderContents(folder)), std::vector<std::string>());
+        std::filesystem::remove(journal);
+        ReadLeagueAgain();
+    }
+}
+
+// A failure said once is not said again by the saves that only try it again
+// (OneFailureIsSaidInOneMessage), but a failure after a save that worked is a
+// new one: a simulation whose first day cannot be saved says so, a day is
+// then saved, and the quit whose save fails says so again.
+TEST_F(SeasonTest, AFailureAfterASaveThatWorkedIsSaidAgain) {
+    LoadSmallLeague();
+    Generate(20, 3, false);
+    const std::string journal = m_league->PathOf(kJournalName);
+    CrtSrand(3);
+    CLeagueCalendarScreen screen;
+    std::filesystem::create_directory(journal);
+    backend.Click(400, 360);  // OK of the one message: a key would stop the simulation
+    const int first = g_league->m_currentDay;
+    screen.SimulateWeek();
+    EXPECT_TRUE(backend.ScriptDone()) << "the failure was not said";
+    EXPECT_EQ(g_league->m_currentDay, first);
+    std::filesystem::remove(journal);
+    screen.SimulateDay();
+    ASSERT_EQ(g_league->m_currentDay, first + 1) << "the day was not saved";
+    std::filesystem::create_directory(journal);
+    ++g_league->m_year;  // a change the quit cannot save
+    backend.Key(VK_RETURN);
+    if (!WriteLeague()) SayFailedSaveOnce();
+    EXPECT_TRUE(backend.ScriptDone()) << "the quit's failure was not said";
+}
+
+// A save that waits for the disk and changes a little of every page of a
+// large file (as the move to the next season changes every player) puts its
+// changes in place with a few calls, not through the file's map page by page;
+// the bytes between the changes stay as they were, on either side of a
+// stretch it left alone.
+TEST_F(SaveUnitTest, AWaitedSaveThatChangesMostOfALargeFileLandsWithFewCalls) {
+    const long long kFile = 8 << 20, kPage = 4096;
+    std::string model(static_cast<size_t>(kFile), '.');
+    for (size_t i = 0; i < model.size(); i += 97) model[i] = static_cast<char>('a' + i % 26);
+    Put("LG/big.dat", model);
+    BeginSaveUnit("LG");
+    for (long long at = 100; at < kFile; at += kPage) {
+        if (at > kFile / 2 && at < kFile / 2 + 64 * kPage) continue;
+        std::string bytes = model.substr(static_cast<size_t>(at), 16);
+        for (char& c : bytes) c = static_cast<char>(c + 1);
+        ASSERT_TRUE(WriteFileBytes("LG\\big.dat", at, U(bytes.c_str()), static_cast<int>(bytes.size())));
+        model.replace(static_cast<size_t>(at), bytes.size(), bytes);
+    }
+    TakeWriteCalls();
+    ASSERT_TRUE(EndSaveUnit());
+    const long long calls = TakeWriteCalls();
+    EXPECT_GE(calls, 2) << "the changes went through the map";
+    EXPECT_LE(calls, 16);
+    EXPECT_TRUE(Bytes(Path("big.dat")) == model);
+}

@@ -1,10 +1,14 @@
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "data/League.h"
 #include "platform/crt/Random.h"
 #include "data/RecordChecks.h"
+#include "data/Startup.h"
 #include "setup/PlayerImport.h"
 #include "tests/statsdb/StatsDbSupport.h"
 #include "tests/support/HeadlessScreen.h"
@@ -161,6 +165,26 @@ TEST_F(PlayerImport, WhatEndsTheImportLeavesTheLeagueAsItWas) {
                       g_importFieldingLines.GetSize(),
                   0);
     }
+}
+
+// An import whose save is undone leaves no player behind in memory: once the
+// cause is gone, the quit's save counts and writes the players the files held
+// before the import, and no record past them.
+TEST_F(PlayerImport, AnImportWhoseSaveIsUndoneLeavesNoPlayerForTheQuitToSave) {
+    auto players = [] {
+        std::ifstream in("T.lg/players.dat", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = players();
+    std::filesystem::create_directory("T.lg/journal.dat");
+    Answers({kFixture, "kellmar01", "1961", "1961"}, 1);  // and OK of the failure
+    ImportPlayerFromDatabase();
+    EXPECT_TRUE(backend.ScriptDone()) << "the failure was not said";
+    EXPECT_EQ(g_allPlayers.GetSize(), 2);
+    std::filesystem::remove("T.lg/journal.dat");
+    EXPECT_TRUE(WriteLeague());
+    EXPECT_EQ(ReadPlayerCount(), 2);
+    EXPECT_TRUE(players() == before) << "players.dat changed";
 }
 
 }  // namespace
