@@ -461,7 +461,7 @@ protected:
                outside.empty() ? " none" : outside.c_str());
 
         // The pitchers.
-        int starters = 0, startersWithin = 0, spareArms = 0, overworked = 0, homeRunsAbove = 0;
+        int starters = 0, startersWithin = 0, spareArms = 0, overworked = 0, overworkedWithClub = 0, homeRunsAbove = 0;
         std::string startersOutside, spare, over;
         for (const Man& m : men) {
             if (!m.real) continue;
@@ -478,9 +478,15 @@ protected:
                 spare += "\n      " + Describe(m, clubs) + " IP " + std::to_string(m.club.outs / 3) + ", GS " +
                          std::to_string(m.Starts());
             }
-            if (m.Innings() > 1.4 * m.club.Innings() + 40) {
+            // A man split between clubs is held to his real innings of the
+            // whole year: the club he is placed with had only a part of them.
+            const bool split = m.real->clubs.size() > 1;
+            const double realInnings = split ? m.total.Innings() : m.club.Innings();
+            overworkedWithClub += m.Innings() > 1.4 * m.club.Innings() + 40;
+            if (m.Innings() > 1.4 * realInnings + 40) {
                 ++overworked;
-                over += "\n      " + Describe(m, clubs) + " IP " + std::to_string(m.club.outs / 3) + "/" +
+                over += "\n      " + Describe(m, clubs) + " IP " + std::to_string(m.club.outs / 3) +
+                        (split ? " (in all " + std::to_string(m.total.outs / 3) + ")" : "") + "/" +
                         std::to_string(static_cast<int>(m.Innings()));
             }
             homeRunsAbove += m.HomeRuns() > 1.15 * realTopHomeRuns;
@@ -489,7 +495,8 @@ protected:
                startersOutside.empty() ? " none" : startersOutside.c_str());
         if (!spare.empty()) printf("    spare arms with 10+ starts:%s\n", spare.c_str());
         if (!over.empty())
-            printf("    pitchers beyond 1.4 times their real innings with club and 40:%s\n", over.c_str());
+            printf("    pitchers beyond 1.4 times their real innings (in all where split) and 40 (with club/played):%s\n",
+                   over.c_str());
 
         // The checks.
         char text[200];
@@ -518,7 +525,8 @@ protected:
             hitters ? "%d short of %d; lowest %.2f" : "%d of %d", hittersShort, hitters, hitters ? lowestShare : 0.0);
         add("no 400+ real AB in the minors with under half", regularsDown == 0, regularsDown, none, "%d", regularsDown);
         add("no spare arm (< 20 real IP) with 10+ starts", spareArms == 0, spareArms, none, "%d", spareArms);
-        add("no pitcher above 1.4 x his real IP + 40", overworked == 0, overworked, none, "%d", overworked);
+        add("no pitcher above 1.4 x his real IP (in all) + 40", overworked == 0, overworked, none,
+            "%d; with club's IP alone %d", overworked, overworkedWithClub);
         add("nobody above 1.15 x the real home-run leader", homeRunsAbove == 0, homeRunsAbove, none,
             "%d; most %d, real %d", homeRunsAbove, homeRunLeader.HomeRuns(), realTopHomeRuns);
         for (int k : {5, 0, 1, 2, 3, 4}) {
@@ -534,6 +542,7 @@ protected:
             {"most wins", winsLeader.player->m_seasonPitching.m_wins},
             {"most AB under 50 real", partTimerMost},
             {"regulars off the active roster", regularsOff},
+            {"pitchers above 1.4 x IP with club + 40", overworkedWithClub},
             {"men who changed clubs", moved},
         };
         for (const auto& figure : more) record.figures.push_back(figure);
