@@ -357,7 +357,7 @@ bool ChooseRealStarters(CTeam* team, bool withDh) {
     for (int spot = 0; spot < 9; ++spot) {
         const int position = order[spot].m_position;
         if (position >= 2 && position <= last && at[position])
-            batting.push_back({static_cast<uint16_t>(at[position]->m_id), static_cast<uint8_t>(position)});
+            batting.push_back({static_cast<uint16_t>(at[position]->m_id), static_cast<uint8_t>(position), 0});
     }
     std::stable_sort(batting.begin(), batting.end(), [&](const CBattingOrderEntry& a, const CBattingOrderEntry& b) {
         return RealTimesUpAGame(at[a.m_position]) > RealTimesUpAGame(at[b.m_position]);

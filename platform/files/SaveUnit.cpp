@@ -852,9 +852,8 @@ uint64_t Checksum(const unsigned char* bytes, size_t size) {
 // way.
 class CJournalWriter {
 public:
-    CJournalWriter(int fd, long long at, size_t sizeHint) : m_fd(fd), m_at(at) {
-        m_buffer.reserve(std::min(std::max<size_t>(sizeHint, 64), kBufferBytes));
-    }
+    CJournalWriter(int fd, long long at, size_t sizeHint)
+        : m_buffer(std::min(std::max<size_t>(sizeHint, 64), kBufferBytes)), m_fd(fd), m_at(at) {}
     CJournalWriter(const CJournalWriter&) = delete;
     CJournalWriter& operator=(const CJournalWriter&) = delete;
 
@@ -867,6 +866,28 @@ public:
         unsigned char bytes[8];
         for (int i = 0; i < width; ++i) bytes[i] = static_cast<unsigned char>(value >> (8 * i));
         Put(bytes, static_cast<size_t>(width));
+    }
+    // A change's head: its file's name (its length, then the name), its
+    // offset and its length, put as one piece where the name is short.
+    void EntryHead(const std::string& name, uint64_t offset, uint64_t size) {
+        unsigned char head[256];
+        if (4 + name.size() + 8 + 4 > sizeof head) {
+            Number(name.size(), 4);
+            Put(name);
+            Number(offset, 8);
+            Number(size, 4);
+            return;
+        }
+        size_t n = 0;
+        const auto number = [&](uint64_t value, int width) {
+            for (int i = 0; i < width; ++i) head[n++] = static_cast<unsigned char>(value >> (8 * i));
+        };
+        number(name.size(), 4);
+        std::memcpy(head + n, name.data(), name.size());
+        n += name.size();
+        number(offset, 8);
+        number(size, 4);
+        Put(head, n);
     }
 
     // Ends the record: the end of its entries, their count, the checksum of
@@ -889,27 +910,31 @@ public:
 
     // Where the next byte put goes, in the file and from the record's start.
     long long Position() const { return m_at + Size(); }
-    long long Size() const { return m_written + static_cast<long long>(m_buffer.size()); }
+    long long Size() const { return m_written + static_cast<long long>(m_used); }
 
 private:
-    static constexpr size_t kBufferBytes = size_t(1) << 20;
+    static constexpr size_t kBufferBytes = size_t(1) << 18;
+    // A record is put in many small pieces (each change's name, place and
+    // length): a piece that fits is one copy.
     void Raw(const unsigned char* bytes, size_t size) {
         while (size > 0) {
-            const size_t take = std::min(size, m_buffer.capacity() - m_buffer.size());
-            m_buffer.insert(m_buffer.end(), bytes, bytes + take);
+            const size_t take = std::min(size, m_buffer.size() - m_used);
+            std::memcpy(m_buffer.data() + m_used, bytes, take);
+            m_used += take;
             bytes += take;
             size -= take;
-            if (m_buffer.size() == m_buffer.capacity()) Flush();
+            if (m_used == m_buffer.size()) Flush();
         }
     }
     void Flush() {
-        if (m_buffer.empty()) return;
-        if (m_ok) m_ok = WriteAll(m_fd, m_buffer.data(), m_buffer.size(), m_at + m_written);
-        m_written += static_cast<long long>(m_buffer.size());
-        m_buffer.clear();
+        if (m_used == 0) return;
+        if (m_ok) m_ok = WriteAll(m_fd, m_buffer.data(), m_used, m_at + m_written);
+        m_written += static_cast<long long>(m_used);
+        m_used = 0;
     }
 
     std::vector<unsigned char> m_buffer;
+    size_t m_used = 0;
     int m_fd;
     long long m_at;
     long long m_written = 0;
@@ -1453,10 +1478,7 @@ bool Commit(bool& journaled) {
                 // for them a few changes ahead.
                 if (i + 8 < changes.size()) __builtin_prefetch(changes[i + 8].bytes);
                 const Change& c = changes[i];
-                journal.Number(c.file->name.size(), 4);
-                journal.Put(c.file->name);
-                journal.Number(static_cast<uint64_t>(c.offset), 8);
-                journal.Number(static_cast<uint64_t>(c.size), 4);
+                journal.EntryHead(c.file->name, static_cast<uint64_t>(c.offset), static_cast<uint64_t>(c.size));
                 journal.Put(c.bytes, static_cast<size_t>(c.size));
             }
             journal.End(changes.size());
