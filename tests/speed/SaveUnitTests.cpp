@@ -1523,21 +1523,13 @@ TEST_F(SeasonTest, OneFailureIsSaidInOneMessage) {
 
 namespace {
 
-// Runs work in a child and kills it once it has made `changes` changes to the
-// files of the league folder and of its NEWS folder, as the system tells of
-// them (a line added to a news file, a file emptied, a note or a record added
-// to the journal, a file written in place), or lets it end when it makes
-// fewer (all of them with -1). The moment follows the child's own progress,
-// however fast or busy the machine. Returns the changes seen, or -1 when the
-// child could not start, was stuck or failed on its own.
-int RunInChildKilledAfter(const std::string& folder, int changes, const std::function<void()>& work) {
-    const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-    const uint32_t kChanges = IN_MODIFY | IN_CREATE | IN_DELETE;
-    if (watch < 0 || ::inotify_add_watch(watch, folder.c_str(), kChanges) < 0 ||
-        ::inotify_add_watch(watch, (folder + "/NEWS").c_str(), kChanges) < 0) {
-        if (watch >= 0) ::close(watch);
-        return -1;
-    }
+// Runs work in a child and kills it once `watch` (an inotify descriptor the
+// caller has set up) has told of `changes` changes, or lets it end when it
+// makes fewer (all of them with -1). Each event told of goes to `told` first.
+// Takes `watch` over. Returns the changes seen, or -1 when the child could not
+// start, was stuck or failed on its own.
+int KilledAfterChangesTold(int watch, int changes, const std::function<void()>& work,
+                           const std::function<void(const inotify_event&)>& told) {
     const pid_t child = ::fork();
     if (child < 0) {
         ::close(watch);
@@ -1554,37 +1546,42 @@ int RunInChildKilledAfter(const std::string& folder, int changes, const std::fun
         ::_exit(0);
     }
     int seen = 0, idle = 0;
-    bool stuck = false, ended = false;
-    while (!ended && (changes < 0 || seen < changes)) {
-        pollfd ready = {watch, POLLIN, 0};
-        // A child that changes nothing for ten minutes is stuck.
-        const int polled = ::poll(&ready, 1, 200);
-        if (polled < 0 && errno == EINTR) continue;
-        int status = 0;
-        if (polled == 0) {
-            if (::waitpid(child, &status, WNOHANG) == child) {
-                ended = true;
-                // Its last changes may still wait to be read.
-                alignas(inotify_event) char events[4096];
-                for (ssize_t got; (got = ::read(watch, events, sizeof events)) > 0;)
-                    for (ssize_t at = 0; at < got; at += static_cast<ssize_t>(sizeof(inotify_event) + reinterpret_cast<const inotify_event*>(events + at)->len))
-                        ++seen;
-                ::close(watch);
-                const bool failed = !WIFEXITED(status) || WEXITSTATUS(status) != 0;
-                return failed ? -1 : seen;
-            }
-            if (++idle > 3000) {
-                stuck = true;
-                break;
-            }
-            continue;
-        }
-        idle = 0;
+    // Counts the changes told of, up to `changes` unless all are asked for.
+    auto take = [&](bool all) {
         alignas(inotify_event) char events[4096];
         const ssize_t got = ::read(watch, events, sizeof events);
-        for (ssize_t at = 0; at < got && (changes < 0 || seen < changes);
-             at += static_cast<ssize_t>(sizeof(inotify_event) + reinterpret_cast<const inotify_event*>(events + at)->len))
+        for (ssize_t at = 0; at < got && (all || changes < 0 || seen < changes);) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            told(*event);
             ++seen;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+        return got > 0;
+    };
+    bool stuck = false;
+    while (changes < 0 || seen < changes) {
+        pollfd ready = {watch, POLLIN, 0};
+        const int polled = ::poll(&ready, 1, 200);
+        if (polled < 0 && errno == EINTR) continue;
+        if (polled > 0) {
+            idle = 0;
+            take(false);
+            continue;
+        }
+        int status = 0;
+        if (::waitpid(child, &status, WNOHANG) == child) {
+            // Its last changes may still wait to be read.
+            while (take(true)) {
+            }
+            ::close(watch);
+            const bool failed = !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+            return failed ? -1 : seen;
+        }
+        // A child that changes nothing for ten minutes is stuck.
+        if (++idle > 3000) {
+            stuck = true;
+            break;
+        }
     }
     ::kill(child, SIGKILL);
     int status = 0;
@@ -1593,6 +1590,24 @@ int RunInChildKilledAfter(const std::string& folder, int changes, const std::fun
     // A child that ended on its own before the kill failed unless it ended well.
     const bool failed = !(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) && !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     return stuck || failed ? -1 : seen;
+}
+
+// Runs work in a child and kills it once it has made `changes` changes to the
+// files of the league folder and of its NEWS folder, as the system tells of
+// them (a line added to a news file, a file emptied, a note or a record added
+// to the journal, a file written in place), or lets it end when it makes
+// fewer (all of them with -1). The moment follows the child's own progress,
+// however fast or busy the machine. Returns the changes seen, or -1 when the
+// child could not start, was stuck or failed on its own.
+int RunInChildKilledAfter(const std::string& folder, int changes, const std::function<void()>& work) {
+    const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    const uint32_t kChanges = IN_MODIFY | IN_CREATE | IN_DELETE;
+    if (watch < 0 || ::inotify_add_watch(watch, folder.c_str(), kChanges) < 0 ||
+        ::inotify_add_watch(watch, (folder + "/NEWS").c_str(), kChanges) < 0) {
+        if (watch >= 0) ::close(watch);
+        return -1;
+    }
+    return KilledAfterChangesTold(watch, changes, work, [](const inotify_event&) {});
 }
 
 // How a killed change of the league left its folder after the next start.
@@ -2098,56 +2113,12 @@ int MakeInChildKilledAfter(const std::string& programFolder, const std::string& 
         if (watch >= 0) ::close(watch);
         return -1;
     }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(watch);
-        try {
-            work();
-        } catch (const std::exception& e) {
-            fprintf(stderr, "child: %s [%s]\n", e.what(), LastFailedSave().c_str());
-            ::_exit(1);
-        }
-        ::_exit(0);
-    }
-    int seen = 0, idle = 0, status = 0;
-    bool stuck = child < 0;
-    // Counts the changes told of; a folder made in the program folder is
-    // watched from now on.
-    auto take = [&] {
-        alignas(inotify_event) char events[4096];
-        const ssize_t got = ::read(watch, events, sizeof events);
-        for (ssize_t at = 0; at < got && (changes < 0 || seen < changes);) {
-            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-            if (event->wd == program && (event->mask & IN_CREATE) && (event->mask & IN_ISDIR))
-                ::inotify_add_watch(watch, (programFolder + "/" + event->name).c_str(), IN_CREATE | IN_MODIFY | IN_DELETE);
-            ++seen;
-            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-        }
-        return got > 0;
-    };
-    while (!stuck && (changes < 0 || seen < changes)) {
-        pollfd ready = {watch, POLLIN, 0};
-        const int polled = ::poll(&ready, 1, 200);
-        if (polled < 0 && errno == EINTR) continue;
-        if (polled > 0) {
-            idle = 0;
-            take();
-        } else if (::waitpid(child, &status, WNOHANG) == child) {
-            while (take()) {
-            }
-            ::close(watch);
-            return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seen : -1;
-        } else if (++idle > 3000) {  // ten minutes without a change
-            stuck = true;
-        }
-    }
-    if (child > 0) {
-        ::kill(child, SIGKILL);
-        ::waitpid(child, &status, 0);
-    }
-    ::close(watch);
-    const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    return stuck || !(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) ? -1 : seen;
+    // A folder made in the program folder is watched from the moment it is
+    // told of.
+    return KilledAfterChangesTold(watch, changes, work, [&](const inotify_event& event) {
+        if (event.wd == program && (event.mask & IN_CREATE) && (event.mask & IN_ISDIR))
+            ::inotify_add_watch(watch, (programFolder + "/" + event.name).c_str(), IN_CREATE | IN_MODIFY | IN_DELETE);
+    });
 }
 
 const CLeagueTemplate kStandardTemplate = {"2000", {"league.dat", "teams.dat", "schedule.dat", "players.dat", "park.dat", "records.dat"}};
