@@ -124,8 +124,9 @@ TEST_F(ReplayClub, ItsMenOfTheMostRealPlayAreUp) {
     // pitcher in the games with him.
     for (int situation = 0; situation < 4; ++situation) {
         EXPECT_EQ(Chart(situation, 4)[0].m_playerId, Named("rookie")->m_id) << situation;
-        if (situation == SITUATION_VS_RIGHT_DH || situation == SITUATION_VS_LEFT_DH)
+        if (situation == SITUATION_VS_RIGHT_DH || situation == SITUATION_VS_LEFT_DH) {
             EXPECT_EQ(Chart(situation, 10)[0].m_playerId, Named("designated hitter")->m_id) << situation;
+        }
     }
 }
 
