@@ -113,7 +113,11 @@ struct CLeagueRecord {
     char m_password[20] = {};
     char m_pitcherAwardName[50] = {};
     char m_batterAwardName[50] = {};
-    uint8_t m_reserved411[100] = {};
+    // The games a club played in the real year a historic league replays,
+    // from the database it was made of; 0 in every other league (and in a
+    // historic league made before the figure was kept).
+    int16_t m_realSeasonGames = 0;
+    uint8_t m_reserved413[98] = {};
     uint8_t m_jumpInOptions[7] = {};
     uint8_t m_delayBetweenGames = 0;
     uint8_t m_noticeInjuries = 0;
@@ -179,7 +183,8 @@ struct CLeagueRecord {
         v.Text(291, m_password, 20);
         v.Text(311, m_pitcherAwardName, 50);
         v.Text(361, m_batterAwardName, 50);
-        v.Raw(411, m_reserved411, 100);
+        v.Field(411, m_realSeasonGames);
+        v.Raw(413, m_reserved413, 98);
         v.Raw(511, m_jumpInOptions, 7);
         v.Field(518, m_delayBetweenGames);
         v.Field(519, m_noticeInjuries);

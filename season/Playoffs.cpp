@@ -103,7 +103,9 @@ bool CLeague::ScheduleTieBreakers() {
 }
 
 void CLeague::StartPostseason() {
-    if (m_subLeagueCount < 2) {
+    // One league has no one to meet; a league of a year that played no
+    // postseason has no rounds. Either ends with its regular season.
+    if (m_subLeagueCount < 2 || m_playoffRoundCount == 0) {
         SelectPlayersOfTheYear();
         m_seasonOver = 1;
         m_inPostseason = 0;

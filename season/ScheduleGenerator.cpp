@@ -5,6 +5,7 @@
 #include "data/League.h"
 #include "platform/crt/Convert.h"
 #include "season/Standings.h"
+#include "setup/HistoricSeason.h"
 #include "ui/OneSave.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/Display.h"
@@ -14,6 +15,11 @@
 #include "ui/toolkit/Screen.h"
 
 CScheduleGenerator::CScheduleGenerator(bool draw) {
+    // A replayed year is offered its own season: 140 games and no all-star
+    // break in 1902, not the modern 162 with one.
+    const CScheduleOffer offer = OfferedSchedule();
+    m_numberOfGames = offer.games;
+    m_allStarBreak = offer.allStarBreak ? 1 : 0;
     if (draw) Draw();
 }
 

@@ -1,4 +1,5 @@
 #include "setup/HistoricImport.h"
+#include "setup/HistoricSeason.h"
 
 #include <climits>
 #include <cstring>
@@ -354,10 +355,12 @@ void ImportHistoricPlayers(int year) {
         if (entry.m_team > 0) JoinTeam(entry.m_team, *added);
     }
     g_importLeagueSeason = CLeagueSeason();
+    const int clubGames = ClubGamesOfLines(year, clubs);
     ClearImportLines();
 
     g_league->RecalculateTotals();
     g_league->m_replayMode = 1;
+    SetHistoricSeasonShape(year, clubGames);
     g_league->SetNewLeagueFinances();
     g_league->ResetSeason(false, true);
     // Every player reaches players.dat now, free agents included, so the new

@@ -18,6 +18,7 @@
 #include "platform/files/Folder.h"
 #include "platform/files/SaveUnit.h"
 #include "season/LeagueScreen.h"
+#include "season/ScheduleGenerator.h"
 #include "season/ScheduleScreen.h"
 #include "season/SeasonDriver.h"
 #include "setup/CreateLeagueScreen.h"
@@ -830,6 +831,153 @@ INSTANTIATE_TEST_SUITE_P(ClubsChanged, HistoricYearTest,
                          ::testing::Values(1900, 1901, 1902, 1903, 1953, 1954, 1955, 1958, 1961, 1962, 1965, 1966,
                                            1968, 1969, 1970, 1972, 1977, 1993, 1994, 1997, 1998));
 
+// A database of the clubs given in which club n (from 1) played games(n)
+// games: ten batters, one at each position, and five starters whose starts
+// add up to the club's games.
+template <class Games>
+void WriteSeasonDatabase(const std::string& folder, int year, const std::vector<RealClub>& clubs, Games games) {
+    std::ofstream master(folder + "/master.csv"), batting(folder + "/batting.csv"), pitching(folder + "/pitching.csv"),
+        fielding(folder + "/fielding.csv");
+    master << "playerID,nameLast,nameFirst,bats,throws,birthMonth,birthDay,birthYear,firstYear\n";
+    batting << "stint,playerID,yearID,teamID,lgID,G,AB,R,H,TB,2B,3B,HR,RBI,SH,SF,SB,CS,BB,IBB,HBP,SO,POS\n";
+    pitching << "stint,playerID,yearID,teamID,lgID,W,L,G,GS,CG,SHO,SV,IP,H,ER,HR,BB,SO\n";
+    fielding << "stint,playerID,POS,yearID,teamID,lgID,G,PO,A,E,DP\n";
+    const char* const letters[] = {"C", "1", "2", "3", "S", "L", "O", "R", "C", "O"};
+    const char* const codes[] = {"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "C", "OF"};
+    for (int team = 1; team <= static_cast<int>(clubs.size()); ++team) {
+        const std::string club = clubs[team - 1].code + "," + clubs[team - 1].league;
+        const int played = games(team);
+        for (int k = 0; k < 15; ++k) {
+            const std::string id = "s" + std::to_string(team) + "x" + std::to_string(k);
+            master << id << ",Player" << k << ",Club" << team << ",R,R,5,5," << year - 28 << "," << year - 5 << "\n";
+            const std::string line = "1," + id + "," + std::to_string(year) + "," + club + ",";
+            if (k < 10) {
+                batting << line << "130,480,60,130,190,22,5,8,55,3,2,6,3,45,0,2,60," << letters[k] << "\n";
+                fielding << "1," << id << "," << codes[k] << "," << year << "," << club << ",130,250,150,9,20\n";
+            } else {
+                const int starts = played / 5 + (k == 10 ? played % 5 : 0);
+                batting << line << "35,80,4,12,14,2,0,0,4,4,0,0,0,3,0,0,30,P\n";
+                pitching << line << "14,12," << starts << "," << starts << ",15,2,0," << starts * 8 << ".000,"
+                         << starts * 8 << "," << starts * 3 << ",4,60,100\n";
+                fielding << "1," << id << ",P," << year << "," << club << "," << starts << ",8,40,2,2\n";
+            }
+        }
+    }
+}
+
+// A historic league replays its year's shape: Generate Schedule offers the
+// games its clubs played and an all-star break only in a year that had an
+// all-star game; the postseason is the year's, none in a year without one;
+// and the computer's trades are off, so that nobody leaves his real club.
+// Each database's clubs played a game or two more or fewer than the
+// schedule (ties replayed, rainouts never made up), as the real ones did.
+TEST_F(HistoricLeagueTest, AReplayedYearIsOfferedItsOwnSeasonAndPostseason) {
+    struct Case {
+        int year;
+        int (*games)(int club);
+        int offered;
+        bool allStarBreak;
+        int rounds;
+        int finalLength;  // games of the last round's series
+        int leagueSeriesLength;  // the round before it; 0 none
+    } const cases[] = {
+        {1900, [](int n) { return 139 + n % 4; }, 140, false, 0, 0, 0},
+        {1902, [](int n) { return 137 + n % 6; }, 140, false, 0, 0, 0},
+        {1903, [](int n) { return 136 + n % 7; }, 140, false, 1, 9, 0},
+        {1904, [](int n) { return 154 + n % 5; }, 154, false, 0, 0, 0},
+        {1905, [](int n) { return 152 + n % 6; }, 154, false, 1, 7, 0},
+        {1932, [](int n) { return 152 + n % 5; }, 154, false, 1, 7, 0},
+        {1933, [](int n) { return 149 + n % 8; }, 154, true, 1, 7, 0},
+        // The American League's ten clubs played 162 games (and a tie),
+        // the National League's eight 154.
+        {1961, [](int n) { return n <= 10 ? 163 : 155; }, 162, true, 1, 7, 0},
+        {1987, [](int n) { return 161 + n % 2; }, 162, true, 2, 7, 7},
+        // A database of shorter seasons than the real ones: its own.
+        {1987, [](int n) { return 119 + n % 3; }, 120, true, 2, 7, 7},
+    };
+    int made = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        const std::string database = "season" + std::to_string(++made);
+        const std::string name = "Shape " + std::to_string(made);
+        ASSERT_TRUE(CreateFolder(g_appFolder + database.c_str()));
+        WriteSeasonDatabase(m_league->ProgramFolder() + "/" + database, c.year, RealClubsOf(c.year), c.games);
+        CreateHistoric(c.year, name.c_str(), database.c_str());
+        EXPECT_TRUE(backend.ScriptDone());
+        ASSERT_EQ(g_leagueFolder, CString(name.c_str()) + ".lg");
+        ASSERT_EQ(g_league->m_replayMode, 1);
+        // What was made is what the league's files hold.
+        g_league->Load();
+        EXPECT_EQ(g_league->m_computerTradesOn, 0);
+        CScheduleGenerator offer(false);
+        EXPECT_EQ(offer.m_numberOfGames, c.offered);
+        EXPECT_EQ(offer.m_allStarBreak, c.allStarBreak ? 1 : 0);
+        EXPECT_EQ(g_league->m_playoffRoundCount, c.rounds);
+        const int last = c.rounds - 1;
+        for (int r = 0; r < 3; ++r) {
+            const int length = r == last ? c.finalLength : (r == last - 1 ? c.leagueSeriesLength : 0);
+            EXPECT_EQ(g_league->m_seriesLength[r], length) << "round " << r + 1;
+        }
+        EXPECT_EQ(Text(g_league->m_roundNames[0], 40), CString(c.rounds == 0   ? ""
+                                                               : c.rounds == 1 ? "World Championship"
+                                                                               : "League Series"));
+    }
+}
+
+// A historic league made before it kept its clubs' games is offered its
+// year's schedule; a league that replays no historic year the modern one.
+TEST_F(HistoricLeagueTest, ALeagueWithoutItsClubsGamesIsOfferedItsYearsSchedule) {
+    ASSERT_TRUE(CreateFolder(g_appFolder + "season1902"));
+    WriteSeasonDatabase(m_league->ProgramFolder() + "/season1902", 1902, RealClubsOf(1902), [](int) { return 100; });
+    CreateHistoric(1902, "Made Before", "season1902");
+    ASSERT_EQ(g_leagueFolder, CString("Made Before.lg"));
+    {
+        CScheduleGenerator offer(false);
+        EXPECT_EQ(offer.m_numberOfGames, 100);
+    }
+    g_league->m_realSeasonGames = 0;
+    {
+        CScheduleGenerator offer(false);
+        EXPECT_EQ(offer.m_numberOfGames, 140);
+        EXPECT_EQ(offer.m_allStarBreak, 0);
+    }
+    // A career league of the same year, and the 1999 replay, play the
+    // modern season.
+    g_league->m_replayMode = 0;
+    {
+        CScheduleGenerator offer(false);
+        EXPECT_EQ(offer.m_numberOfGames, 162);
+        EXPECT_EQ(offer.m_allStarBreak, 1);
+    }
+    g_league->m_replayMode = 1;
+    g_league->m_year = 1999;
+    {
+        CScheduleGenerator offer(false);
+        EXPECT_EQ(offer.m_numberOfGames, 162);
+        EXPECT_EQ(offer.m_allStarBreak, 1);
+    }
+}
+
+// A year of two leagues without a postseason ends with its regular season:
+// no series is scheduled.
+TEST_F(HistoricLeagueTest, TwoLeaguesOfAYearWithoutAPostseasonEndWithTheRegularSeason) {
+    ASSERT_TRUE(CreateFolder(g_appFolder + "season1902"));
+    WriteSeasonDatabase(m_league->ProgramFolder() + "/season1902", 1902, RealClubsOf(1902), [](int) { return 140; });
+    CreateHistoric(1902, "No Series", "season1902");
+    ASSERT_EQ(g_leagueFolder, CString("No Series.lg"));
+    Generate(4);
+    for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
+    g_league->m_noticeInjuries = 0;
+    backend.SetIdleLimit(1000000);
+    CSeasonDriver driver;
+    ASSERT_TRUE(driver.PlayRegularSeason());
+    g_league->Load();
+    EXPECT_EQ(g_league->m_seasonOver, 1);
+    EXPECT_EQ(g_league->m_inPostseason, 0);
+    for (const auto& series : g_league->m_seriesTeams)
+        for (uint8_t team : series) EXPECT_EQ(team, 0);
+}
+
 }  // namespace
 
 namespace {
@@ -948,4 +1096,22 @@ TEST_F(HistoricLeagueTest, AFinishedReplayLeagueGoesOnAsTheReadmeAndItsScreenSay
     EXPECT_TRUE(backend.ScriptDone());
     EXPECT_EQ(g_league->m_year, 1962);
     EXPECT_EQ(g_allPlayers.GetSize(), before + 1) << "the rookie of 1962";
+}
+
+// The README tells that a historic league is made with the computer's
+// trades off, and where League Setup switches them on.
+TEST_F(HistoricLeagueTest, TheReadmeSaysAHistoricLeagueIsMadeWithoutTheComputersTrades) {
+    const std::string section = ReadmeSection("## Historic leagues");
+    for (const char* words : {"made with the computer's trades off", "\"CM Trades :\"", "Generate Schedule, which offers",
+                              "break only from 1933"})
+        EXPECT_NE(section.find(words), std::string::npos) << words;
+    ASSERT_TRUE(CreateFolder(g_appFolder + "season1902"));
+    WriteSeasonDatabase(m_league->ProgramFolder() + "/season1902", 1902, RealClubsOf(1902), [](int) { return 140; });
+    CreateHistoric(1902, "Trades Off", "season1902");
+    ASSERT_EQ(g_leagueFolder, CString("Trades Off.lg"));
+    // League Setup, "CM Trades :", Back.
+    backend.Click(85, 193).Click(700, 590);
+    OpenLeagueSetup();
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_EQ(g_league->m_computerTradesOn, 1);
 }

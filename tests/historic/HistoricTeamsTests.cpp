@@ -6,6 +6,7 @@
 #include <string>
 
 #include "setup/CreateLeagueScreen.h"
+#include "setup/HistoricSeason.h"
 #include "setup/HistoricTeams.h"
 #include "tests/historic/RealClubs.h"
 #include "tests/support/HeadlessScreen.h"
@@ -41,6 +42,27 @@ TEST(HistoricTeams, CodesOfCitiesMatchExactly) {
         {"Tampa Bay", "TB"},    {"Los Angeles (A)", "LA"},
     };
     for (const Case& c : cases) EXPECT_EQ(CityAbbreviation(c.city), CString(c.code)) << c.city;
+}
+
+// The seasons the real major leagues played: their scheduled games, their
+// all-star games (the first in 1933, none in 1945) and their postseasons
+// (none before 1903, in 1904 or in 1994).
+TEST(HistoricTeams, TheRealSeasonOfEachYear) {
+    struct Case {
+        int year, games;
+        bool allStar, postseason;
+    } const cases[] = {
+        {1900, 140, false, false}, {1902, 140, false, false}, {1903, 140, false, true}, {1904, 154, false, false},
+        {1905, 154, false, true},  {1918, 128, false, true},  {1919, 140, false, true}, {1932, 154, false, true},
+        {1933, 154, true, true},   {1945, 154, false, true},  {1961, 162, true, true},  {1981, 108, true, true},
+        {1987, 162, true, true},   {1994, 114, true, false},  {1995, 144, true, true},  {1998, 162, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        EXPECT_EQ(HistoricScheduledGames(c.year), c.games);
+        EXPECT_EQ(HistoricAllStarGame(c.year), c.allStar);
+        EXPECT_EQ(HistoricPostseason(c.year), c.postseason);
+    }
 }
 
 // Every club of every year has a code, the year's clubs fill exactly the
