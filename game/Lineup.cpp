@@ -178,8 +178,8 @@ void CGame::CollectRelievers(int role) {
                 if (player) team->m_scratchList.Add(player);
             }
         };
-        // A replay league's reliever who has had his innings waits with the
-        // tired ones.
+        // A replay league's reliever who has had his season's work waits
+        // with the tired ones.
         auto removeUnavailable = [&]() {
             int removals = 0;
             for (int i = team->m_scratchList.GetSize() - 1; i >= 0 && removals < 9; --i) {
