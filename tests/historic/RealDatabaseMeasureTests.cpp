@@ -500,7 +500,7 @@ protected:
         for (const Man& m : men)
             if (m.real && m.player->m_isPitcher && m.endClub) coverable[m.endClub] += m.club.starts + 3;
         int startsBeyond = 0, startsBeyondCovered = 0, mostStartsBeyond = 0, gamesBeyond = 0;
-        std::string startsBeyondList;
+        std::string startsBeyondList, gamesBeyondList;
         std::vector<std::pair<int, std::string>> busiest;
         for (const Man& m : men) {
             if (!m.real || !m.player->m_isPitcher) continue;
@@ -517,6 +517,9 @@ protected:
             const int realGames = m.real->clubs.size() > 1 ? m.total.pitchingGames : m.club.pitchingGames;
             const int games = m.player->m_seasonPitching.m_games;
             gamesBeyond += games > 2 * realGames + 10;
+            if (games > 2 * realGames + 10)
+                gamesBeyondList += "\n      " + Describe(m, clubs) + " G " + std::to_string(realGames) + "/" +
+                                   std::to_string(games);
             busiest.push_back({games - realGames, Describe(m, clubs) + " G " + std::to_string(m.club.pitchingGames) +
                                                       (realGames != m.club.pitchingGames
                                                            ? " (in all " + std::to_string(realGames) + ")"
@@ -527,6 +530,8 @@ protected:
         std::stable_sort(busiest.begin(), busiest.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         printf("    pitchers more than 3 starts beyond their real starts with club (real/played):%s\n",
                startsBeyondList.empty() ? " none" : startsBeyondList.c_str());
+        printf("    pitchers in more than twice their real games (in all where split) and 10 (real/played):%s\n",
+               gamesBeyondList.empty() ? " none" : gamesBeyondList.c_str());
         printf("    pitchers most beyond their real games (real with club/played):");
         for (size_t k = 0; k < busiest.size() && k < 5; ++k) printf("\n      %s", busiest[k].second.c_str());
         printf("\n    batters most beyond their real at-bats with club (real/played):");
