@@ -279,10 +279,15 @@ void CGame::SetUpLineup(int side) {
     }
 
     if (!m_humanSubstitutions[side]) {
-        // A replay club's men start their real shares of its games, spread
+        // In the postseason every club starts its regulars. In the season a
+        // replay club's men start their real shares of its games, spread
         // over the season, in place of the regulars' spells by chance.
-        const bool realStarters = ChooseRealStarters(team, m_useDH, InPostseason());
-        if (!realStarters) {
+        bool spells = false;
+        if (!InPostseason()) {
+            const bool realStarters = ChooseRealStarters(team, m_useDH);
+            spells = !realStarters;
+        }
+        if (spells) {
             for (int spot = 0; spot < 9; ++spot) {
                 int regularId = team->m_battingOrder[spot].m_playerId;
                 if (!regularId) continue;

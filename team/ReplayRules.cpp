@@ -462,9 +462,8 @@ void ChooseStartersByRealShares(CPlayer* const men[], int count, const CPosition
     if (most >= 0) at[10] = men[most];
 }
 
-bool ChooseRealStarters(CTeam* team, bool withDh, bool postseason) {
+bool ChooseRealStarters(CTeam* team, bool withDh) {
     if (!ReplayLeague()) return false;
-    if (postseason) return true;
     std::vector<CPlayer*> men;
     for (int i = 0; i < team->m_roster.GetSize(); ++i) {
         CPlayer* p = team->m_roster[i];

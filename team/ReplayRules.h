@@ -157,11 +157,12 @@ void ChooseStartersByRealShares(CPlayer* const men[], int count, const CPosition
 // man of two positions plays each as often as he really did; a position
 // none of them played keeps its regular when he is free, else the first
 // free man rated there, else any free man. Then the nine bat in the order
-// of their real at-bats a game (OrderByRealTimesUp). In the postseason the
-// club starts its regulars, the lineup as it stands. False, and nothing
+// of their real at-bats a game (OrderByRealTimesUp). The game asks it in
+// the regular season only: in the postseason every club starts its
+// regulars, the lineup as the roster pass chose it. False, and nothing
 // changed, in a career league: its regulars are spelled by the chances of
 // its depth charts.
-bool ChooseRealStarters(CTeam* team, bool withDh, bool postseason);
+bool ChooseRealStarters(CTeam* team, bool withDh);
 
 // A replay club's men in the order of their real times at the plate a game
 // with it: the top of a real order came to the plate more often than its
