@@ -1,7 +1,7 @@
 #include "game/Game.h"
 
 #include "game/GameServices.h"
-#include "game/RealWorkload.h"
+#include "team/ReplayRules.h"
 #include "platform/files/Path.h"
 #include "platform/files/SaveUnit.h"
 #include "scorebook/GameNotes.h"
@@ -279,9 +279,15 @@ void CGame::SetUpLineup(int side) {
     }
 
     if (!m_humanSubstitutions[side]) {
-        // A replay club's men start their real shares of its games, spread
+        // In the postseason every club starts its regulars. In the season a
+        // replay club's men start their real shares of its games, spread
         // over the season, in place of the regulars' spells by chance.
-        if (!InPostseason() && !ChooseRealStarters(team, m_useDH)) {
+        bool spells = false;
+        if (!InPostseason()) {
+            const bool realStarters = ChooseRealStarters(team, m_useDH);
+            spells = !realStarters;
+        }
+        if (spells) {
             for (int spot = 0; spot < 9; ++spot) {
                 int regularId = team->m_battingOrder[spot].m_playerId;
                 if (!regularId) continue;

@@ -1,6 +1,6 @@
 #include "game/Game.h"
 #include "game/GameServices.h"
-#include "game/RealWorkload.h"
+#include "team/ReplayRules.h"
 #include "team/RosterLevels.h"
 #include "scorebook/StatLines.h"
 #include "ui/helpers/Helpers.h"
@@ -178,13 +178,13 @@ void CGame::CollectRelievers(int role) {
                 if (player) team->m_scratchList.Add(player);
             }
         };
-        // A replay league's reliever who has had his innings waits with the
-        // tired ones.
+        // A replay league's reliever who has had his season's work waits
+        // with the tired ones.
         auto removeUnavailable = [&]() {
             int removals = 0;
             for (int i = team->m_scratchList.GetSize() - 1; i >= 0 && removals < 9; --i) {
                 CPlayer* player = team->m_scratchList[i];
-                if (player->m_gameStatus != STATUS_AVAILABLE || HasHadHisInnings(player, team)) {
+                if (player->m_gameStatus != STATUS_AVAILABLE || HasHadHisWork(player, team)) {
                     team->m_scratchList.RemoveAt(i);
                     ++removals;
                 }
@@ -218,6 +218,9 @@ int CGame::CollectRestedPitchers() {
     if (list.GetSize() == 0) fill(true, false);
     if (list.GetSize() == 0) fill(false, false);
     if (list.GetSize() == 0) return 0;
+    // A replay club's men who have had their season's work wait while
+    // another can go.
+    KeepTheLeastWorked(list, team);
     SortPlayersByValue(list, 0);
     if (MarginOverSeven()) return list[RandomInt(list.GetSize()) - 1]->m_id;
     return list[0]->m_id;
@@ -259,7 +262,7 @@ bool CGame::FindMatchupReliever() {
     CPlayerArray& list = team->m_scratchList;
     auto qualifies = [&](CPlayer* p) {
         return p && p->m_isPitcher && p->m_gameStatus == STATUS_AVAILABLE && p->m_pitchLimit > 15 &&
-               CTeam::IsNotInRotation(team, p->m_id);
+               CTeam::IsNotInRotation(team, p->m_id) && !HasHadHisWork(p, team);
     };
     list.RemoveAll();
     for (int range : {2, 1}) {

@@ -1,6 +1,6 @@
 #include "game/Game.h"
 #include "game/GameServices.h"
-#include "game/RealWorkload.h"
+#include "team/ReplayRules.h"
 #include "ui/helpers/Helpers.h"
 
 void CGame::MakeComputerDecision(int kind) {
@@ -117,7 +117,7 @@ bool CGame::SetPitchLimit(CPlayer* pitcher) {
         if (left && heavy == 2) heavy = 0;
         // A bullpen that has had its innings leaves him his whole duration.
         int longer = PitchesForHisInnings(pitcher);
-        if (longer < 0 && m_currentTeam && BullpenHasHadItsInnings(m_currentTeam)) longer = 0;
+        if (longer < 0 && m_currentTeam && BullpenHasHadItsWork(m_currentTeam)) longer = 0;
         a = RandomInt(10) + A[stamina] + longer;
         c = RandomInt(10) + C[stamina] + longer - d - 20 * heavy;
     }

@@ -7,7 +7,7 @@
 
 #include "data/League.h"
 #include "data/Player.h"
-#include "game/RealWorkload.h"
+#include "team/ReplayRules.h"
 #include "team/RosterLevels.h"
 #include "ui/Comparators.h"
 #include "ui/helpers/Helpers.h"
@@ -17,19 +17,13 @@ CDepthChartEntry g_depthChartScratch[13][5];
 
 namespace {
 
-bool ReplayLeague() { return g_league && g_league->m_replayMode; }
-bool Regular(const CPlayer* p) { return !ReplayLeague() || p->m_realLifeRegular; }
+bool Regular(const CPlayer* p) { return CountsAsRegular(p); }
 
 enum Purpose { OVERALL, VS_RIGHT, VS_LEFT };
 
 void SortBest(CPlayerArray& list, Purpose purpose) {
     g_sortDescending = 1;
-    const bool replay = ReplayLeague();
-    switch (purpose) {
-        case OVERALL: list.Sort(replay ? LessByAdjustedValue : LessByValue); break;
-        case VS_RIGHT: list.Sort(replay ? LessByAdjustedValueVsRight : LessByValueVsRight); break;
-        case VS_LEFT: list.Sort(replay ? LessByAdjustedValueVsLeft : LessByValueVsLeft); break;
-    }
+    list.Sort(ValueOrder(purpose));
 }
 
 void SortBy(CPlayerArray& list, int (*less)(CPlayer*, CPlayer*)) {
@@ -206,13 +200,7 @@ void CTeam::AutoPitchingStaff(bool reload) {
     SortBy(list, LessByValue);
     // A replay club's bullpen is its men of the most real relief with it, a
     // starter who relieved a few times not among them.
-    if (ReplayLeague()) {
-        std::vector<CPlayer*> men(n);
-        for (int i = 0; i < n; ++i) men[i] = list[i];
-        std::stable_sort(men.begin(), men.end(),
-                         [](const CPlayer* a, const CPlayer* b) { return ClubReliefGames(a) > ClubReliefGames(b); });
-        for (int i = 0; i < n; ++i) list.SetAt(i, men[i]);
-    }
+    OrderByRealRelief(list);
     std::fill(m_pitchingStaff + 8, m_pitchingStaff + 12, 0);
     int middle = 0;
     for (int i = 0; i < n && middle < 3; ++i) {
@@ -371,52 +359,20 @@ public:
         RealPositionShares(men.data(), list.GetSize(), withDh, m_shares.data());
     }
     double At(int i, int position) const { return m_shares[i].at[position]; }
+    const CPositionShares* Data() const { return m_shares.data(); }
 
 private:
     std::vector<CPositionShares> m_shares;
 };
 
-// A replay club's men start where their real season with the club had them,
-// whatever a few at-bats made of their ratings: each position goes to the
-// man of the largest share of its games who is rated there, the largest
-// shares of all placed first, so that a regular of 140 games at short plays
-// ahead of a man of three at-bats, a man who played two positions plays the
-// one he has most of, and a man whose games are the whole outfield's takes
-// the spot others' lines of left and right field leave most open. A tie
-// goes on to the more real games there, his own position, the better
-// rated, then to the order of the list. The designated hitter is the man of
-// the largest share of its games, else of the most real at-bats with the
-// club left. Slots nobody's real games reach stay open.
+// A replay club's regulars: the same choice as each game's starters, made
+// before any game (ChooseStartersByRealShares), so that a man of three
+// at-bats does not start ahead of a regular of 140 games however his few
+// at-bats rated him. Slots nobody's real games reach stay open.
 void GiveSlotsRealRegulars(const ListView& list, const RealShares& shares, bool withDh) {
-    struct Claim {
-        double share, games;
-        int own, rating, index, position;
-    };
-    const int last = withDh ? 10 : 9;
-    std::vector<Claim> claims;
-    for (int i = 0; i < list.GetSize(); ++i) {
-        const CPlayer* p = list[i];
-        double games[11];
-        RealPositionWeights(p, games);
-        for (int position = 2; position <= last; ++position)
-            if (shares.At(i, position) > 0 && (position == 10 || Rating(p, position) > 0))
-                claims.push_back({shares.At(i, position), games[position], p->m_position == position, Rating(p, position), i,
-                                  position});
-    }
-    std::stable_sort(claims.begin(), claims.end(), [](const Claim& a, const Claim& b) {
-        if (a.share != b.share) return a.share > b.share;
-        if (a.games != b.games) return a.games > b.games;
-        if (a.own != b.own) return a.own > b.own;
-        return a.rating > b.rating;
-    });
-    for (const Claim& c : claims)
-        if (!g_defenseSlots[c.position] && !IsInDefenseSlots(list[c.index]->m_id)) g_defenseSlots[c.position] = list[c.index];
-    if (!withDh || g_defenseSlots[10]) return;
-    for (int i = 0; i < list.GetSize(); ++i) {
-        CPlayer* p = list[i];
-        if (IsInDefenseSlots(p->m_id)) continue;
-        if (!g_defenseSlots[10] || ClubAtBats(p) > ClubAtBats(g_defenseSlots[10])) g_defenseSlots[10] = p;
-    }
+    std::vector<CPlayer*> men(list.GetSize());
+    for (int i = 0; i < list.GetSize(); ++i) men[i] = list[i];
+    ChooseStartersByRealShares(men.data(), list.GetSize(), shares.Data(), withDh, false, nullptr, g_defenseSlots);
 }
 
 // real: a replay club's shares of the list, null in a career league.
@@ -640,12 +596,10 @@ bool BuildBattingOrder(CTeam* team, bool againstLeft, bool withDh, bool reload, 
     };
     if (ReplayLeague()) {
         // A replay club bats its men in the order their real season put
-        // them in, as its at-bats a game tell it: the top of a real order
-        // came to the plate more often than its bottom.
+        // them in.
         std::vector<CPlayer*> order(list.GetSize());
         for (int i = 0; i < list.GetSize(); ++i) order[i] = list[i];
-        std::stable_sort(order.begin(), order.end(),
-                         [](const CPlayer* a, const CPlayer* b) { return RealTimesUpAGame(a) > RealTimesUpAGame(b); });
+        OrderByRealTimesUp(order);
         for (size_t spot = 0; spot < order.size() && spot < 9; ++spot)
             entries[spot] = {static_cast<uint16_t>(order[spot]->m_id), order[spot]->m_gamePosition};
         std::copy(entries, entries + 9, team->m_lineups[situation]);

@@ -7,7 +7,7 @@
 #include "data/League.h"
 #include "data/Player.h"
 #include "data/Team.h"
-#include "game/RealWorkload.h"
+#include "team/ReplayRules.h"
 #include "team/PositionGroups.h"
 #include "team/Roster.h"
 #include "ui/Comparators.h"
@@ -15,11 +15,9 @@
 
 namespace {
 
-bool ReplayLeague() { return g_league && g_league->m_replayMode; }
-
 void SortByValue(CPlayerArray& list) {
     g_sortDescending = 1;
-    list.Sort(ReplayLeague() ? LessByAdjustedValue : LessByValue);
+    list.Sort(ValueOrder(0));
 }
 
 uint16_t* LevelSlots(CTeam* team, int level) {
@@ -59,16 +57,7 @@ void FillScratch(CTeam* team, bool pitchers, bool nonPitchers, bool skipAaa, boo
     SortByValue(team->m_scratchList);
 }
 
-bool Regular(const CPlayer* p) { return !ReplayLeague() || p->m_realLifeRegular; }
-
-// A replay club's men in the order of their real share of its season with
-// it (at-bats, innings), the list's order of value among equals.
-void SortByRealShare(CPlayerArray& list, int (*share)(const CPlayer*)) {
-    std::vector<CPlayer*> men(list.GetSize());
-    for (int i = 0; i < list.GetSize(); ++i) men[i] = list[i];
-    std::stable_sort(men.begin(), men.end(), [share](const CPlayer* a, const CPlayer* b) { return share(a) > share(b); });
-    for (int i = 0; i < list.GetSize(); ++i) list.SetAt(i, men[i]);
-}
+bool Regular(const CPlayer* p) { return CountsAsRegular(p); }
 
 // How many of the fielding positions 2..9 the players can hold at once, each
 // a different one rated above 0 where he stands (a largest matching found by
@@ -111,7 +100,7 @@ bool IsHealthy(const CPlayer* player, const CTeam* team) {
 
 bool CanStartAtPosition(const CPlayer* player, int position, bool strict) {
     if (position != 0 && position != 10 && position != player->m_position) return false;
-    if (strict && ReplayLeague() && !player->m_realLifeRegular) return false;
+    if (strict && !CountsAsRegular(player)) return false;
     return true;
 }
 
@@ -200,7 +189,7 @@ void CTeam::AutoAssignLevels() {
         // the most real at-bats, so that its regulars and designated hitter
         // are up all season and a man of a few at-bats only when its men of
         // more are gone.
-        SortByRealShare(m_scratchList, ClubAtBats);
+        OrderByRealShare(m_scratchList, false);
         const int batters = static_cast<int>(std::size(kPositions)) + (m_useDh ? 1 : 0) + bench;
         int up = 0;
         auto mayComeUp = [&](const CPlayer* p) {
@@ -283,7 +272,7 @@ void CTeam::AutoAssignLevels() {
             // A replay club's pitchers are up by their share of its real
             // innings, every man of its real starts of any number among
             // them: each of those starts his share of its games.
-            SortByRealShare(m_scratchList, ClubInnings);
+            OrderByRealShare(m_scratchList, true);
             for (int i = 0, up = 0; i < pitchers && up < 5 + relievers; ++i) {
                 CPlayer* p = m_scratchList[i];
                 if (p->m_gameStatus == CPlayer::STATUS_INJURED || !IsNotOnLevel(p->m_id, LEVEL_ACTIVE, this)) continue;

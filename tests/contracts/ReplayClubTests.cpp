@@ -1,10 +1,14 @@
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <initializer_list>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "team/ReplayRules.h"
 #include "team/RosterLevels.h"
 #include "tests/contracts/OrganisationFixture.h"
 
@@ -221,4 +225,73 @@ TEST_F(ReplayClub, ItsBullpenIsItsMenOfTheMostRealRelief) {
         EXPECT_EQ(std::count(relievers.begin(), relievers.end(), m_team.m_pitchingStaff[slot]), 1) << "slot " << slot;
 }
 
+// A club whose regular in left field is placed with another club (his
+// first line's): his games go first to the men who are under their own real
+// season, not all to the part-timer of 41 at-bats who spelled him. Nobody
+// starts far beyond his real starts with the club: the part-timer about a
+// score of games of 162 (the men on hand cannot cover left within their
+// seasons, and each goes past his by the same part), the fourth outfielder
+// of 90 real games not every game; the utility man rated in left, under his
+// season, takes games there.
+TEST_F(ReplayClub, ARegularPlacedElsewhereLeavesHisGamesToTheMenUnderTheirSeason) {
+    StartAReplayClub(false);
+    RealBatter("catcher", 2, 300, 450, 130, {{2, 128}});
+    RealBatter("first baseman", 3, 300, 520, 145, {{3, 143}});
+    RealBatter("second baseman", 4, 300, 540, 150, {{4, 148}});
+    RealBatter("third baseman", 5, 300, 520, 145, {{5, 140}});
+    RealBatter("shortstop", 6, 300, 480, 140, {{6, 140}});
+    RealBatter("centre fielder", 8, 300, 540, 148, {{8, 146}});
+    RealBatter("right fielder", 9, 300, 500, 140, {{9, 138}});
+    RealBatter("part-timer in left", 7, 250, 41, 12, {{7, 12}});
+    RealBatter("fourth outfielder", 9, 250, 300, 90, {{7, 40}, {9, 50}});
+    RealBatter("utility man", 5, 250, 250, 80, {{5, 50}, {4, 10}})->m_positionRatings[7] = 2;
+    std::vector<const CPlayer*> men;
+    for (const auto& [name, p] : m_named) men.push_back(p);
+    std::vector<CPositionShares> shares(men.size());
+    RealPositionShares(men.data(), static_cast<int>(men.size()), false, shares.data());
+    auto gamesOf = [&](const char* name, int position) {
+        const auto at = std::find(men.begin(), men.end(), Named(name)) - men.begin();
+        if (position) return 162 * shares[at].at[position];
+        double all = 0;
+        for (int k = 2; k <= 9; ++k) all += shares[at].at[k];
+        return 162 * all;
+    };
+    EXPECT_LE(gamesOf("part-timer in left", 0), 28);
+    EXPECT_LE(gamesOf("fourth outfielder", 0), 1.3 * 90);
+    EXPECT_GT(gamesOf("utility man", 7), 5);
+    // Left field is played every game all the same.
+    double left = 0;
+    for (const CPositionShares& s : shares) left += s.at[7];
+    EXPECT_NEAR(left, 1, 1e-6);
+}
+
+// The rules that use a man by his real season with his club live in one
+// place: no other source of the game's play or of the computer manager reads
+// the replay flag, a man's real lines with his club or the value his real
+// season adjusts, nor defines its own test of a replay league. A rule
+// written anywhere else would be missed by whoever reads those rules.
+TEST(ReplayRules, NoOtherSourceOfTheGameOrTheManagerAppliesAReplayRule) {
+    const std::filesystem::path root = TREBANE_SOURCE_DIR;
+    const char* const marks[] = {"m_replayMode", "m_realLifeRegular", "m_clubAtBats", "m_clubStarts",
+                                 "m_clubInnings", "m_clubGames", "m_clubPositionGames", "HasClubSeason",
+                                 "LessByAdjustedValue", "bool ReplayLeague()"};
+    int read = 0;
+    for (const char* folder : {"game", "team"})
+        for (const auto& entry : std::filesystem::directory_iterator(root / folder)) {
+            const std::string name = entry.path().filename().string();
+            const std::string ext = entry.path().extension().string();
+            if ((ext != ".cpp" && ext != ".h") || std::string(folder) + "/" + name == "team/ReplayRules.cpp" ||
+                std::string(folder) + "/" + name == "team/ReplayRules.h")
+                continue;
+            std::ifstream in(entry.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            ++read;
+            for (const char* mark : marks)
+                EXPECT_EQ(text.str().find(mark), std::string::npos) << folder << "/" << name << " uses " << mark;
+        }
+    EXPECT_GT(read, 50);
+}
+
 }  // namespace
+

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/RealWorkload.h"
+#include "team/ReplayRules.h"
 #include "tests/game/GameTestSupport.h"
 
 // A replay club's men start their real shares of its games with it, spread
@@ -67,9 +67,11 @@ void CountTheGameUnplayed() {
 // its men on hand made, however many they are: a club of seven men of 15 to
 // 30 starts gives each his, the sixth and seventh too; a man of one start
 // with this club and 27 with another starts once. A club whose men left it
-// starts short gives their starts to the others by theirs, but none of them
-// starts more than three beyond his real season's starts: the rest go to
-// the others.
+// (or were placed with another club) gives their starts to the others by
+// theirs, but none of them starts more than three beyond his real starts
+// with the club, whatever he started for another: the starts nobody's real
+// season covers are spread over the men who can start, a few each, not
+// given to its ace.
 TEST(ReplayShares, EveryManOfRealStartsWithHisClubStartsHisShare) {
     struct Case {
         const char* name;
@@ -82,8 +84,11 @@ TEST(ReplayShares, EveryManOfRealStartsWithHisClubStartsHisShare) {
          {{30, 30}, {28, 28}, {25, 25}, {22, 22}, {20, 20}, {18, 18}, {15, 15}, {1, 28}, {0, 0}},
          {30, 28, 25, 22, 20, 18, 15, 1, 0}},
         {"a club whose men of twenty starts left it", 160,
-         {{36, 36}, {30, 40}, {30, 40}, {30, 40}, {14, 20}, {0, 0}},
-         {39, 35, 35, 35, 16, 0}},
+         {{36, 36}, {30, 40}, {30, 40}, {30, 40}, {14, 20}},
+         {39, 33, 33, 33, 17}},
+        {"a club whose ace's club-mates of real starts are placed elsewhere", 160,
+         {{34, 34}, {30, 30}, {28, 28}, {26, 26}, {20, 20}},
+         {37, 33, 31, 29, 23}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,6 +111,10 @@ TEST(ReplayShares, EveryManOfRealStartsWithHisClubStartsHisShare) {
         }
         for (size_t k = 0; k < c.expected.size(); ++k)
             EXPECT_NEAR(pitchers[k]->m_seasonPitching.m_gamesStarted, c.expected[k], 1) << "pitcher " << k + 1;
+        // The starts left over went to the others, none of them past three
+        // beyond his real starts here (none): not all to one man.
+        for (size_t k = c.starts.size(); k < pitchers.size(); ++k)
+            EXPECT_LE(pitchers[k]->m_seasonPitching.m_gamesStarted, 3) << "pitcher " << k + 1;
     }
 }
 
@@ -252,9 +261,10 @@ TEST(ReplayShares, EachMansStartsAtAPositionAreHisShareOfItsRealGamesThere) {
             if (std::string(men[i].name) == name) return static_cast<int>(made[i]->m_seasonFielding[position].m_gamesStarted);
         return -1;
     };
-    // Second base: 150 games, nearly all to the man of 61 there.
-    EXPECT_GE(startsAt("second and third", 4), 120);
-    EXPECT_LE(startsAt("one game at second", 4), 8);
+    // Second base: 150 games, most to the man of 61 there; the man of one
+    // game there starts no more than about his measure of a few at-bats.
+    EXPECT_GE(startsAt("second and third", 4), 100);
+    EXPECT_LE(startsAt("one game at second", 4), 15);
     // Third base: what he leaves of it, by the men of 51 and 40 games.
     EXPECT_GT(startsAt("third, short", 5), startsAt("third", 5));
     EXPECT_GE(startsAt("third", 5), 35);

@@ -491,6 +491,57 @@ protected:
             }
             homeRunsAbove += m.HomeRuns() > 1.15 * realTopHomeRuns;
         }
+        // Starts beyond a man's real starts with his club, and games beyond
+        // twice his real games (in all where split) and ten.
+        // A club whose pitchers' real starts with it, three more each,
+        // fall short of its games has to start someone further beyond: the
+        // rule holds while another man can take the game.
+        std::vector<int> coverable(clubs.size(), 0);
+        for (const Man& m : men)
+            if (m.real && m.player->m_isPitcher && m.endClub) coverable[m.endClub] += m.club.starts + 3;
+        int startsBeyond = 0, startsBeyondCovered = 0, mostStartsBeyond = 0, gamesBeyond = 0;
+        std::string startsBeyondList, gamesBeyondList;
+        std::vector<std::pair<int, std::string>> busiest;
+        for (const Man& m : men) {
+            if (!m.real || !m.player->m_isPitcher) continue;
+            const int beyond = m.Starts() - m.club.starts;
+            startsBeyond += beyond > 3;
+            if (m.endClub) {
+                const auto team = Team(m.endClub);
+                startsBeyondCovered += beyond > 3 && coverable[m.endClub] >= team->m_wins + team->m_losses;
+            }
+            if (beyond > 3)
+                startsBeyondList += "\n      " + Describe(m, clubs) + " GS " + std::to_string(m.club.starts) + "/" +
+                                    std::to_string(m.Starts());
+            mostStartsBeyond = std::max(mostStartsBeyond, beyond);
+            const int realGames = m.real->clubs.size() > 1 ? m.total.pitchingGames : m.club.pitchingGames;
+            const int games = m.player->m_seasonPitching.m_games;
+            gamesBeyond += games > 2 * realGames + 10;
+            if (games > 2 * realGames + 10)
+                gamesBeyondList += "\n      " + Describe(m, clubs) + " G " + std::to_string(realGames) + "/" +
+                                   std::to_string(games);
+            busiest.push_back({games - realGames, Describe(m, clubs) + " G " + std::to_string(m.club.pitchingGames) +
+                                                      (realGames != m.club.pitchingGames
+                                                           ? " (in all " + std::to_string(realGames) + ")"
+                                                           : "") +
+                                                      "/" + std::to_string(games) + ", GS " +
+                                                      std::to_string(m.club.starts) + "/" + std::to_string(m.Starts())});
+        }
+        std::stable_sort(busiest.begin(), busiest.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        printf("    pitchers more than 3 starts beyond their real starts with club (real/played):%s\n",
+               startsBeyondList.empty() ? " none" : startsBeyondList.c_str());
+        printf("    pitchers in more than twice their real games (in all where split) and 10 (real/played):%s\n",
+               gamesBeyondList.empty() ? " none" : gamesBeyondList.c_str());
+        printf("    pitchers most beyond their real games (real with club/played):");
+        for (size_t k = 0; k < busiest.size() && k < 5; ++k) printf("\n      %s", busiest[k].second.c_str());
+        printf("\n    batters most beyond their real at-bats with club (real/played):");
+        for (size_t k = 0, shownBeyond = 0; k < byAtBats.size() && shownBeyond < 5; ++k) {
+            const Man* m = byAtBats[k];
+            if (!m->real || m->AtBats() < 1.15 * m->club.atBats + 30) continue;
+            printf("\n      %s %d/%d", Describe(*m, clubs).c_str(), m->club.atBats, m->AtBats());
+            ++shownBeyond;
+        }
+        printf("\n");
         printf("    starters of 15+ real starts with club beyond a fifth of them (real/played):%s\n",
                startersOutside.empty() ? " none" : startersOutside.c_str());
         if (!spare.empty()) printf("    spare arms with 10+ starts:%s\n", spare.c_str());
@@ -527,6 +578,11 @@ protected:
         add("no spare arm (< 20 real IP) with 10+ starts", spareArms == 0, spareArms, none, "%d", spareArms);
         add("no pitcher above 1.4 x his real IP (in all) + 40", overworked == 0, overworked, none,
             "%d; with club's IP alone %d", overworked, overworkedWithClub);
+        add("nobody more than 3 starts beyond his real ones with club", startsBeyondCovered == 0, startsBeyondCovered,
+            none, "%d; clubs short of starts too %d, most beyond %d", startsBeyondCovered, startsBeyond,
+            mostStartsBeyond);
+        add("no pitcher in more than 2 x his real games (in all) + 10", gamesBeyond == 0, gamesBeyond, none, "%d",
+            gamesBeyond);
         add("nobody above 1.15 x the real home-run leader", homeRunsAbove == 0, homeRunsAbove, none,
             "%d; most %d, real %d", homeRunsAbove, homeRunLeader.HomeRuns(), realTopHomeRuns);
         for (int k : {5, 0, 1, 2, 3, 4}) {

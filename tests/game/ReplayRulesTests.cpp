@@ -110,6 +110,9 @@ TEST(RealWorkload, TheComputerSendsInNoRelieverWhoseSeasonIsUsedUpWhileAStarterC
         // The reliever's real innings, in all his lines and (0: not known)
         // with the club he is on.
         int realInnings = 12, clubInnings = 0;
+        // His real games (with the club where his innings with it are
+        // known), and his games this season.
+        int realGames = 40, games = 0;
     };
     const Case cases[] = {
         {"a reliever of a good season", true, 8, 2, 40, false, false},
@@ -126,6 +129,11 @@ TEST(RealWorkload, TheComputerSendsInNoRelieverWhoseSeasonIsUsedUpWhileAStarterC
         {"within twice his share with the club", true, 14, 3, 40, false, false, 70, 60, 12},
         {"a man of many innings past 1.4 times his share and thirty", true, 90, 30, 40, false, true, 70, 100, 100},
         {"a man of many innings within it", true, 86, 29, 40, false, false, 70, 100, 100},
+        // A spare arm of four real games is sent in about as often as he
+        // really was, however few innings each outing takes.
+        {"a spare arm of four real games sent in six times by mid-season", true, 8, 2, 40, false, true, 70, 13, 13, 4, 6},
+        {"a spare arm of four real games sent in four times by mid-season", true, 8, 2, 40, false, false, 70, 13, 13, 4, 4},
+        {"a spare arm's games in a career league", false, 8, 2, 40, false, false, 70, 13, 13, 4, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -146,7 +154,9 @@ TEST(RealWorkload, TheComputerSendsInNoRelieverWhoseSeasonIsUsedUpWhileAStarterC
             if (team->m_roster[i]->m_isPitcher) team->m_roster[i]->m_gameStatus = CPlayer::STATUS_REMOVED;
         reliever->m_gameStatus = CPlayer::STATUS_AVAILABLE;
         reliever->m_referencePitching.m_innings = static_cast<uint16_t>(c.realInnings);
-        reliever->m_clubGames = c.clubInnings > 0 ? 40 : 0;
+        reliever->m_clubGames = static_cast<uint8_t>(c.clubInnings > 0 ? c.realGames : 0);
+        reliever->m_referencePitching.m_games = static_cast<uint8_t>(c.realGames);
+        reliever->m_seasonPitching.m_games = static_cast<uint8_t>(c.games);
         reliever->m_clubInnings = static_cast<uint16_t>(c.clubInnings);
         reliever->m_seasonPitching.m_innings = static_cast<uint16_t>(c.innings);
         reliever->m_seasonPitching.m_earnedRuns = static_cast<uint8_t>(c.earnedRuns);

@@ -1,15 +1,25 @@
-#include "game/RealWorkload.h"
+#include "team/ReplayRules.h"
 
 #include <algorithm>
 
 #include "data/League.h"
 #include "data/Player.h"
 #include "data/Team.h"
+#include "ui/Comparators.h"
 #include "ui/helpers/Helpers.h"
 
-namespace {
-
 bool ReplayLeague() { return g_league && g_league->m_replayMode; }
+
+bool CountsAsRegular(const CPlayer* p) { return !ReplayLeague() || p->m_realLifeRegular; }
+
+PlayerLess ValueOrder(int purpose) {
+    static constexpr PlayerLess kCareer[3] = {LessByValue, LessByValueVsRight, LessByValueVsLeft};
+    static constexpr PlayerLess kReplay[3] = {LessByAdjustedValue, LessByAdjustedValueVsRight, LessByAdjustedValueVsLeft};
+    const int k = std::clamp(purpose, 0, 2);
+    return ReplayLeague() ? kReplay[k] : kCareer[k];
+}
+
+namespace {
 
 // The innings a start lasts at most at each starter duration, by the bands
 // his real innings a start rate him in: the limit of a duration's pitches.
@@ -33,6 +43,10 @@ constexpr int kDisasterInnings = 10;
 // A whole game's times at the plate for a man low in the order: a man of so
 // many a game started his games.
 constexpr double kWholeGameTimesUp = 3.8;
+// The most of a club's games a man starts: a tenth beyond his real starts
+// with it and ten more, as a pitcher is held to his innings.
+constexpr double kShareOfRealStarts = 1.1;
+constexpr double kSpareStarts = 10;
 
 // A reliever has had his innings at twice his real share, and a few more so
 // that one outing early in the season does not use up a small share; a man
@@ -42,6 +56,12 @@ constexpr double kShareOfRealInnings = 2;
 constexpr int kSpareInnings = 3;
 constexpr double kShareOfManyInnings = 1.4;
 constexpr double kInningsBeyondMany = 30;
+// A reliever is sent in about as often as he really was: his games at a
+// quarter above his real share of them and a couple more, so that a spare
+// arm of four games stays spare and a busy man's season goes no further
+// than the men on hand need.
+constexpr double kShareOfRealGames = 1.25;
+constexpr double kSpareGames = 2;
 
 }  // namespace
 
@@ -75,31 +95,58 @@ int PitchesForHisInnings(const CPlayer* pitcher) {
     return -RoundHalfUp(kPitchesPerLongInning * std::clamp(kRatedInnings[stamina] - unfinished, 0.0, kMostInningsShorter));
 }
 
-bool HasHadHisInnings(const CPlayer* pitcher, const CTeam* team) {
+double ShareOfHisWorkHad(const CPlayer* pitcher, const CTeam* team) {
+    if (!ReplayLeague() || !pitcher->m_isPitcher) return 0;
+    // A club of no games yet, the all-star teams among them, gives no share.
+    const int games = g_league->m_gamesPerSeason;
+    if (games <= 0 || team->m_gamesPlayed == 0) return 0;
+    const double part = static_cast<double>(team->m_gamesPlayed) / games;
+    const CSeasonPitching& pitched = pitcher->m_seasonPitching;
+    const double real = ClubInnings(pitcher);
+    const double innings =
+        std::min(kShareOfRealInnings * real, kShareOfManyInnings * real + kInningsBeyondMany) * part + kSpareInnings;
+    const double realGames = ClubGames(pitcher);
+    const double outings = kShareOfRealGames * realGames * part + kSpareGames;
+    return std::max((pitched.m_innings + pitched.m_thirds / 3.0) / innings, pitched.m_games / outings);
+}
+
+bool HasHadHisWork(const CPlayer* pitcher, const CTeam* team) {
     if (!ReplayLeague() || !pitcher->m_isPitcher) return false;
     const CSeasonPitching& pitched = pitcher->m_seasonPitching;
     if (pitched.m_innings >= kDisasterInnings && team->m_era > 0 && pitched.m_era >= kDisasterEra * team->m_era) return true;
-    // A club of no games yet, the all-star teams among them, gives no share.
-    const int games = g_league->m_gamesPerSeason;
-    if (games <= 0 || team->m_gamesPlayed == 0) return false;
-    const double real = ClubInnings(pitcher);
-    const double season = std::min(kShareOfRealInnings * real, kShareOfManyInnings * real + kInningsBeyondMany);
-    return pitched.m_innings > season * team->m_gamesPlayed / games + kSpareInnings;
+    return ShareOfHisWorkHad(pitcher, team) > 1;
 }
 
-bool BullpenHasHadItsInnings(const CTeam* team) {
+bool BullpenHasHadItsWork(const CTeam* team) {
     if (!ReplayLeague()) return false;
     for (int i = 0; i < team->m_roster.GetSize(); ++i) {
         const CPlayer* p = team->m_roster[i];
-        if (p->m_isPitcher && CTeam::IsNotInRotation(team, p->m_id) && !HasHadHisInnings(p, team)) return false;
+        if (p->m_isPitcher && CTeam::IsNotInRotation(team, p->m_id) && !HasHadHisWork(p, team)) return false;
     }
     return true;
+}
+
+void KeepTheLeastWorked(CPlayerArray& list, const CTeam* team) {
+    if (!ReplayLeague() || list.GetSize() == 0) return;
+    bool anyFresh = false;
+    for (int i = 0; i < list.GetSize(); ++i) anyFresh = anyFresh || !HasHadHisWork(list[i], team);
+    if (anyFresh) {
+        for (int i = list.GetSize() - 1; i >= 0; --i)
+            if (HasHadHisWork(list[i], team)) list.RemoveAt(i);
+        return;
+    }
+    int least = 0;
+    for (int i = 1; i < list.GetSize(); ++i)
+        if (ShareOfHisWorkHad(list[i], team) < ShareOfHisWorkHad(list[least], team)) least = i;
+    CPlayer* kept = list[least];
+    list.RemoveAll();
+    list.Add(kept);
 }
 
 bool MayRelieveBetweenStarts(const CPlayer* pitcher, const CTeam* team) {
     if (!ReplayLeague() || !pitcher->m_isPitcher || pitcher->m_gameStatus != CPlayer::STATUS_AVAILABLE) return false;
     const CSeasonPitching& real = pitcher->m_referencePitching;
-    if (real.m_games <= real.m_gamesStarted) return false;
+    if (real.m_games <= real.m_gamesStarted || HasHadHisWork(pitcher, team)) return false;
     const int size = team->m_rotationSize;
     if (size <= 0 || size > 5) return false;
     // The rotation's slot after this game's starter starts the next game.
@@ -123,6 +170,11 @@ int ClubStarts(const CPlayer* p) {
 int ClubInnings(const CPlayer* p) {
     if (!ReplayLeague()) return 0;
     return p->HasClubSeason() ? p->m_clubInnings : p->m_referencePitching.m_innings;
+}
+
+int ClubGames(const CPlayer* p) {
+    if (!ReplayLeague() || !p->m_isPitcher) return 0;
+    return p->HasClubSeason() ? p->m_clubGames : p->m_referencePitching.m_games;
 }
 
 int ClubReliefGames(const CPlayer* p) {
@@ -176,12 +228,24 @@ bool RestedToStart(const CPlayer* p) {
 // seats in proportion), so that the man of the most real starts goes first.
 double StartsDue(const CPlayer* p) { return ClubStarts(p) / (p->m_seasonPitching.m_gamesStarted + 0.5); }
 
-// The starts of others his share may take on: a few beyond his real
-// season's, for which he was rested. An ace of a club whose men of starts
-// left it does not start every fourth day for them.
+// The starts of others a man may take on: a few beyond his real starts
+// with the club, for which he was rested. An ace of a club whose men of
+// starts left it (or were placed with another club) does not start every
+// fourth day for them.
 constexpr int kStartsBeyondHisSeason = 3;
-bool HasStartsLeft(const CPlayer* p) {
-    return p->m_seasonPitching.m_gamesStarted < p->m_referencePitching.m_gamesStarted + kStartsBeyondHisSeason;
+int StartsBeyond(const CPlayer* p) { return p->m_seasonPitching.m_gamesStarted - ClubStarts(p); }
+bool HasStartsLeft(const CPlayer* p) { return StartsBeyond(p) < kStartsBeyondHisSeason; }
+
+// Who takes a start that nobody's real season covers before whom: a man of
+// starts with the club (his real starts made), then one who can start (his
+// stamina as a starter), then the abler, so that those starts go first to
+// the men who can start and, each held to a few, are spread over them.
+bool TakesAnOpenStartBefore(const CPlayer* a, const CPlayer* b) {
+    const bool startedA = ClubStarts(a) > 0, startedB = ClubStarts(b) > 0;
+    if (startedA != startedB) return startedA;
+    const bool canA = a->m_starterStamina > 0, canB = b->m_starterStamina > 0;
+    if (canA != canB) return canA;
+    return a->m_valueRatings[0] > b->m_valueRatings[0];
 }
 
 }  // namespace
@@ -202,13 +266,21 @@ CPlayer* RealShareStarter(CTeam* team) {
         if (p) consider(p, CanGoOnHisThirdDay(p) && HasStartsLeft(p));
     }
     if (chosen) return chosen;
-    // Then the men of real starts rested, their real season's starts made.
-    for (int i = 0; i < roster.GetSize(); ++i) consider(roster[i], RestedToStart(roster[i]));
+    // The starts nobody's real season covers: to the rested men who can
+    // start, each a few beyond his real starts.
+    for (int i = 0; i < roster.GetSize(); ++i) {
+        CPlayer* p = roster[i];
+        if (p->m_isPitcher && RestedToStart(p) && HasStartsLeft(p) && (!chosen || TakesAnOpenStartBefore(p, chosen)))
+            chosen = p;
+    }
     if (chosen) return chosen;
-    // Then any rested pitcher, by his value to the club.
-    for (int i = 0; i < team->m_roster.GetSize(); ++i) {
-        CPlayer* p = team->m_roster[i];
-        if (p->m_isPitcher && RestedToStart(p) && (!chosen || p->m_valueRatings[0] > chosen->m_valueRatings[0])) chosen = p;
+    // Every rested man past them: the one least beyond his real starts.
+    for (int i = 0; i < roster.GetSize(); ++i) {
+        CPlayer* p = roster[i];
+        if (!p->m_isPitcher || !RestedToStart(p)) continue;
+        if (!chosen || StartsBeyond(p) < StartsBeyond(chosen) ||
+            (StartsBeyond(p) == StartsBeyond(chosen) && TakesAnOpenStartBefore(p, chosen)))
+            chosen = p;
     }
     return chosen;
 }
@@ -245,13 +317,26 @@ void RealPositionWeights(const CPlayer* batter, double weights[11]) {
 void RealPositionShares(const CPlayer* const men[], int count, bool withDh, CPositionShares out[]) {
     const int last = withDh ? 10 : 9;
     auto shares = [out](int i) -> double* { return out[i].at; };
+    // Each man's part of the club's games is held to a measure that grows
+    // with his real starts with it: a man of a few at-bats does not bat
+    // hundreds of times for a regular placed with another club.
+    const int season = g_league && g_league->m_gamesPerSeason > 0 ? g_league->m_gamesPerSeason : 162;
+    std::vector<double> most(count, 1.0);
     for (int i = 0; i < count; ++i) {
         RealPositionWeights(men[i], shares(i));
+        double starts = 0;
+        for (int position = 2; position <= 10; ++position) starts += shares(i)[position];
+        most[i] = std::min(1.0, (kShareOfRealStarts * starts + kSpareStarts) / season);
         for (int position = last + 1; position <= 10; ++position) shares(i)[position] = 0;
     }
+    auto total = [&](int i) {
+        double all = 0;
+        for (int position = 2; position <= last; ++position) all += shares(i)[position];
+        return all;
+    };
     // Each position's games shared by the weights of the men on hand, then
-    // each man held to every game at most, in turns until both hold: the
-    // share a man leaves goes to the others at the position by theirs.
+    // each man held to his measure, in turns until both hold: the share a
+    // man leaves goes to the others at the position by theirs.
     constexpr int kTurns = 40;
     for (int turn = 0; turn < kTurns; ++turn) {
         for (int position = 2; position <= last; ++position) {
@@ -261,11 +346,53 @@ void RealPositionShares(const CPlayer* const men[], int count, bool withDh, CPos
                 for (int i = 0; i < count; ++i) shares(i)[position] /= all;
         }
         for (int i = 0; i < count; ++i) {
-            double all = 0;
-            for (int position = 2; position <= last; ++position) all += shares(i)[position];
-            if (all > 1)
-                for (int position = 2; position <= last; ++position) shares(i)[position] /= all;
+            const double all = total(i);
+            if (all > most[i])
+                for (int position = 2; position <= last; ++position) shares(i)[position] *= most[i] / all;
         }
+    }
+    // The games of a position its men cannot take within their measures go
+    // to the men rated there (anybody as the designated hitter) who are under
+    // theirs, by what they have left.
+    for (int turn = 0; turn < kTurns; ++turn) {
+        bool moved = false;
+        for (int position = 2; position <= last; ++position) {
+            double all = 0, room = 0;
+            for (int i = 0; i < count; ++i) all += shares(i)[position];
+            const double open = 1 - all;
+            if (open <= 1e-6) continue;
+            std::vector<double> left(count, 0);
+            for (int i = 0; i < count; ++i)
+                if (position == 10 || men[i]->m_positionRatings[position] > 0) room += left[i] = std::max(0.0, most[i] - total(i));
+            if (room <= 1e-9) continue;
+            const double given = std::min(open, room);
+            for (int i = 0; i < count; ++i) shares(i)[position] += given * left[i] / room;
+            moved = true;
+        }
+        if (!moved) break;
+    }
+    // What nobody under his measure can take goes past the measures of the
+    // men rated there by the same part of each, within every game: the
+    // regulars carry it, not a man of a few at-bats.
+    for (int turn = 0; turn < kTurns; ++turn) {
+        bool moved = false;
+        for (int position = 2; position <= last; ++position) {
+            double all = 0, weight = 0;
+            for (int i = 0; i < count; ++i) all += shares(i)[position];
+            const double open = 1 - all;
+            if (open <= 1e-6) continue;
+            std::vector<double> room(count, 0);
+            for (int i = 0; i < count; ++i)
+                if ((position == 10 || men[i]->m_positionRatings[position] > 0) && total(i) < 1 - 1e-9) {
+                    room[i] = 1 - total(i);
+                    weight += most[i];
+                }
+            if (weight <= 1e-9) continue;
+            for (int i = 0; i < count; ++i)
+                if (room[i] > 0) shares(i)[position] += std::min(room[i], open * most[i] / weight);
+            moved = true;
+        }
+        if (!moved) break;
     }
 }
 
@@ -291,6 +418,50 @@ int StartsAt(const CPlayer* p, int position) {
 
 }  // namespace
 
+void ChooseStartersByRealShares(CPlayer* const men[], int count, const CPositionShares shares[], bool withDh,
+                                bool seasonSoFar, const CTeam* team, CPlayer* at[11]) {
+    for (int position = 0; position <= 10; ++position) at[position] = nullptr;
+    if (!ReplayLeague()) return;
+    const int last = withDh ? 10 : 9;
+    const double games = seasonSoFar ? team->m_gamesPlayed + 1.0 : 1.0;
+    struct Claim {
+        double due, share, games;
+        int own, rating, man, position;
+    };
+    std::vector<Claim> claims;
+    for (int i = 0; i < count; ++i) {
+        const CPlayer* p = men[i];
+        double weights[11];
+        RealPositionWeights(p, weights);
+        for (int position = 2; position <= last; ++position) {
+            const double share = shares[i].at[position];
+            const int rating = position <= 9 ? p->m_positionRatings[position] : 0;
+            if (share <= 0 || (position != 10 && rating == 0)) continue;
+            // How many of the club's games he is behind his pace there: a
+            // man of a small share is as far behind as a regular for the
+            // same part of his share, and when the men of a position are
+            // all past their shares, each goes past his by the same part.
+            const double due = games - (seasonSoFar ? StartsAt(p, position) : 0) / share;
+            claims.push_back({due, share, weights[position], p->m_position == position, rating, i, position});
+        }
+    }
+    std::stable_sort(claims.begin(), claims.end(), [](const Claim& a, const Claim& b) {
+        if (a.due != b.due) return a.due > b.due;
+        if (a.share != b.share) return a.share > b.share;
+        if (a.games != b.games) return a.games > b.games;
+        if (a.own != b.own) return a.own > b.own;
+        return a.rating > b.rating;
+    });
+    std::vector<char> placed(count, 0);
+    for (const Claim& c : claims)
+        if (!at[c.position] && !placed[c.man]) at[c.position] = men[c.man], placed[c.man] = 1;
+    if (!withDh || at[10]) return;
+    int most = -1;
+    for (int i = 0; i < count; ++i)
+        if (!placed[i] && (most < 0 || ClubAtBats(men[i]) > ClubAtBats(men[most]))) most = i;
+    if (most >= 0) at[10] = men[most];
+}
+
 bool ChooseRealStarters(CTeam* team, bool withDh) {
     if (!ReplayLeague()) return false;
     std::vector<CPlayer*> men;
@@ -302,32 +473,10 @@ bool ChooseRealStarters(CTeam* team, bool withDh) {
     std::vector<CPositionShares> shares(count);
     RealPositionShares(men.data(), count, withDh, shares.data());
     const int last = withDh ? 10 : 9;
-    const double games = team->m_gamesPlayed + 1.0;
-    struct Claim {
-        double due, share;
-        int man, position;
-    };
-    std::vector<Claim> claims;
-    for (int i = 0; i < count; ++i)
-        for (int position = 2; position <= last; ++position) {
-            const double share = shares[i].at[position];
-            if (share > 0 && (position == 10 || men[i]->m_positionRatings[position] > 0))
-                claims.push_back({share * games - StartsAt(men[i], position), share, i, position});
-        }
-    std::stable_sort(claims.begin(), claims.end(), [](const Claim& a, const Claim& b) {
-        return a.due != b.due ? a.due > b.due : a.share > b.share;
-    });
-    CPlayer* at[11] = {};
-    std::vector<char> placed(count, 0);
-    for (const Claim& c : claims)
-        if (!at[c.position] && !placed[c.man]) at[c.position] = men[c.man], placed[c.man] = 1;
+    CPlayer* at[11];
+    ChooseStartersByRealShares(men.data(), count, shares.data(), withDh, true, team, at);
     auto isFree = [&](const CPlayer* p) {
-        const auto found = std::find(men.begin(), men.end(), p);
-        return found != men.end() && !placed[found - men.begin()];
-    };
-    auto take = [&](int position, CPlayer* p) {
-        at[position] = p;
-        placed[std::find(men.begin(), men.end(), p) - men.begin()] = 1;
+        return std::find(men.begin(), men.end(), p) != men.end() && std::find(at, at + 11, p) == at + 11;
     };
     // The spots of the order, and the positions nobody on hand played.
     CBattingOrderEntry* order = team->m_battingOrder;
@@ -336,33 +485,62 @@ bool ChooseRealStarters(CTeam* team, bool withDh) {
         if (position < 2 || position > last || at[position]) continue;
         CPlayer* regular = order[spot].m_playerId ? team->FindPlayer(order[spot].m_playerId) : nullptr;
         if (regular && isFree(regular)) {
-            take(position, regular);
+            at[position] = regular;
             continue;
         }
         for (CPlayer* p : men)
             if (isFree(p) && (position == 10 || p->m_positionRatings[position] > 0)) {
-                take(position, p);
+                at[position] = p;
                 break;
             }
         if (at[position]) continue;
         for (CPlayer* p : men)
             if (isFree(p)) {
-                take(position, p);
+                at[position] = p;
                 break;
             }
     }
     // The day's men in the order of their real at-bats a game; the spot
     // left for the pitcher stays last.
-    std::vector<CBattingOrderEntry> batting;
+    std::vector<CPlayer*> batting;
     for (int spot = 0; spot < 9; ++spot) {
         const int position = order[spot].m_position;
-        if (position >= 2 && position <= last && at[position])
-            batting.push_back({static_cast<uint16_t>(at[position]->m_id), static_cast<uint8_t>(position), 0});
+        if (position >= 2 && position <= last && at[position]) batting.push_back(at[position]);
     }
-    std::stable_sort(batting.begin(), batting.end(), [&](const CBattingOrderEntry& a, const CBattingOrderEntry& b) {
-        return RealTimesUpAGame(at[a.m_position]) > RealTimesUpAGame(at[b.m_position]);
-    });
-    for (int spot = 0; spot < 9; ++spot)
-        order[spot] = spot < static_cast<int>(batting.size()) ? batting[spot] : CBattingOrderEntry{};
+    OrderByRealTimesUp(batting);
+    for (int spot = 0; spot < 9; ++spot) {
+        if (spot >= static_cast<int>(batting.size())) {
+            order[spot] = CBattingOrderEntry{};
+            continue;
+        }
+        CPlayer* p = batting[spot];
+        const int position = static_cast<int>(std::find(at, at + 11, p) - at);
+        order[spot] = {static_cast<uint16_t>(p->m_id), static_cast<uint8_t>(position), 0};
+    }
     return true;
+}
+
+void OrderByRealTimesUp(std::vector<CPlayer*>& men) {
+    if (!ReplayLeague()) return;
+    std::stable_sort(men.begin(), men.end(),
+                     [](const CPlayer* a, const CPlayer* b) { return RealTimesUpAGame(a) > RealTimesUpAGame(b); });
+}
+
+namespace {
+
+void StableOrderBy(CPlayerArray& list, int (*share)(const CPlayer*)) {
+    std::vector<CPlayer*> men(list.GetSize());
+    for (int i = 0; i < list.GetSize(); ++i) men[i] = list[i];
+    std::stable_sort(men.begin(), men.end(), [share](const CPlayer* a, const CPlayer* b) { return share(a) > share(b); });
+    for (int i = 0; i < list.GetSize(); ++i) list.SetAt(i, men[i]);
+}
+
+}  // namespace
+
+void OrderByRealShare(CPlayerArray& list, bool pitchers) {
+    if (ReplayLeague()) StableOrderBy(list, pitchers ? ClubInnings : ClubAtBats);
+}
+
+void OrderByRealRelief(CPlayerArray& list) {
+    if (ReplayLeague()) StableOrderBy(list, ClubReliefGames);
 }

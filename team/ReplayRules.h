@@ -1,0 +1,186 @@
+#pragma once
+
+#include <vector>
+
+class CPlayer;
+class CPlayerArray;
+class CTeam;
+
+// The replay rules: in a replay league the computer managers use each man by
+// his real season with the club he is placed with, and the reference season
+// is the real one. Every rule of that kind lives here, and the computer
+// manager and the game ask these functions; nothing else reads the replay
+// flag or a man's lines with his club to decide how he is used. In a career
+// league every answer here is no (or nothing), and the game manages as ever.
+
+// Whether the open league is a replay league.
+bool ReplayLeague();
+
+// A man the computer manager counts among the regulars of his kind when it
+// fills a roster or a staff: anybody in a career league, in a replay league
+// only a man whose real season made a regular of him.
+bool CountsAsRegular(const CPlayer* player);
+
+// The order of value the computer manager sorts its lists by (0 overall, 1
+// against right-handers, 2 against left-handers): in a replay league the
+// value its real season adjusts.
+using PlayerLess = int (*)(CPlayer*, CPlayer*);
+PlayerLess ValueOrder(int purpose);
+
+// A starter whose manager leaves him in this start until he tires, as his
+// real manager did in his finished starts: while the starts he has finished
+// this season fall short of his real season's share of them (this start
+// counted among his starts), so that he finishes the share of his starts he
+// really finished, whatever it was, and no share is a step.
+bool LeftToFinish(const CPlayer* pitcher);
+
+// A replay club's starter who has finished his real share of his starts
+// (this one counted), a share of none included: his manager finishes this
+// one with the bullpen, from the ninth inning on, so that he finishes no
+// more of his starts than he really did either.
+bool HasFinishedHisShare(const CPlayer* pitcher);
+
+// The pitches the limit of a starter left to finish gains to last the whole
+// game, beyond the innings his duration (his real innings a start) gives;
+// and those the limit of one who has finished his share loses (a negative
+// count) to last as long as his real starts he did not finish, which his
+// duration, his finished starts among them, overstates.
+int PitchesForHisInnings(const CPlayer* pitcher);
+
+// How much of his season's work a replay club's pitcher has had for the
+// games his club has played: the larger of his innings against twice his
+// real share of them (1.4 times them and thirty for a man of many, and a
+// few more) and of his games against a quarter above his real share of
+// them and two more; above 1 he has had it. 0 in a career league, or
+// before his club's first game.
+double ShareOfHisWorkHad(const CPlayer* pitcher, const CTeam* team);
+
+// A pitcher whom the computer no longer sends in while another can go: he
+// has had his season's work (ShareOfHisWorkHad above 1), or his season is
+// a disaster (an ERA twice his club's over ten innings or more). The limit
+// holds at the choice of every reliever, so that a man of four real games
+// is not sent in forty times.
+bool HasHadHisWork(const CPlayer* pitcher, const CTeam* team);
+
+// Every pitcher of a replay club's active roster out of its rotation has
+// had his work (HasHadHisWork): its starters' innings are nobody else's to
+// take. False in a career league.
+bool BullpenHasHadItsWork(const CTeam* team);
+
+// A replay club's rested men for a relief, of whom the computer then takes
+// the best: those who have not had their work (HasHadHisWork), and when all
+// have, the one least beyond his. Nothing changes in a career league.
+void KeepTheLeastWorked(CPlayerArray& list, const CTeam* team);
+
+// A starter of the rotation whom the computer may send in from the bullpen
+// when nobody fresh is left there: he relieved in his real season, is
+// rested, has not had his work, and does not start the club's next game.
+bool MayRelieveBetweenStarts(const CPlayer* pitcher, const CTeam* team);
+
+// A replay league's real season of a man with the club he is placed with:
+// his lines with it where the import told them apart
+// (CPlayer::HasClubSeason), else his whole real season. 0 in a career
+// league.
+int ClubAtBats(const CPlayer* player);
+int ClubStarts(const CPlayer* player);
+int ClubInnings(const CPlayer* player);
+// His real games pitched with the club, starts among them.
+int ClubGames(const CPlayer* player);
+// His real games in relief with the club: his games pitched but not started.
+int ClubReliefGames(const CPlayer* player);
+// His real times at the plate a game with the club (his at-bats with it,
+// and his walks and hit-by-pitches in their share of his season's): where
+// he batted in its order.
+double RealTimesUpAGame(const CPlayer* player);
+
+// A replay club's rotation: its healthy pitchers of real starts with it,
+// those of the most first, at most five. Every man of real starts takes his
+// real share of the club's starts all the same (see RealShareStarter).
+// Empty in a career league.
+std::vector<CPlayer*> RealRotation(const CPlayerArray& pitchers);
+
+// The starter of a replay club's game: of its men of real starts with it
+// rested to start, the one whose starts this season are fewest for his real
+// starts with the club (his real starts over his starts and a half), so that
+// each starts his real share of the starts its men on hand made, spread
+// over the season: a club of three starters keeps three, a man of fifteen
+// starts beside five regular starters makes his fifteen, and the starts of
+// a man now on another club go to these by theirs. Only when none of them
+// can does a man of the rotation on his third day start, then any rested
+// pitcher; nullptr when nobody is rested, or in a career league.
+CPlayer* RealShareStarter(CTeam* team);
+
+// The weight of each position for a batter in a replay club's lineups: his
+// real games there with the club (a line of the whole outfield's games a
+// third at each spot), 2..9, and at 10 his games with it at bat only, as a
+// designated hitter where it had one. All 0 in a career league.
+void RealPositionWeights(const CPlayer* batter, double weights[11]);
+
+// A man's shares of a replay club's games, by position 0..10 (0 and 1 unused).
+struct CPositionShares {
+    double at[11] = {};
+};
+
+// The share of a replay club's games at each position (2..9, and 10 the
+// designated hitter when withDh) that each of its men on hand starts: each
+// position's games go to the men who really played there, by their real
+// games there with the club, the share of a man who is not on hand (on
+// another club, in the minors, hurt) to the others by theirs; and nobody
+// starts more than a tenth beyond his real starts with the club and ten
+// (nor more than every game), so a man of two positions leaves the one he
+// cannot cover to the others there, and a part-timer the games of a regular
+// who is not on hand. What the men of a position cannot take within that
+// goes to the men rated there who are under theirs, by what they have left.
+// shares[i] for men[i].
+void RealPositionShares(const CPlayer* const men[], int count, bool withDh, CPositionShares shares[]);
+
+// The starters of a replay club at each position (2..9, and 10 the
+// designated hitter when withDh) from its men given, their shares as
+// RealPositionShares gives them: each position goes to the man furthest
+// behind his share of its games, the furthest behind of all placed first,
+// ties to the larger share, then the more real games there, his own
+// position, the better rating; each man at one position, and only where he
+// is rated (any man may bat as the designated hitter). Before any game of
+// the season's (seasonSoFar false: the regulars of the depth charts) a man
+// is as far behind as his share; during it (true) his share of the club's
+// games with this one against his starts there. A designated hitter's spot
+// nobody's real games reach goes to the free man of the most real at-bats
+// with the club. The one choice of a replay club's starters: the roster
+// pass's depth charts and each game's lineup are both made by it.
+void ChooseStartersByRealShares(CPlayer* const men[], int count, const CPositionShares shares[], bool withDh,
+                                bool seasonSoFar, const CTeam* team, CPlayer* at[11]);
+
+// Today's starters of a replay club's game, in place of its batting order's
+// regulars (team->m_battingOrder, as its lineup gives it): in the regular
+// season ChooseStartersByRealShares for the games played, so that the men of
+// a position start their shares of its games spread over the season and a
+// man of two positions plays each as often as he really did; a position
+// none of them played keeps its regular when he is free, else the first
+// free man rated there, else any free man. Then the nine bat in the order
+// of their real at-bats a game (OrderByRealTimesUp). The game asks it in
+// the regular season only: in the postseason every club starts its
+// regulars, the lineup as the roster pass chose it. False, and nothing
+// changed, in a career league: its regulars are spelled by the chances of
+// its depth charts.
+bool ChooseRealStarters(CTeam* team, bool withDh);
+
+// A replay club's men in the order of their real times at the plate a game
+// with it: the top of a real order came to the plate more often than its
+// bottom. Nothing moves in a career league.
+void OrderByRealTimesUp(std::vector<CPlayer*>& men);
+
+// A replay club's men in the order of their real share of its season with
+// it, at-bats for batters and innings for pitchers, the list's order among
+// equals. Nothing moves in a career league.
+void OrderByRealShare(CPlayerArray& list, bool pitchers);
+
+// A replay club's pitchers in the order of their real games in relief with
+// it, the list's order among equals, so that its bullpen is its men of the
+// most real relief. Nothing moves in a career league.
+void OrderByRealRelief(CPlayerArray& list);
+
+// The chances in a hundred, each in its turn, that the men who spell a
+// replay club's starter at a position (in their order) take his place in a
+// game, so that each starts his share of the games (shares as
+// RealPositionShares gives them).
+void SpellingChances(const double shares[], int count, int chances[]);
