@@ -738,3 +738,70 @@ TEST_F(RealRatings, ASeasonSharedOutToItsSplitsKeepsItsRateOnBothSides) {
     EXPECT_EQ(Pitch(pitcher, LEFT).m_homeRuns, season);
     EXPECT_EQ(Pitch(pitcher, RIGHT).m_homeRuns, season);
 }
+
+// The floor of a batter who hit no home run, and the home runs of a pitcher's
+// few at-bats, stand for the late 1990s' in the league of his year: in a
+// league of a home run in 200 at-bats they are none, as his season says,
+// not about a league's share; in a league of the late 1990s' rate they are
+// the one and two of the late 1990s.
+TEST_F(RealRatings, HomeRunsOfNoneOrFewAtBatsFollowTheLeagueOfTheYear) {
+    struct Case {
+        const char* what;
+        const char* league;  // the year's batting of all clubs
+        int none, pitcher;   // the batter's rating, the pitcher's of few at-bats
+    } const cases[] = {
+        {"dead ball", "1,lga,1961,ALL,A,140,76000,0,20000,0,2500,950,355,0,0,0,0,0,5400,0,0,6200,O", 0, 0},
+        {"late 1990s", "1,lga,1961,ALL,A,140,76000,0,20000,0,2500,950,2303,0,0,0,0,0,5400,0,0,6200,O", 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EmptyImportLines();
+        AddLines(g_importBattingLines, {c.league});
+        g_importLeagueSeason = LeagueSeasonOfLines(1961);
+        EmptyImportLines();
+        AddLines(g_importBattingLines, {"1,x01,1961,NY,A,150,560,60,150,190,20,4,0,50,2,3,4,2,40,0,1,60,S"});
+        Player batter = std::make_unique<CPlayer>();
+        ParseBattingLines(1961, "x01", batter.get());
+        DeriveRatingsFromStats(batter.get());
+        for (int block : {ALL, LEFT, RIGHT}) EXPECT_EQ(Bat(batter, block).m_homeRuns, c.none);
+        EmptyImportLines();
+        AddLines(g_importBattingLines, {"1,x01,1961,NY,A,30,20,1,3,3,0,0,0,1,2,0,0,0,1,0,0,9,P"});
+        AddLines(g_importPitchingLines, {"1,x01,1961,NY,A,14,12,32,30,8,2,0,200.000,195,88,19,66,120"});
+        Player pitcher = std::make_unique<CPlayer>();
+        ParseBattingLines(1961, "x01", pitcher.get());
+        ParsePitchingLines(1961, "x01", pitcher.get());
+        DeriveRatingsFromStats(pitcher.get());
+        EXPECT_EQ(Bat(pitcher, ALL).m_homeRuns, c.pitcher);
+    }
+    g_importLeagueSeason = CLeagueSeason();
+    EmptyImportLines();
+}
+
+// The game's managers walk men intentionally on top of a pitcher's rating.
+// A year that counts intentional walks gives his others; one whose lines
+// count none (before 1955) gives them all, and his rating leaves out the
+// share a league gave intentionally in the years that count them.
+TEST_F(RealRatings, APitchersWalksLeaveOutTheIntentionalOnesHisYearDidNotCount) {
+    const char* pitching = "1,x01,1961,NY,A,14,12,32,30,8,2,0,250.000,240,88,6,90,80";
+    int walks[2][3] = {};
+    for (int counted = 0; counted < 2; ++counted) {
+        EmptyImportLines();
+        // The year's batting of all clubs, with its intentional walks or none.
+        AddLines(g_importBattingLines, {counted ? "1,lga,1961,ALL,A,140,76000,0,20000,0,2500,950,800,0,0,0,0,0,5400,400,0,6200,O"
+                                                : "1,lga,1961,ALL,A,140,76000,0,20000,0,2500,950,800,0,0,0,0,0,5400,,0,6200,O"});
+        g_importLeagueSeason = LeagueSeasonOfLines(1961);
+        EmptyImportLines();
+        AddLines(g_importPitchingLines, {pitching});
+        Player p = std::make_unique<CPlayer>();
+        p->m_isPitcher = 1;
+        ParsePitchingLines(1961, "x01", p.get());
+        DeriveRatingsFromStats(p.get());
+        for (int block : {ALL, LEFT, RIGHT}) walks[counted][block] = Pitch(p, block).m_walks;
+    }
+    for (int block : {ALL, LEFT, RIGHT}) {
+        ASSERT_GT(walks[1][block], 20);
+        EXPECT_NEAR(walks[0][block], 0.91 * walks[1][block], 0.6) << block;
+    }
+    g_importLeagueSeason = CLeagueSeason();
+    EmptyImportLines();
+}
