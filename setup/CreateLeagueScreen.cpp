@@ -422,7 +422,10 @@ std::vector<CImportClub> CCreateLeagueScreen::HistoricClubs() const {
     return clubs;
 }
 
-void CCreateLeagueScreen::CreateHistoricTeams() { SaveNewTeams(g_league->m_teamCount, true); }
+void CCreateLeagueScreen::CreateHistoricTeams() {
+    SaveNewTeams(g_league->m_teamCount, true);
+    MakeHistoricHomeParkNeutral(kCustomHomePark);
+}
 
 void CCreateLeagueScreen::CreateHistoricLeague() {
     const CString name = AskLeagueName();

@@ -1,6 +1,7 @@
 #include "setup/HistoricImport.h"
 #include "setup/HistoricSeason.h"
 
+#include <cctype>
 #include <climits>
 #include <cstring>
 #include <map>
@@ -174,6 +175,39 @@ std::unique_ptr<CPlayer> NewImportedPlayer(int index, int year) {
     return player;
 }
 
+// The rates of the leagues a man played his year in, each league's by his
+// share of the year there; nothing known where he has no share.
+CLeagueRates RatesOfHisLeagues(const std::map<std::string, long long>& weights,
+                               const std::map<std::string, CLeagueRates>& leagues) {
+    CLeagueRates mix;
+    long long total = 0;
+    for (const auto& [code, weight] : weights)
+        if (weight > 0 && leagues.count(code)) total += weight;
+    if (total <= 0) return mix;
+    for (const auto& [code, weight] : weights) {
+        const auto league = leagues.find(code);
+        if (weight <= 0 || league == leagues.end()) continue;
+        const double share = static_cast<double>(weight) / static_cast<double>(total);
+        const CLeagueRates& r = league->second;
+        mix.hits += share * r.hits;
+        mix.doubles += share * r.doubles;
+        mix.triples += share * r.triples;
+        mix.homeRuns += share * r.homeRuns;
+        mix.walks += share * r.walks;
+        mix.strikeouts += share * r.strikeouts;
+    }
+    return mix;
+}
+
+// The league code of the most of a man's year; "" for none.
+std::string LeagueOfMost(const std::map<std::string, long long>& weights) {
+    std::string most;
+    long long mostWeight = 0;
+    for (const auto& [code, weight] : weights)
+        if (weight > mostWeight) most = code, mostWeight = weight;
+    return most;
+}
+
 }  // namespace
 
 // A position letter the database spells otherwise (a "5", say) leaves the
@@ -317,12 +351,29 @@ void ImportHistoricPlayers(int year) {
     LoadImportTeams();
     const std::vector<CImportClub> clubs = LeagueClubs();
     g_importTeams.DeleteAll();
-    g_importLeagueSeason = LeagueSeasonOfLines(year);
+    // Each man is rated in the league he played most of his year in (its
+    // rates, floors and fielding), then set among all the year's clubs.
+    const CLeagueSeason whole = LeagueSeasonOfLines(year);
+    const CLeagueRates wholeRates = RatesPerAtBat(whole);
+    std::map<std::string, CLeagueSeason> seasons;
+    std::map<std::string, CLeagueRates> leagues;
+    for (const CImportClub& club : clubs)
+        if (!seasons.count(club.league.str())) {
+            seasons[club.league.str()] = LeagueSeasonOfLines(year, club.league);
+            leagues[club.league.str()] = RatesPerAtBat(seasons[club.league.str()]);
+        }
+    const std::map<std::string, CYearInLeagues> yearsInLeagues = YearsInLeagues(year);
     const int count = g_importIds.GetSize();
     for (int i = 0; i < count; ++i) {
         CImportId& entry = *g_importIds[i];
         std::unique_ptr<CPlayer> player = NewImportedPlayer(i, year);
         if (!player) continue;
+        std::string id = entry.m_id.str();
+        for (char& c : id) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+        const auto his = yearsInLeagues.find(id);
+        const CYearInLeagues inLeagues = his != yearsInLeagues.end() ? his->second : CYearInLeagues();
+        const auto own = seasons.find(LeagueOfMost(inLeagues.atBats.empty() ? inLeagues.outs : inLeagues.atBats));
+        g_importLeagueSeason = own != seasons.end() && own->second.IsKnown() ? own->second : whole;
         // The league replays the year: what he did with the club he joins,
         // and the position of his most games, are its to use.
         CImportPlacing placing;
@@ -337,6 +388,12 @@ void ImportHistoricPlayers(int year) {
         // A man of a line of centre field plays there; one of the whole
         // outfield's is given its spots in turn.
         DeriveSecondaryRatingsFromStats(player.get(), HasCentreFieldLine(year, entry.m_id) ? 0 : 1);
+        // A pitcher who never batted batted where he pitched, and the other
+        // way round.
+        const CLeagueRates batted = RatesOfHisLeagues(inLeagues.atBats, leagues);
+        const CLeagueRates pitched = RatesOfHisLeagues(inLeagues.outs, leagues);
+        RateAmongAllClubs(player.get(), batted.hits > 0 ? batted : pitched, pitched.hits > 0 ? pitched : batted,
+                          wholeRates);
         player->ComputeRatingGrades();
         player->ComputeRatingLevels();
         player->ComputeValueRatings();

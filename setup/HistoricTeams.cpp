@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "data/Park.h"
+
 namespace {
 
 constexpr int kMostSlots = 30;
@@ -145,4 +147,15 @@ CString CityAbbreviation(const CString& city) {
     for (const CityCode& entry : kCityCodes)
         if (strcmp(city, entry.city) == 0) return entry.code;
     return CString();
+}
+
+// A man's real line already holds the parks he played in, half of his games
+// at home and half away: a park that moved the league's figures again would
+// count his parks twice (a home-run factor of 109 gives every club of the
+// league more home runs than any real year had).
+void MakeHistoricHomeParkNeutral(int park) {
+    CPark record;
+    record.Load(park);
+    for (int16_t& factor : record.m_factors) factor = 100;
+    record.Save(park);
 }

@@ -15,3 +15,7 @@ CString HistoricTeamCity(int slot, int year);
 // case included; any other text gives "". Same-named cities of the two
 // leagues share a code: the league code tells them apart.
 CString CityAbbreviation(const CString& city);
+
+// The home park of a historic league's clubs (Park.dat place park of the
+// open league) made neutral: every factor 100. The rest of the park stays.
+void MakeHistoricHomeParkNeutral(int park);

@@ -1,6 +1,7 @@
 #include "setup/RealRatings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "data/Player.h"
@@ -101,6 +102,40 @@ double AverageTowardLeague(double measured, double share) {
     return TowardLeague(measured, static_cast<double>(league.hits) / static_cast<double>(league.atBats), share);
 }
 
+// ---- The league of the year ---------------------------------------------
+
+// The major leagues of the late 1990s (1998: AVG .266; per at-bat .0303 home
+// runs, .100 walks, .193 strikeouts), which the fixed pitching bands were
+// drawn for.
+constexpr double kBandAverage = .266;
+constexpr double kBandHomeRunsPerAtBat = .0303;
+constexpr double kBandWalksPerAtBat = .100;
+constexpr double kBandStrikeoutsPerAtBat = .193;
+
+double PerAtBat(long long count) {
+    return static_cast<double>(count) / static_cast<double>(g_importLeagueSeason.atBats);
+}
+double PerHit(long long count) { return static_cast<double>(count) / static_cast<double>(g_importLeagueSeason.hits); }
+
+// A band's count per 550 moved from the late 1990s to the year's league: in
+// proportion to the league's rate per at-bat.
+int InLeague(int bandCount, long long leagueCount, double bandPerAtBat) {
+    return RoundHalfUp(bandCount * PerAtBat(leagueCount) / bandPerAtBat);
+}
+
+// A count of home runs per 550 at-bats that stands for the late 1990s (a
+// floor, a fixed band) in the year's league; as it is when the league is not
+// known. In a league of a home run in 400 at-bats, the late 1990s' floor of
+// one a season would give a man who hit none about a league's share.
+int HomeRunsOfTheLeague(int bandCount) {
+    const CLeagueSeason& league = g_importLeagueSeason;
+    return league.IsKnown() ? InLeague(bandCount, league.homeRuns, kBandHomeRunsPerAtBat) : bandCount;
+}
+
+// Of hits allowed at an average against, per 550 at-bats, the share the
+// league's hits had of a count (doubles, triples).
+double OfHitsAllowed(double averageAgainst, long long leagueCount) { return averageAgainst * 550 * PerHit(leagueCount); }
+
 // ---- Batting blocks ---------------------------------------------------------
 
 // A season too small to measure: averages from steps of the real ones, the
@@ -122,7 +157,7 @@ void SmallSeasonBatting(CPlayer* p) {
     const CLeagueSeason& league = g_importLeagueSeason;
     const int doubles = pitcher ? 10 : CountTowardLeague(RandomInt(19) + 10, league.doubles, share);
     const int triples = pitcher ? 1 : CountTowardLeague(RandomInt(3) + 1, league.triples, share);
-    const int homeRuns = pitcher ? 2 : CountTowardLeague(RandomInt(14) + 2, league.homeRuns, share);
+    const int homeRuns = pitcher ? HomeRunsOfTheLeague(2) : CountTowardLeague(RandomInt(14) + 2, league.homeRuns, share);
     const int walks = pitcher ? 10 : CountTowardLeague(RandomInt(40) + 10, league.walks, share);
     const int strikeouts = pitcher ? 220 : CountTowardLeague(RandomInt(30) + 90, league.strikeouts, share);
     for (int b = 0; b < 3; ++b) {
@@ -143,15 +178,31 @@ double RedrawAverage(double average, double middleStep) {
 }
 
 // One of 2B, 3B, HR and SO for both splits and the overall block.
-template <class F>
-void MeasuredRating(CPlayer* p, F CBattingLine::*field, long long CLeagueSeason::*leagueCount, int cap, int floor,
-                    int (*per550)(int, int)) {
+// The databases keep no splits: the import shares each count of a season
+// out to its splits, a whole count to each. The split holds his season's
+// rate, not its rounded count's: a man's one home run of a season falls
+// whole to the side of two thirds of his at-bats, which would hit half again
+// his rate there and none on the other side. A split whose count is not
+// that share (one made otherwise) is measured as it stands.
+template <class Count, class SeasonCount>
+int SplitRate(const Count& split, int splitAtBats, const SeasonCount& season, int seasonAtBats,
+              int (*per550)(int, int)) {
+    const bool sharedOut = seasonAtBats > 0 &&
+                           split == RoundHalfUp(static_cast<double>(season) / seasonAtBats * splitAtBats);
+    return sharedOut ? per550(season, seasonAtBats) : per550(split, splitAtBats);
+}
+
+template <class F, class G>
+void MeasuredRating(CPlayer* p, F CBattingLine::*field, G CSeasonBatting::*seasonField,
+                    long long CLeagueSeason::*leagueCount, int cap, int floor, int (*per550)(int, int)) {
     const CBattingLine* reference[2] = {&p->m_referenceBattingVsLeft, &p->m_referenceBattingVsRight};
+    const CSeasonBatting& season = p->m_referenceBatting;
     const double share = MeasuredShare(p);
     int values[2] = {0, 0};
     for (int i = 0; i < 2; ++i) {
         const CBattingLine& split = *reference[i];
-        if (split.m_atBats > 20) values[i] = per550(split.*field, split.m_atBats);
+        if (split.m_atBats > 20)
+            values[i] = SplitRate(split.*field, split.m_atBats, season.*seasonField, season.m_atBats, per550);
         if (values[i] > cap) values[i] = cap;
         if (values[i] == 0) values[i] = floor;
         values[i] = CountTowardLeague(values[i], g_importLeagueSeason.*leagueCount, share);
@@ -186,10 +237,13 @@ void MeasuredSeasonBatting(CPlayer* p) {
     blocks[CPlayer::RATINGS_VS_LEFT].m_average = avgLeft;
     blocks[CPlayer::RATINGS_VS_RIGHT].m_average = avgRight;
 
-    MeasuredRating(p, &CBattingLine::m_doubles, &CLeagueSeason::doubles, 50, 10, Per550);
-    MeasuredRating(p, &CBattingLine::m_triples, &CLeagueSeason::triples, 20, 1, Times550Per);
-    MeasuredRating(p, &CBattingLine::m_homeRuns, &CLeagueSeason::homeRuns, 90, 1, Times550Per);
-    MeasuredRating(p, &CBattingLine::m_strikeouts, &CLeagueSeason::strikeouts, 160, 100, Per550);
+    MeasuredRating(p, &CBattingLine::m_doubles, &CSeasonBatting::m_doubles, &CLeagueSeason::doubles, 50, 10, Per550);
+    MeasuredRating(p, &CBattingLine::m_triples, &CSeasonBatting::m_triples, &CLeagueSeason::triples, 20, 1,
+                   Times550Per);
+    MeasuredRating(p, &CBattingLine::m_homeRuns, &CSeasonBatting::m_homeRuns, &CLeagueSeason::homeRuns, 90,
+                   HomeRunsOfTheLeague(1), Times550Per);
+    MeasuredRating(p, &CBattingLine::m_strikeouts, &CSeasonBatting::m_strikeouts, &CLeagueSeason::strikeouts, 160,
+                   100, Per550);
 
     // Walks without the intentional ones, which say more about the hitters
     // behind him. A split can have fewer walks than the season's intentional
@@ -228,31 +282,6 @@ void SetPitchingBlocks(CPlayer* p, double average, int doubles, int triples, int
         Store(block.m_strikeouts, strikeouts);
     }
 }
-
-// ---- The league of the year ---------------------------------------------
-
-// The major leagues of the late 1990s (1998: AVG .266; per at-bat .0303 home
-// runs, .100 walks, .193 strikeouts), which the fixed pitching bands were
-// drawn for.
-constexpr double kBandAverage = .266;
-constexpr double kBandHomeRunsPerAtBat = .0303;
-constexpr double kBandWalksPerAtBat = .100;
-constexpr double kBandStrikeoutsPerAtBat = .193;
-
-double PerAtBat(long long count) {
-    return static_cast<double>(count) / static_cast<double>(g_importLeagueSeason.atBats);
-}
-double PerHit(long long count) { return static_cast<double>(count) / static_cast<double>(g_importLeagueSeason.hits); }
-
-// A band's count per 550 moved from the late 1990s to the year's league: in
-// proportion to the league's rate per at-bat.
-int InLeague(int bandCount, long long leagueCount, double bandPerAtBat) {
-    return RoundHalfUp(bandCount * PerAtBat(leagueCount) / bandPerAtBat);
-}
-
-// Of hits allowed at an average against, per 550 at-bats, the share the
-// league's hits had of a count (doubles, triples).
-double OfHitsAllowed(double averageAgainst, long long leagueCount) { return averageAgainst * 550 * PerHit(leagueCount); }
 
 void SmallSeasonPitching(CPlayer* p) {
     double average = RandomAverage(100, 280);
@@ -297,7 +326,7 @@ void MeasuredSplitPitching(CPlayer* p, const CPitchingLine& split, CPitchingLine
     int strikeouts = block.m_strikeouts;
     int walks = block.m_walks;
     if (atBats > 20) {
-        homeRuns = Times550Per(split.m_homeRuns, atBats);
+        homeRuns = SplitRate(split.m_homeRuns, atBats, season.m_homeRuns, season.m_atBatsAgainst, Times550Per);
         strikeouts = Per550(split.m_strikeouts, atBats);
         walks = RoundHalfUp(static_cast<double>(split.m_walks) / atBats * 550 -
                             static_cast<double>(season.m_intentionalWalks) / season.m_atBatsAgainst * 550);
@@ -477,6 +506,21 @@ void RateWhereHeAlsoPlayed(CPlayer* p) {
     }
 }
 
+// The game's managers walk men intentionally on top of what a pitcher's
+// rating gives: the rating is meant to hold his other walks, and the lines
+// of a year that counts its intentional walks give them apart. A year that
+// kept no count (the lines of its whole league hold none) counts every walk
+// of his; the share a league gave intentionally in the years that count
+// them (a tenth, 7 to 11 % from 1955 to 1992) is taken out of them.
+constexpr double kIntentionalShare = .09;
+
+void LeaveOutUncountedIntentionalWalks(CPlayer* p) {
+    const CLeagueSeason& league = g_importLeagueSeason;
+    if (!league.IsKnown() || league.walks <= 0 || league.intentionalWalks > 0) return;
+    for (CPitchingLine& block : p->m_pitchingRatings)
+        Store(block.m_walks, RoundHalfUp(block.m_walks * (1 - kIntentionalShare)));
+}
+
 }  // namespace
 
 void DeriveRatingsFromStats(CPlayer* p) {
@@ -485,12 +529,47 @@ void DeriveRatingsFromStats(CPlayer* p) {
     else
         MeasuredSeasonBatting(p);
 
-    if (!p->m_isPitcher)
+    if (!p->m_isPitcher) {
         SetPitchingBlocks(p, .400, 50, 10, 40, 130, 20);
-    else if (p->m_referencePitching.m_innings < 20)
-        SmallSeasonPitching(p);
-    else
-        MeasuredSeasonPitching(p);
+    } else {
+        if (p->m_referencePitching.m_innings < 20)
+            SmallSeasonPitching(p);
+        else
+            MeasuredSeasonPitching(p);
+        LeaveOutUncountedIntentionalWalks(p);
+    }
+}
+
+CLeagueRates RatesPerAtBat(const CLeagueSeason& league) {
+    if (league.atBats <= 0) return {};
+    const double atBats = static_cast<double>(league.atBats);
+    return {league.hits / atBats,    league.doubles / atBats, league.triples / atBats,
+            league.homeRuns / atBats, league.walks / atBats,   league.strikeouts / atBats};
+}
+
+namespace {
+
+double TowardAll(double own, double all) { return own > 0 && all > 0 ? std::sqrt(all / own) : 1; }
+
+template <class Block, class Average>
+void MoveBlock(Block& block, Average Block::*average, const CLeagueRates& own, const CLeagueRates& all) {
+    block.*average *= TowardAll(own.hits, all.hits);
+    Store(block.m_doubles, RoundHalfUp(block.m_doubles * TowardAll(own.doubles, all.doubles)));
+    Store(block.m_triples, RoundHalfUp(block.m_triples * TowardAll(own.triples, all.triples)));
+    Store(block.m_homeRuns, RoundHalfUp(block.m_homeRuns * TowardAll(own.homeRuns, all.homeRuns)));
+    Store(block.m_walks, RoundHalfUp(block.m_walks * TowardAll(own.walks, all.walks)));
+    Store(block.m_strikeouts, RoundHalfUp(block.m_strikeouts * TowardAll(own.strikeouts, all.strikeouts)));
+}
+
+}  // namespace
+
+void RateAmongAllClubs(CPlayer* p, const CLeagueRates& battedIn, const CLeagueRates& pitchedIn,
+                       const CLeagueRates& all) {
+    for (CBattingLine& block : p->m_battingRatings) MoveBlock(block, &CBattingLine::m_average, battedIn, all);
+    // A batter's pitching blocks are a stand-in of no league.
+    if (p->m_isPitcher)
+        for (CPitchingLine& block : p->m_pitchingRatings)
+            MoveBlock(block, &CPitchingLine::m_averageAgainst, pitchedIn, all);
 }
 
 void DeriveSecondaryRatingsFromStats(CPlayer* p, uint8_t spreadOutfielders) {

@@ -19,6 +19,9 @@ class CPlayer;
 // rates against how the league hit.
 struct CLeagueSeason {
     long long atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, strikeouts = 0;
+    // Of the walks, the intentional ones: none in the lines of a year that
+    // kept no count of them (before 1955).
+    long long intentionalWalks = 0;
     // The most games of one batting line.
     int mostBattingGames = 0;
     // By fielding position, 0 the codes of none: the chances, errors and
@@ -54,6 +57,23 @@ extern int g_nextOutfieldPosition;
 double FieldingPctRating(const CFieldingLine& line, int position);
 
 void DeriveRatingsFromStats(CPlayer* player);
+
+// What a league hit, per at-bat.
+struct CLeagueRates {
+    double hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, strikeouts = 0;
+};
+CLeagueRates RatesPerAtBat(const CLeagueSeason& league);
+
+// A game sets a batter's rate against a pitcher's over the rate of the
+// league of all the year's clubs (all). Rates measured in a
+// league of their own (battedIn for his batting, pitchedIn for his
+// pitching) are moved to that: each by the square root of the whole
+// league's rate over his own league's, so that two men of one league meet as
+// their league did. Nothing moves where his league is the whole league or
+// either rate is not known.
+void RateAmongAllClubs(CPlayer* player, const CLeagueRates& battedIn, const CLeagueRates& pitchedIn,
+                       const CLeagueRates& all);
+
 // spreadOutfielders 1: a player whose position is the general outfield (8)
 // is given left, center and right field in turn.
 void DeriveSecondaryRatingsFromStats(CPlayer* player, uint8_t spreadOutfielders);

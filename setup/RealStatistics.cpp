@@ -1,6 +1,7 @@
 #include "setup/RealStatistics.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <limits>
 
@@ -395,23 +396,27 @@ bool HasCentreFieldLine(int year, const CString& id) {
     return found;
 }
 
-CLeagueSeason LeagueSeasonOfLines(int year) {
+CLeagueSeason LeagueSeasonOfLines(int year, const char* leagueCode) {
     CLeagueSeason league;
+    auto other = [leagueCode](const CString& line, int column) {
+        return leagueCode && ImportFieldView(line, column) != std::string_view(leagueCode);
+    };
     for (int i = 0; i < g_importBattingLines.GetSize(); ++i) {
         const CString& line = g_importBattingLines[i]->m_text;
-        if (ImportInt(ImportFieldView(line, 2)) != year) continue;
+        if (ImportInt(ImportFieldView(line, 2)) != year || other(line, 4)) continue;
         league.atBats += ImportCount(ImportFieldView(line, 6));
         league.hits += ImportCount(ImportFieldView(line, 8));
         league.doubles += ImportCount(ImportFieldView(line, 10));
         league.triples += ImportCount(ImportFieldView(line, 11));
         league.homeRuns += ImportCount(ImportFieldView(line, 12));
         league.walks += ImportCount(ImportFieldView(line, 18));
+        league.intentionalWalks += ImportCount(ImportFieldView(line, 19));
         league.strikeouts += ImportCount(ImportFieldView(line, 21));
         league.mostBattingGames = std::max<int>(league.mostBattingGames, ImportCount(ImportFieldView(line, 5)));
     }
     for (int i = 0; i < g_importFieldingLines.GetSize(); ++i) {
         const CString& line = g_importFieldingLines[i]->m_text;
-        if (ImportInt(ImportFieldView(line, 3)) != year) continue;
+        if (ImportInt(ImportFieldView(line, 3)) != year || other(line, 5)) continue;
         const int position = FieldingPositionCode(ImportField(line, 2));
         const long long errors = ImportCount(ImportFieldView(line, 9));
         const int games = ImportCount(ImportFieldView(line, 6));
@@ -421,6 +426,28 @@ CLeagueSeason LeagueSeasonOfLines(int year) {
         league.mostGames[position] = std::max(league.mostGames[position], games);
     }
     return league;
+}
+
+std::map<std::string, CYearInLeagues> YearsInLeagues(int year) {
+    std::map<std::string, CYearInLeagues> men;
+    auto idOf = [](const CString& line) {
+        std::string id(ImportFieldView(line, 1));
+        for (char& c : id) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+        return id;
+    };
+    for (int i = 0; i < g_importBattingLines.GetSize(); ++i) {
+        const CString& line = g_importBattingLines[i]->m_text;
+        if (ImportInt(ImportFieldView(line, 2)) != year) continue;
+        men[idOf(line)].atBats[std::string(ImportFieldView(line, 4))] += ImportCount(ImportFieldView(line, 6));
+    }
+    for (int i = 0; i < g_importPitchingLines.GetSize(); ++i) {
+        const CString& line = g_importPitchingLines[i]->m_text;
+        if (ImportInt(ImportFieldView(line, 2)) != year) continue;
+        unsigned innings = 0, thirds = 0;
+        AddInnings(innings, thirds, ImportField(line, 12));
+        men[idOf(line)].outs[std::string(ImportFieldView(line, 4))] += 3LL * innings + thirds;
+    }
+    return men;
 }
 
 // ---- The rookie family ----------------------------------------------------

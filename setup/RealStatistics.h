@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "platform/text/CString.h"
 #include "setup/RealRatings.h"
 
@@ -41,8 +44,17 @@ bool HasSeasonLine(int year, const CString& id);
 bool HasCentreFieldLine(int year, const CString& id);
 
 // The year's batting lines of the loaded database summed: what its major
-// leagues hit that year.
-CLeagueSeason LeagueSeasonOfLines(int year);
+// leagues hit that year; those of one league code ("A", "N") alone when
+// league is given.
+CLeagueSeason LeagueSeasonOfLines(int year, const char* league = nullptr);
+
+// How a man's year of the loaded lines lies over the leagues: his at-bats
+// and his innings (in outs) in each league code.
+struct CYearInLeagues {
+    std::map<std::string, long long> atBats, outs;
+};
+// Every man's of the year, by his ID in lower case.
+std::map<std::string, CYearInLeagues> YearsInLeagues(int year);
 
 // The rookie family: lines loaded by LoadStatsDatabaseForRookies for the
 // league's year (g_league->m_year). His real career from that year on fills

@@ -182,8 +182,14 @@ protected:
         park.Load(parkNumber);
         for (int16_t& factor : park.m_factors) factor = 100;
         park.Save(parkNumber);
+        PlayRegularSeasonAsMade(games, true, seed);
+    }
 
-        Generate(games);
+    // A regular season of the new historic league as it was made, in its
+    // own parks, from a generated schedule of games a club (with an
+    // all-star break or without), the random numbers seeded with seed.
+    void PlayRegularSeasonAsMade(int games, bool allStarBreak, unsigned seed) {
+        Generate(games, 3, allStarBreak);
         for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
         g_league->m_noticeInjuries = 0;
         backend.SetIdleLimit(1000000);

@@ -361,6 +361,55 @@ TEST_F(HistoricLeagueTest, StructureOfEachEraWithoutADatabase) {
     for (int slot = 0; slot < 6; ++slot) EXPECT_EQ(g_league->m_subLeagues[1].m_teamNumbers[1][slot], 20 + slot);
 }
 
+// A man's real line already holds his parks: the park his historic club
+// plays in adds nothing to what he hits or allows, while the template it
+// came from keeps its own park.
+TEST_F(HistoricLeagueTest, AHistoricClubsParkAddsNothingToItsMensLines) {
+    CPark templatePark;
+    {
+        CNewLeagueBuild inTemplate("create\\2000");
+        templatePark.Load(CPark::kMinorLeaguePark);
+    }
+    ASSERT_TRUE(std::any_of(std::begin(templatePark.m_factors), std::end(templatePark.m_factors),
+                            [](int16_t factor) { return factor != 100; }))
+        << "the template's park moves the figures";
+    CreateHistoric(1961, "Parks", FixtureLeagueDatabase());
+    ASSERT_TRUE(backend.ScriptDone());
+    ASSERT_EQ(g_leagueFolder, CString("Parks.lg"));
+    for (int n = 1; n <= g_league->m_teamCount; ++n) {
+        SCOPED_TRACE(n);
+        CPark park;
+        park.Load(Team(n)->m_homePark);
+        for (int16_t factor : park.m_factors) EXPECT_EQ(factor, 100);
+        // The rest of the park is the template's.
+        EXPECT_EQ(Text(park.m_name, 40), Text(templatePark.m_name, 40));
+        EXPECT_EQ(park.m_capacity, templatePark.m_capacity);
+    }
+    // What a hitter and a pitcher bring to a game there is what they bring
+    // to a game in no park at all.
+    int compared = 0;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        CPlayer& p = *g_allPlayers[i];
+        const int team = TeamOf(p);
+        if (team == 0) continue;
+        CPark park;
+        park.Load(Team(team)->m_homePark);
+        for (const bool left : {false, true}) {
+            p.PrepareMatchupRatings(left, false, nullptr);
+            const CBattingLine batting = p.m_batting;
+            const CPitchingLine pitching = p.m_pitching;
+            p.PrepareMatchupRatings(left, false, &park);
+            EXPECT_EQ(p.m_batting.m_homeRuns, batting.m_homeRuns) << Text(p.m_lastName, 15).str();
+            EXPECT_EQ(p.m_batting.m_triples, batting.m_triples) << Text(p.m_lastName, 15).str();
+            EXPECT_EQ(p.m_batting.m_average, batting.m_average) << Text(p.m_lastName, 15).str();
+            EXPECT_EQ(p.m_pitching.m_homeRuns, pitching.m_homeRuns) << Text(p.m_lastName, 15).str();
+            EXPECT_EQ(p.m_pitching.m_averageAgainst, pitching.m_averageAgainst) << Text(p.m_lastName, 15).str();
+        }
+        ++compared;
+    }
+    EXPECT_GT(compared, 100);
+}
+
 // A historic league made from a template of more clubs than its year had
 // keeps none of the template's clubs past its own: their organisations name
 // players the new league does not have.

@@ -17,6 +17,7 @@
 #include "data/League.h"
 #include "data/Startup.h"
 #include "data/Team.h"
+#include "season/ScheduleGenerator.h"
 #include "season/SeasonDriver.h"
 #include "tests/historic/DeadBallLeague.h"
 #include "tests/historic/RealDatabaseYear.h"
@@ -65,7 +66,8 @@ const char* const kLevelNames[] = {"-", "MLB", "AAA", "AA", "A", "DL"};
 
 // A league's figures: per game, per nine innings or per at-bat.
 struct Rates {
-    double runsPerGame, average, era, walksPer9, homeRunsPer9, completeShare, pitchersAtBats;
+    double runsPerGame, average, era, walksPer9, homeRunsPer9, completeShare, pitchersAtBats, errorsPerGame,
+        intentionalPer9;
 };
 Rates RatesOf(const RealSums& s) {
     return {Ratio(s.runs, s.starts),
@@ -74,18 +76,26 @@ Rates RatesOf(const RealSums& s) {
             Ratio(27 * s.walks, s.outs),
             Ratio(27 * s.homeRunsAllowed, s.outs),
             Ratio(s.complete, s.starts),
-            Ratio(s.pitchersAtBats, s.atBats)};
+            Ratio(s.pitchersAtBats, s.atBats),
+            Ratio(s.errors, s.starts),
+            Ratio(27 * s.intentionalWalks, s.outs)};
 }
-// The last, the pitchers' share of the at-bats, shows where the starters'
-// length moves the batting of a league without the designated hitter.
-const char* const kRateNames[] = {"runs a game",         "AVG",         "ERA", "walks per 9", "home runs per 9",
-                                  "complete-game share", "pitchers' AB"};
-constexpr int kRates = 7;
+// The pitchers' share of the at-bats shows where the starters' length moves
+// the batting of a league without the designated hitter.
+const char* const kRateNames[] = {"runs a game",         "AVG",          "ERA",           "walks per 9", "home runs per 9",
+                                  "complete-game share", "pitchers' AB", "errors a game", "intentional BB per 9"};
+constexpr int kRates = 9;
 double RateAt(const Rates& r, int k) {
     const double values[] = {r.runsPerGame,  r.average,       r.era,           r.walksPer9,
-                             r.homeRunsPer9, r.completeShare, r.pitchersAtBats};
+                             r.homeRunsPer9, r.completeShare, r.pitchersAtBats, r.errorsPerGame,
+                             r.intentionalPer9};
     return values[k];
 }
+// Whether the measure holds a rate to the real one: within 15 % for the
+// complete-game share, 10 % for the others; the pitchers' share of the
+// at-bats and the intentional walks (part of the walks) are shown only.
+bool Checked(int k) { return k != 6 && k != 8; }
+double Tolerance(int k) { return k == 5 ? 15 : 10; }
 
 // One man of the league: the real lines of the club he was placed on, all
 // his real lines of the year, and what he played.
@@ -220,9 +230,9 @@ protected:
         for (const char* league : {"A", "N", ""}) {
             const RealSums s = year.Sums(league);
             const Rates r = RatesOf(s);
-            printf("  %-3s R/G %.2f  AVG %.3f  ERA %.2f  BB/9 %.2f  HR/9 %.3f  CG %.3f  (%lld starts)\n",
+            printf("  %-3s R/G %.2f  AVG %.3f  ERA %.2f  BB/9 %.2f  HR/9 %.3f  CG %.3f  E/G %.2f  (%lld starts)\n",
                    *league ? league : "all", r.runsPerGame, r.average, r.era, r.walksPer9, r.homeRunsPer9,
-                   r.completeShare, s.starts);
+                   r.completeShare, r.errorsPerGame, s.starts);
         }
         PrintPlacements(year);
     }
@@ -295,6 +305,56 @@ protected:
         if (!hitters.empty()) printf("    designated hitters without one:%s\n", hitters.c_str());
     }
 
+    // What the ratings make of each league before a game is played: the
+    // home runs, walks and hits of its batters (by their real at-bats with
+    // the club) and of its pitchers (by their real outs), per 550 at-bats,
+    // against the league's real ones; and the errors of its fielders' rated
+    // percentages against their real errors at those positions.
+    static void PrintRatedLeagues(const std::vector<Man>& men, const std::vector<Club>& clubs,
+                                  const RealDatabaseYear& year) {
+        for (const char* league : {"A", "N"}) {
+            const RealSums real = year.Sums(league);
+            if (real.atBats == 0) continue;
+            double batAB = 0, batHR = 0, batBB = 0, batH = 0, pitOuts = 0, pitHR = 0, pitBB = 0, pitH = 0;
+            for (const Man& m : men) {
+                if (!m.placedClub || clubs[m.placedClub].league != league) continue;
+                const CBattingLine& b = m.player->m_battingRatings[CPlayer::RATINGS_OVERALL];
+                batAB += m.club.atBats;
+                batHR += m.club.atBats * b.m_homeRuns;
+                batBB += m.club.atBats * b.m_walks;
+                batH += m.club.atBats * b.m_average * 550;
+                if (!m.player->m_isPitcher) continue;
+                const CPitchingLine& p = m.player->m_pitchingRatings[CPlayer::RATINGS_OVERALL];
+                pitOuts += m.club.outs;
+                pitHR += m.club.outs * p.m_homeRuns;
+                pitBB += m.club.outs * p.m_walks;
+                pitH += m.club.outs * p.m_averageAgainst * 550;
+            }
+            printf("  rated %s per 550: HR real %.2f batters %.2f pitchers %.2f; H real %.1f batters %.1f pitchers %.1f; "
+                   "BB batters %.1f pitchers %.1f\n",
+                   league, 550.0 * real.homeRuns / real.atBats, batHR / batAB, pitHR / pitOuts,
+                   550.0 * real.hits / real.atBats, batH / batAB, pitH / pitOuts, batBB / batAB, pitBB / pitOuts);
+        }
+    }
+
+    // The errors at each position, real and played (the outfield as one).
+    static void PrintErrorsByPosition(const RealDatabaseYear& year, const std::vector<Man>& men) {
+        long long real[10] = {}, played[10] = {};
+        for (const RealMan& m : year.Men())
+            for (const RealStint& s : m.clubs)
+                for (int p = 1; p <= 9; ++p) real[p < 7 ? p : 7] += s.errorsAt[p];
+        for (const Man& m : men)
+            for (int p = 1; p <= 9; ++p) played[p < 7 ? p : 7] += m.player->m_seasonFielding[p].m_errors;
+        int realMost = 0, playedMost = 0;
+        for (const RealMan& m : year.Men())
+            for (int p = 1; p <= 9; ++p) realMost = std::max(realMost, m.Total().errorsAt[p]);
+        for (const Man& m : men)
+            for (int p = 1; p <= 9; ++p) playedMost = std::max<int>(playedMost, m.player->m_seasonFielding[p].m_errors);
+        printf("  errors by position real/played:");
+        for (int p = 1; p <= 7; ++p) printf(" %s %lld/%lld", p == 7 ? "OF" : kPositionNames[p], real[p], played[p]);
+        printf("; most by one man at one position %d/%d\n", realMost, playedMost);
+    }
+
     static std::string ClubName(const std::vector<Club>& clubs, int n) { return n > 0 ? clubs[n].code : "-"; }
     static std::string Describe(const Man& m, const std::vector<Club>& clubs) {
         return m.name + " " + ClubName(clubs, m.placedClub) +
@@ -322,6 +382,8 @@ protected:
             s.earnedRuns += p.m_earnedRuns;
             s.walks += p.m_walks;
             s.homeRunsAllowed += p.m_homeRuns;
+            for (int position = 1; position <= 9; ++position) s.errors += m.player->m_seasonFielding[position].m_errors;
+            s.intentionalWalks += p.m_intentionalWalks;
         }
         return s;
     }
@@ -343,7 +405,7 @@ protected:
             for (int l = 0; l < 3; ++l) {
                 const double r = RateAt(real[l], k), p = RateAt(played[l], k);
                 printf("   %6.3f %6.3f %+6.1f%%%s", r, p, Change(p, r),
-                       k < 6 && std::abs(Change(p, r)) > (k == 5 ? 15 : 10) ? "*" : " ");
+                       Checked(k) && std::abs(Change(p, r)) > Tolerance(k) ? "*" : " ");
             }
             printf("\n");
             for (int l = 0; l < 3; ++l) {
@@ -585,12 +647,20 @@ protected:
             gamesBeyond);
         add("nobody above 1.15 x the real home-run leader", homeRunsAbove == 0, homeRunsAbove, none,
             "%d; most %d, real %d", homeRunsAbove, homeRunLeader.HomeRuns(), realTopHomeRuns);
-        for (int k : {5, 0, 1, 2, 3, 4}) {
+        for (int k : {5, 0, 1, 2, 3, 4, 7}) {
             const double change = Change(RateAt(played[2], k), RateAt(real[2], k));
-            const int within = k == 5 ? 15 : 10;
+            const int within = static_cast<int>(Tolerance(k));
             add(std::string(kRateNames[k]) + " within " + std::to_string(within) + " % of the real",
                 std::abs(change) <= within, RateAt(played[2], k), RateAt(real[2], k), "%.3f, real %.3f (%+.1f %%)",
                 RateAt(played[2], k), RateAt(real[2], k), change);
+        }
+        // Each league's home runs: one league far over and the other under
+        // would pass as a whole.
+        for (int l = 0; l < 2; ++l) {
+            const double p = RateAt(played[l], 4), r = RateAt(real[l], 4);
+            if (r == 0) continue;
+            add(std::string("home runs per 9 ") + (l == 0 ? "AL" : "NL") + " within 5 % of the real",
+                std::abs(Change(p, r)) <= 5, p, r, "%.3f, real %.3f (%+.1f %%)", p, r, Change(p, r));
         }
 
         const std::pair<std::string, double> more[] = {
@@ -718,9 +788,11 @@ protected:
 // Real seasons replayed from the statistics database in TREBANE_STATSDB: for
 // each year (TREBANE_YEARS, default 1961 and 1987) and seed (1 to
 // TREBANE_SEEDS, default 5; TREBANE_SEED alone runs one), the league made
-// as Create League's Historic League makes it, a schedule of TREBANE_GAMES
-// games a club (default 162, as Generate Schedule offers) in the one park
-// made neutral, the season and postseason simulated, the league read again;
+// as Create League's Historic League makes it (its parks, and the
+// computer's trades as it sets them), a schedule of the games a club and
+// the all-star break that Generate Schedule offers for the league
+// (TREBANE_GAMES, when set, for the number of games), the season and
+// postseason simulated, the league read again;
 // then real against played, and each check of the season. TREBANE_CLUBS
 // ("all", or club codes such as "WAS,MIN") prints those clubs' men, real
 // against played. TREBANE_RESULTS names a folder, empty at first, that
@@ -749,7 +821,6 @@ TEST_F(RealDatabaseMeasure, DISABLED_RealSeasonsReplayedManByMan) {
         const int count = std::atoi(Setting("TREBANE_SEEDS", "5").c_str());
         for (int s = 1; s <= count; ++s) seeds.push_back(static_cast<unsigned>(s));
     }
-    const int games = std::atoi(Setting("TREBANE_GAMES", "162").c_str());
     const std::string clubsWanted = Setting("TREBANE_CLUBS");
 
     for (int year : years) {
@@ -772,7 +843,10 @@ TEST_F(RealDatabaseMeasure, DISABLED_RealSeasonsReplayedManByMan) {
             int unmatched = 0;
             for (int id = 1; id <= g_allPlayers.GetSize(); ++id) unmatched += realOf[id] == nullptr;
 
-            ASSERT_NO_FATAL_FAILURE(PlayRegularSeasonInANeutralPark(games, seed));
+            // What Generate Schedule offers the league as made.
+            const CScheduleGenerator offer(false);
+            const int games = std::atoi(Setting("TREBANE_GAMES", std::to_string(offer.m_numberOfGames)).c_str());
+            ASSERT_NO_FATAL_FAILURE(PlayRegularSeasonAsMade(games, offer.m_allStarBreak != 0, seed));
             CSeasonDriver driver;
             ASSERT_TRUE(driver.PlayPostseason());
             ASSERT_TRUE(g_league->m_seasonOver);
@@ -793,6 +867,8 @@ TEST_F(RealDatabaseMeasure, DISABLED_RealSeasonsReplayedManByMan) {
                 ClubName(clubs, g_league->m_championTeam).c_str());
             const std::vector<Man> men = MenOfTheLeague(realOf, placed, clubs);
             PrintImportLeads(men, clubs, seed == seeds.front());
+            PrintRatedLeagues(men, clubs, real);
+            PrintErrorsByPosition(real, men);
             SeasonRecord record = MeasureSeason(real, men, clubs);
             record.figures.push_back({"processor seconds to make the league", made - start});
             record.figures.push_back({"processor seconds a season", played - made});

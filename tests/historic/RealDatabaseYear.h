@@ -21,7 +21,7 @@ struct RealStint {
     std::string team, league;
     // Batting.
     bool batted = false;
-    int games = 0, atBats = 0, runs = 0, hits = 0, homeRuns = 0;
+    int games = 0, atBats = 0, runs = 0, hits = 0, homeRuns = 0, intentionalWalks = 0;
     char letter = 0;  // the position letter of his first batting line with the club; 0 none
     // Pitching.
     int pitchingGames = 0, starts = 0, complete = 0, outs = 0, earnedRuns = 0, walks = 0, homeRunsAllowed = 0, wins = 0,
@@ -29,6 +29,8 @@ struct RealStint {
     // Fielding: games by position 1 P .. 9 RF; a line for the whole
     // outfield counts in centre field, as the game's reader takes it.
     int fieldingGames[10] = {};
+    int errors = 0;  // at every position
+    int errorsAt[10] = {};  // by position, as the games
 
     double Innings() const { return outs / 3.0; }
     void Add(const RealStint& other) {
@@ -38,6 +40,7 @@ struct RealStint {
         runs += other.runs;
         hits += other.hits;
         homeRuns += other.homeRuns;
+        intentionalWalks += other.intentionalWalks;
         if (!letter) letter = other.letter;
         pitchingGames += other.pitchingGames;
         starts += other.starts;
@@ -49,6 +52,8 @@ struct RealStint {
         wins += other.wins;
         losses += other.losses;
         for (int p = 0; p < 10; ++p) fieldingGames[p] += other.fieldingGames[p];
+        errors += other.errors;
+        for (int p = 0; p < 10; ++p) errorsAt[p] += other.errorsAt[p];
     }
 };
 
@@ -80,6 +85,8 @@ struct RealSums {
     long long runs = 0, atBats = 0, hits = 0, homeRuns = 0;  // batting
     long long pitchersAtBats = 0;                            // of lines whose position letter is the pitcher's
     long long starts = 0, complete = 0, outs = 0, earnedRuns = 0, walks = 0, homeRunsAllowed = 0;  // pitching
+    long long errors = 0;                                                                          // fielding
+    long long intentionalWalks = 0;  // allowed; the databases of the dead-ball era keep none
 };
 
 class RealDatabaseYear {
@@ -103,6 +110,7 @@ public:
                 s.runs += Int(fields[7]);
                 s.hits += Int(fields[8]);
                 s.homeRuns += Int(fields[12]);
+                if (fields.size() > 19) s.intentionalWalks += Int(fields[19]);
             }))
             return false;
         // Pitching: stint,playerID,yearID,teamID,lgID,W,L,G,GS,CG,SHO,SV,IP,H,ER,HR,BB,SO
@@ -122,7 +130,7 @@ public:
                 s.walks += Int(fields[16]);
             }))
             return false;
-        // Fielding: stint,playerID,POS,yearID,teamID,lgID,G,...; only men
+        // Fielding: stint,playerID,POS,yearID,teamID,lgID,G,PO,A,E,...; only men
         // who batted or pitched are men of the year.
         static const std::pair<const char*, int> kPositions[] = {{"P", 1},  {"C", 2},  {"1B", 3}, {"2B", 4}, {"3B", 5},
                                                                  {"SS", 6}, {"LF", 7}, {"CF", 8}, {"RF", 9}, {"OF", 8}};
@@ -131,9 +139,11 @@ public:
                 if (fields.size() < 7 || Int(fields[3]) != year) return;
                 const auto man = m_index.find(Lower(fields[1]));
                 if (man == m_index.end()) return;
+                if (fields.size() > 9) StintOf(fields[1], fields[4], fields[5]).errors += Int(fields[9]);
                 for (const auto& [code, position] : kPositions)
                     if (fields[2] == code) {
                         StintOf(fields[1], fields[4], fields[5]).fieldingGames[position] += Int(fields[6]);
+                        if (fields.size() > 9) StintOf(fields[1], fields[4], fields[5]).errorsAt[position] += Int(fields[9]);
                         return;
                     }
             }))
@@ -174,6 +184,8 @@ public:
                 all.earnedRuns += s.earnedRuns;
                 all.walks += s.walks;
                 all.homeRunsAllowed += s.homeRunsAllowed;
+                all.errors += s.errors;
+                all.intentionalWalks += s.intentionalWalks;
             }
         return all;
     }

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "data/Player.h"
@@ -617,3 +618,190 @@ TEST_F(RealRatings, AManIsRatedAtEveryPositionOfAFieldingLineOfHisYear) {
 }
 
 }  // namespace
+
+// Two leagues of one year that hit apart, a league of many home runs beside
+// one of few (as in 1902), and the game, which sets a batter against a
+// pitcher over the rate of all the year's clubs. Two men of one league meet
+// as their league hit, whichever league it is: a batter of five times his
+// league's rate against a pitcher who allows three times it gives fifteen
+// times it, to the rounding of the counts per 550 at-bats.
+TEST_F(RealRatings, MenOfOneOfTwoLeaguesMeetAsTheirLeagueHit) {
+    EmptyImportLines();
+    // AB, H, 2B, 3B, HR, BB, SO of each league's batting.
+    AddLines(g_importBattingLines, {"1,lga,1902,ALL,A,140,38000,0,10450,0,1400,500,260,0,0,0,0,0,2800,0,0,2800,O",
+                                    "1,lgn,1902,ALL,N,140,38000,0,9850,0,1100,450,95,0,0,0,0,0,2600,0,0,3400,O"});
+    const CLeagueRates all = RatesPerAtBat(LeagueSeasonOfLines(1902));
+    ASSERT_NEAR(all.homeRuns, 355.0 / 76000, 1e-12);
+    for (const char* code : {"A", "N"}) {
+        SCOPED_TRACE(code);
+        const CLeagueRates own = RatesPerAtBat(LeagueSeasonOfLines(1902, code));
+        Player batter = std::make_unique<CPlayer>(), pitcher = std::make_unique<CPlayer>();
+        pitcher->m_isPitcher = 1;
+        for (CBattingLine& b : batter->m_battingRatings) b.m_average = own.hits * 1.2;
+        for (CPitchingLine& p : pitcher->m_pitchingRatings) p.m_averageAgainst = own.hits * 1.1;
+        // Each count: the batter at so many times his league's rate, the
+        // pitcher at so many times it (counts of 20 and more); then, once
+        // moved, what the two make when they meet, to half a count either
+        // way as the counts were first set and as they were moved.
+        auto set = [&](auto batting, auto pitching, double CLeagueRates::*rate, int batterTimes, int pitcherTimes) {
+            for (CBattingLine& b : batter->m_battingRatings)
+                b.*batting = static_cast<std::remove_reference_t<decltype(b.*batting)>>(
+                    RoundHalfUp(own.*rate * batterTimes * 550));
+            for (CPitchingLine& p : pitcher->m_pitchingRatings)
+                p.*pitching = static_cast<std::remove_reference_t<decltype(p.*pitching)>>(
+                    RoundHalfUp(own.*rate * pitcherTimes * 550));
+        };
+        struct Before {
+            int batting, pitching;
+        };
+        std::vector<Before> before;
+        auto keep = [&](auto batting, auto pitching) {
+            before.push_back({Bat(batter, ALL).*batting, Pitch(pitcher, ALL).*pitching});
+        };
+        auto check = [&](const char* what, auto batting, auto pitching, double CLeagueRates::*rate, int times,
+                         const Before& first) {
+            for (int block : {ALL, LEFT, RIGHT}) {
+                const double b = Bat(batter, block).*batting, p = Pitch(pitcher, block).*pitching;
+                const double met = b * p / 550.0 / 550 / (all.*rate);
+                const double expected = times * (own.*rate);
+                const double rounding = 0.5 / first.batting + 0.5 / first.pitching + 0.5 / b + 0.5 / p;
+                EXPECT_NEAR(met, expected, rounding * expected) << what;
+            }
+        };
+        set(&CBattingLine::m_doubles, &CPitchingLine::m_doubles, &CLeagueRates::doubles, 5, 3);
+        set(&CBattingLine::m_triples, &CPitchingLine::m_triples, &CLeagueRates::triples, 5, 3);
+        set(&CBattingLine::m_homeRuns, &CPitchingLine::m_homeRuns, &CLeagueRates::homeRuns, 15, 9);
+        set(&CBattingLine::m_walks, &CPitchingLine::m_walks, &CLeagueRates::walks, 5, 3);
+        set(&CBattingLine::m_strikeouts, &CPitchingLine::m_strikeouts, &CLeagueRates::strikeouts, 5, 3);
+        keep(&CBattingLine::m_doubles, &CPitchingLine::m_doubles);
+        keep(&CBattingLine::m_triples, &CPitchingLine::m_triples);
+        keep(&CBattingLine::m_homeRuns, &CPitchingLine::m_homeRuns);
+        keep(&CBattingLine::m_walks, &CPitchingLine::m_walks);
+        keep(&CBattingLine::m_strikeouts, &CPitchingLine::m_strikeouts);
+        // A batter's pitching blocks are no league's, and stay as they are.
+        const CPitchingLine standIn = batter->m_pitchingRatings[ALL];
+        RateAmongAllClubs(batter.get(), own, own, all);
+        RateAmongAllClubs(pitcher.get(), own, own, all);
+        EXPECT_EQ(batter->m_pitchingRatings[ALL].m_homeRuns, standIn.m_homeRuns);
+        EXPECT_EQ(batter->m_pitchingRatings[ALL].m_averageAgainst, standIn.m_averageAgainst);
+        for (int block : {ALL, LEFT, RIGHT})
+            EXPECT_NEAR(Bat(batter, block).m_average * Pitch(pitcher, block).m_averageAgainst / all.hits,
+                        1.32 * own.hits, 1e-9);
+        check("doubles", &CBattingLine::m_doubles, &CPitchingLine::m_doubles, &CLeagueRates::doubles, 15, before[0]);
+        check("triples", &CBattingLine::m_triples, &CPitchingLine::m_triples, &CLeagueRates::triples, 15, before[1]);
+        check("home runs", &CBattingLine::m_homeRuns, &CPitchingLine::m_homeRuns, &CLeagueRates::homeRuns, 135,
+              before[2]);
+        check("walks", &CBattingLine::m_walks, &CPitchingLine::m_walks, &CLeagueRates::walks, 15, before[3]);
+        check("strikeouts", &CBattingLine::m_strikeouts, &CPitchingLine::m_strikeouts, &CLeagueRates::strikeouts, 15,
+              before[4]);
+    }
+    // A year of one league: nothing moves.
+    Player alone = std::make_unique<CPlayer>();
+    for (CBattingLine& b : alone->m_battingRatings) {
+        b.m_average = .280;
+        b.m_homeRuns = 7;
+    }
+    RateAmongAllClubs(alone.get(), all, all, all);
+    EXPECT_EQ(Bat(alone, ALL).m_average, .280);
+    EXPECT_EQ(Bat(alone, ALL).m_homeRuns, 7);
+    EmptyImportLines();
+}
+
+// The databases keep no splits against left- and right-handers: the import
+// shares a season's counts out to them, a whole count to each side. A man's
+// rate against either hand is his season's: his one home run of a season
+// does not fall whole to the side of two thirds of his at-bats, to hit half
+// again his rate there and none on the other side.
+TEST_F(RealRatings, ASeasonSharedOutToItsSplitsKeepsItsRateOnBothSides) {
+    struct Case {
+        const char* batting;  // AB and HR of the line
+        int atBats, homeRuns;
+    } const cases[] = {
+        {"1,x01,1961,NY,A,140,500,60,130,170,20,4,1,50,2,3,4,2,40,0,1,60,S", 500, 1},
+        {"1,x01,1961,NY,A,140,500,60,130,170,20,4,2,50,2,3,4,2,40,0,1,60,S", 500, 2},
+        {"1,x01,1961,NY,A,140,510,60,130,170,20,4,4,50,2,3,4,2,40,0,1,60,S", 510, 4},
+        {"1,x01,1961,NY,A,120,450,60,130,170,20,4,1,50,2,3,4,2,40,0,1,60,S", 450, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.batting);
+        Player p = FromLines(c.batting, "");
+        DeriveRatingsFromStats(p.get());
+        const int season = RoundHalfUp(c.homeRuns * 550.0 / c.atBats);
+        EXPECT_EQ(Bat(p, LEFT).m_homeRuns, season);
+        EXPECT_EQ(Bat(p, RIGHT).m_homeRuns, season);
+    }
+    // A pitcher of one home run in 200 innings: at his season's rate against
+    // either hand, not none against left-handers.
+    Player pitcher = FromLines("", "1,x01,1961,NY,A,14,12,32,30,8,2,0,200.000,195,88,1,66,120");
+    DeriveRatingsFromStats(pitcher.get());
+    const int season = RoundHalfUp(550.0 / pitcher->m_referencePitching.m_atBatsAgainst);
+    EXPECT_EQ(Pitch(pitcher, LEFT).m_homeRuns, season);
+    EXPECT_EQ(Pitch(pitcher, RIGHT).m_homeRuns, season);
+}
+
+// The floor of a batter who hit no home run, and the home runs of a pitcher's
+// few at-bats, stand for the late 1990s' in the league of his year: in a
+// league of a home run in 200 at-bats they are none, as his season says,
+// not about a league's share; in a league of the late 1990s' rate they are
+// the one and two of the late 1990s.
+TEST_F(RealRatings, HomeRunsOfNoneOrFewAtBatsFollowTheLeagueOfTheYear) {
+    struct Case {
+        const char* what;
+        const char* league;  // the year's batting of all clubs
+        int none, pitcher;   // the batter's rating, the pitcher's of few at-bats
+    } const cases[] = {
+        {"dead ball", "1,lga,1961,ALL,A,140,76000,0,20000,0,2500,950,355,0,0,0,0,0,5400,0,0,6200,O", 0, 0},
+        {"late 1990s", "1,lga,1961,ALL,A,140,76000,0,20000,0,2500,950,2303,0,0,0,0,0,5400,0,0,6200,O", 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EmptyImportLines();
+        AddLines(g_importBattingLines, {c.league});
+        g_importLeagueSeason = LeagueSeasonOfLines(1961);
+        EmptyImportLines();
+        AddLines(g_importBattingLines, {"1,x01,1961,NY,A,150,560,60,150,190,20,4,0,50,2,3,4,2,40,0,1,60,S"});
+        Player batter = std::make_unique<CPlayer>();
+        ParseBattingLines(1961, "x01", batter.get());
+        DeriveRatingsFromStats(batter.get());
+        for (int block : {ALL, LEFT, RIGHT}) EXPECT_EQ(Bat(batter, block).m_homeRuns, c.none);
+        EmptyImportLines();
+        AddLines(g_importBattingLines, {"1,x01,1961,NY,A,30,20,1,3,3,0,0,0,1,2,0,0,0,1,0,0,9,P"});
+        AddLines(g_importPitchingLines, {"1,x01,1961,NY,A,14,12,32,30,8,2,0,200.000,195,88,19,66,120"});
+        Player pitcher = std::make_unique<CPlayer>();
+        ParseBattingLines(1961, "x01", pitcher.get());
+        ParsePitchingLines(1961, "x01", pitcher.get());
+        DeriveRatingsFromStats(pitcher.get());
+        EXPECT_EQ(Bat(pitcher, ALL).m_homeRuns, c.pitcher);
+    }
+    g_importLeagueSeason = CLeagueSeason();
+    EmptyImportLines();
+}
+
+// The game's managers walk men intentionally on top of a pitcher's rating.
+// A year that counts intentional walks gives his others; one whose lines
+// count none (before 1955) gives them all, and his rating leaves out the
+// share a league gave intentionally in the years that count them.
+TEST_F(RealRatings, APitchersWalksLeaveOutTheIntentionalOnesHisYearDidNotCount) {
+    const char* pitching = "1,x01,1961,NY,A,14,12,32,30,8,2,0,250.000,240,88,6,90,80";
+    int walks[2][3] = {};
+    for (int counted = 0; counted < 2; ++counted) {
+        EmptyImportLines();
+        // The year's batting of all clubs, with its intentional walks or none.
+        AddLines(g_importBattingLines, {counted ? "1,lga,1961,ALL,A,140,76000,0,20000,0,2500,950,800,0,0,0,0,0,5400,400,0,6200,O"
+                                                : "1,lga,1961,ALL,A,140,76000,0,20000,0,2500,950,800,0,0,0,0,0,5400,,0,6200,O"});
+        g_importLeagueSeason = LeagueSeasonOfLines(1961);
+        EmptyImportLines();
+        AddLines(g_importPitchingLines, {pitching});
+        Player p = std::make_unique<CPlayer>();
+        p->m_isPitcher = 1;
+        ParsePitchingLines(1961, "x01", p.get());
+        DeriveRatingsFromStats(p.get());
+        for (int block : {ALL, LEFT, RIGHT}) walks[counted][block] = Pitch(p, block).m_walks;
+    }
+    for (int block : {ALL, LEFT, RIGHT}) {
+        ASSERT_GT(walks[1][block], 20);
+        EXPECT_NEAR(walks[0][block], 0.91 * walks[1][block], 0.6) << block;
+    }
+    g_importLeagueSeason = CLeagueSeason();
+    EmptyImportLines();
+}
