@@ -113,7 +113,12 @@ struct CLeagueRecord {
     char m_password[20] = {};
     char m_pitcherAwardName[50] = {};
     char m_batterAwardName[50] = {};
-    uint8_t m_reserved411[100] = {};
+    // In an internet league, a mark of the copy's own move to this season
+    // (its rookies, its retirements, its free agency), which every game file
+    // the season's copies write carries: a copy that moved on by itself
+    // holds another. 0 before any move that set it.
+    uint32_t m_seasonMark = 0;
+    uint8_t m_reserved415[96] = {};
     uint8_t m_jumpInOptions[7] = {};
     uint8_t m_delayBetweenGames = 0;
     uint8_t m_noticeInjuries = 0;
@@ -179,7 +184,8 @@ struct CLeagueRecord {
         v.Text(291, m_password, 20);
         v.Text(311, m_pitcherAwardName, 50);
         v.Text(361, m_batterAwardName, 50);
-        v.Raw(411, m_reserved411, 100);
+        v.Field(411, m_seasonMark);
+        v.Raw(415, m_reserved415, 96);
         v.Raw(511, m_jumpInOptions, 7);
         v.Field(518, m_delayBetweenGames);
         v.Field(519, m_noticeInjuries);
