@@ -25,12 +25,14 @@
 #include <random>
 #include <set>
 
+#include "data/ExchangeSeal.h"
 #include "data/Globals.h"
 #include "data/Injury.h"
 #include "data/Player.h"
 #include "data/Startup.h"
 #include "draft/DraftScreen.h"
 #include "draft/DraftState.h"
+#include "exchange/GameImport.h"
 #include "platform/files/File.h"
 #include "platform/files/SaveUnit.h"
 #include "season/ScheduleScreen.h"
@@ -1737,6 +1739,12 @@ TEST_F(SeasonTest, AKilledDayEndLeavesTheFileOfAGamePlayedAheadAsItWasOrWrittenA
     const std::string anew = Bytes(file);
     EXPECT_EQ(anew.size(), written.size());
     EXPECT_NE(anew, written);
+    // Either file is whole, with its check, for the copies that take it.
+    for (const std::string* bytes : {&written, &anew}) {
+        const std::vector<unsigned char> read(bytes->begin(), bytes->end());
+        EXPECT_EQ(ReadExchangeSeal(read), ExchangeSeal::Sound);
+        EXPECT_TRUE(IsSoundGameExchangeFile(read));
+    }
 }
 
 // The rookie draft finished at once, killed at every stage, its end (the
