@@ -117,7 +117,12 @@ struct CLeagueRecord {
     // from the database it was made of; 0 in every other league (and in a
     // historic league made before the figure was kept).
     int16_t m_realSeasonGames = 0;
-    uint8_t m_reserved413[98] = {};
+    // In an internet league, a mark of the copy's own move to this season
+    // (its rookies, its retirements, its free agency), which every game file
+    // the season's copies write carries: a copy that moved on by itself
+    // holds another. 0 before any move that set it.
+    uint32_t m_seasonMark = 0;
+    uint8_t m_reserved417[94] = {};
     uint8_t m_jumpInOptions[7] = {};
     uint8_t m_delayBetweenGames = 0;
     uint8_t m_noticeInjuries = 0;
@@ -184,7 +189,8 @@ struct CLeagueRecord {
         v.Text(311, m_pitcherAwardName, 50);
         v.Text(361, m_batterAwardName, 50);
         v.Field(411, m_realSeasonGames);
-        v.Raw(413, m_reserved413, 98);
+        v.Field(413, m_seasonMark);
+        v.Raw(417, m_reserved417, 94);
         v.Raw(511, m_jumpInOptions, 7);
         v.Field(518, m_delayBetweenGames);
         v.Field(519, m_noticeInjuries);

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "data/ExchangeSeal.h"
 #include "data/League.h"
 #include "data/News.h"
 #include "data/Organisations.h"
@@ -51,14 +52,10 @@ void CTeam::Export() {
     // The exchange folder may be missing in a league made by hand.
     const CString folder = LeagueFilePath("EXPIMP");
     if (!IsFolder(folder)) CreateFolder(folder);
-    CFile file;
-    if (!file.Open(path, CFile::modeWrite | CFile::modeCreate | CFile::typeBinary)) {
+    if (!WriteExchangeFile(path, EncodeRecord(*this, kSize))) {
         ShowPathMessage("Could not create file :", "", path);
         return;
     }
-    std::vector<unsigned char> bytes = EncodeRecord(*this, kSize);
-    file.Write(bytes.data(), kSize);
-    file.Close();
     ShowPathMessage("Export done :", "", path);
 }
 
@@ -93,18 +90,40 @@ bool CTeam::IsSoundExchangeRecord(const unsigned char* bytes, long long length) 
 
 namespace {
 
-// The bytes of a team exchange file: true when it is exactly one sound team
-// record.
-bool ReadTeamExchangeFile(const CString& path, std::vector<unsigned char>& bytes) {
+// What a team exchange file holds: exactly one sound team record (the
+// check's bytes cleared, as the league keeps them), a file changed or cut on
+// its way, or anything else.
+enum class TeamFile { Sound, Damaged, Unsound };
+
+TeamFile ReadTeamExchangeFile(const CString& path, std::vector<unsigned char>& bytes) {
     CFile file;
-    bytes.assign(CTeam::kSize + 1, 0);
     long long length = -1;
+    bytes.clear();
     if (file.Open(path, CFile::modeRead | CFile::typeBinary)) {
         length = file.GetLength();
-        if (length == CTeam::kSize) file.Read(bytes.data(), CTeam::kSize);
+        // A file longer than a record is read far enough to tell that it is
+        // no record.
+        if (length >= 0 && length <= 2LL * CTeam::kSize) {
+            bytes.assign(static_cast<size_t>(length), 0);
+            if (length > 0 && file.Read(bytes.data(), static_cast<unsigned>(length)) != static_cast<unsigned>(length))
+                length = -1;
+        }
         file.Close();
     }
-    return CTeam::IsSoundExchangeRecord(bytes.data(), length);
+    if (ReadExchangeSeal(bytes) == ExchangeSeal::Damaged) return TeamFile::Damaged;
+    if (length != CTeam::kSize) return TeamFile::Unsound;
+    ClearExchangeSeal(bytes.data());
+    return CTeam::IsSoundExchangeRecord(bytes.data(), length) ? TeamFile::Sound : TeamFile::Unsound;
+}
+
+// The boxes that refuse a team file: as damaged, or as no team file.
+void SayRefusedTeamFile(TeamFile read, const CString& path) {
+    if (read == TeamFile::Damaged) {
+        ShowPathMessage("This file is damaged :", "", path);
+        ShowMessage("It is not as its copy wrote it : copy", "the file from that copy again !");
+        return;
+    }
+    ShowPathMessage("Not a valid team file :", "", path);
 }
 
 }  // namespace
@@ -118,8 +137,9 @@ bool CTeam::Import() {
     // The file comes from another copy of the league: it must be exactly one
     // team record whose players all exist here, or the team stays as it was.
     std::vector<unsigned char> bytes;
-    if (!ReadTeamExchangeFile(path, bytes)) {
-        ShowPathMessage("Not a valid team file :", "", path);
+    const TeamFile read = ReadTeamExchangeFile(path, bytes);
+    if (read != TeamFile::Sound) {
+        SayRefusedTeamFile(read, path);
         return true;
     }
     // A file of another team, renamed or copied by hand, would make this
@@ -145,8 +165,16 @@ bool CTeam::Import() {
         std::vector<unsigned char> partnerBytes;
         bool inFile = false;
         for (const CTeam* team : together) inFile = inFile || team->m_number == clash.team;
-        bool comes = !inFile && FileExists(partner->ExchangeFilePath()) &&
-                     ReadTeamExchangeFile(partner->ExchangeFilePath(), partnerBytes);
+        const TeamFile partnerRead = !inFile && FileExists(partner->ExchangeFilePath())
+                                         ? ReadTeamExchangeFile(partner->ExchangeFilePath(), partnerBytes)
+                                         : TeamFile::Unsound;
+        // A partner's file that came to harm is said as such: its advice
+        // (bring it) is followed already.
+        if (partnerRead == TeamFile::Damaged) {
+            SayRefusedTeamFile(partnerRead, partner->ExchangeFilePath());
+            return true;
+        }
+        const bool comes = partnerRead == TeamFile::Sound;
         if (comes) DecodeRecord(*partner, partnerBytes.data(), kSize);
         if (!comes || partner->m_number != clash.team) {
             ShowPathMessage("A player is with another team here :", "", path);

@@ -2,6 +2,8 @@
 
 #include "exchange/GameImport.h"
 
+#include <cstring>
+
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -11,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/ExchangeSeal.h"
 #include "data/Globals.h"
 #include "data/League.h"
 #include "data/Organisations.h"
@@ -66,8 +69,9 @@ bool IsPlayerId(long long id) { return id >= 1 && id <= g_allPlayers.GetSize() &
 // The file comes from another copy of the league: every count, number and id
 // is checked against this league before anything is written, so that a
 // damaged file leaves the league as it was. Bytes after the trailer are
-// ignored: an exchange file written over an earlier, longer one keeps the
-// old tail.
+// ignored: an exchange file written over an earlier, longer one by a copy
+// that wrote files in place (before they carried their check) keeps the old
+// tail.
 bool CheckExchangeFile(const std::vector<unsigned char>& bytes, CExchangeFilePlaces& places) {
     const long long size = static_cast<long long>(bytes.size());
     std::unique_ptr<CPlayer> player = std::make_unique<CPlayer>();
@@ -402,6 +406,8 @@ bool FindGameOfRows(const std::vector<CLogRow>& rows, bool held, int gameId, CSc
     return any;
 }
 
+const char* const kTakesBackAGame = "This file would take back a game :";
+
 // A file holds whole team and player records as they stood when its game
 // ended; the games its men had played by then show in their game logs. A
 // game held here that they lack would be taken back: its clubs would lose
@@ -440,7 +446,7 @@ CGameFileRefusal GamesHeldReason(const std::vector<unsigned char>& bytes, const 
     if (!takenBack.IsEmpty()) {
         // Each game was played without the other: no order of the files
         // brings both in, and one of them must be played again.
-        refusal.reason = "This file would take back a game :";
+        refusal.reason = kTakesBackAGame;
         refusal.details = {{takenBack, "played here after this file was written."},
                            {"Both were played without the other: one copy",
                             "takes the other's league folder, then plays on."}};
@@ -468,6 +474,24 @@ CGameFileRefusal SeasonReason(const CExchangeTrailer& trailer) {
             {{"It was written in " + IntToText(written) + ", and this league", "plays " + IntToText(year) + "."}}};
 }
 
+// A file of this season written by a copy that made its own move to it:
+// its men and this copy's are other men, or the same in other places, and
+// no file of either copy can come into the other. Files and leagues that
+// carry no mark are taken as before.
+CGameFileRefusal SeasonMarkReason(const std::vector<unsigned char>& bytes, const CExchangeFilePlaces& places) {
+    const uint32_t own = g_league->m_seasonMark;
+    if (own == 0) return {};
+    for (const CExchangeSectionPlace& place : places.sections) {
+        if (place.players == 0) continue;
+        CGameExchangeLine line;
+        DecodeRecord(line, bytes.data() + place.linesAt, kLineBytes);
+        if (line.m_seasonMark == 0 || line.m_seasonMark == own) return {};
+        return {"This file is of another move to this season :",
+                {{"Both copies moved to this season: one copy", "takes the other's league folder, then plays on."}}};
+    }
+    return {};
+}
+
 // Its records have been through the ends of its copy's days before the day
 // it was written on, and no others: this copy must have ended the same
 // days, no more and no fewer, or a day's end would be undone or done twice
@@ -490,15 +514,32 @@ namespace {
 // record are the import's to use when the file is taken.
 CGameFileRefusal Refusal(const std::vector<unsigned char>& bytes, int gameId, CExchangeFilePlaces& places,
                          CScheduleDay& day) {
+    // A file changed or cut on its way is said as such before its fields
+    // are looked at: a changed field may pass them, and a refusal that read
+    // a changed field would give advice that cannot be followed.
+    if (ReadExchangeSeal(bytes) == ExchangeSeal::Damaged)
+        return {"This file is damaged :", {{"It is not as its copy wrote it : copy", "the file from that copy again !"}}};
     if (!CheckExchangeFile(bytes, places)) return {"Not a valid game file :", {}};
     CGameFileRefusal refusal = SeasonReason(places.trailer);
+    if (refusal.reason) return refusal;
+    refusal = SeasonMarkReason(bytes, places);
     if (refusal.reason) return refusal;
     refusal = ForeignFileReason(bytes, places, gameId, day);
     if (refusal.reason) return refusal;
     refusal = PlayedGameReason(gameId, day);
     if (refusal.reason) return refusal;
     refusal = WrittenDayReason(places.trailer);
-    if (refusal.reason) return refusal;
+    if (refusal.reason) {
+        // A file written before a day's end here waits for the one its copy
+        // writes at that day's end, unless its men lack a game held here:
+        // then its copy played a game of the same clubs without this one's,
+        // will never end the day, and the two copies must be joined.
+        if (places.trailer.WrittenDay() < g_league->m_currentDay) {
+            CGameFileRefusal takenBack = GamesHeldReason(bytes, places, gameId, day);
+            if (takenBack.reason && std::strcmp(takenBack.reason, kTakesBackAGame) == 0) return takenBack;
+        }
+        return refusal;
+    }
     refusal = OrganisationReason(bytes, places);
     if (refusal.reason) return refusal;
     return GamesHeldReason(bytes, places, gameId, day);
@@ -527,7 +568,7 @@ std::vector<std::pair<CString, CString>> GameFileRefusalBoxes(const std::vector<
 
 bool IsSoundGameExchangeFile(const std::vector<unsigned char>& bytes) {
     CExchangeFilePlaces places;
-    return CheckExchangeFile(bytes, places);
+    return ReadExchangeSeal(bytes) != ExchangeSeal::Damaged && CheckExchangeFile(bytes, places);
 }
 
 CString GameExchangeFilePath(int gameId) {
@@ -568,6 +609,9 @@ bool ImportGameResult(int gameId, bool showMessage, int displayedDay) {
         for (const auto& [first, second] : refusal.details) ShowMessage(first, second);
         return true;
     }
+
+    // The check's bytes are the file's, not the club's.
+    ClearExchangeSeal(bytes.data() + places.sections[0].teamAt);
 
     // The game goes in whole or not at all: its players, teams, slot, record
     // book and the end of day it completes are one save, as a game played
@@ -617,7 +661,20 @@ bool ImportGameResult(int gameId, bool showMessage, int displayedDay) {
         g_league->AdvanceDay();
     if (!EndSaveUnitOrSay()) return false;
     if (showMessage) ShowMessage("Import complete !", "");
+    SayWhenTheDayWasPlayedAhead();
     return true;
+}
+
+void SayWhenTheDayWasPlayedAhead() {
+    if (!g_league->m_internetLeague || g_league->m_seasonOver) return;
+    const int today = g_league->m_currentDay;
+    if (today < 1 || !EndsBeforeTheLastDay(today)) return;
+    std::unique_ptr<CScheduleDay> day = std::make_unique<CScheduleDay>();
+    day->Load(today);
+    const bool anyGame = std::any_of(std::begin(day->m_games), std::end(day->m_games),
+                                     [](const CScheduledGame& game) { return game.m_gameId > 0; });
+    if (!anyGame || !AreAllGamesPlayed(*day)) return;
+    ShowMessage("Every game of " + DateOf(*day) + " was played ahead :", "Sim Day ends that day !");
 }
 
 void ImportAllGameResults(int displayedDay) {
@@ -639,7 +696,8 @@ namespace {
 // A file of game gameId of the league folder, read and checked.
 bool ReadSoundFile(int gameId, std::vector<unsigned char>& bytes, CExchangeFilePlaces& places) {
     const CString path = GameExchangeFilePath(gameId);
-    return FileExists(path) && ReadExchangeFile(path, bytes) && CheckExchangeFile(bytes, places);
+    return FileExists(path) && ReadExchangeFile(path, bytes) && ReadExchangeSeal(bytes) != ExchangeSeal::Damaged &&
+           CheckExchangeFile(bytes, places);
 }
 
 // Whether the men of a file show, in their game logs, the game of the day
@@ -687,12 +745,10 @@ void RewriteFile(int gameId, std::vector<unsigned char>& bytes, const CExchangeF
     const std::vector<unsigned char> tail = EncodeRecord(trailer, kTrailerBytes);
     std::copy(tail.begin(), tail.end(), bytes.begin() + trailerAt);
     bytes.resize(static_cast<size_t>(trailerAt + kTrailerBytes));
-    // Written beside the save, as the file of a game played here is: a copy
-    // that must take the day's end again writes it again.
-    FILE* file = FileOpen(GameExchangeFilePath(gameId), "wb");
-    if (!file) return;
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
+    // Written with the day's save: a kill in the write leaves the file as
+    // it was, and the day's end, taken again at the next start, writes it
+    // again.
+    WriteExchangeFile(GameExchangeFilePath(gameId), std::move(bytes));
 }
 
 }  // namespace

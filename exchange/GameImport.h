@@ -67,6 +67,12 @@ void WriteImportedGameHighlights(CExchangeTrailer trailer, int awayTeam, int hom
 void CheckImportedBattingRecords(CExchangeTrailer trailer, int awayTeam, int homeTeam);
 void CheckImportedPitchingRecords(CExchangeTrailer trailer, int awayTeam, int homeTeam);
 
+// A day's end in an internet league that leaves the copy on a day whose
+// games it has all played ahead: nothing else ends that day (a day ends with
+// its last game), and a copy whose only way on is Sim Day is told so, in
+// each copy alike.
+void SayWhenTheDayWasPlayedAhead();
+
 // The exchange file's name for a game id.
 CString GameExchangeFilePath(int gameId);
 

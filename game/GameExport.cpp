@@ -4,8 +4,10 @@
 #include "game/GameExport.h"
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
+#include "data/ExchangeSeal.h"
 #include "data/Globals.h"
 #include "data/League.h"
 #include "game/Game.h"
@@ -36,6 +38,7 @@ void WriteTeamSection(std::vector<unsigned char>& out, CTeam* team) {
         line.m_injuredInGame = player->m_injuredInGame;
         line.m_injuryOutlook = player->m_injuredInGame ? player->m_injuryOutlook : 0;
         line.m_reportedInjuryDays = player->m_injuredInGame ? player->m_reportedInjuryDays : 0;
+        line.m_seasonMark = g_league->m_seasonMark;
         WriteBytes(out, EncodeRecord(line, CGameExchangeLine::kSize));
     }
 }
@@ -57,14 +60,9 @@ bool CGame::WriteGameExchangeFile(const CString& path) {
     trailer.m_writtenYear = static_cast<uint8_t>(g_league->m_year & 0xFF);
     WriteBytes(bytes, EncodeRecord(trailer, CExchangeTrailer::kSize));
 
-    // An existing file is written over in place; a shorter result leaves the
-    // old tail behind the trailer, where readers never look.
-    FILE* file = FileOpen(path, "r+b");
-    if (!file) file = FileOpen(path, "wb");
-    if (!file) return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const bool closed = std::fclose(file) == 0;
-    return written && closed;
+    // The game's own save holds the file: a kill in its write leaves the
+    // file of the game as it was, or the whole new one with its check.
+    return WriteExchangeFile(path, std::move(bytes));
 }
 
 void CGame::ExportResults() {

@@ -31,7 +31,7 @@ public:
     uint8_t m_injuredInGame = 0;   // 120
     uint8_t m_injuryOutlook = 0;   // 121 OUTLOOK_...; 0 in files that do not say
     int16_t m_reportedInjuryDays = 0;  // 122 his days out as the news gave them
-    uint8_t m_reserved124[4] = {};  // 124
+    uint32_t m_seasonMark = 0;     // 124 the league's m_seasonMark; 0 in files that do not say
 
     CGameExchangeLine() = default;
     ~CGameExchangeLine() override = default;
@@ -45,7 +45,7 @@ public:
         v.Field(120, m_injuredInGame);
         v.Field(121, m_injuryOutlook);
         v.Field(122, m_reportedInjuryDays);
-        v.Raw(124, m_reserved124, 4);
+        v.Field(124, m_seasonMark);
     }
 };
 

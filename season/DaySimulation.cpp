@@ -8,6 +8,7 @@
 #include "data/Player.h"
 #include "data/SharedDraws.h"
 #include "data/Team.h"
+#include "exchange/GameImport.h"
 #include "game/Game.h"
 #include "platform/files/SaveUnit.h"
 #include "platform/input/InputSource.h"
@@ -85,7 +86,7 @@ void CLeagueCalendarScreen::PlayGame(int slot, int simulate) {
         SaveAllPlayers();
     }
     delete day;
-    EndSaveUnitOrSay();
+    if (EndSaveUnitOrSay()) SayWhenTheDayWasPlayedAhead();
 }
 
 void CLeagueCalendarScreen::SimulateDay() {

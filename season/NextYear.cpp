@@ -7,8 +7,10 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "data/Globals.h"
+#include "data/ExchangeSeal.h"
 #include "data/League.h"
 #include "data/News.h"
 #include "data/Player.h"
@@ -290,6 +292,36 @@ bool IsHallOfFamer(const CPlayer& p) {
     return hits >= rules[0] || homeRuns >= rules[1] || (hits >= rules[2] && average >= g_league->m_hallOfFameMinAverage);
 }
 
+namespace {
+
+// The mark of a move to the next season: who the league's men are after it
+// (the rookies it made, the men it retired, those free agency let go). Another
+// move to the same season, made by another copy from its own draws, comes
+// out otherwise. Never 0, which says "no mark".
+uint32_t SeasonMarkOf(const CLeague& league) {
+    std::vector<unsigned char> bytes;
+    // Numbers little-endian, so that copies on any machine agree.
+    auto number = [&bytes](long long value, int size) {
+        for (int k = 0; k < size; ++k) bytes.push_back(static_cast<unsigned char>(static_cast<unsigned long long>(value) >> (8 * k)));
+    };
+    number(league.m_year, 4);
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        const CPlayer* p = g_allPlayers[i];
+        if (!p) continue;
+        bytes.insert(bytes.end(), p->m_firstName, p->m_firstName + sizeof p->m_firstName);
+        bytes.insert(bytes.end(), p->m_lastName, p->m_lastName + sizeof p->m_lastName);
+        number(p->m_birthYear, 2);
+        number(p->m_birthMonth, 2);
+        number(p->m_birthDay, 2);
+        number(p->m_retired, 1);
+        number(p->m_isFreeAgent, 1);
+    }
+    const uint32_t mark = Crc32(bytes.data(), bytes.size());
+    return mark != 0 ? mark : 1;
+}
+
+}  // namespace
+
 void CLeague::ProceedToNextYear() {
     // The move is one save: a league killed anywhere in it starts again with
     // the season finished, or with the new one as a whole move leaves it.
@@ -359,6 +391,7 @@ void CLeague::ProceedToNextYear() {
     m_bulkRosterPass = 1;
     ManageComputerTeams();
     m_bulkRosterPass = 0;
+    if (m_internetLeague) m_seasonMark = SeasonMarkOf(*this);
     Save();
     if (!EndSaveUnitOrSay()) return;
     // The move draws its rookies, retirements and new pairings once, here:

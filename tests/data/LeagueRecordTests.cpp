@@ -87,6 +87,7 @@ TEST(LeagueRecordLayout, LeagueFieldsAtTheirOffsets) {
     EXPECT_FIELD_AT(CLeagueRecord, m_pitcherAwardName, 311);
     EXPECT_FIELD_AT(CLeagueRecord, m_batterAwardName, 361);
     EXPECT_FIELD_AT(CLeagueRecord, m_realSeasonGames, 411);
+    EXPECT_FIELD_AT(CLeagueRecord, m_seasonMark, 413);
     EXPECT_FIELD_AT(CLeagueRecord, m_jumpInOptions, 511);
     EXPECT_FIELD_AT(CLeagueRecord, m_delayBetweenGames, 518);
     EXPECT_FIELD_AT(CLeagueRecord, m_noticeInjuries, 519);
@@ -220,7 +221,7 @@ TEST_F(LeagueFolder, ShortLeagueFileFillsOnlyWhatItHoldsAndSaveKeepsUnknownBytes
 
     // Reserved bytes written by someone else survive a load and a save.
     std::string full(1048, '\0');
-    full[413] = 'R';
+    full[417] = 'R';
     full[1041] = 'S';
     WriteAll(File("league.dat"), full);
     CLeague again;

@@ -95,9 +95,12 @@ TEST_F(ExchangeTest, AGameExportedByTheEngineLandsInAnotherCopy) {
         CTeam sent;
         DecodeRecord(sent, reinterpret_cast<const unsigned char*>(file.data()) + at, 3000);
         EXPECT_EQ(sent.m_number, side == 0 ? 1 : 2);
-        // The team record as sent, but for the news memos the import's news set.
+        // The team record as sent, but for the news memos the import's news
+        // set and the file's check, which the first record carries.
         const std::string stored = teams.substr(sent.m_number * 3000, 3000);
-        EXPECT_TRUE(stored.substr(0, 2980) == file.substr(at, 2980));
+        std::string record = file.substr(at, 3000);
+        if (side == 0) std::fill(record.begin() + 305, record.begin() + 313, '\0');
+        EXPECT_TRUE(stored.substr(0, 2980) == record.substr(0, 2980));
         EXPECT_TRUE(stored.substr(2988) == file.substr(at + 2988, 12));
         EXPECT_FALSE(stored.substr(0, 2980) == otherTeams.substr(sent.m_number * 3000, 2980));
         const int n = Int32At(file, at + 3000);
@@ -241,6 +244,11 @@ TEST_F(ExchangeTest, DamagedFilesChangeNothing) {
         CraftedGame::WriteFile(3, bytes);
         g_importedGameLines[0].Add(new CGameExchangeLine);  // left over from nowhere: emptied all the same
         backend.Key(VK_RETURN);
+        // Garbage where the file's check lies is refused as damaged, with
+        // what to do in a second box.
+        const bool checked = bytes.size() >= 313 && std::any_of(bytes.begin() + 305, bytes.begin() + 313,
+                                                                [](unsigned char b) { return b != 0; });
+        if (checked) backend.Key(VK_RETURN);
         if (!shot) {
             // Look once at the box that refuses the file.
             DrawBackgroundScreen();
@@ -302,7 +310,11 @@ TEST_F(ExchangeTest, TheLastGameOfTheCurrentDayEndsItOnce) {
 
     ImportGameResult(5, false, day);
     EXPECT_EQ(g_league->m_currentDay, day);
+    // The next day's only game is in already: nothing but Sim Day ends it,
+    // and the copy is told so.
+    backend.Key(VK_RETURN);
     ImportGameResult(6, false, day);
+    EXPECT_TRUE(backend.ScriptDone());
     EXPECT_EQ(g_league->m_currentDay, day + 1);
     EXPECT_EQ(Slot(day, 3).m_played, 1);
     EXPECT_EQ(Slot(day, 3).m_homeRuns, 3);

@@ -27,6 +27,7 @@ constexpr int kGame = 7;
 constexpr int kPlayerBytes = CPlayer::RECORD_SIZE;
 constexpr int kTeamBytes = CTeam::kSize;
 const char* const kCompared[] = {"players.dat", "Teams.dat", "schedule.dat", "records.dat"};
+std::string DateOf(int day);
 
 class TwoCopies : public ExchangeTest {
 protected:
@@ -307,6 +308,98 @@ TEST_F(TwoCopies, AGameOfAPlayoffSeriesLeavesBothCopiesTheSame) {
         ExpectImportedAgainRefused();
         EXPECT_EQ(seriesWins(), 1);
     }
+}
+
+// A playoff day whose every game one copy played ahead: the day before it
+// ends in each copy (by its last game played there, or by its file taken)
+// and leaves the copy on a day nothing more ends. Each copy is told that Sim
+// Day ends it; Sim Day in each ends it alike, and the copies stay one league.
+TEST_F(TwoCopies, APlayoffDayPlayedAheadIsEndedBySimDayInEachCopy) {
+    CRecordBook().Save();
+    g_league->StartPostseason();
+    ASSERT_EQ(g_league->m_inPostseason, 1);
+    int first = 0;
+    for (int d = m_day + 1; d <= m_day + 5 && !first; ++d)
+        if (Slot(d, 0).m_gameId > 0) first = d;
+    ASSERT_GT(first, 0) << "no playoff game was scheduled";
+    while (g_league->m_currentDay < first) g_league->AdvanceDay();
+    const int next = first + 1;
+    // The day before is to be ended by its games: no games of other days.
+    CScheduleDay days[2];
+    days[0].Load(first);
+    days[1].Load(next);
+    std::vector<int> slots[2];
+    for (int k = 0; k < 2; ++k)
+        for (int slot = 0; slot < CScheduleDay::kSlots; ++slot)
+            if (days[k].m_games[slot].m_gameId > 0) slots[k].push_back(slot);
+    ASSERT_FALSE(slots[0].empty());
+    ASSERT_FALSE(slots[1].empty()) << "the series has no game on the next day";
+    for (int k = 0; k < 2; ++k)
+        for (int slot : slots[k])
+            for (int number : {days[k].m_games[slot].m_homeTeam, days[k].m_games[slot].m_visitorTeam}) {
+                CTeam team;
+                team.Load(number);
+                team.m_isHuman = 0;
+                team.Save(number);
+            }
+    KeepLeague();
+    const std::string date = DateOf(next);
+    auto play = [&](int day, int slot) {
+        CLeagueCalendarScreen screen;
+        screen.m_shownDay = day;
+        backend.Key(VK_RETURN).Key(VK_RETURN);  // "Export the results to a file ?": Yes; "Results saved to"
+        screen.PlayGame(slot, 1);
+        ClearGameNotes();
+    };
+    auto simDay = [&] {
+        CLeagueCalendarScreen screen;
+        screen.SimulateDay();
+        ClearGameNotes();
+    };
+    // Copy A: the next day's games ahead, then the day's; the last of them
+    // ends the day and tells how the next one ends.
+    OpenCopy();
+    CrtSrand(7);
+    std::map<int, std::string> files;
+    for (int k : {1, 0})
+        for (int slot : slots[k]) {
+            const bool last = k == 0 && slot == slots[0].back();
+            if (last) backend.Key(VK_RETURN);  // what ends the next day
+            play(k == 0 ? first : next, slot);
+            ASSERT_TRUE(backend.ScriptDone());
+            const int id = days[k].m_games[slot].m_gameId;
+            files[id] = Read(("EXPIMP\\GAME" + std::to_string(id) + ".EXP").c_str());
+        }
+    ASSERT_EQ(g_league->m_currentDay, next);
+    EXPECT_TRUE(MessageBoxShows(("Every game of " + date + " was played ahead :").c_str(), "Sim Day ends that day !"));
+    simDay();
+    EXPECT_GT(g_league->m_currentDay, next);
+    SavePlayers();
+    auto a = Compared();
+    a["league.dat"] = Read("league.dat");
+
+    // Copy B takes the files, the next day's first: the last one ends the
+    // day and tells the same.
+    OpenCopy();
+    for (int k : {1, 0})
+        for (int slot : slots[k]) {
+            const int id = days[k].m_games[slot].m_gameId;
+            const std::vector<unsigned char> bytes(files[id].begin(), files[id].end());
+            CraftedGame::WriteFile(id, bytes);
+            const int shown = k == 0 ? first : next;
+            ASSERT_TRUE(GameFileRefusalBoxes(bytes, id, shown).empty()) << "game " << id;
+            const bool last = k == 0 && slot == slots[0].back();
+            if (last) backend.Key(VK_RETURN);
+            ImportGameResult(id, false, shown);
+            ASSERT_TRUE(backend.ScriptDone());
+        }
+    ASSERT_EQ(g_league->m_currentDay, next);
+    EXPECT_TRUE(MessageBoxShows(("Every game of " + date + " was played ahead :").c_str(), "Sim Day ends that day !"));
+    simDay();
+    SavePlayers();
+    auto b = Compared();
+    b["league.dat"] = Read("league.dat");
+    ExpectTheSame(a, b, true);
 }
 
 // A reliever whose starts of the season tie his sub-league's record: the game
@@ -639,6 +732,90 @@ TEST_F(TwoCopies, TheMoveToTheNextSeasonSaysTheOtherCopiesTakeItsFolder) {
     EXPECT_TRUE(LeagueFiles() == before);
 }
 
+// Both copies move to the next season, the second against the box that
+// told it to take the first's folder: each made its own rookies and its own
+// free agency. The first's game files of the new season are refused as of
+// another move to it, saying to take the other's folder; the second takes
+// the first's folder as it stood before the game, and the file comes in.
+TEST_F(TwoCopies, ACopyThatMovedToTheSeasonByItselfIsToldToTakeTheOthersFolder) {
+    KeepLeague();
+    const int year = g_league->m_year;
+    const fs::path moved = m_folder.parent_path() / "moved";
+    auto moveOn = [&](unsigned seed) {
+        OpenCopy();
+        CrtSrand(seed);
+        EXPECT_THROW(g_league->ProceedToNextYear(), CScriptExhausted);
+        ASSERT_EQ(g_league->m_year, year + 1);
+        m_day = g_league->m_currentDay;
+        PutGame(m_day, 0, kGame, 2, 1);
+        PutGame(m_day, 1, kGame + 1, 4, 3);  // the day stays open
+        for (int number : {1, 2}) {
+            CTeam team;
+            team.Load(number);
+            team.m_isHuman = 0;
+            team.Save(number);
+        }
+    };
+    auto keep = [&](const fs::path& to) {
+        SavePlayers();
+        g_league->Save();
+        fs::remove_all(to);
+        fs::copy(m_folder, to, fs::copy_options::recursive);
+    };
+    auto take = [&](const fs::path& from) {
+        fs::remove_all(m_folder);
+        fs::copy(from, m_folder, fs::copy_options::recursive);
+        g_league->Load();
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Load(i + 1);
+    };
+    // The first copy moves on and plays a game of the new season.
+    moveOn(21);
+    if (HasFatalFailure()) return;
+    keep(moved);
+    CrtSrand(3);
+    {
+        CLeagueCalendarScreen screen;
+        screen.m_shownDay = m_day;
+        backend.Key(VK_RETURN).Key(VK_RETURN);  // "Export the results to a file ?": Yes; "Results saved to"
+        screen.PlayGame(0, 1);
+        ClearGameNotes();
+        ASSERT_TRUE(backend.ScriptDone());
+    }
+    const std::string file = Read("EXPIMP\\GAME7.EXP");
+    ASSERT_FALSE(file.empty());
+    SavePlayers();
+    auto a = Compared();
+    a["league.dat"] = Read("league.dat");
+
+    // The second moves on by itself.
+    moveOn(22);
+    if (HasFatalFailure()) return;
+    const std::vector<unsigned char> bytes(file.begin(), file.end());
+    CraftedGame::WriteFile(kGame, bytes);
+    const auto boxes = GameFileRefusalBoxes(bytes, kGame, m_day);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(std::string(boxes[0].first), "This file is of another move to this season :");
+    EXPECT_EQ(std::string(boxes[1].first), "Both copies moved to this season: one copy");
+    EXPECT_EQ(std::string(boxes[1].second), "takes the other's league folder, then plays on.");
+    const auto before = LeagueFiles();
+    backend.Key(VK_RETURN).Key(VK_RETURN);
+    ImportGameResult(kGame, false, m_day);
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_TRUE(LeagueFiles() == before);
+
+    // The advice followed: the first's folder, and its file comes in.
+    take(moved);
+    CraftedGame::WriteFile(kGame, bytes);
+    EXPECT_TRUE(GameFileRefusalBoxes(bytes, kGame, m_day).empty());
+    ImportGameResult(kGame, false, m_day);
+    ASSERT_TRUE(backend.ScriptDone());
+    EXPECT_EQ(Slot(m_day, 0).m_played, 1);
+    SavePlayers();
+    auto b = Compared();
+    b["league.dat"] = Read("league.dat");
+    ExpectTheSame(a, b);
+}
+
 // A man hurt in the game for a stay whose words change as his days are
 // counted down at the game's end: the copy that imports the game writes his
 // outlook in the words the copy that played it wrote.
@@ -929,6 +1106,84 @@ TEST_F(TwoCopies, GamesOfTheSameClubsPlayedApartAreRefusedNamingTheGameTakenBack
         EXPECT_TRUE(backend.ScriptDone());
         EXPECT_TRUE(LeagueFiles() == before);
     }
+}
+
+// The same two games played apart, and the copy that played today's ends
+// the day before the other's file comes: that file, written before the day's
+// end there, is refused as taking back today's game with the advice to join
+// the copies, not sent to wait for a file its copy will never write. The
+// advice followed: that copy takes the other's league folder, the game left
+// unplayed is played there, and its file comes in where the folder was
+// taken from.
+TEST_F(TwoCopies, AGamePlayedApartIsNotSentToWaitForADayItsCopyWillNeverEnd) {
+    const int ahead = m_day + 1;
+    PutGame(ahead, 0, kGame + 2, 2, 1);
+    PutGame(ahead, 1, kGame + 3, 4, 3);  // that day stays open
+    KeepLeague();
+    auto play = [&](int day, int slot, int id) {
+        CLeagueCalendarScreen screen;
+        screen.m_shownDay = day;
+        backend.Key(VK_RETURN).Key(VK_RETURN);  // "Export the results to a file ?": Yes; "Results saved to"
+        screen.PlayGame(slot, 1);
+        ClearGameNotes();
+        EXPECT_TRUE(backend.ScriptDone());
+        return Read(("EXPIMP\\GAME" + std::to_string(id) + ".EXP").c_str());
+    };
+    const fs::path copyA = m_folder.parent_path() / "copyA";
+    auto keepA = [&] {
+        SavePlayers();
+        g_league->Save();
+        fs::remove_all(copyA);
+        fs::copy(m_folder, copyA, fs::copy_options::recursive);
+    };
+    auto openA = [&] {
+        fs::remove_all(m_folder);
+        fs::copy(copyA, m_folder, fs::copy_options::recursive);
+        g_league->Load();
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Load(i + 1);
+    };
+    // Copy A plays tomorrow's game of clubs 1 and 2 ahead of its day.
+    OpenCopy();
+    CrtSrand(3);
+    const std::string nine = play(ahead, 0, kGame + 2);
+    ASSERT_FALSE(nine.empty());
+    keepA();
+    // Copy B plays today's games, that of clubs 1 and 2 among them, and so
+    // ends the day.
+    OpenCopy();
+    CrtSrand(4);
+    play(m_day, 0, kGame);
+    play(m_day, 1, kGame + 1);
+    ASSERT_EQ(g_league->m_currentDay, ahead);
+    const std::vector<unsigned char> bytes(nine.begin(), nine.end());
+    CraftedGame::WriteFile(kGame + 2, bytes);
+    const auto boxes = GameFileRefusalBoxes(bytes, kGame + 2, ahead);
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(std::string(boxes[0].first), "This file would take back a game :");
+    EXPECT_EQ(std::string(boxes[1].first),
+              "Game " + std::to_string(kGame) + " of " + DateOf(m_day) + ", " + Nickname(1) + " at " + Nickname(2) + ",");
+    EXPECT_EQ(std::string(boxes[2].first), "Both were played without the other: one copy");
+    EXPECT_EQ(std::string(boxes[2].second), "takes the other's league folder, then plays on.");
+
+    // B takes A's league folder, plays today's game of clubs 1 and 2 again,
+    // and A takes its file, as one league.
+    openA();
+    CrtSrand(5);
+    const std::string seven = play(m_day, 0, kGame);
+    ASSERT_FALSE(seven.empty());
+    SavePlayers();
+    auto b = Compared();
+    b["league.dat"] = Read("league.dat");
+    openA();
+    CraftedGame::WriteFile(kGame, std::vector<unsigned char>(seven.begin(), seven.end()));
+    EXPECT_TRUE(GameFileRefusalBoxes(std::vector<unsigned char>(seven.begin(), seven.end()), kGame, m_day).empty());
+    ImportGameResult(kGame, false, m_day);
+    ASSERT_TRUE(backend.ScriptDone());
+    EXPECT_EQ(Slot(m_day, 0).m_played, 1);
+    SavePlayers();
+    auto a = Compared();
+    a["league.dat"] = Read("league.dat");
+    ExpectTheSame(a, b);
 }
 
 // The game a file would take back is the one its men lack, not the last game

@@ -25,12 +25,14 @@
 #include <random>
 #include <set>
 
+#include "data/ExchangeSeal.h"
 #include "data/Globals.h"
 #include "data/Injury.h"
 #include "data/Player.h"
 #include "data/Startup.h"
 #include "draft/DraftScreen.h"
 #include "draft/DraftState.h"
+#include "exchange/GameImport.h"
 #include "platform/files/File.h"
 #include "platform/files/SaveUnit.h"
 #include "season/ScheduleScreen.h"
@@ -1593,7 +1595,7 @@ int KilledAfterChangesTold(int watch, int changes, const std::function<void()>& 
 }
 
 // Runs work in a child and kills it once it has made `changes` changes to the
-// files of the league folder and of its NEWS folder, as the system tells of
+// files of the league folder and of its NEWS and EXPIMP folders, as the system tells of
 // them (a line added to a news file, a file emptied, a note or a record added
 // to the journal, a file written in place), or lets it end when it makes
 // fewer (all of them with -1). The moment follows the child's own progress,
@@ -1607,6 +1609,9 @@ int RunInChildKilledAfter(const std::string& folder, int changes, const std::fun
         if (watch >= 0) ::close(watch);
         return -1;
     }
+    // The exchange files a change of an internet league writes, where the
+    // folder has them: each write of one is a moment to be killed at.
+    if (std::filesystem::is_directory(folder + "/EXPIMP")) ::inotify_add_watch(watch, (folder + "/EXPIMP").c_str(), kChanges);
     return KilledAfterChangesTold(watch, changes, work, [](const inotify_event&) {});
 }
 
@@ -1685,6 +1690,61 @@ TEST_F(SeasonTest, AKilledMoveToTheNextSeasonLeavesTheOldSeasonOrTheNewWhole) {
         g_league->ProceedToNextYear();
     }, 16);
     EXPECT_EQ(g_league->m_year, year);
+}
+
+// An internet league's day's end writes anew the file of a game its copy
+// played ahead of its day, for the copies that end the day without it.
+// Killed at every stage, each write of that file included, the next start
+// has the day and the file as they were, or both as the day's end leaves
+// them: never a cut file, nor a day ended with the file it lost.
+TEST_F(SeasonTest, AKilledDayEndLeavesTheFileOfAGamePlayedAheadAsItWasOrWrittenAnewWhole) {
+    LoadSmallLeague();
+    Generate(20, 3, false);
+    g_league->m_internetLeague = 1;
+    g_league->Save();
+    const int today = g_league->m_currentDay;
+    int ahead = 0;
+    for (int d = today + 1; d <= today + 10 && !ahead; ++d)
+        if (Day(d).m_games[0].m_gameId > 0) ahead = d;
+    ASSERT_GT(ahead, 0);
+    const int id = Day(ahead).m_games[0].m_gameId;
+    // Today's games away: the day's end is the work.
+    CScheduleDay day = Day(today);
+    for (CScheduledGame& game : day.m_games) game = CScheduledGame();
+    day.Save(today);
+    {
+        CLeagueCalendarScreen screen;
+        screen.m_shownDay = ahead;
+        backend.Key(VK_RETURN).Key(VK_RETURN);  // "Export the results to a file ?": Yes; "Results saved to"
+        screen.PlayGame(0, 1);
+        ClearGameNotes();
+        ASSERT_TRUE(backend.ScriptDone());
+    }
+    const std::string folder = LeagueFolderOf(*m_league);
+    const std::string file = folder + "/EXPIMP/GAME" + std::to_string(id) + ".EXP";
+    const std::string written = Bytes(file);
+    ASSERT_FALSE(written.empty());
+    KillAtEveryStage(folder, [] {
+        CrtSrand(14);
+        CLeagueCalendarScreen screen;
+        screen.SimulateDay();
+    }, 16);
+    // The uncut day's end wrote the file anew.
+    CrtSrand(14);
+    {
+        CLeagueCalendarScreen screen;
+        screen.SimulateDay();
+    }
+    EXPECT_EQ(g_league->m_currentDay, today + 1);
+    const std::string anew = Bytes(file);
+    EXPECT_EQ(anew.size(), written.size());
+    EXPECT_NE(anew, written);
+    // Either file is whole, with its check, for the copies that take it.
+    for (const std::string* bytes : {&written, &anew}) {
+        const std::vector<unsigned char> read(bytes->begin(), bytes->end());
+        EXPECT_EQ(ReadExchangeSeal(read), ExchangeSeal::Sound);
+        EXPECT_TRUE(IsSoundGameExchangeFile(read));
+    }
 }
 
 // The rookie draft finished at once, killed at every stage, its end (the

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "data/ExchangeSeal.h"
 #include "data/League.h"
 #include "data/Player.h"
 #include "data/Team.h"
@@ -68,7 +70,11 @@ TEST_F(TeamExchange, ExportWritesTheRecordAndImportTakesItWhole) {
     Answered([&] { source.Export(); });  // the EXPIMP folder is made when missing
     const std::string file = Read("X.LG/EXPIMP/TEAM7.EXP");
     ASSERT_EQ(file.size(), 3000u);
-    EXPECT_EQ(file, RecordOf(source));
+    // The record, with the file's check in bytes the league keeps zero.
+    EXPECT_EQ(ReadExchangeSeal(std::vector<unsigned char>(file.begin(), file.end())), ExchangeSeal::Sound);
+    std::string record = file;
+    std::fill(record.begin() + kExchangeSealAt, record.begin() + kExchangeSealAt + kExchangeSealBytes, '\0');
+    EXPECT_EQ(record, RecordOf(source));
 
     // Imported into the same team number: the whole record.
     CTeam target;
