@@ -431,9 +431,12 @@ void CCreateLeagueScreen::CreateHistoricLeague() {
     if (!CheckTemplate(source)) return;
     const int year = m_startingYear;
     // The database is read before anything of the league is made: one that
-    // cannot be read leaves no half-made league behind. Without a database
-    // the league is still made, with its clubs and no players.
-    const CString database = AskStatsDatabaseFolder();
+    // cannot be read leaves no league behind, and its name free. Without a
+    // database (no path given) the league is still made, with its clubs and
+    // no players.
+    bool unreadable = false;
+    const CString database = AskStatsDatabaseFolder(&unreadable);
+    if (unreadable) return;
     const bool loaded = !database.IsEmpty();
     if (loaded) {
         ShowPleaseWait("LOADING DATABASE");
