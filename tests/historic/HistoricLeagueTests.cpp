@@ -424,6 +424,9 @@ TEST_F(HistoricLeagueTest, ADatabaseThatCannotBeFoundOrReadMakesNoLeague) {
     backend.Type("Half Database").Key(VK_RETURN).Type("halfdb").Key(VK_RETURN).Key(VK_RETURN);
     screen.CreateHistoricLeague();
     EXPECT_TRUE(backend.ScriptDone());
+    const std::vector<uint16_t> shown = MessageLines();
+    EXPECT_TRUE(shown == MessageLines("Could not open fielding.csv !", MessagePathLine("", "halfdb\\fielding.csv")))
+        << "the message names the file missing";
     EXPECT_EQ(g_leagueFolder, open);
     EXPECT_FALSE(IsFolder(g_appFolder + "Half Database.lg"));
 }
