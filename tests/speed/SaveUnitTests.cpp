@@ -2265,12 +2265,13 @@ protected:
         const char* kind;
         std::function<void()> create;  // the command, its answers given first
         std::function<void()> whole;   // checks the open league is the whole new one
-        int kills;  // enough to fall among the few changes of the switch
+        int kills;  // enough to fall among the switch's few changes
     };
 
-    // Each kind, its league's name (and database) answered, then the
-    // answers that follow.
-    std::vector<Creation> Creations(const std::function<void()>& then) {
+    // Each kind, its league's name (and database, or draft) answered, then
+    // the answers that follow, told whether the command ends by noting that
+    // the schedule is still to be made.
+    std::vector<Creation> Creations(const std::function<void(bool)>& then) {
         auto custom = [this, then](int players) {
             return [this, then, players] {
                 CCreateLeagueScreen screen;
@@ -2280,7 +2281,7 @@ protected:
                 screen.m_playersChoice = players;
                 screen.m_blankRecordBook = 1;
                 backend.Type("Made").KeyDown(VK_RETURN);
-                then();
+                then(true);
                 screen.CreateCustomLeague();
             };
         };
@@ -2302,16 +2303,25 @@ protected:
         g_leagueFolder = "create\\2000";
         const int templatePlayers = ReadPlayerCount();
         g_leagueFolder = open;
+        // Most of the changes of a league of the template's players copy
+        // them: it takes more kills to fall among the switch's.
         return {
+            {"a standard career league with the draft",
+             [this, then] {
+                 CCreateLeagueScreen screen;
+                 backend.Type("Made").Key(VK_RETURN).Click(350, 358);  // a draft
+                 then(false);
+                 screen.CreateStandardLeague(1);
+             },
+             inTheDraftsPool(templatePlayers), 24},
             {"a custom league of fictional players", custom(1), inTheDraftsPool(4 * 42), 12},
-            // Most of its changes copy the template's players.
             {"a custom league of the template's players", custom(0), inTheDraftsPool(templatePlayers), 24},
             {"a historic league of 1961",
              [this, then] {
                  CCreateLeagueScreen screen;
                  screen.m_startingYear = 1961;
                  backend.Type("Made").Key(VK_RETURN).Type("fixture1961").KeyDown(VK_RETURN);
-                 then();
+                 then(true);
                  screen.CreateHistoricLeague();
              },
              [] {
@@ -2342,7 +2352,9 @@ protected:
 TEST_F(CreationTest, AKilledCreationLeavesNoNewLeagueOrTheWholeOne) {
     namespace fs = std::filesystem;
     // Answered up to the note that the schedule is still to be made.
-    for (const Creation& creation : Creations([&] { backend.Key(VK_RETURN); })) {
+    for (const Creation& creation : Creations([&](bool notesNoGames) {
+             if (notesNoGames) backend.Key(VK_RETURN);
+         })) {
         SCOPED_TRACE(creation.kind);
         auto create = [&] {
             CrtSrand(19);
@@ -2388,7 +2400,7 @@ TEST_F(CreationTest, AKilledCreationLeavesNoNewLeagueOrTheWholeOne) {
 TEST_F(CreationTest, ACreationWhoseSwitchCannotSaveTheOpenLeagueLeavesNoNewLeague) {
     namespace fs = std::filesystem;
     const std::string journal = m_open + "/" + kJournalName;
-    for (const Creation& creation : Creations([&] { backend.Key(VK_RETURN); /* OK of the failure */ })) {
+    for (const Creation& creation : Creations([&](bool) { backend.Key(VK_RETURN); /* OK of the failure */ })) {
         SCOPED_TRACE(creation.kind);
         g_pressedCommand = 0;
         StartTheLeague();
