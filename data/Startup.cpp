@@ -105,8 +105,9 @@ CString FindLeagueDamage() {
     if (!IsScheduleFileSound(*g_league)) return "schedule.dat";
     // Slot 0 of players.dat holds the count: every player the count or an
     // organisation names must have his record in the file.
+    // A file of the count alone (a league without players) holds no record.
     const long long playersLength = LeagueFileLength("players.dat");
-    const long long held = playersLength < 0 ? 0 : playersLength / CPlayer::RECORD_SIZE - 1;
+    const long long held = playersLength < CPlayer::RECORD_SIZE ? 0 : playersLength / CPlayer::RECORD_SIZE - 1;
     const int highest = HighestOrganizationId();
     if (playersLength < 0 && highest == 0) return CString();
     if (ReadPlayerCount() > held || highest > held || ReadPlayerCount() > kMostPlayers) return "players.dat";

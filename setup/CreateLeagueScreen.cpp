@@ -270,13 +270,19 @@ void CCreateLeagueScreen::CreateStandardLeague(int variant) {
     if (name.IsEmpty()) return;
     const CLeagueTemplate source = StandardTemplate(variant);
     if (!CheckTemplate(source)) return;
-    ShowPleaseWait("CREATING LEAGUE");
     const CString folder = name + ".lg";
-    if (!MakeLeagueFolder(folder, source, "Could not create folder")) return;
-    if (!SwitchToNewLeague(folder, name)) return;
+    // Asked before anything is made (a name taken is refused first): the
+    // league is made whole, its name and draft with it, in one change.
+    if (!IsLeagueFolderFree(folder, "Could not create folder")) return;
     const bool draft = AskYesNo("Start league with a draft ?", "");
-    ChangeLeagueAsOneSave([&] {
-        if (draft) g_league->StartAllPlayersDraft();
+    ShowPleaseWait("CREATING LEAGUE");
+    MakeLeagueAndSwitch(folder, source, "Could not create folder", [&] {
+        return RunAsOneSave([&] {
+            CNewLeagueBuild::ReadPlayers();
+            CopyToField(name, g_league->m_name, kLeagueNameWidth);
+            if (draft) g_league->StartAllPlayersDraft();
+            CNewLeagueBuild::SaveLeagueAndPlayers();
+        });
     });
 }
 
@@ -291,10 +297,10 @@ void CCreateLeagueScreen::CreateCustomLeague() {
     if (!m_blankRecordBook) source.files.push_back("records.dat");
     if (!CheckTemplate(source)) return;
     const CString folder = name + ".lg";
-    // The new league is built whole in its folder before the switch, so the
-    // switch reads it as start-up reads any league. Without real players no
-    // players.dat was copied, and a missing file already counts none.
-    const bool made = MakeLeagueFolder(folder, source, "Could not create folder", [&] {
+    // The new league is built whole in its folder, players, draft and pool
+    // included, before it is moved in and the switch reads it as start-up
+    // reads any league: a stop at any moment leaves it whole or not at all.
+    const bool made = MakeLeagueAndSwitch(folder, source, "Could not create folder", [&] {
         ShowPleaseWait("CREATING LEAGUE");
         return RunAsOneSave([&] {
             g_league->m_financesOn = 0;
@@ -307,15 +313,18 @@ void CCreateLeagueScreen::CreateCustomLeague() {
                 GenerateLeaguePlayers(g_league->m_teamCount);
             }
             g_league->Save();
+            // Every player, the template's or one generated, starts in the
+            // pool of the draft of all players. Without players the file
+            // holds the count 0.
+            CNewLeagueBuild::ReadPlayers();
+            if (m_playersChoice != 2) {
+                for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->m_isFreeAgent = 1;
+                g_league->StartAllPlayersDraft();
+            }
+            CNewLeagueBuild::SaveLeagueAndPlayers();
         });
     });
-    if (!made || !SwitchToLeague(folder)) return;
-    ChangeLeagueAsOneSave([&] {
-        if (m_playersChoice != 2) {
-            for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->m_isFreeAgent = 1;
-            g_league->StartAllPlayersDraft();
-        }
-    });
+    if (!made) return;
     SayNoGamesToPlay();
 }
 
@@ -434,9 +443,12 @@ void CCreateLeagueScreen::CreateHistoricLeague() {
     if (!CheckTemplate(source)) return;
     const int year = m_startingYear;
     // The database is read before anything of the league is made: one that
-    // cannot be read leaves no half-made league behind. Without a database
-    // the league is still made, with its clubs and no players.
-    const CString database = AskStatsDatabaseFolder();
+    // cannot be read leaves no league behind, and its name free. Without a
+    // database (no path given) the league is still made, with its clubs and
+    // no players.
+    bool unreadable = false;
+    const CString database = AskStatsDatabaseFolder(&unreadable);
+    if (unreadable) return;
     const bool loaded = !database.IsEmpty();
     if (loaded) {
         ShowPleaseWait("LOADING DATABASE");
@@ -450,7 +462,9 @@ void CCreateLeagueScreen::CreateHistoricLeague() {
         }
     }
     const CString folder = name + ".lg";
-    const bool made = MakeLeagueFolder(folder, source, "Could not create folder !", [&] {
+    // The clubs and their players are built together in the folder made
+    // aside, and moved in with the switch: never clubs without the players.
+    const bool made = MakeLeagueAndSwitch(folder, source, "Could not create folder !", [&] {
         ShowPleaseWait("CREATING LEAGUE");
         return RunAsOneSave([&] {
             g_league->m_financesOn = 0;
@@ -460,16 +474,15 @@ void CCreateLeagueScreen::CreateHistoricLeague() {
             BuildLeagueStructure(ShownTeamCount(), true);
             EraseScheduleOfYear(g_league->m_year);
             g_league->Save();
+            if (loaded) ImportHistoricPlayers(year);
+            g_league->RecalculateTotals();
+            CNewLeagueBuild::SaveLeagueAndPlayers();
         });
     });
-    if (!made || !SwitchToLeague(folder)) {
+    if (!made) {
         ClearImportLines();
         return;
     }
-    ChangeLeagueAsOneSave([&] {
-        if (loaded) ImportHistoricPlayers(year);
-        g_league->RecalculateTotals();
-    });
     SayNoGamesToPlay();
 }
 

@@ -19,6 +19,7 @@
 #include "team/Contracts.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/MessageBox.h"
+#include "ui/toolkit/PathMessage.h"
 #include "ui/toolkit/Screen.h"
 
 CImportIdList g_importIds;
@@ -320,7 +321,8 @@ void CollectRookieIds() {
     g_importTeams.DeleteAll();
 }
 
-CString AskStatsDatabaseFolder() {
+CString AskStatsDatabaseFolder(bool* unreadable) {
+    if (unreadable) *unreadable = false;
     // A question answered with Esc just before leaves Back pressed, which
     // would close the entry field before a key is typed.
     g_pressedCommand = 0;
@@ -329,7 +331,9 @@ CString AskStatsDatabaseFolder() {
     if (folder.Right(1) != "\\" && folder.Right(1) != "/") folder += "\\";
     CFile master;
     if (!master.Open(folder + "master.csv", CFile::modeRead)) {
-        ShowMessage("Could not open database !", "");
+        // A mistyped path is told by the folder and the file looked for.
+        ShowPathMessage("Could not open database !", "", folder + "master.csv");
+        if (unreadable) *unreadable = true;
         return CString();
     }
     master.Close();

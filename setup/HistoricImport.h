@@ -57,8 +57,8 @@ void CollectRookieIds();
 
 // "Enter path of database:"; the folder with a trailing backslash, or an
 // empty text when the answer was empty or its master.csv cannot be opened
-// (the message then said).
-CString AskStatsDatabaseFolder();
+// (the message then said, naming the file looked for, and *unreadable set).
+CString AskStatsDatabaseFolder(bool* unreadable = nullptr);
 
 // Gives an imported player without a position (one the database spells
 // otherwise, or none) the position he fielded most in the season: a pitcher

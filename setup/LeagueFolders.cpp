@@ -5,6 +5,7 @@
 
 #include "data/League.h"
 #include "data/Player.h"
+#include "data/Startup.h"
 #include "platform/files/File.h"
 #include "platform/files/Folder.h"
 #include "platform/files/Path.h"
@@ -82,20 +83,28 @@ void RemoveUnfinishedLeagueFolders() {
     }
 }
 
-bool MakeLeagueFolder(const CString& folder, const CLeagueTemplate& source, const CString& folderFailure,
-                      const std::function<bool()>& build) {
+bool IsLeagueFolderFree(const CString& folder, const CString& folderFailure) {
     const CString target = g_appFolder + folder;
     // A case-insensitive twin counts as the same league: never write into it.
-    if (IsFolder(target) || IsFile(target)) {
-        ShowPathMessage(folderFailure, "", target);
-        return false;
-    }
+    if (!IsFolder(target) && !IsFile(target)) return true;
+    ShowPathMessage(folderFailure, "", target);
+    return false;
+}
+
+namespace {
+
+// Makes the folder aside from the template and runs build in it; the path of
+// the folder aside, or an empty text with the failure said and nothing left.
+CString MakeAside(const CString& folder, const CLeagueTemplate& source, const CString& folderFailure,
+                  const std::function<bool()>& build) {
+    const CString target = g_appFolder + folder;
+    if (!IsLeagueFolderFree(folder, folderFailure)) return CString();
     RemoveUnfinishedLeagueFolders();
     const CString name = UnfinishedFolderName(folder);
     const CString aside = g_appFolder + name;
     if (!CreateFolder(aside)) {
         ShowPathMessage(folderFailure, "", target);
-        return false;
+        return CString();
     }
     bool complete = CopyTemplate(aside, source);
     if (complete && build) {
@@ -103,20 +112,42 @@ bool MakeLeagueFolder(const CString& folder, const CLeagueTemplate& source, cons
         // A build that fails has said why.
         if (!build()) {
             RemoveFolderTree(aside);
-            return false;
+            return CString();
         }
     }
-    complete = complete && MoveFolderInWhole(aside, target);
-    if (complete) return true;
+    if (complete) return aside;
+    RemoveFolderTree(aside);
+    ShowPathMessage("Could not write the new league :", "", target);
+    return CString();
+}
+
+// Moves the folder made aside in as folder, whole; false with the failure
+// said and nothing left.
+bool MoveIn(const CString& aside, const CString& folder) {
+    const CString target = g_appFolder + folder;
+    if (MoveFolderInWhole(aside, target)) return true;
     RemoveFolderTree(aside);
     ShowPathMessage("Could not write the new league :", "", target);
     return false;
 }
 
-bool SwitchToNewLeague(const CString& folder, const CString& name) {
-    if (!SwitchToLeague(folder)) return false;
-    CopyToField(name, g_league->m_name, kLeagueNameWidth);
-    return true;
+}  // namespace
+
+bool MakeLeagueFolder(const CString& folder, const CLeagueTemplate& source, const CString& folderFailure,
+                      const std::function<bool()>& build) {
+    const CString aside = MakeAside(folder, source, folderFailure, build);
+    return !aside.IsEmpty() && MoveIn(aside, folder);
+}
+
+bool MakeLeagueAndSwitch(const CString& folder, const CLeagueTemplate& source, const CString& folderFailure,
+                         const std::function<bool()>& build) {
+    const CString aside = MakeAside(folder, source, folderFailure, build);
+    if (aside.IsEmpty()) return false;
+    // The open league is saved before the new one is moved in: a save that
+    // fails leaves no new league behind, only the open one, still open.
+    if (SwitchToLeague(folder, [&] { return MoveIn(aside, folder); })) return true;
+    if (IsFolder(aside)) RemoveFolderTree(aside);
+    return false;
 }
 
 CNewLeagueBuild::CNewLeagueBuild(const CString& folder) : m_openFolder(g_leagueFolder), m_openLeague(g_league) {
@@ -125,6 +156,25 @@ CNewLeagueBuild::CNewLeagueBuild(const CString& folder) : m_openFolder(g_leagueF
     g_leagueFolder = folder;
     g_league = new CLeague;
     g_league->Load();
+}
+
+void CNewLeagueBuild::ReadPlayers() {
+    g_allPlayers.DeleteAll();
+    // As a start reads them: a count short of the organisations' players
+    // takes them in.
+    const int highest = HighestOrganizationId();
+    const int count = ReadPlayerCount() < highest ? highest : ReadPlayerCount();
+    for (int id = 1; id <= count; ++id) {
+        CPlayer* player = new CPlayer;
+        player->Load(id);
+        g_allPlayers.Add(player);
+    }
+}
+
+void CNewLeagueBuild::SaveLeagueAndPlayers() {
+    g_league->Save();
+    SaveAllPlayers();
+    WritePlayerCount(g_allPlayers.GetSize());
 }
 
 CNewLeagueBuild::~CNewLeagueBuild() {

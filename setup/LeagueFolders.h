@@ -34,6 +34,10 @@ struct CLeagueTemplate {
 // missing.
 bool CheckTemplate(const CLeagueTemplate& source);
 
+// True when no folder or file takes the name folder in the program folder;
+// otherwise says folderFailure with its path.
+bool IsLeagueFolderFree(const CString& folder, const CString& folderFailure);
+
 // Makes folder (under the program folder) from the template's files, with
 // NEWS, BOX and EXPIMP and their info.txt, and then, with build, runs build on
 // it as the open league (see CNewLeagueBuild). All of it is done aside, under
@@ -46,16 +50,19 @@ bool CheckTemplate(const CLeagueTemplate& source);
 bool MakeLeagueFolder(const CString& folder, const CLeagueTemplate& source, const CString& folderFailure,
                       const std::function<bool()>& build = nullptr);
 
+// Makes folder as MakeLeagueFolder does, build included, and switches to it
+// as one change: the open league is saved as a quit saves it, then the new
+// folder is moved in whole and read as a start reads a league. False, with
+// the failure said, when any step fails: then no folder of that name is
+// left, and the open league is open as it was.
+bool MakeLeagueAndSwitch(const CString& folder, const CLeagueTemplate& source, const CString& folderFailure,
+                         const std::function<bool()>& build);
+
 // Removes what makes of league folders that were cut short left aside in the
 // program folder. Only folders of the names those makes use go, never
 // through a link, and never the open league's folder; a league folder's name
 // is never one of them.
 void RemoveUnfinishedLeagueFolders();
-
-// Writes back the open league, opens the league in folder, players and all,
-// and names it. False (the save failure said) when the open league could not
-// be saved; the open league then stays loaded.
-bool SwitchToNewLeague(const CString& folder, const CString& name);
 
 // While a new league's records are built in its folder, before the program
 // switches to it: the folder and a league object read from its league.dat
@@ -67,6 +74,13 @@ public:
     ~CNewLeagueBuild();
     CNewLeagueBuild(const CNewLeagueBuild&) = delete;
     CNewLeagueBuild& operator=(const CNewLeagueBuild&) = delete;
+
+    // The new league's players as its folder holds them so far (the
+    // template's, or those generated into it) in memory, for the work that
+    // changes them in the build.
+    static void ReadPlayers();
+    // Writes the new league's record, its players in memory and their count.
+    static void SaveLeagueAndPlayers();
 
 private:
     CString m_openFolder;

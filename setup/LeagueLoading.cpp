@@ -67,13 +67,17 @@ CString LeagueFolderProblem(const CString& folder) {
     return CheckStructure(folder);
 }
 
-bool SwitchToLeague(const CString& folder) {
+bool SwitchToLeague(const CString& folder, const std::function<bool()>& moveIn) {
     const CString open = g_leagueFolder;
     // WriteLeague saves the open league all or nothing and frees it. A
     // refused league (none open) is not touched: even an empty save would
     // clear its folder's journal.
     if (g_league && !WriteLeague()) {
         SayFailedSave();
+        ReopenLeague(open);
+        return false;
+    }
+    if (moveIn && !moveIn()) {
         ReopenLeague(open);
         return false;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/text/CString.h"
 
 // The main menu's "Load League": the league chooser, then the open league
@@ -17,5 +19,8 @@ CString LeagueFolderProblem(const CString& folder);
 // Saves the open league and its players, then makes the folder the open
 // league: g_leagueFolder, g_league and g_allPlayers belong to it afterwards.
 // A failed save or a league that the start-up reading refuses is named in a
-// message, the open league is read back and false comes back.
-bool SwitchToLeague(const CString& folder);
+// message, the open league is read back and false comes back. With moveIn,
+// it runs between the save and the reading (a new league's folder put in
+// place, once the open league is safe); when it returns false (having said
+// why) the open league is read back and false comes back.
+bool SwitchToLeague(const CString& folder, const std::function<bool()>& moveIn = nullptr);

@@ -12,6 +12,7 @@
 #include "ui/SaveFailure.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/MessageBox.h"
+#include "ui/toolkit/PathMessage.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void ImportPlayerFromDatabase() {
     if (answer.IsEmpty()) return;
     const CString folder = DatabaseFolder(answer);
     if (!FileExists(folder + "master.csv")) {
-        ShowMessage("Could not open database !", "");
+        ShowPathMessage("Could not open database !", "", folder + "master.csv");
         return;
     }
     CString id = InputBox("Enter Player ID :", "");

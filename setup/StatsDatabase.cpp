@@ -9,6 +9,7 @@
 #include "platform/text/Utf8Text.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/MessageBox.h"
+#include "ui/toolkit/PathMessage.h"
 
 CImportLineArray g_importFieldingLines;
 CImportLineArray g_importMasterLines;
@@ -301,7 +302,11 @@ namespace {
 bool LoadWithMessage(const CString& folder, int year, bool forRookies) {
     CStatsDatabaseFault fault;
     if (ReadStatsDatabase(folder, year, forRookies, &fault)) return true;
-    ShowStatsDatabaseFault(fault);
+    // A file missing from the folder typed is told by its path.
+    if (fault.line == 0)
+        ShowPathMessage("Could not open " + fault.file + " !", "", folder + fault.file);
+    else
+        ShowStatsDatabaseFault(fault);
     return false;
 }
 

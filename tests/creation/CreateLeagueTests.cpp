@@ -13,6 +13,8 @@
 #include "data/RecordCodec.h"
 #include "data/Startup.h"
 #include "platform/files/Folder.h"
+#include "platform/files/Path.h"
+#include "platform/files/SaveUnit.h"
 #include "season/ScheduleScreen.h"
 #include "season/SeasonDriver.h"
 #include "season/Standings.h"
@@ -567,6 +569,60 @@ TEST_F(WrittenLeagueTest, EveryWriterLeavesALeagueThatLoadsAgain) {
         EXPECT_TRUE(backend.ScriptDone()) << row.what;
         backend.DropScript();
         ExpectItLoadsAgain(row.what);
+        if (HasFatalFailure()) return;
+    }
+}
+
+
+// A league without players, however it came to have none, is written by the
+// quit save as the count alone and read again by the next start: a custom
+// league of no players, a historic league made without a database, and a
+// league of no players whose one import of a real player was undone.
+TEST_F(WrittenLeagueTest, ALeagueWithoutPlayersOpensAgain) {
+    auto customOfNoPlayers = [&](const char* name) {
+        CCreateLeagueScreen screen;
+        screen.m_leagueCount = 1;
+        screen.m_divisionCount = 1;
+        screen.m_teamsPerDivision[0][0] = 4;
+        screen.m_playersChoice = 2;
+        backend.Type(name).KeyDown(VK_RETURN);
+        backend.Key(VK_RETURN);  // the schedule is still to be made
+        screen.CreateCustomLeague();
+    };
+    struct Row {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Row rows[] = {
+        {"a custom league of no players", [&] { customOfNoPlayers("No Players"); }},
+        {"a historic league made without a database", [&] {
+             CCreateLeagueScreen screen;
+             screen.m_startingYear = 1961;
+             backend.Type("No Database").Key(VK_RETURN).KeyDown(VK_RETURN);  // no path
+             backend.Key(VK_RETURN);  // the schedule is still to be made
+             screen.CreateHistoricLeague();
+         }},
+        {"a league of no players whose import was undone", [&] {
+             customOfNoPlayers("Undone Import");
+             ASSERT_EQ(g_leagueFolder, CString("Undone Import.lg"));
+             const std::string journal = ResolvePath(LeagueFilePath(kJournalName));
+             ASSERT_TRUE(std::filesystem::create_directory(journal));
+             backend.Type(kDatabase).Key(VK_RETURN).Type("orrja01").Key(VK_RETURN);
+             backend.Type("1961").Key(VK_RETURN).Type("1961").KeyDown(VK_RETURN);
+             backend.Key(VK_RETURN);  // the failed save
+             ImportPlayerFromDatabase();
+             std::filesystem::remove(journal);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.make();
+        EXPECT_TRUE(backend.ScriptDone());
+        backend.DropScript();
+        ASSERT_NE(g_leagueFolder, m_openFolder) << "no league was made";
+        EXPECT_EQ(g_allPlayers.GetSize(), 0);
+        ExpectItLoadsAgain(row.what);
+        EXPECT_EQ(ReadPlayerCount(), 0);
         if (HasFatalFailure()) return;
     }
 }

@@ -20,6 +20,7 @@
 #include "season/LeagueScreen.h"
 #include "season/ScheduleGenerator.h"
 #include "season/ScheduleScreen.h"
+#include "ui/toolkit/PathMessage.h"
 #include "season/SeasonDriver.h"
 #include "setup/CreateLeagueScreen.h"
 #include "setup/HistoricImport.h"
@@ -436,18 +437,32 @@ TEST_F(HistoricLeagueTest, AHistoricLeagueKeepsNoTemplateClubPastItsOwn) {
     }
 }
 
-TEST_F(HistoricLeagueTest, ADatabaseThatCannotBeFoundOrReadMakesNoPlayersOrNoLeague) {
-    // No master.csv: the message, and the league without players.
+TEST_F(HistoricLeagueTest, ADatabaseThatCannotBeFoundOrReadMakesNoLeague) {
+    // No master.csv where the path leads: the message names the file looked
+    // for, nothing of the league is made, and its name stays free for the
+    // right path.
     {
         CCreateLeagueScreen screen;
         screen.m_startingYear = 1961;
         backend.Type("No Database").Key(VK_RETURN).Type("nowhere").Key(VK_RETURN).Key(VK_RETURN);
-        backend.Key(VK_RETURN);  // the schedule is still to be made
-        screen.CreateHistoricLeague();
+        try {
+            screen.CreateHistoricLeague();
+        } catch (const CScriptExhausted&) {
+            ADD_FAILURE() << "more was asked after the message";
+        }
         EXPECT_TRUE(backend.ScriptDone());
+        const std::vector<uint16_t> shown = MessageLines();
+        EXPECT_TRUE(shown == MessageLines("Could not open database !", MessagePathLine("", "nowhere\\master.csv")))
+            << "the message names the file looked for";
     }
+    EXPECT_EQ(g_leagueFolder, m_openFolder);
+    EXPECT_FALSE(IsFolder(g_appFolder + "No Database.lg"));
+    EXPECT_FALSE(IsFolder(g_appFolder + "~No Database.lg.making"));
+    g_pressedCommand = 0;
+    CreateHistoric(1961, "No Database", FixtureLeagueDatabase());
+    EXPECT_TRUE(backend.ScriptDone());
     EXPECT_EQ(g_leagueFolder, CString("No Database.lg"));
-    EXPECT_EQ(g_allPlayers.GetSize(), 0);
+    EXPECT_GT(g_allPlayers.GetSize(), 18 * 10);
 
     // A master.csv without the other files: the loader names what is wrong
     // and nothing of the league is made.
@@ -459,6 +474,9 @@ TEST_F(HistoricLeagueTest, ADatabaseThatCannotBeFoundOrReadMakesNoPlayersOrNoLea
     backend.Type("Half Database").Key(VK_RETURN).Type("halfdb").Key(VK_RETURN).Key(VK_RETURN);
     screen.CreateHistoricLeague();
     EXPECT_TRUE(backend.ScriptDone());
+    const std::vector<uint16_t> shown = MessageLines();
+    EXPECT_TRUE(shown == MessageLines("Could not open fielding.csv !", MessagePathLine("", "halfdb\\fielding.csv")))
+        << "the message names the file missing";
     EXPECT_EQ(g_leagueFolder, open);
     EXPECT_FALSE(IsFolder(g_appFolder + "Half Database.lg"));
 }

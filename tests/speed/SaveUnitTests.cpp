@@ -1899,7 +1899,9 @@ TEST_F(SaveUnitTest, FilesWrittenAnewGoBackUnlessTheirUnitIsSaved) {
 #include "players/PlayerGeneration.h"
 #include "season/ScheduleEditor.h"
 #include "setup/FreeAgentPoolScreen.h"
+#include "setup/CreateLeagueScreen.h"
 #include "setup/LeagueFolders.h"
+#include "tests/historic/HistoricLeagueFixture.h"
 #include "team/TransactionsScreen.h"
 #include "ui/OneSave.h"
 
@@ -2165,11 +2167,16 @@ std::map<std::string, std::string> FilesAndFolders(const std::string& folder) {
 // in a folder made there, watched from the moment it is told of), or lets it
 // end (all of them with -1). Returns the changes seen, or -1 when the child
 // could not start, was stuck or failed on its own.
+// The changes to files of changedFolders (the open league's, which a
+// switch to the new league saves) count as well.
 int MakeInChildKilledAfter(const std::string& programFolder, const std::string& templateFolder, int changes,
-                           const std::function<void()>& work) {
+                           const std::function<void()>& work, const std::vector<std::string>& changedFolders = {}) {
     const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
     const int program = watch < 0 ? -1 : ::inotify_add_watch(watch, programFolder.c_str(), IN_CREATE | IN_DELETE | IN_MOVE);
-    if (program < 0 || ::inotify_add_watch(watch, templateFolder.c_str(), IN_OPEN) < 0) {
+    bool watched = program >= 0 && ::inotify_add_watch(watch, templateFolder.c_str(), IN_OPEN) >= 0;
+    for (const std::string& folder : changedFolders)
+        watched = watched && ::inotify_add_watch(watch, folder.c_str(), IN_CREATE | IN_MODIFY | IN_DELETE) >= 0;
+    if (!watched) {
         if (watch >= 0) ::close(watch);
         return -1;
     }
@@ -2297,6 +2304,179 @@ TEST_F(LeagueFolderTest, ABuildThatCannotBeSavedLeavesNoFolderAndTheOpenLeagueAs
     EXPECT_FALSE(std::filesystem::exists(m_program + "/~Made.lg.making"));
     ASSERT_EQ(g_allPlayers.GetSize(), players);
     for (int i = 0; i < players; ++i) EXPECT_EQ(std::string(g_allPlayers[i]->LastName()), names[i]) << "player " << i + 1;
+}
+
+namespace {
+
+// The creation screen of the career template, with the fixture database of
+// 1961 in the program folder: each kind of new league its command makes,
+// named "Made".
+class CreationTest : public LeagueFolderTest {
+protected:
+    void SetUp() override {
+        LeagueFolderTest::SetUp();
+        ASSERT_TRUE(std::filesystem::create_directory(m_program + "/fixture1961"));
+        WriteFixture(m_program + "/fixture1961", false);
+        m_openName = g_leagueFolder;
+        m_open = LeagueFolderOf(*m_league);
+    }
+
+    struct Creation {
+        const char* kind;
+        std::function<void()> create;  // the command, its answers given first
+        std::function<void()> whole;   // checks the open league is the whole new one
+        int kills;  // enough to fall among the switch's few changes
+    };
+
+    // Each kind, its league's name (and database, or draft) answered, then
+    // the answers that follow, told whether the command ends by noting that
+    // the schedule is still to be made.
+    std::vector<Creation> Creations(const std::function<void(bool)>& then) {
+        auto custom = [this, then](int players) {
+            return [this, then, players] {
+                CCreateLeagueScreen screen;
+                screen.m_leagueCount = 1;
+                screen.m_divisionCount = 1;
+                screen.m_teamsPerDivision[0][0] = 4;
+                screen.m_playersChoice = players;
+                screen.m_blankRecordBook = 1;
+                backend.Type("Made").KeyDown(VK_RETURN);
+                then(true);
+                screen.CreateCustomLeague();
+            };
+        };
+        // Every player, none on a club, in the pool of the draft of all.
+        auto inTheDraftsPool = [](int players) {
+            return [players] {
+                EXPECT_EQ(g_allPlayers.GetSize(), players);
+                EXPECT_EQ(g_league->m_draftInProgress, 1);
+                int pooled = 0;
+                for (int i = 0; i < g_allPlayers.GetSize(); ++i) pooled += g_allPlayers[i]->m_isFreeAgent;
+                EXPECT_EQ(pooled, g_allPlayers.GetSize());
+                for (int n = 1; n <= g_league->m_teamCount; ++n) {
+                    const auto club = Team(n);
+                    for (uint16_t id : club->m_organization) ASSERT_EQ(id, 0) << "club " << n;
+                }
+            };
+        };
+        const CString open = g_leagueFolder;
+        g_leagueFolder = "create\\2000";
+        const int templatePlayers = ReadPlayerCount();
+        g_leagueFolder = open;
+        // Most of the changes of a league of the template's players copy
+        // them: it takes more kills to fall among the switch's.
+        return {
+            {"a standard career league with the draft",
+             [this, then] {
+                 CCreateLeagueScreen screen;
+                 backend.Type("Made").Key(VK_RETURN).Click(350, 358);  // a draft
+                 then(false);
+                 screen.CreateStandardLeague(1);
+             },
+             inTheDraftsPool(templatePlayers), 24},
+            {"a custom league of fictional players", custom(1), inTheDraftsPool(4 * 42), 12},
+            {"a custom league of the template's players", custom(0), inTheDraftsPool(templatePlayers), 24},
+            {"a historic league of 1961",
+             [this, then] {
+                 CCreateLeagueScreen screen;
+                 screen.m_startingYear = 1961;
+                 backend.Type("Made").Key(VK_RETURN).Type("fixture1961").KeyDown(VK_RETURN);
+                 then(true);
+                 screen.CreateHistoricLeague();
+             },
+             [] {
+                 // Every club of the year with the men of its database.
+                 EXPECT_EQ(g_league->m_teamCount, 18);
+                 for (int n = 1; n <= g_league->m_teamCount; ++n) {
+                     const auto club = Team(n);
+                     int members = 0;
+                     for (uint16_t id : club->m_organization) members += id != 0;
+                     EXPECT_GE(members, 10) << "club " << n;
+                 }
+             },
+             12},
+        };
+    }
+
+    CString m_openName;
+    std::string m_open;
+};
+
+}  // namespace
+
+// The creation screen's command of each kind, killed at every stage of it:
+// the template copied, the new league built aside with its players, the
+// open league's save at the switch and the move in. The next start has no
+// new league and nothing aside, or the whole new league with its players,
+// its draft and its pool; and the open league as it was.
+TEST_F(CreationTest, AKilledCreationLeavesNoNewLeagueOrTheWholeOne) {
+    namespace fs = std::filesystem;
+    // Answered up to the note that the schedule is still to be made.
+    for (const Creation& creation : Creations([&](bool notesNoGames) {
+             if (notesNoGames) backend.Key(VK_RETURN);
+         })) {
+        SCOPED_TRACE(creation.kind);
+        auto create = [&] {
+            CrtSrand(19);
+            creation.create();
+            if (!backend.ScriptDone()) throw std::runtime_error("not made as asked");
+        };
+        StartTheLeague();
+        const auto openBefore = FolderContents(m_open);
+        int wholeRead = 0;
+        auto outcomes = KillThroughout(
+            [&](int changes) {
+                return MakeInChildKilledAfter(m_program, m_program + "/create/2000", changes, create,
+                                              {m_open, m_open + "/NEWS"});
+            },
+            [&] { return FilesAndFolders(m_program); },
+            [&] {
+                fs::remove_all(m_program + "/Made.lg");
+                PutFolderBack(m_open, openBefore);
+            },
+            [&] {
+                RemoveUnfinishedLeagueFolders();
+                if (fs::exists(m_program + "/Made.lg")) {
+                    g_leagueFolder = "Made.lg";
+                    StartTheLeague();
+                    if (g_league) creation.whole();
+                    ++wholeRead;
+                    g_leagueFolder = m_openName;
+                }
+                StartTheLeague();
+            },
+            creation.kills);
+        // The move in is the command's last change or nearly: the whole new
+        // league is read after the uncut command.
+        EXPECT_GT(outcomes[KilledChange::Undone], 0) << "no kill fell before the new league was moved in";
+        EXPECT_GT(wholeRead, 0);
+        EXPECT_EQ(Differences(openBefore, FolderContents(m_open)), std::vector<std::string>());
+    }
+}
+
+// A creation whose switch cannot save the open league (its journal cannot be
+// made, as on a full disk) says so and leaves no new league, nothing aside,
+// and the open league open with its files as they were.
+TEST_F(CreationTest, ACreationWhoseSwitchCannotSaveTheOpenLeagueLeavesNoNewLeague) {
+    namespace fs = std::filesystem;
+    const std::string journal = m_open + "/" + kJournalName;
+    for (const Creation& creation : Creations([&](bool) { backend.Key(VK_RETURN); /* OK of the failure */ })) {
+        SCOPED_TRACE(creation.kind);
+        g_pressedCommand = 0;
+        StartTheLeague();
+        const auto before = FolderContents(m_open);
+        ASSERT_TRUE(fs::create_directory(journal));
+        CrtSrand(19);
+        creation.create();
+        EXPECT_TRUE(backend.ScriptDone()) << "the failure was not said";
+        backend.DropScript();
+        fs::remove(journal);
+        EXPECT_FALSE(fs::exists(m_program + "/Made.lg"));
+        EXPECT_FALSE(fs::exists(m_program + "/~Made.lg.making"));
+        EXPECT_EQ(g_leagueFolder, m_openName);
+        EXPECT_NE(g_league, nullptr);
+        EXPECT_EQ(Differences(before, FolderContents(m_open)), std::vector<std::string>());
+    }
 }
 
 // A day simulated alone, or ended by its last game played from the schedule,
