@@ -22,10 +22,11 @@
 //
 // It opens a save of the league folder, runs the work, ends the save and,
 // when the save failed, settles it (SettleFailedLeagueSave: undone, or kept
-// for the next save) and says its fate in the message box. Inside another
-// save the work becomes part of that one, which saves and says it. It returns
+// for the next save) and says its fate in the message box. It returns
 // whether the work is saved: a screen goes on only when it is, and uses
-// nothing an undone change made.
+// nothing an undone change made. Inside another save the work becomes part
+// of that one, which saves it and says its failure: the inner call returns
+// true.
 //
 // What differs between changes is given in a CSaveWay: whether the save
 // waits for the disk (the days inside a longer simulation do not), and
@@ -40,7 +41,7 @@
 // the club's record with the work, read again when the save fails),
 // CDraftScreen::ChangeDraftAsOneSave (the draft's place held, the pool built
 // again when undone) and the schedule editor's change (the league record with
-// the days). Nothing else calls BeginSaveUnit for a screen.
+// the days).
 
 // When the failure of a save is said.
 enum class SayFailure {
