@@ -174,6 +174,10 @@ bool ReadLeague() {
 }
 
 bool WriteLeague() {
+    // The quit save and the switch to another league call the save layer
+    // themselves rather than run as one save of a screen (ui/OneSave.h): the
+    // league's records lie below the screens, and each caller says a failure
+    // in its own way (the quit once, the switch before it opens another).
     BeginSaveUnit(g_appFolder + g_leagueFolder);
     const bool hadLeague = g_league != nullptr;
     if (g_league) g_league->Save();

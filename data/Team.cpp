@@ -191,6 +191,10 @@ bool CTeam::Import() {
     // side of it alone. When it fails and is undone, the team in memory goes
     // back to what is stored: its screen writes it back as it closes. When
     // the save is kept for later, the team holds the trade the files will.
+    // The save is the layer's own, not a screen's one save (ui/OneSave.h),
+    // which lies above the league's records: the import needs the failed
+    // save's fate to know whether the team goes back, and its screen says
+    // the failure.
     if (!partners.empty()) {
         BeginSaveUnit(g_appFolder + g_leagueFolder);
         for (const auto& partner : partners) partner->Save(partner->m_number);

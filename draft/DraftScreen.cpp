@@ -7,7 +7,6 @@
 #include "draft/DraftServices.h"
 #include "draft/ScreenCommon.h"
 #include "platform/crt/Convert.h"
-#include "platform/files/SaveUnit.h"
 #include "platform/input/InputSource.h"
 #include "platform/input/Messages.h"
 #include "playerscreen/PlayerScreen.h"
@@ -17,7 +16,6 @@
 #include "ui/PlayerListColumns.h"
 #include "ui/OneSave.h"
 #include "ui/ReportViewer.h"
-#include "ui/SaveFailure.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
@@ -51,9 +49,7 @@ CDraftScreen::CDraftScreen() {
 CDraftScreen::~CDraftScreen() {
     // The draft's place goes with the picks: when their save failed, this
     // one tries them again together, and says a failure not said yet.
-    BeginSaveUnit(g_appFolder + g_leagueFolder);
-    m_state->Save();
-    if (!EndSaveUnit()) SayFailedSaveOnce();
+    RunAsOneSave([&] { m_state->Save(); }, {.say = SayFailure::Once});
     m_buttons.DeleteAll();
     delete m_list;
     delete m_state;

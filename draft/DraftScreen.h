@@ -61,9 +61,10 @@ private:
     void RecordPick(CTeam& team, CPlayer& player);
     void DoCommand(int command);
     // A change of the draft (a pick, a round, the rest of the draft) as one
-    // save; when it is undone, the draft's place goes back to where the
-    // change found it, and the pool with it, so that the screen's closing
-    // save writes nothing of it. False when the save failed.
+    // save (RunAsOneSaveHolding, ui/OneSave.h); when it is undone, the
+    // draft's place goes back to where the change found it, and the pool
+    // with it, so that the screen's closing save writes nothing of it. False
+    // when the save failed.
     bool ChangeDraftAsOneSave(const std::function<void()>& change);
     void PickForTeamOnClock(int onClock, bool showMessage);
 };

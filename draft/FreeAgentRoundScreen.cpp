@@ -10,15 +10,14 @@
 #include "draft/ScreenCommon.h"
 #include "team/TradeOffers.h"
 #include "platform/files/File.h"
-#include "platform/files/SaveUnit.h"
 #include "platform/input/InputSource.h"
 #include "platform/input/Messages.h"
 #include "playerscreen/PlayerScreen.h"
 #include "reports/PlayerPoolReport.h"
 #include "ui/Comparators.h"
+#include "ui/OneSave.h"
 #include "ui/PlayerListColumns.h"
 #include "ui/ReportViewer.h"
-#include "ui/SaveFailure.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/helpers/NameTables.h"
 #include "ui/toolkit/Display.h"
@@ -143,45 +142,45 @@ void CFreeAgentRoundScreen::NextRound() {
     ShowPleaseWait("NEXT ROUND");
     // A round is one save: the signings, the trades and rosters that follow
     // them, the players and the league's round.
-    BeginSaveUnit(g_appFolder + g_leagueFolder);
-    for (int i = 0; i < g_freeAgentPool.GetSize(); ++i) {
-        CPlayer& p = *g_freeAgentPool[i];
-        if (p.m_freeAgentOffer.m_team == 0) continue;
-        p.m_contract = p.m_freeAgentOffer;
-        m_team->Load(p.m_freeAgentOffer.m_team);
-        p.m_contract.m_team = 0;
-        m_team->AddPlayer(p.m_id);
-        p.m_isFreeAgent = 0;
-        const CString city = Bounded(m_team->m_city, sizeof m_team->m_city);
-        const CString who = PositionAbbrev(p.m_position) + " " + Bounded(p.m_firstName, sizeof p.m_firstName) + " " +
-                            Bounded(p.m_lastName, sizeof p.m_lastName) + " has been signed to a contract of";
-        const CString terms = "1     $" + FormatThousands(p.m_contract.m_salary) + " per year, for " +
-                              IntToText(p.m_contract.m_years) + " years.";
-        g_league->AppendTransactionNews("1   " + city + ": Free agent " + who);
-        g_league->AppendTransactionNews(terms);
-        m_team->AppendTransactionNews("1     Free agent " + who);
-        m_team->AppendTransactionNews(terms);
-        m_team->Save(m_team->m_number);
-        LogFreeAgentSigning(*m_team, p);
-    }
-    g_league->m_freeAgencyRound += 1;
-    if (g_league->m_freeAgencyRound > 5) {
-        g_league->m_freeAgencyOpen = 0;
-        ShowPleaseWait("OFFSEASON TRADES");
-        for (int i = 0; i < 300; ++i) RunComputerTrades();
-    } else {
-        FILE* file = OpenLeagueFileToAdd(LeagueFilePath("NEWS\\agentlog.txt"));
-        if (file) {
-            fputs("\n6  Round " + IntToText(g_league->m_freeAgencyRound) + " :\n", file);
-            fclose(file);
+    RunAsOneSave([&] {
+        for (int i = 0; i < g_freeAgentPool.GetSize(); ++i) {
+            CPlayer& p = *g_freeAgentPool[i];
+            if (p.m_freeAgentOffer.m_team == 0) continue;
+            p.m_contract = p.m_freeAgentOffer;
+            m_team->Load(p.m_freeAgentOffer.m_team);
+            p.m_contract.m_team = 0;
+            m_team->AddPlayer(p.m_id);
+            p.m_isFreeAgent = 0;
+            const CString city = Bounded(m_team->m_city, sizeof m_team->m_city);
+            const CString who = PositionAbbrev(p.m_position) + " " + Bounded(p.m_firstName, sizeof p.m_firstName) + " " +
+                                Bounded(p.m_lastName, sizeof p.m_lastName) + " has been signed to a contract of";
+            const CString terms = "1     $" + FormatThousands(p.m_contract.m_salary) + " per year, for " +
+                                  IntToText(p.m_contract.m_years) + " years.";
+            g_league->AppendTransactionNews("1   " + city + ": Free agent " + who);
+            g_league->AppendTransactionNews(terms);
+            m_team->AppendTransactionNews("1     Free agent " + who);
+            m_team->AppendTransactionNews(terms);
+            m_team->Save(m_team->m_number);
+            LogFreeAgentSigning(*m_team, p);
         }
-    }
-    g_league->m_bulkRosterPass = 1;
-    g_league->ManageComputerTeams();
-    g_league->m_bulkRosterPass = 0;
-    SaveAllPlayers();
-    g_league->Save();
-    EndSaveUnitOrSay();
+        g_league->m_freeAgencyRound += 1;
+        if (g_league->m_freeAgencyRound > 5) {
+            g_league->m_freeAgencyOpen = 0;
+            ShowPleaseWait("OFFSEASON TRADES");
+            for (int i = 0; i < 300; ++i) RunComputerTrades();
+        } else {
+            FILE* file = OpenLeagueFileToAdd(LeagueFilePath("NEWS\\agentlog.txt"));
+            if (file) {
+                fputs("\n6  Round " + IntToText(g_league->m_freeAgencyRound) + " :\n", file);
+                fclose(file);
+            }
+        }
+        g_league->m_bulkRosterPass = 1;
+        g_league->ManageComputerTeams();
+        g_league->m_bulkRosterPass = 0;
+        SaveAllPlayers();
+        g_league->Save();
+    });
     BuildFreeAgentPool();
     RebuildList();
     m_team->Load(m_teamNumber);
@@ -191,12 +190,12 @@ void CFreeAgentRoundScreen::NextRound() {
 // The rounds left are one save.
 void CFreeAgentRoundScreen::FinishAllRounds() {
     const int rounds = 6 - g_league->m_freeAgencyRound;
-    BeginSaveUnit(g_appFolder + g_leagueFolder);
-    for (int i = 0; i < rounds; ++i) {
-        if (!m_computerOffersMade) MakeComputerOffers();
-        NextRound();
-    }
-    EndSaveUnitOrSay();
+    RunAsOneSave([&] {
+        for (int i = 0; i < rounds; ++i) {
+            if (!m_computerOffersMade) MakeComputerOffers();
+            NextRound();
+        }
+    });
 }
 
 void CFreeAgentRoundScreen::DoCommand(int command) {

@@ -10,12 +10,11 @@
 #include "data/Team.h"
 #include "exchange/GameImport.h"
 #include "game/Game.h"
-#include "platform/files/SaveUnit.h"
 #include "platform/input/InputSource.h"
 #include "season/Bracket.h"
 #include "season/ScheduleScreen.h"
 #include "season/Standings.h"
-#include "ui/SaveFailure.h"
+#include "ui/OneSave.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/helpers/NameTables.h"
 #include "ui/toolkit/Display.h"
@@ -53,40 +52,41 @@ void DrawAllStarGameShared(std::optional<CSharedDraws>& shared, const CScheduled
 void CLeagueCalendarScreen::PlayGame(int slot, int simulate) {
     if (slot < 0 || slot >= CScheduleDay::kSlots) return;
     // A game played from the schedule is saved, all or nothing, when it ends.
-    BeginSaveUnit(g_appFolder + g_leagueFolder);
-    CScheduleDay* day = new CScheduleDay;
-    day->Load(m_shownDay);
-    CScheduledGame& entry = day->m_games[slot];
-    std::optional<CSharedDraws> shared;
-    DrawAllStarGameShared(shared, entry);
-    CGame* game = new CGame(entry.m_homeTeam, entry.m_visitorTeam, simulate != 0, false, entry.m_gameId);
-    // An internet league plays games ahead of their day: such a game is of
-    // its own day, not of the league's.
-    if (m_shownDay != g_league->m_currentDay && day->m_month >= 1 && day->m_month <= 12) {
-        game->m_ownMonth = day->m_month;
-        game->m_ownDayOfMonth = day->m_dayOfMonth;
-    }
-    if (g_league->m_internetLeague && entry.m_started == 1) game->m_restarted = 1;
-    if (game->m_readyToPlay) {
-        entry.m_started = 1;
+    const bool saved = RunAsOneSave([&] {
+        CScheduleDay* day = new CScheduleDay;
+        day->Load(m_shownDay);
+        CScheduledGame& entry = day->m_games[slot];
+        std::optional<CSharedDraws> shared;
+        DrawAllStarGameShared(shared, entry);
+        CGame* game = new CGame(entry.m_homeTeam, entry.m_visitorTeam, simulate != 0, false, entry.m_gameId);
+        // An internet league plays games ahead of their day: such a game is of
+        // its own day, not of the league's.
+        if (m_shownDay != g_league->m_currentDay && day->m_month >= 1 && day->m_month <= 12) {
+            game->m_ownMonth = day->m_month;
+            game->m_ownDayOfMonth = day->m_dayOfMonth;
+        }
+        if (g_league->m_internetLeague && entry.m_started == 1) game->m_restarted = 1;
+        if (game->m_readyToPlay) {
+            entry.m_started = 1;
+            day->Save(m_shownDay);
+            game->PlayGame();
+        }
+        if (game->m_readyToPlay && game->m_gameOver)
+            StoreResult(game, entry);
+        else
+            entry.m_played = 0;
+        delete game;
+        shared.reset();
         day->Save(m_shownDay);
-        game->PlayGame();
-    }
-    if (game->m_readyToPlay && game->m_gameOver)
-        StoreResult(game, entry);
-    else
-        entry.m_played = 0;
-    delete game;
-    shared.reset();
-    day->Save(m_shownDay);
-    if (AreAllGamesPlayed(*day) && m_shownDay == g_league->m_currentDay && EndsBeforeTheLastDay(m_shownDay)) {
-        g_league->AdvanceDay();
-        // The end of the day changes players off the two rosters as well
-        // (the week's lines, the free agents): they go with its save.
-        SaveAllPlayers();
-    }
-    delete day;
-    if (EndSaveUnitOrSay()) SayWhenTheDayWasPlayedAhead();
+        if (AreAllGamesPlayed(*day) && m_shownDay == g_league->m_currentDay && EndsBeforeTheLastDay(m_shownDay)) {
+            g_league->AdvanceDay();
+            // The end of the day changes players off the two rosters as well
+            // (the week's lines, the free agents): they go with its save.
+            SaveAllPlayers();
+        }
+        delete day;
+    });
+    if (saved) SayWhenTheDayWasPlayedAhead();
 }
 
 void CLeagueCalendarScreen::SimulateDay() {
@@ -100,59 +100,62 @@ void CLeagueCalendarScreen::SimulateDay() {
     }
     // The day is saved once, all or nothing, at its end: a kill loses at most
     // the day in progress.
-    BeginSaveUnit(g_appFolder + g_leagueFolder);
-    CScheduleDay* day = new CScheduleDay;
-    day->Load(today);
-    for (int slot = 0; slot < CScheduleDay::kSlots; ++slot) {
-        CScheduledGame& entry = day->m_games[slot];
-        if (entry.m_gameId <= 0 || entry.m_played) continue;
-        std::optional<CSharedDraws> shared;
-        DrawAllStarGameShared(shared, entry);
-        CGame* game = new CGame(entry.m_homeTeam, entry.m_visitorTeam, true, false, entry.m_gameId);
-        if (g_league->m_internetLeague && entry.m_started == 1) game->m_restarted = 1;
-        if (game->m_readyToPlay) {
-            entry.m_started = 1;
-            day->Save(today);
-            game->PlayGame();
-        }
-        bool jumpedIn = false;
-        if (game->m_readyToPlay && game->m_gameOver) {
-            StoreResult(game, entry);
-            DrawResultLines(game);
-            jumpedIn = game->m_jumpedIn != 0;
-            CheckKeyPressed();
-            if (g_league->m_noticeInjuries) {
-                for (int side = 0; side < 2; ++side) {
-                    CTeam* team = game->m_teams[side];
-                    if (!game->m_injuryOccurred[side] || !team->m_isHuman) continue;
-                    if (AskYesNo("A " + FieldText(team->m_city, 50) + " Player has been injured !", "Stop simulation ?"))
-                        m_interrupt = 1;
+    const bool saved = RunAsOneSave(
+        [&] {
+            CScheduleDay* day = new CScheduleDay;
+            day->Load(today);
+            for (int slot = 0; slot < CScheduleDay::kSlots; ++slot) {
+                CScheduledGame& entry = day->m_games[slot];
+                if (entry.m_gameId <= 0 || entry.m_played) continue;
+                std::optional<CSharedDraws> shared;
+                DrawAllStarGameShared(shared, entry);
+                CGame* game = new CGame(entry.m_homeTeam, entry.m_visitorTeam, true, false, entry.m_gameId);
+                if (g_league->m_internetLeague && entry.m_started == 1) game->m_restarted = 1;
+                if (game->m_readyToPlay) {
+                    entry.m_started = 1;
+                    day->Save(today);
+                    game->PlayGame();
                 }
+                bool jumpedIn = false;
+                if (game->m_readyToPlay && game->m_gameOver) {
+                    StoreResult(game, entry);
+                    DrawResultLines(game);
+                    jumpedIn = game->m_jumpedIn != 0;
+                    CheckKeyPressed();
+                    if (g_league->m_noticeInjuries) {
+                        for (int side = 0; side < 2; ++side) {
+                            CTeam* team = game->m_teams[side];
+                            if (!game->m_injuryOccurred[side] || !team->m_isHuman) continue;
+                            if (AskYesNo("A " + FieldText(team->m_city, 50) + " Player has been injured !", "Stop simulation ?"))
+                                m_interrupt = 1;
+                        }
+                    }
+                } else {
+                    m_interrupt = 1;
+                }
+                delete game;
+                shared.reset();
+                if (jumpedIn) DrawSimulationProgress();
+                if (g_league->m_delayBetweenGames) Delay(500);
+                if (g_league->m_stopSimulation) {
+                    g_league->m_stopSimulation = 0;
+                    m_interrupt = 1;
+                }
+                if (m_interrupt) break;
             }
-        } else {
-            m_interrupt = 1;
-        }
-        delete game;
-        shared.reset();
-        if (jumpedIn) DrawSimulationProgress();
-        if (g_league->m_delayBetweenGames) Delay(500);
-        if (g_league->m_stopSimulation) {
-            g_league->m_stopSimulation = 0;
-            m_interrupt = 1;
-        }
-        if (m_interrupt) break;
-    }
-    day->Save(today);
-    if (AreAllGamesPlayed(*day) && EndsBeforeTheLastDay(today)) g_league->AdvanceDay();
-    delete day;
-    // The day's changes to the players go with the day's save, so that they
-    // agree with the schedule and the standings whenever the program stops:
-    // a longer simulation keeps its players in memory, and the end of a day
-    // changes players off the rosters that played.
-    SaveAllPlayers();
-    // Inside a longer simulation the day waits for the operating system only;
-    // its end waits for the disk.
-    if (!EndSaveUnitOrSay(!g_multiDaySim)) {
+            day->Save(today);
+            if (AreAllGamesPlayed(*day) && EndsBeforeTheLastDay(today)) g_league->AdvanceDay();
+            delete day;
+            // The day's changes to the players go with the day's save, so that they
+            // agree with the schedule and the standings whenever the program stops:
+            // a longer simulation keeps its players in memory, and the end of a day
+            // changes players off the rosters that played.
+            SaveAllPlayers();
+        },
+        // Inside a longer simulation the day waits for the operating system
+        // only; its end waits for the disk.
+        {.waitForDisk = !g_multiDaySim});
+    if (!saved) {
         m_interrupt = 1;
         return;
     }
@@ -185,11 +188,9 @@ void CLeagueCalendarScreen::SimulateDays(EndCondition end) {
     }
     m_shownDay = g_league->m_currentDay;
     g_multiDaySim = false;
-    BeginSaveUnit(g_appFolder + g_leagueFolder);
-    SaveAllPlayers();
     // A day whose save failed has said so: trying its changes again here
     // does not say it again.
-    if (!EndSaveUnit()) SayFailedSaveOnce();
+    RunAsOneSave([] { SaveAllPlayers(); }, {.say = SayFailure::Once});
 }
 
 void CLeagueCalendarScreen::SimulateWeek() { SimulateDays(EndCondition::Week); }

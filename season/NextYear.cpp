@@ -17,12 +17,11 @@
 #include "data/Team.h"
 #include "draft/DraftState.h"
 #include "platform/files/File.h"
-#include "platform/files/SaveUnit.h"
 #include "players/PlayerGeneration.h"
 #include "season/SeasonEvents.h"
 #include "setup/HistoricImport.h"
 #include "ui/Comparators.h"
-#include "ui/SaveFailure.h"
+#include "ui/OneSave.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/MessageBox.h"
 
@@ -325,75 +324,75 @@ uint32_t SeasonMarkOf(const CLeague& league) {
 void CLeague::ProceedToNextYear() {
     // The move is one save: a league killed anywhere in it starts again with
     // the season finished, or with the new one as a whole move leaves it.
-    BeginSaveUnit(g_appFolder + g_leagueFolder);
+    const bool saved = RunAsOneSave([&] {
+        // 1, 2. The season into the record book, the history and the lists.
+        UpdateSeasonRecordBook();
+        WriteSeasonRecap();
+        WriteBigSeasons(*this);
 
-    // 1, 2. The season into the record book, the history and the lists.
-    UpdateSeasonRecordBook();
-    WriteSeasonRecap();
-    WriteBigSeasons(*this);
-
-    // 3. Ages, retirement marks, last season and the career rows.
-    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
-        CPlayer* p = g_allPlayers[i];
-        if (p && !p->m_retired) CloseSeasonOfPlayer(*p, *this);
-    }
-
-    // 4, 5. Team histories, the rookie draft, the new year.
-    PrepareRookieDraft(*this);
-    ++m_year;
-
-    // 6, 7. The teams' books, then the new season.
-    const long long pool = CloseTeamBooks(*this);
-    ResetSeason(true, false);
-
-    // 8 to 11.
-    RetirePlayers(*this);
-    if (m_financesOn) ShareRevenue(*this, pool);
-    m_rookieDraftPending = 1;
-    if (m_financesOn) {
-        for (int number = 1; number <= m_teamCount; ++number) {
-            CTeam* team = new CTeam;
-            team->Load(number);
-            team->UpdateFanLoyaltyAndMarket();
-            team->Save(number);
-            delete team;
+        // 3. Ages, retirement marks, last season and the career rows.
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            CPlayer* p = g_allPlayers[i];
+            if (p && !p->m_retired) CloseSeasonOfPlayer(*p, *this);
         }
-    }
 
-    // 12. The retired players' own file.
-    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
-        CPlayer* p = g_allPlayers[i];
-        if (!p || !p->m_retiring || p->m_retired) continue;
-        p->m_retired = 1;
-        AppendRetiredPlayer(p);
-    }
+        // 4, 5. Team histories, the rookie draft, the new year.
+        PrepareRookieDraft(*this);
+        ++m_year;
 
-    // 13. Group strengths and contracts.
-    ComputeGroupStrengths();
-    ShowPleaseWait("PROCESSING FREE AGENTS");
-    if (m_financesOn) ProcessFreeAgents();
+        // 6, 7. The teams' books, then the new season.
+        const long long pool = CloseTeamBooks(*this);
+        ResetSeason(true, false);
 
-    // 14, 15.
-    StampNewSeasonTeams(*this);
-    for (int i = 0; i < g_allPlayers.GetSize(); ++i)
-        if (g_allPlayers[i]) g_allPlayers[i]->Save(g_allPlayers[i]->m_id);
+        // 8 to 11.
+        RetirePlayers(*this);
+        if (m_financesOn) ShareRevenue(*this, pool);
+        m_rookieDraftPending = 1;
+        if (m_financesOn) {
+            for (int number = 1; number <= m_teamCount; ++number) {
+                CTeam* team = new CTeam;
+                team->Load(number);
+                team->UpdateFanLoyaltyAndMarket();
+                team->Save(number);
+                delete team;
+            }
+        }
 
-    // 16. Rookies.
-    if (m_year <= 1998 && AskYesNo("Import real rookies ?", "")) {
-        ImportRealRookies();
-    } else {
-        ShowPleaseWait("GENERATING ROOKIES");
-        GenerateRookies();
-    }
+        // 12. The retired players' own file.
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            CPlayer* p = g_allPlayers[i];
+            if (!p || !p->m_retiring || p->m_retired) continue;
+            p->m_retired = 1;
+            AppendRetiredPlayer(p);
+        }
 
-    // 17, 18.
-    ReloadAllPlayers();
-    m_bulkRosterPass = 1;
-    ManageComputerTeams();
-    m_bulkRosterPass = 0;
-    if (m_internetLeague) m_seasonMark = SeasonMarkOf(*this);
-    Save();
-    if (!EndSaveUnitOrSay()) return;
+        // 13. Group strengths and contracts.
+        ComputeGroupStrengths();
+        ShowPleaseWait("PROCESSING FREE AGENTS");
+        if (m_financesOn) ProcessFreeAgents();
+
+        // 14, 15.
+        StampNewSeasonTeams(*this);
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i)
+            if (g_allPlayers[i]) g_allPlayers[i]->Save(g_allPlayers[i]->m_id);
+
+        // 16. Rookies.
+        if (m_year <= 1998 && AskYesNo("Import real rookies ?", "")) {
+            ImportRealRookies();
+        } else {
+            ShowPleaseWait("GENERATING ROOKIES");
+            GenerateRookies();
+        }
+
+        // 17, 18.
+        ReloadAllPlayers();
+        m_bulkRosterPass = 1;
+        ManageComputerTeams();
+        m_bulkRosterPass = 0;
+        if (m_internetLeague) m_seasonMark = SeasonMarkOf(*this);
+        Save();
+    });
+    if (!saved) return;
     // The move draws its rookies, retirements and new pairings once, here:
     // an internet league's other copies do not make it, they take its result.
     if (m_internetLeague)

@@ -81,9 +81,9 @@ void AddGame(CScheduleDay& day, int home, int visitor) {
 }
 
 // A change of the schedule's days, with the league record that goes with
-// them (the next game id, the all-star day, today's weekday), as one save:
-// a program stopped halfway never leaves days of two schedules, nor days
-// whose game ids the league gives out again.
+// them (the next game id, the all-star day, today's weekday), as one save
+// (RunAsOneSave, ui/OneSave.h): a program stopped halfway never leaves days
+// of two schedules, nor days whose game ids the league gives out again.
 bool SaveScheduleChange(const std::function<void()>& change) {
     return RunAsOneSave([&] {
         change();

@@ -7,12 +7,11 @@
 #include "gamescreen/GameScreen.h"
 #include "platform/crt/Convert.h"
 #include "platform/files/Path.h"
-#include "platform/files/SaveUnit.h"
 #include "platform/input/InputSource.h"
 #include "platform/video/Bitmap.h"
 #include "setup/ChooserScreens.h"
+#include "ui/OneSave.h"
 #include "ui/ParkBackground.h"
-#include "ui/SaveFailure.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
@@ -280,9 +279,7 @@ void CParkEditorScreen::AskPicture(char* field, bool background) {
 
 void CParkEditorScreen::SaveRecord() {
     // A write that fails is said, and Park.dat keeps its last whole record.
-    BeginSaveUnit(g_appFolder + g_leagueFolder);
-    m_park->Save(m_parkNumber);
-    EndSaveUnitOrSay();
+    RunAsOneSave([&] { m_park->Save(m_parkNumber); });
 }
 
 void CParkEditorScreen::FocusNext() { FocusNextButton(m_buttons, m_focusIndex); }

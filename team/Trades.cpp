@@ -7,11 +7,10 @@
 #include "data/League.h"
 #include "data/Player.h"
 #include "data/Team.h"
-#include "platform/files/SaveUnit.h"
 #include "team/Contracts.h"
 #include "team/PositionGroups.h"
 #include "ui/Comparators.h"
-#include "ui/SaveFailure.h"
+#include "ui/OneSave.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/helpers/NameTables.h"
 
@@ -289,38 +288,38 @@ void ExecuteTrade(const CTradeProposal& proposal) {
     if (!SoundAgainst(proposal, *a, *b)) return;
     // A trade is one save: both teams, their rosters as their managers set
     // them, and the news of it.
-    BeginSaveUnit(g_appFolder + g_leagueFolder);
-    const CString cityA = City(*a), cityB = City(*b);
+    RunAsOneSave([&] {
+        const CString cityA = City(*a), cityB = City(*b);
 
-    g_league->AppendTransactionNews("1  Trade between " + cityA + " and " + cityB + " :");
-    a->AppendTransactionNews("1  Trade with " + cityB + " :");
-    b->AppendTransactionNews("1  Trade with " + cityA + " :");
-    g_league->AppendTransactionNews("1   " + cityB + " gets :");
-    a->AppendTransactionNews("1   " + cityB + " gets :");
-    b->AppendTransactionNews("1   We get :");
-    for (int32_t id : proposal.m_givenByA) {
-        if (id <= 0) continue;
-        a->RemovePlayer(id, false);
-        b->AddPlayer(id);
-        const CString line = PlayerLine(*PlayerOfId(id));
-        ThreeNews(*a, *b, line, line, line);
-    }
-    g_league->AppendTransactionNews("1   " + cityA + " gets :");
-    b->AppendTransactionNews("1   " + cityA + " gets :");
-    a->AppendTransactionNews("1   We get :");
-    for (int32_t id : proposal.m_givenByB) {
-        if (id <= 0) continue;
-        b->RemovePlayer(id, false);
-        a->AddPlayer(id);
-        const CString line = PlayerLine(*PlayerOfId(id));
-        ThreeNews(*a, *b, line, line, line);
-    }
-    b->AppendTransactionNews(" ");
-    a->AppendTransactionNews(" ");
-    g_league->AppendTransactionNews(" ");
-    if (!a->m_isHuman) a->RunComputerManager();
-    if (!b->m_isHuman) b->RunComputerManager();
-    a->Save(a->m_number);
-    b->Save(b->m_number);
-    EndSaveUnitOrSay();
+        g_league->AppendTransactionNews("1  Trade between " + cityA + " and " + cityB + " :");
+        a->AppendTransactionNews("1  Trade with " + cityB + " :");
+        b->AppendTransactionNews("1  Trade with " + cityA + " :");
+        g_league->AppendTransactionNews("1   " + cityB + " gets :");
+        a->AppendTransactionNews("1   " + cityB + " gets :");
+        b->AppendTransactionNews("1   We get :");
+        for (int32_t id : proposal.m_givenByA) {
+            if (id <= 0) continue;
+            a->RemovePlayer(id, false);
+            b->AddPlayer(id);
+            const CString line = PlayerLine(*PlayerOfId(id));
+            ThreeNews(*a, *b, line, line, line);
+        }
+        g_league->AppendTransactionNews("1   " + cityA + " gets :");
+        b->AppendTransactionNews("1   " + cityA + " gets :");
+        a->AppendTransactionNews("1   We get :");
+        for (int32_t id : proposal.m_givenByB) {
+            if (id <= 0) continue;
+            b->RemovePlayer(id, false);
+            a->AddPlayer(id);
+            const CString line = PlayerLine(*PlayerOfId(id));
+            ThreeNews(*a, *b, line, line, line);
+        }
+        b->AppendTransactionNews(" ");
+        a->AppendTransactionNews(" ");
+        g_league->AppendTransactionNews(" ");
+        if (!a->m_isHuman) a->RunComputerManager();
+        if (!b->m_isHuman) b->RunComputerManager();
+        a->Save(a->m_number);
+        b->Save(b->m_number);
+    });
 }

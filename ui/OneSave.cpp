@@ -6,10 +6,12 @@
 #include "platform/files/SaveUnit.h"
 #include "ui/SaveFailure.h"
 
-bool RunAsOneSave(const std::function<void()>& work) {
+bool RunAsOneSave(const std::function<void()>& work, const CSaveWay& way) {
     BeginSaveUnit(g_appFolder + g_leagueFolder);
     work();
-    return EndSaveUnitOrSay();
+    if (way.say == SayFailure::Each) return EndSaveUnitOrSay(way.waitForDisk);
+    if (EndSaveUnit(way.waitForDisk)) return true;
+    return SayFailedSaveOnce() == FailedSaveFate::Landed;
 }
 
 bool ChangeLeagueAsOneSave(const std::function<void()>& work) {

@@ -33,10 +33,10 @@ void Say(FailedSaveFate fate) {
 
 void SayFailedSave() { Say(SettleFailedLeagueSave()); }
 
-void SayFailedSaveOnce() {
+FailedSaveFate SayFailedSaveOnce() {
     const FailedSaveFate fate = SettleFailedLeagueSave();
-    if (g_saidAfter == SucceededSaves()) return;
-    Say(fate);
+    if (g_saidAfter != SucceededSaves()) Say(fate);
+    return fate;
 }
 
 bool EndSaveUnitOrSay(bool waitForDisk) {

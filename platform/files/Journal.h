@@ -1,0 +1,209 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/files/SaveUnit.h"
+#include "platform/files/UnitFiles.h"
+
+// Internal to the save layer (platform/files): nothing outside it includes
+// this.
+//
+// The journal of a league folder: its records and their format, the writer
+// that adds a save's record or a unit's note to it, and its replay at a
+// start or when a failed save is settled. Owns the journal's bytes and how
+// they are read back; not what a save changes (UnitFiles.h), how changes go
+// in place (PageWriter.h), nor how side files are put back (SideFiles.h).
+
+namespace saving {
+
+// A record starts with its format's mark: the first format's checksum takes a
+// byte at a time, which cost a millisecond for each simulated day's record;
+// the second takes eight. Records of both are replayed.
+const char kJournalMagic[8] = {'T', 'R', 'B', 'J', 'R', 'N', 'L', '2'};
+const char kFirstJournalMagic[8] = {'T', 'R', 'B', 'J', 'R', 'N', 'L', '1'};
+const char kJournalEnd[8] = {'T', 'R', 'B', 'J', 'E', 'N', 'D', '!'};
+// A record of files a unit writes beside the journal, noted before each is
+// written: undone at the next start unless a complete record of changes
+// follows it, which is the unit's save reaching the journal.
+const char kSideFilesMagic[8] = {'T', 'R', 'B', 'J', 'S', 'I', 'D', '1'};
+// How a side file is put back: cut to the length its entry names, or removed.
+const uint64_t kSideCut = 0, kSideRemove = 1;
+// A record of files a unit is about to write anew from their start beside the
+// journal, with what each held (its entries laid out as a save's, at offset
+// kPriorHeld, or kPriorMissing and no bytes for a file that was not there):
+// put back at the next start unless a complete record of changes follows it.
+const char kPriorFilesMagic[8] = {'T', 'R', 'B', 'J', 'P', 'R', 'E', '1'};
+const uint64_t kPriorHeld = 0, kPriorMissing = 1;
+
+// The first format's checksum, and the second's (CChecksum's, of the bytes
+// whole).
+uint64_t ByteChecksum(const unsigned char* bytes, size_t size);
+uint64_t Checksum(const unsigned char* bytes, size_t size);
+
+// The same steps on eight-byte words, in four lanes that the processor works
+// on side by side, then on the bytes left over. Each step is a bijection of
+// its lane, so a change within one lane's words always shows. Taken as the
+// bytes come: a record is written to the journal in parts.
+class CChecksum {
+public:
+    void Add(const unsigned char* bytes, size_t size) {
+        m_size += size;
+        if (m_pending > 0) {
+            const size_t take = std::min(size, sizeof m_chunk - m_pending);
+            std::memcpy(m_chunk + m_pending, bytes, take);
+            m_pending += take;
+            bytes += take;
+            size -= take;
+            if (m_pending < sizeof m_chunk) return;
+            Mix(m_chunk);
+            m_pending = 0;
+        }
+        for (; size >= sizeof m_chunk; bytes += sizeof m_chunk, size -= sizeof m_chunk) Mix(bytes);
+        std::memcpy(m_chunk, bytes, size);
+        m_pending = size;
+    }
+
+    uint64_t Value() const {
+        uint64_t hash = m_size;
+        for (const uint64_t lane : m_lanes) {
+            hash = (hash ^ lane) * kPrime;
+            hash ^= hash >> 29;
+        }
+        for (size_t i = 0; i < m_pending; ++i) hash = (hash ^ m_chunk[i]) * kPrime;
+        return hash;
+    }
+
+private:
+    static constexpr uint64_t kPrime = 1099511628211ull;
+    void Mix(const unsigned char* chunk) {
+        for (int k = 0; k < 4; ++k) {
+            uint64_t word;
+            std::memcpy(&word, chunk + 8 * k, 8);
+            if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);  // file order
+            m_lanes[k] = (m_lanes[k] ^ word) * kPrime;
+        }
+    }
+    uint64_t m_lanes[4] = {1469598103934665603ull, 0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull};
+    unsigned char m_chunk[32] = {};
+    size_t m_pending = 0;
+    uint64_t m_size = 0;
+};
+
+// Writes a record to the journal, from a place in it on, as its parts come,
+// through a buffer of the record's size (about) up to a megabyte: a move to
+// the next season's record of several megabytes is never held whole in
+// memory, and a day's record goes in one write. Its checksum is taken on the
+// way.
+class CJournalWriter {
+public:
+    CJournalWriter(int fd, long long at, size_t sizeHint)
+        : m_buffer(std::min(std::max<size_t>(sizeHint, 64), kBufferBytes)), m_fd(fd), m_at(at) {}
+    CJournalWriter(const CJournalWriter&) = delete;
+    CJournalWriter& operator=(const CJournalWriter&) = delete;
+
+    void Put(const void* bytes, size_t size) {
+        m_sum.Add(static_cast<const unsigned char*>(bytes), size);
+        Raw(static_cast<const unsigned char*>(bytes), size);
+    }
+    void Put(const std::string& text) { Put(text.data(), text.size()); }
+    void Number(uint64_t value, int width) {
+        unsigned char bytes[8];
+        for (int i = 0; i < width; ++i) bytes[i] = static_cast<unsigned char>(value >> (8 * i));
+        Put(bytes, static_cast<size_t>(width));
+    }
+    // A change's head: its file's name (its length, then the name), its
+    // offset and its length, put as one piece where the name is short.
+    void EntryHead(const std::string& name, uint64_t offset, uint64_t size) {
+        unsigned char head[256];
+        if (4 + name.size() + 8 + 4 > sizeof head) {
+            Number(name.size(), 4);
+            Put(name);
+            Number(offset, 8);
+            Number(size, 4);
+            return;
+        }
+        size_t n = 0;
+        const auto number = [&](uint64_t value, int width) {
+            for (int i = 0; i < width; ++i) head[n++] = static_cast<unsigned char>(value >> (8 * i));
+        };
+        number(name.size(), 4);
+        std::memcpy(head + n, name.data(), name.size());
+        n += name.size();
+        number(offset, 8);
+        number(size, 4);
+        Put(head, n);
+    }
+
+    // Ends the record: the end of its entries, their count, the checksum of
+    // everything before it and the end mark.
+    void End(size_t count) {
+        Number(0xFFFFFFFFu, 4);
+        Number(count, 8);
+        const uint64_t sum = m_sum.Value();
+        unsigned char bytes[8];
+        for (int i = 0; i < 8; ++i) bytes[i] = static_cast<unsigned char>(sum >> (8 * i));
+        Raw(bytes, 8);
+        Raw(reinterpret_cast<const unsigned char*>(kJournalEnd), 8);
+    }
+
+    // Writes what is left; false when a write failed.
+    bool Finish() {
+        Flush();
+        return m_ok;
+    }
+
+    // Where the next byte put goes, in the file and from the record's start.
+    long long Position() const { return m_at + Size(); }
+    long long Size() const { return m_written + static_cast<long long>(m_used); }
+
+private:
+    static constexpr size_t kBufferBytes = size_t(1) << 18;
+    // A record is put in many small pieces (each change's name, place and
+    // length): a piece that fits is one copy.
+    void Raw(const unsigned char* bytes, size_t size) {
+        while (size > 0) {
+            const size_t take = std::min(size, m_buffer.size() - m_used);
+            std::memcpy(m_buffer.data() + m_used, bytes, take);
+            m_used += take;
+            bytes += take;
+            size -= take;
+            if (m_used == m_buffer.size()) Flush();
+        }
+    }
+    void Flush() {
+        if (m_used == 0) return;
+        if (m_ok) m_ok = WriteAll(m_fd, m_buffer.data(), m_used, m_at + m_written);
+        m_written += static_cast<long long>(m_used);
+        m_used = 0;
+    }
+
+    std::vector<unsigned char> m_buffer;
+    size_t m_used = 0;
+    int m_fd;
+    long long m_at;
+    long long m_written = 0;
+    bool m_ok = true;
+    CChecksum m_sum;
+};
+
+// Adds one unit's record to the end of the journal.
+bool AppendToJournal(size_t sizeHint, const std::function<void(CJournalWriter&)>& write);
+
+// Adds a note to the journal the unit holds open from its first note to its
+// end; false when it could not be written (the unit notes no more).
+bool AddNoteToJournal(size_t sizeHint, const std::function<void(CJournalWriter&)>& write);
+
+// The unit's end: the journal it held is closed; with cutBack, what the unit
+// added to it is cut off first.
+void ReleaseUnitJournal(bool cutBack);
+
+// RecoverJournal's work on the folder named (resolved to realFolder), with
+// what the unit keeps left alone.
+JournalRecovery ReplayJournal(const std::string& named, const std::string& realFolder);
+
+}  // namespace saving

@@ -1,0 +1,403 @@
+#include "platform/files/SideFiles.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <iterator>
+
+#include "platform/files/File.h"
+#include "platform/files/Folder.h"
+#include "platform/files/Journal.h"
+#include "platform/files/Path.h"
+#include "platform/files/UnitFiles.h"
+
+namespace saving {
+
+namespace {
+
+// Side files of a failed save that could not be put back (their folder not
+// writable): by resolved path, with the length to cut them to (-1 to remove
+// them). They are tried again as each unit begins, and no save of their
+// league's folder is made while one is left: the league would stand beside
+// box scores of a day it does not hold.
+std::vector<std::pair<std::string, long long>> g_astray;
+
+}  // namespace
+
+// The files a day writes beside the league's, by their names below its
+// folder: a game's box score and log ("BOX/box12.txt", "BOX/log12.txt") and
+// the news files it adds lines to ("NEWS/lnews.txt"). Putting a side file
+// back removes it or cuts it short: no other file is noted as one, and a
+// journal's note of any other is not taken.
+bool IsSideFileName(const std::string& name) {
+    const size_t slash = name.find('/');
+    if (slash == std::string::npos || name.find('/', slash + 1) != std::string::npos) return false;
+    const std::string folder = name.substr(0, slash), file = name.substr(slash + 1);
+    if (file.size() <= 4 || !SameNameNoCase(file.substr(file.size() - 4), ".txt")) return false;
+    const std::string stem = file.substr(0, file.size() - 4);
+    auto digits = [](const std::string& text) {
+        return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    auto lettersAndDigits = [](const std::string& text) {
+        return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        });
+    };
+    if (SameNameNoCase(folder, "NEWS")) return lettersAndDigits(stem);
+    if (!SameNameNoCase(folder, "BOX") || stem.size() <= 3) return false;
+    const std::string kind = stem.substr(0, 3);
+    return (SameNameNoCase(kind, "box") || SameNameNoCase(kind, "log")) && digits(stem.substr(3));
+}
+
+namespace {
+
+// Notes in the journal a file the unit is about to write beside it, before it
+// is written: one small write, not waited for, as a kill is what it guards
+// against.
+void NoteInJournal(const std::string& real, long long length) {
+    if (g_unit.sideNotesFailed) return;
+    const std::string name = NameBelowFolder(real);
+    if (name.empty()) return;
+    AddNoteToJournal(8 + 4 + name.size() + 12 + 28, [&](CJournalWriter& note) {
+        note.Put(kSideFilesMagic, 8);
+        note.Number(name.size(), 4);
+        note.Put(name);
+        note.Number(static_cast<uint64_t>(length < 0 ? 0 : length), 8);
+        note.Number(length < 0 ? kSideRemove : kSideCut, 4);
+        note.End(1);
+    });
+}
+
+// Puts a side file back: removed, or cut to the length it had. Only a plain
+// file that no link reaches, in a folder that is no link, is touched: a name
+// that links to another file (the player file, say) is not a side file of
+// this program and is left as it is. False when the file could not be put
+// back.
+bool PutSideFileBack(const std::string& path, long long length) {
+    const size_t slash = path.rfind('/');
+    struct stat folder, info;
+    if (slash != std::string::npos && (::lstat(path.substr(0, slash).c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)))
+        return true;
+    if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT;
+    if (!S_ISREG(info.st_mode)) return true;
+    if (length < 0) return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+    if (info.st_size <= length) return true;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    // Another name of the same file would be cut with it.
+    const bool ours = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1;
+    const bool cut = !ours || ::ftruncate(fd, length) == 0;
+    ::close(fd);
+    return cut;
+}
+
+}  // namespace
+
+// Puts a side file back; one that cannot be is left astray until it can.
+void PutSideFileBackOrKeepAstray(const std::string& path, long long length) {
+    auto known = std::find_if(g_astray.begin(), g_astray.end(), [&](const auto& a) { return a.first == path; });
+    if (PutSideFileBack(path, length)) {
+        if (known != g_astray.end()) g_astray.erase(known);
+    } else if (known == g_astray.end()) {
+        g_astray.emplace_back(path, length);
+    }
+}
+
+// Tries again to put back the side files left astray.
+void PutAstrayBack() {
+    std::vector<std::pair<std::string, long long>> astray;
+    astray.swap(g_astray);
+    for (const auto& [path, length] : astray)
+        if (!PutSideFileBack(path, length)) g_astray.emplace_back(path, length);
+}
+
+// The first side file left astray below the open unit's folder, or null.
+const std::string* AstrayInUnit() {
+    for (const auto& [path, length] : g_astray)
+        if (!NameBelowFolder(path).empty()) return &path;
+    return nullptr;
+}
+
+namespace {
+
+// Whether the folders of a name below realFolder are folders of their own,
+// none a link to another.
+bool FoldersOfNameArePlain(const std::string& realFolder, const std::string& name) {
+    for (size_t slash = name.find('/'); slash != std::string::npos; slash = name.find('/', slash + 1)) {
+        struct stat info;
+        if (::lstat(InFolder(realFolder, name.substr(0, slash)).c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// Puts a file of realFolder the unit wrote anew back as it was: removed when
+// it was not there, or given its bytes again. As a side file, only a plain
+// file that no link reaches, in folders that are no links, is touched: a name
+// that reaches another file (the player file, say) is left as it is.
+void PutPriorFileBack(const std::string& realFolder, const std::string& name, bool missing,
+                      const unsigned char* bytes, size_t size) {
+    if (!FoldersOfNameArePlain(realFolder, name)) return;
+    const std::string path = InFolder(realFolder, name);
+    struct stat info;
+    const bool there = ::lstat(path.c_str(), &info) == 0;
+    if (there && !S_ISREG(info.st_mode)) return;
+    if (missing) {
+        // Only this name goes: another name of the file keeps it.
+        if (there) ::unlink(path.c_str());
+        return;
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    // Another name of the same file would be written with it.
+    const bool ours = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1;
+    if (ours && WriteAll(fd, bytes, size, 0) && ::ftruncate(fd, static_cast<off_t>(size)) != 0) { /* left as written */ }
+    ::close(fd);
+}
+
+// The open unit's files written anew, put back as they were before it, from
+// the journal that holds what they held (or from memory, when their note
+// could not be written there).
+void PutPriorFilesBack() {
+    for (const PriorFile& prior : g_unit.priorFiles) {
+        std::string noted;
+        if (prior.journalAt >= 0) {
+            noted.resize(prior.size);
+            if (ReadAt(g_unit.journal, reinterpret_cast<unsigned char*>(noted.data()), static_cast<long long>(prior.size),
+                       prior.journalAt) != static_cast<long long>(prior.size))
+                continue;
+        }
+        const std::string& bytes = prior.journalAt >= 0 ? noted : prior.bytes;
+        PutPriorFileBack(g_unit.realFolder, NameBelowFolder(prior.real), prior.missing,
+                         reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    }
+}
+
+namespace {
+
+// Notes a side file for the open unit, once: its path and its length before
+// the unit (-1 to remove it).
+void NoteUnitSideFile(const std::string& real, long long length) {
+    for (const auto& [known, had] : g_unit.sideFiles)
+        if (known == real) return;
+    g_unit.sideFiles.emplace_back(real, length);
+    g_sideFilesUnflushed = true;
+    // A file left astray that the unit writes anew is the unit's now: it
+    // goes, or stays, with the unit's save.
+    auto astray = std::find_if(g_astray.begin(), g_astray.end(), [&](const auto& a) { return a.first == real; });
+    if (astray != g_astray.end() && astray->second < 0 && length < 0) g_astray.erase(astray);
+    NoteInJournal(real, length);
+}
+
+// What a file holds from offset on; empty, and missing set, when there is no
+// file.
+std::string ReadFrom(const std::string& real, long long offset, bool& missing) {
+    std::string bytes;
+    const int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
+    missing = fd < 0;
+    if (fd < 0) return bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, offset);
+        if (n <= 0) break;
+        bytes.append(buffer, static_cast<size_t>(n));
+        offset += n;
+    }
+    ::close(fd);
+    return bytes;
+}
+
+}  // namespace
+
+// A unit whose save failed before its journal keeps its changes for the next
+// save, and a day goes to the league with its box scores, logs and news lines
+// or not at all: what the unit wrote beside the folder is taken back off the
+// disk with them, and its side files put back as they were. A unit that lost
+// a side file keeps none: its work is never saved.
+void KeepSideFiles(const std::vector<std::pair<std::string, long long>>& sideFiles) {
+    std::vector<KeptSideFile> kept;
+    for (const auto& side : sideFiles) {
+        if (!g_unit.lostSideFile.empty()) continue;
+        const std::string& real = side.first;
+        const long long length = side.second;
+        bool missing = false;
+        KeptSideFile file{real, length, ReadFrom(real, length < 0 ? 0 : length, missing)};
+        auto earlier = std::find_if(g_unit.keptSideFiles.begin(), g_unit.keptSideFiles.end(),
+                                    [&](const KeptSideFile& k) { return k.real == real && k.unrestored; });
+        if (earlier != g_unit.keptSideFiles.end()) {
+            // Put back at once when it could not be restored: what this unit
+            // wrote to it since follows what was kept, or replaces it.
+            if (length >= 0) file.bytes = earlier->bytes + file.bytes;
+            else if (missing) file.bytes = earlier->bytes;
+        } else if (missing || (length >= 0 && file.bytes.empty())) {
+            continue;
+        }
+        kept.push_back(std::move(file));
+    }
+    g_unit.keptSideFiles = std::move(kept);
+    for (const auto& [real, length] : sideFiles) PutSideFileBackOrKeepAstray(real, length);
+}
+
+// The open unit writes again what earlier units of its folder kept (see
+// KeepSideFiles), as its own side files: the changes they kept go with its
+// save. One that cannot be written is put back at once, and the unit's save
+// fails.
+void RestoreSideFiles() {
+    for (KeptSideFile& kept : g_unit.keptSideFiles) {
+        struct stat info;
+        const long long length = kept.length < 0 ? -1 : ::stat(kept.real.c_str(), &info) == 0 ? info.st_size : -1;
+        NoteUnitSideFile(kept.real, length);
+        const int fd = ::open(kept.real.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (kept.length < 0 ? O_TRUNC : O_APPEND), 0644);
+        bool ok = fd >= 0 && WriteAll(fd, reinterpret_cast<const unsigned char*>(kept.bytes.data()), kept.bytes.size(), -1);
+        if (fd >= 0 && ::close(fd) != 0) ok = false;
+        kept.unrestored = !ok;
+        if (ok) continue;
+        PutSideFileBackOrKeepAstray(kept.real, length);
+        if (g_unit.unrestored.empty()) g_unit.unrestored = ProgramPathOf(kept.real);
+    }
+}
+
+// A side file of the open unit, named as the caller named it, that could
+// not be written whole.
+void LoseSideFile(const std::string& path) {
+    if (!g_unit.lostSideFile.empty()) return;
+    const std::string real = ResolvePath(path.c_str());
+    for (const auto& [known, length] : g_unit.sideFiles)
+        if (known == real) g_unit.lostSideFile = path;
+}
+
+}  // namespace saving
+
+using namespace saving;
+
+void NoteSideFile(const char* path, bool rewritten) {
+    if (g_unit.depth <= 0 || !path) return;
+    // A news file is named again for each of its lines: a name the unit has
+    // noted costs no look at the disk.
+    for (const std::string& named : g_unit.sideFileNames)
+        if (named == path) return;
+    g_unit.sideFileNames.emplace_back(path);
+    // A file added to that is there as the program spells it (a news file)
+    // takes one look, which gives its length as well.
+    struct stat info;
+    const std::string spelled = rewritten ? std::string() : SpelledPath(path);
+    const bool asSpelled = !rewritten && ::stat(spelled.c_str(), &info) == 0;
+    const std::string real = asSpelled ? spelled : ResolvePath(path);
+    if (!IsSideFileName(NameBelowFolder(real))) return;
+    for (const auto& [known, length] : g_unit.sideFiles)
+        if (known == real) return;
+    const long long length =
+        rewritten ? -1 : asSpelled ? info.st_size : ::stat(real.c_str(), &info) == 0 ? info.st_size : -1;
+    // The folder the day writes it in is made again when it is missing (a
+    // user who removed BOX to clear a season's box scores, a copy of the
+    // league that left out empty folders); it stays, empty, if the save
+    // fails.
+    if (length < 0) {
+        std::string folder = real.substr(0, real.rfind('/'));
+        if (std::find(g_unit.sideFolders.begin(), g_unit.sideFolders.end(), folder) == g_unit.sideFolders.end()) {
+            if (::access(folder.c_str(), F_OK) != 0 && ::mkdir(folder.c_str(), 0755) == 0) NoteCreated(folder);
+            g_unit.sideFolders.push_back(std::move(folder));
+        }
+    }
+    NoteUnitSideFile(real, length);
+}
+
+void SideFileWriteFailed(const char* path) {
+    if (g_unit.depth > 0 && path) LoseSideFile(path);
+}
+
+FILE* UnitAppendFile(const char* path) {
+    if (g_unit.depth <= 0 || !path) return nullptr;
+    for (const auto& [named, file] : g_unit.appendFiles)
+        if (named == path) return file;
+    FILE* file = FileOpen(path, "a");
+    if (file) g_unit.appendFiles.emplace_back(path, file);
+    return file;
+}
+
+void NoteRewrittenFiles(const std::vector<std::string>& paths) {
+    if (g_unit.depth <= 0) return;
+    // The files to note, with the length each held before the unit added
+    // lines to it (-1: all it holds).
+    struct Noted {
+        std::string real, name;
+        long long held;
+    };
+    std::vector<Noted> files;
+    for (const std::string& path : paths) {
+        const std::string real = ResolvePath(path.c_str());
+        const std::string name = NameBelowFolder(real);
+        if (name.empty() || name == kJournalName) continue;
+        // What the unit held of the file is what it holds before it is
+        // written anew: the unit reads it again from the disk when asked.
+        if (g_unit.files.erase(real) > 0) ForgetPaths();
+        if (std::any_of(g_unit.priorFiles.begin(), g_unit.priorFiles.end(),
+                        [&](const PriorFile& p) { return p.real == real; }) ||
+            std::any_of(files.begin(), files.end(), [&](const Noted& f) { return f.real == real; }))
+            continue;
+        auto noted = std::find_if(g_unit.sideFiles.begin(), g_unit.sideFiles.end(),
+                                  [&](const std::pair<std::string, long long>& side) { return side.first == real; });
+        // A file the unit made is removed when it is not saved anyway.
+        if (noted != g_unit.sideFiles.end() && noted->second < 0) continue;
+        long long held = -1;
+        if (noted != g_unit.sideFiles.end()) {
+            // The unit added lines to it already: it held what it held
+            // before them, and is kept whole from now on.
+            held = noted->second;
+            noted->second = -1;
+        } else {
+            g_unit.sideFiles.emplace_back(real, -1);
+            g_sideFilesUnflushed = true;
+        }
+        files.push_back({real, name, held});
+    }
+    if (files.empty()) return;
+    auto before = [](const Noted& file, PriorFile& prior) {
+        std::string bytes = ReadFrom(file.real, 0, prior.missing);
+        if (file.held >= 0 && static_cast<long long>(bytes.size()) > file.held) bytes.resize(static_cast<size_t>(file.held));
+        return bytes;
+    };
+    // What each held goes to the journal, read one file at a time: the unit
+    // keeps where, and puts them back from there when its save fails.
+    std::vector<PriorFile> priors;
+    // A season's news files take a few megabytes: the note is written a
+    // megabyte at a time.
+    const bool noted = AddNoteToJournal(size_t(1) << 20, [&](CJournalWriter& note) {
+        note.Put(kPriorFilesMagic, 8);
+        for (const Noted& file : files) {
+            PriorFile prior;
+            prior.real = file.real;
+            const std::string bytes = before(file, prior);
+            note.Number(file.name.size(), 4);
+            note.Put(file.name);
+            note.Number(prior.missing ? kPriorMissing : kPriorHeld, 8);
+            note.Number(bytes.size(), 4);
+            prior.journalAt = note.Position();
+            prior.size = bytes.size();
+            note.Put(bytes);
+            priors.push_back(std::move(prior));
+        }
+        note.End(files.size());
+    });
+    if (noted) {
+        g_unit.priorFiles.insert(g_unit.priorFiles.end(), std::make_move_iterator(priors.begin()),
+                                 std::make_move_iterator(priors.end()));
+        // On the disk before any of the files is touched: a power cut after
+        // their new start would otherwise leave no way back to what they held.
+        if (::fdatasync(g_unit.journal) != 0) { /* a kill is still guarded against */ }
+        return;
+    }
+    // Without a note, a failed save puts them back from memory; none of them
+    // has been touched yet.
+    for (const Noted& file : files) {
+        PriorFile prior;
+        prior.real = file.real;
+        prior.bytes = before(file, prior);
+        g_unit.priorFiles.push_back(std::move(prior));
+    }
+}
