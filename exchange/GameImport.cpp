@@ -24,7 +24,7 @@
 #include "platform/files/File.h"
 #include "platform/files/SaveUnit.h"
 #include "season/Standings.h"
-#include "ui/SaveFailure.h"
+#include "ui/OneSave.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/Drawing.h"
 #include "ui/toolkit/MessageBox.h"
@@ -616,50 +616,51 @@ bool ImportGameResult(int gameId, bool showMessage, int displayedDay) {
     // The game goes in whole or not at all: its players, teams, slot, record
     // book and the end of day it completes are one save, as a game played
     // here is.
-    BeginSaveUnit(g_appFolder + g_leagueFolder);
-    StoreSection(bytes, places.sections[0], 0);
-    StoreSection(bytes, places.sections[1], 1);
-    const int awayTeam = places.sections[0].teamNumber;
-    const int homeTeam = places.sections[1].teamNumber;
-    const CExchangeTrailer trailer = places.trailer;
+    const bool saved = RunAsOneSave([&] {
+        StoreSection(bytes, places.sections[0], 0);
+        StoreSection(bytes, places.sections[1], 1);
+        const int awayTeam = places.sections[0].teamNumber;
+        const int homeTeam = places.sections[1].teamNumber;
+        const CExchangeTrailer trailer = places.trailer;
 
-    for (CScheduledGame& slot : day->m_games) {
-        if (slot.m_gameId != gameId) continue;
-        if (g_league->m_inPostseason)
-            g_league->RecordPlayoffWin(trailer.m_awayRuns > trailer.m_homeRuns ? slot.m_visitorTeam : slot.m_homeTeam);
-        slot.m_winningPitcher = trailer.m_winningPitcherId;
-        slot.m_losingPitcher = trailer.m_losingPitcherId;
-        slot.m_visitorRuns = static_cast<uint8_t>(trailer.m_awayRuns);
-        slot.m_homeRuns = static_cast<uint8_t>(trailer.m_homeRuns);
-        slot.m_innings = static_cast<uint8_t>(trailer.m_inningsPlayed);
-        // The copy that played the game started it and played it once more.
-        slot.m_started = 1;
-        ++slot.m_timesPlayed;
-        slot.m_played = 1;
-        if (trailer.m_restarted != 0)
-            ShowMessage("The game " + GetTeamName(slot.m_visitorTeam) + " @ " + GetTeamName(slot.m_homeTeam),
-                        "was RESTARTED !!!");
-    }
-    day->Save(displayedDay);
-    WriteImportedGamePages(gameId);
-    // A game played ahead of its day and written anew at the end of a day:
-    // its copy's standings of that day counted it, and this copy's did not.
-    if (trailer.WrittenAnew()) UpdateAllStandings();
+        for (CScheduledGame& slot : day->m_games) {
+            if (slot.m_gameId != gameId) continue;
+            if (g_league->m_inPostseason)
+                g_league->RecordPlayoffWin(trailer.m_awayRuns > trailer.m_homeRuns ? slot.m_visitorTeam : slot.m_homeTeam);
+            slot.m_winningPitcher = trailer.m_winningPitcherId;
+            slot.m_losingPitcher = trailer.m_losingPitcherId;
+            slot.m_visitorRuns = static_cast<uint8_t>(trailer.m_awayRuns);
+            slot.m_homeRuns = static_cast<uint8_t>(trailer.m_homeRuns);
+            slot.m_innings = static_cast<uint8_t>(trailer.m_inningsPlayed);
+            // The copy that played the game started it and played it once more.
+            slot.m_started = 1;
+            ++slot.m_timesPlayed;
+            slot.m_played = 1;
+            if (trailer.m_restarted != 0)
+                ShowMessage("The game " + GetTeamName(slot.m_visitorTeam) + " @ " + GetTeamName(slot.m_homeTeam),
+                            "was RESTARTED !!!");
+        }
+        day->Save(displayedDay);
+        WriteImportedGamePages(gameId);
+        // A game played ahead of its day and written anew at the end of a day:
+        // its copy's standings of that day counted it, and this copy's did not.
+        if (trailer.WrittenAnew()) UpdateAllStandings();
 
-    // Dated as the schedule screen dates a game it plays ahead of its day.
-    if (displayedDay != g_league->m_currentDay && day->m_month >= 1 && day->m_month <= 12) {
-        g_importedMonth = day->m_month;
-        g_importedDayOfMonth = day->m_dayOfMonth;
-    }
-    g_importedGameId = gameId;
-    WriteImportedGameHighlights(trailer, awayTeam, homeTeam);
-    CheckImportedBattingRecords(trailer, awayTeam, homeTeam);
-    CheckImportedPitchingRecords(trailer, awayTeam, homeTeam);
-    g_importedMonth = g_importedDayOfMonth = g_importedGameId = 0;
+        // Dated as the schedule screen dates a game it plays ahead of its day.
+        if (displayedDay != g_league->m_currentDay && day->m_month >= 1 && day->m_month <= 12) {
+            g_importedMonth = day->m_month;
+            g_importedDayOfMonth = day->m_dayOfMonth;
+        }
+        g_importedGameId = gameId;
+        WriteImportedGameHighlights(trailer, awayTeam, homeTeam);
+        CheckImportedBattingRecords(trailer, awayTeam, homeTeam);
+        CheckImportedPitchingRecords(trailer, awayTeam, homeTeam);
+        g_importedMonth = g_importedDayOfMonth = g_importedGameId = 0;
 
-    if (AreAllGamesPlayed(*day) && g_league->m_currentDay == displayedDay && EndsBeforeTheLastDay(displayedDay))
-        g_league->AdvanceDay();
-    if (!EndSaveUnitOrSay()) return false;
+        if (AreAllGamesPlayed(*day) && g_league->m_currentDay == displayedDay && EndsBeforeTheLastDay(displayedDay))
+            g_league->AdvanceDay();
+    });
+    if (!saved) return false;
     if (showMessage) ShowMessage("Import complete !", "");
     SayWhenTheDayWasPlayedAhead();
     return true;

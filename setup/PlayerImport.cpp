@@ -4,12 +4,11 @@
 #include "data/Player.h"
 #include "data/Globals.h"
 #include "platform/crt/Convert.h"
-#include "platform/files/SaveUnit.h"
 #include "setup/HistoricImport.h"
 #include "setup/RealRatings.h"
 #include "setup/RealStatistics.h"
 #include "setup/StatsDatabase.h"
-#include "ui/SaveFailure.h"
+#include "ui/OneSave.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/MessageBox.h"
 #include "ui/toolkit/PathMessage.h"
@@ -156,9 +155,9 @@ void ImportPlayerFromDatabase() {
     // The record and the count that takes it in are saved together; a save
     // that fails is said, and tried again with the next one.
     g_allPlayers.Add(p);
-    BeginSaveUnit(g_appFolder + g_leagueFolder);
-    p->Save(playerId);
-    WritePlayerCount(g_allPlayers.GetSize());
-    EndSaveUnitOrSay();
+    RunAsOneSave([&] {
+        p->Save(playerId);
+        WritePlayerCount(g_allPlayers.GetSize());
+    });
     EmptyImportLines();
 }
