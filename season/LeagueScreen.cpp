@@ -178,11 +178,13 @@ void CLeagueScreen::Draw() {
 void CLeagueScreen::DrawStandings() {
     // Drawing ranks the clubs and stores each one's place, games behind and
     // magic number in its record: stored as any change of the league is, in
-    // a save (one for the whole drawing). The drawing is not stopped by a
-    // save that fails; that is said once.
+    // a save (one for the whole drawing). They are made again from the
+    // standings at each drawing and day's end, so the save does not wait for
+    // the disk, and the drawing is not stopped by a save that fails; that is
+    // said once.
     BeginSaveUnit(g_appFolder + g_leagueFolder);
     LayOutStandings(true, 0, 0);
-    if (!EndSaveUnit()) SayFailedSaveOnce();
+    if (!EndSaveUnit(false)) SayFailedSaveOnce();
 }
 
 int CLeagueScreen::TeamAtMouse() { return LayOutStandings(false, MouseX(), MouseY()); }
