@@ -13,6 +13,7 @@
 #include "platform/files/File.h"
 #include "platform/files/Path.h"
 #include "platform/files/SaveUnit.h"
+#include "platform/files/WriteGuard.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/MessageBox.h"
 #include "ui/toolkit/PathMessage.h"
@@ -132,6 +133,9 @@ CString ReadLeagueData() {
     ForgetSavedPlayers();
     delete g_league;
     g_league = nullptr;
+    // The league read here is the open one: its files change inside saves
+    // only, and a writer that forgets is reported.
+    SetGuardedFolder(nullptr);
     if (RecoverJournal(g_appFolder + g_leagueFolder) == JournalRecovery::Failed) {
         g_allPlayers.DeleteAll();
         g_injuryTypes.DeleteAll();
@@ -143,7 +147,13 @@ CString ReadLeagueData() {
     if (damaged.IsEmpty()) {
         LoadInjuryTypes();
         const int highest = HighestOrganizationId();
-        if (ReadPlayerCount() < highest) WritePlayerCount(highest);
+        if (ReadPlayerCount() < highest) {
+            // The count mended is a save of its own: a start cut short reads
+            // the old count and mends it again.
+            BeginSaveUnit(g_appFolder + g_leagueFolder);
+            WritePlayerCount(highest);
+            EndSaveUnit();
+        }
         const int count = ReadPlayerCount();
         for (int id = 1; id <= count && damaged.IsEmpty(); ++id) {
             CPlayer* player = new CPlayer;
@@ -155,6 +165,7 @@ CString ReadLeagueData() {
     }
     if (damaged.IsEmpty()) {
         CheckWrittenLeagueRecords(g_league);
+        SetGuardedFolder(g_appFolder + g_leagueFolder);
         return CString();
     }
     // Nothing of a refused league stays in memory, so nothing of it can be
@@ -190,7 +201,11 @@ bool WriteLeague() {
     CheckWrittenLeagueRecords(nullptr);
     g_allPlayers.DeleteAll();
     g_injuryTypes.DeleteAll();
-    return EndSaveUnit();
+    const bool saved = EndSaveUnit();
+    // Closed; what a failed save keeps is landed or forgotten by the save
+    // layer, which needs no guard.
+    SetGuardedFolder(nullptr);
+    return saved;
 }
 
 namespace {

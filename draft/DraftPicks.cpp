@@ -236,9 +236,8 @@ void CDraftScreen::HandPick() {
             s.AdvancePick();
             s.Save();
         });
-    } else {
-        m_team->Save(m_team->m_number);
     }
+    // Declined, the club is as it was read: nothing of it is written.
     delete m_team;
     m_team = nullptr;
     BuildDraftPool();

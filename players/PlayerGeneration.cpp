@@ -177,11 +177,13 @@ CPlayer* GeneratePlayerAtPosition(bool youngster, int code) {
     else if (p->m_experience == 0) p->m_experience = 1;
     p->m_isFreeAgent = 1;
     p->m_retired = 0;
-    RunAsOneSave([&] {
+    const bool saved = RunAsOneSave([&] {
         WritePlayerCount(id);
         p->Save(id);
     });
-    return p;
+    // An undone save took him out of the league and memory; a save kept for
+    // later holds him, but only its failure is to be said now.
+    return saved ? p : nullptr;
 }
 
 CPlayer* GenerateChosenPlayer(bool youngster) {

@@ -43,6 +43,8 @@ void ScaleRatingsByQuality(int tier);
 CPlayer* GenerateRandomPlayer();
 void GenerateRookies();
 CPlayer* GenerateFillInPlayer(int tier, int code, int id);
+// The player made and stored as one save, or null when that save failed
+// (and was said).
 CPlayer* GeneratePlayerAtPosition(bool youngster, int code);
 CPlayer* GenerateChosenPlayer(bool youngster);
 void GenerateLeaguePlayer(int id);

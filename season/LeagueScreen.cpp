@@ -9,6 +9,7 @@
 #include "draft/DraftScreen.h"
 #include "draft/FreeAgency.h"
 #include "leaders/LeagueLeadersScreen.h"
+#include "platform/files/SaveUnit.h"
 #include "platform/input/InputSource.h"
 #include "records/RecordBookScreen.h"
 #include "reports/FinancialReports.h"
@@ -25,6 +26,7 @@
 #include "team/TeamScreen.h"
 #include "ui/ParkBackground.h"
 #include "ui/ReportViewer.h"
+#include "ui/SaveFailure.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/helpers/NameTables.h"
 #include "ui/toolkit/Display.h"
@@ -173,7 +175,17 @@ void CLeagueScreen::Draw() {
     ShowMouse();
 }
 
-void CLeagueScreen::DrawStandings() { LayOutStandings(true, 0, 0); }
+void CLeagueScreen::DrawStandings() {
+    // Drawing ranks the clubs and stores each one's place, games behind and
+    // magic number in its record: stored as any change of the league is, in
+    // a save (one for the whole drawing). They are made again from the
+    // standings at each drawing and day's end, so the save does not wait for
+    // the disk, and the drawing is not stopped by a save that fails; that is
+    // said once.
+    BeginSaveUnit(g_appFolder + g_leagueFolder);
+    LayOutStandings(true, 0, 0);
+    if (!EndSaveUnit(false)) SayFailedSaveOnce();
+}
 
 int CLeagueScreen::TeamAtMouse() { return LayOutStandings(false, MouseX(), MouseY()); }
 

@@ -293,14 +293,18 @@ void CScheduleEditorScreen::EnterDate(bool allStar) {
             ShowMessage("Games have been played after that day !", "");
             return;
         }
-        g_league->m_openingDay = static_cast<int16_t>(dayNumber);
-        g_league->m_currentDay = static_cast<int16_t>(dayNumber);
         CScheduleDay day;
         day.Load(dayNumber);
-        g_league->m_weekday = static_cast<int16_t>(day.m_weekday);
-        g_league->m_month = static_cast<int16_t>(day.m_month);
-        g_league->m_dayOfMonth = static_cast<int16_t>(day.m_dayOfMonth);
-        g_league->Save();
+        // One record, but a save all the same (an undone one reads the
+        // league record again).
+        RunAsOneSave([&] {
+            g_league->m_openingDay = static_cast<int16_t>(dayNumber);
+            g_league->m_currentDay = static_cast<int16_t>(dayNumber);
+            g_league->m_weekday = static_cast<int16_t>(day.m_weekday);
+            g_league->m_month = static_cast<int16_t>(day.m_month);
+            g_league->m_dayOfMonth = static_cast<int16_t>(day.m_dayOfMonth);
+            g_league->Save();
+        });
         return;
     }
     // The all-star game needs a day of its own that is still to come: on a
@@ -380,7 +384,7 @@ void CScheduleEditorScreen::DeleteScheduledGame(int slot) {
         game.m_gameId = 0;
         game.m_homeTeam = game.m_visitorTeam = 0;
     }
-    day.Save(m_displayedDay);
+    RunAsOneSave([&] { day.Save(m_displayedDay); });
 }
 
 void CScheduleEditorScreen::CycleYearStartWeekday() {

@@ -218,8 +218,7 @@ void CLeagueStructureScreen::DeleteTeam(int number) {
     delete team;
     --g_league->m_teamCount;
     RenumberTeams();
-    EndChange();
-    ShowMessage("The players have been dumped", "to the free agent pool.");
+    if (EndChange()) ShowMessage("The players have been dumped", "to the free agent pool.");
 }
 
 void CLeagueStructureScreen::AddTeam(int subLeague, int division) {
@@ -312,8 +311,7 @@ void CLeagueStructureScreen::DeleteDivision(int subLeague, int division) {
     RenumberTeams();
     SetPlayoffRoundNames();
     g_league->Save();
-    EndChange();
-    ShowMessage("The players have been dumped", "to the free agent pool.");
+    if (EndChange()) ShowMessage("The players have been dumped", "to the free agent pool.");
 }
 
 void CLeagueStructureScreen::RenumberTeams() {
@@ -404,18 +402,20 @@ void CLeagueStructureScreen::BeginChange() {
 
 // The teams' files move with their records, in the same save: a league
 // killed in between would give each team the news and history of another.
-void CLeagueStructureScreen::EndChange() {
+bool CLeagueStructureScreen::EndChange() {
     if (m_changeDepth == 1 && m_pendingFiles) {
         RenumberTeamFiles(*m_pendingFiles, m_pendingTeamCount);
         m_pendingFiles.reset();
     }
     --m_changeDepth;
     const long long undone = UndoneLeagueSaves();
-    if (EndSaveUnitOrSay() || UndoneLeagueSaves() == undone) return;
+    if (EndSaveUnitOrSay()) return true;
+    if (UndoneLeagueSaves() == undone) return false;
     // Undone, the league is as its files hold it, and so are the working
     // teams: the next change would otherwise write this one's teams with it.
     DeleteWorkingTeams();
     LoadWorkingTeams();
+    return false;
 }
 
 void SetPlayoffRoundNames() {

@@ -51,7 +51,9 @@ private:
     // the teams, the league record and everything renumbered. The team news
     // files follow once that save is complete.
     void BeginChange();
-    void EndChange();
+    // False when the change's save failed (and was said): nothing more of
+    // the change is to be said.
+    bool EndChange();
 
     std::unique_ptr<CTeamNumberMap> m_pendingFiles;
     int m_pendingTeamCount = 0;

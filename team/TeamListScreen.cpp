@@ -7,6 +7,7 @@
 #include "team/TeamScreenCommon.h"
 #include "ui/Comparators.h"
 #include "ui/PlayerList.h"
+#include "ui/OneSave.h"
 #include "ui/PlayerListColumns.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
@@ -281,7 +282,7 @@ bool RunPlayerScreenFor(CTeam* team, int playerId) {
 void AskToSaveTeam(CTeam* team, bool changed) {
     g_pressedCommand = 0;
     if (changed) {
-        if (AskYesNo("Save changes ?", "")) team->Save(team->m_number);
+        if (AskYesNo("Save changes ?", "")) RunAsOneSave([&] { team->Save(team->m_number); });
         else team->Load(team->m_number);
     }
     g_pressedCommand = 0;

@@ -8,6 +8,7 @@
 #include "platform/input/InputSource.h"
 #include "platform/input/Messages.h"
 #include "reports/MinorLeagueReport.h"
+#include "ui/OneSave.h"
 #include "reports/ReportFile.h"
 #include "reports/TeamBattingReport.h"
 #include "reports/TeamFieldingReport.h"
@@ -259,7 +260,7 @@ void CTeamScreen::Run() {
                 g_pressedCommand = 0;
                 if (rebuild) RebuildPlayerLists();
                 Draw();
-                if (save) m_team->Save(number);
+                if (save) RunAsOneSave([&] { m_team->Save(number); });
             };
             switch (command) {
             case 0: break;
@@ -307,6 +308,6 @@ void CTeamScreen::Run() {
                 break;
             }
         }
-    }, [&] { m_team->Save(number); });
+    }, [&] { RunAsOneSave([&] { m_team->Save(number); }); });
     g_pressedCommand = 0;
 }

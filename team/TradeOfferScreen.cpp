@@ -112,10 +112,15 @@ int ShowTradeOffers(int team) {
                     offer->Save(n);
                 }, *offer);
             } else if (answer == 2) {
-                offer->m_closed = 1;
+                // Declined: the offer's close is a save of its own.
+                RunAsOneSave([&] {
+                    offer->m_closed = 1;
+                    offer->Save(n);
+                });
             }
         }
-        offer->Save(n);
+        // An offer only read, or not this club's, stays as the file holds
+        // it: nothing is written back.
     }
     return count;
 }

@@ -15,6 +15,7 @@
 #include "team/TeamScreenCommon.h"
 #include "team/TradeScreen.h"
 #include "team/TeamChoosers.h"
+#include "ui/OneSave.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
@@ -127,7 +128,7 @@ void CTransactionsScreen::ShowPlayer(int id) {
 void CTransactionsScreen::Refresh() {
     m_team->LoadOrganization();
     RebuildLists();
-    m_team->Save(m_team->m_number);
+    RunAsOneSave([&] { m_team->Save(m_team->m_number); });
 }
 
 void CTransactionsScreen::OpenTradeScreen() {
@@ -138,7 +139,7 @@ void CTransactionsScreen::OpenTradeScreen() {
     // The trade is carried out on the teams' records, which are read back
     // afterwards: the moves made here go to the record first, or reading it
     // back would undo them and leave a released player in the lists.
-    m_team->Save(m_team->m_number);
+    RunAsOneSave([&] { m_team->Save(m_team->m_number); });
     auto screen = std::make_unique<CTradeScreen>(m_team);
     screen->Run();
     screen.reset();
@@ -189,7 +190,7 @@ void CTransactionsScreen::Run() {
             }
             Draw();
         } else if (command == ID_BACK) {
-            m_team->Save(m_team->m_number);
+            RunAsOneSave([&] { m_team->Save(m_team->m_number); });
             g_pressedCommand = 0;
             return;
         }

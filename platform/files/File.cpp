@@ -12,6 +12,7 @@
 
 #include "platform/files/Path.h"
 #include "platform/files/SaveUnit.h"
+#include "platform/files/WriteGuard.h"
 
 CFile::~CFile() { Close(); }
 
@@ -25,7 +26,8 @@ bool CFile::Open(const char* path, unsigned flags) {
         if (!(flags & modeNoTruncate)) access |= O_TRUNC;
     }
     bool missing = false;
-    std::string real = ResolvePath(path, &missing);
+    const bool writing = (flags & (modeWrite | modeReadWrite | modeCreate)) != 0;
+    std::string real = writing ? ResolvePath(path, &missing) : ResolvePath(path);
     m_fd = ::open(real.c_str(), access | O_CLOEXEC, 0644);
     if (m_fd >= 0 && missing && (flags & modeCreate)) NoteCreated(real);
     return m_fd >= 0;
@@ -151,9 +153,15 @@ FILE* FileOpen(const char* path, const char* mode) {
     // A file the program spells as it is (a news file a line is added to, a
     // log read again) opens at once: the resolver would look at it first
     // only to find it there. Anything else goes through the resolver.
-    if (FILE* file = OpenExisting(SpelledPath(path), cleanMode)) return file;
+    const bool reading = cleanMode[0] == 'r' && cleanMode.find('+') == std::string::npos;
+    const std::string spelled = SpelledPath(path);
+    if (FILE* file = OpenExisting(spelled, cleanMode)) {
+        // Held to the save rule as the resolver below holds the others.
+        if (!reading) CheckLeagueWrite(spelled, "written");
+        return file;
+    }
     bool missing = false;
-    std::string real = ResolvePath(path, &missing);
+    std::string real = reading ? ResolvePath(path) : ResolvePath(path, &missing);
     FILE* file = std::fopen(real.c_str(), cleanMode.c_str());
     if (file && missing && cleanMode[0] != 'r') NoteCreated(real);
     return file;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/files/Path.h"
+#include "platform/files/WriteGuard.h"
 
 namespace {
 
@@ -169,6 +170,7 @@ std::string ParentOf(const std::string& path) {
 
 bool MoveFolderInWhole(const char* from, const char* to) {
     const std::string source = ResolvePath(from);
+    CheckLeagueWrite(source, "moved");
     bool missing = false;
     const std::string target = ResolvePath(to, &missing);
     if (!missing || !IsRealFolder(source) || !Walk(source, SyncEntry)) return false;
@@ -189,6 +191,7 @@ bool MoveFolderInWhole(const char* from, const char* to) {
 
 bool RemoveFolderTree(const char* path) {
     const std::string real = ResolvePath(path);
+    CheckLeagueWrite(real, "removed");
     return IsRealFolder(real) && Walk(real, RemoveEntry);
 }
 

@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/files/WriteGuard.h"
+
 namespace {
 
 bool Exists(const std::string& path) {
@@ -142,7 +144,9 @@ std::string SpelledPath(const char* systemPath) {
     return Normalized(path);
 }
 
-std::string ResolvePath(const char* systemPath, bool* lastMissing) {
+namespace {
+
+std::string Resolve(const char* systemPath, bool* lastMissing) {
     std::string path = systemPath ? systemPath : "";
     std::replace(path.begin(), path.end(), '\\', '/');
     if (lastMissing) *lastMissing = false;
@@ -192,7 +196,15 @@ std::string ResolvePath(const char* systemPath, bool* lastMissing) {
     return result;
 }
 
-std::string ResolvePath(const char* systemPath) { return ResolvePath(systemPath, nullptr); }
+}  // namespace
+
+std::string ResolvePath(const char* systemPath, bool* lastMissing) {
+    std::string real = Resolve(systemPath, lastMissing);
+    CheckLeagueWrite(real, "written");
+    return real;
+}
+
+std::string ResolvePath(const char* systemPath) { return Resolve(systemPath, nullptr); }
 
 void NoteCreated(const std::string& realPath) {
     const size_t slash = realPath.rfind('/');

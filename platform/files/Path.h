@@ -12,8 +12,10 @@
 // it was last read.
 std::string ResolvePath(const char* systemPath);
 
-// The same, telling whether the last component (alone) matched nothing: the
-// name a create would add to its folder.
+// The same for a writer, telling whether the last component (alone) matched
+// nothing: the name a create would add to its folder. Every writer resolves
+// its path through this one, so the write is held to the save rule here
+// (WriteGuard.h); a reader uses the form above.
 std::string ResolvePath(const char* systemPath, bool* lastMissing);
 
 // The path with slashes, without empty and "." components: what ResolvePath

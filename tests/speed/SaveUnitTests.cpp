@@ -2696,7 +2696,9 @@ TEST_F(SaveUnitTest, AUnitThatChangesMostOfALargeFileHoldsNoMoreThanItsChanges) 
 // Changes undone whole.
 
 #include "draft/FreeAgency.h"
+#include "setup/FreeAgentPoolScreen.h"
 #include "setup/StructureEditor.h"
+#include "team/FreeAgentScreen.h"
 #include "team/NegotiateContractScreen.h"
 #include "team/TradeOffers.h"
 
@@ -2831,6 +2833,46 @@ TEST_F(SeasonTest, AnUndoneChangeIsWrittenByNothingLater) {
              causeGone();
              backend.Key(VK_RETURN);  // yes: a team with itself numbers all afresh
              editor.ExchangeTeams(3, 3);
+         }},
+        // The screens below say the failure and nothing else: no word of a
+        // player or a move that is not there.
+        {"Create Player on the free-agent screen", [] {},
+         [&] {
+             auto team = Team(1);
+             CFreeAgentScreen screen(team.get());
+             // Create Player: an established player, the first position, a
+             // normal free agent; OK of the message; Back.
+             backend.Click(350, 585).Key(VK_ESCAPE).Click(476, 365).Key(VK_ESCAPE).Key(VK_RETURN);
+             backend.Click(700, 585);
+             const int players = g_allPlayers.GetSize();
+             screen.Run();
+             EXPECT_EQ(g_allPlayers.GetSize(), players) << "the player made stays";
+             causeGone();
+         }},
+        {"Create Player in the free-agent editor", [] {},
+         [&] {
+             CFreeAgentPoolScreen screen;
+             // Create Player: a youngster, the first position, for the rookie
+             // draft; OK of the message; Back.
+             backend.Click(350, 585).Key(VK_RETURN).Click(476, 365).Key(VK_RETURN).Key(VK_RETURN);
+             backend.Click(700, 585);
+             screen.Run();
+             causeGone();
+         }},
+        {"a team deleted in the structure editor", [] {},
+         [&] {
+             CLeagueStructureScreen editor;
+             backend.Key(VK_RETURN).Key(VK_RETURN);  // yes; OK of the message
+             editor.DeleteTeam(2);
+             causeGone();
+         }},
+        {"a division deleted in the structure editor", [] {},
+         [&] {
+             CLeagueStructureScreen editor;
+             ASSERT_GE(g_league->m_subLeagues[1].m_divisionCount, 1);
+             backend.Key(VK_RETURN).Key(VK_RETURN);  // yes; OK of the message
+             editor.DeleteDivision(1, 0);
+             causeGone();
          }},
     };
     for (const Case& c : cases) {

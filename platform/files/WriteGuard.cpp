@@ -1,0 +1,93 @@
+#include "platform/files/WriteGuard.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/files/Path.h"
+#include "platform/files/SaveUnit.h"
+
+namespace {
+
+// The guarded folder's absolute real path; empty when none.
+std::string g_folder;
+WriteOutsideSaveReport g_report = nullptr;
+
+// The files of a league folder that are written outside a save, each for
+// its reason. Names are within the folder, compared without regard to case;
+// one ending in "/" stands for everything under it.
+struct Exemption {
+    const char* name;
+};
+const Exemption kExempt[] = {
+    // The journal is the save's own record of itself: written while a unit
+    // ends, and at a start or a settling when there is none.
+    {"journal.dat"},
+    // The reports a screen writes to show them (the leaders, the league's,
+    // a club's and the record book's reports, free agency's best offers, the
+    // schedule's report, a player's game log and scouting report): made again
+    // from the league each time they are shown, and read by nothing else.
+    {"news/report.txt"},
+    {"news/ll.txt"},
+    {"news/creport.txt"},
+    {"news/schedule.txt"},
+    {"glog.txt"},
+    {"scouting.txt"},
+    // TEMPORARY: the exchange files (a club's file exported from its options
+    // screen, the game files) are written outside a save until their writers
+    // are put in one.
+    {"expimp/"},
+};
+
+bool StartsWithNoCase(const std::string& text, size_t at, const char* prefix) {
+    const size_t length = std::strlen(prefix);
+    if (text.size() - at < length) return false;
+    return SameNameNoCase(text.substr(at, length), prefix);
+}
+
+bool Exempt(const std::string& inside) {
+    for (const Exemption& e : kExempt) {
+        const size_t length = std::strlen(e.name);
+        if (e.name[length - 1] == '/' ? StartsWithNoCase(inside, 0, e.name)
+                                      : SameNameNoCase(inside, e.name))
+            return true;
+    }
+    return false;
+}
+
+std::string Absolute(const std::string& real) {
+    if (!real.empty() && real[0] == '/') return real;
+    char buffer[4096];
+    if (!::getcwd(buffer, sizeof buffer)) return real;
+    std::string here = buffer;
+    if (real == ".") return here;
+    return here == "/" ? "/" + real : here + "/" + real;
+}
+
+void LogWrite(const std::string& realPath, const char* what) {
+    std::fprintf(stderr, "trebane: a league file changed outside a save (%s): %s\n", what, realPath.c_str());
+}
+
+}  // namespace
+
+void SetGuardedFolder(const char* systemFolder) {
+    g_folder = systemFolder && *systemFolder ? Absolute(ResolvePath(systemFolder)) : std::string();
+}
+
+WriteOutsideSaveReport SetWriteOutsideSaveReport(WriteOutsideSaveReport report) {
+    WriteOutsideSaveReport previous = g_report;
+    g_report = report;
+    return previous;
+}
+
+void CheckLeagueWrite(const std::string& realPath, const char* what) {
+    if (g_folder.empty() || SaveUnitOpen()) return;
+    const std::string& folder = g_folder;
+    const std::string path = Absolute(realPath);
+    // The folder itself (made, moved or removed whole) or a file under it.
+    if (path.compare(0, folder.size(), folder) != 0) return;
+    if (path.size() > folder.size() && path[folder.size()] != '/') return;
+    if (path.size() > folder.size() && Exempt(path.substr(folder.size() + 1))) return;
+    (g_report ? g_report : LogWrite)(realPath, what);
+}
