@@ -34,10 +34,6 @@ const Exemption kExempt[] = {
     {"news/schedule.txt"},
     {"glog.txt"},
     {"scouting.txt"},
-    // TEMPORARY: the exchange files (a club's file exported from its options
-    // screen, the game files) are written outside a save until their writers
-    // are put in one.
-    {"expimp/"},
 };
 
 bool StartsWithNoCase(const std::string& text, size_t at, const char* prefix) {
