@@ -29,6 +29,7 @@
 #include "ui/SaveFailure.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/helpers/NameTables.h"
+#include "ui/toolkit/CornerTitle.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
 #include "ui/toolkit/MessageBox.h"
@@ -137,7 +138,12 @@ void CLeagueScreen::Draw() {
     SelectFontIndex(2);
     SetTextAlignment(6);
     SetTextColorIndex(6);
-    DrawTextAt(150, 0, "LEAGUE " + FieldText(g_league->m_name, 25));
+    // A long league name is drawn smaller rather than past the corner's border.
+    const CString title = "LEAGUE " + FieldText(g_league->m_name, 25);
+    if (TextWidthOf(title) <= kCornerTitleRoom)
+        DrawTextAt(150, 0, title);
+    else
+        DrawCornerTitle(0, title);
     SelectFontIndex(6);
     SetTextAlignment(6);
     SetTextColorIndex(6);

@@ -7,6 +7,7 @@
 #include "data/Globals.h"
 #include "gamescreen/GameScreen.h"
 #include "platform/files/Folder.h"
+#include "ui/toolkit/CornerTitle.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
 #include "ui/toolkit/Mouse.h"
@@ -24,7 +25,15 @@ void DrawSetupFrame(const CString& title, int titleY) {
     g_colorIndex = 100;
     DrawLine(0, 50, 800, 50);
     DrawLine(300, 0, 300, 50);
-    CChooserScreen::DrawHeading(150, titleY, title);
+    // A long league name in the title is drawn smaller rather than past the
+    // corner's border.
+    SelectFontIndex(2);
+    if (TextWidthOf(title) <= kCornerTitleRoom) {
+        CChooserScreen::DrawHeading(150, titleY, title);
+    } else {
+        SetTextColorIndex(6);
+        DrawCornerTitle(titleY, title);
+    }
 }
 
 void CChooserScreen::BeginDraw(const CString& title) {

@@ -5,8 +5,10 @@
 #include "platform/input/Messages.h"
 #include "season/HallOfFameScreen.h"
 #include "season/LeagueHistoryScreen.h"
+#include "season/LeagueScreen.h"
 #include "season/ScheduleGenerator.h"
 #include "season/ScheduleScreen.h"
+#include "setup/LeagueSetupScreen.h"
 #include "team/ChoosePlayerScreen.h"
 #include "team/FreeAgentScreen.h"
 #include "team/LineupScreen.h"
@@ -135,9 +137,11 @@ TEST_F(LegibilityTest, RoleLettersKeepClearOfTheNames) {
 
 // A title wider than the corner it is centred on reads in full, in a
 // smaller size of its face, and keeps inside the corner's white border: the
-// hall of fame's own, and a team screen's of a long city.
+// hall of fame's own, a team screen's of a long city, and the league's and
+// its setup's of a league name as long as one can be.
 TEST_F(LegibilityTest, WideTitlesReadInFullInsideTheirCorner) {
     CopyToField("Birch Hill Lumberjack Country", team->m_city, sizeof team->m_city);
+    CopyToField("Grand Continental League1", g_league->m_name, sizeof g_league->m_name);
     const struct {
         const char* look;
         CString title;
@@ -145,6 +149,8 @@ TEST_F(LegibilityTest, WideTitlesReadInFullInsideTheirCorner) {
     } screens[] = {
         {"hall_of_fame", "TREBANE HALL OF FAME", [](CTeam*) { CHallOfFameScreen screen; }},
         {"team_long_city", "Birch Hill Lumberjack Country", [](CTeam* t) { CTeamScreen screen(t); }},
+        {"league_long_name", "LEAGUE Grand Continental League1", [](CTeam*) { CLeagueScreen screen; }},
+        {"setup_long_name", "Grand Continental League1 SETUP", [](CTeam*) { CLeagueSetupScreen screen; }},
     };
     const auto* titleFont = dynamic_cast<const CFont*>(g_gdiObjects[42]);
     ASSERT_NE(titleFont, nullptr);

@@ -8,8 +8,7 @@
 
 void DrawCornerTitle(int y, const char* text) {
     constexpr int kCornerWidth = 300;
-    constexpr int kMargin = 6;
-    constexpr int kRoom = kCornerWidth - 2 * kMargin - 2;  // and the shadow
+    constexpr int kRoom = kCornerTitleRoom;  // margins of 6 and the shadow
     constexpr int kFont = 2;
     if (!g_surfaceDC || !text) return;
     SelectFontIndex(kFont);

@@ -6,3 +6,6 @@
 // smaller size of the same face, its middle where the font's would be, so it
 // reads in full and stays inside the border. Font 2 stays selected.
 void DrawCornerTitle(int y, const char* text);
+
+// The width a title has on the corner in font 2 before it is drawn smaller.
+constexpr int kCornerTitleRoom = 300 - 2 * 6 - 2;
