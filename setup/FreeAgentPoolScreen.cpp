@@ -6,7 +6,6 @@
 #include "data/League.h"
 #include "data/Player.h"
 #include "data/Team.h"
-#include "platform/files/SaveUnit.h"
 #include "platform/input/InputSource.h"
 #include "playerscreen/PlayerScreen.h"
 #include "setup/ChooserScreens.h"
@@ -17,7 +16,7 @@
 #include "ui/Comparators.h"
 #include "ui/PlayerList.h"
 #include "ui/PlayerListColumns.h"
-#include "ui/SaveFailure.h"
+#include "ui/OneSave.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/MessageBox.h"
 #include "ui/toolkit/Mouse.h"
@@ -79,14 +78,14 @@ void CFreeAgentPoolScreen::Sign() {
     m_team->Load(number);
     if (AskYesNo("Sign " + FullName(*player) + " ?", "")) {
         // The player's record and the club's are written together or not at all.
-        BeginSaveUnit(g_appFolder + g_leagueFolder);
-        // With the finances on, the signing is the negotiation's: it may end
-        // in a contract, in an offer only, or in nothing.
-        if (g_league->m_financesOn) RunNegotiateContractScreen(m_team, player, false);
-        else m_team->AddPlayer(player->m_id);
-        RebuildList();
-        m_team->Save(number);
-        EndSaveUnitOrSay();
+        RunAsOneSave([&] {
+            // With the finances on, the signing is the negotiation's: it may
+            // end in a contract, in an offer only, or in nothing.
+            if (g_league->m_financesOn) RunNegotiateContractScreen(m_team, player, false);
+            else m_team->AddPlayer(player->m_id);
+            RebuildList();
+            m_team->Save(number);
+        });
     }
     delete m_team;
     m_team = nullptr;

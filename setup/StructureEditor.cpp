@@ -395,6 +395,9 @@ void CLeagueStructureScreen::RenumberTeams() {
     EndChange();
 }
 
+// The editor's changes nest (a division deleted deletes its teams, each a
+// change of its own) and the outermost moves the teams' files at its end, so
+// the editor opens and ends its unit itself rather than through RunAsOneSave.
 void CLeagueStructureScreen::BeginChange() {
     ++m_changeDepth;
     BeginSaveUnit(g_appFolder + g_leagueFolder);
