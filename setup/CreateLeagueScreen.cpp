@@ -266,7 +266,7 @@ bool CCreateLeagueScreen::CheckCustomStructure() {
 }
 
 void CCreateLeagueScreen::CreateStandardLeague(int variant) {
-    const CString name = AskLeagueName();
+    const CString name = AskLeagueName([this] { Draw(); });
     if (name.IsEmpty()) return;
     const CLeagueTemplate source = StandardTemplate(variant);
     if (!CheckTemplate(source)) return;
@@ -287,7 +287,7 @@ void CCreateLeagueScreen::CreateStandardLeague(int variant) {
 }
 
 void CCreateLeagueScreen::CreateCustomLeague() {
-    const CString name = AskLeagueName();
+    const CString name = AskLeagueName([this] { Draw(); });
     if (name.IsEmpty()) return;
     const bool realPlayers = m_playersChoice == 0;
     CLeagueTemplate source{"2000", {"league.dat", "schedule.dat"}};
@@ -437,7 +437,7 @@ void CCreateLeagueScreen::CreateHistoricTeams() {
 }
 
 void CCreateLeagueScreen::CreateHistoricLeague() {
-    const CString name = AskLeagueName();
+    const CString name = AskLeagueName([this] { Draw(); });
     if (name.IsEmpty()) return;
     const CLeagueTemplate source{"2000", {"league.dat", "schedule.dat", "park.dat", "teams.dat"}};
     if (!CheckTemplate(source)) return;

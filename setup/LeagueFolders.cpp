@@ -26,11 +26,14 @@ bool IsSafeLeagueName(const CString& name) {
     return true;
 }
 
-CString AskLeagueName() {
+CString AskLeagueName(const std::function<void()>& redraw) {
     for (;;) {
         const CString name = InputBox("Enter League Name :", "");
         if (name.IsEmpty() || IsSafeLeagueName(name)) return name;
         ShowMessage("Use letters, digits, blanks, - _ .", "at most 25 characters !");
+        // The message box is larger than the name's: the screen is drawn
+        // again so that nothing of it stays around the next question.
+        if (redraw) redraw();
     }
 }
 

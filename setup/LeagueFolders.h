@@ -21,7 +21,7 @@ bool IsSafeLeagueName(const CString& name);
 
 // Asks for the league name until a safe one is typed; an empty answer (Esc)
 // gives up and returns an empty text.
-CString AskLeagueName();
+CString AskLeagueName(const std::function<void()>& redraw = {});
 
 // The template's files that the new league takes, in the order they are
 // copied. A template lacking any of them is refused before anything is made.

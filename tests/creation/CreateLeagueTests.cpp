@@ -169,6 +169,27 @@ TEST_F(CreateLeagueTest, AnUndoneBuildLeavesTheOpenLeaguesPlayersAlone) {
     EXPECT_EQ(changed, std::vector<std::string>());
 }
 
+// A name refused is said in a box larger than the name's own: the screen is
+// drawn again before the name is asked once more, so that nothing of the box
+// stays around the question.
+TEST_F(CreateLeagueTest, ARefusedNameLeavesNothingOfItsMessageAroundTheNextQuestion) {
+    CCreateLeagueScreen screen;
+    const CSurface clean = *g_primarySurface;
+    backend.Type("../x").Key(VK_RETURN).Key(VK_RETURN).KeyDown(VK_ESCAPE);
+    screen.CreateStandardLeague(2);
+    ASSERT_TRUE(backend.ScriptDone());
+    EXPECT_EQ(g_leagueFolder, m_openFolder);
+    // The second question's box stands where the first did; everything
+    // around it is the screen as it was.
+    int changed = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) {
+            const bool inQuestion = x >= 250 && x <= 550 && y >= 270 && y <= 360;
+            if (!inQuestion) changed += clean.GetPixel(x, y) != g_primarySurface->GetPixel(x, y);
+        }
+    EXPECT_EQ(changed, 0) << "pixels left of the message box around the question";
+}
+
 TEST_F(CreateLeagueTest, AnIncompleteTemplateIsRefusedBeforeAFolderIsMade) {
     const CString open = g_leagueFolder;
     std::remove((m_league->ProgramFolder() + "/create/1999/records.dat").c_str());
