@@ -47,6 +47,9 @@ constexpr double kWholeGameTimesUp = 3.8;
 // with it and ten more, as a pitcher is held to his innings.
 constexpr double kShareOfRealStarts = 1.1;
 constexpr double kSpareStarts = 10;
+// A position whose men on hand leave more than this part of its games to
+// men past their seasons calls a man up for them: a few games a season.
+constexpr double kOpenGamesWorthAMan = 0.02;
 
 // A reliever has had his innings at twice his real share, and a few more so
 // that one outing early in the season does not use up a small share; a man
@@ -108,6 +111,65 @@ double ShareOfHisWorkHad(const CPlayer* pitcher, const CTeam* team) {
     const double realGames = ClubGames(pitcher);
     const double outings = kShareOfRealGames * realGames * part + kSpareGames;
     return std::max((pitched.m_innings + pitched.m_thirds / 3.0) / innings, pitched.m_games / outings);
+}
+
+namespace {
+
+// The most a replay club's pitcher is given of the work nobody's real
+// season covers: three starts beyond his real starts with the club, twice
+// his real games and ten, 1.4 times his real innings and forty; a limit
+// that grows with his season, so that a spare arm stays spare and an ace
+// goes no further past his year than a few starts.
+constexpr double kStartsPastHisSeason = 3;
+constexpr double kShareOfSeasonGames = 2;
+constexpr double kGamesPastHisSeason = 10;
+constexpr double kShareOfSeasonInnings = 1.4;
+constexpr double kInningsPastHisSeason = 40;
+// His season is had an outing before his innings reach their limit: the
+// next outing may be a whole game.
+constexpr double kInningsOfAnOuting = 9;
+
+}  // namespace
+
+double ShareOfHisSeasonHad(const CPlayer* pitcher) {
+    if (!ReplayLeague() || !pitcher->m_isPitcher) return 0;
+    const CSeasonPitching& pitched = pitcher->m_seasonPitching;
+    const double starts = pitched.m_gamesStarted / (ClubStarts(pitcher) + kStartsPastHisSeason);
+    const double games = pitched.m_games / (kShareOfSeasonGames * ClubGames(pitcher) + kGamesPastHisSeason);
+    const double innings = (pitched.m_innings + pitched.m_thirds / 3.0) /
+                           (kShareOfSeasonInnings * ClubInnings(pitcher) + kInningsPastHisSeason - kInningsOfAnOuting);
+    return std::max({starts, games, innings});
+}
+
+bool HasHadHisSeason(const CPlayer* pitcher) { return ShareOfHisSeasonHad(pitcher) >= 1; }
+
+bool NeedsFreshArms(const CTeam* team) {
+    if (!ReplayLeague() || team->m_isHuman || g_league->m_inPostseason) return false;
+    auto pitcher = [](uint16_t id) -> const CPlayer* {
+        if (id == 0 || id > g_allPlayers.GetSize()) return nullptr;
+        const CPlayer* p = g_allPlayers[id - 1];
+        return p && p->m_isPitcher && p->m_gameStatus != CPlayer::STATUS_INJURED ? p : nullptr;
+    };
+    bool spent = false;
+    for (uint16_t id : team->m_activeRoster) {
+        const CPlayer* p = pitcher(id);
+        spent = spent || (p && HasHadHisSeason(p));
+    }
+    if (!spent) return false;
+    for (const uint16_t* level : {team->m_aaaRoster, team->m_aaRoster, team->m_aRoster})
+        for (int i = 0; i < CTeam::kRosterSlots; ++i) {
+            const CPlayer* p = pitcher(level[i]);
+            if (p && !HasHadHisSeason(p)) return true;
+        }
+    return false;
+}
+
+void OrderBySeasonLeft(CPlayerArray& list) {
+    if (!ReplayLeague()) return;
+    std::vector<CPlayer*> men(list.GetSize());
+    for (int i = 0; i < list.GetSize(); ++i) men[i] = list[i];
+    std::stable_partition(men.begin(), men.end(), [](const CPlayer* p) { return !HasHadHisSeason(p); });
+    for (int i = 0; i < list.GetSize(); ++i) list.SetAt(i, men[i]);
 }
 
 bool HasHadHisWork(const CPlayer* pitcher, const CTeam* team) {
@@ -238,13 +300,16 @@ bool HasStartsLeft(const CPlayer* p) { return StartsBeyond(p) < kStartsBeyondHis
 
 // Who takes a start that nobody's real season covers before whom: a man of
 // starts with the club (his real starts made), then one who can start (his
-// stamina as a starter), then the abler, so that those starts go first to
+// stamina as a starter), then the one furthest under his season
+// (ShareOfHisSeasonHad), then the abler, so that those starts go first to
 // the men who can start and, each held to a few, are spread over them.
 bool TakesAnOpenStartBefore(const CPlayer* a, const CPlayer* b) {
     const bool startedA = ClubStarts(a) > 0, startedB = ClubStarts(b) > 0;
     if (startedA != startedB) return startedA;
     const bool canA = a->m_starterStamina > 0, canB = b->m_starterStamina > 0;
     if (canA != canB) return canA;
+    const double hadA = ShareOfHisSeasonHad(a), hadB = ShareOfHisSeasonHad(b);
+    if (hadA != hadB) return hadA < hadB;
     return a->m_valueRatings[0] > b->m_valueRatings[0];
 }
 
@@ -314,14 +379,21 @@ void RealPositionWeights(const CPlayer* batter, double weights[11]) {
     weights[10] = starts * std::max(0, batter->m_referenceBatting.m_games - fielded);
 }
 
-void RealPositionShares(const CPlayer* const men[], int count, bool withDh, CPositionShares out[]) {
+namespace {
+
+// The shares of RealPositionShares before anybody goes past his measure: each
+// position's games shared among the men who played there, then the games its
+// men cannot take within their measures given to the men rated there who are
+// under theirs. most[i] is the measure of men[i], a share of the season.
+void SharesWithinMeasures(const CPlayer* const men[], int count, bool withDh, CPositionShares out[],
+                          std::vector<double>& most) {
     const int last = withDh ? 10 : 9;
     auto shares = [out](int i) -> double* { return out[i].at; };
     // Each man's part of the club's games is held to a measure that grows
     // with his real starts with it: a man of a few at-bats does not bat
     // hundreds of times for a regular placed with another club.
     const int season = g_league && g_league->m_gamesPerSeason > 0 ? g_league->m_gamesPerSeason : 162;
-    std::vector<double> most(count, 1.0);
+    most.assign(count, 1.0);
     for (int i = 0; i < count; ++i) {
         RealPositionWeights(men[i], shares(i));
         double starts = 0;
@@ -371,6 +443,29 @@ void RealPositionShares(const CPlayer* const men[], int count, bool withDh, CPos
         }
         if (!moved) break;
     }
+}
+
+// What each position leaves open of its games: the part of them nobody
+// takes.
+double OpenGames(const CPositionShares shares[], int count, int position) {
+    double all = 0;
+    for (int i = 0; i < count; ++i) all += shares[i].at[position];
+    return 1 - all;
+}
+
+}  // namespace
+
+void RealPositionShares(const CPlayer* const men[], int count, bool withDh, CPositionShares out[]) {
+    const int last = withDh ? 10 : 9;
+    auto shares = [out](int i) -> double* { return out[i].at; };
+    std::vector<double> most;
+    SharesWithinMeasures(men, count, withDh, out, most);
+    auto total = [&](int i) {
+        double all = 0;
+        for (int position = 2; position <= last; ++position) all += shares(i)[position];
+        return all;
+    };
+    constexpr int kTurns = 40;
     // What nobody under his measure can take goes past the measures of the
     // men rated there by the same part of each, within every game: the
     // regulars carry it, not a man of a few at-bats.
@@ -394,6 +489,41 @@ void RealPositionShares(const CPlayer* const men[], int count, bool withDh, CPos
         }
         if (!moved) break;
     }
+}
+
+CPlayer* BatterWhoseSeasonIsNeeded(const CPlayer* const up[], int count, CPlayer* const waiting[], int waitingCount,
+                                   bool withDh) {
+    if (!ReplayLeague() || waitingCount == 0) return nullptr;
+    const int last = withDh ? 10 : 9;
+    std::vector<CPositionShares> shares(count);
+    std::vector<double> most;
+    SharesWithinMeasures(up, count, withDh, shares.data(), most);
+    // The positions most open first; a position nobody waiting is rated at
+    // leaves the call to the next.
+    std::vector<std::pair<double, int>> open;
+    for (int position = 2; position <= last; ++position) {
+        const double left = OpenGames(shares.data(), count, position);
+        if (left > kOpenGamesWorthAMan) open.push_back({left, position});
+    }
+    std::stable_sort(open.begin(), open.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [left, neediest] : open) {
+        // The man rated there of the most real games there with the club,
+        // and among men of none there the one of the largest season with it.
+        CPlayer* chosen = nullptr;
+        double chosenThere = 0, chosenAll = 0;
+        for (int i = 0; i < waitingCount; ++i) {
+            CPlayer* p = waiting[i];
+            if (p->m_isPitcher || (neediest != 10 && p->m_positionRatings[neediest] == 0)) continue;
+            double weights[11];
+            RealPositionWeights(p, weights);
+            double all = 0;
+            for (int position = 2; position <= 10; ++position) all += weights[position];
+            if (!chosen || weights[neediest] > chosenThere || (weights[neediest] == chosenThere && all > chosenAll))
+                chosen = p, chosenThere = weights[neediest], chosenAll = all;
+        }
+        if (chosen) return chosen;
+    }
+    return nullptr;
 }
 
 void SpellingChances(const double shares[], int count, int chances[]) {

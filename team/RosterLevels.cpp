@@ -212,6 +212,25 @@ void CTeam::AutoAssignLevels() {
                 ++up;
             }
         }
+        // Then the men whose seasons the positions need: a position its men
+        // up cannot cover within their seasons (its regular is on another
+        // club) calls up a man of its games before the bench fills by
+        // at-bats.
+        while (up < batters) {
+            std::vector<const CPlayer*> upNow;
+            for (int i = 0; i < fill.filled[LEVEL_ACTIVE]; ++i) {
+                const CPlayer* p = g_allPlayers[m_activeRoster[i] - 1];
+                if (!p->m_isPitcher && p->m_gameStatus != CPlayer::STATUS_INJURED) upNow.push_back(p);
+            }
+            std::vector<CPlayer*> waiting;
+            for (int i = 0; i < m_scratchList.GetSize(); ++i)
+                if (mayComeUp(m_scratchList[i])) waiting.push_back(m_scratchList[i]);
+            CPlayer* needed = BatterWhoseSeasonIsNeeded(upNow.data(), static_cast<int>(upNow.size()), waiting.data(),
+                                                        static_cast<int>(waiting.size()), m_useDh != 0);
+            if (!needed) break;
+            addActive(needed);
+            ++up;
+        }
         for (int i = 0; i < m_scratchList.GetSize() && up < batters; ++i) {
             CPlayer* p = m_scratchList[i];
             if (!mayComeUp(p)) continue;
@@ -271,8 +290,11 @@ void CTeam::AutoAssignLevels() {
         if (replay) {
             // A replay club's pitchers are up by their share of its real
             // innings, every man of its real starts of any number among
-            // them: each of those starts his share of its games.
+            // them: each of those starts his share of its games. A man who
+            // has had his season waits in the minors while a fresh arm can
+            // come up for the work nobody's real season covers.
             OrderByRealShare(m_scratchList, true);
+            OrderBySeasonLeft(m_scratchList);
             for (int i = 0, up = 0; i < pitchers && up < 5 + relievers; ++i) {
                 CPlayer* p = m_scratchList[i];
                 if (p->m_gameStatus == CPlayer::STATUS_INJURED || !IsNotOnLevel(p->m_id, LEVEL_ACTIVE, this)) continue;
