@@ -143,6 +143,28 @@ double ShareOfHisSeasonHad(const CPlayer* pitcher) {
 
 bool HasHadHisSeason(const CPlayer* pitcher) { return ShareOfHisSeasonHad(pitcher) >= 1; }
 
+namespace {
+
+// How far a pitcher of a club whose men have all had their season is
+// through the most he may pitch in: his games and innings against their
+// limits (twice his real games and ten, 1.4 times his real innings and
+// forty), and his starts against a fifth beyond his real ones and four. The
+// work nobody's season covers goes to the man of the lowest, so that it is
+// spread over the club's men by the size of their seasons: a man of a few
+// real innings is not given as many starts as its ace.
+constexpr double kShareOfSeasonStarts = 1.2;
+constexpr double kStartsPastAFifth = 4;
+double ShareOfHisLimitsHad(const CPlayer* pitcher) {
+    const CSeasonPitching& pitched = pitcher->m_seasonPitching;
+    const double starts = pitched.m_gamesStarted / (kShareOfSeasonStarts * ClubStarts(pitcher) + kStartsPastAFifth);
+    const double games = pitched.m_games / (kShareOfSeasonGames * ClubGames(pitcher) + kGamesPastHisSeason);
+    const double innings =
+        (pitched.m_innings + pitched.m_thirds / 3.0) / (kShareOfSeasonInnings * ClubInnings(pitcher) + kInningsPastHisSeason);
+    return std::max({starts, games, innings});
+}
+
+}  // namespace
+
 bool NeedsFreshArms(const CTeam* team) {
     if (!ReplayLeague() || team->m_isHuman || g_league->m_inPostseason) return false;
     auto pitcher = [](uint16_t id) -> const CPlayer* {
@@ -197,9 +219,20 @@ void KeepTheLeastWorked(CPlayerArray& list, const CTeam* team) {
             if (HasHadHisWork(list[i], team)) list.RemoveAt(i);
         return;
     }
-    int least = 0;
-    for (int i = 1; i < list.GetSize(); ++i)
-        if (ShareOfHisWorkHad(list[i], team) < ShareOfHisWorkHad(list[least], team)) least = i;
+    // The one least beyond his work among those who have not had their
+    // season; when all have, the one furthest under the most he may pitch
+    // in, so that a spare arm of a club whose men are all spent goes no
+    // further past his season than its busy men go past theirs.
+    int least = -1;
+    for (int i = 0; i < list.GetSize(); ++i)
+        if (!HasHadHisSeason(list[i]) &&
+            (least < 0 || ShareOfHisWorkHad(list[i], team) < ShareOfHisWorkHad(list[least], team)))
+            least = i;
+    if (least < 0) {
+        least = 0;
+        for (int i = 1; i < list.GetSize(); ++i)
+            if (ShareOfHisLimitsHad(list[i]) < ShareOfHisLimitsHad(list[least])) least = i;
+    }
     CPlayer* kept = list[least];
     list.RemoveAll();
     list.Add(kept);
@@ -339,12 +372,13 @@ CPlayer* RealShareStarter(CTeam* team) {
             chosen = p;
     }
     if (chosen) return chosen;
-    // Every rested man past them: the one least beyond his real starts.
+    // Every rested man past them: the one furthest under the most he may
+    // pitch in (ShareOfHisLimitsHad).
     for (int i = 0; i < roster.GetSize(); ++i) {
         CPlayer* p = roster[i];
         if (!p->m_isPitcher || !RestedToStart(p)) continue;
-        if (!chosen || StartsBeyond(p) < StartsBeyond(chosen) ||
-            (StartsBeyond(p) == StartsBeyond(chosen) && TakesAnOpenStartBefore(p, chosen)))
+        if (!chosen || ShareOfHisLimitsHad(p) < ShareOfHisLimitsHad(chosen) ||
+            (ShareOfHisLimitsHad(p) == ShareOfHisLimitsHad(chosen) && TakesAnOpenStartBefore(p, chosen)))
             chosen = p;
     }
     return chosen;
