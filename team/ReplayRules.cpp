@@ -47,9 +47,6 @@ constexpr double kWholeGameTimesUp = 3.8;
 // with it and ten more, as a pitcher is held to his innings.
 constexpr double kShareOfRealStarts = 1.1;
 constexpr double kSpareStarts = 10;
-// A position whose men on hand leave more than this part of its games to
-// men past their seasons calls a man up for them: a few games a season.
-constexpr double kOpenGamesWorthAMan = 0.02;
 
 // A reliever has had his innings at twice his real share, and a few more so
 // that one outing early in the season does not use up a small share; a man
@@ -413,21 +410,14 @@ void RealPositionWeights(const CPlayer* batter, double weights[11]) {
     weights[10] = starts * std::max(0, batter->m_referenceBatting.m_games - fielded);
 }
 
-namespace {
-
-// The shares of RealPositionShares before anybody goes past his measure: each
-// position's games shared among the men who played there, then the games its
-// men cannot take within their measures given to the men rated there who are
-// under theirs. most[i] is the measure of men[i], a share of the season.
-void SharesWithinMeasures(const CPlayer* const men[], int count, bool withDh, CPositionShares out[],
-                          std::vector<double>& most) {
+void RealPositionShares(const CPlayer* const men[], int count, bool withDh, CPositionShares out[]) {
     const int last = withDh ? 10 : 9;
     auto shares = [out](int i) -> double* { return out[i].at; };
     // Each man's part of the club's games is held to a measure that grows
     // with his real starts with it: a man of a few at-bats does not bat
     // hundreds of times for a regular placed with another club.
     const int season = g_league && g_league->m_gamesPerSeason > 0 ? g_league->m_gamesPerSeason : 162;
-    most.assign(count, 1.0);
+    std::vector<double> most(count, 1.0);
     for (int i = 0; i < count; ++i) {
         RealPositionWeights(men[i], shares(i));
         double starts = 0;
@@ -477,29 +467,6 @@ void SharesWithinMeasures(const CPlayer* const men[], int count, bool withDh, CP
         }
         if (!moved) break;
     }
-}
-
-// What each position leaves open of its games: the part of them nobody
-// takes.
-double OpenGames(const CPositionShares shares[], int count, int position) {
-    double all = 0;
-    for (int i = 0; i < count; ++i) all += shares[i].at[position];
-    return 1 - all;
-}
-
-}  // namespace
-
-void RealPositionShares(const CPlayer* const men[], int count, bool withDh, CPositionShares out[]) {
-    const int last = withDh ? 10 : 9;
-    auto shares = [out](int i) -> double* { return out[i].at; };
-    std::vector<double> most;
-    SharesWithinMeasures(men, count, withDh, out, most);
-    auto total = [&](int i) {
-        double all = 0;
-        for (int position = 2; position <= last; ++position) all += shares(i)[position];
-        return all;
-    };
-    constexpr int kTurns = 40;
     // What nobody under his measure can take goes past the measures of the
     // men rated there by the same part of each, within every game: the
     // regulars carry it, not a man of a few at-bats.
@@ -523,41 +490,6 @@ void RealPositionShares(const CPlayer* const men[], int count, bool withDh, CPos
         }
         if (!moved) break;
     }
-}
-
-CPlayer* BatterWhoseSeasonIsNeeded(const CPlayer* const up[], int count, CPlayer* const waiting[], int waitingCount,
-                                   bool withDh) {
-    if (!ReplayLeague() || waitingCount == 0) return nullptr;
-    const int last = withDh ? 10 : 9;
-    std::vector<CPositionShares> shares(count);
-    std::vector<double> most;
-    SharesWithinMeasures(up, count, withDh, shares.data(), most);
-    // The positions most open first; a position nobody waiting is rated at
-    // leaves the call to the next.
-    std::vector<std::pair<double, int>> open;
-    for (int position = 2; position <= last; ++position) {
-        const double left = OpenGames(shares.data(), count, position);
-        if (left > kOpenGamesWorthAMan) open.push_back({left, position});
-    }
-    std::stable_sort(open.begin(), open.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (const auto& [left, neediest] : open) {
-        // The man rated there of the most real games there with the club,
-        // and among men of none there the one of the largest season with it.
-        CPlayer* chosen = nullptr;
-        double chosenThere = 0, chosenAll = 0;
-        for (int i = 0; i < waitingCount; ++i) {
-            CPlayer* p = waiting[i];
-            if (p->m_isPitcher || (neediest != 10 && p->m_positionRatings[neediest] == 0)) continue;
-            double weights[11];
-            RealPositionWeights(p, weights);
-            double all = 0;
-            for (int position = 2; position <= 10; ++position) all += weights[position];
-            if (!chosen || weights[neediest] > chosenThere || (weights[neediest] == chosenThere && all > chosenAll))
-                chosen = p, chosenThere = weights[neediest], chosenAll = all;
-        }
-        if (chosen) return chosen;
-    }
-    return nullptr;
 }
 
 void SpellingChances(const double shares[], int count, int chances[]) {

@@ -155,18 +155,6 @@ struct CPositionShares {
 // shares[i] for men[i].
 void RealPositionShares(const CPlayer* const men[], int count, bool withDh, CPositionShares shares[]);
 
-// The man of a replay club's minors (waiting) whom its batters up need
-// next: for the position whose games its men up cannot take within their
-// measures (as RealPositionShares holds them) the most, more than a few
-// games, the man waiting rated there of the most real games there with the
-// club, else of the largest season with it; so that a club whose regular is
-// placed with another club calls up a man of that position's games before
-// it leans on its men beyond their season. nullptr when every position is
-// covered within them, when nobody waiting is rated there, or in a career
-// league.
-CPlayer* BatterWhoseSeasonIsNeeded(const CPlayer* const up[], int count, CPlayer* const waiting[], int waitingCount,
-                                   bool withDh);
-
 // The starters of a replay club at each position (2..9, and 10 the
 // designated hitter when withDh) from its men given, their shares as
 // RealPositionShares gives them: each position goes to the man furthest

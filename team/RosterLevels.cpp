@@ -212,25 +212,6 @@ void CTeam::AutoAssignLevels() {
                 ++up;
             }
         }
-        // Then the men whose seasons the positions need: a position its men
-        // up cannot cover within their seasons (its regular is on another
-        // club) calls up a man of its games before the bench fills by
-        // at-bats.
-        while (up < batters) {
-            std::vector<const CPlayer*> upNow;
-            for (int i = 0; i < fill.filled[LEVEL_ACTIVE]; ++i) {
-                const CPlayer* p = g_allPlayers[m_activeRoster[i] - 1];
-                if (!p->m_isPitcher && p->m_gameStatus != CPlayer::STATUS_INJURED) upNow.push_back(p);
-            }
-            std::vector<CPlayer*> waiting;
-            for (int i = 0; i < m_scratchList.GetSize(); ++i)
-                if (mayComeUp(m_scratchList[i])) waiting.push_back(m_scratchList[i]);
-            CPlayer* needed = BatterWhoseSeasonIsNeeded(upNow.data(), static_cast<int>(upNow.size()), waiting.data(),
-                                                        static_cast<int>(waiting.size()), m_useDh != 0);
-            if (!needed) break;
-            addActive(needed);
-            ++up;
-        }
         for (int i = 0; i < m_scratchList.GetSize() && up < batters; ++i) {
             CPlayer* p = m_scratchList[i];
             if (!mayComeUp(p)) continue;

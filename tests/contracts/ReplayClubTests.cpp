@@ -265,34 +265,6 @@ TEST_F(ReplayClub, ARegularPlacedElsewhereLeavesHisGamesToTheMenUnderTheirSeason
     EXPECT_NEAR(left, 1, 1e-6);
 }
 
-// A club whose left fielder is placed with another club has only a man of
-// 25 games there among its men up by their positions: the outfielder of 20
-// real games in left, waiting in the minors behind infielders of more
-// at-bats, comes up to take left's games before its men are leaned on past
-// their seasons, and the infielder of the fewest at-bats waits in his place.
-TEST_F(ReplayClub, AManOfAPositionsGamesComesUpForARegularPlacedElsewhere) {
-    StartAReplayClub(false);
-    RealBatter("catcher", 2, 300, 450, 130, {{2, 128}});
-    RealBatter("backup catcher", 2, 200, 200, 60, {{2, 55}});
-    RealBatter("first baseman", 3, 300, 520, 145, {{3, 143}});
-    RealBatter("second baseman", 4, 300, 540, 150, {{4, 148}});
-    RealBatter("third baseman", 5, 300, 520, 145, {{5, 140}});
-    RealBatter("shortstop", 6, 300, 480, 140, {{6, 140}});
-    RealBatter("centre fielder", 8, 300, 540, 148, {{8, 146}});
-    RealBatter("right fielder", 9, 300, 500, 140, {{9, 138}});
-    RealBatter("outfielder of 25 games", 7, 250, 70, 25, {{7, 25}});
-    RealBatter("outfielder of 20 games", 7, 250, 60, 20, {{7, 20}});
-    for (int k = 0; k < 5; ++k)
-        RealBatter(("infielder " + std::to_string(k)).c_str(), 3 + k % 4, 300, 180 - 15 * k, 50, {{3 + k % 4, 40}});
-    RealStaff();
-    m_team.RunComputerManager();
-
-    EXPECT_TRUE(IsActive("outfielder of 25 games"));
-    EXPECT_TRUE(IsActive("outfielder of 20 games"));
-    EXPECT_FALSE(IsActive("infielder 4"));
-    EXPECT_EQ(Level(LEVEL_ACTIVE).size(), 25u);
-}
-
 // A pitcher who has had all his season may give (three starts beyond his
 // real starts with the club, twice his real games and ten, 1.4 times his
 // real innings and forty, an outing short) goes down when a fresh arm of
