@@ -4,6 +4,7 @@
 #include "data/League.h"
 #include "data/Player.h"
 #include "data/Team.h"
+#include "team/ReplayRules.h"
 #include "team/Roster.h"
 #include "ui/helpers/Helpers.h"
 
@@ -140,5 +141,7 @@ void CTeam::ActivateHealedPlayers() {
                               " was activated from the DL.");
         activated = true;
     }
-    if (activated) RunComputerManager();
+    // A replay club whose staff holds a man who has had his season calls a
+    // fresh arm up from its minors in his place.
+    if (activated || NeedsFreshArms(this)) RunComputerManager();
 }

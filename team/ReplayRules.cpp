@@ -110,6 +110,87 @@ double ShareOfHisWorkHad(const CPlayer* pitcher, const CTeam* team) {
     return std::max((pitched.m_innings + pitched.m_thirds / 3.0) / innings, pitched.m_games / outings);
 }
 
+namespace {
+
+// The most a replay club's pitcher is given of the work nobody's real
+// season covers: three starts beyond his real starts with the club, twice
+// his real games and ten, 1.4 times his real innings and forty; a limit
+// that grows with his season, so that a spare arm stays spare and an ace
+// goes no further past his year than a few starts.
+constexpr double kStartsPastHisSeason = 3;
+constexpr double kShareOfSeasonGames = 2;
+constexpr double kGamesPastHisSeason = 10;
+constexpr double kShareOfSeasonInnings = 1.4;
+constexpr double kInningsPastHisSeason = 40;
+// His season is had an outing before his innings reach their limit: the
+// next outing may be a whole game.
+constexpr double kInningsOfAnOuting = 9;
+
+}  // namespace
+
+double ShareOfHisSeasonHad(const CPlayer* pitcher) {
+    if (!ReplayLeague() || !pitcher->m_isPitcher) return 0;
+    const CSeasonPitching& pitched = pitcher->m_seasonPitching;
+    const double starts = pitched.m_gamesStarted / (ClubStarts(pitcher) + kStartsPastHisSeason);
+    const double games = pitched.m_games / (kShareOfSeasonGames * ClubGames(pitcher) + kGamesPastHisSeason);
+    const double innings = (pitched.m_innings + pitched.m_thirds / 3.0) /
+                           (kShareOfSeasonInnings * ClubInnings(pitcher) + kInningsPastHisSeason - kInningsOfAnOuting);
+    return std::max({starts, games, innings});
+}
+
+bool HasHadHisSeason(const CPlayer* pitcher) { return ShareOfHisSeasonHad(pitcher) >= 1; }
+
+namespace {
+
+// How far a pitcher of a club whose men have all had their season is
+// through the most he may pitch in: his games and innings against their
+// limits (twice his real games and ten, 1.4 times his real innings and
+// forty), and his starts against a fifth beyond his real ones and four. The
+// work nobody's season covers goes to the man of the lowest, so that it is
+// spread over the club's men by the size of their seasons: a man of a few
+// real innings is not given as many starts as its ace.
+constexpr double kShareOfSeasonStarts = 1.2;
+constexpr double kStartsPastAFifth = 4;
+double ShareOfHisLimitsHad(const CPlayer* pitcher) {
+    const CSeasonPitching& pitched = pitcher->m_seasonPitching;
+    const double starts = pitched.m_gamesStarted / (kShareOfSeasonStarts * ClubStarts(pitcher) + kStartsPastAFifth);
+    const double games = pitched.m_games / (kShareOfSeasonGames * ClubGames(pitcher) + kGamesPastHisSeason);
+    const double innings =
+        (pitched.m_innings + pitched.m_thirds / 3.0) / (kShareOfSeasonInnings * ClubInnings(pitcher) + kInningsPastHisSeason);
+    return std::max({starts, games, innings});
+}
+
+}  // namespace
+
+bool NeedsFreshArms(const CTeam* team) {
+    if (!ReplayLeague() || team->m_isHuman || g_league->m_inPostseason) return false;
+    auto pitcher = [](uint16_t id) -> const CPlayer* {
+        if (id == 0 || id > g_allPlayers.GetSize()) return nullptr;
+        const CPlayer* p = g_allPlayers[id - 1];
+        return p && p->m_isPitcher && p->m_gameStatus != CPlayer::STATUS_INJURED ? p : nullptr;
+    };
+    bool spent = false;
+    for (uint16_t id : team->m_activeRoster) {
+        const CPlayer* p = pitcher(id);
+        spent = spent || (p && HasHadHisSeason(p));
+    }
+    if (!spent) return false;
+    for (const uint16_t* level : {team->m_aaaRoster, team->m_aaRoster, team->m_aRoster})
+        for (int i = 0; i < CTeam::kRosterSlots; ++i) {
+            const CPlayer* p = pitcher(level[i]);
+            if (p && !HasHadHisSeason(p)) return true;
+        }
+    return false;
+}
+
+void OrderBySeasonLeft(CPlayerArray& list) {
+    if (!ReplayLeague()) return;
+    std::vector<CPlayer*> men(list.GetSize());
+    for (int i = 0; i < list.GetSize(); ++i) men[i] = list[i];
+    std::stable_partition(men.begin(), men.end(), [](const CPlayer* p) { return !HasHadHisSeason(p); });
+    for (int i = 0; i < list.GetSize(); ++i) list.SetAt(i, men[i]);
+}
+
 bool HasHadHisWork(const CPlayer* pitcher, const CTeam* team) {
     if (!ReplayLeague() || !pitcher->m_isPitcher) return false;
     const CSeasonPitching& pitched = pitcher->m_seasonPitching;
@@ -135,9 +216,20 @@ void KeepTheLeastWorked(CPlayerArray& list, const CTeam* team) {
             if (HasHadHisWork(list[i], team)) list.RemoveAt(i);
         return;
     }
-    int least = 0;
-    for (int i = 1; i < list.GetSize(); ++i)
-        if (ShareOfHisWorkHad(list[i], team) < ShareOfHisWorkHad(list[least], team)) least = i;
+    // The one least beyond his work among those who have not had their
+    // season; when all have, the one furthest under the most he may pitch
+    // in, so that a spare arm of a club whose men are all spent goes no
+    // further past his season than its busy men go past theirs.
+    int least = -1;
+    for (int i = 0; i < list.GetSize(); ++i)
+        if (!HasHadHisSeason(list[i]) &&
+            (least < 0 || ShareOfHisWorkHad(list[i], team) < ShareOfHisWorkHad(list[least], team)))
+            least = i;
+    if (least < 0) {
+        least = 0;
+        for (int i = 1; i < list.GetSize(); ++i)
+            if (ShareOfHisLimitsHad(list[i]) < ShareOfHisLimitsHad(list[least])) least = i;
+    }
     CPlayer* kept = list[least];
     list.RemoveAll();
     list.Add(kept);
@@ -238,13 +330,16 @@ bool HasStartsLeft(const CPlayer* p) { return StartsBeyond(p) < kStartsBeyondHis
 
 // Who takes a start that nobody's real season covers before whom: a man of
 // starts with the club (his real starts made), then one who can start (his
-// stamina as a starter), then the abler, so that those starts go first to
+// stamina as a starter), then the one furthest under his season
+// (ShareOfHisSeasonHad), then the abler, so that those starts go first to
 // the men who can start and, each held to a few, are spread over them.
 bool TakesAnOpenStartBefore(const CPlayer* a, const CPlayer* b) {
     const bool startedA = ClubStarts(a) > 0, startedB = ClubStarts(b) > 0;
     if (startedA != startedB) return startedA;
     const bool canA = a->m_starterStamina > 0, canB = b->m_starterStamina > 0;
     if (canA != canB) return canA;
+    const double hadA = ShareOfHisSeasonHad(a), hadB = ShareOfHisSeasonHad(b);
+    if (hadA != hadB) return hadA < hadB;
     return a->m_valueRatings[0] > b->m_valueRatings[0];
 }
 
@@ -274,12 +369,13 @@ CPlayer* RealShareStarter(CTeam* team) {
             chosen = p;
     }
     if (chosen) return chosen;
-    // Every rested man past them: the one least beyond his real starts.
+    // Every rested man past them: the one furthest under the most he may
+    // pitch in (ShareOfHisLimitsHad).
     for (int i = 0; i < roster.GetSize(); ++i) {
         CPlayer* p = roster[i];
         if (!p->m_isPitcher || !RestedToStart(p)) continue;
-        if (!chosen || StartsBeyond(p) < StartsBeyond(chosen) ||
-            (StartsBeyond(p) == StartsBeyond(chosen) && TakesAnOpenStartBefore(p, chosen)))
+        if (!chosen || ShareOfHisLimitsHad(p) < ShareOfHisLimitsHad(chosen) ||
+            (ShareOfHisLimitsHad(p) == ShareOfHisLimitsHad(chosen) && TakesAnOpenStartBefore(p, chosen)))
             chosen = p;
     }
     return chosen;

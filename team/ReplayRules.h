@@ -62,6 +62,27 @@ double ShareOfHisWorkHad(const CPlayer* pitcher, const CTeam* team);
 // is not sent in forty times.
 bool HasHadHisWork(const CPlayer* pitcher, const CTeam* team);
 
+// How much of all his season may give a replay club's pitcher has had: the
+// largest of his starts against his real starts with the club and three, his
+// games against twice his real games and ten, and his innings against 1.4
+// times his real innings and forty (an outing short of them). At 1 he has
+// had his season (HasHadHisSeason): the club's work nobody's real season
+// covers goes to another man. 0 in a career league.
+double ShareOfHisSeasonHad(const CPlayer* pitcher);
+bool HasHadHisSeason(const CPlayer* pitcher);
+
+// A replay club's active staff holds a healthy man who has had his season
+// while a healthy pitcher of its minors has not: its roster pass calls the
+// fresh arm up in his place. False in a career league, for a club of the
+// user's, and in the postseason.
+bool NeedsFreshArms(const CTeam* team);
+
+// A replay club's pitchers with those who have had their season
+// (HasHadHisSeason) last, the list's order otherwise, so that the roster
+// pass takes its men of their season left first. Nothing moves in a career
+// league.
+void OrderBySeasonLeft(CPlayerArray& list);
+
 // Every pitcher of a replay club's active roster out of its rotation has
 // had his work (HasHadHisWork): its starters' innings are nobody else's to
 // take. False in a career league.

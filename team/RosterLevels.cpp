@@ -271,8 +271,11 @@ void CTeam::AutoAssignLevels() {
         if (replay) {
             // A replay club's pitchers are up by their share of its real
             // innings, every man of its real starts of any number among
-            // them: each of those starts his share of its games.
+            // them: each of those starts his share of its games. A man who
+            // has had his season waits in the minors while a fresh arm can
+            // come up for the work nobody's real season covers.
             OrderByRealShare(m_scratchList, true);
+            OrderBySeasonLeft(m_scratchList);
             for (int i = 0, up = 0; i < pitchers && up < 5 + relievers; ++i) {
                 CPlayer* p = m_scratchList[i];
                 if (p->m_gameStatus == CPlayer::STATUS_INJURED || !IsNotOnLevel(p->m_id, LEVEL_ACTIVE, this)) continue;

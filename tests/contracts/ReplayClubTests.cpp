@@ -265,6 +265,49 @@ TEST_F(ReplayClub, ARegularPlacedElsewhereLeavesHisGamesToTheMenUnderTheirSeason
     EXPECT_NEAR(left, 1, 1e-6);
 }
 
+// A pitcher who has had all his season may give (three starts beyond his
+// real starts with the club, twice his real games and ten, 1.4 times his
+// real innings and forty, an outing short) goes down when a fresh arm of
+// the minors can take the work nobody's real season covers: the club's
+// daily roster check sees it and its roster pass makes the change.
+TEST_F(ReplayClub, AManWhoHasHadHisSeasonMakesWayForAFreshArm) {
+    struct Case {
+        const char* what;
+        int games, starts, innings;
+    };
+    const Case cases[] = {
+        {"a reliever at twice his real games and ten", 110, 0, 100},
+        {"a starter three starts beyond his real ones", 35, 35, 200},
+        {"a reliever at 1.4 times his real innings and forty", 60, 0, 143},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartAReplayClub(false);
+        for (int position = 2; position <= 9; ++position) RealBatter("", position, 300, 500, 140, {{position, 138}});
+        for (int k = 0; k < 6; ++k) RealBatter("", 2 + k, 250, 150 - 10 * k, 50, {{2 + k, 40}});
+        for (int i = 0; i < 4; ++i) RealPitcher("", 300 - i, 33, 32, 210 - 10 * i);
+        RealPitcher("starter", 296, 33, 32, 170);
+        for (int i = 0; i < 5; ++i) RealPitcher("", 250 - i, 50, 0, 75 - 5 * i);
+        RealPitcher("reliever", 260, 50, 0, 80);
+        RealPitcher("fresh arm", 150, 12, 0, 20);
+        m_team.RunComputerManager();
+        ASSERT_TRUE(IsActive(c.starts ? "starter" : "reliever"));
+        ASSERT_FALSE(IsActive("fresh arm"));
+        EXPECT_FALSE(NeedsFreshArms(&m_team));
+
+        CPlayer* spent = Named(c.starts ? "starter" : "reliever");
+        spent->m_seasonPitching.m_games = static_cast<uint8_t>(c.games);
+        spent->m_seasonPitching.m_gamesStarted = static_cast<uint8_t>(c.starts);
+        spent->m_seasonPitching.m_innings = static_cast<uint16_t>(c.innings);
+        EXPECT_TRUE(NeedsFreshArms(&m_team));
+        m_team.ActivateHealedPlayers();
+        EXPECT_FALSE(IsActive(c.starts ? "starter" : "reliever"));
+        EXPECT_TRUE(IsActive("fresh arm"));
+        EXPECT_FALSE(NeedsFreshArms(&m_team));
+        EXPECT_EQ(Level(LEVEL_ACTIVE).size(), 25u);
+    }
+}
+
 // The rules that use a man by his real season with his club live in one
 // place: no other source of the game's play or of the computer manager reads
 // the replay flag, a man's real lines with his club or the value his real

@@ -280,3 +280,48 @@ TEST(ReplayShares, EachMansStartsAtAPositionAreHisShareOfItsRealGamesThere) {
     for (const char* regular : {"left fielder", "right fielder"})
         EXPECT_LT(startsAt(regular, regular[0] == 'l' ? 7 : 9), kGames) << regular;
 }
+
+// When every man of a club is past his season, the work nobody's season
+// covers goes to the man furthest under the most he may pitch in, a limit
+// that grows with his season: a start to the ace of 40 real starts five
+// beyond them before the man of one real start four beyond his; the relief
+// to the spare arm of one real game in his eleventh game before the man of
+// 60 real games in his 131st, past twice his real games and ten.
+TEST(ReplayShares, WorkNobodysSeasonCoversGoesToTheManFurthestUnderHisLimits) {
+    CBuiltLeague league;
+    MakeAReplayLeagueOf(league, 160);
+    CTeam team;
+    team.Load(2);
+    team.LoadActiveRoster();
+    team.m_gamesPlayed = 150;
+    const std::vector<CPlayer*> pitchers = PitchersOf(team);
+    ASSERT_GE(pitchers.size(), 4u);
+    for (CPlayer* p : pitchers) {
+        RealStarts(p, 0, 0);
+        p->m_seasonPitching.m_gamesStarted = 4;
+    }
+    CPlayer* ace = pitchers[0];
+    CPlayer* spare = pitchers[1];
+    RealStarts(ace, 40, 40);
+    ace->m_seasonPitching.m_gamesStarted = 45;
+    RealStarts(spare, 1, 1);
+    spare->m_seasonPitching.m_gamesStarted = 5;
+    team.AutoPitchingStaff(false);
+    EXPECT_EQ(RealShareStarter(&team), ace);
+
+    CPlayer* busy = pitchers[2];
+    CPlayer* spareArm = pitchers[3];
+    for (CPlayer* p : {busy, spareArm}) RealStarts(p, 0, 0);
+    busy->m_clubGames = busy->m_referencePitching.m_games = 60;
+    busy->m_clubInnings = busy->m_referencePitching.m_innings = 80;
+    busy->m_seasonPitching.m_games = 130;
+    busy->m_seasonPitching.m_innings = 100;
+    spareArm->m_seasonPitching.m_games = 11;
+    spareArm->m_seasonPitching.m_innings = 12;
+    CPlayerArray rested;
+    rested.Add(busy);
+    rested.Add(spareArm);
+    KeepTheLeastWorked(rested, &team);
+    ASSERT_EQ(rested.GetSize(), 1);
+    EXPECT_EQ(rested[0], spareArm);
+}
