@@ -37,18 +37,23 @@ protected:
     fs::path m_folder, m_kept;
     std::string m_file;  // the exchange file of the copy that played
 
-    void SetUp() override {
-        ExchangeTest::SetUp();
+    // Today's two games, the day left open by the second; the computer runs
+    // both clubs of the first, so its managers handle their injuries.
+    void PutTodaysGames() {
         m_day = g_league->m_currentDay;
         PutGame(m_day, 0, kGame, 2, 1);
-        PutGame(m_day, 1, kGame + 1, 4, 3);  // the day stays open
-        // The computer runs both clubs: its managers handle their injuries.
+        PutGame(m_day, 1, kGame + 1, 4, 3);
         for (int number : {1, 2}) {
             CTeam team;
             team.Load(number);
             team.m_isHuman = 0;
             team.Save(number);
         }
+    }
+
+    void SetUp() override {
+        ExchangeTest::SetUp();
+        PutTodaysGames();
         m_folder = ResolvePath(g_appFolder + g_leagueFolder);
         m_kept = m_folder.parent_path() / "kept";
     }
@@ -746,15 +751,7 @@ TEST_F(TwoCopies, ACopyThatMovedToTheSeasonByItselfIsToldToTakeTheOthersFolder) 
         CrtSrand(seed);
         EXPECT_THROW(g_league->ProceedToNextYear(), CScriptExhausted);
         ASSERT_EQ(g_league->m_year, year + 1);
-        m_day = g_league->m_currentDay;
-        PutGame(m_day, 0, kGame, 2, 1);
-        PutGame(m_day, 1, kGame + 1, 4, 3);  // the day stays open
-        for (int number : {1, 2}) {
-            CTeam team;
-            team.Load(number);
-            team.m_isHuman = 0;
-            team.Save(number);
-        }
+        PutTodaysGames();
     };
     auto keep = [&](const fs::path& to) {
         SavePlayers();
