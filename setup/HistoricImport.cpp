@@ -398,6 +398,10 @@ void ImportHistoricPlayers(int year) {
         const CLeagueRates pitched = RatesOfHisLeagues(inLeagues.outs, leagues);
         RateAmongAllClubs(player.get(), batted.hits > 0 ? batted : pitched, pitched.hits > 0 ? pitched : batted,
                           wholeRates);
+        // The game adds errors of its own in the infield and on the mound: a
+        // man's percentage there is read so that he errs as often as he did.
+        for (int position = 1; position <= 9; ++position)
+            player->m_positionFieldingPct[position] = PlayedFieldingPct(player->m_positionFieldingPct[position], position);
         player->ComputeRatingGrades();
         player->ComputeRatingLevels();
         player->ComputeValueRatings();

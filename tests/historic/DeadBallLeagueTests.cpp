@@ -127,6 +127,35 @@ TEST_F(DeadBallLeagueTest, AShortstopOfTenGamesPlayedEveryDayErrsAsHisLeague) {
     EXPECT_LE(Played().mostErrors, 1.2 * given.mostErrors);
 }
 
+// The dead-ball league's infielders and pitchers, played through a season,
+// err on their chances as often as their lines did at each position: the
+// game's own errors beyond the percentage left the era a quarter short of
+// its errors and its unearned runs.
+TEST_F(DeadBallLeagueTest, EachInfieldPositionErrsOnItsChancesAsItsLinesDid) {
+    CreateDeadBallLeague(kDeadBallYear);
+    ASSERT_FALSE(HasFailure());
+    double givenChances[7] = {}, givenErrors[7] = {};
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i)
+        for (int position = 1; position <= 6; ++position) {
+            const CFieldingLine& line = g_allPlayers[i]->m_referenceFielding[position];
+            givenChances[position] += line.m_totalChances;
+            givenErrors[position] += line.m_errors;
+        }
+    ASSERT_NO_FATAL_FAILURE(PlayRegularSeasonInANeutralPark(kDeadBallGames, kDeadBallYear));
+    for (int position : {1, 3, 4, 5, 6}) {
+        double chances = 0, errors = 0;
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            const CFieldingLine& line = g_allPlayers[i]->m_seasonFielding[position];
+            chances += line.m_putouts + line.m_assists + line.m_errors;
+            errors += line.m_errors;
+        }
+        ASSERT_GT(chances, 0) << position;
+        ASSERT_GT(givenChances[position], 0) << position;
+        const double given = givenErrors[position] / givenChances[position];
+        EXPECT_NEAR(errors / chances, given, given * .15) << "position " << position;
+    }
+}
+
 // The README's example league of 1961 played through a season of 162 games
 // under a few seeds: no man makes more errors at one position than a fifth
 // above the most any man of its database made at one. Men of part of a

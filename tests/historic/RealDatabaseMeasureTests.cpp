@@ -353,6 +353,20 @@ protected:
         printf("  errors by position real/played:");
         for (int p = 1; p <= 7; ++p) printf(" %s %lld/%lld", p == 7 ? "OF" : kPositionNames[p], real[p], played[p]);
         printf("; most by one man at one position %d/%d\n", realMost, playedMost);
+        // The chances played at each position and the rated percentage they
+        // were played at, which show how the game's errors follow a rating.
+        double chances[10] = {}, rated[10] = {};
+        for (const Man& m : men)
+            for (int p = 1; p <= 9; ++p) {
+                const CFieldingLine& line = m.player->m_seasonFielding[p];
+                const double c = line.m_putouts + line.m_assists + line.m_errors;
+                chances[p < 7 ? p : 7] += c;
+                rated[p < 7 ? p : 7] += c * m.player->m_positionFieldingPct[p];
+            }
+        printf("  chances by position played (rated pct):");
+        for (int p = 1; p <= 7; ++p)
+            printf(" %s %.0f (%.4f)", p == 7 ? "OF" : kPositionNames[p], chances[p], chances[p] > 0 ? rated[p] / chances[p] : 0.0);
+        printf("\n");
     }
 
     static std::string ClubName(const std::vector<Club>& clubs, int n) { return n > 0 ? clubs[n].code : "-"; }

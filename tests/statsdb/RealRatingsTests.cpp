@@ -805,3 +805,30 @@ TEST_F(RealRatings, APitchersWalksLeaveOutTheIntentionalOnesHisYearDidNotCount) 
     g_importLeagueSeason = CLeagueSeason();
     EmptyImportLines();
 }
+
+// The game errs in the infield and on the mound on 1029 - 1000 f of a
+// thousand of the plays its check sees (1024 at second base), so the errors
+// of two men of one position stand as those numbers do. A replayed man's
+// percentage keeps his real errors' ratio to another's at every infield
+// position: a .920 shortstop errs 8 times to a .970 one's 3 as he did, not
+// 109 to 59; the catcher's and the outfield's, which err as their
+// percentage says, and a percentage of 1 or none known stay as they are.
+TEST_F(RealRatings, AReplayedInfieldersErrorsStandToAnothersAsHisRealOnesDo) {
+    auto checked = [](double pct, int position) { return (position == 4 ? 1.024 : 1.029) - pct; };
+    struct Case {
+        int position;
+        double worse, better;
+    } const cases[] = {{1, .900, .960}, {3, .975, .992}, {4, .930, .982}, {5, .880, .955}, {6, .920, .970}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        const double worse = PlayedFieldingPct(c.worse, c.position);
+        const double better = PlayedFieldingPct(c.better, c.position);
+        EXPECT_LT(worse, c.worse);
+        EXPECT_NEAR(checked(worse, c.position) / checked(better, c.position), (1 - c.worse) / (1 - c.better), 1e-9);
+    }
+    for (int position : {2, 7, 8, 9}) EXPECT_DOUBLE_EQ(PlayedFieldingPct(.950, position), .950) << position;
+    for (int position = 1; position <= 9; ++position) {
+        EXPECT_DOUBLE_EQ(PlayedFieldingPct(1.0, position), 1.0) << position;
+        EXPECT_DOUBLE_EQ(PlayedFieldingPct(0.0, position), 0.0) << position;
+    }
+}
