@@ -100,6 +100,23 @@ protected:
         for (const char* name : kCompared) files[name] = Read(name);
         return files;
     }
+    // The same with the league record, for copies whose days' ends agree.
+    static std::map<std::string, std::string> ComparedWithTheLeague() {
+        auto files = Compared();
+        files["league.dat"] = Read("league.dat");
+        return files;
+    }
+
+    // The file of today's first game, written where the import reads it, is
+    // taken without a refusal and the game is played here.
+    void ExpectTaken(const std::vector<unsigned char>& bytes) {
+        CraftedGame::WriteFile(kGame, bytes);
+        EXPECT_TRUE(GameFileRefusalBoxes(bytes, kGame, m_day).empty());
+        ImportGameResult(kGame, false, m_day);
+        ASSERT_TRUE(backend.ScriptDone());
+        EXPECT_EQ(Slot(m_day, 0).m_played, 1);
+        SavePlayers();
+    }
 
     // Copy A: the game played from the schedule screen, simulated or
     // watched, and exported at its end.
@@ -380,8 +397,7 @@ TEST_F(TwoCopies, APlayoffDayPlayedAheadIsEndedBySimDayInEachCopy) {
     simDay();
     EXPECT_GT(g_league->m_currentDay, next);
     SavePlayers();
-    auto a = Compared();
-    a["league.dat"] = Read("league.dat");
+    auto a = ComparedWithTheLeague();
 
     // Copy B takes the files, the next day's first: the last one ends the
     // day and tells the same.
@@ -402,8 +418,7 @@ TEST_F(TwoCopies, APlayoffDayPlayedAheadIsEndedBySimDayInEachCopy) {
     EXPECT_TRUE(MessageBoxShows(("Every game of " + date + " was played ahead :").c_str(), "Sim Day ends that day !"));
     simDay();
     SavePlayers();
-    auto b = Compared();
-    b["league.dat"] = Read("league.dat");
+    auto b = ComparedWithTheLeague();
     ExpectTheSame(a, b, true);
 }
 
@@ -611,8 +626,7 @@ TEST_F(TwoCopies, TwoCopiesOfAnInternetLeagueEndADayAlike) {
         CrtSrand(stream);
         g_league->AdvanceDay();
         EXPECT_EQ(CrtRandState(), stream);
-        auto files = Compared();
-        files["league.dat"] = Read("league.dat");
+        const auto files = ComparedWithTheLeague();
         if (first.empty())
             first = files;
         else
@@ -651,8 +665,7 @@ TEST_F(TwoCopies, AClubHeldOtherwiseDrawsNothingDifferentlyForTheRestAtAWeeksEnd
         CrtSrand(11);
         g_league->AdvanceDay();
         SavePlayers();
-        copies[k] = Compared();
-        copies[k]["league.dat"] = Read("league.dat");
+        copies[k] = ComparedWithTheLeague();
         CTeam after;
         after.Load(1);
         for (uint16_t id : after.m_organization)
@@ -699,8 +712,7 @@ TEST_F(TwoCopies, EveryCopyPlaysTheSameAllStarGame) {
         ASSERT_EQ(Slot(allStar, 0).m_played, 1);
         EXPECT_EQ(g_league->m_currentDay, allStar + 1);
         SavePlayers();
-        copies[k] = Compared();
-        copies[k]["league.dat"] = Read("league.dat");
+        copies[k] = ComparedWithTheLeague();
         copies[k]["box5000.txt"] = Read("BOX\\box5000.txt");
         EXPECT_FALSE(copies[k]["box5000.txt"].empty());
     }
@@ -781,8 +793,7 @@ TEST_F(TwoCopies, ACopyThatMovedToTheSeasonByItselfIsToldToTakeTheOthersFolder) 
     const std::string file = Read("EXPIMP\\GAME7.EXP");
     ASSERT_FALSE(file.empty());
     SavePlayers();
-    auto a = Compared();
-    a["league.dat"] = Read("league.dat");
+    auto a = ComparedWithTheLeague();
 
     // The second moves on by itself.
     moveOn(22);
@@ -802,15 +813,8 @@ TEST_F(TwoCopies, ACopyThatMovedToTheSeasonByItselfIsToldToTakeTheOthersFolder) 
 
     // The advice followed: the first's folder, and its file comes in.
     take(moved);
-    CraftedGame::WriteFile(kGame, bytes);
-    EXPECT_TRUE(GameFileRefusalBoxes(bytes, kGame, m_day).empty());
-    ImportGameResult(kGame, false, m_day);
-    ASSERT_TRUE(backend.ScriptDone());
-    EXPECT_EQ(Slot(m_day, 0).m_played, 1);
-    SavePlayers();
-    auto b = Compared();
-    b["league.dat"] = Read("league.dat");
-    ExpectTheSame(a, b);
+    ASSERT_NO_FATAL_FAILURE(ExpectTaken(bytes));
+    ExpectTheSame(a, ComparedWithTheLeague());
 }
 
 // A man hurt in the game for a stay whose words change as his days are
@@ -1010,8 +1014,7 @@ TEST_F(TwoCopies, TheFilesOfAGamePlayedAheadAndOfTheGamesBeforeItComeInInAnyOrde
         // Each copy's men as it holds them: a day's end leaves the week's
         // lines in memory until the players are next written.
         SavePlayers();
-        auto a = Compared();
-        a["league.dat"] = Read("league.dat");
+        auto a = ComparedWithTheLeague();
 
         // The other copy.
         OpenCopy();
@@ -1052,8 +1055,7 @@ TEST_F(TwoCopies, TheFilesOfAGamePlayedAheadAndOfTheGamesBeforeItComeInInAnyOrde
         for (const Box& box : said) saidText += "\n  " + box.first + " / " + box.second;
         EXPECT_TRUE(said == c.said) << "said:" << saidText;
         SavePlayers();
-        auto b = Compared();
-        b["league.dat"] = Read("league.dat");
+        auto b = ComparedWithTheLeague();
         ExpectTheSame(a, b, true);
         for (int id : c.played) EXPECT_EQ(Slot(dayOf(id), slotOf(id)).m_timesPlayed, 1) << "game " << id;
     }
@@ -1169,18 +1171,10 @@ TEST_F(TwoCopies, AGamePlayedApartIsNotSentToWaitForADayItsCopyWillNeverEnd) {
     const std::string seven = play(m_day, 0, kGame);
     ASSERT_FALSE(seven.empty());
     SavePlayers();
-    auto b = Compared();
-    b["league.dat"] = Read("league.dat");
+    auto b = ComparedWithTheLeague();
     openA();
-    CraftedGame::WriteFile(kGame, std::vector<unsigned char>(seven.begin(), seven.end()));
-    EXPECT_TRUE(GameFileRefusalBoxes(std::vector<unsigned char>(seven.begin(), seven.end()), kGame, m_day).empty());
-    ImportGameResult(kGame, false, m_day);
-    ASSERT_TRUE(backend.ScriptDone());
-    EXPECT_EQ(Slot(m_day, 0).m_played, 1);
-    SavePlayers();
-    auto a = Compared();
-    a["league.dat"] = Read("league.dat");
-    ExpectTheSame(a, b);
+    ASSERT_NO_FATAL_FAILURE(ExpectTaken(std::vector<unsigned char>(seven.begin(), seven.end())));
+    ExpectTheSame(ComparedWithTheLeague(), b);
 }
 
 // The game a file would take back is the one its men lack, not the last game

@@ -38,17 +38,30 @@
 
 namespace {
 
+// The four files of a statistics database in a folder, each opened with its
+// header line, its lines ending as given.
+struct CDatabaseFiles {
+    std::ofstream master, batting, pitching, fielding;
+    CDatabaseFiles(const std::string& folder, const char* end)
+        : master(folder + "/master.csv"),
+          batting(folder + "/batting.csv"),
+          pitching(folder + "/pitching.csv"),
+          fielding(folder + "/fielding.csv") {
+        master << "playerID,nameLast,nameFirst,bats,throws,birthMonth,birthDay,birthYear,firstYear" << end;
+        batting << "stint,playerID,yearID,teamID,lgID,G,AB,R,H,TB,2B,3B,HR,RBI,SH,SF,SB,CS,BB,IBB,HBP,SO,POS" << end;
+        pitching << "stint,playerID,yearID,teamID,lgID,W,L,G,GS,CG,SHO,SV,IP,H,ER,HR,BB,SO" << end;
+        fielding << "stint,playerID,POS,yearID,teamID,lgID,G,PO,A,E,DP" << end;
+    }
+};
+
 // A database of the clubs given, written here: for each club `players(n)`
 // players (club n counted from 1 in the order given), fifteen batters first,
 // then pitchers. The master file is UTF-8: one name carries an accent.
 template <class Count>
 void WriteClubsDatabase(const std::string& folder, int year, const std::vector<RealClub>& clubs, Count players) {
-    std::ofstream master(folder + "/master.csv"), batting(folder + "/batting.csv"), pitching(folder + "/pitching.csv"),
-        fielding(folder + "/fielding.csv");
-    master << "playerID,nameLast,nameFirst,bats,throws,birthMonth,birthDay,birthYear,firstYear\r\n";
-    batting << "stint,playerID,yearID,teamID,lgID,G,AB,R,H,TB,2B,3B,HR,RBI,SH,SF,SB,CS,BB,IBB,HBP,SO,POS\r\n";
-    pitching << "stint,playerID,yearID,teamID,lgID,W,L,G,GS,CG,SHO,SV,IP,H,ER,HR,BB,SO\r\n";
-    fielding << "stint,playerID,POS,yearID,teamID,lgID,G,PO,A,E,DP\r\n";
+    CDatabaseFiles files(folder, "\r\n");
+    std::ofstream &master = files.master, &batting = files.batting, &pitching = files.pitching,
+                  &fielding = files.fielding;
     const char* const letters[] = {"C", "1", "2", "3", "S", "L", "O", "R", "D", "C", "1", "2", "3", "S", "O"};
     const char* const codes[] = {"C", "1B", "2B", "3B", "SS", "LF", "OF", "RF", "", "C", "1B", "2B", "3B", "SS", "OF"};
     const std::string yearText = std::to_string(year);
@@ -723,12 +736,9 @@ struct HitMix {
 
 // The dead-ball database in folder; what its lines add up to.
 HitMix WriteDeadBallMixDatabase(const std::string& folder) {
-    std::ofstream master(folder + "/master.csv"), batting(folder + "/batting.csv"), pitching(folder + "/pitching.csv"),
-        fielding(folder + "/fielding.csv");
-    master << "playerID,nameLast,nameFirst,bats,throws,birthMonth,birthDay,birthYear,firstYear\n";
-    batting << "stint,playerID,yearID,teamID,lgID,G,AB,R,H,TB,2B,3B,HR,RBI,SH,SF,SB,CS,BB,IBB,HBP,SO,POS\n";
-    pitching << "stint,playerID,yearID,teamID,lgID,W,L,G,GS,CG,SHO,SV,IP,H,ER,HR,BB,SO\n";
-    fielding << "stint,playerID,POS,yearID,teamID,lgID,G,PO,A,E,DP\n";
+    CDatabaseFiles files(folder, "\n");
+    std::ofstream &master = files.master, &batting = files.batting, &pitching = files.pitching,
+                  &fielding = files.fielding;
     HitMix mix;
     const std::vector<RealClub> clubs = RealClubsOf(1900);
     for (size_t team = 0; team < clubs.size(); ++team) {
@@ -903,12 +913,9 @@ INSTANTIATE_TEST_SUITE_P(ClubsChanged, HistoricYearTest,
 // add up to the club's games.
 template <class Games>
 void WriteSeasonDatabase(const std::string& folder, int year, const std::vector<RealClub>& clubs, Games games) {
-    std::ofstream master(folder + "/master.csv"), batting(folder + "/batting.csv"), pitching(folder + "/pitching.csv"),
-        fielding(folder + "/fielding.csv");
-    master << "playerID,nameLast,nameFirst,bats,throws,birthMonth,birthDay,birthYear,firstYear\n";
-    batting << "stint,playerID,yearID,teamID,lgID,G,AB,R,H,TB,2B,3B,HR,RBI,SH,SF,SB,CS,BB,IBB,HBP,SO,POS\n";
-    pitching << "stint,playerID,yearID,teamID,lgID,W,L,G,GS,CG,SHO,SV,IP,H,ER,HR,BB,SO\n";
-    fielding << "stint,playerID,POS,yearID,teamID,lgID,G,PO,A,E,DP\n";
+    CDatabaseFiles files(folder, "\n");
+    std::ofstream &master = files.master, &batting = files.batting, &pitching = files.pitching,
+                  &fielding = files.fielding;
     const char* const letters[] = {"C", "1", "2", "3", "S", "L", "O", "R", "C", "O"};
     const char* const codes[] = {"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "C", "OF"};
     for (int team = 1; team <= static_cast<int>(clubs.size()); ++team) {
