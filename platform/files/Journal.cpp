@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/files/PageWriter.h"
 #include "platform/files/SideFiles.h"
 
 const char* const kJournalName = "journal.dat";

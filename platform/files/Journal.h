@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/DiskCalls.h"
+#include "platform/files/FolderNames.h"
 #include "platform/files/SaveUnit.h"
 #include "platform/files/UnitFiles.h"
 

@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "platform/files/BlockPool.h"
+#include "platform/files/DiskCalls.h"
 #include "platform/files/Journal.h"
 #include "platform/files/PageWriter.h"
 #include "platform/files/Path.h"
@@ -25,6 +26,15 @@ namespace {
 
 FailedSaveFate g_lastFate = FailedSaveFate::Undone;
 long long g_succeededSaves = 0;
+
+// The folder's file system, when side files were noted since the last save
+// that waited for the disk.
+bool FlushSideFiles() {
+    if (!g_sideFilesUnflushed) return true;
+    if (!SyncFileSystemOf(g_unit.folder.real)) return false;
+    g_sideFilesUnflushed = false;
+    return true;
+}
 
 // journaled: the unit's changes reached the journal, which replays them at
 // the next start if they do not reach their places.
@@ -47,7 +57,7 @@ bool Commit(bool& journaled) {
             journal.End(changes.size());
         });
         if (!appended) {
-            g_lastFailedSave = g_unit.folder.empty() ? std::string(kJournalName) : g_unit.folder + "\\" + kJournalName;
+            g_lastFailedSave = g_unit.folder.named.empty() ? std::string(kJournalName) : g_unit.folder.named + "\\" + kJournalName;
             return false;
         }
         journaled = true;
@@ -62,16 +72,16 @@ bool Commit(bool& journaled) {
     bool ok = true;
     for (auto& [real, slot] : g_unit.files) {
         UnitFile& file = *slot;
-        std::vector<Change> own;
+        std::vector<Stretch> own;
         if (file.whole) {
             for (const Change& c : changes)
-                if (c.file == &file) own.push_back(c);
+                if (c.file == &file) own.push_back({c.offset, c.bytes, c.size});
         } else {
             file.written.ForEach([&](long long offset, const unsigned char* bytes, size_t size) {
-                own.push_back({&file, offset, bytes, static_cast<long long>(size)});
+                own.push_back({offset, bytes, static_cast<long long>(size)});
             });
         }
-        if (WriteInPlace(file, own)) {
+        if (WriteInPlace(file.real, file.whole, own, g_durable)) {
             if (file.whole) {
                 file.original = file.image;
             } else {
@@ -84,8 +94,8 @@ bool Commit(bool& journaled) {
         }
     }
     if (!ok) return false;
-    if (g_durable && !FlushWrittenFiles()) {
-        g_lastFailedSave = g_unit.folder;
+    if (g_durable && !(FlushWrittenFiles() && FlushSideFiles())) {
+        g_lastFailedSave = g_unit.folder.named;
         return false;
     }
     // Everything is in place: the journal has done its work.
@@ -116,7 +126,7 @@ void BeginSaveUnit(const char* folder) {
         const std::string real = ResolvePath(name.c_str());
         // Changes kept from a failed save, and the maps of the files, belong
         // to their own folder only.
-        if (real != g_unit.realFolder) {
+        if (real != g_unit.folder.real) {
             ForgetUnit();
             ForgetMaps();
         }
@@ -124,8 +134,8 @@ void BeginSaveUnit(const char* folder) {
         ForgetUnitMaps();
         g_unit.sideFileNames.clear();
         g_unit.sideFolders.clear();
-        g_unit.folder = name;
-        g_unit.realFolder = real;
+        g_unit.folder.named = name;
+        g_unit.folder.real = real;
         PutAstrayBack();
         RestoreSideFiles();
     }
@@ -154,7 +164,7 @@ bool EndSaveUnit(bool waitForDisk) {
     const std::string* astray = AstrayInUnit();
     if (!g_unit.lostSideFile.empty()) g_lastFailedSave = g_unit.lostSideFile;
     else if (!g_unit.unrestored.empty()) g_lastFailedSave = g_unit.unrestored;
-    else if (astray) g_lastFailedSave = ProgramPathOf(*astray);
+    else if (astray) g_lastFailedSave = ProgramPathOf(g_unit.folder, *astray);
     else saved = Commit(journaled);
     g_unit.unrestored.clear();
     if (!saved) {
@@ -183,9 +193,7 @@ bool EndSaveUnit(bool waitForDisk) {
 bool SaveUnitOpen() { return g_unit.depth > 0; }
 
 long long TakeWriteCalls() {
-    const long long calls = g_writeCalls;
-    g_writeCalls = 0;
-    return calls;
+    return TakeWriteCallCount();
 }
 
 const std::string& LastFailedSave() { return g_lastFailedSave; }
@@ -197,7 +205,7 @@ JournalRecovery RecoverJournal(const char* folder) {
     const std::string realFolder = ResolvePath(folder);
     // The league is read again from its files: what a failed save kept of
     // the league as it was in memory goes, with its side files.
-    if (g_unit.depth == 0 && realFolder == g_unit.realFolder) ForgetUnit();
+    if (g_unit.depth == 0 && realFolder == g_unit.folder.real) ForgetUnit();
     return ReplayJournal(named, realFolder);
 }
 
@@ -206,7 +214,7 @@ bool FailedSaveUnsettled() { return g_unit.unsettled && g_unit.depth == 0; }
 FailedSaveFate SettleFailedSave() {
     if (!FailedSaveUnsettled()) return g_lastFate;
     const bool journaled = g_unit.failureJournaled;
-    const JournalRecovery replay = ReplayJournal(g_unit.folder, g_unit.realFolder);
+    const JournalRecovery replay = ReplayJournal(g_unit.folder.named, g_unit.folder.real);
     g_unit.unsettled = false;
     if (replay == JournalRecovery::Failed) {
         g_unit.holding = true;

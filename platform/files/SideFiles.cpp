@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/files/DiskCalls.h"
 #include "platform/files/File.h"
 #include "platform/files/Folder.h"
 #include "platform/files/Journal.h"
@@ -59,7 +60,7 @@ namespace {
 // against.
 void NoteInJournal(const std::string& real, long long length) {
     if (g_unit.sideNotesFailed) return;
-    const std::string name = NameBelowFolder(real);
+    const std::string name = NameBelowFolder(g_unit.folder, real);
     if (name.empty()) return;
     AddNoteToJournal(8 + 4 + name.size() + 12 + 28, [&](CJournalWriter& note) {
         note.Put(kSideFilesMagic, 8);
@@ -117,7 +118,7 @@ void PutAstrayBack() {
 // The first side file left astray below the open unit's folder, or null.
 const std::string* AstrayInUnit() {
     for (const auto& [path, length] : g_astray)
-        if (!NameBelowFolder(path).empty()) return &path;
+        if (!NameBelowFolder(g_unit.folder, path).empty()) return &path;
     return nullptr;
 }
 
@@ -173,7 +174,7 @@ void PutPriorFilesBack() {
                 continue;
         }
         const std::string& bytes = prior.journalAt >= 0 ? noted : prior.bytes;
-        PutPriorFileBack(g_unit.realFolder, NameBelowFolder(prior.real), prior.missing,
+        PutPriorFileBack(g_unit.folder.real, NameBelowFolder(g_unit.folder, prior.real), prior.missing,
                          reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     }
 }
@@ -258,7 +259,7 @@ void RestoreSideFiles() {
         kept.unrestored = !ok;
         if (ok) continue;
         PutSideFileBackOrKeepAstray(kept.real, length);
-        if (g_unit.unrestored.empty()) g_unit.unrestored = ProgramPathOf(kept.real);
+        if (g_unit.unrestored.empty()) g_unit.unrestored = ProgramPathOf(g_unit.folder, kept.real);
     }
 }
 
@@ -288,7 +289,7 @@ void NoteSideFile(const char* path, bool rewritten) {
     const std::string spelled = rewritten ? std::string() : SpelledPath(path);
     const bool asSpelled = !rewritten && ::stat(spelled.c_str(), &info) == 0;
     const std::string real = asSpelled ? spelled : ResolvePath(path);
-    if (!IsSideFileName(NameBelowFolder(real))) return;
+    if (!IsSideFileName(NameBelowFolder(g_unit.folder, real))) return;
     for (const auto& [known, length] : g_unit.sideFiles)
         if (known == real) return;
     const long long length =
@@ -331,7 +332,7 @@ void NoteRewrittenFiles(const std::vector<std::string>& paths) {
     std::vector<Noted> files;
     for (const std::string& path : paths) {
         const std::string real = ResolvePath(path.c_str());
-        const std::string name = NameBelowFolder(real);
+        const std::string name = NameBelowFolder(g_unit.folder, real);
         if (name.empty() || name == kJournalName) continue;
         // What the unit held of the file is what it holds before it is
         // written anew: the unit reads it again from the disk when asked.

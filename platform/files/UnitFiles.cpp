@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "platform/files/DiskCalls.h"
 #include "platform/files/Folder.h"
 #include "platform/files/MapGuard.h"
 #include "platform/files/PageWriter.h"
@@ -36,7 +37,6 @@ Unit g_unit;
 
 std::string g_lastFailedSave;
 bool g_durable = true;
-long long g_writeCalls = 0;
 bool g_sideFilesUnflushed = false;
 
 // The unit's files are looked up again by path, as when it began.
@@ -44,28 +44,6 @@ void ForgetPaths() {
     g_unit.byPath.clear();
     g_unit.lastFile = nullptr;
     g_unit.lastPath.clear();
-}
-
-bool WriteAll(int fd, const unsigned char* bytes, size_t size, long long offset) {
-    while (size > 0) {
-        ++g_writeCalls;
-        const ssize_t n = offset < 0 ? ::write(fd, bytes, size) : ::pwrite(fd, bytes, size, offset);
-        if (n <= 0) return false;
-        bytes += n;
-        size -= static_cast<size_t>(n);
-        if (offset >= 0) offset += n;
-    }
-    return true;
-}
-
-long long ReadAt(int fd, unsigned char* bytes, long long size, long long offset) {
-    long long done = 0;
-    while (done < size) {
-        const ssize_t n = ::pread(fd, bytes + done, static_cast<size_t>(size - done), offset + done);
-        if (n <= 0) break;
-        done += n;
-    }
-    return done;
 }
 
 namespace {
@@ -99,8 +77,8 @@ UnitFile* UnitFileFor(const char* path) {
     }
     const std::string real = ResolvePath(path);
     const size_t slash = real.rfind('/');
-    if (slash == std::string::npos || real.compare(0, slash, g_unit.realFolder) != 0 ||
-        slash != g_unit.realFolder.size())
+    if (slash == std::string::npos || real.compare(0, slash, g_unit.folder.real) != 0 ||
+        slash != g_unit.folder.real.size())
         return nullptr;
     auto found = g_unit.files.find(real);
     if (found == g_unit.files.end() && ::access(real.c_str(), F_OK) != 0) {
@@ -135,6 +113,16 @@ UnitFile* UnitFileFor(const char* path) {
     }
     g_unit.byPath.emplace(path, slot.get());
     return slot.get();
+}
+
+// A large file's map as the open unit first found it: looked up once a unit,
+// and again when the map it found has gone.
+FileMap* UnitMap(UnitFile& file) {
+    if (file.mapEpoch != MapEpoch()) {
+        file.map = file.whole ? nullptr : MapOf(file.real);
+        file.mapEpoch = MapEpoch();
+    }
+    return file.map;
 }
 
 // The first byte from i on where the unit's image differs from the disk, or
@@ -202,54 +190,9 @@ std::vector<Change> CollectChanges() {
     return changes;
 }
 
-std::string InFolder(const std::string& realFolder, const std::string& name) {
-    return realFolder.empty() || realFolder == "." ? name : realFolder + "/" + name;
-}
+std::string JournalPath() { return InFolder(g_unit.folder.real, kJournalName); }
 
-std::string JournalPath() { return InFolder(g_unit.realFolder, kJournalName); }
-
-std::string ProgramPathIn(const std::string& folder, const std::string& name) {
-    return folder.empty() ? name : folder + "\\" + name;
-}
-
-std::string ProgramPath(const UnitFile& file) { return ProgramPathIn(g_unit.folder, file.name); }
-
-// A name of a file below a folder: parts between slashes, none empty, "." or
-// "..".
-bool IsNameBelowFolder(const std::string& name) {
-    size_t from = 0;
-    for (;;) {
-        const size_t slash = name.find('/', from);
-        const std::string part = name.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
-        if (part.empty() || part == "." || part == "..") return false;
-        if (slash == std::string::npos) return true;
-        from = slash + 1;
-    }
-}
-
-// The path of a file below the unit's folder as a journal names it (with
-// slashes), or empty when it lies elsewhere.
-std::string NameBelowFolder(const std::string& real) {
-    const std::string& folder = g_unit.realFolder;
-    std::string name;
-    if (folder.empty() || folder == ".") {
-        if (real.empty() || real[0] == '/') return std::string();
-        name = real;
-    } else {
-        if (real.size() <= folder.size() + 1 || real.compare(0, folder.size(), folder) != 0 || real[folder.size()] != '/')
-            return std::string();
-        name = real.substr(folder.size() + 1);
-    }
-    return name.size() <= 255 && IsNameBelowFolder(name) ? name : std::string();
-}
-
-// The program's path of a file below the unit's folder, for the message that
-// names it.
-std::string ProgramPathOf(const std::string& real) {
-    std::string name = NameBelowFolder(real);
-    std::replace(name.begin(), name.end(), '/', '\\');
-    return ProgramPathIn(g_unit.folder, name.empty() ? real : name);
-}
+std::string ProgramPath(const UnitFile& file) { return ProgramPathIn(g_unit.folder.named, file.name); }
 
 namespace {
 

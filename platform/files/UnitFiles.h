@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files/FolderNames.h"
 #include "platform/files/PendingWrites.h"
 
 // Internal to the save layer (platform/files): nothing outside it includes
@@ -39,9 +40,10 @@ struct UnitFile {
     // (offset, size) of them not yet in the journal, which may overlap.
     CPendingWrites written;
     std::vector<std::pair<long long, long long>> fresh;
-    // The file's map as this unit first found it (see UnitMap).
+    // The file's map as this unit first found it (see UnitMap), and the
+    // maps' epoch it was looked up in (0: not yet).
     FileMap* map = nullptr;
-    bool mapLooked = false;
+    unsigned long long mapEpoch = 0;
     // Other files are read many times in a unit (the move to the next season
     // reads every player again): they are opened for it once.
     int readFd = -1;
@@ -84,8 +86,7 @@ struct PriorFile {
 
 struct Unit {
     int depth = 0;
-    std::string folder;      // as the caller named it
-    std::string realFolder;  // resolved
+    UnitFolder folder;
     std::map<std::string, std::unique_ptr<UnitFile>> files;  // by resolved path
     std::unordered_map<std::string, UnitFile*, PathHash, std::equal_to<>> byPath;  // by the caller's path
     std::vector<std::string> sideFileNames;  // the side files noted, as the callers named them
@@ -143,7 +144,6 @@ extern Unit g_unit;
 // The program-folder path of the file whose write failed last.
 extern std::string g_lastFailedSave;
 extern bool g_durable;  // the save under way waits for the disk
-extern long long g_writeCalls;  // see TakeWriteCalls
 // Whether side files were noted since the last save that waited for the
 // disk: such a save flushes the folder's file system before it removes its
 // journal. One call takes them all, with their names in their folders: a
@@ -151,25 +151,8 @@ extern long long g_writeCalls;  // see TakeWriteCalls
 // save wait for one at a time.
 extern bool g_sideFilesUnflushed;
 
-// Writes all of size bytes at offset (at the file's position when offset is
-// negative), counting the calls; false when one failed.
-bool WriteAll(int fd, const unsigned char* bytes, size_t size, long long offset);
-// Reads up to size bytes at offset; how many it read.
-long long ReadAt(int fd, unsigned char* bytes, long long size, long long offset);
-
-std::string InFolder(const std::string& realFolder, const std::string& name);
 std::string JournalPath();
-std::string ProgramPathIn(const std::string& folder, const std::string& name);
 std::string ProgramPath(const UnitFile& file);
-// The program's path of a file below the unit's folder, for the message that
-// names it.
-std::string ProgramPathOf(const std::string& real);
-// A name of a file below a folder: parts between slashes, none empty, "." or
-// "..".
-bool IsNameBelowFolder(const std::string& name);
-// The path of a file below the unit's folder as a journal names it (with
-// slashes), or empty when it lies elsewhere.
-std::string NameBelowFolder(const std::string& real);
 
 // The unit's files are looked up again by path, as when it began.
 void ForgetPaths();
