@@ -27,15 +27,6 @@ namespace {
 FailedSaveFate g_lastFate = FailedSaveFate::Undone;
 long long g_succeededSaves = 0;
 
-// The folder's file system, when side files were noted since the last save
-// that waited for the disk.
-bool FlushSideFiles() {
-    if (!g_sideFilesUnflushed) return true;
-    if (!SyncFileSystemOf(g_unit.folder.real)) return false;
-    g_sideFilesUnflushed = false;
-    return true;
-}
-
 // journaled: the unit's changes reached the journal, which replays them at
 // the next start if they do not reach their places.
 bool Commit(bool& journaled) {
@@ -44,7 +35,7 @@ bool Commit(bool& journaled) {
     if (!changes.empty()) {
         size_t total = 8 + 4 + 8 + 8 + 8;
         for (const Change& c : changes) total += 4 + c.file->name.size() + 8 + 4 + static_cast<size_t>(c.size);
-        const bool appended = AppendToJournal(total, [&](CJournalWriter& journal) {
+        const bool appended = AppendToJournal(g_unit.folder.real, g_durable, total, [&](CJournalWriter& journal) {
             journal.Put(kJournalMagic, 8);
             for (size_t i = 0; i < changes.size(); ++i) {
                 // The bytes of a change lie where their write was kept: ask
@@ -94,20 +85,32 @@ bool Commit(bool& journaled) {
         }
     }
     if (!ok) return false;
-    if (g_durable && !(FlushWrittenFiles() && FlushSideFiles())) {
+    if (g_durable && !(FlushWrittenFiles() && FlushSideFiles(g_unit.folder.real))) {
         g_lastFailedSave = g_unit.folder.named;
         return false;
     }
     // Everything is in place: the journal has done its work.
-    ::unlink(JournalPath().c_str());
+    RemoveJournal(g_unit.folder.real);
     return true;
+}
+
+// The journal's replay, as at a start (see RecoverJournal).
+JournalRecovery Replay(const std::string& named, const std::string& realFolder) {
+    std::string failed;
+    switch (ReplayJournal(named, realFolder, SideFileReplay(), failed)) {
+        case ReplayResult::None: return JournalRecovery::None;
+        case ReplayResult::Replayed: return JournalRecovery::Replayed;
+        case ReplayResult::Dropped: return JournalRecovery::Dropped;
+        case ReplayResult::Failed: break;
+    }
+    g_lastFailedSave = failed;
+    return JournalRecovery::Failed;
 }
 
 void ForgetUnit() {
     ForgetUnitFiles();
     GiveBackMemoryAfterLargeUnit();
-    g_unit.keptSideFiles.clear();
-    g_unit.lostSideFile.clear();
+    ForgetSideFilesOfFailedSaves();
     // A failed save whose changes go is undone.
     if (g_unit.unsettled) g_lastFate = FailedSaveFate::Undone;
     g_unit.unsettled = g_unit.failureJournaled = g_unit.holding = false;
@@ -119,6 +122,8 @@ void ForgetUnit() {
 }  // namespace saving
 
 using namespace saving;
+
+const char* const kJournalName = kJournalFileName;
 
 void BeginSaveUnit(const char* folder) {
     const std::string name = folder ? folder : "";
@@ -132,12 +137,9 @@ void BeginSaveUnit(const char* folder) {
         }
         ForgetPaths();
         ForgetUnitMaps();
-        g_unit.sideFileNames.clear();
-        g_unit.sideFolders.clear();
         g_unit.folder.named = name;
         g_unit.folder.real = real;
-        PutAstrayBack();
-        RestoreSideFiles();
+        BeginUnitSideFiles(g_unit.folder);
     }
     ++g_unit.depth;
 }
@@ -145,44 +147,30 @@ void BeginSaveUnit(const char* folder) {
 bool EndSaveUnit(bool waitForDisk) {
     if (g_unit.depth <= 0) return true;
     if (--g_unit.depth > 0) return true;
-    // What the unit added to its files is in them before its save: a failed
-    // save then puts them back whole. A line the disk did not take leaves a
-    // file short of the unit's work.
-    for (auto& [path, file] : g_unit.appendFiles) {
-        const bool written = !std::ferror(file);
-        if (std::fclose(file) != 0 || !written) LoseSideFile(path);
-    }
-    g_unit.appendFiles.clear();
+    CloseAppendFiles();
     g_durable = waitForDisk;
-    std::vector<std::pair<std::string, long long>> sideFiles;
-    sideFiles.swap(g_unit.sideFiles);
+    const std::vector<std::pair<std::string, long long>> sideFiles = TakeUnitSideFiles();
     bool journaled = false;
     bool saved = false;
-    // Work that lost a side file, or whose kept side files could not be
-    // written again, is not saved: the league would hold a day without all
-    // of its box scores, logs and news lines.
-    const std::string* astray = AstrayInUnit();
-    if (!g_unit.lostSideFile.empty()) g_lastFailedSave = g_unit.lostSideFile;
-    else if (!g_unit.unrestored.empty()) g_lastFailedSave = g_unit.unrestored;
-    else if (astray) g_lastFailedSave = ProgramPathOf(g_unit.folder, *astray);
+    const std::string unsavable = UnsavableBecause(g_unit.folder);
+    if (!unsavable.empty()) g_lastFailedSave = unsavable;
     else saved = Commit(journaled);
-    g_unit.unrestored.clear();
     if (!saved) {
         // Changes that reached the journal are replayed at the next start:
         // their side files stay with them. Work that did not leaves nothing
         // on the disk: its side files are kept in memory with its changes
         // and put back, then their notes cut off the journal.
-        if (journaled) g_unit.keptSideFiles.clear();
+        if (journaled) ForgetKeptSideFiles();
         else KeepSideFiles(sideFiles);
-        if (!journaled) PutPriorFilesBack();
-        g_unit.priorFiles.clear();
-        ReleaseUnitJournal(!journaled);
+        if (!journaled) PutPriorFilesBack(g_unit.folder);
+        ForgetPriorFiles();
+        ReleaseUnitJournal(g_unit.folder.real, !journaled);
         g_unit.unsettled = true;
         g_unit.failureJournaled = journaled;
         return false;
     }
-    g_unit.priorFiles.clear();
-    ReleaseUnitJournal(false);
+    ForgetPriorFiles();
+    ReleaseUnitJournal(g_unit.folder.real, false);
     ++g_succeededSaves;
     // Every file is in place: the next unit reads them again and sees any
     // change made meanwhile.
@@ -192,8 +180,29 @@ bool EndSaveUnit(bool waitForDisk) {
 
 bool SaveUnitOpen() { return g_unit.depth > 0; }
 
+void NoteSideFile(const char* path, bool rewritten) {
+    if (g_unit.depth > 0 && path) NoteSideFileIn(g_unit.folder, path, rewritten);
+}
+
+void SideFileWriteFailed(const char* path) {
+    if (g_unit.depth > 0 && path) LoseSideFile(path);
+}
+
+FILE* UnitAppendFile(const char* path) {
+    return g_unit.depth > 0 && path ? AppendFileOfUnit(path) : nullptr;
+}
+
+void NoteRewrittenFiles(const std::vector<std::string>& paths) {
+    if (g_unit.depth > 0) NoteRewrittenFilesIn(g_unit.folder, paths);
+}
+
 long long TakeWriteCalls() {
     return TakeWriteCallCount();
+}
+
+JournalSizes TakeJournalSizes() {
+    const JournalPeaks peaks = TakeJournalPeaks();
+    return {peaks.journal, peaks.record};
 }
 
 const std::string& LastFailedSave() { return g_lastFailedSave; }
@@ -206,7 +215,7 @@ JournalRecovery RecoverJournal(const char* folder) {
     // The league is read again from its files: what a failed save kept of
     // the league as it was in memory goes, with its side files.
     if (g_unit.depth == 0 && realFolder == g_unit.folder.real) ForgetUnit();
-    return ReplayJournal(named, realFolder);
+    return Replay(named, realFolder);
 }
 
 bool FailedSaveUnsettled() { return g_unit.unsettled && g_unit.depth == 0; }
@@ -214,7 +223,7 @@ bool FailedSaveUnsettled() { return g_unit.unsettled && g_unit.depth == 0; }
 FailedSaveFate SettleFailedSave() {
     if (!FailedSaveUnsettled()) return g_lastFate;
     const bool journaled = g_unit.failureJournaled;
-    const JournalRecovery replay = ReplayJournal(g_unit.folder.named, g_unit.folder.real);
+    const JournalRecovery replay = Replay(g_unit.folder.named, g_unit.folder.real);
     g_unit.unsettled = false;
     if (replay == JournalRecovery::Failed) {
         g_unit.holding = true;

@@ -37,13 +37,16 @@ Unit g_unit;
 
 std::string g_lastFailedSave;
 bool g_durable = true;
-bool g_sideFilesUnflushed = false;
 
 // The unit's files are looked up again by path, as when it began.
 void ForgetPaths() {
     g_unit.byPath.clear();
     g_unit.lastFile = nullptr;
     g_unit.lastPath.clear();
+}
+
+void ForgetUnitFile(const std::string& real) {
+    if (g_unit.files.erase(real) > 0) ForgetPaths();
 }
 
 namespace {
@@ -189,8 +192,6 @@ std::vector<Change> CollectChanges() {
     }
     return changes;
 }
-
-std::string JournalPath() { return InFolder(g_unit.folder.real, kJournalName); }
 
 std::string ProgramPath(const UnitFile& file) { return ProgramPathIn(g_unit.folder.named, file.name); }
 
