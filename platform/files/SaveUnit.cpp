@@ -2,11 +2,16 @@
 
 // The unit itself: its beginning and end, the commit that takes its changes
 // through the journal to their places, and the settling of a save that
-// failed. The parts it drives each keep their own file: the unit's files and
-// the reads and writes through them (UnitFiles), the journal and its replay
-// (Journal), writing in place (PageWriter and MapGuard), side files and files
-// written anew (SideFiles), the blocks of kept writes (BlockPool,
-// PendingWrites).
+// failed. Owns whether a unit is open, its folder, the failed save waiting to
+// be settled and the file whose write failed last. Every call of SaveUnit.h
+// starts here; the parts it drives each keep their own file and state, and
+// none calls back up: the unit's files and the reads and writes through them
+// (UnitFiles), side files and files written anew (SideFiles), the journal and
+// its replay (Journal), writing in place (PageWriter and MapGuard), the
+// blocks of kept writes (BlockPool, PendingWrites), and below them all the
+// counted calls (DiskCalls) and the names of files below a folder
+// (FolderNames). What a lower part needs of the unit (its folder, whether the
+// save waits for the disk) is handed to it.
 
 #include <unistd.h>
 
@@ -14,6 +19,8 @@
 
 #include "platform/files/BlockPool.h"
 #include "platform/files/DiskCalls.h"
+#include "platform/files/Folder.h"
+#include "platform/files/FolderNames.h"
 #include "platform/files/Journal.h"
 #include "platform/files/PageWriter.h"
 #include "platform/files/Path.h"
@@ -24,8 +31,29 @@ namespace saving {
 
 namespace {
 
+// How deep the open units nest (0: none is open), and the folder of the
+// outermost.
+int g_depth = 0;
+UnitFolder g_folder;
+// A save failed and has not been settled yet; whether its changes reached
+// the journal.
+bool g_unsettled = false;
+bool g_failureJournaled = false;
+// The changes of a failed save that the journal holds and that could not be
+// put in place: until a save lands them, every read and write of the
+// folder's files goes through them, so that nothing reads the files half
+// written.
+bool g_holding = false;
+// The program-folder path of the file whose write failed last.
+std::string g_lastFailedSave;
+bool g_durable = true;  // the save under way waits for the disk
+
 FailedSaveFate g_lastFate = FailedSaveFate::Undone;
 long long g_succeededSaves = 0;
+
+// Whether reads and writes of the unit's folder go through the unit: while
+// it is open, and while it holds a failed save's changes (see g_holding).
+bool Holding() { return g_depth > 0 || g_holding; }
 
 // journaled: the unit's changes reached the journal, which replays them at
 // the next start if they do not reach their places.
@@ -35,7 +63,7 @@ bool Commit(bool& journaled) {
     if (!changes.empty()) {
         size_t total = 8 + 4 + 8 + 8 + 8;
         for (const Change& c : changes) total += 4 + c.file->name.size() + 8 + 4 + static_cast<size_t>(c.size);
-        const bool appended = AppendToJournal(g_unit.folder.real, g_durable, total, [&](CJournalWriter& journal) {
+        const bool appended = AppendToJournal(g_folder.real, g_durable, total, [&](CJournalWriter& journal) {
             journal.Put(kJournalMagic, 8);
             for (size_t i = 0; i < changes.size(); ++i) {
                 // The bytes of a change lie where their write was kept: ask
@@ -48,11 +76,11 @@ bool Commit(bool& journaled) {
             journal.End(changes.size());
         });
         if (!appended) {
-            g_lastFailedSave = g_unit.folder.named.empty() ? std::string(kJournalName) : g_unit.folder.named + "\\" + kJournalName;
+            g_lastFailedSave = g_folder.named.empty() ? std::string(kJournalName) : g_folder.named + "\\" + kJournalName;
             return false;
         }
         journaled = true;
-        for (auto& [real, file] : g_unit.files) file->fresh.clear();
+        ForEachUnitFile([](UnitFile& file) { file.fresh.clear(); });
     }
 
     // In place, file by file, before the next unit begins: the journal never
@@ -61,8 +89,7 @@ bool Commit(bool& journaled) {
     // that fails keeps its changes for the next try, and the journal stays
     // to replay them at the next start.
     bool ok = true;
-    for (auto& [real, slot] : g_unit.files) {
-        UnitFile& file = *slot;
+    ForEachUnitFile([&](UnitFile& file) {
         std::vector<Stretch> own;
         if (file.whole) {
             for (const Change& c : changes)
@@ -81,16 +108,16 @@ bool Commit(bool& journaled) {
             file.diskLength = file.length;
         } else if (ok) {
             ok = false;
-            g_lastFailedSave = ProgramPath(file);
+            g_lastFailedSave = ProgramPathIn(g_folder.named, file.name);
         }
-    }
+    });
     if (!ok) return false;
-    if (g_durable && !(FlushWrittenFiles() && FlushSideFiles(g_unit.folder.real))) {
-        g_lastFailedSave = g_unit.folder.named;
+    if (g_durable && !(FlushWrittenFiles() && FlushSideFiles(g_folder.real))) {
+        g_lastFailedSave = g_folder.named;
         return false;
     }
     // Everything is in place: the journal has done its work.
-    RemoveJournal(g_unit.folder.real);
+    RemoveJournal(g_folder.real);
     return true;
 }
 
@@ -112,8 +139,8 @@ void ForgetUnit() {
     GiveBackMemoryAfterLargeUnit();
     ForgetSideFilesOfFailedSaves();
     // A failed save whose changes go is undone.
-    if (g_unit.unsettled) g_lastFate = FailedSaveFate::Undone;
-    g_unit.unsettled = g_unit.failureJournaled = g_unit.holding = false;
+    if (g_unsettled) g_lastFate = FailedSaveFate::Undone;
+    g_unsettled = g_failureJournaled = g_holding = false;
     ForgetPaths();
 }
 
@@ -127,32 +154,32 @@ const char* const kJournalName = kJournalFileName;
 
 void BeginSaveUnit(const char* folder) {
     const std::string name = folder ? folder : "";
-    if (g_unit.depth == 0) {
+    if (g_depth == 0) {
         const std::string real = ResolvePath(name.c_str());
         // Changes kept from a failed save, and the maps of the files, belong
         // to their own folder only.
-        if (real != g_unit.folder.real) {
+        if (real != g_folder.real) {
             ForgetUnit();
             ForgetMaps();
         }
         ForgetPaths();
         ForgetUnitMaps();
-        g_unit.folder.named = name;
-        g_unit.folder.real = real;
-        BeginUnitSideFiles(g_unit.folder);
+        g_folder.named = name;
+        g_folder.real = real;
+        BeginUnitSideFiles(g_folder);
     }
-    ++g_unit.depth;
+    ++g_depth;
 }
 
 bool EndSaveUnit(bool waitForDisk) {
-    if (g_unit.depth <= 0) return true;
-    if (--g_unit.depth > 0) return true;
+    if (g_depth <= 0) return true;
+    if (--g_depth > 0) return true;
     CloseAppendFiles();
     g_durable = waitForDisk;
     const std::vector<std::pair<std::string, long long>> sideFiles = TakeUnitSideFiles();
     bool journaled = false;
     bool saved = false;
-    const std::string unsavable = UnsavableBecause(g_unit.folder);
+    const std::string unsavable = UnsavableBecause(g_folder);
     if (!unsavable.empty()) g_lastFailedSave = unsavable;
     else saved = Commit(journaled);
     if (!saved) {
@@ -162,15 +189,15 @@ bool EndSaveUnit(bool waitForDisk) {
         // and put back, then their notes cut off the journal.
         if (journaled) ForgetKeptSideFiles();
         else KeepSideFiles(sideFiles);
-        if (!journaled) PutPriorFilesBack(g_unit.folder);
+        if (!journaled) PutPriorFilesBack(g_folder);
         ForgetPriorFiles();
-        ReleaseUnitJournal(g_unit.folder.real, !journaled);
-        g_unit.unsettled = true;
-        g_unit.failureJournaled = journaled;
+        ReleaseUnitJournal(g_folder.real, !journaled);
+        g_unsettled = true;
+        g_failureJournaled = journaled;
         return false;
     }
     ForgetPriorFiles();
-    ReleaseUnitJournal(g_unit.folder.real, false);
+    ReleaseUnitJournal(g_folder.real, false);
     ++g_succeededSaves;
     // Every file is in place: the next unit reads them again and sees any
     // change made meanwhile.
@@ -178,22 +205,69 @@ bool EndSaveUnit(bool waitForDisk) {
     return true;
 }
 
-bool SaveUnitOpen() { return g_unit.depth > 0; }
+bool SaveUnitOpen() { return g_depth > 0; }
+
+int ReadFileBytes(const char* path, long long offset, unsigned char* bytes, int size) {
+    if (size <= 0 || offset < 0) return 0;
+    UnitFile* file = Holding() ? UnitFileFor(path, g_folder.real) : nullptr;
+    if (!file) return ReadDirect(ResolvePath(path), offset, bytes, size);
+    return ReadHeld(*file, offset, bytes, size);
+}
+
+bool WriteFileBytes(const char* path, long long offset, const unsigned char* bytes, int size) {
+    if (offset < 0 || size < 0) return false;
+    UnitFile* file = Holding() ? UnitFileFor(path, g_folder.real) : nullptr;
+    if (!file) {
+        bool missing = false;
+        const std::string real = ResolvePath(path, &missing);
+        if (WriteDirect(real, missing, offset, bytes, size)) return true;
+        g_lastFailedSave = path ? path : "";
+        return false;
+    }
+    AddToUnit(*file, offset, bytes, size);
+    return true;
+}
+
+void PrefetchFileBytes(const char* path, long long offset, const int* blocks, int blockCount, int blockSize) {
+    if (UnitFile* file = Holding() && offset >= 0 ? UnitFileFor(path, g_folder.real) : nullptr)
+        PrefetchHeld(*file, offset, blocks, blockCount, blockSize);
+}
+
+bool WriteChangedFileBytes(const char* path, long long offset, const unsigned char* bytes, int size,
+                           const int* blocks, int blockCount, int blockSize, int joinGap) {
+    if (offset < 0 || size < 0 || blockSize <= 0) return false;
+    UnitFile* file = Holding() ? UnitFileFor(path, g_folder.real) : nullptr;
+    if (file && WriteChangedThroughMap(*file, offset, bytes, size, blocks, blockCount, blockSize, joinGap))
+        return true;
+    static std::vector<unsigned char> held;
+    held.assign(static_cast<size_t>(size), 0);
+    if (ReadFileBytes(path, offset, held.data(), size) < size) return WriteFileBytes(path, offset, bytes, size);
+    bool ok = true;
+    ForEachDifference(held.data(), bytes, size, blocks, blockCount, blockSize, joinGap, [&](int from, int to) {
+        if (!WriteFileBytes(path, offset + from, bytes + from, to - from)) ok = false;
+    });
+    return ok;
+}
+
+long long UnitFileLength(const char* path) {
+    if (const UnitFile* file = Holding() ? UnitFileFor(path, g_folder.real) : nullptr) return HeldLength(*file);
+    return FileLength(path);
+}
 
 void NoteSideFile(const char* path, bool rewritten) {
-    if (g_unit.depth > 0 && path) NoteSideFileIn(g_unit.folder, path, rewritten);
+    if (g_depth > 0 && path) NoteSideFileIn(g_folder, path, rewritten);
 }
 
 void SideFileWriteFailed(const char* path) {
-    if (g_unit.depth > 0 && path) LoseSideFile(path);
+    if (g_depth > 0 && path) LoseSideFile(path);
 }
 
 FILE* UnitAppendFile(const char* path) {
-    return g_unit.depth > 0 && path ? AppendFileOfUnit(path) : nullptr;
+    return g_depth > 0 && path ? AppendFileOfUnit(path) : nullptr;
 }
 
 void NoteRewrittenFiles(const std::vector<std::string>& paths) {
-    if (g_unit.depth > 0) NoteRewrittenFilesIn(g_unit.folder, paths);
+    if (g_depth > 0) NoteRewrittenFilesIn(g_folder, paths);
 }
 
 long long TakeWriteCalls() {
@@ -214,19 +288,19 @@ JournalRecovery RecoverJournal(const char* folder) {
     const std::string realFolder = ResolvePath(folder);
     // The league is read again from its files: what a failed save kept of
     // the league as it was in memory goes, with its side files.
-    if (g_unit.depth == 0 && realFolder == g_unit.folder.real) ForgetUnit();
+    if (g_depth == 0 && realFolder == g_folder.real) ForgetUnit();
     return Replay(named, realFolder);
 }
 
-bool FailedSaveUnsettled() { return g_unit.unsettled && g_unit.depth == 0; }
+bool FailedSaveUnsettled() { return g_unsettled && g_depth == 0; }
 
 FailedSaveFate SettleFailedSave() {
     if (!FailedSaveUnsettled()) return g_lastFate;
-    const bool journaled = g_unit.failureJournaled;
-    const JournalRecovery replay = Replay(g_unit.folder.named, g_unit.folder.real);
-    g_unit.unsettled = false;
+    const bool journaled = g_failureJournaled;
+    const JournalRecovery replay = Replay(g_folder.named, g_folder.real);
+    g_unsettled = false;
     if (replay == JournalRecovery::Failed) {
-        g_unit.holding = true;
+        g_holding = true;
         return g_lastFate = FailedSaveFate::Kept;
     }
     ForgetUnit();

@@ -1,27 +1,23 @@
 #pragma once
 
-#include <cstdio>
+#include <unistd.h>
+
 #include <functional>
-#include <map>
-#include <memory>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include "platform/files/FolderNames.h"
 #include "platform/files/PendingWrites.h"
 
 // Internal to the save layer (platform/files): nothing outside it includes
 // this.
 //
-// The open save unit and its files: what it holds of each file of its
-// folder (whole, or the writes kept for a large file), reads and writes
-// through it, and the changes a save collects from it; the unit's state that
-// the other parts share, and the paths they name files by. Not the journal
-// (Journal.h), writing in place (PageWriter.h), side files (SideFiles.h), nor
-// the unit's beginning, end and settling (SaveUnit.cpp).
+// The open save unit's files: what it holds of each file of its folder
+// (whole, or the writes kept for a large file), reads and writes through
+// it, and the changes a save collects from it. Owns the files and the tables
+// they are looked up in; not the unit's folder, nor whether it is open
+// (SaveUnit.cpp), the journal (Journal.h), writing in place (PageWriter.h),
+// nor side files (SideFiles.h).
 
 namespace saving {
 
@@ -56,32 +52,6 @@ struct UnitFile {
     }
 };
 
-// Looks up the caller's path without copying it into a string first.
-struct PathHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view path) const { return std::hash<std::string_view>()(path); }
-};
-
-struct Unit {
-    int depth = 0;
-    UnitFolder folder;
-    std::map<std::string, std::unique_ptr<UnitFile>> files;  // by resolved path
-    std::unordered_map<std::string, UnitFile*, PathHash, std::equal_to<>> byPath;  // by the caller's path
-    // The last path asked for and its file: a day's save names the player
-    // file thousands of times in a row.
-    std::string lastPath;
-    UnitFile* lastFile = nullptr;
-    // A save failed and has not been settled yet; whether its changes
-    // reached the journal.
-    bool unsettled = false;
-    bool failureJournaled = false;
-    // The changes of a failed save that the journal holds and that could not
-    // be put in place: until a save lands them, every read and write of the
-    // folder's files goes through them, so that nothing reads the files half
-    // written.
-    bool holding = false;
-};
-
 struct Change {
     UnitFile* file;
     long long offset;
@@ -89,13 +59,29 @@ struct Change {
     long long size;
 };
 
-extern Unit g_unit;
+// The unit's copy of a file of realFolder (the unit's folder, resolved), read
+// on the first call for it; null for a file elsewhere.
+UnitFile* UnitFileFor(const char* path, const std::string& realFolder);
 
-// The program-folder path of the file whose write failed last.
-extern std::string g_lastFailedSave;
-extern bool g_durable;  // the save under way waits for the disk
+// ReadFileBytes, PrefetchFileBytes and UnitFileLength (SaveUnit.h) of a file
+// the unit holds.
+int ReadHeld(UnitFile& file, long long offset, unsigned char* bytes, int size);
+void PrefetchHeld(UnitFile& file, long long offset, const int* blocks, int blockCount, int blockSize);
+long long HeldLength(const UnitFile& file);
 
-std::string ProgramPath(const UnitFile& file);
+// A write the open unit holds until its end.
+void AddToUnit(UnitFile& file, long long offset, const unsigned char* bytes, long long size);
+
+// WriteChangedFileBytes (SaveUnit.h) of a large file the unit holds, where
+// the file's map still holds what the disk does: false when it does not, and
+// nothing is written.
+bool WriteChangedThroughMap(UnitFile& file, long long offset, const unsigned char* bytes, int size,
+                            const int* blocks, int blockCount, int blockSize, int joinGap);
+
+// Straight to the file, as outside a unit: the bytes read, or whether all
+// were written (missing: the file is made).
+int ReadDirect(const std::string& real, long long offset, unsigned char* bytes, int size);
+bool WriteDirect(const std::string& real, bool missing, long long offset, const unsigned char* bytes, int size);
 
 // The unit's files are looked up again by path, as when it began.
 void ForgetPaths();
@@ -107,11 +93,10 @@ void ForgetUnitFile(const std::string& real);
 // The changes a save of the unit makes, file by file, in file order.
 std::vector<Change> CollectChanges();
 
+// Each of the unit's files, in file order.
+void ForEachUnitFile(const std::function<void(UnitFile&)>& f);
+
 // The unit's files go; their tables of writes serve the next unit.
 void ForgetUnitFiles();
-
-// Whether reads and writes of the unit's folder go through the unit: while
-// it is open, and while it holds a failed save's changes (see Unit::holding).
-inline bool Holding() { return g_unit.depth > 0 || g_unit.holding; }
 
 }  // namespace saving
