@@ -8,11 +8,6 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/files/PageWriter.h"
-#include "platform/files/SideFiles.h"
-
-const char* const kJournalName = "journal.dat";
-
 namespace saving {
 
 // The first format's checksum.
@@ -30,40 +25,50 @@ uint64_t Checksum(const unsigned char* bytes, size_t size) {
 
 namespace {
 
-JournalSizes g_journalSizes;
+JournalPeaks g_journalSizes;
+
+// The journal the open unit holds from its first note to its end, its length
+// before the unit and the end of what it holds whole, and whether a note
+// could not be written.
+int g_journal = -1;
+long long g_journalStart = 0, g_journalEnd = 0;
+bool g_notesFailed = false;
 
 }  // namespace
+
+std::string JournalPathIn(const std::string& realFolder) { return InFolder(realFolder, kJournalFileName); }
 
 // Adds one unit's record to the end of the journal. A record cut short (a
 // kill, a full disk) is cut off again or, failing that, ignored by the replay
 // with everything after it, so the records before it stay good. A unit that
 // has noted side files holds the journal open and adds the record after its
 // notes.
-bool AppendToJournal(size_t sizeHint, const std::function<void(CJournalWriter&)>& write) {
-    const bool held = g_unit.journal >= 0;
-    const std::string path = JournalPath();
-    const int fd = held ? g_unit.journal : ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+bool AppendToJournal(const std::string& realFolder, bool durable, size_t sizeHint,
+                     const std::function<void(CJournalWriter&)>& write) {
+    const bool held = g_journal >= 0;
+    const std::string path = JournalPathIn(realFolder);
+    const int fd = held ? g_journal : ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     struct stat info;
-    const long long end = held ? g_unit.journalEnd : ::fstat(fd, &info) == 0 ? info.st_size : -1;
+    const long long end = held ? g_journalEnd : ::fstat(fd, &info) == 0 ? info.st_size : -1;
     long long size = 0;
     bool ok = end >= 0;
     if (ok) {
         CJournalWriter record(fd, end, sizeHint);
         write(record);
         size = record.Size();
-        ok = record.Finish() && (!g_durable || ::fdatasync(fd) == 0);
+        ok = record.Finish() && (!durable || ::fdatasync(fd) == 0);
     }
     if (ok) {
         const long long unitEnd = end + size;
         g_journalSizes.journal = std::max(g_journalSizes.journal, unitEnd);
-        g_journalSizes.record = std::max(g_journalSizes.record, unitEnd - (held ? g_unit.journalStart : end));
+        g_journalSizes.record = std::max(g_journalSizes.record, unitEnd - (held ? g_journalStart : end));
     }
     if (!ok && end > 0) {
         if (::ftruncate(fd, end) != 0) { /* the replay stops at the cut record */ }
     }
     if (held) {
-        if (ok) g_unit.journalEnd = end + size;
+        if (ok) g_journalEnd = end + size;
         return ok;
     }
     if (::close(fd) != 0) ok = false;
@@ -74,52 +79,65 @@ bool AppendToJournal(size_t sizeHint, const std::function<void(CJournalWriter&)>
 // Adds a note to the journal the unit holds open from its first note to its
 // end. A note that cannot be written is cut off again, and the unit notes no
 // more: its own failure still puts its side files back.
-bool AddNoteToJournal(size_t sizeHint, const std::function<void(CJournalWriter&)>& write) {
-    if (g_unit.sideNotesFailed) return false;
-    if (g_unit.journal < 0) {
+bool AddNoteToJournal(const std::string& realFolder, size_t sizeHint, const std::function<void(CJournalWriter&)>& write) {
+    if (g_notesFailed) return false;
+    if (g_journal < 0) {
         // Read as well: a failed save puts files written anew back from it.
-        g_unit.journal = ::open(JournalPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        g_journal = ::open(JournalPathIn(realFolder).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         struct stat info;
-        if (g_unit.journal < 0 || ::fstat(g_unit.journal, &info) != 0) {
-            g_unit.sideNotesFailed = true;
+        if (g_journal < 0 || ::fstat(g_journal, &info) != 0) {
+            g_notesFailed = true;
             return false;
         }
-        g_unit.journalStart = g_unit.journalEnd = info.st_size;
+        g_journalStart = g_journalEnd = info.st_size;
     }
-    CJournalWriter note(g_unit.journal, g_unit.journalEnd, sizeHint);
+    CJournalWriter note(g_journal, g_journalEnd, sizeHint);
     write(note);
     const long long size = note.Size();
     if (note.Finish()) {
-        g_unit.journalEnd += size;
+        g_journalEnd += size;
         return true;
     }
-    if (::ftruncate(g_unit.journal, g_unit.journalEnd) != 0) { /* the replay stops at the cut note */ }
-    g_unit.sideNotesFailed = true;
+    if (::ftruncate(g_journal, g_journalEnd) != 0) { /* the replay stops at the cut note */ }
+    g_notesFailed = true;
     return false;
 }
 
 // The unit's end: the journal it held is closed; with cutBack, what the unit
 // added to it is cut off first (removed, when the unit made it).
-void ReleaseUnitJournal(bool cutBack) {
-    if (g_unit.journal >= 0) {
-        if (cutBack && g_unit.journalStart == 0) {
-            ::unlink(JournalPath().c_str());
+void ReleaseUnitJournal(const std::string& realFolder, bool cutBack) {
+    if (g_journal >= 0) {
+        if (cutBack && g_journalStart == 0) {
+            ::unlink(JournalPathIn(realFolder).c_str());
         } else if (cutBack) {
-            if (::ftruncate(g_unit.journal, g_unit.journalStart) != 0) { /* notes left are undone at the next start */ }
+            if (::ftruncate(g_journal, g_journalStart) != 0) { /* notes left are undone at the next start */ }
         }
-        ::close(g_unit.journal);
+        ::close(g_journal);
     }
-    g_unit.journal = -1;
-    g_unit.journalStart = g_unit.journalEnd = 0;
-    g_unit.sideNotesFailed = false;
+    g_journal = -1;
+    g_journalStart = g_journalEnd = 0;
+    g_notesFailed = false;
 }
+
+bool JournalNotesFailed() { return g_notesFailed; }
+
+long long ReadFromJournal(unsigned char* bytes, long long size, long long offset) {
+    return ReadAt(g_journal, bytes, size, offset);
+}
+
+void SyncJournal() {
+    if (::fdatasync(g_journal) != 0) { /* a kill is still guarded against */ }
+}
+
+void RemoveJournal(const std::string& realFolder) { ::unlink(JournalPathIn(realFolder).c_str()); }
 
 // RecoverJournal's work on the folder named (resolved to realFolder), with
 // what the unit keeps left alone.
-JournalRecovery ReplayJournal(const std::string& named, const std::string& realFolder) {
-    const std::string path = InFolder(realFolder, kJournalName);
+ReplayResult ReplayJournal(const std::string& named, const std::string& realFolder, CSideFileReplay& sideFiles,
+                           std::string& failed) {
+    const std::string path = JournalPathIn(realFolder);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return JournalRecovery::None;
+    if (fd < 0) return ReplayResult::None;
     std::vector<unsigned char> journal;
     unsigned char buffer[65536];
     for (;;) {
@@ -193,12 +211,12 @@ JournalRecovery ReplayJournal(const std::string& named, const std::string& realF
             // A note naming a file that no day writes beside the league (the
             // player file, say) is not this program's: it is passed over.
             for (Entry& e : found)
-                if (IsSideFileName(e.name)) unsaved.push_back(std::move(e));
+                if (sideFiles.IsSideFile(e.name)) unsaved.push_back(std::move(e));
         } else if (prior) {
             // What files written anew held: put back as a save's changes
             // would be, unless a complete save follows.
             for (Entry& e : found)
-                if (e.name != kJournalName) unsaved.push_back(std::move(e));
+                if (e.name != kJournalFileName) unsaved.push_back(std::move(e));
         } else {
             entries.insert(entries.end(), found.begin(), found.end());
             unsaved.clear();
@@ -210,16 +228,16 @@ JournalRecovery ReplayJournal(const std::string& named, const std::string& realF
     auto putBackUnsaved = [&] {
         for (const Entry& e : unsaved) {
             if (e.prior)
-                PutPriorFileBack(realFolder, e.name, e.offset == kPriorMissing, journal.data() + e.at, e.size);
+                sideFiles.PutPriorFileBack(realFolder, e.name, e.offset == kPriorMissing, journal.data() + e.at, e.size);
             else
-                PutSideFileBackOrKeepAstray(InFolder(realFolder, e.name),
-                                            e.size == kSideRemove ? -1 : static_cast<long long>(e.offset));
+                sideFiles.PutSideFileBack(InFolder(realFolder, e.name),
+                                          e.size == kSideRemove ? -1 : static_cast<long long>(e.offset));
         }
     };
     if (!anyComplete) {
         putBackUnsaved();
         ::unlink(path.c_str());
-        return JournalRecovery::Dropped;
+        return ReplayResult::Dropped;
     }
     // Every file it names is opened before anything is written: a file that
     // cannot be written (or made) leaves them all as they are, and the
@@ -235,7 +253,7 @@ JournalRecovery ReplayJournal(const std::string& named, const std::string& realF
             missing.push_back(name);
         } else if (out < 0 && ok) {
             ok = false;
-            g_lastFailedSave = ProgramPathIn(named, name);
+            failed = ProgramPathIn(named, name);
         }
     }
     // Files the journal makes are made only once the others are known to open.
@@ -244,39 +262,37 @@ JournalRecovery ReplayJournal(const std::string& named, const std::string& realF
         out = ::open(InFolder(realFolder, missing[i]).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
         if (out < 0) {
             ok = false;
-            g_lastFailedSave = ProgramPathIn(named, missing[i]);
+            failed = ProgramPathIn(named, missing[i]);
         }
     }
     for (size_t i = 0; i < entries.size() && ok; ++i) {
         ok = WriteAll(opened[entries[i].name], journal.data() + entries[i].at, entries[i].size,
                       static_cast<long long>(entries[i].offset));
-        if (!ok) g_lastFailedSave = ProgramPathIn(named, entries[i].name);
+        if (!ok) failed = ProgramPathIn(named, entries[i].name);
     }
     for (auto& [name, out] : opened) {
         if (out < 0) continue;
         const bool synced = ::fdatasync(out) == 0;
         const bool written = ::close(out) == 0 && synced;
-        if (!written && ok) g_lastFailedSave = ProgramPathIn(named, name);
+        if (!written && ok) failed = ProgramPathIn(named, name);
         ok = ok && written;
     }
     // The side files the replayed saves wrote are on the disk, as the files
     // written in place are, before the journal that covers them goes.
     if (ok && !SyncFileSystemOf(realFolder)) {
         ok = false;
-        g_lastFailedSave = named;
+        failed = named;
     }
-    if (!ok) return JournalRecovery::Failed;
+    if (!ok) return ReplayResult::Failed;
     putBackUnsaved();
     ::unlink(path.c_str());
-    return JournalRecovery::Replayed;
+    return ReplayResult::Replayed;
+}
+
+JournalPeaks TakeJournalPeaks() {
+    const JournalPeaks sizes = g_journalSizes;
+    g_journalSizes = JournalPeaks();
+    return sizes;
 }
 
 }  // namespace saving
-
-using namespace saving;
-
-JournalSizes TakeJournalSizes() {
-    const JournalSizes sizes = g_journalSizes;
-    g_journalSizes = JournalSizes();
-    return sizes;
-}

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/SaveUnit.h"
-#include "platform/files/UnitFiles.h"
+#include "platform/files/DiskCalls.h"
+#include "platform/files/FolderNames.h"
 
 // Internal to the save layer (platform/files): nothing outside it includes
 // this.
@@ -16,10 +16,15 @@
 // The journal of a league folder: its records and their format, the writer
 // that adds a save's record or a unit's note to it, and its replay at a
 // start or when a failed save is settled. Owns the journal's bytes and how
-// they are read back; not what a save changes (UnitFiles.h), how changes go
-// in place (PageWriter.h), nor how side files are put back (SideFiles.h).
+// they are read back, and the journal a unit holds open with its ends; not
+// what a save changes (UnitFiles.h), how changes go in place (PageWriter.h),
+// nor how side files are put back (SideFiles.h), which a replay asks through
+// CSideFileReplay.
 
 namespace saving {
+
+// The journal's file name in a league folder.
+inline constexpr char kJournalFileName[] = "journal.dat";
 
 // A record starts with its format's mark: the first format's checksum takes a
 // byte at a time, which cost a millisecond for each simulated day's record;
@@ -191,19 +196,68 @@ private:
     CChecksum m_sum;
 };
 
-// Adds one unit's record to the end of the journal.
-bool AppendToJournal(size_t sizeHint, const std::function<void(CJournalWriter&)>& write);
+// The journal of a folder (resolved).
+std::string JournalPathIn(const std::string& realFolder);
 
-// Adds a note to the journal the unit holds open from its first note to its
-// end; false when it could not be written (the unit notes no more).
-bool AddNoteToJournal(size_t sizeHint, const std::function<void(CJournalWriter&)>& write);
+// Adds one unit's record to the end of the journal of realFolder; durable:
+// on the disk when it returns.
+bool AppendToJournal(const std::string& realFolder, bool durable, size_t sizeHint,
+                     const std::function<void(CJournalWriter&)>& write);
 
-// The unit's end: the journal it held is closed; with cutBack, what the unit
-// added to it is cut off first.
-void ReleaseUnitJournal(bool cutBack);
+// Adds a note to the journal of realFolder that the unit holds open from its
+// first note to its end; false when it could not be written (the unit notes
+// no more).
+bool AddNoteToJournal(const std::string& realFolder, size_t sizeHint, const std::function<void(CJournalWriter&)>& write);
 
-// RecoverJournal's work on the folder named (resolved to realFolder), with
-// what the unit keeps left alone.
-JournalRecovery ReplayJournal(const std::string& named, const std::string& realFolder);
+// Whether a note of the unit could not be written: no more are tried.
+bool JournalNotesFailed();
+
+// Reads size bytes at offset of the journal the unit holds open; how many it
+// read.
+long long ReadFromJournal(unsigned char* bytes, long long size, long long offset);
+
+// Waits for the disk to hold the notes of the journal the unit holds open.
+// Nothing when it fails: a kill is still guarded against.
+void SyncJournal();
+
+// The unit's end: the journal of realFolder it held is closed; with cutBack,
+// what the unit added to it is cut off first.
+void ReleaseUnitJournal(const std::string& realFolder, bool cutBack);
+
+// Removes the journal of realFolder once a save has done with it.
+void RemoveJournal(const std::string& realFolder);
+
+// The largest journal the saves since the last call left, and the largest
+// single record in it (bytes); the call starts both again at 0.
+struct JournalPeaks {
+    long long journal = 0;
+    long long record = 0;
+};
+JournalPeaks TakeJournalPeaks();
+
+// What a replay asks of the files written beside the journal: which names
+// are such files, and how one is put back. Side files (SideFiles.h) answer.
+class CSideFileReplay {
+public:
+    // Whether a name below a league folder is one a day writes beside the
+    // league's files.
+    virtual bool IsSideFile(const std::string& name) const = 0;
+    // Puts a side file back: removed (length -1) or cut to the length it had.
+    virtual void PutSideFileBack(const std::string& path, long long length) = 0;
+    // Puts a file of realFolder written anew back as it was.
+    virtual void PutPriorFileBack(const std::string& realFolder, const std::string& name, bool missing,
+                                  const unsigned char* bytes, size_t size) = 0;
+
+protected:
+    ~CSideFileReplay() = default;
+};
+
+enum class ReplayResult { None, Replayed, Dropped, Failed };
+
+// The replay of the journal of the folder named (resolved to realFolder), as
+// at a start: Failed when a file it names cannot be written, with failed
+// naming the file as the program names it.
+ReplayResult ReplayJournal(const std::string& named, const std::string& realFolder, CSideFileReplay& sideFiles,
+                           std::string& failed);
 
 }  // namespace saving

@@ -10,6 +10,7 @@
 
 #include <list>
 
+#include "platform/files/DiskCalls.h"
 #include "platform/files/Folder.h"
 #include "platform/files/MapGuard.h"
 #include "platform/files/Path.h"
@@ -20,16 +21,14 @@ namespace {
 
 std::list<FileMap> g_maps;
 bool g_forgetMapsOnFork = false;
+unsigned long long g_mapEpoch = 1;
 
 }  // namespace
 
+unsigned long long MapEpoch() { return g_mapEpoch; }
+
 // The units' files look their maps up again.
-void ForgetUnitMaps() {
-    for (auto& [real, file] : g_unit.files) {
-        file->map = nullptr;
-        file->mapLooked = false;
-    }
-}
+void ForgetUnitMaps() { ++g_mapEpoch; }
 
 namespace {
 
@@ -104,21 +103,12 @@ void LetPagesGo(FileMap& map, long long offset, long long size) {
     map.touchedFrom = map.touchedTo = -1;
 }
 
-// A large file's map as the open unit first found it: looked up once a unit.
-FileMap* UnitMap(UnitFile& file) {
-    if (!file.mapLooked) {
-        file.map = file.whole ? nullptr : MapOf(file.real);
-        file.mapLooked = true;
-    }
-    return file.map;
-}
-
 namespace {
 
 // Copies the changes into the map.
-bool CopyIntoMap(const FileMap& map, const std::vector<Change>& changes) {
+bool CopyIntoMap(const FileMap& map, const std::vector<Stretch>& changes) {
     return Guarded([&] {
-        for (const Change& c : changes) std::memcpy(map.bytes + c.offset, c.bytes, static_cast<size_t>(c.size));
+        for (const Stretch& c : changes) std::memcpy(map.bytes + c.offset, c.bytes, static_cast<size_t>(c.size));
     });
 }
 
@@ -135,7 +125,7 @@ std::vector<std::string> g_unflushed;
 // together go in one, with the map's bytes (what the file holds) between
 // them. The pages of the map those calls read go as they go (see
 // LetPagesGo).
-bool WriteJoinedWithMap(const std::string& real, FileMap& map, const std::vector<Change>& changes) {
+bool WriteJoinedWithMap(const std::string& real, FileMap& map, const std::vector<Stretch>& changes) {
     if (changes.empty()) return true;
     const int fd = ::open(real.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) return false;
@@ -147,7 +137,7 @@ bool WriteJoinedWithMap(const std::string& real, FileMap& map, const std::vector
         long long at = runStart;
         while (ok && first < pieces.size()) {
             const size_t count = std::min<size_t>(pieces.size() - first, IOV_MAX);
-            ++g_writeCalls;
+            CountWriteCall();
             ssize_t n = ::pwritev(fd, pieces.data() + first, static_cast<int>(count), at);
             if (n <= 0) {
                 ok = false;
@@ -168,7 +158,7 @@ bool WriteJoinedWithMap(const std::string& real, FileMap& map, const std::vector
         }
         pieces.clear();
     };
-    for (const Change& c : changes) {
+    for (const Stretch& c : changes) {
         if (runEnd >= 0 && c.offset >= runEnd && c.offset - runEnd < kPlaceJoinGap) {
             if (c.offset > runEnd) pieces.push_back({map.bytes + runEnd, static_cast<size_t>(c.offset - runEnd)});
         } else {
@@ -184,10 +174,10 @@ bool WriteJoinedWithMap(const std::string& real, FileMap& map, const std::vector
 }
 
 // Whether changes (in file order) touch at least half the pages of a map.
-bool TouchMostOf(const FileMap& map, const std::vector<Change>& changes) {
+bool TouchMostOf(const FileMap& map, const std::vector<Stretch>& changes) {
     const long long kPage = 4096;
     long long touched = 0, last = -1;
-    for (const Change& c : changes) {
+    for (const Stretch& c : changes) {
         if (c.size <= 0) continue;
         const long long end = (c.offset + c.size - 1) / kPage;
         touched += std::max(0LL, end - std::max(last + 1, c.offset / kPage) + 1);
@@ -198,22 +188,22 @@ bool TouchMostOf(const FileMap& map, const std::vector<Change>& changes) {
 
 }  // namespace
 
-bool WriteInPlace(UnitFile& file, const std::vector<Change>& changes) {
+bool WriteInPlace(const std::string& real, bool whole, const std::vector<Stretch>& changes, bool durable) {
     if (changes.empty()) return true;
     bool ok = true;
     // What lies inside a large file's map goes through it; what lies past
     // its end makes the file longer with calls.
-    std::vector<Change> mapped, called;
-    if (file.whole) {
-        for (const Change& c : changes) {
+    std::vector<Stretch> mapped, called;
+    if (whole) {
+        for (const Stretch& c : changes) {
             const long long end = called.empty() ? 0 : called.back().offset + called.back().size;
             if (!called.empty() && c.offset >= end && c.offset - end < kPlaceJoinGap)
                 called.back().size = c.offset + c.size - called.back().offset;
             else
-                called.push_back({&file, c.offset, file.image.data() + c.offset, c.size});
+                called.push_back(c);
         }
-    } else if (FileMap* map = MapOf(file.real)) {
-        for (const Change& c : changes) (c.offset + c.size <= map->info.st_size ? mapped : called).push_back(c);
+    } else if (FileMap* map = MapOf(real)) {
+        for (const Stretch& c : changes) (c.offset + c.size <= map->info.st_size ? mapped : called).push_back(c);
         // A save that waits for the disk lets the map go after its flush,
         // so its pages need not stay. Where it changes most of them (the
         // move to the next season changes every player), writing through
@@ -221,8 +211,8 @@ bool WriteInPlace(UnitFile& file, const std::vector<Change>& changes) {
         // calls. A day's save changes fewer, spread out, and writes through
         // the map (and keeps its pages for the next day), where calls would
         // be one a change.
-        if (g_durable && TouchMostOf(*map, mapped)) {
-            ok = WriteJoinedWithMap(file.real, *map, mapped);
+        if (durable && TouchMostOf(*map, mapped)) {
+            ok = WriteJoinedWithMap(real, *map, mapped);
         } else {
             ok = CopyIntoMap(*map, mapped);
             map->kept = true;
@@ -231,26 +221,17 @@ bool WriteInPlace(UnitFile& file, const std::vector<Change>& changes) {
         called = changes;
     }
     if (ok && !called.empty()) {
-        const bool missing = ::access(file.real.c_str(), F_OK) != 0;
-        const int fd = ::open(file.real.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        const bool missing = ::access(real.c_str(), F_OK) != 0;
+        const int fd = ::open(real.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
         if (fd < 0) return false;
-        if (missing) NoteCreated(file.real);
+        if (missing) NoteCreated(real);
         for (size_t k = 0; ok && k < called.size(); ++k)
             ok = WriteAll(fd, called[k].bytes, static_cast<size_t>(called[k].size), called[k].offset);
         if (::close(fd) != 0) ok = false;
     }
     // A flush of the file takes what went through its map as well.
-    if (ok && std::find(g_unflushed.begin(), g_unflushed.end(), file.real) == g_unflushed.end())
-        g_unflushed.push_back(file.real);
-    return ok;
-}
-
-// Flushes the file system that holds folder: every file written there is on
-// the disk when it returns.
-bool SyncFileSystemOf(const std::string& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool ok = fd >= 0 && ::syncfs(fd) == 0;
-    if (fd >= 0) ::close(fd);
+    if (ok && std::find(g_unflushed.begin(), g_unflushed.end(), real) == g_unflushed.end())
+        g_unflushed.push_back(real);
     return ok;
 }
 
@@ -274,10 +255,6 @@ bool FlushWrittenFiles() {
         if (!ok) return false;
     }
     g_unflushed.clear();
-    if (g_sideFilesUnflushed) {
-        if (!SyncFileSystemOf(g_unit.realFolder)) return false;
-        g_sideFilesUnflushed = false;
-    }
     return true;
 }
 

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/UnitFiles.h"
 
 // Internal to the save layer (platform/files): nothing outside it includes
 // this.
@@ -19,7 +18,8 @@
 // its shared map or, where a save that waits for the disk changes most of
 // it, with a few calls that carry the map's bytes between the changes; then
 // the flush of what was written. Owns the maps and the list of files not yet
-// flushed; not the journal, nor which changes a save makes.
+// flushed; not the journal, which changes a save makes, nor the unit's files
+// (UnitFiles.h), which look their maps up here.
 
 namespace saving {
 
@@ -42,6 +42,17 @@ struct FileMap {
     long long touchedFrom = -1, touchedTo = -1;
 };
 
+// A stretch of a file's new bytes: size bytes at offset.
+struct Stretch {
+    long long offset;
+    const unsigned char* bytes;
+    long long size;
+};
+
+// Changes whenever a map a unit's file may have looked up goes, and when
+// ForgetUnitMaps is called: a file that looked its map up at another one
+// looks it up again.
+unsigned long long MapEpoch();
 // The units' files look their maps up again.
 void ForgetUnitMaps();
 // Lets every map go.
@@ -51,8 +62,6 @@ FileMap* MapOf(const std::string& real);
 // Notes that saves looked at or wrote a stretch through a map; lets its pages
 // go once that adds up to a few megabytes.
 void LetPagesGo(FileMap& map, long long offset, long long size);
-// A large file's map as the open unit first found it: looked up once a unit.
-FileMap* UnitMap(UnitFile& file);
 
 // The stretches, within the blocks listed (numbers of blockSize bytes, in
 // order; all when blocks is null), where bytes differs from held: f(from, to)
@@ -97,15 +106,14 @@ void ForEachDifference(const unsigned char* held, const unsigned char* bytes, in
     if (spanStart >= 0) f(spanStart, spanEnd);
 }
 
-// Puts a file's changes (in file order) in place. False when a write failed.
-bool WriteInPlace(UnitFile& file, const std::vector<Change>& changes);
-
-// Flushes the file system that holds folder: every file written there is on
-// the disk when it returns.
-bool SyncFileSystemOf(const std::string& folder);
+// Puts a file's changes (in file order) in place: real names the file, whole
+// says the unit holds it whole (each change's bytes then lie where the
+// unit's image of the file holds them, one after another), durable that the
+// save waits for the disk. False when a write failed.
+bool WriteInPlace(const std::string& real, bool whole, const std::vector<Stretch>& changes, bool durable);
 
 // Flushes every file written in place since the last save that waited for
-// the disk, and the folder's file system when side files were noted since.
+// the disk.
 bool FlushWrittenFiles();
 
 }  // namespace saving

@@ -2,17 +2,25 @@
 
 // The unit itself: its beginning and end, the commit that takes its changes
 // through the journal to their places, and the settling of a save that
-// failed. The parts it drives each keep their own file: the unit's files and
-// the reads and writes through them (UnitFiles), the journal and its replay
-// (Journal), writing in place (PageWriter and MapGuard), side files and files
-// written anew (SideFiles), the blocks of kept writes (BlockPool,
-// PendingWrites).
+// failed. Owns whether a unit is open, its folder, the failed save waiting to
+// be settled and the file whose write failed last. Every call of SaveUnit.h
+// starts here; the parts it drives each keep their own file and state, and
+// none calls back up: the unit's files and the reads and writes through them
+// (UnitFiles), side files and files written anew (SideFiles), the journal and
+// its replay (Journal), writing in place (PageWriter and MapGuard), the
+// blocks of kept writes (BlockPool, PendingWrites), and below them all the
+// counted calls (DiskCalls) and the names of files below a folder
+// (FolderNames). What a lower part needs of the unit (its folder, whether the
+// save waits for the disk) is handed to it.
 
 #include <unistd.h>
 
 #include <cstdio>
 
 #include "platform/files/BlockPool.h"
+#include "platform/files/DiskCalls.h"
+#include "platform/files/Folder.h"
+#include "platform/files/FolderNames.h"
 #include "platform/files/Journal.h"
 #include "platform/files/PageWriter.h"
 #include "platform/files/Path.h"
@@ -23,8 +31,29 @@ namespace saving {
 
 namespace {
 
+// How deep the open units nest (0: none is open), and the folder of the
+// outermost.
+int g_depth = 0;
+UnitFolder g_folder;
+// A save failed and has not been settled yet; whether its changes reached
+// the journal.
+bool g_unsettled = false;
+bool g_failureJournaled = false;
+// The changes of a failed save that the journal holds and that could not be
+// put in place: until a save lands them, every read and write of the
+// folder's files goes through them, so that nothing reads the files half
+// written.
+bool g_holding = false;
+// The program-folder path of the file whose write failed last.
+std::string g_lastFailedSave;
+bool g_durable = true;  // the save under way waits for the disk
+
 FailedSaveFate g_lastFate = FailedSaveFate::Undone;
 long long g_succeededSaves = 0;
+
+// Whether reads and writes of the unit's folder go through the unit: while
+// it is open, and while it holds a failed save's changes (see g_holding).
+bool Holding() { return g_depth > 0 || g_holding; }
 
 // journaled: the unit's changes reached the journal, which replays them at
 // the next start if they do not reach their places.
@@ -34,7 +63,7 @@ bool Commit(bool& journaled) {
     if (!changes.empty()) {
         size_t total = 8 + 4 + 8 + 8 + 8;
         for (const Change& c : changes) total += 4 + c.file->name.size() + 8 + 4 + static_cast<size_t>(c.size);
-        const bool appended = AppendToJournal(total, [&](CJournalWriter& journal) {
+        const bool appended = AppendToJournal(g_folder.real, g_durable, total, [&](CJournalWriter& journal) {
             journal.Put(kJournalMagic, 8);
             for (size_t i = 0; i < changes.size(); ++i) {
                 // The bytes of a change lie where their write was kept: ask
@@ -47,11 +76,11 @@ bool Commit(bool& journaled) {
             journal.End(changes.size());
         });
         if (!appended) {
-            g_lastFailedSave = g_unit.folder.empty() ? std::string(kJournalName) : g_unit.folder + "\\" + kJournalName;
+            g_lastFailedSave = g_folder.named.empty() ? std::string(kJournalName) : g_folder.named + "\\" + kJournalName;
             return false;
         }
         journaled = true;
-        for (auto& [real, file] : g_unit.files) file->fresh.clear();
+        ForEachUnitFile([](UnitFile& file) { file.fresh.clear(); });
     }
 
     // In place, file by file, before the next unit begins: the journal never
@@ -60,18 +89,17 @@ bool Commit(bool& journaled) {
     // that fails keeps its changes for the next try, and the journal stays
     // to replay them at the next start.
     bool ok = true;
-    for (auto& [real, slot] : g_unit.files) {
-        UnitFile& file = *slot;
-        std::vector<Change> own;
+    ForEachUnitFile([&](UnitFile& file) {
+        std::vector<Stretch> own;
         if (file.whole) {
             for (const Change& c : changes)
-                if (c.file == &file) own.push_back(c);
+                if (c.file == &file) own.push_back({c.offset, c.bytes, c.size});
         } else {
             file.written.ForEach([&](long long offset, const unsigned char* bytes, size_t size) {
-                own.push_back({&file, offset, bytes, static_cast<long long>(size)});
+                own.push_back({offset, bytes, static_cast<long long>(size)});
             });
         }
-        if (WriteInPlace(file, own)) {
+        if (WriteInPlace(file.real, file.whole, own, g_durable)) {
             if (file.whole) {
                 file.original = file.image;
             } else {
@@ -80,27 +108,39 @@ bool Commit(bool& journaled) {
             file.diskLength = file.length;
         } else if (ok) {
             ok = false;
-            g_lastFailedSave = ProgramPath(file);
+            g_lastFailedSave = ProgramPathIn(g_folder.named, file.name);
         }
-    }
+    });
     if (!ok) return false;
-    if (g_durable && !FlushWrittenFiles()) {
-        g_lastFailedSave = g_unit.folder;
+    if (g_durable && !(FlushWrittenFiles() && FlushSideFiles(g_folder.real))) {
+        g_lastFailedSave = g_folder.named;
         return false;
     }
     // Everything is in place: the journal has done its work.
-    ::unlink(JournalPath().c_str());
+    RemoveJournal(g_folder.real);
     return true;
+}
+
+// The journal's replay, as at a start (see RecoverJournal).
+JournalRecovery Replay(const std::string& named, const std::string& realFolder) {
+    std::string failed;
+    switch (ReplayJournal(named, realFolder, SideFileReplay(), failed)) {
+        case ReplayResult::None: return JournalRecovery::None;
+        case ReplayResult::Replayed: return JournalRecovery::Replayed;
+        case ReplayResult::Dropped: return JournalRecovery::Dropped;
+        case ReplayResult::Failed: break;
+    }
+    g_lastFailedSave = failed;
+    return JournalRecovery::Failed;
 }
 
 void ForgetUnit() {
     ForgetUnitFiles();
     GiveBackMemoryAfterLargeUnit();
-    g_unit.keptSideFiles.clear();
-    g_unit.lostSideFile.clear();
+    ForgetSideFilesOfFailedSaves();
     // A failed save whose changes go is undone.
-    if (g_unit.unsettled) g_lastFate = FailedSaveFate::Undone;
-    g_unit.unsettled = g_unit.failureJournaled = g_unit.holding = false;
+    if (g_unsettled) g_lastFate = FailedSaveFate::Undone;
+    g_unsettled = g_failureJournaled = g_holding = false;
     ForgetPaths();
 }
 
@@ -110,69 +150,54 @@ void ForgetUnit() {
 
 using namespace saving;
 
+const char* const kJournalName = kJournalFileName;
+
 void BeginSaveUnit(const char* folder) {
     const std::string name = folder ? folder : "";
-    if (g_unit.depth == 0) {
+    if (g_depth == 0) {
         const std::string real = ResolvePath(name.c_str());
         // Changes kept from a failed save, and the maps of the files, belong
         // to their own folder only.
-        if (real != g_unit.realFolder) {
+        if (real != g_folder.real) {
             ForgetUnit();
             ForgetMaps();
         }
         ForgetPaths();
         ForgetUnitMaps();
-        g_unit.sideFileNames.clear();
-        g_unit.sideFolders.clear();
-        g_unit.folder = name;
-        g_unit.realFolder = real;
-        PutAstrayBack();
-        RestoreSideFiles();
+        g_folder.named = name;
+        g_folder.real = real;
+        BeginUnitSideFiles(g_folder);
     }
-    ++g_unit.depth;
+    ++g_depth;
 }
 
 bool EndSaveUnit(bool waitForDisk) {
-    if (g_unit.depth <= 0) return true;
-    if (--g_unit.depth > 0) return true;
-    // What the unit added to its files is in them before its save: a failed
-    // save then puts them back whole. A line the disk did not take leaves a
-    // file short of the unit's work.
-    for (auto& [path, file] : g_unit.appendFiles) {
-        const bool written = !std::ferror(file);
-        if (std::fclose(file) != 0 || !written) LoseSideFile(path);
-    }
-    g_unit.appendFiles.clear();
+    if (g_depth <= 0) return true;
+    if (--g_depth > 0) return true;
+    CloseAppendFiles();
     g_durable = waitForDisk;
-    std::vector<std::pair<std::string, long long>> sideFiles;
-    sideFiles.swap(g_unit.sideFiles);
+    const std::vector<std::pair<std::string, long long>> sideFiles = TakeUnitSideFiles();
     bool journaled = false;
     bool saved = false;
-    // Work that lost a side file, or whose kept side files could not be
-    // written again, is not saved: the league would hold a day without all
-    // of its box scores, logs and news lines.
-    const std::string* astray = AstrayInUnit();
-    if (!g_unit.lostSideFile.empty()) g_lastFailedSave = g_unit.lostSideFile;
-    else if (!g_unit.unrestored.empty()) g_lastFailedSave = g_unit.unrestored;
-    else if (astray) g_lastFailedSave = ProgramPathOf(*astray);
+    const std::string unsavable = UnsavableBecause(g_folder);
+    if (!unsavable.empty()) g_lastFailedSave = unsavable;
     else saved = Commit(journaled);
-    g_unit.unrestored.clear();
     if (!saved) {
         // Changes that reached the journal are replayed at the next start:
         // their side files stay with them. Work that did not leaves nothing
         // on the disk: its side files are kept in memory with its changes
         // and put back, then their notes cut off the journal.
-        if (journaled) g_unit.keptSideFiles.clear();
+        if (journaled) ForgetKeptSideFiles();
         else KeepSideFiles(sideFiles);
-        if (!journaled) PutPriorFilesBack();
-        g_unit.priorFiles.clear();
-        ReleaseUnitJournal(!journaled);
-        g_unit.unsettled = true;
-        g_unit.failureJournaled = journaled;
+        if (!journaled) PutPriorFilesBack(g_folder);
+        ForgetPriorFiles();
+        ReleaseUnitJournal(g_folder.real, !journaled);
+        g_unsettled = true;
+        g_failureJournaled = journaled;
         return false;
     }
-    g_unit.priorFiles.clear();
-    ReleaseUnitJournal(false);
+    ForgetPriorFiles();
+    ReleaseUnitJournal(g_folder.real, false);
     ++g_succeededSaves;
     // Every file is in place: the next unit reads them again and sees any
     // change made meanwhile.
@@ -180,12 +205,78 @@ bool EndSaveUnit(bool waitForDisk) {
     return true;
 }
 
-bool SaveUnitOpen() { return g_unit.depth > 0; }
+bool SaveUnitOpen() { return g_depth > 0; }
+
+int ReadFileBytes(const char* path, long long offset, unsigned char* bytes, int size) {
+    if (size <= 0 || offset < 0) return 0;
+    UnitFile* file = Holding() ? UnitFileFor(path, g_folder.real) : nullptr;
+    if (!file) return ReadDirect(ResolvePath(path), offset, bytes, size);
+    return ReadHeld(*file, offset, bytes, size);
+}
+
+bool WriteFileBytes(const char* path, long long offset, const unsigned char* bytes, int size) {
+    if (offset < 0 || size < 0) return false;
+    UnitFile* file = Holding() ? UnitFileFor(path, g_folder.real) : nullptr;
+    if (!file) {
+        bool missing = false;
+        const std::string real = ResolvePath(path, &missing);
+        if (WriteDirect(real, missing, offset, bytes, size)) return true;
+        g_lastFailedSave = path ? path : "";
+        return false;
+    }
+    AddToUnit(*file, offset, bytes, size);
+    return true;
+}
+
+void PrefetchFileBytes(const char* path, long long offset, const int* blocks, int blockCount, int blockSize) {
+    if (UnitFile* file = Holding() && offset >= 0 ? UnitFileFor(path, g_folder.real) : nullptr)
+        PrefetchHeld(*file, offset, blocks, blockCount, blockSize);
+}
+
+bool WriteChangedFileBytes(const char* path, long long offset, const unsigned char* bytes, int size,
+                           const int* blocks, int blockCount, int blockSize, int joinGap) {
+    if (offset < 0 || size < 0 || blockSize <= 0) return false;
+    UnitFile* file = Holding() ? UnitFileFor(path, g_folder.real) : nullptr;
+    if (file && WriteChangedThroughMap(*file, offset, bytes, size, blocks, blockCount, blockSize, joinGap))
+        return true;
+    static std::vector<unsigned char> held;
+    held.assign(static_cast<size_t>(size), 0);
+    if (ReadFileBytes(path, offset, held.data(), size) < size) return WriteFileBytes(path, offset, bytes, size);
+    bool ok = true;
+    ForEachDifference(held.data(), bytes, size, blocks, blockCount, blockSize, joinGap, [&](int from, int to) {
+        if (!WriteFileBytes(path, offset + from, bytes + from, to - from)) ok = false;
+    });
+    return ok;
+}
+
+long long UnitFileLength(const char* path) {
+    if (const UnitFile* file = Holding() ? UnitFileFor(path, g_folder.real) : nullptr) return HeldLength(*file);
+    return FileLength(path);
+}
+
+void NoteSideFile(const char* path, bool rewritten) {
+    if (g_depth > 0 && path) NoteSideFileIn(g_folder, path, rewritten);
+}
+
+void SideFileWriteFailed(const char* path) {
+    if (g_depth > 0 && path) LoseSideFile(path);
+}
+
+FILE* UnitAppendFile(const char* path) {
+    return g_depth > 0 && path ? AppendFileOfUnit(path) : nullptr;
+}
+
+void NoteRewrittenFiles(const std::vector<std::string>& paths) {
+    if (g_depth > 0) NoteRewrittenFilesIn(g_folder, paths);
+}
 
 long long TakeWriteCalls() {
-    const long long calls = g_writeCalls;
-    g_writeCalls = 0;
-    return calls;
+    return TakeWriteCallCount();
+}
+
+JournalSizes TakeJournalSizes() {
+    const JournalPeaks peaks = TakeJournalPeaks();
+    return {peaks.journal, peaks.record};
 }
 
 const std::string& LastFailedSave() { return g_lastFailedSave; }
@@ -197,19 +288,19 @@ JournalRecovery RecoverJournal(const char* folder) {
     const std::string realFolder = ResolvePath(folder);
     // The league is read again from its files: what a failed save kept of
     // the league as it was in memory goes, with its side files.
-    if (g_unit.depth == 0 && realFolder == g_unit.realFolder) ForgetUnit();
-    return ReplayJournal(named, realFolder);
+    if (g_depth == 0 && realFolder == g_folder.real) ForgetUnit();
+    return Replay(named, realFolder);
 }
 
-bool FailedSaveUnsettled() { return g_unit.unsettled && g_unit.depth == 0; }
+bool FailedSaveUnsettled() { return g_unsettled && g_depth == 0; }
 
 FailedSaveFate SettleFailedSave() {
     if (!FailedSaveUnsettled()) return g_lastFate;
-    const bool journaled = g_unit.failureJournaled;
-    const JournalRecovery replay = ReplayJournal(g_unit.folder, g_unit.realFolder);
-    g_unit.unsettled = false;
+    const bool journaled = g_failureJournaled;
+    const JournalRecovery replay = Replay(g_folder.named, g_folder.real);
+    g_unsettled = false;
     if (replay == JournalRecovery::Failed) {
-        g_unit.holding = true;
+        g_holding = true;
         return g_lastFate = FailedSaveFate::Kept;
     }
     ForgetUnit();

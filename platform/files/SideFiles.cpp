@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/files/DiskCalls.h"
 #include "platform/files/File.h"
 #include "platform/files/Folder.h"
 #include "platform/files/Journal.h"
@@ -24,6 +25,57 @@ namespace {
 // league's folder is made while one is left: the league would stand beside
 // box scores of a day it does not hold.
 std::vector<std::pair<std::string, long long>> g_astray;
+
+// A file a unit wrote beside its folder, taken back off the disk when the
+// unit's save failed before its journal: what the unit wrote (the whole file,
+// or what it added past the length it had before), put back by the next unit
+// of the folder, whose save the kept changes go with.
+struct KeptSideFile {
+    std::string real;
+    long long length = -1;  // before the unit: -1 when written anew from its start
+    std::string bytes;
+    bool unrestored = false;  // the open unit could not put it back
+};
+
+// A file the open unit writes anew beside the journal, as it was before (see
+// NoteRewrittenFiles): where the journal holds what it held (size bytes at
+// journalAt), or, when its note could not be written, those bytes.
+struct PriorFile {
+    std::string real;
+    bool missing = false;
+    long long journalAt = -1;
+    size_t size = 0;
+    std::string bytes;
+};
+
+// The side files noted by the open unit, as the callers named them.
+std::vector<std::string> g_sideFileNames;
+// The folders of new side files found there, or made again: a day's thirty
+// box scores and logs look for BOX once.
+std::vector<std::string> g_sideFolders;
+// Files the unit adds lines to, kept open until its end, by the caller's path
+// (see UnitAppendFile).
+std::vector<std::pair<std::string, FILE*>> g_appendFiles;
+// Files written beside the unit (resolved path, length before the unit, -1 to
+// remove), put back when its save fails before reaching the journal.
+std::vector<std::pair<std::string, long long>> g_sideFiles;
+// What units whose saves failed before their journal wrote beside the
+// folder, held while their changes wait for the next save (see
+// KeepSideFiles), and the first of them the open unit could not put back.
+std::vector<KeptSideFile> g_keptSideFiles;
+std::string g_unrestored;
+// A side file that could not be written whole (a full disk), as the caller
+// named it: what its unit did cannot be saved whole, and no save of the
+// folder is made until its changes are forgotten (see SettleFailedSave).
+std::string g_lostSideFile;
+// Files the unit writes anew, as they were before it.
+std::vector<PriorFile> g_priorFiles;
+// Whether side files were noted since the last save that waited for the
+// disk: such a save flushes the folder's file system before it removes its
+// journal. One call takes them all, with their names in their folders: a
+// simulated season writes thousands, which a flush of each would make the
+// save wait for one at a time.
+bool g_sideFilesUnflushed = false;
 
 }  // namespace
 
@@ -57,11 +109,11 @@ namespace {
 // Notes in the journal a file the unit is about to write beside it, before it
 // is written: one small write, not waited for, as a kill is what it guards
 // against.
-void NoteInJournal(const std::string& real, long long length) {
-    if (g_unit.sideNotesFailed) return;
-    const std::string name = NameBelowFolder(real);
+void NoteInJournal(const UnitFolder& folder, const std::string& real, long long length) {
+    if (JournalNotesFailed()) return;
+    const std::string name = NameBelowFolder(folder, real);
     if (name.empty()) return;
-    AddNoteToJournal(8 + 4 + name.size() + 12 + 28, [&](CJournalWriter& note) {
+    AddNoteToJournal(folder.real, 8 + 4 + name.size() + 12 + 28, [&](CJournalWriter& note) {
         note.Put(kSideFilesMagic, 8);
         note.Number(name.size(), 4);
         note.Put(name);
@@ -106,6 +158,8 @@ void PutSideFileBackOrKeepAstray(const std::string& path, long long length) {
     }
 }
 
+namespace {
+
 // Tries again to put back the side files left astray.
 void PutAstrayBack() {
     std::vector<std::pair<std::string, long long>> astray;
@@ -114,14 +168,33 @@ void PutAstrayBack() {
         if (!PutSideFileBack(path, length)) g_astray.emplace_back(path, length);
 }
 
-// The first side file left astray below the open unit's folder, or null.
-const std::string* AstrayInUnit() {
-    for (const auto& [path, length] : g_astray)
-        if (!NameBelowFolder(path).empty()) return &path;
-    return nullptr;
+class CReplayOfSideFiles : public CSideFileReplay {
+public:
+    bool IsSideFile(const std::string& name) const override { return IsSideFileName(name); }
+    void PutSideFileBack(const std::string& path, long long length) override {
+        PutSideFileBackOrKeepAstray(path, length);
+    }
+    void PutPriorFileBack(const std::string& realFolder, const std::string& name, bool missing,
+                          const unsigned char* bytes, size_t size) override {
+        saving::PutPriorFileBack(realFolder, name, missing, bytes, size);
+    }
+};
+
+}  // namespace
+
+CSideFileReplay& SideFileReplay() {
+    static CReplayOfSideFiles replay;
+    return replay;
 }
 
 namespace {
+
+// The first side file left astray below the folder, or null.
+const std::string* AstrayIn(const UnitFolder& folder) {
+    for (const auto& [path, length] : g_astray)
+        if (!NameBelowFolder(folder, path).empty()) return &path;
+    return nullptr;
+}
 
 // Whether the folders of a name below realFolder are folders of their own,
 // none a link to another.
@@ -163,17 +236,17 @@ void PutPriorFileBack(const std::string& realFolder, const std::string& name, bo
 // The open unit's files written anew, put back as they were before it, from
 // the journal that holds what they held (or from memory, when their note
 // could not be written there).
-void PutPriorFilesBack() {
-    for (const PriorFile& prior : g_unit.priorFiles) {
+void PutPriorFilesBack(const UnitFolder& folder) {
+    for (const PriorFile& prior : g_priorFiles) {
         std::string noted;
         if (prior.journalAt >= 0) {
             noted.resize(prior.size);
-            if (ReadAt(g_unit.journal, reinterpret_cast<unsigned char*>(noted.data()), static_cast<long long>(prior.size),
+            if (ReadFromJournal(reinterpret_cast<unsigned char*>(noted.data()), static_cast<long long>(prior.size),
                        prior.journalAt) != static_cast<long long>(prior.size))
                 continue;
         }
         const std::string& bytes = prior.journalAt >= 0 ? noted : prior.bytes;
-        PutPriorFileBack(g_unit.realFolder, NameBelowFolder(prior.real), prior.missing,
+        PutPriorFileBack(folder.real, NameBelowFolder(folder, prior.real), prior.missing,
                          reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     }
 }
@@ -182,16 +255,16 @@ namespace {
 
 // Notes a side file for the open unit, once: its path and its length before
 // the unit (-1 to remove it).
-void NoteUnitSideFile(const std::string& real, long long length) {
-    for (const auto& [known, had] : g_unit.sideFiles)
+void NoteUnitSideFile(const UnitFolder& folder, const std::string& real, long long length) {
+    for (const auto& [known, had] : g_sideFiles)
         if (known == real) return;
-    g_unit.sideFiles.emplace_back(real, length);
+    g_sideFiles.emplace_back(real, length);
     g_sideFilesUnflushed = true;
     // A file left astray that the unit writes anew is the unit's now: it
     // goes, or stays, with the unit's save.
     auto astray = std::find_if(g_astray.begin(), g_astray.end(), [&](const auto& a) { return a.first == real; });
     if (astray != g_astray.end() && astray->second < 0 && length < 0) g_astray.erase(astray);
-    NoteInJournal(real, length);
+    NoteInJournal(folder, real, length);
 }
 
 // What a file holds from offset on; empty, and missing set, when there is no
@@ -222,14 +295,14 @@ std::string ReadFrom(const std::string& real, long long offset, bool& missing) {
 void KeepSideFiles(const std::vector<std::pair<std::string, long long>>& sideFiles) {
     std::vector<KeptSideFile> kept;
     for (const auto& side : sideFiles) {
-        if (!g_unit.lostSideFile.empty()) continue;
+        if (!g_lostSideFile.empty()) continue;
         const std::string& real = side.first;
         const long long length = side.second;
         bool missing = false;
         KeptSideFile file{real, length, ReadFrom(real, length < 0 ? 0 : length, missing)};
-        auto earlier = std::find_if(g_unit.keptSideFiles.begin(), g_unit.keptSideFiles.end(),
+        auto earlier = std::find_if(g_keptSideFiles.begin(), g_keptSideFiles.end(),
                                     [&](const KeptSideFile& k) { return k.real == real && k.unrestored; });
-        if (earlier != g_unit.keptSideFiles.end()) {
+        if (earlier != g_keptSideFiles.end()) {
             // Put back at once when it could not be restored: what this unit
             // wrote to it since follows what was kept, or replaces it.
             if (length >= 0) file.bytes = earlier->bytes + file.bytes;
@@ -239,57 +312,56 @@ void KeepSideFiles(const std::vector<std::pair<std::string, long long>>& sideFil
         }
         kept.push_back(std::move(file));
     }
-    g_unit.keptSideFiles = std::move(kept);
+    g_keptSideFiles = std::move(kept);
     for (const auto& [real, length] : sideFiles) PutSideFileBackOrKeepAstray(real, length);
 }
+
+namespace {
 
 // The open unit writes again what earlier units of its folder kept (see
 // KeepSideFiles), as its own side files: the changes they kept go with its
 // save. One that cannot be written is put back at once, and the unit's save
 // fails.
-void RestoreSideFiles() {
-    for (KeptSideFile& kept : g_unit.keptSideFiles) {
+void RestoreSideFiles(const UnitFolder& folder) {
+    for (KeptSideFile& kept : g_keptSideFiles) {
         struct stat info;
         const long long length = kept.length < 0 ? -1 : ::stat(kept.real.c_str(), &info) == 0 ? info.st_size : -1;
-        NoteUnitSideFile(kept.real, length);
+        NoteUnitSideFile(folder, kept.real, length);
         const int fd = ::open(kept.real.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (kept.length < 0 ? O_TRUNC : O_APPEND), 0644);
         bool ok = fd >= 0 && WriteAll(fd, reinterpret_cast<const unsigned char*>(kept.bytes.data()), kept.bytes.size(), -1);
         if (fd >= 0 && ::close(fd) != 0) ok = false;
         kept.unrestored = !ok;
         if (ok) continue;
         PutSideFileBackOrKeepAstray(kept.real, length);
-        if (g_unit.unrestored.empty()) g_unit.unrestored = ProgramPathOf(kept.real);
+        if (g_unrestored.empty()) g_unrestored = ProgramPathOf(folder, kept.real);
     }
 }
+
+}  // namespace
 
 // A side file of the open unit, named as the caller named it, that could
 // not be written whole.
 void LoseSideFile(const std::string& path) {
-    if (!g_unit.lostSideFile.empty()) return;
+    if (!g_lostSideFile.empty()) return;
     const std::string real = ResolvePath(path.c_str());
-    for (const auto& [known, length] : g_unit.sideFiles)
-        if (known == real) g_unit.lostSideFile = path;
+    for (const auto& [known, length] : g_sideFiles)
+        if (known == real) g_lostSideFile = path;
 }
 
-}  // namespace saving
-
-using namespace saving;
-
-void NoteSideFile(const char* path, bool rewritten) {
-    if (g_unit.depth <= 0 || !path) return;
+void NoteSideFileIn(const UnitFolder& unitFolder, const char* path, bool rewritten) {
     // A news file is named again for each of its lines: a name the unit has
     // noted costs no look at the disk.
-    for (const std::string& named : g_unit.sideFileNames)
+    for (const std::string& named : g_sideFileNames)
         if (named == path) return;
-    g_unit.sideFileNames.emplace_back(path);
+    g_sideFileNames.emplace_back(path);
     // A file added to that is there as the program spells it (a news file)
     // takes one look, which gives its length as well.
     struct stat info;
     const std::string spelled = rewritten ? std::string() : SpelledPath(path);
     const bool asSpelled = !rewritten && ::stat(spelled.c_str(), &info) == 0;
     const std::string real = asSpelled ? spelled : ResolvePath(path);
-    if (!IsSideFileName(NameBelowFolder(real))) return;
-    for (const auto& [known, length] : g_unit.sideFiles)
+    if (!IsSideFileName(NameBelowFolder(unitFolder, real))) return;
+    for (const auto& [known, length] : g_sideFiles)
         if (known == real) return;
     const long long length =
         rewritten ? -1 : asSpelled ? info.st_size : ::stat(real.c_str(), &info) == 0 ? info.st_size : -1;
@@ -299,29 +371,23 @@ void NoteSideFile(const char* path, bool rewritten) {
     // fails.
     if (length < 0) {
         std::string folder = real.substr(0, real.rfind('/'));
-        if (std::find(g_unit.sideFolders.begin(), g_unit.sideFolders.end(), folder) == g_unit.sideFolders.end()) {
+        if (std::find(g_sideFolders.begin(), g_sideFolders.end(), folder) == g_sideFolders.end()) {
             if (::access(folder.c_str(), F_OK) != 0 && ::mkdir(folder.c_str(), 0755) == 0) NoteCreated(folder);
-            g_unit.sideFolders.push_back(std::move(folder));
+            g_sideFolders.push_back(std::move(folder));
         }
     }
-    NoteUnitSideFile(real, length);
+    NoteUnitSideFile(unitFolder, real, length);
 }
 
-void SideFileWriteFailed(const char* path) {
-    if (g_unit.depth > 0 && path) LoseSideFile(path);
-}
-
-FILE* UnitAppendFile(const char* path) {
-    if (g_unit.depth <= 0 || !path) return nullptr;
-    for (const auto& [named, file] : g_unit.appendFiles)
+FILE* AppendFileOfUnit(const char* path) {
+    for (const auto& [named, file] : g_appendFiles)
         if (named == path) return file;
     FILE* file = FileOpen(path, "a");
-    if (file) g_unit.appendFiles.emplace_back(path, file);
+    if (file) g_appendFiles.emplace_back(path, file);
     return file;
 }
 
-void NoteRewrittenFiles(const std::vector<std::string>& paths) {
-    if (g_unit.depth <= 0) return;
+void NoteRewrittenFilesIn(const UnitFolder& folder, const std::vector<std::string>& paths) {
     // The files to note, with the length each held before the unit added
     // lines to it (-1: all it holds).
     struct Noted {
@@ -331,27 +397,27 @@ void NoteRewrittenFiles(const std::vector<std::string>& paths) {
     std::vector<Noted> files;
     for (const std::string& path : paths) {
         const std::string real = ResolvePath(path.c_str());
-        const std::string name = NameBelowFolder(real);
-        if (name.empty() || name == kJournalName) continue;
+        const std::string name = NameBelowFolder(folder, real);
+        if (name.empty() || name == kJournalFileName) continue;
         // What the unit held of the file is what it holds before it is
         // written anew: the unit reads it again from the disk when asked.
-        if (g_unit.files.erase(real) > 0) ForgetPaths();
-        if (std::any_of(g_unit.priorFiles.begin(), g_unit.priorFiles.end(),
+        ForgetUnitFile(real);
+        if (std::any_of(g_priorFiles.begin(), g_priorFiles.end(),
                         [&](const PriorFile& p) { return p.real == real; }) ||
             std::any_of(files.begin(), files.end(), [&](const Noted& f) { return f.real == real; }))
             continue;
-        auto noted = std::find_if(g_unit.sideFiles.begin(), g_unit.sideFiles.end(),
+        auto noted = std::find_if(g_sideFiles.begin(), g_sideFiles.end(),
                                   [&](const std::pair<std::string, long long>& side) { return side.first == real; });
         // A file the unit made is removed when it is not saved anyway.
-        if (noted != g_unit.sideFiles.end() && noted->second < 0) continue;
+        if (noted != g_sideFiles.end() && noted->second < 0) continue;
         long long held = -1;
-        if (noted != g_unit.sideFiles.end()) {
+        if (noted != g_sideFiles.end()) {
             // The unit added lines to it already: it held what it held
             // before them, and is kept whole from now on.
             held = noted->second;
             noted->second = -1;
         } else {
-            g_unit.sideFiles.emplace_back(real, -1);
+            g_sideFiles.emplace_back(real, -1);
             g_sideFilesUnflushed = true;
         }
         files.push_back({real, name, held});
@@ -367,7 +433,7 @@ void NoteRewrittenFiles(const std::vector<std::string>& paths) {
     std::vector<PriorFile> priors;
     // A season's news files take a few megabytes: the note is written a
     // megabyte at a time.
-    const bool noted = AddNoteToJournal(size_t(1) << 20, [&](CJournalWriter& note) {
+    const bool noted = AddNoteToJournal(folder.real, size_t(1) << 20, [&](CJournalWriter& note) {
         note.Put(kPriorFilesMagic, 8);
         for (const Noted& file : files) {
             PriorFile prior;
@@ -385,11 +451,11 @@ void NoteRewrittenFiles(const std::vector<std::string>& paths) {
         note.End(files.size());
     });
     if (noted) {
-        g_unit.priorFiles.insert(g_unit.priorFiles.end(), std::make_move_iterator(priors.begin()),
+        g_priorFiles.insert(g_priorFiles.end(), std::make_move_iterator(priors.begin()),
                                  std::make_move_iterator(priors.end()));
         // On the disk before any of the files is touched: a power cut after
         // their new start would otherwise leave no way back to what they held.
-        if (::fdatasync(g_unit.journal) != 0) { /* a kill is still guarded against */ }
+        SyncJournal();
         return;
     }
     // Without a note, a failed save puts them back from memory; none of them
@@ -398,6 +464,62 @@ void NoteRewrittenFiles(const std::vector<std::string>& paths) {
         PriorFile prior;
         prior.real = file.real;
         prior.bytes = before(file, prior);
-        g_unit.priorFiles.push_back(std::move(prior));
+        g_priorFiles.push_back(std::move(prior));
     }
 }
+
+void BeginUnitSideFiles(const UnitFolder& folder) {
+    g_sideFileNames.clear();
+    g_sideFolders.clear();
+    PutAstrayBack();
+    RestoreSideFiles(folder);
+}
+
+// What the unit added to its files is in them before its save: a failed save
+// then puts them back whole. A line the disk did not take leaves a file short
+// of the unit's work.
+void CloseAppendFiles() {
+    for (auto& [path, file] : g_appendFiles) {
+        const bool written = !std::ferror(file);
+        if (std::fclose(file) != 0 || !written) LoseSideFile(path);
+    }
+    g_appendFiles.clear();
+}
+
+std::vector<std::pair<std::string, long long>> TakeUnitSideFiles() {
+    std::vector<std::pair<std::string, long long>> sideFiles;
+    sideFiles.swap(g_sideFiles);
+    return sideFiles;
+}
+
+// Work that lost a side file, or whose kept side files could not be written
+// again, is not saved: the league would hold a day without all of its box
+// scores, logs and news lines. Nor is work saved while a side file of a
+// failed save is left astray.
+std::string UnsavableBecause(const UnitFolder& folder) {
+    const std::string* astray = AstrayIn(folder);
+    std::string why = !g_lostSideFile.empty() ? g_lostSideFile
+                      : !g_unrestored.empty()  ? g_unrestored
+                      : astray                 ? ProgramPathOf(folder, *astray)
+                                               : std::string();
+    g_unrestored.clear();
+    return why;
+}
+
+void ForgetKeptSideFiles() { g_keptSideFiles.clear(); }
+
+void ForgetPriorFiles() { g_priorFiles.clear(); }
+
+void ForgetSideFilesOfFailedSaves() {
+    g_keptSideFiles.clear();
+    g_lostSideFile.clear();
+}
+
+bool FlushSideFiles(const std::string& realFolder) {
+    if (!g_sideFilesUnflushed) return true;
+    if (!SyncFileSystemOf(realFolder)) return false;
+    g_sideFilesUnflushed = false;
+    return true;
+}
+
+}  // namespace saving

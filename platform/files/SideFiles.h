@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,9 @@
 
 namespace saving {
 
+class CSideFileReplay;
+struct UnitFolder;
+
 // Whether a name below a league folder is one a day writes beside the
 // league's files (a box score, a log, a news file).
 bool IsSideFileName(const std::string& name);
@@ -25,29 +29,57 @@ bool IsSideFileName(const std::string& name);
 // that cannot be is left astray until it can.
 void PutSideFileBackOrKeepAstray(const std::string& path, long long length);
 
-// Tries again to put back the side files left astray.
-void PutAstrayBack();
-
-// The first side file left astray below the open unit's folder, or null.
-const std::string* AstrayInUnit();
-
 // Puts a file of realFolder written anew back as it was: removed when it was
 // not there (missing), or given its bytes again.
 void PutPriorFileBack(const std::string& realFolder, const std::string& name, bool missing,
                       const unsigned char* bytes, size_t size);
 
-// The open unit's files written anew, put back as they were before it.
-void PutPriorFilesBack();
+// What a journal's replay asks of side files and files written anew (see
+// Journal.h): IsSideFileName, PutSideFileBackOrKeepAstray, PutPriorFileBack.
+CSideFileReplay& SideFileReplay();
+
+// The open unit's side files, for the unit of folder, which begins: those
+// left astray are tried again, and what earlier units of the folder kept is
+// written again as the unit's own (one that cannot be is put back at once,
+// and the unit's save fails).
+void BeginUnitSideFiles(const UnitFolder& folder);
+
+// NoteSideFile, NoteRewrittenFiles and UnitAppendFile (SaveUnit.h) for the
+// open unit of folder.
+void NoteSideFileIn(const UnitFolder& folder, const char* path, bool rewritten);
+void NoteRewrittenFilesIn(const UnitFolder& folder, const std::vector<std::string>& paths);
+FILE* AppendFileOfUnit(const char* path);
+
+// A side file of the open unit, named as the caller named it, that could not
+// be written whole.
+void LoseSideFile(const std::string& path);
+
+// The unit's end: the files it added lines to are closed (one the disk did
+// not take all of is lost), and its side files handed over (resolved path,
+// length before the unit, -1 to remove).
+void CloseAppendFiles();
+std::vector<std::pair<std::string, long long>> TakeUnitSideFiles();
+
+// Why the open unit of folder cannot be saved, as the message names the file
+// (a side file lost, one kept that could not be written again, one left
+// astray), or empty when it can.
+std::string UnsavableBecause(const UnitFolder& folder);
 
 // A failed save before the journal: what its unit wrote beside the folder is
 // kept in memory and its side files put back.
 void KeepSideFiles(const std::vector<std::pair<std::string, long long>>& sideFiles);
 
-// The open unit writes again what earlier units of its folder kept.
-void RestoreSideFiles();
+// The open unit's files written anew, put back as they were before it.
+void PutPriorFilesBack(const UnitFolder& folder);
 
-// A side file of the open unit, named as the caller named it, that could not
-// be written whole.
-void LoseSideFile(const std::string& path);
+// What is kept of side files goes: of failed saves (with the lost side
+// file), or the files the unit wrote anew, once its end is settled.
+void ForgetKeptSideFiles();
+void ForgetSideFilesOfFailedSaves();
+void ForgetPriorFiles();
+
+// Flushes the file system of realFolder when side files were noted since
+// the last save that waited for the disk.
+bool FlushSideFiles(const std::string& realFolder);
 
 }  // namespace saving

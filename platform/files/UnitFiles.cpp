@@ -5,12 +5,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
 
-#include "platform/files/Folder.h"
+#include "platform/files/DiskCalls.h"
 #include "platform/files/MapGuard.h"
 #include "platform/files/PageWriter.h"
 #include "platform/files/Path.h"
-#include "platform/files/SaveUnit.h"
 
 namespace saving {
 
@@ -30,45 +33,32 @@ const long long kJoinGap = 512;
 // day's save fills them again to the same size.
 std::vector<CPendingWrites> g_spareWrites;
 
+// Looks up the caller's path without copying it into a string first.
+struct PathHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view path) const { return std::hash<std::string_view>()(path); }
+};
+
+// The unit's files by resolved path, and by the callers' paths.
+std::map<std::string, std::unique_ptr<UnitFile>> g_files;
+std::unordered_map<std::string, UnitFile*, PathHash, std::equal_to<>> g_byPath;
+// The last path asked for and its file: a day's save names the player file
+// thousands of times in a row.
+std::string g_lastPath;
+UnitFile* g_lastFile = nullptr;
+
 }  // namespace
-
-Unit g_unit;
-
-std::string g_lastFailedSave;
-bool g_durable = true;
-long long g_writeCalls = 0;
-bool g_sideFilesUnflushed = false;
 
 // The unit's files are looked up again by path, as when it began.
 void ForgetPaths() {
-    g_unit.byPath.clear();
-    g_unit.lastFile = nullptr;
-    g_unit.lastPath.clear();
+    g_byPath.clear();
+    g_lastFile = nullptr;
+    g_lastPath.clear();
 }
 
-bool WriteAll(int fd, const unsigned char* bytes, size_t size, long long offset) {
-    while (size > 0) {
-        ++g_writeCalls;
-        const ssize_t n = offset < 0 ? ::write(fd, bytes, size) : ::pwrite(fd, bytes, size, offset);
-        if (n <= 0) return false;
-        bytes += n;
-        size -= static_cast<size_t>(n);
-        if (offset >= 0) offset += n;
-    }
-    return true;
+void ForgetUnitFile(const std::string& real) {
+    if (g_files.erase(real) > 0) ForgetPaths();
 }
-
-long long ReadAt(int fd, unsigned char* bytes, long long size, long long offset) {
-    long long done = 0;
-    while (done < size) {
-        const ssize_t n = ::pread(fd, bytes + done, static_cast<size_t>(size - done), offset + done);
-        if (n <= 0) break;
-        done += n;
-    }
-    return done;
-}
-
-namespace {
 
 // Straight to the file, as outside a unit.
 int ReadDirect(const std::string& real, long long offset, unsigned char* bytes, int size) {
@@ -88,28 +78,27 @@ bool WriteDirect(const std::string& real, bool missing, long long offset, const 
     return ok;
 }
 
-// The unit's copy of a file of its folder, or null for a file elsewhere.
-UnitFile* UnitFileFor(const char* path) {
-    if (g_unit.lastFile && g_unit.lastPath == path) return g_unit.lastFile;
-    auto known = g_unit.byPath.find(std::string_view(path));
-    if (known != g_unit.byPath.end()) {
-        g_unit.lastPath = path;
-        g_unit.lastFile = known->second;
+UnitFile* UnitFileFor(const char* path, const std::string& realFolder) {
+    if (g_lastFile && g_lastPath == path) return g_lastFile;
+    auto known = g_byPath.find(std::string_view(path));
+    if (known != g_byPath.end()) {
+        g_lastPath = path;
+        g_lastFile = known->second;
         return known->second;
     }
     const std::string real = ResolvePath(path);
     const size_t slash = real.rfind('/');
-    if (slash == std::string::npos || real.compare(0, slash, g_unit.realFolder) != 0 ||
-        slash != g_unit.realFolder.size())
+    if (slash == std::string::npos || real.compare(0, slash, realFolder) != 0 ||
+        slash != realFolder.size())
         return nullptr;
-    auto found = g_unit.files.find(real);
-    if (found == g_unit.files.end() && ::access(real.c_str(), F_OK) != 0) {
+    auto found = g_files.find(real);
+    if (found == g_files.end() && ::access(real.c_str(), F_OK) != 0) {
         // A file this unit created exists only here so far: the resolver
         // cannot match another spelling of its name against the disk.
-        for (auto it = g_unit.files.begin(); it != g_unit.files.end(); ++it)
+        for (auto it = g_files.begin(); it != g_files.end(); ++it)
             if (SameNameNoCase(it->second->name, real.substr(slash + 1))) found = it;
     }
-    auto& slot = found != g_unit.files.end() ? found->second : g_unit.files[real];
+    auto& slot = found != g_files.end() ? found->second : g_files[real];
     if (!slot) {
         slot = std::make_unique<UnitFile>();
         UnitFile& file = *slot;
@@ -133,8 +122,20 @@ UnitFile* UnitFileFor(const char* path) {
         }
         file.image = file.original;
     }
-    g_unit.byPath.emplace(path, slot.get());
+    g_byPath.emplace(path, slot.get());
     return slot.get();
+}
+
+namespace {
+
+// A large file's map as the open unit first found it: looked up once a unit,
+// and again when the map it found has gone.
+FileMap* UnitMap(UnitFile& file) {
+    if (file.mapEpoch != MapEpoch()) {
+        file.map = file.whole ? nullptr : MapOf(file.real);
+        file.mapEpoch = MapEpoch();
+    }
+    return file.map;
 }
 
 // The first byte from i on where the unit's image differs from the disk, or
@@ -172,7 +173,7 @@ void CollectFresh(UnitFile& file, std::vector<Change>& changes) {
 
 std::vector<Change> CollectChanges() {
     std::vector<Change> changes;
-    for (auto& [real, slot] : g_unit.files) {
+    for (auto& [real, slot] : g_files) {
         UnitFile& file = *slot;
         if (file.whole) {
             // What differs from the disk, in stretches; a stretch takes in
@@ -202,58 +203,6 @@ std::vector<Change> CollectChanges() {
     return changes;
 }
 
-std::string InFolder(const std::string& realFolder, const std::string& name) {
-    return realFolder.empty() || realFolder == "." ? name : realFolder + "/" + name;
-}
-
-std::string JournalPath() { return InFolder(g_unit.realFolder, kJournalName); }
-
-std::string ProgramPathIn(const std::string& folder, const std::string& name) {
-    return folder.empty() ? name : folder + "\\" + name;
-}
-
-std::string ProgramPath(const UnitFile& file) { return ProgramPathIn(g_unit.folder, file.name); }
-
-// A name of a file below a folder: parts between slashes, none empty, "." or
-// "..".
-bool IsNameBelowFolder(const std::string& name) {
-    size_t from = 0;
-    for (;;) {
-        const size_t slash = name.find('/', from);
-        const std::string part = name.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
-        if (part.empty() || part == "." || part == "..") return false;
-        if (slash == std::string::npos) return true;
-        from = slash + 1;
-    }
-}
-
-// The path of a file below the unit's folder as a journal names it (with
-// slashes), or empty when it lies elsewhere.
-std::string NameBelowFolder(const std::string& real) {
-    const std::string& folder = g_unit.realFolder;
-    std::string name;
-    if (folder.empty() || folder == ".") {
-        if (real.empty() || real[0] == '/') return std::string();
-        name = real;
-    } else {
-        if (real.size() <= folder.size() + 1 || real.compare(0, folder.size(), folder) != 0 || real[folder.size()] != '/')
-            return std::string();
-        name = real.substr(folder.size() + 1);
-    }
-    return name.size() <= 255 && IsNameBelowFolder(name) ? name : std::string();
-}
-
-// The program's path of a file below the unit's folder, for the message that
-// names it.
-std::string ProgramPathOf(const std::string& real) {
-    std::string name = NameBelowFolder(real);
-    std::replace(name.begin(), name.end(), '/', '\\');
-    return ProgramPathIn(g_unit.folder, name.empty() ? real : name);
-}
-
-namespace {
-
-// A write the open unit holds until its end.
 void AddToUnit(UnitFile& file, long long offset, const unsigned char* bytes, long long size) {
     file.length = std::max(file.length, offset + size);
     if (file.whole) {
@@ -265,39 +214,30 @@ void AddToUnit(UnitFile& file, long long offset, const unsigned char* bytes, lon
     }
 }
 
-}  // namespace
-
 void ForgetUnitFiles() {
-    for (auto& [real, file] : g_unit.files) {
+    for (auto& [real, file] : g_files) {
         if (g_spareWrites.size() >= 4) break;
         file->written.clear();
         g_spareWrites.push_back(std::move(file->written));
     }
-    g_unit.files.clear();
+    g_files.clear();
 }
 
-}  // namespace saving
-
-using namespace saving;
-
-int ReadFileBytes(const char* path, long long offset, unsigned char* bytes, int size) {
-    if (size <= 0 || offset < 0) return 0;
-    UnitFile* file = Holding() ? UnitFileFor(path) : nullptr;
-    if (!file) return ReadDirect(ResolvePath(path), offset, bytes, size);
-    if (offset >= file->length) return 0;
-    const long long got = std::min<long long>(size, file->length - offset);
-    if (file->whole) {
-        std::memcpy(bytes, file->image.data() + offset, static_cast<size_t>(got));
+int ReadHeld(UnitFile& file, long long offset, unsigned char* bytes, int size) {
+    if (offset >= file.length) return 0;
+    const long long got = std::min<long long>(size, file.length - offset);
+    if (file.whole) {
+        std::memcpy(bytes, file.image.data() + offset, static_cast<size_t>(got));
         return static_cast<int>(got);
     }
     // From the disk, then what the unit added past its end, then its writes.
-    const long long fromDisk = std::max<long long>(0, std::min(got, file->diskLength - offset));
+    const long long fromDisk = std::max<long long>(0, std::min(got, file.diskLength - offset));
     if (fromDisk > 0) {
-        if (file->readFd < 0) file->readFd = ::open(file->real.c_str(), O_RDONLY | O_CLOEXEC);
-        if (file->readFd >= 0) ReadAt(file->readFd, bytes, fromDisk, offset);
+        if (file.readFd < 0) file.readFd = ::open(file.real.c_str(), O_RDONLY | O_CLOEXEC);
+        if (file.readFd >= 0) ReadAt(file.readFd, bytes, fromDisk, offset);
     }
     if (fromDisk < got) std::memset(bytes + fromDisk, 0, static_cast<size_t>(got - fromDisk));
-    file->written.ForEachIn(offset, offset + got, [&](long long at, const unsigned char* held, size_t size) {
+    file.written.ForEachIn(offset, offset + got, [&](long long at, const unsigned char* held, size_t size) {
         const long long from = std::max(offset, at);
         const long long to = std::min(offset + got, at + static_cast<long long>(size));
         std::memcpy(bytes + (from - offset), held + (from - at), static_cast<size_t>(to - from));
@@ -305,23 +245,8 @@ int ReadFileBytes(const char* path, long long offset, unsigned char* bytes, int 
     return static_cast<int>(got);
 }
 
-bool WriteFileBytes(const char* path, long long offset, const unsigned char* bytes, int size) {
-    if (offset < 0 || size < 0) return false;
-    UnitFile* file = Holding() ? UnitFileFor(path) : nullptr;
-    if (!file) {
-        bool missing = false;
-        const std::string real = ResolvePath(path, &missing);
-        if (WriteDirect(real, missing, offset, bytes, size)) return true;
-        g_lastFailedSave = path ? path : "";
-        return false;
-    }
-    AddToUnit(*file, offset, bytes, size);
-    return true;
-}
-
-void PrefetchFileBytes(const char* path, long long offset, const int* blocks, int blockCount, int blockSize) {
-    UnitFile* file = Holding() && offset >= 0 ? UnitFileFor(path) : nullptr;
-    const FileMap* map = file && !file->whole ? UnitMap(*file) : nullptr;
+void PrefetchHeld(UnitFile& file, long long offset, const int* blocks, int blockCount, int blockSize) {
+    const FileMap* map = !file.whole ? UnitMap(file) : nullptr;
     if (!map) return;
     for (int k = 0; k < blockCount; ++k) {
         const long long at = offset + static_cast<long long>(blocks[k]) * blockSize;
@@ -329,42 +254,35 @@ void PrefetchFileBytes(const char* path, long long offset, const int* blocks, in
     }
 }
 
-bool WriteChangedFileBytes(const char* path, long long offset, const unsigned char* bytes, int size,
-                           const int* blocks, int blockCount, int blockSize, int joinGap) {
-    if (offset < 0 || size < 0 || blockSize <= 0) return false;
-    UnitFile* file = Holding() ? UnitFileFor(path) : nullptr;
+bool WriteChangedThroughMap(UnitFile& file, long long offset, const unsigned char* bytes, int size,
+                            const int* blocks, int blockCount, int blockSize, int joinGap) {
     // A large file the unit has not written there yet: its map holds what
     // the disk does.
-    if (file && !file->whole) {
-        FileMap* map = UnitMap(*file);
-        if (map && offset + size <= map->info.st_size && offset + size <= file->diskLength &&
-            !file->written.AnyIn(offset, offset + size)) {
-            static std::vector<std::pair<int, int>> spans;
-            spans.clear();
-            // A page that faults is no longer the file's: what it held is
-            // not known, and all is written.
-            if (!Guarded([&] {
-                    ForEachDifference(map->bytes + offset, bytes, size, blocks, blockCount, blockSize, joinGap,
-                                      [&](int from, int to) { spans.emplace_back(from, to); });
-                }))
-                spans.assign(1, {0, size});
-            if (!map->kept) LetPagesGo(*map, offset, size);
-            for (const auto& [from, to] : spans) AddToUnit(*file, offset + from, bytes + from, to - from);
-            return true;
-        }
-    }
-    static std::vector<unsigned char> held;
-    held.assign(static_cast<size_t>(size), 0);
-    if (ReadFileBytes(path, offset, held.data(), size) < size) return WriteFileBytes(path, offset, bytes, size);
-    bool ok = true;
-    ForEachDifference(held.data(), bytes, size, blocks, blockCount, blockSize, joinGap, [&](int from, int to) {
-        if (!WriteFileBytes(path, offset + from, bytes + from, to - from)) ok = false;
-    });
-    return ok;
+    if (file.whole) return false;
+    FileMap* map = UnitMap(file);
+    if (!map || offset + size > map->info.st_size || offset + size > file.diskLength ||
+        file.written.AnyIn(offset, offset + size))
+        return false;
+    static std::vector<std::pair<int, int>> spans;
+    spans.clear();
+    // A page that faults is no longer the file's: what it held is not known,
+    // and all is written.
+    if (!Guarded([&] {
+            ForEachDifference(map->bytes + offset, bytes, size, blocks, blockCount, blockSize, joinGap,
+                              [&](int from, int to) { spans.emplace_back(from, to); });
+        }))
+        spans.assign(1, {0, size});
+    if (!map->kept) LetPagesGo(*map, offset, size);
+    for (const auto& [from, to] : spans) AddToUnit(file, offset + from, bytes + from, to - from);
+    return true;
 }
 
-long long UnitFileLength(const char* path) {
-    if (const UnitFile* file = Holding() ? UnitFileFor(path) : nullptr)
-        return file->length > 0 || ::access(file->real.c_str(), F_OK) == 0 ? file->length : -1;
-    return FileLength(path);
+long long HeldLength(const UnitFile& file) {
+    return file.length > 0 || ::access(file.real.c_str(), F_OK) == 0 ? file.length : -1;
 }
+
+void ForEachUnitFile(const std::function<void(UnitFile&)>& f) {
+    for (auto& [real, file] : g_files) f(*file);
+}
+
+}  // namespace saving
