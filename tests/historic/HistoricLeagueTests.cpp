@@ -1277,3 +1277,62 @@ TEST_F(HistoricLeagueTest, AClubWithoutTheDesignatedHitterShowsNoManAsOne) {
         EXPECT_EQ(hitters > 0, year == 1987);
     }
 }
+
+// A man of a dozen real at-bats, none in the field, bats for others about as
+// often as he really did, though he is the best bat on his club's bench:
+// the bench's other men, of sixty real games and a weak bat, take the rest.
+TEST_F(HistoricLeagueTest, AManOfADozenRealAtBatsPinchHitsAboutAsOftenAsHeDid) {
+    const std::string folder = m_league->ProgramFolder() + "/bench1961";
+    ASSERT_TRUE(CreateFolder(g_appFolder + "bench1961"));
+    {
+        CDatabaseFiles files(folder, "\n");
+        const std::vector<RealClub> clubs = RealClubsOf(1961);
+        const char* const letters[] = {"C", "1", "2", "3", "S", "L", "O", "R", "C", "2", "S", "O"};
+        const char* const codes[] = {"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "C", "2B", "SS", "CF"};
+        for (size_t t = 0; t < clubs.size(); ++t) {
+            const std::string club = clubs[t].code + "," + clubs[t].league;
+            for (int k = 0; k < 22; ++k) {
+                const std::string id = "b" + std::to_string(t + 1) + "x" + std::to_string(k);
+                files.master << id << ",Man" << k << ",Club" << t + 1 << ",R,R,5,5," << 1930 + k << ",1955\n";
+                const std::string line = "1," + id + ",1961," + club + ",";
+                if (k < 12) {
+                    const bool regular = k < 8;
+                    files.batting << line
+                                  << (regular ? "150,550,70,150,220,25,4,12,70,3,4,5,3,55,2,2,80,"
+                                              : "60,100,8,20,24,2,0,0,6,2,0,0,0,6,0,0,25,")
+                                  << letters[k] << "\n";
+                    files.fielding << "1," << id << "," << codes[k] << ",1961," << club << (regular ? ",150" : ",50")
+                                   << ",300,200,10,30\n";
+                } else {
+                    files.batting << line << "32,60,3,10,12,2,0,0,3,5,0,0,0,2,0,0,25,P\n";
+                    files.pitching << line
+                                   << (k < 17 ? "12,10,32,32,8,1,0,210.333,200,85,18,65,130" : "4,4,50,0,0,0,12,80.000,70,30,7,30,60")
+                                   << "\n";
+                    files.fielding << "1," << id << ",P,1961," << club << ",32,10,30,2,2\n";
+                }
+            }
+        }
+        // Fifteen games at bat only, a catcher the year before.
+        files.master << "onlybat01,Adler,Bat,R,R,5,5,1936,1960\n";
+        files.batting << "1,onlybat01,1960,BAL,A,7,7,1,2,5,0,0,1,3,0,1,0,0,1,0,0,1,C\n"
+                      << "1,onlybat01,1961,BAL,A,15,12,2,4,5,1,0,0,3,0,0,0,0,3,1,0,1,\n";
+    }
+    CreateHistoric(1961, "Bench", "bench1961");
+    ASSERT_TRUE(backend.ScriptDone());
+    ASSERT_EQ(g_leagueFolder, CString("Bench.lg"));
+    const CPlayer* adler = PlayersByName()["Bat Adler"];
+    ASSERT_NE(adler, nullptr);
+    ASSERT_EQ(TeamOf(*adler), 1);
+    Generate(154, 3, false);
+    backend.SetIdleLimit(1000000);
+    CrtSrand(7);
+    for (int week = 0; week < 4; ++week) SimulateAWeek();
+    adler = PlayersByName()["Bat Adler"];
+    const auto club = Team(1);
+    ASSERT_EQ(club->GetPlayerLevel(adler->m_id), 1) << "he is on the bench all the while";
+    const double share = 15.0 * club->m_gamesPlayed / 154;
+    printf("club games %d: his games %d, at-bats %d (his real share of the games %.1f)\n", club->m_gamesPlayed,
+           adler->m_seasonBatting.m_games, adler->m_seasonBatting.m_atBats, share);
+    EXPECT_GT(club->m_gamesPlayed, 15);
+    EXPECT_LE(adler->m_seasonBatting.m_games, 2 * share + 3);
+}
