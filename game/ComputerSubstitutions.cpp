@@ -193,6 +193,8 @@ int CGame::PickPinchHitter() {
         if (p && !p->m_isPitcher && (p->m_gameStatus == STATUS_AVAILABLE || p->m_gameStatus == STATUS_DAY_TO_DAY))
             list.Add(p);
     }
+    const int side = team == m_teams[1] ? 1 : 0;
+    KeepTheLeastUsedHitters(list, team, m_battingSpot[side] == m_pitcherSpot[side]);
     if (list.GetSize() == 0) return 0;
     CPlayer* pitcher = m_teams[m_fieldingSide]->m_fielders[0];
     SortPlayersByValue(list, (pitcher && pitcher->m_throws == 'R') ? 5 : 4);

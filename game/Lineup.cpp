@@ -317,6 +317,7 @@ bool CGame::FindPlatoonPinchHitter() {
         if (p && !p->m_isPitcher && (p->m_gameStatus == STATUS_AVAILABLE || p->m_gameStatus == STATUS_DAY_TO_DAY))
             list.Add(p);
     }
+    KeepTheLeastUsedHitters(list, team, false);
     if (list.GetSize() == 0) return false;
     SortPlayersByValue(list, m_pitcher->m_throws == 'R' ? 5 : 4);
     double current = BatterValue(m_batter, m_pitcher);

@@ -108,7 +108,7 @@ void DrawReplayOverNote() {
     SelectFontIndex(1);
     SetTextAlignment(6);
     SetTextColorIndex(kWhite);
-    DrawTextAt(400, 522, "The replayed season is over.");
+    DrawTextAt(400, 522, kReplayOverFirstLine);
     DrawTextAt(400, 541, "To go on, set League Mode to CAREER in League Setup.");
 }
 

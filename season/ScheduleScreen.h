@@ -12,6 +12,11 @@ inline constexpr const char* kNoGamesFirstLine = "There are no games to play !";
 inline constexpr const char* kNoGamesSecondLine = "Make them in League Setup : Edit Schedule";
 void SayNoGamesToPlay();
 
+// A replay league plays its one season: once it is over, simulating moves
+// nothing, and the way on is the league mode, as the league screen says.
+inline constexpr const char* kReplayOverFirstLine = "The replayed season is over.";
+inline constexpr const char* kReplayOverSecondLine = "Set League Mode to CAREER in League Setup.";
+
 // The SCHEDULE screen: one day of the schedule with its games and results,
 // and the simulation of a game, a day, a week, a month or the season.
 class CLeagueCalendarScreen : public CObject {

@@ -226,6 +226,33 @@ void SettlePosition(CPlayer& player) {
 
 namespace {
 
+// Whether club number team plays with the designated hitter; for a man of
+// no club, whether any club of the league does.
+bool PlaysWithDh(int team) {
+    bool any = false;
+    for (int l = 0; l < g_league->m_subLeagueCount; ++l) {
+        const CSubLeague& sub = g_league->m_subLeagues[l];
+        if (team > 0 && team >= sub.m_firstTeam && team <= sub.m_lastTeam) return sub.m_useDh != 0;
+        any = any || sub.m_useDh;
+    }
+    return any;
+}
+
+// A club without the designated hitter has none: a man his year makes one
+// (he only batted, or batted most as one for a club that had one) is shown
+// where he fielded most that year, else where his lines of the years before
+// name him, else at first base. He stays rated only where he fielded that
+// year, so his club's lineups leave him the pinch-hitting he really did.
+void PlaceWithoutTheDh(CPlayer& player, int year, const CString& id) {
+    if (player.m_position != 10) return;
+    int most = 0;
+    for (int position = 2; position <= 9; ++position)
+        if (player.m_referenceFielding[position].m_games > (most ? player.m_referenceFielding[most].m_games : 0))
+            most = position;
+    if (!most) most = FieldPositionOfYearsBefore(year, id);
+    player.m_position = static_cast<int16_t>(most ? most : 3);
+}
+
 // Positions 1 to 9 without a fielding percentage from the database.
 void DefaultFieldingPercentages(CPlayer& player) {
     for (int position = 1; position <= 9; ++position)
@@ -392,6 +419,7 @@ void ImportHistoricPlayers(int year) {
         // A man of a line of centre field plays there; one of the whole
         // outfield's is given its spots in turn.
         DeriveSecondaryRatingsFromStats(player.get(), HasCentreFieldLine(year, entry.m_id) ? 0 : 1);
+        if (!PlaysWithDh(entry.m_team)) PlaceWithoutTheDh(*player, year, entry.m_id);
         // A pitcher who never batted batted where he pitched, and the other
         // way round.
         const CLeagueRates batted = RatesOfHisLeagues(inLeagues.atBats, leagues);

@@ -396,6 +396,17 @@ bool HasCentreFieldLine(int year, const CString& id) {
     return found;
 }
 
+int FieldPositionOfYearsBefore(int year, const CString& id) {
+    int position = 0, nearest = 0;
+    ForEachLineOf(g_importBattingLines, id, [&](const std::vector<CString>& f) {
+        const int lineYear = ImportInt(Column(f, 2));
+        const int named = ColumnPosition(Column(f, 22));
+        if (lineYear < year && lineYear > nearest && named >= 2 && named <= 9) position = named, nearest = lineYear;
+        return true;
+    });
+    return position;
+}
+
 CLeagueSeason LeagueSeasonOfLines(int year, const char* leagueCode) {
     CLeagueSeason league;
     auto other = [leagueCode](const CString& line, int column) {

@@ -43,6 +43,10 @@ bool HasSeasonLine(int year, const CString& id);
 // whole outfield's that the import spreads over its spots.
 bool HasCentreFieldLine(int year, const CString& id);
 
+// The field position (2..9) his batting lines of the years before this one
+// name: the nearest year's, its first line that names one; 0 when none does.
+int FieldPositionOfYearsBefore(int year, const CString& id);
+
 // The year's batting lines of the loaded database summed: what its major
 // leagues hit that year; those of one league code ("A", "N") alone when
 // league is given.

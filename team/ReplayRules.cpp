@@ -640,3 +640,31 @@ void OrderByRealShare(CPlayerArray& list, bool pitchers) {
 void OrderByRealRelief(CPlayerArray& list) {
     if (ReplayLeague()) StableOrderBy(list, ClubReliefGames);
 }
+
+double ShareOfHisGamesHad(const CPlayer* batter, const CTeam* team) {
+    if (!ReplayLeague()) return 0;
+    const int games = g_league->m_gamesPerSeason;
+    if (games <= 0 || team->m_gamesPlayed == 0) return 0;
+    const double part = static_cast<double>(team->m_gamesPlayed) / games;
+    const int real = batter->HasClubSeason() ? batter->m_clubGames : batter->m_referenceBatting.m_games;
+    return batter->m_seasonBatting.m_games / (kShareOfRealGames * real * part + kSpareGames);
+}
+
+void KeepTheLeastUsedHitters(CPlayerArray& list, const CTeam* team, bool forThePitcher) {
+    if (!ReplayLeague() || list.GetSize() == 0) return;
+    int least = 0;
+    bool anyFresh = false;
+    for (int i = 0; i < list.GetSize(); ++i) {
+        const double had = ShareOfHisGamesHad(list[i], team);
+        anyFresh = anyFresh || had <= 1;
+        if (had < ShareOfHisGamesHad(list[least], team)) least = i;
+    }
+    if (anyFresh) {
+        for (int i = list.GetSize() - 1; i >= 0; --i)
+            if (ShareOfHisGamesHad(list[i], team) > 1) list.RemoveAt(i);
+        return;
+    }
+    CPlayer* kept = list[least];
+    list.RemoveAll();
+    if (forThePitcher) list.Add(kept);
+}

@@ -205,3 +205,16 @@ void OrderByRealRelief(CPlayerArray& list);
 // game, so that each starts his share of the games (shares as
 // RealPositionShares gives them).
 void SpellingChances(const double shares[], int count, int chances[]);
+
+// How much of his real games with a replay club a batter has had for the
+// games it has played: his games against a quarter above his real share of
+// them and two more, as a reliever's; above 1 he has had them. 0 in a career
+// league, or before his club's first game.
+double ShareOfHisGamesHad(const CPlayer* batter, const CTeam* team);
+
+// A replay club's men on its bench for a pinch-hitter, of whom the computer
+// then takes the best: those who have not had their games
+// (ShareOfHisGamesHad); when all have, the one least beyond his to bat for
+// the pitcher, and nobody for another man, so that a man of a dozen real
+// at-bats bats about as often as he did. Nothing changes in a career league.
+void KeepTheLeastUsedHitters(CPlayerArray& list, const CTeam* team, bool forThePitcher);

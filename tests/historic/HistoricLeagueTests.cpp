@@ -1189,3 +1189,150 @@ TEST_F(HistoricLeagueTest, TheReadmeSaysAHistoricLeagueIsMadeWithoutTheComputers
     EXPECT_TRUE(backend.ScriptDone());
     EXPECT_EQ(g_league->m_computerTradesOn, 1);
 }
+
+// A club without the designated hitter has none. A man who only batted (the
+// position letter of his line empty) or who batted most as a designated
+// hitter for a club that had one is shown, in a club without one, where he
+// fielded most that year, else where his line of the nearest year before
+// names him, else at first base; he is rated nowhere he did not field. In
+// 1987 the American League had the designated hitter and the National
+// League did not; in 1961 neither had it.
+TEST_F(HistoricLeagueTest, AClubWithoutTheDesignatedHitterShowsNoManAsOne) {
+    const struct Man {
+        const char *id, *name;
+        std::vector<const char*> batting, fielding;
+        int position1961, position1987;  // -1: no line that year
+    } men[] = {
+        // Fifteen games at bat only for New York of league A, a catcher the
+        // year before and a first baseman before that.
+        {"onlybat01", "Adler",
+         {"1,onlybat01,1960,NY,A,7,7,1,2,5,0,0,1,3,0,1,0,0,1,0,0,1,C", "1,onlybat01,1958,NY,A,9,9,1,2,2,0,0,0,0,0,0,0,0,1,0,0,1,1",
+          "1,onlybat01,1961,NY,A,15,12,2,4,5,1,0,0,3,0,0,0,0,3,1,0,1,", "1,onlybat01,1986,NY,A,7,7,1,2,5,0,0,1,3,0,1,0,0,1,0,0,1,C",
+          "1,onlybat01,1987,NY,A,15,12,2,4,5,1,0,0,3,0,0,0,0,3,1,0,1,"},
+         {},
+         2,
+         10},
+        // The same in league N; in 1987 the line of the year before names no
+        // position and the one before it right field.
+        {"onlybat02", "Brook",
+         {"1,onlybat02,1960,CHI,N,7,7,1,2,5,0,0,1,3,0,1,0,0,1,0,0,1,S", "1,onlybat02,1961,CHI,N,9,7,0,1,1,0,0,0,0,0,0,0,0,1,0,0,1,",
+          "1,onlybat02,1985,CHI,N,7,7,1,2,5,0,0,1,3,0,1,0,0,1,0,0,1,R", "1,onlybat02,1986,CHI,N,4,4,0,0,0,0,0,0,0,0,0,0,0,0,0,0,3,",
+          "1,onlybat02,1987,CHI,N,9,7,0,1,1,0,0,0,0,0,0,0,0,1,0,0,1,"},
+         {},
+         6,
+         9},
+        // A first year at bat only in league N.
+        {"rookie01", "Crane",
+         {"1,rookie01,1961,PHI,N,3,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1,", "1,rookie01,1987,PHI,N,3,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1,"},
+         {},
+         3,
+         3},
+        // Placed with league N's Philadelphia, 33 games in left field, then
+        // 65 as league A's designated hitter (1987) or at bat only (1961).
+        {"traded01", "Drury",
+         {"1,traded01,1961,PHI,N,33,110,7,31,38,4,0,1,10,0,1,0,1,6,0,0,20,L",
+          "2,traded01,1961,NY,A,65,167,13,47,65,6,0,4,21,0,2,1,0,14,0,1,32,",
+          "1,traded01,1987,PHI,N,33,110,7,31,38,4,0,1,10,0,1,0,1,6,0,0,20,L",
+          "2,traded01,1987,NY,A,65,167,13,47,65,6,0,4,21,0,2,1,0,14,0,1,32,D"},
+         {"1,traded01,LF,1961,PHI,N,30,40,2,1,0", "1,traded01,LF,1987,PHI,N,30,40,2,1,0"},
+         7,
+         7},
+    };
+    for (const int year : {1961, 1987}) {
+        SCOPED_TRACE(year);
+        const std::string name = "bat" + std::to_string(year);
+        ASSERT_TRUE(CreateFolder(g_appFolder + name.c_str()));
+        const std::string folder = m_league->ProgramFolder() + "/" + name;
+        WriteClubsDatabase(folder, year, RealClubsOf(year), [](int) { return 12; });
+        {
+            std::ofstream master(folder + "/master.csv", std::ios::app), batting(folder + "/batting.csv", std::ios::app),
+                fielding(folder + "/fielding.csv", std::ios::app);
+            for (const Man& m : men) {
+                master << m.id << "," << m.name << ",Bat,R,R,5,5,1935,1955\r\n";
+                for (const char* line : m.batting) batting << line << "\r\n";
+                for (const char* line : m.fielding) fielding << line << "\r\n";
+            }
+        }
+        CreateHistoric(year, ("Bat Only " + std::to_string(year)).c_str(), name.c_str());
+        ASSERT_TRUE(backend.ScriptDone());
+        auto byName = PlayersByName();
+        for (const Man& m : men) {
+            SCOPED_TRACE(m.id);
+            ASSERT_TRUE(byName.count(std::string("Bat ") + m.name));
+            const CPlayer& p = *byName[std::string("Bat ") + m.name];
+            EXPECT_EQ(p.m_position, year == 1961 ? m.position1961 : m.position1987);
+            for (int position = 2; position <= 9; ++position)
+                if (p.m_referenceFielding[position].m_games == 0) EXPECT_EQ(p.m_positionRatings[position], 0) << position;
+        }
+        // Nor is any other man a designated hitter where his club has none;
+        // the clubs of the designated hitter keep theirs.
+        int hitters = 0;
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            const CPlayer& p = *g_allPlayers[i];
+            const int club = TeamOf(p);
+            if (p.m_position != 10) continue;
+            ++hitters;
+            EXPECT_TRUE(club > 0 && Team(club)->m_useDh) << i + 1;
+        }
+        EXPECT_EQ(hitters > 0, year == 1987);
+    }
+}
+
+// A man of a dozen real at-bats, none in the field, bats for others about as
+// often as he really did, though he is the best bat on his club's bench:
+// the bench's other men, of sixty real games and a weak bat, take the rest.
+TEST_F(HistoricLeagueTest, AManOfADozenRealAtBatsPinchHitsAboutAsOftenAsHeDid) {
+    const std::string folder = m_league->ProgramFolder() + "/bench1961";
+    ASSERT_TRUE(CreateFolder(g_appFolder + "bench1961"));
+    {
+        CDatabaseFiles files(folder, "\n");
+        const std::vector<RealClub> clubs = RealClubsOf(1961);
+        const char* const letters[] = {"C", "1", "2", "3", "S", "L", "O", "R", "C", "2", "S", "O"};
+        const char* const codes[] = {"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "C", "2B", "SS", "CF"};
+        for (size_t t = 0; t < clubs.size(); ++t) {
+            const std::string club = clubs[t].code + "," + clubs[t].league;
+            for (int k = 0; k < 22; ++k) {
+                const std::string id = "b" + std::to_string(t + 1) + "x" + std::to_string(k);
+                files.master << id << ",Man" << k << ",Club" << t + 1 << ",R,R,5,5," << 1930 + k << ",1955\n";
+                const std::string line = "1," + id + ",1961," + club + ",";
+                if (k < 12) {
+                    const bool regular = k < 8;
+                    files.batting << line
+                                  << (regular ? "150,550,70,150,220,25,4,12,70,3,4,5,3,55,2,2,80,"
+                                              : "60,100,8,20,24,2,0,0,6,2,0,0,0,6,0,0,25,")
+                                  << letters[k] << "\n";
+                    files.fielding << "1," << id << "," << codes[k] << ",1961," << club << (regular ? ",150" : ",50")
+                                   << ",300,200,10,30\n";
+                } else {
+                    files.batting << line << "32,60,3,10,12,2,0,0,3,5,0,0,0,2,0,0,25,P\n";
+                    files.pitching << line
+                                   << (k < 17 ? "12,10,32,32,8,1,0,210.333,200,85,18,65,130" : "4,4,50,0,0,0,12,80.000,70,30,7,30,60")
+                                   << "\n";
+                    files.fielding << "1," << id << ",P,1961," << club << ",32,10,30,2,2\n";
+                }
+            }
+        }
+        // Fifteen games at bat only, a catcher the year before.
+        files.master << "onlybat01,Adler,Bat,R,R,5,5,1936,1960\n";
+        files.batting << "1,onlybat01,1960,BAL,A,7,7,1,2,5,0,0,1,3,0,1,0,0,1,0,0,1,C\n"
+                      << "1,onlybat01,1961,BAL,A,15,12,2,4,5,1,0,0,3,0,0,0,0,3,1,0,1,\n";
+    }
+    CreateHistoric(1961, "Bench", "bench1961");
+    ASSERT_TRUE(backend.ScriptDone());
+    ASSERT_EQ(g_leagueFolder, CString("Bench.lg"));
+    const CPlayer* adler = PlayersByName()["Bat Adler"];
+    ASSERT_NE(adler, nullptr);
+    ASSERT_EQ(TeamOf(*adler), 1);
+    Generate(154, 3, false);
+    backend.SetIdleLimit(1000000);
+    CrtSrand(7);
+    for (int week = 0; week < 4; ++week) SimulateAWeek();
+    adler = PlayersByName()["Bat Adler"];
+    const auto club = Team(1);
+    ASSERT_EQ(club->GetPlayerLevel(adler->m_id), 1) << "he is on the bench all the while";
+    const double share = 15.0 * club->m_gamesPlayed / 154;
+    printf("club games %d: his games %d, at-bats %d (his real share of the games %.1f)\n", club->m_gamesPlayed,
+           adler->m_seasonBatting.m_games, adler->m_seasonBatting.m_atBats, share);
+    EXPECT_GT(club->m_gamesPlayed, 15);
+    EXPECT_LE(adler->m_seasonBatting.m_games, 2 * share + 3);
+}

@@ -60,3 +60,36 @@ TEST_F(SeasonTest, TheCalendarNeverLeavesTheSeasonsYear) {
     screen.Draw();
     Screenshot("schedule_last_day");
 }
+
+// A replay league plays its one season: once it is over, Sim Week, Sim Month
+// and Sim Season say how to go on, as the league screen does, also after the
+// league is read again, and the calendar stays.
+TEST_F(SeasonTest, OnceAReplayedSeasonIsOverEachSimulationSaysHowToGoOn) {
+    LoadSmallLeague();
+    Generate(20, 3, false);
+    g_league->m_replayMode = 1;
+    g_league->m_seasonOver = 1;
+    for (const bool readAgain : {false, true}) {
+        SCOPED_TRACE(readAgain ? "read again" : "as it stands");
+        if (readAgain) {
+            m_league->Save();
+            m_league->Load();
+        }
+        ASSERT_TRUE(g_league->m_replayMode && g_league->m_seasonOver);
+        const int day = g_league->m_currentDay;
+        CLeagueCalendarScreen screen;
+        const struct {
+            const char* button;
+            int x;
+        } buttons[] = {{"Sim Week", 360}, {"Sim Month", 440}, {"Sim Season", 540}};
+        for (const auto& b : buttons) {
+            SCOPED_TRACE(b.button);
+            backend.Click(b.x, 585);
+            EXPECT_THROW(screen.Run(), CScriptExhausted);  // waiting on the message
+            Screenshot("schedule_replay_over_" + std::to_string(b.x));
+            EXPECT_TRUE(MessageBoxShows(kReplayOverFirstLine, kReplayOverSecondLine));
+            backend.DropScript();
+            EXPECT_EQ(g_league->m_currentDay, day);
+        }
+    }
+}
