@@ -47,10 +47,6 @@ void DrawAllStarGameShared(std::optional<CSharedDraws>& shared, const CScheduled
         shared.emplace(SharedSeed(g_league->DayEndSeed(), DRAWS_ALL_STAR_GAME, 0));
 }
 
-}  // namespace
-
-namespace {
-
 // An internet league's game of a later day waits for every end between
 // that weighs the whole league's clubs and men together: the copies that
 // end that day without the game would weigh its clubs and men otherwise,
