@@ -274,6 +274,59 @@ TEST_F(LeagueWideEnd, AGameOfTheNextDayWaitsForTheMonthsEndAndBothCopiesEndItAli
 
 namespace {
 
+// The small league's calendar set so that an end weighing the whole league
+// lies between today and a game two days on, or none does: the game waits,
+// the box naming that end, and the league folder stays as it was; or it is
+// played ahead of its day.
+class GameOfALaterDay : public ExchangeTest {};
+
+TEST_F(GameOfALaterDay, WaitsForEveryEndThatWeighsTheWholeLeagueBeforeItsDay) {
+    const int today = g_league->m_currentDay, gameDay = today + 2;
+    ASSERT_LE(gameDay, 365);
+    PutGame(gameDay, 0, 7, 2, 1);
+    const struct {
+        const char* name;
+        int weekday, month, dayOfMonth, allStarDay;
+        const char* said;  // nullptr: played
+    } cases[] = {
+        {"today ends a week", 7, 6, 4, 0, "The week ends with 6/4 :"},
+        {"tomorrow ends a week", 6, 6, 4, 0, "The week ends with 6/5 :"},
+        {"today ends a month", 3, 4, 30, 0, "The month ends with 4/30 :"},
+        {"tomorrow ends February", 3, 2, 27, 0, "The month ends with 2/28 :"},
+        {"the all-star teams are made tomorrow", 3, 6, 4, gameDay, "The all-star teams are made after 6/5 :"},
+        {"the all-star teams were made today, before the game's day", 3, 6, 4, today + 1,
+         "The all-star teams are made after 6/4 :"},
+        {"no such end before the game's day", 5, 6, 4, 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_league->m_weekday = static_cast<decltype(g_league->m_weekday)>(c.weekday);
+        g_league->m_month = static_cast<decltype(g_league->m_month)>(c.month);
+        g_league->m_dayOfMonth = static_cast<decltype(g_league->m_dayOfMonth)>(c.dayOfMonth);
+        g_league->m_allStarDay = c.allStarDay;
+        g_league->Save();
+        const auto before = LeagueFiles();
+        CLeagueCalendarScreen screen;
+        screen.m_shownDay = gameDay;
+        // The box that says it waits; or "Export the results to a file ?": Yes, and "Results saved to".
+        backend.Key(VK_RETURN).Key(VK_RETURN);
+        screen.PlayGame(0, 1);
+        ClearGameNotes();
+        if (c.said)
+            backend.DropScript();
+        else
+            EXPECT_TRUE(backend.ScriptDone());
+        EXPECT_EQ(Slot(gameDay, 0).m_played, c.said ? 0 : 1);
+        if (!c.said) continue;
+        EXPECT_TRUE(MessageBoxShows(c.said, "play this game when that day has ended !"));
+        EXPECT_TRUE(LeagueFiles() == before);
+    }
+}
+
+}  // namespace
+
+namespace {
+
 // The days of the default league from its opening, both copies playing their
 // own games of each day and taking the other's files; a game of the next day
 // played ahead on the day before every week's end and month's end, in the
