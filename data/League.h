@@ -241,6 +241,15 @@ public:
     // What the end of the day draws from in an internet league: the same in
     // every copy of the league on the same day, whoever played its games.
     unsigned DayEndSeed() const;
+    // The first day from today to the day before lastDay whose end weighs
+    // every club's and man's state together (the computer's signings and
+    // releases and the awards of a week's end, the awards and contracts of a
+    // month's end, the all-star teams), with the kind of that end and its
+    // date; 0 when none lies there. A game played ahead of its day across
+    // such an end would have one copy weigh its clubs and men as the game
+    // left them and the others as they were without it, for good.
+    enum { END_OF_WEEK = 1, END_OF_MONTH, END_BEFORE_ALL_STAR_GAME };
+    int LeagueWideEndBefore(int lastDay, int& kind, int& month, int& dayOfMonth) const;
     void RunWeeklyPass();
     void ManageComputerTeams();
     void RecalculateTotals();

@@ -47,10 +47,27 @@ void DrawAllStarGameShared(std::optional<CSharedDraws>& shared, const CScheduled
         shared.emplace(SharedSeed(g_league->DayEndSeed(), DRAWS_ALL_STAR_GAME, 0));
 }
 
+// An internet league's game of a later day waits for every end between
+// that weighs the whole league's clubs and men together: the copies that
+// end that day without the game would weigh its clubs and men otherwise,
+// and the league would part for good. Said, and true, when it waits.
+bool SaidGameWaitsForTheLeaguesEnd(int gameDay) {
+    if (!g_league->m_internetLeague || gameDay <= g_league->m_currentDay) return false;
+    int kind = 0, month = 0, dayOfMonth = 0;
+    if (g_league->LeagueWideEndBefore(gameDay, kind, month, dayOfMonth) == 0) return false;
+    const CString date = IntToText(month) + "/" + IntToText(dayOfMonth);
+    const CString end = kind == CLeague::END_OF_WEEK    ? "The week ends with " + date + " :"
+                        : kind == CLeague::END_OF_MONTH ? "The month ends with " + date + " :"
+                                                        : "The all-star teams are made after " + date + " :";
+    ShowMessage(end, "play this game when that day has ended !");
+    return true;
+}
+
 }  // namespace
 
 void CLeagueCalendarScreen::PlayGame(int slot, int simulate) {
     if (slot < 0 || slot >= CScheduleDay::kSlots) return;
+    if (SaidGameWaitsForTheLeaguesEnd(m_shownDay)) return;
     // A game played from the schedule is saved, all or nothing, when it ends.
     const bool saved = RunAsOneSave([&] {
         CScheduleDay* day = new CScheduleDay;

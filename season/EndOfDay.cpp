@@ -87,6 +87,30 @@ unsigned CLeague::DayEndSeed() const {
     return hash;
 }
 
+int CLeague::LeagueWideEndBefore(int lastDay, int& kind, int& month, int& dayOfMonth) const {
+    // The postseason's ends weigh no club against another: its days develop
+    // the men one by one, and make no awards, signings or all-star teams.
+    if (m_inPostseason) return 0;
+    int weekday = m_weekday, m = m_month, d = m_dayOfMonth;
+    for (int day = m_currentDay; day < lastDay && day <= 365; ++day) {
+        kind = weekday >= 7                ? END_OF_WEEK
+               : d >= MonthLength(m)       ? END_OF_MONTH
+               : day + 1 == m_allStarDay   ? END_BEFORE_ALL_STAR_GAME
+                                           : 0;
+        if (kind != 0) {
+            month = m;
+            dayOfMonth = d;
+            return day;
+        }
+        weekday = weekday % 7 + 1;
+        if (++d > MonthLength(m)) {
+            d = 1;
+            m = m % 12 + 1;
+        }
+    }
+    return 0;
+}
+
 void CLeague::AdvanceDay() {
     // Every copy of an internet league ends the day itself: the computer's
     // trades, its roster moves, the players' development and the next

@@ -4,38 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <deque>
-#include <map>
-#include <set>
-#include <filesystem>
-#include <memory>
-#include <fstream>
-#include <string>
-#include <vector>
-
-#include "data/Globals.h"
-#include "data/Injury.h"
-#include "data/League.h"
-#include "data/Player.h"
-#include "data/Schedule.h"
-#include "data/Startup.h"
-#include "data/Team.h"
-#include "exchange/GameImport.h"
-#include "platform/crt/Random.h"
-#include "platform/files/Path.h"
-#include "scorebook/GameNotes.h"
-#include "season/ScheduleEditor.h"
-#include "season/ScheduleScreen.h"
-#include "season/SeasonDriver.h"
-#include "tests/fixtures/LeagueFixture.h"
-#include "tests/exchange/ExchangeFixture.h"
-#include "tests/support/HeadlessScreen.h"
-
-namespace fs = std::filesystem;
+#include "tests/exchange/InternetLeagueFixture.h"
 
 namespace {
+
+using namespace internet_league;
 
 // 4/3 to 5/3 of the default league's season.
 constexpr int kDays = 31;
@@ -43,376 +16,15 @@ constexpr int kDays = 31;
 constexpr int kAllStarDay = 115;
 constexpr const char* kAllStarDate = "04/25";
 
-struct Compared {
-    const char* name;
-    int recordSize;
-};
-const Compared kCompared[] = {{"players.dat", CPlayer::RECORD_SIZE},
-                              {"Teams.dat", CTeam::kSize},
-                              {"schedule.dat", CScheduleDay::kSize},
-                              {"records.dat", 1 << 30},
-                              {"league.dat", 1 << 30}};
-
-// The default league of the program folder, with its season.
-CLeaguePlan DefaultLeague() {
-    CLeaguePlan plan;
-    plan.scheduleGames = 162;
-    return plan;
-}
-
-// Read whole: the copies' player files are large, and are read every day.
-std::string FileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return std::string();
-    std::string bytes(static_cast<size_t>(in.tellg()), '\0');
-    in.seekg(0);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return bytes;
-}
-
-class InternetLeague : public HeadlessScreenTest {
-protected:
-    // One copy, as its own running program holds it: its folder, its league
-    // and its players.
-    struct Copy {
-        CString folder;
-        CLeague* league = nullptr;
-        std::vector<CPlayer*> players;
-        unsigned randomState = 0;  // its generator while the other runs
-    };
-    CBuiltLeague m_built{DefaultLeague()};
-    Copy m_copies[2];
-    int m_open = -1;
-
-    void SetUp() override {
-        HeadlessScreenTest::SetUp();
-        ASSERT_TRUE(m_built.Built());
-        fs::copy_file(fs::path(TREBANE_SOURCE_DIR) / "assets" / "injury.txt", ResolvePath(g_appFolder + "injury.txt"),
-                      fs::copy_options::overwrite_existing);
-        // Made an internet league; nothing else of its settings changes.
-        {
-            CLeague league;
-            league.Load();
-            league.m_internetLeague = 1;
-            league.Save();
-        }
-        const fs::path folder = ResolvePath(g_appFolder + g_leagueFolder);
-        fs::copy(folder, folder.parent_path() / "COPYB.LG", fs::copy_options::recursive);
-        m_copies[0].folder = g_leagueFolder;
-        m_copies[1].folder = "COPYB.LG";
-        for (int c = 0; c < 2; ++c) {
-            g_leagueFolder = m_copies[c].folder;
-            ASSERT_TRUE(ReadLeagueData().IsEmpty());
-            Keep(c);
-        }
-        // Each copy's program was started at its own time.
-        m_copies[0].randomState = 20001;
-        m_copies[1].randomState = 20002;
-    }
-    void TearDown() override {
-        ClearGameNotes();
-        ClearRandomScript();
-        for (Copy& copy : m_copies) {
-            for (CPlayer* player : copy.players) delete player;
-            delete copy.league;
-        }
-        g_allPlayers.RemoveAll();
-        g_injuryTypes.DeleteAll();
-        g_league = nullptr;
-        g_leagueFolder = m_copies[0].folder;
-        HeadlessScreenTest::TearDown();
-    }
-
-    // The running program of copy c takes its league back from memory.
-    void Keep(int c) {
-        Copy& copy = m_copies[c];
-        copy.league = g_league;
-        copy.players.clear();
-        for (int i = 0; i < g_allPlayers.GetSize(); ++i) copy.players.push_back(g_allPlayers[i]);
-        g_allPlayers.RemoveAll();
-        g_league = nullptr;
-    }
-    void Open(int c) {
-        if (m_open == c) return;
-        if (m_open >= 0) {
-            m_copies[m_open].randomState = CrtRandState();
-            Keep(m_open);
-        }
-        Copy& copy = m_copies[c];
-        g_league = copy.league;
-        for (CPlayer* player : copy.players) g_allPlayers.Add(player);
-        g_leagueFolder = copy.folder;
-        CrtSrand(copy.randomState);
-        m_open = c;
-    }
-    static CScheduledGame Slot(int day, int slot) {
-        CScheduleDay record;
-        record.Load(day);
-        return record.m_games[slot];
-    }
-    fs::path Folder(int c) const { return ResolvePath(g_appFolder + m_copies[c].folder); }
-
-    // The other copy's file of game id, as it wrote it.
-    std::string ExportOf(int c, int gameId) const {
-        return FileBytes(Folder(c) / "EXPIMP" / ("GAME" + std::to_string(gameId) + ".EXP"));
-    }
-
-    // Copy c's players, as its program holds them, written to its folder:
-    // a day's end leaves the week's lines and the birthdays in memory until
-    // the players are next written.
-    void SavePlayers(int c) {
-        Open(c);
-        for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Save(i + 1);
-    }
-    // Copy c's program ends; nothing of it stays in memory.
-    void Quit(int c) {
-        SavePlayers(c);
-        m_copies[c].randomState = CrtRandState();
-        Keep(c);
-        m_open = -1;
-        for (CPlayer* player : m_copies[c].players) delete player;
-        m_copies[c].players.clear();
-        delete m_copies[c].league;
-        m_copies[c].league = nullptr;
-    }
-    // Copy c's program starts, reading its league folder.
-    void Start(int c) {
-        if (m_open >= 0) {
-            m_copies[m_open].randomState = CrtRandState();
-            Keep(m_open);
-            m_open = -1;
-        }
-        g_leagueFolder = m_copies[c].folder;
-        ASSERT_TRUE(ReadLeagueData().IsEmpty());
-        Keep(c);
-    }
-
-    void ExpectCopiesTheSame(const std::string& when) {
-        SavePlayers(0);
-        SavePlayers(1);
-        for (const Compared& file : kCompared) {
-            std::string bytes[2];
-            for (int c = 0; c < 2; ++c) {
-                bytes[c] = FileBytes(Folder(c) / file.name);
-                if (std::string(file.name) == "Teams.dat")
-                    for (size_t at = 0; at + kNewsMemosEnd <= bytes[c].size(); at += CTeam::kSize)
-                        for (int i = kNewsMemosAt; i < kNewsMemosEnd; ++i) bytes[c][at + static_cast<size_t>(i)] = 0;
-            }
-            EXPECT_TRUE(bytes[0] == bytes[1])
-                << when << ": " << file.name << " differs:" << RecordDifferences(bytes[0], bytes[1], file.recordSize);
-        }
-    }
-
-    // The files each copy wrote, as it wrote them, by game id; where each game
-    // is in the schedule; the files that have reached each copy and wait to
-    // be taken, in the order they came.
-    std::map<int, std::string> m_written[2];
-    std::map<int, std::pair<int, int>> m_where;
-    std::deque<int> m_inbox[2];
-    std::map<std::string, int> m_refused;
-    int m_allStarGames = 0;
-
-    // The open copy plays a game of the schedule, simulated, and exports it.
-    void Play(int day, int slot) {
-        SCOPED_TRACE("copy " + std::to_string(m_open) + " plays slot " + std::to_string(slot) + " of day " +
-                     std::to_string(day));
-        CLeagueCalendarScreen screen;
-        screen.m_shownDay = day;
-        backend.Key(VK_RETURN).Key(VK_RETURN);  // "Export the results to a file ?": Yes; "Results saved to"
-        screen.PlayGame(slot, 1);
-        ClearGameNotes();
-        ASSERT_TRUE(backend.ScriptDone());
-        const CScheduledGame game = Slot(day, slot);
-        ASSERT_EQ(game.m_played, 1);
-        m_where[game.m_gameId] = {day, slot};
-        m_written[m_open][game.m_gameId] = ExportOf(m_open, game.m_gameId);
-    }
-
-    // The open copy takes the files that wait for it, in the order they came,
-    // and does what each refusal says. A file it is told to wait with stays.
-    void TakeFiles() {
-        const int c = m_open, sender = 1 - c;
-        std::deque<int>& inbox = m_inbox[c];
-        std::deque<int> waiting;
-        std::set<int> anew;  // games whose sender's latest file is the one to take
-        for (int turn = 0; !inbox.empty(); ++turn) {
-            ASSERT_LT(turn, 400) << "the files never came in";
-            const int id = inbox.front();
-            inbox.pop_front();
-            const auto [day, slot] = m_where.at(id);
-            SCOPED_TRACE("copy " + std::to_string(c) + " meets game " + std::to_string(id) + " of day " +
-                         std::to_string(day));
-            if (Slot(day, slot).m_played) continue;
-            const std::string file = anew.count(id) ? ExportOf(sender, id) : m_written[sender].at(id);
-            ASSERT_FALSE(file.empty());
-            std::ofstream(ResolvePath(GameExchangeFilePath(id)), std::ios::binary | std::ios::trunc) << file;
-            const std::vector<unsigned char> bytes(file.begin(), file.end());
-            const auto boxes = GameFileRefusalBoxes(bytes, id, day);
-            if (boxes.empty()) {
-                ImportGameResult(id, false, day);
-                ASSERT_TRUE(backend.ScriptDone());
-                ASSERT_EQ(Slot(day, slot).m_played, 1);
-                continue;
-            }
-            const std::string reason(boxes[0].first);
-            ++m_refused[reason];
-            if (reason == "This file counts a game not imported here :") {
-                ASSERT_EQ(boxes.size(), 2u);
-                const int named = NamedGame(std::string(boxes[1].second));
-                ASSERT_TRUE(m_written[sender].count(named)) << "game " << named << " was not played";
-                inbox.push_front(id);
-                inbox.push_front(named);
-            } else if (reason == "This file was written before a day's end here :" && !anew.count(id)) {
-                anew.insert(id);
-                inbox.push_front(id);
-            } else if (reason == "This file was written before a day's end here :" ||
-                       reason == "This file was written on a later day :") {
-                // Its sender has not yet written it anew, or this copy has
-                // not yet ended the day it was written after.
-                waiting.push_back(id);
-            } else {
-                FAIL() << reason << " / " << std::string(boxes.size() > 1 ? boxes[1].first : "");
-            }
-        }
-        inbox = waiting;
-    }
-
-    // The open copy ends a day without games to exchange: the all-star game,
-    // which every copy plays itself, or none.
-    void SimulateOwnDay(int day) {
-        CLeagueCalendarScreen screen;
-        screen.SimulateDay();
-        for (const CScheduledGame& game : [&] { CScheduleDay d; d.Load(day); return d; }().m_games)
-            if (game.m_gameId == CScheduledGame::kAllStarGameId && game.m_played) ++m_allStarGames;
-    }
-
-    struct CDayPlan {
-        // At a week's end, which of the four ways a game of the next day is
-        // played ahead and met (-1: none): the copy that plays it (1, 0, 1,
-        // 0), whether it plays it before its clubs' games of the day (yes,
-        // no, no, yes), and whether the other meets its file first (no, yes,
-        // no, yes).
-        int aheadVariant = -1;
-        // Copy 0 plays a game of the next day as soon as it has ended this
-        // one, and copy 1 meets its file before it has ended the day.
-        bool playTomorrowEarly = false;
-        int games = 0;
-        int restingClubs = 0;
-    };
-
-    // One day of the league, both copies past it at its end, compared.
-    void PlayDay(CDayPlan& plan) {
-        Open(0);
-        const int day = g_league->m_currentDay;
-        SCOPED_TRACE("day " + std::to_string(day));
-        CScheduleDay today, tomorrow;
-        today.Load(day);
-        tomorrow.Load(day + 1);
-        int owner[CScheduleDay::kSlots];
-        int playing = 0;
-        for (int slot = 0; slot < CScheduleDay::kSlots; ++slot) {
-            owner[slot] = -1;
-            const CScheduledGame& game = today.m_games[slot];
-            if (game.m_gameId <= 0 || game.m_gameId == CScheduledGame::kAllStarGameId) continue;
-            playing += 2;
-            ++plan.games;
-            m_where[game.m_gameId] = {day, slot};
-            if (!game.m_played) owner[slot] = (slot + day) % 2;
-        }
-        plan.restingClubs += g_league->m_teamCount - playing;
-        // A game of tomorrow played ahead, by the copy that plays every game
-        // of its clubs today.
-        int aheadCopy = -1, aheadSlot = -1, aheadId = 0;
-        bool aheadFirst = false, aheadFileFirst = false;
-        if (plan.aheadVariant >= 0) {
-            aheadCopy = plan.aheadVariant % 2 == 0 ? 1 : 0;
-            aheadFirst = plan.aheadVariant == 0 || plan.aheadVariant == 3;
-            aheadFileFirst = plan.aheadVariant == 1 || plan.aheadVariant == 3;
-            for (int slot = 0; slot < CScheduleDay::kSlots && aheadSlot < 0; ++slot) {
-                const CScheduledGame& game = tomorrow.m_games[slot];
-                if (game.m_gameId > 0 && game.m_gameId != CScheduledGame::kAllStarGameId && !game.m_played)
-                    aheadSlot = slot;
-            }
-            ASSERT_GE(aheadSlot, 0);
-            const CScheduledGame& ahead = tomorrow.m_games[aheadSlot];
-            aheadId = ahead.m_gameId;
-            int shared = 0;
-            for (int slot = 0; slot < CScheduleDay::kSlots; ++slot) {
-                const CScheduledGame& game = today.m_games[slot];
-                if (owner[slot] < 0) continue;
-                for (int club : {game.m_homeTeam, game.m_visitorTeam})
-                    if (club == ahead.m_homeTeam || club == ahead.m_visitorTeam) {
-                        owner[slot] = aheadCopy;
-                        ++shared;
-                    }
-            }
-            ASSERT_GT(shared, 0) << "the clubs of the game ahead rest today";
-        }
-        auto play = [&](int c) {
-            if (c == aheadCopy && aheadFirst) Play(day + 1, aheadSlot);
-            for (int slot = 0; slot < CScheduleDay::kSlots; ++slot)
-                if (owner[slot] == c) Play(day, slot);
-            if (c == aheadCopy && !aheadFirst) Play(day + 1, aheadSlot);
-        };
-        // The files of copy c's games reach the other, the day's in the order
-        // of the schedule.
-        auto send = [&](int c) {
-            std::vector<int> files;
-            for (int slot = 0; slot < CScheduleDay::kSlots; ++slot)
-                if (owner[slot] == c) files.push_back(today.m_games[slot].m_gameId);
-            if (c == aheadCopy) files.insert(aheadFileFirst ? files.begin() : files.end(), aheadId);
-            for (int id : files) m_inbox[1 - c].push_back(id);
-        };
-        auto endOfDay = [&] {
-            if (playing == 0) SimulateOwnDay(day);
-            ASSERT_EQ(g_league->m_currentDay, day + 1) << "copy " << m_open << ": the day did not end";
-        };
-
-        Open(1);
-        play(1);
-        send(1);
-        Open(0);
-        play(0);
-        TakeFiles();
-        endOfDay();
-        if (HasFatalFailure()) return;
-        send(0);
-        if (plan.playTomorrowEarly) {
-            // A game of copy 0's on its new day, played at once.
-            int early = -1;
-            for (int slot = 0; slot < CScheduleDay::kSlots && early < 0; ++slot) {
-                const CScheduledGame& game = tomorrow.m_games[slot];
-                if (game.m_gameId > 0 && game.m_gameId != CScheduledGame::kAllStarGameId && !game.m_played &&
-                    (slot + day + 1) % 2 == 0)
-                    early = slot;
-            }
-            ASSERT_GE(early, 0);
-            Play(day + 1, early);
-            m_inbox[1].push_front(tomorrow.m_games[early].m_gameId);
-        }
-        Open(1);
-        TakeFiles();
-        endOfDay();
-        if (HasFatalFailure()) return;
-        // Each copy past the day takes what had to wait for it.
-        for (int c : {0, 1}) {
-            Open(c);
-            TakeFiles();
-            if (HasFatalFailure()) return;
-            EXPECT_TRUE(m_inbox[c].empty()) << "copy " << c << " still waits for " << m_inbox[c].size() << " files";
-        }
-        ExpectCopiesTheSame("after day " + std::to_string(day));
-    }
-};
-
 // A month of the season, from its opening day: four week's ends, a new month
 // and the all-star game, with days on which some clubs rest and the computer
 // trading as the league's settings let it. Each day the copies share the
 // day's games, each playing its own, and send each other the files they
 // write. A copy takes the files that reach it in the order they arrive, and
 // does what each refusal says: it imports the file named first, takes the
-// file its sender wrote anew, or waits for its own day's end. At each week's
-// end one copy plays a game of the next day ahead of it, before or after the
+// file its sender wrote anew, or waits for its own day's end. On the day
+// before each week's end one copy plays a game of the next day ahead of it
+// (across the week's end it would wait), before or after the
 // games of its clubs that day, and the other meets its file first or last:
 // before or after its own day's end. Once one day a copy plays a game of its
 // new day before the other has ended the day. After every day (both copies
@@ -436,14 +48,15 @@ TEST_F(InternetLeague, TwoCopiesPlayingTheirOwnGamesStayOneLeagueForAMonthAndInt
         ASSERT_EQ(g_league->m_allStarDay, kAllStarDay);
         g_league->Save();
     }
-    int weekEnds = 0, restingClubs = 0, games = 0;
+    int weekEnds = 0, aheadDays = 0, restingClubs = 0, games = 0;
     for (int d = 0; d < kDays; ++d) {
         Open(0);
         const int day = g_league->m_currentDay;
         ASSERT_EQ(day, first + d);
         if (g_league->m_weekday == 7) ++weekEnds;
         CDayPlan plan;
-        plan.aheadVariant = g_league->m_weekday == 7 ? weekEnds - 1 : -1;
+        // A game ahead waits for a week's end: it is played on the day before.
+        if (g_league->m_weekday == 6) plan.aheadVariant = aheadDays++ % 4;
         plan.playTomorrowEarly = d == 15;
         PlayDay(plan);
         if (HasFatalFailure() || HasFailure()) return;

@@ -918,17 +918,17 @@ std::string DateOf(int day) {
 
 // One copy plays a game of the next day ahead of it (game 9) and today's
 // games (7 of the same clubs, 8 of two others), in the order given; the day
-// ends a week, with its development and roster moves. The other copy meets
-// their files in the order given, before or after its own day's end, and
-// does what each refusal says: it imports the file named first, takes the
-// file its copy wrote anew, or waits for its own day's end. It ends holding
-// every game once, as the copy that played them: the same players, teams,
-// schedule, records and league.
+// is the one before a week's end (a game ahead waits for a week's end). The
+// other copy meets their files in the order given, before or after its own
+// day's end, and does what each refusal says: it imports the file named
+// first, takes the file its copy wrote anew, or waits for its own day's end.
+// It ends holding every game once, as the copy that played them: the same
+// players, teams, schedule, records and league.
 TEST_F(TwoCopies, TheFilesOfAGamePlayedAheadAndOfTheGamesBeforeItComeInInAnyOrder) {
     const int ahead = m_day + 1;
     PutGame(ahead, 0, kGame + 2, 2, 1);
     PutGame(ahead, 1, kGame + 3, 4, 3);  // that day stays open
-    g_league->m_weekday = 7;
+    g_league->m_weekday = 6;
     // Club 3 in the division of clubs 1 and 2, so that the day's standings
     // place a club of another game against the clubs of the game ahead.
     {

@@ -1,0 +1,430 @@
+// Two copies of an internet league at the ends that weigh every club and man
+// together: a week's end (the computer's signings and releases, the player of
+// the week) and a month's end (the players of the month). A copy that played
+// a game of the next day ahead of such an end would weigh that game's clubs
+// and men as the game left them, and the copies that end the day without it
+// as they were: their draws and choices for the rest of the league part, and
+// each copy then refuses the other's files for good. The game waits for the
+// end instead, and both copies come out of it the same, whichever ends the
+// day first.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "tests/exchange/InternetLeagueFixture.h"
+#include "ui/OneSave.h"
+
+namespace {
+
+using namespace internet_league;
+
+class LeagueWideEnd : public InternetLeague {
+protected:
+    fs::path m_keptFolders[2];
+
+    // Both copies as they now stand are where every order starts from.
+    void KeepCopies() {
+        for (int c = 0; c < 2; ++c) {
+            Quit(c);
+            m_keptFolders[c] = Folder(c).parent_path() / ("KEPT" + std::to_string(c));
+            fs::remove_all(m_keptFolders[c]);
+            fs::copy(Folder(c), m_keptFolders[c], fs::copy_options::recursive);
+        }
+    }
+    void RestoreCopies() {
+        for (int c = 0; c < 2; ++c) {
+            if (m_copies[c].league) Quit(c);
+            fs::remove_all(Folder(c));
+            fs::copy(m_keptFolders[c], Folder(c), fs::copy_options::recursive);
+            Start(c);
+            if (HasFatalFailure()) return;
+        }
+        m_copies[0].randomState = 20001;
+        m_copies[1].randomState = 20002;
+        for (int c = 0; c < 2; ++c) {
+            m_written[c].clear();
+            m_inbox[c].clear();
+        }
+        m_where.clear();
+    }
+
+    // Today's and tomorrow's games; the game of tomorrow whose clubs both
+    // play today: the lowest-numbered such clubs, so that many clubs come
+    // after them in the computer's passes, or the highest-numbered, so that
+    // the first men of their sub-league are of other clubs.
+    bool m_aheadOfLastClubs = false;
+    struct CToday {
+        int day = 0;
+        CScheduleDay today, tomorrow;
+        int aheadSlot = -1;
+    };
+    CToday ReadToday() const {
+        CToday t;
+        t.day = g_league->m_currentDay;
+        t.today.Load(t.day);
+        t.tomorrow.Load(t.day + 1);
+        bool plays[256] = {};
+        for (const CScheduledGame& game : t.today.m_games)
+            if (game.m_gameId > 0) plays[game.m_homeTeam] = plays[game.m_visitorTeam] = true;
+        int best = 1 << 30;
+        for (int slot = 0; slot < CScheduleDay::kSlots; ++slot) {
+            const CScheduledGame& game = t.tomorrow.m_games[slot];
+            if (game.m_gameId <= 0 || game.m_gameId == CScheduledGame::kAllStarGameId) continue;
+            if (!plays[game.m_homeTeam] || !plays[game.m_visitorTeam]) continue;
+            const int key = m_aheadOfLastClubs ? -std::min(game.m_homeTeam, game.m_visitorTeam)
+                                               : std::max(game.m_homeTeam, game.m_visitorTeam);
+            if (key < best) {
+                best = key;
+                t.aheadSlot = slot;
+            }
+        }
+        return t;
+    }
+
+    // Copy 0 plays today's games of the clubs of the game ahead and tries
+    // that game ahead of its day; copy 1 plays the rest. Copy 0 ends the day
+    // first or last. The game ahead waits, and is played on its own day.
+    void RunTheEnd(bool aheadEndsFirst, const std::string& end) {
+        RestoreCopies();
+        if (HasFatalFailure()) return;
+        Open(0);
+        const CToday t = ReadToday();
+        ASSERT_GE(t.aheadSlot, 0);
+        const CScheduledGame ahead = t.tomorrow.m_games[t.aheadSlot];
+        int owner[CScheduleDay::kSlots];
+        for (int slot = 0; slot < CScheduleDay::kSlots; ++slot) {
+            const CScheduledGame& game = t.today.m_games[slot];
+            owner[slot] = game.m_gameId > 0 && !game.m_played ? 1 : -1;
+            for (int club : {game.m_homeTeam, game.m_visitorTeam})
+                if (owner[slot] == 1 && (club == ahead.m_homeTeam || club == ahead.m_visitorTeam)) owner[slot] = 0;
+        }
+        for (int c : {1, 0}) {
+            Open(c);
+            for (int slot = 0; slot < CScheduleDay::kSlots; ++slot)
+                if (owner[slot] == c) Play(t.day, slot);
+            if (HasFatalFailure()) return;
+        }
+        // Copy 0 tries the game of tomorrow, as the schedule screen plays it.
+        {
+            CLeagueCalendarScreen screen;
+            screen.m_shownDay = t.day + 1;
+            backend.Key(VK_RETURN).Key(VK_RETURN);  // the box; or "Export the results to a file ?" and "Results saved to"
+            screen.PlayGame(t.aheadSlot, 1);
+            ClearGameNotes();
+            backend.DropScript();
+        }
+        const bool playedAhead = Slot(t.day + 1, t.aheadSlot).m_played != 0;
+        EXPECT_FALSE(playedAhead) << "the game of " << t.day + 1 << " was played ahead of " << end;
+        EXPECT_TRUE(MessageBoxShows(end.c_str(), "play this game when that day has ended !"));
+        if (playedAhead) {
+            m_where[ahead.m_gameId] = {t.day + 1, t.aheadSlot};
+            m_written[0][ahead.m_gameId] = ExportOf(0, ahead.m_gameId);
+        }
+        // Each copy's files reach the other, the game ahead last: the other
+        // ends the day without it.
+        for (int c : {0, 1})
+            for (int slot = 0; slot < CScheduleDay::kSlots; ++slot)
+                if (owner[slot] == c) {
+                    m_where[t.today.m_games[slot].m_gameId] = {t.day, slot};
+                    m_inbox[1 - c].push_back(t.today.m_games[slot].m_gameId);
+                }
+        if (playedAhead) m_inbox[1].push_back(ahead.m_gameId);
+        const int order[2] = {aheadEndsFirst ? 0 : 1, aheadEndsFirst ? 1 : 0};
+        for (int c : order) {
+            Open(c);
+            TakeFiles();
+            if (HasFatalFailure()) return;
+            EXPECT_EQ(g_league->m_currentDay, t.day + 1) << "copy " << c << " did not end the day";
+        }
+        for (int c : {0, 1}) {
+            Open(c);
+            TakeFiles();
+            if (HasFatalFailure()) return;
+        }
+        if (!playedAhead) {
+            ExpectCopiesTheSame("after " + end);
+            // The game on its own day, and its file taken by the other.
+            Open(0);
+            Play(t.day + 1, t.aheadSlot);
+            if (HasFatalFailure()) return;
+            m_inbox[1].push_back(ahead.m_gameId);
+            Open(1);
+            TakeFiles();
+            if (HasFatalFailure()) return;
+        }
+        for (int c : {0, 1}) EXPECT_TRUE(m_inbox[c].empty()) << "copy " << c << " still waits";
+        ExpectCopiesTheSame("with the game of the next day, after " + end);
+    }
+
+    // The calendar of copy 0 moved on to the day given, each day ended as
+    // an internet league ends it, its games left unplayed; copy 1 takes its
+    // folder, so that the two start from there alike.
+    void EndDaysUntil(int month, int dayOfMonth) {
+        Open(0);
+        for (int turn = 0; g_league->m_month != month || g_league->m_dayOfMonth != dayOfMonth; ++turn) {
+            ASSERT_LT(turn, 366);
+            ASSERT_TRUE(RunAsOneSave([] {
+                g_league->AdvanceDay();
+                SaveAllPlayers();
+            }));
+        }
+        Quit(0);
+        Quit(1);
+        fs::remove_all(Folder(1));
+        fs::copy(Folder(0), Folder(1), fs::copy_options::recursive);
+        Start(0);
+        Start(1);
+    }
+
+    // Every club's games played, alike in both copies.
+    void SetGamesPlayed(int number, int games) {
+        CTeam team;
+        team.Load(number);
+        team.m_gamesPlayed = static_cast<uint8_t>(games);
+        team.Save(number);
+    }
+};
+
+// Today ends a week. The clubs of the game ahead stand at 48 games, every
+// other club at 49 or, resting today, 50: today's games make every club 50
+// games old but those two, whose 50th game is the one ahead, the first after
+// which the computer releases men. A copy holding that game would run its
+// releases for those two clubs and the others not, and the draws of every
+// club after them would part.
+TEST_F(LeagueWideEnd, AGameOfTheNextDayWaitsForTheWeeksEndAndBothCopiesEndItAlike) {
+    for (int c = 0; c < 2; ++c) {
+        Open(c);
+        ASSERT_TRUE(g_league->m_financesOn && g_league->m_computerTradesOn);
+        g_league->m_weekday = 7;
+        g_league->Save();
+        const CToday t = ReadToday();
+        ASSERT_GE(t.aheadSlot, 0);
+        const CScheduledGame& ahead = t.tomorrow.m_games[t.aheadSlot];
+        bool plays[256] = {};
+        for (const CScheduledGame& game : t.today.m_games)
+            if (game.m_gameId > 0) plays[game.m_homeTeam] = plays[game.m_visitorTeam] = true;
+        for (int number = 1; number <= g_league->m_teamCount; ++number)
+            SetGamesPlayed(number, number == ahead.m_homeTeam || number == ahead.m_visitorTeam ? 48 : plays[number] ? 49 : 50);
+    }
+    Open(0);
+    const std::string end = "The week ends with " + std::to_string(g_league->m_month) + "/" +
+                            std::to_string(g_league->m_dayOfMonth) + " :";
+    KeepCopies();
+    for (bool aheadEndsFirst : {true, false}) {
+        SCOPED_TRACE(aheadEndsFirst ? "the copy that tried the game ahead ends the week first"
+                                    : "the copy that tried the game ahead ends the week last");
+        RunTheEnd(aheadEndsFirst, end);
+        if (HasFatalFailure()) return;
+    }
+}
+
+// Today ends a month, and not a week: the players of the month are chosen
+// from the month's lines, which a game played ahead would join in its copy.
+// Every man has the same line of May, enough to be chosen, so that the
+// first of his sub-league is chosen where no game adds to them: in a copy
+// holding the game ahead, a man of that game would be.
+TEST_F(LeagueWideEnd, AGameOfTheNextDayWaitsForTheMonthsEndAndBothCopiesEndItAlike) {
+    EndDaysUntil(5, 31);
+    if (HasFatalFailure()) return;
+    for (int c = 0; c < 2; ++c) {
+        Open(c);
+        ASSERT_NE(g_league->m_weekday, 7);
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            CBattingLine& bat = g_allPlayers[i]->m_battingSplits[CPlayer::SPLIT_MAY];
+            bat = CBattingLine();
+            bat.m_games = 18;
+            bat.m_plateAppearances = 70;
+            bat.m_atBats = 60;
+            bat.m_hits = 15;
+            bat.m_doubles = 3;
+            bat.m_homeRuns = 2;
+            bat.m_totalBases = 24;
+            bat.m_rbi = 8;
+            bat.m_runs = 8;
+            bat.m_walks = 10;
+            bat.m_average = 0.25;
+            bat.m_sluggingPct = 0.4;
+            bat.m_onBasePct = 25.0 / 70;
+            CPitchingLine& pit = g_allPlayers[i]->m_pitchingSplits[CPlayer::SPLIT_MAY];
+            pit = CPitchingLine();
+            pit.m_games = pit.m_gamesStarted = 3;
+            pit.m_innings = 18;
+            pit.m_earnedRuns = pit.m_runs = 8;
+            pit.m_era = 4.0;
+            pit.m_wins = pit.m_losses = 1;
+        }
+        SavePlayers(c);
+    }
+    m_aheadOfLastClubs = true;
+    const std::string end = "The month ends with 5/31 :";
+    KeepCopies();
+    for (bool aheadEndsFirst : {true, false}) {
+        SCOPED_TRACE(aheadEndsFirst ? "the copy that tried the game ahead ends the month first"
+                                    : "the copy that tried the game ahead ends the month last");
+        RunTheEnd(aheadEndsFirst, end);
+        if (HasFatalFailure()) return;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The small league's calendar set so that an end weighing the whole league
+// lies between today and a game two days on, or none does: the game waits,
+// the box naming that end, and the league folder stays as it was; or it is
+// played ahead of its day.
+class GameOfALaterDay : public ExchangeTest {};
+
+TEST_F(GameOfALaterDay, WaitsForEveryEndThatWeighsTheWholeLeagueBeforeItsDay) {
+    const int today = g_league->m_currentDay, gameDay = today + 2;
+    ASSERT_LE(gameDay, 365);
+    PutGame(gameDay, 0, 7, 2, 1);
+    const struct {
+        const char* name;
+        int weekday, month, dayOfMonth, allStarDay;
+        const char* said;  // nullptr: played
+    } cases[] = {
+        {"today ends a week", 7, 6, 4, 0, "The week ends with 6/4 :"},
+        {"tomorrow ends a week", 6, 6, 4, 0, "The week ends with 6/5 :"},
+        {"today ends a month", 3, 4, 30, 0, "The month ends with 4/30 :"},
+        {"tomorrow ends February", 3, 2, 27, 0, "The month ends with 2/28 :"},
+        {"the all-star teams are made tomorrow", 3, 6, 4, gameDay, "The all-star teams are made after 6/5 :"},
+        {"the all-star teams were made today, before the game's day", 3, 6, 4, today + 1,
+         "The all-star teams are made after 6/4 :"},
+        {"no such end before the game's day", 5, 6, 4, 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_league->m_weekday = static_cast<decltype(g_league->m_weekday)>(c.weekday);
+        g_league->m_month = static_cast<decltype(g_league->m_month)>(c.month);
+        g_league->m_dayOfMonth = static_cast<decltype(g_league->m_dayOfMonth)>(c.dayOfMonth);
+        g_league->m_allStarDay = c.allStarDay;
+        g_league->Save();
+        const auto before = LeagueFiles();
+        CLeagueCalendarScreen screen;
+        screen.m_shownDay = gameDay;
+        // The box that says it waits; or "Export the results to a file ?": Yes, and "Results saved to".
+        backend.Key(VK_RETURN).Key(VK_RETURN);
+        screen.PlayGame(0, 1);
+        ClearGameNotes();
+        if (c.said)
+            backend.DropScript();
+        else
+            EXPECT_TRUE(backend.ScriptDone());
+        EXPECT_EQ(Slot(gameDay, 0).m_played, c.said ? 0 : 1);
+        if (!c.said) continue;
+        EXPECT_TRUE(MessageBoxShows(c.said, "play this game when that day has ended !"));
+        EXPECT_TRUE(LeagueFiles() == before);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The days of the default league from its opening, both copies playing their
+// own games of each day and taking the other's files; a game of the next day
+// played ahead on the day before every week's end and month's end, in the
+// four ways of meeting it in turn, and tried at every end that weighs the
+// league together (the week's, the month's, the eve of the all-star game),
+// where it waits. The all-star game is moved to the league's free day of
+// 4/25, as the schedule editor moves it. After every day's end the copies'
+// records are compared; the tally of differing records is given day by day.
+class DaysOfTwoCopies : public InternetLeague {
+protected:
+    static constexpr int kAllStarDay = 115;
+
+    static int MonthDays(int month) {
+        static const int kLength[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        return month >= 1 && month <= 12 ? kLength[month] : 31;
+    }
+
+    // Copy 0 tries tomorrow's first game at an end that weighs the league
+    // together: it waits, and nothing is played.
+    void ExpectTheGameAheadWaits(int& refused) {
+        Open(0);
+        const int day = g_league->m_currentDay;
+        CScheduleDay tomorrow;
+        tomorrow.Load(day + 1);
+        for (int slot = 0; slot < CScheduleDay::kSlots; ++slot) {
+            const CScheduledGame& game = tomorrow.m_games[slot];
+            if (game.m_gameId <= 0 || game.m_gameId == CScheduledGame::kAllStarGameId || game.m_played) continue;
+            const std::string before = FileBytes(Folder(0) / "schedule.dat") + FileBytes(Folder(0) / "Teams.dat");
+            CLeagueCalendarScreen screen;
+            screen.m_shownDay = day + 1;
+            backend.Key(VK_RETURN);
+            screen.PlayGame(slot, 1);
+            ClearGameNotes();
+            EXPECT_TRUE(backend.ScriptDone());
+            EXPECT_EQ(Slot(day + 1, slot).m_played, 0) << "a game of day " << day + 1 << " was played ahead of " << day;
+            EXPECT_TRUE(before == FileBytes(Folder(0) / "schedule.dat") + FileBytes(Folder(0) / "Teams.dat"));
+            ++refused;
+            return;
+        }
+    }
+
+    void RunDays(int days, int firstToPlay) {
+        m_firstToPlay = firstToPlay;
+        for (int c = 0; c < 2; ++c) {
+            Open(c);
+            CScheduleEditorScreen editor;
+            backend.Type("04/25").Key(VK_RETURN);
+            editor.EnterDate(true);
+            backend.DropScript();
+            ASSERT_EQ(g_league->m_allStarDay, kAllStarDay);
+            g_league->Save();
+        }
+        int weekEnds = 0, monthEnds = 0, aheadDays = 0, refused = 0;
+        std::string tally;
+        for (int d = 0; d < days; ++d) {
+            Open(0);
+            const int day = g_league->m_currentDay;
+            const int weekday = g_league->m_weekday, month = g_league->m_month, dayOfMonth = g_league->m_dayOfMonth;
+            const bool weekEnd = weekday == 7, monthEnd = dayOfMonth == MonthDays(month);
+            const bool leagueWide = weekEnd || monthEnd || day + 1 == kAllStarDay;
+            weekEnds += weekEnd;
+            monthEnds += monthEnd;
+            CDayPlan plan;
+            if (leagueWide) {
+                ExpectTheGameAheadWaits(refused);
+            } else if (weekday == 6 || dayOfMonth + 1 == MonthDays(month)) {
+                plan.aheadVariant = aheadDays++ % 4;
+            }
+            plan.playTomorrowEarly = d == 15;
+            PlayDay(plan);
+            if (HasFatalFailure()) return;
+            tally += " " + std::to_string(month) + "/" + std::to_string(dayOfMonth) + ":" + std::to_string(plan.differing);
+            if (HasFailure()) break;
+        }
+        std::printf("[ tally    ] copy %d first; differing records after each day's end:%s\n", firstToPlay, tally.c_str());
+        std::printf("[ tally    ] %d week's ends, %d month's ends, %d days with a game ahead, %d games tried ahead and waiting, "
+                    "%d all-star games\n",
+                    weekEnds, monthEnds, aheadDays, refused, m_allStarGames);
+        EXPECT_GE(aheadDays, days / 7);
+        EXPECT_GE(refused, weekEnds);
+    }
+};
+
+// Ten days from the opening, the copy that plays second in the month's run
+// of the internet league's tests playing first: a week's end, a game ahead
+// on the day before it and one tried at it. (Some four minutes of processor
+// time a fortnight in the sanitizer build: the long runs below are measures.)
+TEST_F(DaysOfTwoCopies, TenDaysInTheOtherArrivalOrderLeaveNoRecordDiffering) { RunDays(10, 0); }
+
+// Sixty days in each arrival order: eight week's ends, two month's ends and
+// the all-star game. Run as a measure (--gtest_also_run_disabled_tests), in
+// the optimised build: the sanitizer build takes a quarter of an hour of
+// processor time for them.
+TEST_F(DaysOfTwoCopies, DISABLED_SixtyDaysInEitherArrivalOrderLeaveNoRecordDiffering) {
+    RunDays(60, 1);
+}
+TEST_F(DaysOfTwoCopies, DISABLED_SixtyDaysInTheOtherArrivalOrderLeaveNoRecordDiffering) {
+    RunDays(60, 0);
+}
+
+}  // namespace
