@@ -179,3 +179,39 @@ TEST_F(LeagueMadeOnAFullDisk, ALeagueWhoseBuildCannotBeSavedIsNotMadeAndSaysSo) 
 }
 
 }  // namespace
+
+namespace {
+
+// A database whose file opens but cannot be read whole (a folder of its name)
+// refuses the league, naming the file: nothing of the league is made, and no
+// league of a database short of a file.
+TEST_F(HistoricLeagueTest, ADatabaseFileThatCannotBeReadWholeMakesNoLeague) {
+    for (const char* file : {"fielding.csv", "batting.csv"}) {
+        SCOPED_TRACE(file);
+        const std::string folder = m_league->ProgramFolder() + "/unreadable";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directory(folder);
+        WriteFixture(folder, false);
+        std::filesystem::remove(folder + "/" + file);
+        std::filesystem::create_directory(folder + "/" + file);
+        CCreateLeagueScreen screen;
+        screen.m_startingYear = 1961;
+        backend.Type("Unreadable").Key(VK_RETURN).Type("unreadable").Key(VK_RETURN).Key(VK_RETURN);
+        try {
+            screen.CreateHistoricLeague();
+        } catch (const CScriptExhausted&) {
+            ADD_FAILURE() << "more was asked after the message";
+        }
+        EXPECT_TRUE(backend.ScriptDone());
+        const std::vector<uint16_t> shown = MessageLines();
+        EXPECT_TRUE(shown == MessageLines("Could not open " + CString(file) + " !",
+                                          MessagePathLine("", "unreadable\\" + CString(file))))
+            << "the message does not name the file";
+        EXPECT_EQ(g_leagueFolder, m_openFolder);
+        EXPECT_FALSE(IsFolder(g_appFolder + "Unreadable.lg"));
+        EXPECT_FALSE(IsFolder(g_appFolder + "~Unreadable.lg.making"));
+        backend.DropScript();
+    }
+}
+
+}  // namespace
