@@ -194,14 +194,7 @@ TEST_F(HistoricLeagueTest, ADatabaseFileThatCannotBeReadWholeMakesNoLeague) {
         WriteFixture(folder, false);
         std::filesystem::remove(folder + "/" + file);
         std::filesystem::create_directory(folder + "/" + file);
-        CCreateLeagueScreen screen;
-        screen.m_startingYear = 1961;
-        backend.Type("Unreadable").Key(VK_RETURN).Type("unreadable").Key(VK_RETURN).Key(VK_RETURN);
-        try {
-            screen.CreateHistoricLeague();
-        } catch (const CScriptExhausted&) {
-            ADD_FAILURE() << "more was asked after the message";
-        }
+        CreateHistoric(1961, "Unreadable", "unreadable");  // its last key answers the message
         EXPECT_TRUE(backend.ScriptDone());
         const std::vector<uint16_t> shown = MessageLines();
         EXPECT_TRUE(shown == MessageLines("Could not open " + CString(file) + " !",
@@ -210,7 +203,6 @@ TEST_F(HistoricLeagueTest, ADatabaseFileThatCannotBeReadWholeMakesNoLeague) {
         EXPECT_EQ(g_leagueFolder, m_openFolder);
         EXPECT_FALSE(IsFolder(g_appFolder + "Unreadable.lg"));
         EXPECT_FALSE(IsFolder(g_appFolder + "~Unreadable.lg.making"));
-        backend.DropScript();
     }
 }
 
