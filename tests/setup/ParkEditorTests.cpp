@@ -1,7 +1,5 @@
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +14,7 @@
 #include "setup/ParkEditorScreen.h"
 #include "tests/app/BitmapFile.h"
 #include "tests/season/SeasonFixture.h"
+#include "tests/support/FolderBytes.h"
 
 namespace {
 
@@ -276,18 +275,6 @@ TEST_F(ParkEditor, FailedWriteIsSaid) {
     BeginSaveUnit(g_appFolder + g_leagueFolder);
     EXPECT_TRUE(EndSaveUnit());
     EXPECT_EQ(ParkRecord(3).m_capacity, 12345);
-}
-
-// The league folder's files, by their paths within it, with their bytes.
-std::map<std::string, std::string> FolderBytes(const std::string& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (!entry.is_regular_file()) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        files[std::filesystem::relative(entry.path(), folder).string()] =
-            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    return files;
 }
 
 // A picture change whose save is undone (the journal cannot be made) takes
