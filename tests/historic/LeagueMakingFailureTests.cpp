@@ -178,6 +178,37 @@ TEST_F(LeagueMadeOnAFullDisk, ALeagueWhoseBuildCannotBeSavedIsNotMadeAndSaysSo) 
     EXPECT_GT(g_allPlayers.GetSize(), 10 * 20);
 }
 
+
+// A build whose journal is written and whose files cannot take it in place (a
+// folder in the way of a file it makes) is not kept for later either: the
+// next league made under the same name holds nothing of it.
+TEST_F(LeagueMadeOnAFullDisk, ABuildSaveThatCannotLandIsNotKeptForTheNextLeagueOfItsName) {
+    auto make = [&](bool blocked) {
+        return MakeLeagueAndSwitch("Blocked.lg", kStandard, "Could not create folder", [&] {
+            if (blocked) EXPECT_TRUE(CreateFolder(LeagueFilePath("extra.dat")));
+            return CNewLeagueBuild::SaveAsOne([&] {
+                if (blocked) WriteFileBytes(LeagueFilePath("extra.dat"), 0, reinterpret_cast<const unsigned char*>("ab"), 2);
+                CNewLeagueBuild::ReadPlayers();
+                if (blocked) CopyToField("Leftover", g_allPlayers[0]->m_lastName, CPlayer::NAME_SIZE);
+                CNewLeagueBuild::SaveLeagueAndPlayers();
+            });
+        });
+    };
+    backend.Key(VK_RETURN);  // OK of the one message
+    EXPECT_FALSE(make(true));
+    EXPECT_TRUE(backend.ScriptDone()) << "the failure was not said";
+    const std::vector<uint16_t> shown = MessageLines();
+    EXPECT_TRUE(shown == MessageLines("Could not write the new league :", MessagePathLine("", g_appFolder + "Blocked.lg")));
+    EXPECT_FALSE(FailedSaveUnsettled());
+    EXPECT_FALSE(IsFolder(g_appFolder + "~Blocked.lg.making"));
+    ASSERT_TRUE(make(false));
+    EXPECT_EQ(g_leagueFolder, CString("Blocked.lg"));
+    EXPECT_FALSE(IsFile(LeagueFilePath("extra.dat")));
+    EXPECT_FALSE(IsFolder(LeagueFilePath("extra.dat")));
+    ASSERT_GT(g_allPlayers.GetSize(), 0);
+    EXPECT_NE(Text(g_allPlayers[0]->m_lastName, CPlayer::NAME_SIZE), CString("Leftover"));
+}
+
 }  // namespace
 
 namespace {
