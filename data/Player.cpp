@@ -4,6 +4,7 @@
 #include <bit>
 #include <string>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "data/BlockHash.h"
@@ -217,6 +218,17 @@ void ForgetSavedPlayers() {
     g_savedKnown.clear();
     g_savedBlocks.clear();
     g_savedPath.clear();
+}
+
+CSavedPlayersAside::CSavedPlayersAside()
+    : m_blocks(std::move(g_savedBlocks)), m_known(std::move(g_savedKnown)), m_path(std::move(g_savedPath)) {
+    ForgetSavedPlayers();
+}
+
+CSavedPlayersAside::~CSavedPlayersAside() {
+    g_savedBlocks = std::move(m_blocks);
+    g_savedKnown = std::move(m_known);
+    g_savedPath = std::move(m_path);
 }
 
 void CPlayer::Save(int n) {

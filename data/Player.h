@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "data/StatisticsLines.h"
@@ -456,6 +457,24 @@ int ReadPlayerCount();
 // Makes the next save of every player write his whole record (a league was
 // opened, or its player file replaced).
 void ForgetSavedPlayers();
+
+// What the saves know of the open league's player file, set aside for a
+// while another league's player file is read and written (a new league built
+// beside the open one) and put back at the end: the open league's next save
+// then writes only the players that changed, not every record again. Nothing
+// may write the open league's player file meanwhile.
+class CSavedPlayersAside {
+public:
+    CSavedPlayersAside();
+    ~CSavedPlayersAside();
+    CSavedPlayersAside(const CSavedPlayersAside&) = delete;
+    CSavedPlayersAside& operator=(const CSavedPlayersAside&) = delete;
+
+private:
+    std::vector<uint64_t> m_blocks;
+    std::vector<uint8_t> m_known;
+    std::string m_path;
+};
 
 // Saves each player of g_allPlayers as the record of his place in it (the
 // first is record 1), as Save does one by one; the records a player file cut

@@ -184,11 +184,23 @@ bool ReadLeague() {
     return false;
 }
 
+namespace {
+
+// Frees the league, its players and the injury table.
+void FreeLeague() {
+    delete g_league;
+    g_league = nullptr;
+    CheckWrittenLeagueRecords(nullptr);
+    g_allPlayers.DeleteAll();
+    g_injuryTypes.DeleteAll();
+}
+
+}  // namespace
+
 bool WriteLeague() {
-    // The quit save and the switch to another league call the save layer
-    // themselves rather than run as one save of a screen (ui/OneSave.h): the
-    // league's records lie below the screens, and each caller says a failure
-    // in its own way (the quit once, the switch before it opens another).
+    // The quit save calls the save layer itself rather than run as one save
+    // of a screen (ui/OneSave.h): the league's records lie below the screens,
+    // and the quit says a failure in its own way, once.
     BeginSaveUnit(g_appFolder + g_leagueFolder);
     const bool hadLeague = g_league != nullptr;
     if (g_league) g_league->Save();
@@ -196,16 +208,17 @@ bool WriteLeague() {
     // Players made since the count was last written are counted with them; a
     // refused league (none in memory) leaves the count alone.
     if (hadLeague) WritePlayerCount(g_allPlayers.GetSize());
-    delete g_league;
-    g_league = nullptr;
-    CheckWrittenLeagueRecords(nullptr);
-    g_allPlayers.DeleteAll();
-    g_injuryTypes.DeleteAll();
+    FreeLeague();
     const bool saved = EndSaveUnit();
     // Closed; what a failed save keeps is landed or forgotten by the save
     // layer, which needs no guard.
     SetGuardedFolder(nullptr);
     return saved;
+}
+
+void CloseLeague() {
+    FreeLeague();
+    SetGuardedFolder(nullptr);
 }
 
 namespace {

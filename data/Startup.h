@@ -67,6 +67,10 @@ int HighestOrganizationId();
 // (LastFailedSave names the file); the files then hold the last complete save.
 bool WriteLeague();
 
+// Frees the league, the players and the injury table without a save: for a
+// league just saved whole, left for another.
+void CloseLeague();
+
 // Settles a save of the open league that failed (SettleFailedSave) and, when
 // its work was undone, reads the league and its players again from the files,
 // into the objects that hold them now: screens and teams keep pointing at

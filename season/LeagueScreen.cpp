@@ -9,7 +9,6 @@
 #include "draft/DraftScreen.h"
 #include "draft/FreeAgency.h"
 #include "leaders/LeagueLeadersScreen.h"
-#include "platform/files/SaveUnit.h"
 #include "platform/input/InputSource.h"
 #include "records/RecordBookScreen.h"
 #include "reports/FinancialReports.h"
@@ -26,7 +25,7 @@
 #include "team/TeamScreen.h"
 #include "ui/ParkBackground.h"
 #include "ui/ReportViewer.h"
-#include "ui/SaveFailure.h"
+#include "ui/OneSave.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/helpers/NameTables.h"
 #include "ui/toolkit/CornerTitle.h"
@@ -188,9 +187,7 @@ void CLeagueScreen::DrawStandings() {
     // standings at each drawing and day's end, so the save does not wait for
     // the disk, and the drawing is not stopped by a save that fails; that is
     // said once.
-    BeginSaveUnit(g_appFolder + g_leagueFolder);
-    LayOutStandings(true, 0, 0);
-    if (!EndSaveUnit(false)) SayFailedSaveOnce();
+    RunAsOneSave([&] { LayOutStandings(true, 0, 0); }, {.waitForDisk = false, .say = SayFailure::Once});
 }
 
 int CLeagueScreen::TeamAtMouse() { return LayOutStandings(false, MouseX(), MouseY()); }

@@ -21,7 +21,6 @@
 #include "setup/StructureEditor.h"
 #include "setup/TeamRenumbering.h"
 #include "team/TeamScreenCommon.h"
-#include "ui/OneSave.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
@@ -277,7 +276,7 @@ void CCreateLeagueScreen::CreateStandardLeague(int variant) {
     const bool draft = AskYesNo("Start league with a draft ?", "");
     ShowPleaseWait("CREATING LEAGUE");
     MakeLeagueAndSwitch(folder, source, "Could not create folder", [&] {
-        return RunAsOneSave([&] {
+        return CNewLeagueBuild::SaveAsOne([&] {
             CNewLeagueBuild::ReadPlayers();
             CopyToField(name, g_league->m_name, kLeagueNameWidth);
             if (draft) g_league->StartAllPlayersDraft();
@@ -302,7 +301,7 @@ void CCreateLeagueScreen::CreateCustomLeague() {
     // reads any league: a stop at any moment leaves it whole or not at all.
     const bool made = MakeLeagueAndSwitch(folder, source, "Could not create folder", [&] {
         ShowPleaseWait("CREATING LEAGUE");
-        return RunAsOneSave([&] {
+        return CNewLeagueBuild::SaveAsOne([&] {
             g_league->m_financesOn = 0;
             g_league->m_allStarDay = 0;
             CopyToField(name, g_league->m_name, kLeagueNameWidth);
@@ -466,7 +465,7 @@ void CCreateLeagueScreen::CreateHistoricLeague() {
     // aside, and moved in with the switch: never clubs without the players.
     const bool made = MakeLeagueAndSwitch(folder, source, "Could not create folder !", [&] {
         ShowPleaseWait("CREATING LEAGUE");
-        return RunAsOneSave([&] {
+        return CNewLeagueBuild::SaveAsOne([&] {
             g_league->m_financesOn = 0;
             g_league->m_allStarDay = 0;
             CopyToField(name, g_league->m_name, kLeagueNameWidth);

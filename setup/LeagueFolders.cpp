@@ -9,6 +9,7 @@
 #include "platform/files/File.h"
 #include "platform/files/Folder.h"
 #include "platform/files/Path.h"
+#include "platform/files/SaveUnit.h"
 #include "setup/LeagueLoading.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/MessageBox.h"
@@ -68,6 +69,15 @@ const char* const kUnfinishedPrefix = "~";
 const char* const kUnfinishedSuffix = ".making";
 
 CString UnfinishedFolderName(const CString& folder) { return kUnfinishedPrefix + folder + kUnfinishedSuffix; }
+
+// The league folder a folder made aside becomes (itself when it is none).
+CString FinishedFolderName(const CString& name) {
+    const int prefix = static_cast<int>(strlen(kUnfinishedPrefix));
+    const int suffix = static_cast<int>(strlen(kUnfinishedSuffix));
+    const int length = name.GetLength() - prefix - suffix;
+    if (length <= 0 || name.Left(prefix) != kUnfinishedPrefix || name.Right(suffix) != kUnfinishedSuffix) return name;
+    return name.Mid(prefix, length);
+}
 
 bool CopyTemplate(const CString& aside, const CLeagueTemplate& source) {
     for (const char* file : source.files)
@@ -178,6 +188,21 @@ void CNewLeagueBuild::SaveLeagueAndPlayers() {
     g_league->Save();
     SaveAllPlayers();
     WritePlayerCount(g_allPlayers.GetSize());
+}
+
+bool CNewLeagueBuild::SaveAsOne(const std::function<void()>& work) {
+    BeginSaveUnit(g_appFolder + g_leagueFolder);
+    work();
+    if (EndSaveUnit()) return true;
+    // The folder made aside is thrown away, and what its save wrote with it:
+    // nothing of the save waits for a later one (which would land it in the
+    // next league made under the same name), and what is said is that the
+    // league could not be made, not the fate of a save in a folder the user
+    // never sees.
+    RemoveFolderTree(g_appFolder + g_leagueFolder);
+    SettleFailedSave();
+    ShowPathMessage("Could not write the new league :", "", g_appFolder + FinishedFolderName(g_leagueFolder));
+    return false;
 }
 
 CNewLeagueBuild::~CNewLeagueBuild() {

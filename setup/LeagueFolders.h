@@ -3,10 +3,10 @@
 #include <functional>
 #include <vector>
 
+#include "data/Player.h"
 #include "platform/text/CString.h"
 
 class CLeague;
-class CPlayer;
 
 // What every way of making a new league shares: the name the user types, the
 // folder made from it and seeded from a template, and the switch to it.
@@ -81,6 +81,11 @@ public:
     static void ReadPlayers();
     // Writes the new league's record, its players in memory and their count.
     static void SaveLeagueAndPlayers();
+    // Runs the build's work as one save of the new league's folder. When the
+    // save fails, the folder is thrown away with all it holds, nothing of
+    // the save is kept for later, and "Could not write the new league :"
+    // with the league's folder is said: false comes back.
+    static bool SaveAsOne(const std::function<void()>& work);
 
 private:
     CString m_openFolder;
@@ -89,4 +94,7 @@ private:
     // own in memory, and a failed save of it, undone, must not read the new
     // league's records into the open league's players.
     std::vector<CPlayer*> m_openPlayers;
+    // And what the saves know of their file: the switch's save of the open
+    // league writes only what changed, as any other save does.
+    CSavedPlayersAside m_openSaved;
 };

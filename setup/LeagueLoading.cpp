@@ -9,7 +9,7 @@
 #include "data/Team.h"
 #include "platform/files/File.h"
 #include "setup/ChooserScreens.h"
-#include "ui/SaveFailure.h"
+#include "ui/OneSave.h"
 #include "ui/toolkit/MessageBox.h"
 
 namespace {
@@ -69,13 +69,15 @@ CString LeagueFolderProblem(const CString& folder) {
 
 bool SwitchToLeague(const CString& folder, const std::function<bool()>& moveIn) {
     const CString open = g_leagueFolder;
-    // WriteLeague saves the open league all or nothing and frees it. A
-    // refused league (none open) is not touched: even an empty save would
-    // clear its folder's journal.
-    if (g_league && !WriteLeague()) {
-        SayFailedSave();
-        ReopenLeague(open);
-        return false;
+    // The open league is saved as any change is, while it stays open: the
+    // save writes what changed since the last one, and one that fails has
+    // said so and leaves the league open and usable, as it leaves it after
+    // any other change. Only a saved league is closed. A refused league (none
+    // open) is not touched: even an empty save would clear its folder's
+    // journal.
+    if (g_league) {
+        if (!ChangeLeagueAsOneSave([] {})) return false;
+        CloseLeague();
     }
     if (moveIn && !moveIn()) {
         ReopenLeague(open);

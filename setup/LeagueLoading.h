@@ -16,10 +16,12 @@ void ChooseAndLoadLeague();
 // team number and player id within them.
 CString LeagueFolderProblem(const CString& folder);
 
-// Saves the open league and its players, then makes the folder the open
-// league: g_leagueFolder, g_league and g_allPlayers belong to it afterwards.
-// A failed save or a league that the start-up reading refuses is named in a
-// message, the open league is read back and false comes back. With moveIn,
+// Saves the open league and its players (what changed since the last save),
+// then makes the folder the open league: g_leagueFolder, g_league and
+// g_allPlayers belong to it afterwards. A failed save is said and leaves the
+// open league open, as a failed save of any change does; a league that the
+// start-up reading refuses is named in a message and the open league is read
+// back; either way false comes back. With moveIn,
 // it runs between the save and the reading (a new league's folder put in
 // place, once the open league is safe); when it returns false (having said
 // why) the open league is read back and false comes back.

@@ -114,12 +114,8 @@ bool CheckParkPictureName(const CString& name, CString& first, CString& second) 
 
 CParkEditorScreen::CParkEditorScreen(int parkNumber) {
     m_park = new CPark();
-    m_park->Load(parkNumber);
-    // A place that holds no park yet starts as an average park, so that
-    // whatever the editor writes there is a park the league's checks take.
-    if (m_park->IsEmptyPlace())
-        for (int16_t& factor : m_park->m_factors) factor = kNeutralFactor;
     m_parkNumber = parkNumber;
+    LoadRecord();
     LoadParkBackground(parkNumber);
     Draw();
 }
@@ -277,9 +273,20 @@ void CParkEditorScreen::AskPicture(char* field, bool background) {
     if (background) LoadParkBackground(m_parkNumber);
 }
 
+void CParkEditorScreen::LoadRecord() {
+    m_park->Load(m_parkNumber);
+    // A place that holds no park yet starts as an average park, so that
+    // whatever the editor writes there is a park the league's checks take.
+    if (m_park->IsEmptyPlace())
+        for (int16_t& factor : m_park->m_factors) factor = kNeutralFactor;
+}
+
 void CParkEditorScreen::SaveRecord() {
     // A write that fails is said, and Park.dat keeps its last whole record.
-    RunAsOneSave([&] { m_park->Save(m_parkNumber); });
+    // The editor then holds what the files hold now: an undone change is
+    // gone from its copy too, or leaving the editor would write it after all;
+    // a change kept for later is read back with the rest of that save.
+    if (!RunAsOneSave([&] { m_park->Save(m_parkNumber); })) LoadRecord();
 }
 
 void CParkEditorScreen::FocusNext() { FocusNextButton(m_buttons, m_focusIndex); }

@@ -9,7 +9,8 @@ class CPark;
 // The commissioner's editor of one ballpark record of Park.dat: name, type,
 // surface, capacity, park factors, fences, walls and the two pictures. It
 // works on its own copy of the record and writes the whole record back when
-// it is deleted; a picture change is written at once as well.
+// it is deleted; a picture change is written at once as well. When a write
+// fails, the copy is read again from the files.
 class CParkEditorScreen : public CObject {
 public:
     // Loads the record (zeroed when Park.dat is missing), puts the park's
@@ -38,6 +39,8 @@ private:
     void RunCommand(int command);
     void AskNumber(int command);
     void AskPicture(char* field, bool background);
+    // The record as the league's files hold it.
+    void LoadRecord();
     void SaveRecord();
 };
 

@@ -224,15 +224,19 @@ bool KeepsLine(const std::vector<std::string_view>& fields, const CDatabaseFile&
     return lineYear >= static_cast<long long>(year) - 30 && lineYear <= year;
 }
 
-// The whole file; false when it cannot be opened.
+// The whole file; false when it cannot be opened or not read to its end: a
+// folder of the file's name opens and reads nothing, which must not pass for
+// a file without lines, nor may a file whose reading broke off pass for a
+// shorter one.
 bool ReadWholeFile(const CString& path, std::string& text) {
     FILE* in = FileOpen(path, "r");
     if (!in) return false;
     char buffer[65536];
     size_t got;
     while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) text.append(buffer, got);
+    const bool whole = std::ferror(in) == 0;
     std::fclose(in);
-    return true;
+    return whole;
 }
 
 // Reads one file into its list; false with the fault filled when it cannot.

@@ -31,7 +31,8 @@ extern CImportLineArray g_importPitchingLines;
 void EmptyImportLines();
 
 // Where a database file could not be read: the file's name and the 1-based
-// number of its damaged line (0 when the file could not be opened).
+// number of its damaged line (0 when the file could not be opened or read
+// to its end).
 struct CStatsDatabaseFault {
     CString file;
     int line = 0;

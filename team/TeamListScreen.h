@@ -66,7 +66,9 @@ void RunSpotEditing(CTeam* team, CButtonArray& buttons, int& focus, CPlayerList&
 // The player screen for a player of the team's working list, run and
 // deleted; false when he is not there.
 bool RunPlayerScreenFor(CTeam* team, int playerId);
-// On leaving after a change: Yes writes the team record, No reads it back.
+// On leaving after a change: Yes writes the team record, No reads it back,
+// and so does a write that fails: the team screen that holds the record
+// writes it again later, which must not bring back a change said undone.
 void AskToSaveTeam(CTeam* team, bool changed);
 
 // The header row on the list's top edge: "Role" (95) over a list of

@@ -255,12 +255,17 @@ void CTeamScreen::Run() {
             number = m_team->m_number;
             // After a sub-screen: the lists made again where it may have moved
             // players, the full redraw, and the team written where it may have
-            // changed it.
+            // changed it. A write that fails reads the team again, and the
+            // screen shows it: leaving would otherwise write the team as the
+            // failed save held it, a change said undone among it.
             auto after = [&](bool rebuild, bool save) {
                 g_pressedCommand = 0;
                 if (rebuild) RebuildPlayerLists();
                 Draw();
-                if (save) RunAsOneSave([&] { m_team->Save(number); });
+                if (save && !ChangeTeamAsOneSave(m_team, [] {})) {
+                    RebuildPlayerLists();
+                    Draw();
+                }
             };
             switch (command) {
             case 0: break;

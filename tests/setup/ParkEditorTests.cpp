@@ -1,17 +1,20 @@
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "app/MainMenu.h"
 #include "data/Park.h"
 #include "data/RecordChecks.h"
 #include "data/RecordCodec.h"
+#include "data/Startup.h"
 #include "gamescreen/GameScreen.h"
 #include "platform/files/SaveUnit.h"
 #include "platform/input/InputSource.h"
 #include "setup/ParkEditorScreen.h"
 #include "tests/app/BitmapFile.h"
 #include "tests/season/SeasonFixture.h"
+#include "tests/support/FolderBytes.h"
 
 namespace {
 
@@ -272,6 +275,36 @@ TEST_F(ParkEditor, FailedWriteIsSaid) {
     BeginSaveUnit(g_appFolder + g_leagueFolder);
     EXPECT_TRUE(EndSaveUnit());
     EXPECT_EQ(ParkRecord(3).m_capacity, 12345);
+}
+
+// A picture change whose save is undone (the journal cannot be made) takes
+// the fields changed before it along: the editor shows the park as the files
+// hold it, and once the cause is gone neither leaving the editor nor the quit
+// writes the change it said was undone. The folder is byte for byte as before.
+TEST_F(ParkEditor, AnUndoneChangeIsNotWrittenWhenTheEditorCloses) {
+    WritePicture("park9.bmp", 0x00FF00);
+    const std::string journal = m_league->PathOf(kJournalName);
+    const std::string folder = std::filesystem::path(journal).parent_path().string();
+    const CPark old = ParkRecord(2);
+    const auto before = FolderBytes(folder);
+    std::filesystem::create_directory(journal);
+    {
+        CParkEditorScreen editor(2);
+        Answer(kName, "Undone Field");
+        Answer(kCapacity, "12345");
+        Answer(kPicture, "park9.bmp");
+        backend.Key(VK_RETURN);  // "Could not save, so it is undone"
+        Click(kOk);
+        editor.Run();
+        EXPECT_TRUE(backend.ScriptDone()) << "the failure was not said";
+        EXPECT_NE(LastFailedSave().find(kJournalName), std::string::npos) << LastFailedSave();
+        CPark held = *editor.m_park;
+        CPark files = old;
+        EXPECT_EQ(Bytes(held), Bytes(files)) << "the editor holds the undone change";
+        std::filesystem::remove(journal);  // room made
+    }
+    EXPECT_TRUE(WriteLeague());
+    EXPECT_TRUE(FolderBytes(folder) == before) << "the undone change was written later";
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ TEST_F(StatsDatabaseLoad, DamagedFilesAreNamedWithTheirLineAndLeaveNothingLoaded
         std::string text;   // its new content; "" removes it
         int faultLine;      // -1 loads; 0 cannot be opened
         int masterLines;    // lines loaded when it loads
+        bool folder = false;  // a folder of its name in its place
     } const cases[] = {
         {"the files as they are", "master.csv", master, -1, 2},
         {"a byte-order mark", "master.csv", "\xEF\xBB\xBF" + master, -1, 2},
@@ -90,6 +91,9 @@ TEST_F(StatsDatabaseLoad, DamagedFilesAreNamedWithTheirLineAndLeaveNothingLoaded
         {"innings as a plain number", "pitching.csv", "h\r\n1,aaron01,1961,NY,A,1,1,5,0,0,0,0,45\r\n", 2, 0},
         {"innings with two decimals", "pitching.csv", "h\r\n1,aaron01,1961,NY,A,1,1,5,0,0,0,0,45.33\r\n", 2, 0},
         {"a control byte", "batting.csv", batting + "1,aaron01,1961,NY,A,1" + std::string(1, '\0') + "0,3\r\n", 3, 0},
+        // A folder opens, and reads nothing: no file without lines.
+        {"a folder named fielding.csv", "fielding.csv", "", 0, 0, true},
+        {"a folder named master.csv", "master.csv", "", 0, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -100,7 +104,9 @@ TEST_F(StatsDatabaseLoad, DamagedFilesAreNamedWithTheirLineAndLeaveNothingLoaded
         WriteFile("fielding.csv", fielding);
         if (c.text.empty())
             std::filesystem::remove(c.file);
-        else
+        if (c.folder)
+            std::filesystem::create_directory(c.file);
+        else if (!c.text.empty())
             WriteFile(c.file, c.text);
         // Something of an earlier load, which a failed load must not leave.
         AddLines(g_importBattingLines, {"1,old01,1961,NY,A"});

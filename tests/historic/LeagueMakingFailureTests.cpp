@@ -1,0 +1,240 @@
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+
+#include "data/Globals.h"
+#include "data/Startup.h"
+#include "platform/files/Path.h"
+#include "platform/files/SaveUnit.h"
+#include "ui/toolkit/PathMessage.h"
+#include "setup/LeagueLoading.h"
+#include "tests/historic/HistoricLeagueFixture.h"
+#include "ui/OneSave.h"
+#include "ui/helpers/Helpers.h"
+
+namespace {
+
+// From its construction, no file may be written past bytes: as on a disk with
+// that much room for each file. Lifted at its end or by Lift.
+class CFileRoom {
+public:
+    explicit CFileRoom(long long bytes) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit room = m_old;
+        room.rlim_cur = static_cast<rlim_t>(bytes);
+        ::setrlimit(RLIMIT_FSIZE, &room);
+    }
+    ~CFileRoom() { Lift(); }
+    void Lift() { ::setrlimit(RLIMIT_FSIZE, &m_old); }
+    CFileRoom(const CFileRoom&) = delete;
+    CFileRoom& operator=(const CFileRoom&) = delete;
+
+private:
+    rlimit m_old;
+};
+
+const CLeagueTemplate kStandard{"2000", {"league.dat", "teams.dat", "schedule.dat", "players.dat", "park.dat"}};
+
+class LeagueMadeOnAFullDisk : public HistoricLeagueTest {
+protected:
+    // The open league as a start leaves it (the template's build beside it
+    // wrote another player file since).
+    void SetUp() override {
+        HistoricLeagueTest::SetUp();
+        ASSERT_TRUE(WriteLeague());
+        ASSERT_EQ(ReadLeagueData(), CString());
+    }
+    // Room for a save of a few changes of the open league (its journal
+    // included), not for a save of its whole player file: half of it.
+    static long long RoomForAFewChanges() {
+        const long long playerFile = FileLength(LeagueFilePath("players.dat"));
+        EXPECT_GT(playerFile, 2 << 20) << "too small a league to tell the saves apart";
+        return playerFile / 2;
+    }
+};
+
+// The switch to a league just made saves the open league as any change does:
+// only what changed since its last save. Unchanged, it needs a few bytes of
+// room, not its whole player file again; the new league is moved in and
+// opened.
+TEST_F(LeagueMadeOnAFullDisk, TheSwitchSavesOnlyWhatChangedInTheOpenLeague) {
+    const long long room = RoomForAFewChanges();
+    std::unique_ptr<CFileRoom> full;
+    const bool made = MakeLeagueAndSwitch("Tight.lg", kStandard, "Could not create folder", [&] {
+        const bool built = RunAsOneSave([] {
+            CNewLeagueBuild::ReadPlayers();
+            CNewLeagueBuild::SaveLeagueAndPlayers();
+        });
+        // Room for the new league, not for a save of the whole open league.
+        full = std::make_unique<CFileRoom>(room);
+        return built;
+    });
+    full.reset();
+    EXPECT_TRUE(made);
+    EXPECT_EQ(g_leagueFolder, CString("Tight.lg"));
+    ASSERT_TRUE(g_league);
+    EXPECT_GT(g_allPlayers.GetSize(), 0);
+    EXPECT_TRUE(backend.ScriptDone());
+}
+
+// A save of the open league that fails at the switch is said once and leaves
+// the open league open, as the failed save of any change leaves it: its
+// players as they were in memory, no new league made, and no "damaged"
+// league. Here a player made since the last save (as the quit's save counts
+// them) fits in the journal, not at the end of the player file: he is kept
+// for later, and the quit lands him.
+TEST_F(LeagueMadeOnAFullDisk, ASaveThatFailsAtTheSwitchLeavesTheOpenLeagueOpen) {
+    const int players = g_allPlayers.GetSize();
+    const long long room = RoomForAFewChanges();
+    auto* added = new CPlayer;
+    added->ReadRecordBytes(g_allPlayers[players - 1]->RecordBytes().data());
+    added->m_id = static_cast<int16_t>(players + 1);
+    CopyToField("Keptlater", added->m_lastName, CPlayer::NAME_SIZE);
+    g_allPlayers.Add(added);
+    std::unique_ptr<CFileRoom> full;
+    backend.Key(VK_RETURN);  // "Could not save yet, kept for later"
+    bool made = true;
+    try {
+        made = MakeLeagueAndSwitch("Tight.lg", kStandard, "Could not create folder", [&] {
+            const bool built = RunAsOneSave([] {
+                CNewLeagueBuild::ReadPlayers();
+                CNewLeagueBuild::SaveLeagueAndPlayers();
+            });
+            full = std::make_unique<CFileRoom>(room);
+            return built;
+        });
+    } catch (const CScriptExhausted&) {
+        ADD_FAILURE() << "a second message after the failed save";
+    }
+    full.reset();
+    EXPECT_FALSE(made);
+    EXPECT_TRUE(backend.ScriptDone()) << "the failure was not said";
+    EXPECT_NE(LastFailedSave().find("players.dat"), std::string::npos) << LastFailedSave();
+    EXPECT_FALSE(IsFolder(g_appFolder + "Tight.lg"));
+    EXPECT_FALSE(IsFolder(g_appFolder + "~Tight.lg.making"));
+    EXPECT_EQ(g_leagueFolder, m_openFolder);
+    ASSERT_TRUE(g_league) << "no league open";
+    ASSERT_EQ(g_allPlayers.GetSize(), players + 1);
+    EXPECT_EQ(Text(g_allPlayers[players]->m_lastName, CPlayer::NAME_SIZE), CString("Keptlater"));
+
+    // Room made, the quit saves the league, change and all.
+    EXPECT_TRUE(WriteLeague());
+    EXPECT_EQ(ReadLeagueData(), CString());
+    ASSERT_EQ(g_allPlayers.GetSize(), players + 1);
+    EXPECT_EQ(Text(g_allPlayers[players]->m_lastName, CPlayer::NAME_SIZE), CString("Keptlater"));
+}
+
+}  // namespace
+
+namespace {
+
+// A league whose build cannot be saved (a disk with room for the template's
+// files, not for the players generated) is not made, and the message says so
+// once, with the league's folder: no promise of a later save for a folder
+// that is thrown away. Made again with room, under the same name, it is made
+// whole, with nothing of the first attempt in it.
+TEST_F(LeagueMadeOnAFullDisk, ALeagueWhoseBuildCannotBeSavedIsNotMadeAndSaysSo) {
+    long long largest = 0;
+    for (const char* file : {"league.dat", "schedule.dat", "park.dat", "teams.dat"})
+        largest = std::max(largest, FileLength(g_appFolder + "create\\2000\\" + file));
+    const long long room = std::max(largest, 1LL << 20);
+    auto create = [&] {
+        CCreateLeagueScreen screen;
+        screen.m_leagueCount = 1;
+        screen.m_divisionCount = 2;
+        screen.m_teamsPerDivision[0][0] = 5;
+        screen.m_teamsPerDivision[0][1] = 5;
+        screen.m_playersChoice = 1;  // fictional players
+        screen.m_blankRecordBook = 1;
+        // The name, then OK of the one message that comes.
+        backend.Type("Full Disk").Key(VK_RETURN).Key(VK_RETURN);
+        screen.CreateCustomLeague();
+    };
+    {
+        CFileRoom full(room);
+        try {
+            create();
+        } catch (const CScriptExhausted&) {
+            ADD_FAILURE() << "more was said or asked after the message";
+        }
+    }
+    EXPECT_TRUE(backend.ScriptDone()) << "the failure was not said";
+    const std::vector<uint16_t> shown = MessageLines();
+    EXPECT_TRUE(shown == MessageLines("Could not write the new league :", MessagePathLine("", g_appFolder + "Full Disk.lg")))
+        << "the message does not say that the league could not be made";
+    EXPECT_EQ(g_leagueFolder, m_openFolder);
+    ASSERT_TRUE(g_league);
+    EXPECT_FALSE(IsFolder(g_appFolder + "Full Disk.lg"));
+    EXPECT_FALSE(IsFolder(g_appFolder + "~Full Disk.lg.making"));
+    EXPECT_FALSE(FailedSaveUnsettled());
+
+    create();
+    EXPECT_TRUE(backend.ScriptDone());
+    ASSERT_EQ(g_leagueFolder, CString("Full Disk.lg"));
+    EXPECT_EQ(g_league->m_teamCount, 10);
+    EXPECT_GT(g_allPlayers.GetSize(), 10 * 20);
+}
+
+
+// A build whose journal is written and whose files cannot take it in place (a
+// folder in the way of a file it makes) is not kept for later either: the
+// next league made under the same name holds nothing of it.
+TEST_F(LeagueMadeOnAFullDisk, ABuildSaveThatCannotLandIsNotKeptForTheNextLeagueOfItsName) {
+    auto make = [&](bool blocked) {
+        return MakeLeagueAndSwitch("Blocked.lg", kStandard, "Could not create folder", [&] {
+            if (blocked) EXPECT_TRUE(CreateFolder(LeagueFilePath("extra.dat")));
+            return CNewLeagueBuild::SaveAsOne([&] {
+                if (blocked) WriteFileBytes(LeagueFilePath("extra.dat"), 0, reinterpret_cast<const unsigned char*>("ab"), 2);
+                CNewLeagueBuild::ReadPlayers();
+                if (blocked) CopyToField("Leftover", g_allPlayers[0]->m_lastName, CPlayer::NAME_SIZE);
+                CNewLeagueBuild::SaveLeagueAndPlayers();
+            });
+        });
+    };
+    backend.Key(VK_RETURN);  // OK of the one message
+    EXPECT_FALSE(make(true));
+    EXPECT_TRUE(backend.ScriptDone()) << "the failure was not said";
+    const std::vector<uint16_t> shown = MessageLines();
+    EXPECT_TRUE(shown == MessageLines("Could not write the new league :", MessagePathLine("", g_appFolder + "Blocked.lg")));
+    EXPECT_FALSE(FailedSaveUnsettled());
+    EXPECT_FALSE(IsFolder(g_appFolder + "~Blocked.lg.making"));
+    ASSERT_TRUE(make(false));
+    EXPECT_EQ(g_leagueFolder, CString("Blocked.lg"));
+    EXPECT_FALSE(IsFile(LeagueFilePath("extra.dat")));
+    EXPECT_FALSE(IsFolder(LeagueFilePath("extra.dat")));
+    ASSERT_GT(g_allPlayers.GetSize(), 0);
+    EXPECT_NE(Text(g_allPlayers[0]->m_lastName, CPlayer::NAME_SIZE), CString("Leftover"));
+}
+
+}  // namespace
+
+namespace {
+
+// A database whose file opens but cannot be read whole (a folder of its name)
+// refuses the league, naming the file: nothing of the league is made, and no
+// league of a database short of a file.
+TEST_F(HistoricLeagueTest, ADatabaseFileThatCannotBeReadWholeMakesNoLeague) {
+    for (const char* file : {"fielding.csv", "batting.csv"}) {
+        SCOPED_TRACE(file);
+        const std::string folder = m_league->ProgramFolder() + "/unreadable";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directory(folder);
+        WriteFixture(folder, false);
+        std::filesystem::remove(folder + "/" + file);
+        std::filesystem::create_directory(folder + "/" + file);
+        CreateHistoric(1961, "Unreadable", "unreadable");  // its last key answers the message
+        EXPECT_TRUE(backend.ScriptDone());
+        const std::vector<uint16_t> shown = MessageLines();
+        EXPECT_TRUE(shown == MessageLines("Could not open " + CString(file) + " !",
+                                          MessagePathLine("", "unreadable\\" + CString(file))))
+            << "the message does not name the file";
+        EXPECT_EQ(g_leagueFolder, m_openFolder);
+        EXPECT_FALSE(IsFolder(g_appFolder + "Unreadable.lg"));
+        EXPECT_FALSE(IsFolder(g_appFolder + "~Unreadable.lg.making"));
+    }
+}
+
+}  // namespace
