@@ -1262,7 +1262,9 @@ TEST_F(HistoricLeagueTest, AClubWithoutTheDesignatedHitterShowsNoManAsOne) {
             const CPlayer& p = *byName[std::string("Bat ") + m.name];
             EXPECT_EQ(p.m_position, year == 1961 ? m.position1961 : m.position1987);
             for (int position = 2; position <= 9; ++position)
-                if (p.m_referenceFielding[position].m_games == 0) EXPECT_EQ(p.m_positionRatings[position], 0) << position;
+                if (p.m_referenceFielding[position].m_games == 0) {
+                    EXPECT_EQ(p.m_positionRatings[position], 0) << position;
+                }
         }
         // Nor is any other man a designated hitter where his club has none;
         // the clubs of the designated hitter keep theirs.

@@ -185,7 +185,9 @@ TEST_F(LeagueMadeOnAFullDisk, ALeagueWhoseBuildCannotBeSavedIsNotMadeAndSaysSo) 
 TEST_F(LeagueMadeOnAFullDisk, ABuildSaveThatCannotLandIsNotKeptForTheNextLeagueOfItsName) {
     auto make = [&](bool blocked) {
         return MakeLeagueAndSwitch("Blocked.lg", kStandard, "Could not create folder", [&] {
-            if (blocked) EXPECT_TRUE(CreateFolder(LeagueFilePath("extra.dat")));
+            if (blocked) {
+                EXPECT_TRUE(CreateFolder(LeagueFilePath("extra.dat")));
+            }
             return CNewLeagueBuild::SaveAsOne([&] {
                 if (blocked) WriteFileBytes(LeagueFilePath("extra.dat"), 0, reinterpret_cast<const unsigned char*>("ab"), 2);
                 CNewLeagueBuild::ReadPlayers();
