@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "data/Player.h"
+#include "platform/crt/Random.h"
 #include "ui/helpers/Helpers.h"
 
 int g_nextOutfieldPosition = 7;
@@ -571,14 +572,28 @@ namespace {
 
 double TowardAll(double own, double all) { return own > 0 && all > 0 ? std::sqrt(all / own) : 1; }
 
+// A whole count per 550 at-bats moved by a factor near one: rounded, a
+// count of 0 to 7 would never move by 0.94, and a league of few home runs
+// would keep its batters' real rate instead of its share of all the clubs'.
+// The fraction is kept in a draw instead: the count goes up by one on that
+// share of the men, so that a league's counts move by the factor on the
+// whole.
+int MovedCount(int count, double factor) {
+    if (factor == 1) return count;
+    const double moved = count * factor;
+    const int whole = static_cast<int>(moved);
+    const double fraction = moved - whole;
+    return fraction > 0 && CrtRand() < fraction * (CRT_RAND_MAX + 1.0) ? whole + 1 : whole;
+}
+
 template <class Block, class Average>
 void MoveBlock(Block& block, Average Block::*average, const CLeagueRates& own, const CLeagueRates& all) {
     block.*average *= TowardAll(own.hits, all.hits);
-    Store(block.m_doubles, RoundHalfUp(block.m_doubles * TowardAll(own.doubles, all.doubles)));
-    Store(block.m_triples, RoundHalfUp(block.m_triples * TowardAll(own.triples, all.triples)));
-    Store(block.m_homeRuns, RoundHalfUp(block.m_homeRuns * TowardAll(own.homeRuns, all.homeRuns)));
-    Store(block.m_walks, RoundHalfUp(block.m_walks * TowardAll(own.walks, all.walks)));
-    Store(block.m_strikeouts, RoundHalfUp(block.m_strikeouts * TowardAll(own.strikeouts, all.strikeouts)));
+    Store(block.m_doubles, MovedCount(block.m_doubles, TowardAll(own.doubles, all.doubles)));
+    Store(block.m_triples, MovedCount(block.m_triples, TowardAll(own.triples, all.triples)));
+    Store(block.m_homeRuns, MovedCount(block.m_homeRuns, TowardAll(own.homeRuns, all.homeRuns)));
+    Store(block.m_walks, MovedCount(block.m_walks, TowardAll(own.walks, all.walks)));
+    Store(block.m_strikeouts, MovedCount(block.m_strikeouts, TowardAll(own.strikeouts, all.strikeouts)));
 }
 
 }  // namespace

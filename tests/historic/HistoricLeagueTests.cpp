@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <initializer_list>
@@ -881,6 +883,78 @@ TEST_F(HistoricLeagueTest, ADeadBallLeaguePlaysItsOwnMixOfHits) {
     // pitchers of a few real innings (an ERA near 6) pitch half a per cent
     // of the innings: about a tenth above the database's ERA.
     EXPECT_NEAR(played.Era(), given.Era(), 0.3 * given.Era());
+}
+
+// Two leagues of one year, the American hitting three times the National's
+// home runs: every batter of 550 at-bats, his home runs per 550 a whole
+// count (1 to 3 a man in the National League, 3 to 9 in the American). The
+// import sets each man among all the year's clubs, at the square root of all
+// clubs' rate over his league's: 1.41 times his own in the National League,
+// 0.82 in the American. Each league's batters are rated to that, on the
+// whole, as the import makes the league: counts of 1 to 9 moved and rounded
+// again each fell short (2 of 2.8, 1 of 1.4).
+TEST_F(HistoricLeagueTest, TwoLeaguesThatHitApartAreEachSetAmongAllTheYearsClubs) {
+    ASSERT_TRUE(CreateFolder(g_appFolder + "apart1902"));
+    CDatabaseFiles files(m_league->ProgramFolder() + "/apart1902", "\n");
+    const char* const letters[] = {"C", "1", "2", "3", "S", "L", "O", "R"};
+    const char* const codes[] = {"C", "1B", "2B", "3B", "SS", "LF", "OF", "RF"};
+    std::map<std::string, double> realHomeRuns, atBats;
+    int team = 0;
+    for (const RealClub& club : RealClubsOf(1902)) {
+        ++team;
+        const int times = club.league == "A" ? 3 : 1;
+        for (int k = 0; k < 23; ++k) {
+            const std::string id = "ap" + std::to_string(team) + "x" + std::to_string(k);
+            files.master << id << ",Player" << k << ",Club" << team << ",R,R,5,5," << 1872 + k % 8 << ",1896\n";
+            const std::string line = "1," + id + ",1902," + club.code + "," + club.league + ",";
+            if (k < 15) {
+                const int homeRuns = times * (1 + k % 3);
+                files.batting << line << "140,550,70,150," << 150 + 20 + 3 * homeRuns << ",20,0," << homeRuns
+                              << ",50,5,0,10,0,40,0,3,40," << letters[k % 8] << "\n";
+                files.fielding << "1," << id << "," << codes[k % 8] << ",1902," << club.code << "," << club.league
+                               << ",140,300,200,20,30\n";
+                realHomeRuns[club.league] += homeRuns;
+                atBats[club.league] += 550;
+            } else {
+                files.batting << line << "35,90,5,15,15,0,0,0,3,5,0,0,0,4,0,0,30,P\n";
+                files.pitching << line << "14,12,30,28,25,2,0,250.000,250,80,"
+                               << times * 2 << ",60,70\n";
+                files.fielding << "1," << id << ",P,1902," << club.code << "," << club.league << ",30,10,60,5,2\n";
+                atBats[club.league] += 90;
+            }
+        }
+    }
+    files.master.close();
+    files.batting.close();
+    files.pitching.close();
+    files.fielding.close();
+    CrtSrand(1902);
+    CreateHistoric(1902, "Apart", "apart1902");
+    EXPECT_TRUE(backend.ScriptDone());
+    ASSERT_EQ(g_leagueFolder, CString("Apart.lg"));
+
+    const double all = (realHomeRuns["A"] + realHomeRuns["N"]) / (atBats["A"] + atBats["N"]);
+    for (const char* league : {"A", "N"}) {
+        SCOPED_TRACE(league);
+        const double own = realHomeRuns[league] / atBats[league];
+        // The batters' split blocks against their real home runs, two
+        // blocks a man: 240 counts, whose draws move the sum by about 1 %.
+        double rated = 0, real = 0;
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            const CPlayer& p = *g_allPlayers[i];
+            const std::string last = Text(p.m_lastName, 15).str(), first = Text(p.m_firstName, 15).str();
+            if (p.m_isPitcher || p.m_referenceBatting.m_atBats != 550) continue;
+            const int number = std::atoi(first.c_str() + 4);
+            const RealClub& club = RealClubsOf(1902)[number - 1];
+            if (club.league != league) continue;
+            for (int block : {CPlayer::RATINGS_VS_LEFT, CPlayer::RATINGS_VS_RIGHT}) {
+                rated += p.m_battingRatings[block].m_homeRuns;
+                real += p.m_referenceBatting.m_homeRuns;
+            }
+        }
+        ASSERT_GT(real, 0);
+        EXPECT_NEAR(rated / real, std::sqrt(all / own), 0.03 * std::sqrt(all / own));
+    }
 }
 
 // A historic league of each year whose clubs changed, built from a database
