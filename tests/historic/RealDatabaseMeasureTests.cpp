@@ -387,6 +387,15 @@ protected:
                  Ratio(3 * played.atBats, played.outs));
             keep(std::string("HR per 9 ") + league, Ratio(27 * real.homeRunsAllowed, real.outs),
                  Ratio(27 * played.homeRunsAllowed, played.outs));
+            // Sacrifice hits are outs without an at-bat: a year of many
+            // bats more per inning where the game sacrifices fewer.
+            long long sacrifices = 0;
+            for (const Man& m : men) {
+                const int club = m.endClub ? m.endClub : m.placedClub;
+                if (club && clubs[club].league == league) sacrifices += m.player->m_seasonBatting.m_sacrificeHits;
+            }
+            keep(std::string("sacrifice hits a club game ") + league, Ratio(real.sacrificeHits, real.starts),
+                 Ratio(sacrifices, played.starts));
         }
         long long real[8] = {}, played[8] = {};
         for (const RealMan& m : year.Men())
