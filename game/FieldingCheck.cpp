@@ -58,6 +58,10 @@ double CFieldingCheck::Pct(const CPlayer* fielder, int position) {
         if (!real) return pct;
         return PlayedFieldingPct(pct, position);
     }
+    // A percentage that is not his line's was set otherwise (in the editor,
+    // or by a league made before the real one was kept, which stored the
+    // reading itself): it is read as it stands.
+    if (pct != line->m_fieldingPct) return pct;
     const int spot = Spot(position);
     const double league = m_leaguePct[spot];
     double measured = pct;

@@ -1004,6 +1004,16 @@ TEST_F(HistoricLeagueTest, AReplayedShortstopReadsHisOwnFieldingPercentageOnBoth
     EXPECT_DOUBLE_EQ(shortstop->m_positionFieldingPct[3], 1.0);
     CFieldingCheck check;
     EXPECT_NEAR(check.Pct(shortstop, 6), PlayedFieldingPct(real, 6), 1e-12);
+    // A percentage that is not his line's, as a league made before the real
+    // one was kept holds the reading itself, is read as it stands, not
+    // read down a second time.
+    {
+        const double kept = shortstop->m_positionFieldingPct[6];
+        shortstop->m_positionFieldingPct[6] = PlayedFieldingPct(real, 6);
+        CFieldingCheck before;
+        EXPECT_DOUBLE_EQ(before.Pct(shortstop, 6), PlayedFieldingPct(real, 6));
+        shortstop->m_positionFieldingPct[6] = kept;
+    }
 
     CPlayerScreen screen(shortstop, nullptr);
     backend.Key(VK_ESCAPE);
