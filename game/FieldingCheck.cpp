@@ -60,15 +60,17 @@ double CFieldingCheck::Pct(const CPlayer* fielder, int position) {
     }
     // A percentage that is not his line's was set otherwise (in the editor,
     // or by a league made before the real one was kept, which stored the
-    // reading itself): it is read as it stands.
-    if (pct != line->m_fieldingPct) return pct;
+    // reading itself): it is read as it stands. A line of errors alone
+    // (.000) is kept as the percentage not known, and read from the line.
+    const double real = line->m_fieldingPct;
+    if (pct != real && real > 0) return pct;
     const int spot = Spot(position);
     const double league = m_leaguePct[spot];
-    double measured = pct;
+    double measured = real;
     if (league > 0) {
         const double share =
             line->m_totalChances >= m_seasonChances[spot] ? 1.0 : line->m_totalChances / m_seasonChances[spot];
-        measured = league + share * (pct - league);
+        measured = league + share * (real - league);
     }
     return PlayedFieldingPct(measured, position);
 }
