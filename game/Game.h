@@ -11,6 +11,7 @@
 #include "data/Park.h"
 #include "data/Player.h"
 #include "data/Team.h"
+#include "game/FieldingCheck.h"
 #include "game/InningTable.h"
 #include "platform/files/File.h"
 #include "platform/input/InputSource.h"
@@ -142,6 +143,7 @@ public:
         if (position < 1 || position > 9 || !m_teams[m_fieldingSide]) return nullptr;
         return m_teams[m_fieldingSide]->m_fielders[position - 1];
     }
+    CFieldingCheck m_fieldingCheck;
 
     // --- Game object services ------------------------------------------
     int ComputeDuration();

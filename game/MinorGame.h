@@ -5,6 +5,7 @@
 #include "data/Park.h"
 #include "data/Player.h"
 #include "data/Team.h"
+#include "game/FieldingCheck.h"
 #include "platform/text/CObject.h"
 
 struct CLeagueTotals;
@@ -70,6 +71,7 @@ public:
     // ---- Object, level teams and teardown ---------------------------------
     void BuildTeams(const CTeam& homeOrganisation, const CTeam& awayOrganisation);
     CPlayer* GetFielder(int position) const;
+    CFieldingCheck m_fieldingCheck;
     bool BasesLoaded() const;
     bool BasesEmpty() const;
     bool IsTied() const;

@@ -377,7 +377,7 @@ bool CMinorGame::CheckFieldingError(int fielderPosition, int caught, int base) {
     if (m_battedBallType != 0 || m_redirected) return false;
     CPlayer* fielder = GetFielder(fielderPosition);
     if (!fielder) return false;
-    const double pct = fielder->m_positionFieldingPct[fielderPosition];
+    const double pct = m_fieldingCheck.Pct(fielder, fielderPosition);
     if (fielderPosition <= 6) {
         int d = 1029 - RoundHalfUp(1000 * pct);
         if (fielderPosition == 3) d = RoundHalfUp(1.6 * d);

@@ -176,7 +176,7 @@ bool CMinorGame::AttemptStealOfSecond() {
         m_stealAttempted = 1;
         return false;
     }
-    const int c = catcher ? RoundHalfUp(catcher->m_positionFieldingPct[2] * 100) : 0;
+    const int c = catcher ? RoundHalfUp(m_fieldingCheck.Pct(catcher, 2) * 100) : 0;
     if (RandomInt(100) >= c - 4) {
         CreditRunsAndSteals(0, 1, 0, runner);
         runner->m_reachedOnError = 1;

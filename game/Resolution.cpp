@@ -527,7 +527,7 @@ void CGame::PlayGroundBall() {
 bool CGame::CheckFieldingError(int position, bool fieldingOnly, int throwTarget) {
     if (m_battedBallType > 0 || m_outcomeChanged) return false;
     CPlayer* fielder = GetFielder(position);
-    double fpct = (fielder && position >= 1 && position <= 9) ? fielder->m_positionFieldingPct[position] : 1.0;
+    double fpct = m_fieldingCheck.Pct(fielder, position);
 
     auto placeBatter = [this](int base) {
         if (base >= 2)

@@ -73,7 +73,7 @@ bool CGame::AttemptStealOfSecond() {
     CPlayer* catcher = GetFielder(POS_C);
     CFieldingLine* line = CatcherLine(catcher);
     if (line && !InPostseason()) AddCount(line->m_stealAttempts, 1);
-    const int e = catcher ? RoundHalfUp(catcher->m_positionFieldingPct[POS_C] * 100) : 100;
+    const int e = catcher ? RoundHalfUp(m_fieldingCheck.Pct(catcher, POS_C) * 100) : 100;
     if (RandomInt(100) >= e - 4) {
         RefreshThrownOutShare(catcher);
         CreditRunsAndSteals(0, 1, 0, runner);

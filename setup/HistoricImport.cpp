@@ -253,6 +253,17 @@ void PlaceWithoutTheDh(CPlayer& player, int year, const CString& id) {
     player.m_position = static_cast<int16_t>(most ? most : 3);
 }
 
+// The real percentage, (chances - errors) / chances, of each position where
+// he has a line of the year; at an outfield spot without one, the line of
+// the whole outfield the databases keep as centre field's.
+void StoreRealFieldingPct(CPlayer& player) {
+    const CFieldingLine* lines = player.m_referenceFielding;
+    for (int position = 1; position <= 9; ++position) {
+        const CFieldingLine& line = lines[position].m_totalChances > 0 || position < 7 ? lines[position] : lines[8];
+        if (line.m_totalChances > 0) player.m_positionFieldingPct[position] = line.m_fieldingPct;
+    }
+}
+
 // Positions 1 to 9 without a fielding percentage from the database.
 void DefaultFieldingPercentages(CPlayer& player) {
     for (int position = 1; position <= 9; ++position)
@@ -426,10 +437,10 @@ void ImportHistoricPlayers(int year) {
         const CLeagueRates pitched = RatesOfHisLeagues(inLeagues.outs, leagues);
         RateAmongAllClubs(player.get(), batted.hits > 0 ? batted : pitched, pitched.hits > 0 ? pitched : batted,
                           wholeRates);
-        // The game adds errors of its own in the infield and on the mound: a
-        // man's percentage there is read so that he errs as often as he did.
-        for (int position = 1; position <= 9; ++position)
-            player->m_positionFieldingPct[position] = PlayedFieldingPct(player->m_positionFieldingPct[position], position);
+        // A fan reads each man's own percentage wherever he has a line of
+        // the year; the game's error check reads it as a replayed league
+        // plays it.
+        StoreRealFieldingPct(*player);
         player->ComputeRatingGrades();
         player->ComputeRatingLevels();
         player->ComputeValueRatings();

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "data/Player.h"
+#include "platform/crt/Random.h"
 #include "ui/helpers/Helpers.h"
 
 int g_nextOutfieldPosition = 7;
@@ -540,26 +541,6 @@ void DeriveRatingsFromStats(CPlayer* p) {
     }
 }
 
-// The game charges an error in the infield and on the mound on d of a
-// thousand of the plays that reach its error check, d = 1029 - 1000 f at a
-// percentage f (1024 - 1000 f at second base, 1.6 times it at first). Those
-// plays are only part of a position's chances: the balls caught in the air,
-// the throws taken and the pivots never reach it. So a position errs on
-// r (1 + added - f) of its chances, r the share the check sees (times 1.6 at
-// first), and a man of f = 1 - added r / (1 - r) alone errs as his
-// percentage says: one below errs too seldom, and the gap grows with his
-// errors, so that an era that fielded worse would err far less than it did.
-// The shares are those the game's own seasons show: errors over chances over
-// (1 + added - f), the same within a few hundredths in leagues of .920 and
-// of .960 shortstops.
-double PlayedFieldingPct(double pct, int position) {
-    static const double kShareChecked[7] = {0, .55, 0, .20, .45, .66, .52};
-    if (position != 1 && (position < 3 || position > 6)) return pct;
-    if (pct <= 0 || pct >= 1) return pct;
-    const double added = position == 4 ? .024 : .029;
-    return std::clamp(1 + added - (1 - pct) / kShareChecked[position], 0.0, 1.0);
-}
-
 CLeagueRates RatesPerAtBat(const CLeagueSeason& league) {
     if (league.atBats <= 0) return {};
     const double atBats = static_cast<double>(league.atBats);
@@ -571,14 +552,30 @@ namespace {
 
 double TowardAll(double own, double all) { return own > 0 && all > 0 ? std::sqrt(all / own) : 1; }
 
+// A whole count per 550 at-bats moved by a factor near one: rounded, a
+// count of 0 to 7 would never move by 0.94, and a league of few home runs
+// would keep its batters' real rate instead of its share of all the clubs'.
+// The fraction is kept in a draw instead: the count goes up by one on that
+// share of the men, so that a league's counts move by the factor on the
+// whole.
+// A factor of one (a year of one league) moves nothing and draws nothing.
+int MovedCount(int count, double factor) {
+    constexpr double kNothing = 1e-9;
+    const double moved = count * factor;
+    const int whole = static_cast<int>(moved + kNothing);
+    const double fraction = moved - whole;
+    if (fraction <= kNothing) return whole;
+    return CrtRand() < fraction * (CRT_RAND_MAX + 1.0) ? whole + 1 : whole;
+}
+
 template <class Block, class Average>
 void MoveBlock(Block& block, Average Block::*average, const CLeagueRates& own, const CLeagueRates& all) {
     block.*average *= TowardAll(own.hits, all.hits);
-    Store(block.m_doubles, RoundHalfUp(block.m_doubles * TowardAll(own.doubles, all.doubles)));
-    Store(block.m_triples, RoundHalfUp(block.m_triples * TowardAll(own.triples, all.triples)));
-    Store(block.m_homeRuns, RoundHalfUp(block.m_homeRuns * TowardAll(own.homeRuns, all.homeRuns)));
-    Store(block.m_walks, RoundHalfUp(block.m_walks * TowardAll(own.walks, all.walks)));
-    Store(block.m_strikeouts, RoundHalfUp(block.m_strikeouts * TowardAll(own.strikeouts, all.strikeouts)));
+    Store(block.m_doubles, MovedCount(block.m_doubles, TowardAll(own.doubles, all.doubles)));
+    Store(block.m_triples, MovedCount(block.m_triples, TowardAll(own.triples, all.triples)));
+    Store(block.m_homeRuns, MovedCount(block.m_homeRuns, TowardAll(own.homeRuns, all.homeRuns)));
+    Store(block.m_walks, MovedCount(block.m_walks, TowardAll(own.walks, all.walks)));
+    Store(block.m_strikeouts, MovedCount(block.m_strikeouts, TowardAll(own.strikeouts, all.strikeouts)));
 }
 
 }  // namespace

@@ -58,15 +58,6 @@ double FieldingPctRating(const CFieldingLine& line, int position);
 
 void DeriveRatingsFromStats(CPlayer* player);
 
-// The fielding percentage a man of a replayed league plays with at a
-// position 1..9, for the percentage pct his lines give him there, such that
-// the game's fielders err on the share 1 - pct of their chances there: at the
-// catcher's and the outfield spots the game errs as the percentage says, and
-// the percentage stays; in the infield and on the mound it errs on more of
-// the chances that reach its check than the percentage says, and on none of
-// the others. 0 (not known) and 1 stay as they are.
-double PlayedFieldingPct(double pct, int position);
-
 // What a league hit, per at-bat.
 struct CLeagueRates {
     double hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, strikeouts = 0;

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <initializer_list>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "app/MainMenu.h"
+#include "game/FieldingCheck.h"
 #include "game/Game.h"
 #include "scorebook/GameNotes.h"
 #include "data/Park.h"
@@ -17,6 +20,8 @@
 #include "platform/files/File.h"
 #include "platform/files/Folder.h"
 #include "platform/files/SaveUnit.h"
+#include "playerscreen/PlayerScreen.h"
+#include "playerscreen/PlayerScreenText.h"
 #include "season/LeagueScreen.h"
 #include "season/ScheduleGenerator.h"
 #include "season/ScheduleScreen.h"
@@ -881,6 +886,143 @@ TEST_F(HistoricLeagueTest, ADeadBallLeaguePlaysItsOwnMixOfHits) {
     // pitchers of a few real innings (an ERA near 6) pitch half a per cent
     // of the innings: about a tenth above the database's ERA.
     EXPECT_NEAR(played.Era(), given.Era(), 0.3 * given.Era());
+}
+
+// A database of 1902 whose two leagues hit apart, written in folder: every
+// club's fifteen batters of 550 at-bats, their home runs per 550 a whole
+// count (1 to 3 a man in the National League, 3 to 9 in the American), and
+// eight pitchers. Its shortstops field .932 (51 errors on 751 chances) and
+// have played three games at first base without an error. What its
+// leagues' lines add up to: home runs and at-bats by league.
+struct ApartLeagues {
+    std::map<std::string, double> homeRuns, atBats;
+};
+ApartLeagues WriteApartDatabase(const std::string& folder) {
+    CDatabaseFiles files(folder, "\n");
+    const char* const letters[] = {"C", "1", "2", "3", "S", "L", "O", "R"};
+    const char* const codes[] = {"C", "1B", "2B", "3B", "SS", "LF", "OF", "RF"};
+    ApartLeagues sums;
+    int team = 0;
+    for (const RealClub& club : RealClubsOf(1902)) {
+        ++team;
+        const int times = club.league == "A" ? 3 : 1;
+        for (int k = 0; k < 23; ++k) {
+            const std::string id = "ap" + std::to_string(team) + "x" + std::to_string(k);
+            files.master << id << ",Player" << k << ",Club" << team << ",R,R,5,5," << 1872 + k % 8 << ",1896\n";
+            const std::string line = "1," + id + ",1902," + club.code + "," + club.league + ",";
+            const std::string fielding = "," + std::string("1902,") + club.code + "," + club.league + ",";
+            if (k < 15) {
+                const int homeRuns = times * (1 + k % 3);
+                files.batting << line << "140,550,70,150," << 150 + 20 + 3 * homeRuns << ",20,0," << homeRuns
+                              << ",50,5,0,10,0,40,0,3,40," << letters[k % 8] << "\n";
+                if (k % 8 == 4) {
+                    files.fielding << "1," << id << ",SS" << fielding << "137,250,450,51,60\n";
+                    files.fielding << "1," << id << ",1B" << fielding << "3,20,1,0,2\n";
+                } else {
+                    files.fielding << "1," << id << "," << codes[k % 8] << fielding << "140,300,200,20,30\n";
+                }
+                sums.homeRuns[club.league] += homeRuns;
+                sums.atBats[club.league] += 550;
+            } else {
+                files.batting << line << "35,90,5,15,15,0,0,0,3,5,0,0,0,4,0,0,30,P\n";
+                files.pitching << line << "14,12,30,28,25,2,0,250.000,250,80," << times * 2 << ",60,70\n";
+                files.fielding << "1," << id << ",P" << fielding << "30,10,60,5,2\n";
+                sums.atBats[club.league] += 90;
+            }
+        }
+    }
+    return sums;
+}
+
+// The league of its year whose first name (Club n) names the club of a
+// man of WriteApartDatabase.
+std::string ApartLeagueOf(const CPlayer& p) {
+    const std::string first(p.m_firstName, strnlen(p.m_firstName, sizeof p.m_firstName));
+    return RealClubsOf(1902)[std::atoi(first.c_str() + 4) - 1].league;
+}
+
+// The text the player screen drew at a point.
+std::string ScreenTextAt(int x, int y) {
+    for (const CScreenText& t : g_playerScreenTexts)
+        if (t.x == x && t.y == y) return static_cast<const char*>(t.text);
+    return "<none>";
+}
+
+// Two leagues of one year, the American hitting three times the National's
+// home runs. The import sets each man among all the year's clubs, at the
+// square root of all clubs' rate over his league's: 1.41 times his own in
+// the National League, 0.82 in the American. Each league's batters are rated
+// to that, on the whole, as the import makes the league: counts of 1 to 9
+// moved and rounded again each fell short (2 of 2.8, 1 of 1.4).
+TEST_F(HistoricLeagueTest, TwoLeaguesThatHitApartAreEachSetAmongAllTheYearsClubs) {
+    ASSERT_TRUE(CreateFolder(g_appFolder + "apart1902"));
+    ApartLeagues given = WriteApartDatabase(m_league->ProgramFolder() + "/apart1902");
+    CrtSrand(1902);
+    CreateHistoric(1902, "Apart", "apart1902");
+    EXPECT_TRUE(backend.ScriptDone());
+    ASSERT_EQ(g_leagueFolder, CString("Apart.lg"));
+
+    const double all = (given.homeRuns["A"] + given.homeRuns["N"]) / (given.atBats["A"] + given.atBats["N"]);
+    for (const char* league : {"A", "N"}) {
+        SCOPED_TRACE(league);
+        const double own = given.homeRuns[league] / given.atBats[league];
+        // The batters' split blocks against their real home runs, two
+        // blocks a man: 240 counts, whose draws move the sum by about 1 %.
+        double rated = 0, real = 0;
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            const CPlayer& p = *g_allPlayers[i];
+            if (p.m_isPitcher || p.m_referenceBatting.m_atBats != 550 || ApartLeagueOf(p) != league) continue;
+            for (int block : {CPlayer::RATINGS_VS_LEFT, CPlayer::RATINGS_VS_RIGHT}) {
+                rated += p.m_battingRatings[block].m_homeRuns;
+                real += p.m_referenceBatting.m_homeRuns;
+            }
+        }
+        ASSERT_GT(real, 0);
+        EXPECT_NEAR(rated / real, std::sqrt(all / own), 0.03 * std::sqrt(all / own));
+    }
+}
+
+// A replayed man's fielding percentage is his own wherever a fan reads it:
+// a shortstop of .932 reads .932 on his General screen and on his Fielding
+// Statistics beside it, and his three games at first base without an error
+// 1.000. The game's error check alone reads the shortstop's as a replayed
+// league plays it (the General screen showed .898 beside the .932 of his
+// Fielding Statistics, and first base .851).
+TEST_F(HistoricLeagueTest, AReplayedShortstopReadsHisOwnFieldingPercentageOnBothScreens) {
+    ASSERT_TRUE(CreateFolder(g_appFolder + "apart1902"));
+    WriteApartDatabase(m_league->ProgramFolder() + "/apart1902");
+    CrtSrand(1902);
+    CreateHistoric(1902, "Apart", "apart1902");
+    EXPECT_TRUE(backend.ScriptDone());
+    ASSERT_EQ(g_leagueFolder, CString("Apart.lg"));
+    CPlayer* shortstop = nullptr;
+    for (int i = 0; i < g_allPlayers.GetSize() && !shortstop; ++i)
+        if (g_allPlayers[i]->m_position == 6) shortstop = g_allPlayers[i];
+    ASSERT_NE(shortstop, nullptr);
+    const double real = 700.0 / 751;
+    EXPECT_DOUBLE_EQ(shortstop->m_positionFieldingPct[6], real);
+    EXPECT_DOUBLE_EQ(shortstop->m_positionFieldingPct[3], 1.0);
+    CFieldingCheck check;
+    EXPECT_NEAR(check.Pct(shortstop, 6), PlayedFieldingPct(real, 6), 1e-12);
+    // A percentage that is not his line's, as a league made before the real
+    // one was kept holds the reading itself, is read as it stands, not
+    // read down a second time.
+    {
+        const double kept = shortstop->m_positionFieldingPct[6];
+        shortstop->m_positionFieldingPct[6] = PlayedFieldingPct(real, 6);
+        CFieldingCheck before;
+        EXPECT_DOUBLE_EQ(before.Pct(shortstop, 6), PlayedFieldingPct(real, 6));
+        shortstop->m_positionFieldingPct[6] = kept;
+    }
+
+    CPlayerScreen screen(shortstop, nullptr);
+    backend.Key(VK_ESCAPE);
+    screen.Run();
+    EXPECT_EQ(ScreenTextAt(410 + 40 * 5, 130), ".932");
+    EXPECT_EQ(ScreenTextAt(410 + 40 * 2, 130), "1.000");
+    backend.Click(350, 585).Key(VK_ESCAPE);  // Fielding Statistics
+    screen.Run();
+    EXPECT_EQ(ScreenTextAt(530, 100 + 40 * 5 + 15), ".932");
 }
 
 // A historic league of each year whose clubs changed, built from a database

@@ -369,6 +369,46 @@ protected:
         printf("\n");
     }
 
+    // Each league's home runs per nine innings and at-bats per inning, and
+    // the errors a club game at each position (the outfield as one), real
+    // against played; kept as the season's figures beside the real ones.
+    static void RecordLeagueShape(const RealDatabaseYear& year, const std::vector<Man>& men,
+                                  const std::vector<Club>& clubs, SeasonRecord& record) {
+        auto keep = [&](const std::string& name, double real, double played) {
+            record.figures.push_back({name, played});
+            record.real[name] = real;
+            printf("    %-34s %8.3f %8.3f %+6.1f%%\n", name.c_str(), real, played, Change(played, real));
+        };
+        printf("  league shape (real / played):\n");
+        for (const char* league : {"A", "N"}) {
+            const RealSums real = year.Sums(league), played = PlayedSums(men, clubs, league);
+            if (real.outs == 0) continue;
+            keep(std::string("AB per inning ") + league, Ratio(3 * real.atBats, real.outs),
+                 Ratio(3 * played.atBats, played.outs));
+            keep(std::string("HR per 9 ") + league, Ratio(27 * real.homeRunsAllowed, real.outs),
+                 Ratio(27 * played.homeRunsAllowed, played.outs));
+            // Sacrifice hits are outs without an at-bat: a year of many
+            // bats more per inning where the game sacrifices fewer.
+            long long sacrifices = 0;
+            for (const Man& m : men) {
+                const int club = m.endClub ? m.endClub : m.placedClub;
+                if (club && clubs[club].league == league) sacrifices += m.player->m_seasonBatting.m_sacrificeHits;
+            }
+            keep(std::string("sacrifice hits a club game ") + league, Ratio(real.sacrificeHits, real.starts),
+                 Ratio(sacrifices, played.starts));
+        }
+        long long real[8] = {}, played[8] = {};
+        for (const RealMan& m : year.Men())
+            for (const RealStint& s : m.clubs)
+                for (int p = 1; p <= 9; ++p) real[p < 7 ? p : 7] += s.errorsAt[p];
+        for (const Man& m : men)
+            for (int p = 1; p <= 9; ++p) played[p < 7 ? p : 7] += m.player->m_seasonFielding[p].m_errors;
+        const RealSums realAll = year.Sums(""), playedAll = PlayedSums(men, clubs, "");
+        for (int p = 1; p <= 7; ++p)
+            keep(std::string("errors a club game ") + (p == 7 ? "OF" : kPositionNames[p]), Ratio(real[p], realAll.starts),
+                 Ratio(played[p], playedAll.starts));
+    }
+
     static std::string ClubName(const std::vector<Club>& clubs, int n) { return n > 0 ? clubs[n].code : "-"; }
     static std::string Describe(const Man& m, const std::vector<Club>& clubs) {
         return m.name + " " + ClubName(clubs, m.placedClub) +
@@ -884,6 +924,7 @@ TEST_F(RealDatabaseMeasure, DISABLED_RealSeasonsReplayedManByMan) {
             PrintRatedLeagues(men, clubs, real);
             PrintErrorsByPosition(real, men);
             SeasonRecord record = MeasureSeason(real, men, clubs);
+            RecordLeagueShape(real, men, clubs, record);
             record.figures.push_back({"processor seconds to make the league", made - start});
             record.figures.push_back({"processor seconds a season", played - made});
             record.checks.push_back(

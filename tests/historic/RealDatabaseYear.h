@@ -22,6 +22,7 @@ struct RealStint {
     // Batting.
     bool batted = false;
     int games = 0, atBats = 0, runs = 0, hits = 0, homeRuns = 0, intentionalWalks = 0;
+    int sacrificeHits = 0;
     char letter = 0;  // the position letter of his first batting line with the club; 0 none
     // Pitching.
     int pitchingGames = 0, starts = 0, complete = 0, outs = 0, earnedRuns = 0, walks = 0, homeRunsAllowed = 0, wins = 0,
@@ -41,6 +42,7 @@ struct RealStint {
         hits += other.hits;
         homeRuns += other.homeRuns;
         intentionalWalks += other.intentionalWalks;
+        sacrificeHits += other.sacrificeHits;
         if (!letter) letter = other.letter;
         pitchingGames += other.pitchingGames;
         starts += other.starts;
@@ -87,6 +89,7 @@ struct RealSums {
     long long starts = 0, complete = 0, outs = 0, earnedRuns = 0, walks = 0, homeRunsAllowed = 0;  // pitching
     long long errors = 0;                                                                          // fielding
     long long intentionalWalks = 0;  // allowed; the databases of the dead-ball era keep none
+    long long sacrificeHits = 0;     // batting
 };
 
 class RealDatabaseYear {
@@ -111,6 +114,7 @@ public:
                 s.hits += Int(fields[8]);
                 s.homeRuns += Int(fields[12]);
                 if (fields.size() > 19) s.intentionalWalks += Int(fields[19]);
+                s.sacrificeHits += Int(fields[14]);
             }))
             return false;
         // Pitching: stint,playerID,yearID,teamID,lgID,W,L,G,GS,CG,SHO,SV,IP,H,ER,HR,BB,SO
@@ -186,6 +190,7 @@ public:
                 all.homeRunsAllowed += s.homeRunsAllowed;
                 all.errors += s.errors;
                 all.intentionalWalks += s.intentionalWalks;
+                all.sacrificeHits += s.sacrificeHits;
             }
         return all;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/Player.h"
+#include "game/FieldingCheck.h"
 #include "platform/crt/Random.h"
 #include "setup/RealRatings.h"
 #include "setup/RealStatistics.h"

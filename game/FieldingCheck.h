@@ -1,0 +1,37 @@
+#pragma once
+
+class CPlayer;
+
+// The fielding percentage an error check of a game reads for a fielder at a
+// position 1..9. A man keeps and shows his real percentage; a replayed
+// league plays it so that he errs on his chances there as often as his real
+// line says:
+// - a percentage measured on part of a season stands for the whole of one
+//   only in its part: a shortstop of forty games at .885, played every day,
+//   makes his own errors and, on the chances he never had, his league's. So
+//   the league's percentage (that of every man's line of the year) is moved
+//   toward his by the share of a season his chances there are;
+// - in the infield and on the mound the game errs on more of the plays it
+//   checks than a percentage says (PlayedFieldingPct).
+// Any other league reads the percentage as it stands. The league's figures
+// are learnt at the first check, once a game.
+class CFieldingCheck {
+public:
+    double Pct(const CPlayer* fielder, int position);
+
+private:
+    bool m_learnt = false;
+    bool m_replay = false;
+    double m_leaguePct[10] = {};
+    double m_seasonChances[10] = {};  // a regular's chances of a season there
+    void Learn();
+};
+
+// The percentage a game's error check reads in a replayed league at a
+// position 1..9, for the percentage pct a man's chances there stand for,
+// such that the game's fielders err on the share 1 - pct of their chances
+// there: in the outfield the game errs as the percentage says, and the
+// percentage stays; in the infield, behind the plate and on the mound it errs
+// on more of the chances that reach its check than the percentage says, and
+// on none of the others. 0 (not known) and 1 stay as they are.
+double PlayedFieldingPct(double pct, int position);
