@@ -93,6 +93,16 @@ bool BullpenHasHadItsWork(const CTeam* team);
 // have, the one least beyond his. Nothing changes in a career league.
 void KeepTheLeastWorked(CPlayerArray& list, const CTeam* team);
 
+// A replay club's reliever in today's game who has not yet pitched his real
+// innings a relief game (his real innings less his starts' at his real
+// innings a start, over his games in relief; of his year where it was more
+// than his season with the club): his manager leaves him in for the next
+// inning and his turn at bat as his real one did, and changes him only for
+// the runs he gives up or his tiring, so that a club's relievers come in
+// about as often as its real bullpen's outings were long. False in a career
+// league, and for a man of no real relief.
+bool StaysForHisRelief(const CPlayer* pitcher);
+
 // A starter of the rotation whom the computer may send in from the bullpen
 // when nobody fresh is left there: he relieved in his real season, is
 // rested, has not had his work, and does not start the club's next game.

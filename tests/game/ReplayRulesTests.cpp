@@ -177,3 +177,73 @@ TEST(RealWorkload, TheComputerSendsInNoRelieverWhoseSeasonIsUsedUpWhileAStarterC
         EXPECT_EQ(g.IsBenchPlayerAvailable(POS_P), c.replay && c.restedGames > 36 && !c.restedStartsNext);
     }
 }
+
+// A reliever in the game (its second pitcher), the score tied in the ninth
+// with nobody on and no run given up: the game's own manager brings in his
+// closer, and pinch-hits for him leading off an inning. A replay club's
+// reliever who has not yet pitched his real innings a relief game stays in
+// and bats, as the bullpens of his year did: their relievers came in about
+// once a game for two innings, not twice for one. One who has pitched them
+// is changed as ever, and so is a man of no real relief.
+TEST(RealWorkload, ARelieverPitchesHisRealOutingsLength) {
+    struct Case {
+        const char* name;
+        int games, starts, innings;  // his real season
+        double inningsPerStart;
+        int todayOuts;  // his outs in this game
+        bool replayStays;
+    };
+    const Case cases[] = {
+        {"a reliever of two innings a game after one", 60, 0, 120, 0, 3, true},
+        {"a reliever of two innings a game after two", 60, 0, 120, 0, 6, false},
+        {"a reliever of one inning a game after one", 70, 0, 70, 0, 3, false},
+        // Ten reliefs beside thirty starts of 6.8 innings: 16 innings in
+        // relief, 1.6 a game.
+        {"a starter of 1.6 innings a relief after one", 40, 30, 220, 6.8, 3, true},
+        {"a starter of 1.6 innings a relief after two", 40, 30, 220, 6.8, 6, false},
+        {"a starter of no relief", 30, 30, 200, 6.7, 3, false},
+    };
+    for (const Case& c : cases)
+        for (bool batting : {false, true})
+            for (bool replay : {false, true}) {
+                SCOPED_TRACE(testing::Message() << c.name << (batting ? ", his turn to bat" : ", the ninth, tied")
+                                                << (replay ? ", replay league" : ", career league"));
+                GameSituation s;
+                CGame& g = s.Game();
+                g_league->m_replayMode = replay ? 1 : 0;
+                const int side = batting ? g.m_battingSide : g.m_fieldingSide;
+                CPlayer* starter = g.m_currentPitchers[side];
+                ASSERT_NE(starter, nullptr);
+                // His club's bullpen: a reliever comes in for him.
+                CPlayer* reliever = nullptr;
+                CTeam* team = g.m_teams[side];
+                for (int i = 0; i < team->m_roster.GetSize() && !reliever; ++i) {
+                    CPlayer* p = team->m_roster[i];
+                    if (p->m_isPitcher && p != starter && CTeam::IsNotInRotation(team, p->m_id)) reliever = p;
+                }
+                ASSERT_NE(reliever, nullptr);
+                reliever->m_referencePitching.m_games = static_cast<uint8_t>(c.games);
+                reliever->m_referencePitching.m_gamesStarted = static_cast<uint8_t>(c.starts);
+                reliever->m_referencePitching.m_innings = static_cast<uint16_t>(c.innings);
+                reliever->m_referencePitching.m_reserved216 = c.inningsPerStart;
+                g.m_pitchersUsed[side].Add(reliever);
+                g.m_currentPitchers[side] = reliever;
+                reliever->m_gamePitching.m_innings = static_cast<uint16_t>(c.todayOuts / 3);
+                reliever->m_gamePitching.m_thirds = static_cast<uint8_t>(c.todayOuts % 3);
+                reliever->m_gamePitching.m_hits = 1;
+                reliever->m_pitchLimit = 60;
+                reliever->m_pitchCount = 12 + 5 * c.todayOuts / 3;
+                g.m_inning = batting ? 6 : 9;
+                g.m_runs[0] = g.m_runs[1] = 2;
+                g.m_outs = 0;
+                g.m_lastOutcome = 7;
+                g.m_runnerOnFirst = g.m_runnerOnSecond = g.m_runnerOnThird = nullptr;
+                if (batting) {
+                    g.m_pitcherSpot[side] = g.m_battingSpot[side];
+                    g.BattingTeam()->m_battingOrder[g.m_battingSpot[side]].m_position = POS_P;
+                }
+                ScriptRandomValues(std::vector<int>(8, HEADS));
+                const bool change = batting ? g.ShouldPinchHit(side) : g.ShouldChangePitcher(side);
+                EXPECT_EQ(change, !(replay && c.replayStays));
+            }
+}

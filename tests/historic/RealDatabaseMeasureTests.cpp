@@ -702,13 +702,23 @@ protected:
         std::stable_sort(staff.begin(), staff.end(), [](const Man* a, const Man* b) {
             return a->player->m_seasonPitching.m_games > b->player->m_seasonPitching.m_games;
         });
-        int realMen = 0, playedMen = 0;
+        // What its men's years could cover: their real starts of the year
+        // and three each, their games twice and ten, against its games.
+        int realMen = 0, playedMen = 0, coverStarts = 0, coverGames = 0, starts = 0, games = 0;
         for (const Man* m : staff) {
             realMen += m->club.pitchingGames > 0;
             playedMen += m->player->m_seasonPitching.m_games > 0;
+            coverStarts += m->total.starts + kStartsPastTheYear;
+            coverGames += static_cast<int>(kShareOfTheYearsGames * m->total.pitchingGames) + kGamesPastTheYear;
+            starts += m->player->m_seasonPitching.m_gamesStarted;
+            games += m->player->m_seasonPitching.m_games;
         }
-        printf("    club %s: %d men pitched for it, %d really; G, GS, IP real with club (in all) / played, level:\n",
-               clubs[n].code.c_str(), playedMen, realMen);
+        const auto team = Team(n);
+        printf("    club %s: %d men pitched for it, %d really, in %d games; its men's years and their margins "
+               "cover %d starts (%d made) and %d games pitched (%d); G, GS, IP real with club (in all) / played, "
+               "level:\n",
+               clubs[n].code.c_str(), playedMen, realMen, team->m_wins + team->m_losses, coverStarts, starts,
+               coverGames, games);
         for (const Man* m : staff) {
             const CSeasonPitching& p = m->player->m_seasonPitching;
             printf("      %-28s G %3d (%3d)/%3d GS %2d (%2d)/%2d IP %5.1f (%5.1f)/%5.1f %s\n", Describe(*m, clubs).c_str(),
