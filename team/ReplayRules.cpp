@@ -62,6 +62,9 @@ constexpr double kInningsBeyondMany = 30;
 // than the men on hand need.
 constexpr double kShareOfRealGames = 1.25;
 constexpr double kSpareGames = 2;
+// A relief ace's quarter is held to a few games, so that a man of the
+// year's most games goes little past them while the club's others can go.
+constexpr double kMostGamesPastHisShare = 3;
 // A reliever has pitched his real innings a relief game when he is within
 // half an out of them.
 constexpr double kOutOfAnOuting = 1.0 / 6;
@@ -126,7 +129,8 @@ double ShareOfHisWorkHad(const CPlayer* pitcher, const CTeam* team) {
     // His games of the year: a man of a few games here and many with
     // another club may take the reliefs of the men placed elsewhere.
     const double realGames = YearGames(pitcher);
-    const double outings = kShareOfRealGames * realGames * part + kSpareGames;
+    const double outings =
+        std::min(kShareOfRealGames * realGames, realGames + kMostGamesPastHisShare) * part + kSpareGames;
     return std::max((pitched.m_innings + pitched.m_thirds / 3.0) / innings, pitched.m_games / outings);
 }
 
@@ -258,15 +262,19 @@ void KeepTheLeastWorked(CPlayerArray& list, const CTeam* team) {
 bool StaysForHisRelief(const CPlayer* pitcher) {
     if (!ReplayLeague() || !pitcher->m_isPitcher) return false;
     const int games = YearGames(pitcher), starts = YearStarts(pitcher);
-    if (games <= starts) return false;
+    if (games <= 0) return false;
     // His innings in relief: his innings less those of his starts at his
-    // real innings a start.
+    // real innings a start. A man of no real relief, sent in as the long
+    // man of a staff short of arms, lasts as his outings did.
     const double innings = YearInnings(pitcher);
-    const double perStart = pitcher->m_referencePitching.m_reserved216;
-    const double relief = starts == 0 ? innings
-                          : perStart > 0 ? std::max(0.0, innings - starts * perStart)
-                                         : innings * (games - starts) / games;
-    const double length = relief / (games - starts);
+    double length = innings / games;
+    if (games > starts) {
+        const double perStart = pitcher->m_referencePitching.m_reserved216;
+        const double relief = starts == 0 ? innings
+                              : perStart > 0 ? std::max(0.0, innings - starts * perStart)
+                                             : innings * (games - starts) / games;
+        length = relief / (games - starts);
+    }
     const CPitchingLine& today = pitcher->m_gamePitching;
     return today.m_innings + today.m_thirds / 3.0 + kOutOfAnOuting < length;
 }

@@ -99,8 +99,9 @@ void KeepTheLeastWorked(CPlayerArray& list, const CTeam* team);
 // than his season with the club): his manager leaves him in for the next
 // inning and his turn at bat as his real one did, and changes him only for
 // the runs he gives up or his tiring, so that a club's relievers come in
-// about as often as its real bullpen's outings were long. False in a career
-// league, and for a man of no real relief.
+// about as often as its real bullpen's outings were long; a man of no real
+// relief, the long man of a staff short of arms, lasts as his real outings
+// did. False in a career league.
 bool StaysForHisRelief(const CPlayer* pitcher);
 
 // A starter of the rotation whom the computer may send in from the bullpen

@@ -184,7 +184,7 @@ TEST(RealWorkload, TheComputerSendsInNoRelieverWhoseSeasonIsUsedUpWhileAStarterC
 // reliever who has not yet pitched his real innings a relief game stays in
 // and bats, as the bullpens of his year did: their relievers came in about
 // once a game for two innings, not twice for one. One who has pitched them
-// is changed as ever, and so is a man of no real relief.
+// is changed as ever; a man of no real relief lasts as long as his outings.
 TEST(RealWorkload, ARelieverPitchesHisRealOutingsLength) {
     struct Case {
         const char* name;
@@ -201,7 +201,10 @@ TEST(RealWorkload, ARelieverPitchesHisRealOutingsLength) {
         // relief, 1.6 a game.
         {"a starter of 1.6 innings a relief after one", 40, 30, 220, 6.8, 3, true},
         {"a starter of 1.6 innings a relief after two", 40, 30, 220, 6.8, 6, false},
-        {"a starter of no relief", 30, 30, 200, 6.7, 3, false},
+        // A man of no real relief, sent in as a staff's long man, lasts as
+        // his outings did: 6.7 innings.
+        {"a starter of no relief after one", 30, 30, 200, 6.7, 3, true},
+        {"a starter of no relief after seven", 30, 30, 200, 6.7, 21, false},
     };
     for (const Case& c : cases)
         for (bool batting : {false, true})

@@ -551,9 +551,11 @@ protected:
                     startersOutside += "\n      " + Describe(m, clubs) + " " + std::to_string(m.club.starts) + "/" +
                                        std::to_string(m.Starts());
             }
-            if (m.club.Innings() < 20 && m.Starts() >= 10) {
+            // A spare arm of his year: a man of a few innings with the club
+            // and two hundred with another is no spare arm.
+            if (m.total.Innings() < 20 && m.Starts() >= 10) {
                 ++spareArms;
-                spare += "\n      " + Describe(m, clubs) + " IP " + std::to_string(m.club.outs / 3) + ", GS " +
+                spare += "\n      " + Describe(m, clubs) + " IP " + std::to_string(m.total.outs / 3) + ", GS " +
                          std::to_string(m.Starts());
             }
             // A man split between clubs is held to his real innings of the
@@ -646,7 +648,7 @@ protected:
         add("every DH of 300+ real AB bats 60 % of them", hittersShort == 0, hittersShort, none,
             hitters ? "%d short of %d; lowest %.2f" : "%d of %d", hittersShort, hitters, hitters ? lowestShare : 0.0);
         add("no 400+ real AB in the minors with under half", regularsDown == 0, regularsDown, none, "%d", regularsDown);
-        add("no spare arm (< 20 real IP) with 10+ starts", spareArms == 0, spareArms, none, "%d", spareArms);
+        add("no spare arm (< 20 real IP of the year) with 10+ starts", spareArms == 0, spareArms, none, "%d", spareArms);
         add("no pitcher above 1.4 x his real IP (in all) + 40", overworked == 0, overworked, none,
             "%d; with club's IP alone %d", overworked, overworkedWithClub);
         for (const UsageCheck& c : usage) {
