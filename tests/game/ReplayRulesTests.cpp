@@ -134,6 +134,13 @@ TEST(RealWorkload, TheComputerSendsInNoRelieverWhoseSeasonIsUsedUpWhileAStarterC
         {"a spare arm of four real games sent in six times by mid-season", true, 8, 2, 40, false, true, 70, 13, 13, 4, 6},
         {"a spare arm of four real games sent in four times by mid-season", true, 8, 2, 40, false, false, 70, 13, 13, 4, 4},
         {"a spare arm's games in a career league", false, 8, 2, 40, false, false, 70, 13, 13, 4, 6},
+        // A relief ace of 81 real games, in a club of many arms, goes no
+        // more than three games past his share of them: by mid-season 43
+        // and a couple more, not a quarter past them (52).
+        {"a relief ace of 81 real games sent in 45 times by mid-season", true, 50, 15, 40, false, true, 70, 90, 90, 81,
+         45},
+        {"a relief ace of 81 real games sent in 43 times by mid-season", true, 50, 15, 40, false, false, 70, 90, 90, 81,
+         43},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
