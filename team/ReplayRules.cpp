@@ -293,6 +293,28 @@ bool MayRelieveBetweenStarts(const CPlayer* pitcher, const CTeam* team) {
     return false;
 }
 
+void AddRestedStartersForASpentBullpen(CPlayerArray& list, const CTeam* team) {
+    if (!ReplayLeague()) return;
+    // Past his share of work, not only a disaster: a starter who never
+    // relieved does not come in for a reliever of a bad season.
+    for (int i = 0; i < list.GetSize(); ++i)
+        if (ShareOfHisWorkHad(list[i], team) <= 1) return;
+    const int size = team->m_rotationSize;
+    if (size <= 0 || size > 5) return;
+    // The rotation's slot after this game's starter starts the next game.
+    const int next = team->m_pitchingStaff[team->m_nextStarter % size];
+    for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+        CPlayer* p = team->m_roster[i];
+        if (!p || !p->m_isPitcher || p->m_id == next || p->m_gameStatus != CPlayer::STATUS_AVAILABLE ||
+            HasHadHisWork(p, team))
+            continue;
+        bool inRotation = false, listed = false;
+        for (int slot = 0; slot < size; ++slot) inRotation = inRotation || team->m_pitchingStaff[slot] == p->m_id;
+        for (int k = 0; k < list.GetSize(); ++k) listed = listed || list[k] == p;
+        if (inRotation && !listed) list.Add(p);
+    }
+}
+
 int ClubAtBats(const CPlayer* p) {
     if (!ReplayLeague()) return 0;
     return p->HasClubSeason() ? p->m_clubAtBats : p->m_referenceBatting.m_atBats;

@@ -109,6 +109,15 @@ bool StaysForHisRelief(const CPlayer* pitcher);
 // rested, has not had his work, and does not start the club's next game.
 bool MayRelieveBetweenStarts(const CPlayer* pitcher, const CTeam* team);
 
+// A replay club's rested men for a relief (list) who are all past their
+// share of work (ShareOfHisWorkHad above 1; a bad season alone is not
+// enough): the rested starters of its rotation who have not
+// had theirs and do not start its next game join them, so that a staff of
+// a few men of many starts relieves between its starts, as those of the
+// dead-ball years did, before its spare arms of two real games go past
+// twice them and ten. Nothing changes in a career league.
+void AddRestedStartersForASpentBullpen(CPlayerArray& list, const CTeam* team);
+
 // A replay league's real season of a man with the club he is placed with:
 // his lines with it where the import told them apart
 // (CPlayer::HasClubSeason), else his whole real season. 0 in a career

@@ -25,6 +25,27 @@ void RealStarter(CPlayer* p, int starts, int complete, int games, double innings
 // Finishes of a dead-ball workhorse: 32 of 36 starts, 8.8 innings a start.
 void Workhorse(CPlayer* p) { RealStarter(p, 36, 32, 40, 8.8); }
 
+// The fielding side of a game in a season of 140, so many games into it and
+// of such an ERA, its staff out of the game but for its rotation of five
+// (this game's starter in the first slot, the next game's in the second)
+// and one middle reliever, who is returned rested (null when it has none).
+CPlayer* BullpenDownToOne(CGame& g, int clubGames, double era) {
+    g_league->m_gamesPerSeason = 140;
+    CTeam* team = g.m_teams[g.m_fieldingSide];
+    team->m_gamesPlayed = static_cast<uint8_t>(clubGames);
+    team->m_era = era;
+    team->m_rotationSize = 5;
+    team->m_nextStarter = 1;
+    CPlayer* reliever = team->FindPlayer(team->m_pitchingStaff[8]);
+    if (!reliever) return nullptr;
+    for (int slot = 5; slot < 19; ++slot)
+        if (slot != 8) team->m_pitchingStaff[slot] = 0;
+    for (int i = 0; i < team->m_roster.GetSize(); ++i)
+        if (team->m_roster[i]->m_isPitcher) team->m_roster[i]->m_gameStatus = CPlayer::STATUS_REMOVED;
+    reliever->m_gameStatus = CPlayer::STATUS_AVAILABLE;
+    return reliever;
+}
+
 }  // namespace
 
 // The starter of the fielding side in the situations where the game's own
@@ -147,19 +168,9 @@ TEST(RealWorkload, TheComputerSendsInNoRelieverWhoseSeasonIsUsedUpWhileAStarterC
         GameSituation s;
         CGame& g = s.Game();
         g_league->m_replayMode = c.replay ? 1 : 0;
-        g_league->m_gamesPerSeason = 140;
         CTeam* team = g.m_teams[g.m_fieldingSide];
-        team->m_gamesPlayed = static_cast<uint8_t>(c.clubGames);
-        team->m_era = 3.60;
-        team->m_rotationSize = 5;
-        team->m_nextStarter = 1;  // this game's; the next game's is slot 2
-        CPlayer* reliever = team->FindPlayer(team->m_pitchingStaff[8]);
+        CPlayer* reliever = BullpenDownToOne(g, c.clubGames, 3.60);
         ASSERT_NE(reliever, nullptr);
-        for (int slot = 5; slot < 19; ++slot)
-            if (slot != 8) team->m_pitchingStaff[slot] = 0;
-        for (int i = 0; i < team->m_roster.GetSize(); ++i)
-            if (team->m_roster[i]->m_isPitcher) team->m_roster[i]->m_gameStatus = CPlayer::STATUS_REMOVED;
-        reliever->m_gameStatus = CPlayer::STATUS_AVAILABLE;
         reliever->m_referencePitching.m_innings = static_cast<uint16_t>(c.realInnings);
         reliever->m_clubGames = static_cast<uint8_t>(c.clubInnings > 0 ? c.realGames : 0);
         reliever->m_referencePitching.m_games = static_cast<uint8_t>(c.realGames);
@@ -256,4 +267,51 @@ TEST(RealWorkload, ARelieverPitchesHisRealOutingsLength) {
                 const bool change = batting ? g.ShouldPinchHit(side) : g.ShouldChangePitcher(side);
                 EXPECT_EQ(change, !(replay && c.replayStays));
             }
+}
+
+// A dead-ball club's bullpen down to its spare arm of two real games, its
+// starters of no real relief: once he has had his work, a rested starter
+// who does not start the next game relieves before him, as the staffs of a
+// few men of that era did, and the spare arm goes no further past his two
+// games while the starter can go.
+TEST(RealWorkload, ASpentSpareArmWaitsForARestedStarter) {
+    struct Case {
+        const char* name;
+        bool replay;
+        int spareGames;  // his games this season, at mid-season
+        bool starterGoes;
+    };
+    const Case cases[] = {
+        {"the spare arm past his work", true, 5, true},
+        {"the spare arm within his work", true, 3, false},
+        {"the spare arm past his work in a career league", false, 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSituation s;
+        CGame& g = s.Game();
+        g_league->m_replayMode = c.replay ? 1 : 0;
+        CTeam* team = g.m_teams[g.m_fieldingSide];
+        CPlayer* spare = BullpenDownToOne(g, 70, 3.00);
+        ASSERT_NE(spare, nullptr);
+        spare->m_referencePitching.m_games = 2;
+        spare->m_referencePitching.m_gamesStarted = 2;
+        spare->m_referencePitching.m_innings = 16;
+        spare->m_seasonPitching.m_games = static_cast<uint8_t>(c.spareGames);
+        spare->m_seasonPitching.m_innings = static_cast<uint16_t>(c.spareGames);
+        spare->m_seasonPitching.m_era = 3.00;
+        // A starter of 36 starts and no relief, rested, not due next.
+        CPlayer* rested = team->FindPlayer(team->m_pitchingStaff[3]);
+        ASSERT_NE(rested, nullptr);
+        RealStarter(rested, 36, 30, 36, 8.5);
+        rested->m_referencePitching.m_innings = 306;
+        rested->m_seasonPitching.m_games = rested->m_seasonPitching.m_gamesStarted = 17;
+        rested->m_seasonPitching.m_innings = 150;
+        rested->m_seasonPitching.m_era = 2.50;
+        rested->m_gameStatus = CPlayer::STATUS_AVAILABLE;
+        g.m_currentTeam = team;
+        g.m_runs[0] = g.m_runs[1] = 2;
+        const int chosen = g.PickReliever(1, 2);
+        EXPECT_EQ(chosen, c.starterGoes ? rested->m_id : spare->m_id);
+    }
 }
