@@ -117,6 +117,8 @@ bool CGame::ShouldChangePitcher(int side) {
         return true;
     }
     if (save) return false;
+    // A replay league's reliever pitches his real outing's length.
+    if (StaysForHisRelief(pitcher)) return false;
     if (m_inning >= 8 && leadOneToThree && runnersOn && m_outs >= 1 && RandomInt(5) == 1) {
         save = 1;
         return true;
@@ -176,6 +178,9 @@ bool CGame::ShouldPinchHit(int side) {
         return false;
     }
     const bool save = m_saveSituation[side] != 0;
+    // A replay league's reliever short of his real outing's length bats
+    // before the late innings.
+    if (!save && m_inning < 8 && StaysForHisRelief(pitcher)) return false;
     if (!save && m_outs == 0 && (!MarginOverSeven() || !leads)) return true;
     if (!(save && d.innings < 1) && m_inning >= 5) {
         if (IsCloseGame() || d.innings > 1 || (!BasesEmpty() && TrailsByOneToSeven(side))) return true;

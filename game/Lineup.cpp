@@ -219,7 +219,8 @@ int CGame::CollectRestedPitchers() {
     if (list.GetSize() == 0) fill(false, false);
     if (list.GetSize() == 0) return 0;
     // A replay club's men who have had their season's work wait while
-    // another can go.
+    // another can go, a rested starter among them.
+    AddRestedStartersForASpentBullpen(list, team);
     KeepTheLeastWorked(list, team);
     SortPlayersByValue(list, 0);
     if (MarginOverSeven()) return list[RandomInt(list.GetSize()) - 1]->m_id;

@@ -62,6 +62,12 @@ constexpr double kInningsBeyondMany = 30;
 // than the men on hand need.
 constexpr double kShareOfRealGames = 1.25;
 constexpr double kSpareGames = 2;
+// A relief ace's quarter is held to a few games, so that a man of the
+// year's most games goes little past them while the club's others can go.
+constexpr double kMostGamesPastHisShare = 3;
+// A reliever has pitched his real innings a relief game when he is within
+// half an out of them.
+constexpr double kOutOfAnOuting = 1.0 / 6;
 
 }  // namespace
 
@@ -95,6 +101,21 @@ int PitchesForHisInnings(const CPlayer* pitcher) {
     return -RoundHalfUp(kPitchesPerLongInning * std::clamp(kRatedInnings[stamina] - unfinished, 0.0, kMostInningsShorter));
 }
 
+namespace {
+
+// A replay club's man's real work of his year: his season with the club, or
+// his whole season where that was more (his starts, games or innings with
+// another club), so that a man of two starts here and twenty-five with
+// another may take the starts of the men placed elsewhere as his year did,
+// and the work nobody's real season with the club covers goes first to the
+// men whose year had room for it.
+int YearStarts(const CPlayer* p) { return std::max<int>(ClubStarts(p), p->m_referencePitching.m_gamesStarted); }
+int YearGames(const CPlayer* p) { return std::max<int>(ClubGames(p), p->m_referencePitching.m_games); }
+int YearInnings(const CPlayer* p) { return std::max<int>(ClubInnings(p), p->m_referencePitching.m_innings); }
+int YearAtBats(const CPlayer* p) { return std::max<int>(ClubAtBats(p), p->m_referenceBatting.m_atBats); }
+
+}  // namespace
+
 double ShareOfHisWorkHad(const CPlayer* pitcher, const CTeam* team) {
     if (!ReplayLeague() || !pitcher->m_isPitcher) return 0;
     // A club of no games yet, the all-star teams among them, gives no share.
@@ -105,8 +126,11 @@ double ShareOfHisWorkHad(const CPlayer* pitcher, const CTeam* team) {
     const double real = ClubInnings(pitcher);
     const double innings =
         std::min(kShareOfRealInnings * real, kShareOfManyInnings * real + kInningsBeyondMany) * part + kSpareInnings;
-    const double realGames = ClubGames(pitcher);
-    const double outings = kShareOfRealGames * realGames * part + kSpareGames;
+    // His games of the year: a man of a few games here and many with
+    // another club may take the reliefs of the men placed elsewhere.
+    const double realGames = YearGames(pitcher);
+    const double outings =
+        std::min(kShareOfRealGames * realGames, realGames + kMostGamesPastHisShare) * part + kSpareGames;
     return std::max((pitched.m_innings + pitched.m_thirds / 3.0) / innings, pitched.m_games / outings);
 }
 
@@ -131,10 +155,10 @@ constexpr double kInningsOfAnOuting = 9;
 double ShareOfHisSeasonHad(const CPlayer* pitcher) {
     if (!ReplayLeague() || !pitcher->m_isPitcher) return 0;
     const CSeasonPitching& pitched = pitcher->m_seasonPitching;
-    const double starts = pitched.m_gamesStarted / (ClubStarts(pitcher) + kStartsPastHisSeason);
-    const double games = pitched.m_games / (kShareOfSeasonGames * ClubGames(pitcher) + kGamesPastHisSeason);
+    const double starts = pitched.m_gamesStarted / (YearStarts(pitcher) + kStartsPastHisSeason);
+    const double games = pitched.m_games / (kShareOfSeasonGames * YearGames(pitcher) + kGamesPastHisSeason);
     const double innings = (pitched.m_innings + pitched.m_thirds / 3.0) /
-                           (kShareOfSeasonInnings * ClubInnings(pitcher) + kInningsPastHisSeason - kInningsOfAnOuting);
+                           (kShareOfSeasonInnings * YearInnings(pitcher) + kInningsPastHisSeason - kInningsOfAnOuting);
     return std::max({starts, games, innings});
 }
 
@@ -153,10 +177,10 @@ constexpr double kShareOfSeasonStarts = 1.2;
 constexpr double kStartsPastAFifth = 4;
 double ShareOfHisLimitsHad(const CPlayer* pitcher) {
     const CSeasonPitching& pitched = pitcher->m_seasonPitching;
-    const double starts = pitched.m_gamesStarted / (kShareOfSeasonStarts * ClubStarts(pitcher) + kStartsPastAFifth);
-    const double games = pitched.m_games / (kShareOfSeasonGames * ClubGames(pitcher) + kGamesPastHisSeason);
+    const double starts = pitched.m_gamesStarted / (kShareOfSeasonStarts * YearStarts(pitcher) + kStartsPastAFifth);
+    const double games = pitched.m_games / (kShareOfSeasonGames * YearGames(pitcher) + kGamesPastHisSeason);
     const double innings =
-        (pitched.m_innings + pitched.m_thirds / 3.0) / (kShareOfSeasonInnings * ClubInnings(pitcher) + kInningsPastHisSeason);
+        (pitched.m_innings + pitched.m_thirds / 3.0) / (kShareOfSeasonInnings * YearInnings(pitcher) + kInningsPastHisSeason);
     return std::max({starts, games, innings});
 }
 
@@ -235,6 +259,26 @@ void KeepTheLeastWorked(CPlayerArray& list, const CTeam* team) {
     list.Add(kept);
 }
 
+bool StaysForHisRelief(const CPlayer* pitcher) {
+    if (!ReplayLeague() || !pitcher->m_isPitcher) return false;
+    const int games = YearGames(pitcher), starts = YearStarts(pitcher);
+    if (games <= 0) return false;
+    // His innings in relief: his innings less those of his starts at his
+    // real innings a start. A man of no real relief, sent in as the long
+    // man of a staff short of arms, lasts as his outings did.
+    const double innings = YearInnings(pitcher);
+    double length = innings / games;
+    if (games > starts) {
+        const double perStart = pitcher->m_referencePitching.m_reserved216;
+        const double relief = starts == 0 ? innings
+                              : perStart > 0 ? std::max(0.0, innings - starts * perStart)
+                                             : innings * (games - starts) / games;
+        length = relief / (games - starts);
+    }
+    const CPitchingLine& today = pitcher->m_gamePitching;
+    return today.m_innings + today.m_thirds / 3.0 + kOutOfAnOuting < length;
+}
+
 bool MayRelieveBetweenStarts(const CPlayer* pitcher, const CTeam* team) {
     if (!ReplayLeague() || !pitcher->m_isPitcher || pitcher->m_gameStatus != CPlayer::STATUS_AVAILABLE) return false;
     const CSeasonPitching& real = pitcher->m_referencePitching;
@@ -247,6 +291,28 @@ bool MayRelieveBetweenStarts(const CPlayer* pitcher, const CTeam* team) {
     for (int slot = 0; slot < size; ++slot)
         if (team->m_pitchingStaff[slot] == pitcher->m_id) return true;
     return false;
+}
+
+void AddRestedStartersForASpentBullpen(CPlayerArray& list, const CTeam* team) {
+    if (!ReplayLeague()) return;
+    // Past his share of work, not only a disaster: a starter who never
+    // relieved does not come in for a reliever of a bad season.
+    for (int i = 0; i < list.GetSize(); ++i)
+        if (ShareOfHisWorkHad(list[i], team) <= 1) return;
+    const int size = team->m_rotationSize;
+    if (size <= 0 || size > 5) return;
+    // The rotation's slot after this game's starter starts the next game.
+    const int next = team->m_pitchingStaff[team->m_nextStarter % size];
+    for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+        CPlayer* p = team->m_roster[i];
+        if (!p || !p->m_isPitcher || p->m_id == next || p->m_gameStatus != CPlayer::STATUS_AVAILABLE ||
+            HasHadHisWork(p, team))
+            continue;
+        bool inRotation = false, listed = false;
+        for (int slot = 0; slot < size; ++slot) inRotation = inRotation || team->m_pitchingStaff[slot] == p->m_id;
+        for (int k = 0; k < list.GetSize(); ++k) listed = listed || list[k] == p;
+        if (inRotation && !listed) list.Add(p);
+    }
 }
 
 int ClubAtBats(const CPlayer* p) {
@@ -320,21 +386,25 @@ bool RestedToStart(const CPlayer* p) {
 // seats in proportion), so that the man of the most real starts goes first.
 double StartsDue(const CPlayer* p) { return ClubStarts(p) / (p->m_seasonPitching.m_gamesStarted + 0.5); }
 
-// The starts of others a man may take on: a few beyond his real starts
-// with the club, for which he was rested. An ace of a club whose men of
-// starts left it (or were placed with another club) does not start every
-// fourth day for them.
+// A man's real share of the club's starts: his real starts with it. The
+// starts nobody's real season with the club covers (its men of starts left
+// it, or were placed with another club) go to the men under a few beyond
+// their real starts of the year, the men of the most room of their year
+// first: a man of two starts here and twenty-five with another club takes
+// them before an ace of the club starts every fourth day for them.
 constexpr int kStartsBeyondHisSeason = 3;
-int StartsBeyond(const CPlayer* p) { return p->m_seasonPitching.m_gamesStarted - ClubStarts(p); }
-bool HasStartsLeft(const CPlayer* p) { return StartsBeyond(p) < kStartsBeyondHisSeason; }
+bool HasStartsLeft(const CPlayer* p) { return p->m_seasonPitching.m_gamesStarted < ClubStarts(p); }
+bool HasStartsOfHisYearLeft(const CPlayer* p) {
+    return p->m_seasonPitching.m_gamesStarted - YearStarts(p) < kStartsBeyondHisSeason;
+}
 
 // Who takes a start that nobody's real season covers before whom: a man of
-// starts with the club (his real starts made), then one who can start (his
+// real starts in his year, then one who can start (his
 // stamina as a starter), then the one furthest under his season
 // (ShareOfHisSeasonHad), then the abler, so that those starts go first to
 // the men who can start and, each held to a few, are spread over them.
 bool TakesAnOpenStartBefore(const CPlayer* a, const CPlayer* b) {
-    const bool startedA = ClubStarts(a) > 0, startedB = ClubStarts(b) > 0;
+    const bool startedA = YearStarts(a) > 0, startedB = YearStarts(b) > 0;
     if (startedA != startedB) return startedA;
     const bool canA = a->m_starterStamina > 0, canB = b->m_starterStamina > 0;
     if (canA != canB) return canA;
@@ -365,7 +435,8 @@ CPlayer* RealShareStarter(CTeam* team) {
     // start, each a few beyond his real starts.
     for (int i = 0; i < roster.GetSize(); ++i) {
         CPlayer* p = roster[i];
-        if (p->m_isPitcher && RestedToStart(p) && HasStartsLeft(p) && (!chosen || TakesAnOpenStartBefore(p, chosen)))
+        if (p->m_isPitcher && RestedToStart(p) && HasStartsOfHisYearLeft(p) &&
+            (!chosen || TakesAnOpenStartBefore(p, chosen)))
             chosen = p;
     }
     if (chosen) return chosen;
@@ -422,6 +493,10 @@ void RealPositionShares(const CPlayer* const men[], int count, bool withDh, CPos
         RealPositionWeights(men[i], shares(i));
         double starts = 0;
         for (int position = 2; position <= 10; ++position) starts += shares(i)[position];
+        // A man of more at-bats in his year than with the club (his season
+        // was mostly with another) may start as often as his year had him.
+        const int club = ClubAtBats(men[i]);
+        if (club > 0) starts *= static_cast<double>(YearAtBats(men[i])) / club;
         most[i] = std::min(1.0, (kShareOfRealStarts * starts + kSpareStarts) / season);
         for (int position = last + 1; position <= 10; ++position) shares(i)[position] = 0;
     }
@@ -512,6 +587,21 @@ int StartsAt(const CPlayer* p, int position) {
     return std::max(0, p->m_seasonBatting.m_gamesStarted - fielded);
 }
 
+// The most at-bats a man's year gives him: a fifth beyond his real at-bats
+// of the year and thirty, over the season at the pace of the club's games
+// (and a game's more), so that a regular whose club-mates of his position
+// are on another club is not its everyday man far past his year.
+constexpr double kShareOfYearsAtBats = 1.2;
+constexpr double kAtBatsPastHisYear = 30;
+constexpr double kAtBatsOfAGame = 5;
+bool PastHisYearsAtBats(const CPlayer* p, const CTeam* team) {
+    const int games = g_league->m_gamesPerSeason;
+    if (games <= 0 || !team) return false;
+    const double part = std::min(1.0, (team->m_gamesPlayed + 1.0) / games);
+    return p->m_seasonBatting.m_atBats >
+           (kShareOfYearsAtBats * YearAtBats(p) + kAtBatsPastHisYear) * part + kAtBatsOfAGame;
+}
+
 }  // namespace
 
 void ChooseStartersByRealShares(CPlayer* const men[], int count, const CPositionShares shares[], bool withDh,
@@ -523,6 +613,7 @@ void ChooseStartersByRealShares(CPlayer* const men[], int count, const CPosition
     struct Claim {
         double due, share, games;
         int own, rating, man, position;
+        bool spent;  // past the pace of his year's at-bats: after every other claim
     };
     std::vector<Claim> claims;
     for (int i = 0; i < count; ++i) {
@@ -538,10 +629,12 @@ void ChooseStartersByRealShares(CPlayer* const men[], int count, const CPosition
             // same part of his share, and when the men of a position are
             // all past their shares, each goes past his by the same part.
             const double due = games - (seasonSoFar ? StartsAt(p, position) : 0) / share;
-            claims.push_back({due, share, weights[position], p->m_position == position, rating, i, position});
+            claims.push_back({due, share, weights[position], p->m_position == position, rating, i, position,
+                              seasonSoFar && PastHisYearsAtBats(p, team)});
         }
     }
     std::stable_sort(claims.begin(), claims.end(), [](const Claim& a, const Claim& b) {
+        if (a.spent != b.spent) return b.spent;
         if (a.due != b.due) return a.due > b.due;
         if (a.share != b.share) return a.share > b.share;
         if (a.games != b.games) return a.games > b.games;
@@ -580,6 +673,16 @@ bool ChooseRealStarters(CTeam* team, bool withDh) {
         const int position = order[spot].m_position;
         if (position < 2 || position > last || at[position]) continue;
         CPlayer* regular = order[spot].m_playerId ? team->FindPlayer(order[spot].m_playerId) : nullptr;
+        if (regular && isFree(regular) && !PastHisYearsAtBats(regular, team)) {
+            at[position] = regular;
+            continue;
+        }
+        for (CPlayer* p : men)
+            if (isFree(p) && (position == 10 || p->m_positionRatings[position] > 0) && !PastHisYearsAtBats(p, team)) {
+                at[position] = p;
+                break;
+            }
+        if (at[position]) continue;
         if (regular && isFree(regular)) {
             at[position] = regular;
             continue;

@@ -93,10 +93,30 @@ bool BullpenHasHadItsWork(const CTeam* team);
 // have, the one least beyond his. Nothing changes in a career league.
 void KeepTheLeastWorked(CPlayerArray& list, const CTeam* team);
 
+// A replay club's reliever in today's game who has not yet pitched his real
+// innings a relief game (his real innings less his starts' at his real
+// innings a start, over his games in relief; of his year where it was more
+// than his season with the club): his manager leaves him in for the next
+// inning and his turn at bat as his real one did, and changes him only for
+// the runs he gives up or his tiring, so that a club's relievers come in
+// about as often as its real bullpen's outings were long; a man of no real
+// relief, the long man of a staff short of arms, lasts as his real outings
+// did. False in a career league.
+bool StaysForHisRelief(const CPlayer* pitcher);
+
 // A starter of the rotation whom the computer may send in from the bullpen
 // when nobody fresh is left there: he relieved in his real season, is
 // rested, has not had his work, and does not start the club's next game.
 bool MayRelieveBetweenStarts(const CPlayer* pitcher, const CTeam* team);
+
+// A replay club's rested men for a relief (list) who are all past their
+// share of work (ShareOfHisWorkHad above 1; a bad season alone is not
+// enough): the rested starters of its rotation who have not
+// had theirs and do not start its next game join them, so that a staff of
+// a few men of many starts relieves between its starts, as those of the
+// dead-ball years did, before its spare arms of two real games go past
+// twice them and ten. Nothing changes in a career league.
+void AddRestedStartersForASpentBullpen(CPlayerArray& list, const CTeam* team);
 
 // A replay league's real season of a man with the club he is placed with:
 // his lines with it where the import told them apart

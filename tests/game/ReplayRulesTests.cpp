@@ -25,6 +25,27 @@ void RealStarter(CPlayer* p, int starts, int complete, int games, double innings
 // Finishes of a dead-ball workhorse: 32 of 36 starts, 8.8 innings a start.
 void Workhorse(CPlayer* p) { RealStarter(p, 36, 32, 40, 8.8); }
 
+// The fielding side of a game in a season of 140, so many games into it and
+// of such an ERA, its staff out of the game but for its rotation of five
+// (this game's starter in the first slot, the next game's in the second)
+// and one middle reliever, who is returned rested (null when it has none).
+CPlayer* BullpenDownToOne(CGame& g, int clubGames, double era) {
+    g_league->m_gamesPerSeason = 140;
+    CTeam* team = g.m_teams[g.m_fieldingSide];
+    team->m_gamesPlayed = static_cast<uint8_t>(clubGames);
+    team->m_era = era;
+    team->m_rotationSize = 5;
+    team->m_nextStarter = 1;
+    CPlayer* reliever = team->FindPlayer(team->m_pitchingStaff[8]);
+    if (!reliever) return nullptr;
+    for (int slot = 5; slot < 19; ++slot)
+        if (slot != 8) team->m_pitchingStaff[slot] = 0;
+    for (int i = 0; i < team->m_roster.GetSize(); ++i)
+        if (team->m_roster[i]->m_isPitcher) team->m_roster[i]->m_gameStatus = CPlayer::STATUS_REMOVED;
+    reliever->m_gameStatus = CPlayer::STATUS_AVAILABLE;
+    return reliever;
+}
+
 }  // namespace
 
 // The starter of the fielding side in the situations where the game's own
@@ -134,25 +155,22 @@ TEST(RealWorkload, TheComputerSendsInNoRelieverWhoseSeasonIsUsedUpWhileAStarterC
         {"a spare arm of four real games sent in six times by mid-season", true, 8, 2, 40, false, true, 70, 13, 13, 4, 6},
         {"a spare arm of four real games sent in four times by mid-season", true, 8, 2, 40, false, false, 70, 13, 13, 4, 4},
         {"a spare arm's games in a career league", false, 8, 2, 40, false, false, 70, 13, 13, 4, 6},
+        // A relief ace of 81 real games, in a club of many arms, goes no
+        // more than three games past his share of them: by mid-season 43
+        // and a couple more, not a quarter past them (52).
+        {"a relief ace of 81 real games sent in 45 times by mid-season", true, 50, 15, 40, false, true, 70, 90, 90, 81,
+         45},
+        {"a relief ace of 81 real games sent in 43 times by mid-season", true, 50, 15, 40, false, false, 70, 90, 90, 81,
+         43},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameSituation s;
         CGame& g = s.Game();
         g_league->m_replayMode = c.replay ? 1 : 0;
-        g_league->m_gamesPerSeason = 140;
         CTeam* team = g.m_teams[g.m_fieldingSide];
-        team->m_gamesPlayed = static_cast<uint8_t>(c.clubGames);
-        team->m_era = 3.60;
-        team->m_rotationSize = 5;
-        team->m_nextStarter = 1;  // this game's; the next game's is slot 2
-        CPlayer* reliever = team->FindPlayer(team->m_pitchingStaff[8]);
+        CPlayer* reliever = BullpenDownToOne(g, c.clubGames, 3.60);
         ASSERT_NE(reliever, nullptr);
-        for (int slot = 5; slot < 19; ++slot)
-            if (slot != 8) team->m_pitchingStaff[slot] = 0;
-        for (int i = 0; i < team->m_roster.GetSize(); ++i)
-            if (team->m_roster[i]->m_isPitcher) team->m_roster[i]->m_gameStatus = CPlayer::STATUS_REMOVED;
-        reliever->m_gameStatus = CPlayer::STATUS_AVAILABLE;
         reliever->m_referencePitching.m_innings = static_cast<uint16_t>(c.realInnings);
         reliever->m_clubGames = static_cast<uint8_t>(c.clubInnings > 0 ? c.realGames : 0);
         reliever->m_referencePitching.m_games = static_cast<uint8_t>(c.realGames);
@@ -175,5 +193,125 @@ TEST(RealWorkload, TheComputerSendsInNoRelieverWhoseSeasonIsUsedUpWhileAStarterC
         reliever->m_gameStatus = CPlayer::STATUS_IN_GAME;
         g.m_currentTeam = team;
         EXPECT_EQ(g.IsBenchPlayerAvailable(POS_P), c.replay && c.restedGames > 36 && !c.restedStartsNext);
+    }
+}
+
+// A reliever in the game (its second pitcher), the score tied in the ninth
+// with nobody on and no run given up: the game's own manager brings in his
+// closer, and pinch-hits for him leading off an inning. A replay club's
+// reliever who has not yet pitched his real innings a relief game stays in
+// and bats, as the bullpens of his year did: their relievers came in about
+// once a game for two innings, not twice for one. One who has pitched them
+// is changed as ever; a man of no real relief lasts as long as his outings.
+TEST(RealWorkload, ARelieverPitchesHisRealOutingsLength) {
+    struct Case {
+        const char* name;
+        int games, starts, innings;  // his real season
+        double inningsPerStart;
+        int todayOuts;  // his outs in this game
+        bool replayStays;
+    };
+    const Case cases[] = {
+        {"a reliever of two innings a game after one", 60, 0, 120, 0, 3, true},
+        {"a reliever of two innings a game after two", 60, 0, 120, 0, 6, false},
+        {"a reliever of one inning a game after one", 70, 0, 70, 0, 3, false},
+        // Ten reliefs beside thirty starts of 6.8 innings: 16 innings in
+        // relief, 1.6 a game.
+        {"a starter of 1.6 innings a relief after one", 40, 30, 220, 6.8, 3, true},
+        {"a starter of 1.6 innings a relief after two", 40, 30, 220, 6.8, 6, false},
+        // A man of no real relief, sent in as a staff's long man, lasts as
+        // his outings did: 6.7 innings.
+        {"a starter of no relief after one", 30, 30, 200, 6.7, 3, true},
+        {"a starter of no relief after seven", 30, 30, 200, 6.7, 21, false},
+    };
+    for (const Case& c : cases)
+        for (bool batting : {false, true})
+            for (bool replay : {false, true}) {
+                SCOPED_TRACE(testing::Message() << c.name << (batting ? ", his turn to bat" : ", the ninth, tied")
+                                                << (replay ? ", replay league" : ", career league"));
+                GameSituation s;
+                CGame& g = s.Game();
+                g_league->m_replayMode = replay ? 1 : 0;
+                const int side = batting ? g.m_battingSide : g.m_fieldingSide;
+                CPlayer* starter = g.m_currentPitchers[side];
+                ASSERT_NE(starter, nullptr);
+                // His club's bullpen: a reliever comes in for him.
+                CPlayer* reliever = nullptr;
+                CTeam* team = g.m_teams[side];
+                for (int i = 0; i < team->m_roster.GetSize() && !reliever; ++i) {
+                    CPlayer* p = team->m_roster[i];
+                    if (p->m_isPitcher && p != starter && CTeam::IsNotInRotation(team, p->m_id)) reliever = p;
+                }
+                ASSERT_NE(reliever, nullptr);
+                reliever->m_referencePitching.m_games = static_cast<uint8_t>(c.games);
+                reliever->m_referencePitching.m_gamesStarted = static_cast<uint8_t>(c.starts);
+                reliever->m_referencePitching.m_innings = static_cast<uint16_t>(c.innings);
+                reliever->m_referencePitching.m_reserved216 = c.inningsPerStart;
+                g.m_pitchersUsed[side].Add(reliever);
+                g.m_currentPitchers[side] = reliever;
+                reliever->m_gamePitching.m_innings = static_cast<uint16_t>(c.todayOuts / 3);
+                reliever->m_gamePitching.m_thirds = static_cast<uint8_t>(c.todayOuts % 3);
+                reliever->m_gamePitching.m_hits = 1;
+                reliever->m_pitchLimit = 60;
+                reliever->m_pitchCount = 12 + 5 * c.todayOuts / 3;
+                g.m_inning = batting ? 6 : 9;
+                g.m_runs[0] = g.m_runs[1] = 2;
+                g.m_outs = 0;
+                g.m_lastOutcome = 7;
+                g.m_runnerOnFirst = g.m_runnerOnSecond = g.m_runnerOnThird = nullptr;
+                if (batting) {
+                    g.m_pitcherSpot[side] = g.m_battingSpot[side];
+                    g.BattingTeam()->m_battingOrder[g.m_battingSpot[side]].m_position = POS_P;
+                }
+                ScriptRandomValues(std::vector<int>(8, HEADS));
+                const bool change = batting ? g.ShouldPinchHit(side) : g.ShouldChangePitcher(side);
+                EXPECT_EQ(change, !(replay && c.replayStays));
+            }
+}
+
+// A dead-ball club's bullpen down to its spare arm of two real games, its
+// starters of no real relief: once he has had his work, a rested starter
+// who does not start the next game relieves before him, as the staffs of a
+// few men of that era did, and the spare arm goes no further past his two
+// games while the starter can go.
+TEST(RealWorkload, ASpentSpareArmWaitsForARestedStarter) {
+    struct Case {
+        const char* name;
+        bool replay;
+        int spareGames;  // his games this season, at mid-season
+        bool starterGoes;
+    };
+    const Case cases[] = {
+        {"the spare arm past his work", true, 5, true},
+        {"the spare arm within his work", true, 3, false},
+        {"the spare arm past his work in a career league", false, 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSituation s;
+        CGame& g = s.Game();
+        g_league->m_replayMode = c.replay ? 1 : 0;
+        CTeam* team = g.m_teams[g.m_fieldingSide];
+        CPlayer* spare = BullpenDownToOne(g, 70, 3.00);
+        ASSERT_NE(spare, nullptr);
+        spare->m_referencePitching.m_games = 2;
+        spare->m_referencePitching.m_gamesStarted = 2;
+        spare->m_referencePitching.m_innings = 16;
+        spare->m_seasonPitching.m_games = static_cast<uint8_t>(c.spareGames);
+        spare->m_seasonPitching.m_innings = static_cast<uint16_t>(c.spareGames);
+        spare->m_seasonPitching.m_era = 3.00;
+        // A starter of 36 starts and no relief, rested, not due next.
+        CPlayer* rested = team->FindPlayer(team->m_pitchingStaff[3]);
+        ASSERT_NE(rested, nullptr);
+        RealStarter(rested, 36, 30, 36, 8.5);
+        rested->m_referencePitching.m_innings = 306;
+        rested->m_seasonPitching.m_games = rested->m_seasonPitching.m_gamesStarted = 17;
+        rested->m_seasonPitching.m_innings = 150;
+        rested->m_seasonPitching.m_era = 2.50;
+        rested->m_gameStatus = CPlayer::STATUS_AVAILABLE;
+        g.m_currentTeam = team;
+        g.m_runs[0] = g.m_runs[1] = 2;
+        const int chosen = g.PickReliever(1, 2);
+        EXPECT_EQ(chosen, c.starterGoes ? rested->m_id : spare->m_id);
     }
 }

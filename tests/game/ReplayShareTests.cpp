@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <initializer_list>
@@ -61,6 +62,87 @@ void CountTheGameUnplayed() {
     team.Save(2);
 }
 
+// A batter of club 2 made a man of a real season with it: his position, his
+// at-bats and games with the club (and at-bats of his whole year, more where
+// he batted for another club too), his games at each position with it.
+struct RealBatterLine {
+    const char* name;
+    int position, atBats, games;
+    std::vector<std::pair<int, int>> played;  // position, real games there with the club
+    int yearAtBats = 0;                       // 0: his at-bats with the club
+};
+
+// Club 2's batters made the men given, in their order (the organisation's
+// others men of one at-bat), its roster made by its computer manager and
+// saved, every man's season cleared: the men made, by the lines.
+std::vector<CPlayer*> MakeTheClubsBatters(const std::vector<RealBatterLine>& men) {
+    std::vector<CPlayer*> made(men.size(), nullptr);
+    CTeam team;
+    team.Load(2);
+    team.LoadOrganization();
+    std::vector<CPlayer*> batters;
+    for (int i = 0; i < team.m_roster.GetSize(); ++i)
+        if (!team.m_roster[i]->m_isPitcher) batters.push_back(team.m_roster[i]);
+    EXPECT_GE(batters.size(), men.size());
+    for (size_t i = 0; i < batters.size(); ++i) {
+        CPlayer* p = batters[i];
+        const RealBatterLine* m = i < men.size() ? &men[i] : nullptr;
+        p->ClearClubSeason();
+        std::fill(std::begin(p->m_positionRatings), std::end(p->m_positionRatings), 0);
+        for (CFieldingLine& line : p->m_referenceFielding) line.m_games = 0;
+        p->m_position = static_cast<int16_t>(m ? m->position : 3);
+        p->m_injuryDays = 0;
+        p->m_gameStatus = CPlayer::STATUS_AVAILABLE;
+        // The men of the organisation beyond these batted once for the club.
+        const int atBats = m ? m->atBats : 1, games = m ? m->games : 1;
+        const int year = m && m->yearAtBats ? m->yearAtBats : atBats;
+        p->m_clubAtBats = static_cast<uint16_t>(atBats);
+        p->m_clubGames = static_cast<uint8_t>(games);
+        p->m_referenceBatting.m_atBats = p->m_referenceBatting.m_plateAppearances = static_cast<uint16_t>(year);
+        p->m_referenceBatting.m_games = static_cast<uint8_t>(games * year / atBats);
+        p->m_realLifeRegular = year >= 300;
+        if (!m) continue;
+        made[i] = p;
+        for (const auto& [position, count] : m->played) {
+            p->m_clubPositionGames[position] = static_cast<uint8_t>(count);
+            p->m_referenceFielding[position].m_games = static_cast<uint8_t>(count * year / atBats);
+            p->m_positionRatings[position] = 3;
+        }
+    }
+    team.m_roster.RemoveAll();
+    team.m_useDh = 0;
+    team.RunComputerManager();
+    team.Save(2);
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->m_seasonBatting.Clear();
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i)
+        for (CFieldingLine& line : g_allPlayers[i]->m_seasonFielding) line.Clear();
+    return made;
+}
+
+// Club 2's lineups of so many games, each set up and left unplayed (it takes
+// back what it credited): each is given to check, then its starts are
+// credited here, so many at-bats a start.
+void PlayTheClubsLineups(int games, int atBatsAStart,
+                         const std::function<void(int game, const std::vector<std::pair<int, int>>&)>& check) {
+    for (int game = 1; game <= games; ++game) {
+        CrtSrand(static_cast<unsigned>(game));
+        CGame* g = new CGame(2, 1, true, false, game);
+        std::vector<std::pair<int, int>> lineup;
+        for (const CBattingOrderEntry& spot : g->m_teams[1]->m_battingOrder) lineup.push_back({spot.m_playerId, spot.m_position});
+        delete g;
+        if (check) check(game, lineup);
+        for (const auto& [id, position] : lineup) {
+            if (id <= 0 || position < 2 || position > 10) continue;
+            CPlayer* p = g_allPlayers[id - 1];
+            ++p->m_seasonBatting.m_gamesStarted;
+            p->m_seasonBatting.m_atBats = static_cast<uint16_t>(p->m_seasonBatting.m_atBats + atBatsAStart);
+            if (position <= 9) ++p->m_seasonFielding[position].m_gamesStarted;
+        }
+        ClearGameNotes();
+        CountTheGameUnplayed();
+    }
+}
+
 }  // namespace
 
 // Each man of real starts with his club starts his real share of the starts
@@ -69,9 +151,10 @@ void CountTheGameUnplayed() {
 // with this club and 27 with another starts once. A club whose men left it
 // (or were placed with another club) gives their starts to the others by
 // theirs, but none of them starts more than three beyond his real starts
-// with the club, whatever he started for another: the starts nobody's real
-// season covers are spread over the men who can start, a few each, not
-// given to its ace.
+// of the year: the starts nobody's real season with the club covers go to
+// the men of the most room left in their year (a man of thirty starts here
+// and forty in all takes them before its ace of thirty-six, all his), and
+// are spread over the men who can start, not given to its ace.
 TEST(ReplayShares, EveryManOfRealStartsWithHisClubStartsHisShare) {
     struct Case {
         const char* name;
@@ -85,7 +168,7 @@ TEST(ReplayShares, EveryManOfRealStartsWithHisClubStartsHisShare) {
          {30, 28, 25, 22, 20, 18, 15, 1, 0}},
         {"a club whose men of twenty starts left it", 160,
          {{36, 36}, {30, 40}, {30, 40}, {30, 40}, {14, 20}},
-         {39, 33, 33, 33, 17}},
+         {36, 35, 35, 35, 19}},
         {"a club whose ace's club-mates of real starts are placed elsewhere", 160,
          {{34, 34}, {30, 30}, {28, 28}, {26, 26}, {20, 20}},
          {37, 33, 31, 29, 23}},
@@ -116,6 +199,42 @@ TEST(ReplayShares, EveryManOfRealStartsWithHisClubStartsHisShare) {
         for (size_t k = c.starts.size(); k < pitchers.size(); ++k)
             EXPECT_LE(pitchers[k]->m_seasonPitching.m_gamesStarted, 3) << "pitcher " << k + 1;
     }
+}
+
+// A club of a dead-ball year whose starters of 46, 43, 42 and 40 starts of
+// the year made most of them with other clubs, beside its ace of 33, all
+// with it: the club's real starts cover half its games. The starts its men
+// with other clubs made are theirs to make here, so nobody starts more than
+// three beyond his real starts of the year, its ace least of all, and the
+// men of no start make none.
+TEST(ReplayShares, TheStartsOfMenPlacedElsewhereGoToTheMenOfRoomInTheirYear) {
+    constexpr int kGames = 140;
+    const std::pair<int, int> staff[] = {{33, 33}, {17, 46}, {14, 43}, {2, 42}, {6, 40}};
+    CBuiltLeague league;
+    league.Load();
+    g_league->m_replayMode = 1;
+    g_league->m_gamesPerSeason = static_cast<int16_t>(kGames);
+    CTeam team;
+    team.Load(2);
+    team.LoadActiveRoster();
+    const std::vector<CPlayer*> pitchers = PitchersOf(team);
+    ASSERT_GT(pitchers.size(), std::size(staff));
+    for (CPlayer* p : pitchers) RealStarts(p, 0, 0);
+    for (size_t k = 0; k < std::size(staff); ++k) RealStarts(pitchers[k], staff[k].first, staff[k].second);
+    team.AutoPitchingStaff(false);
+    for (int game = 0; game < kGames; ++game) {
+        CPlayer* starter = RealShareStarter(&team);
+        ASSERT_NE(starter, nullptr);
+        ++starter->m_seasonPitching.m_gamesStarted;
+    }
+    for (size_t k = 0; k < std::size(staff); ++k) {
+        const int starts = pitchers[k]->m_seasonPitching.m_gamesStarted;
+        EXPECT_LE(starts, staff[k].second + 3) << "pitcher " << k + 1;
+        // Each at least his starts with the club.
+        EXPECT_GE(starts, staff[k].first) << "pitcher " << k + 1;
+    }
+    for (size_t k = std::size(staff); k < pitchers.size(); ++k)
+        EXPECT_EQ(pitchers[k]->m_seasonPitching.m_gamesStarted, 0) << "pitcher " << k + 1;
 }
 
 // The game itself starts a replay club's man furthest behind his share, not
@@ -170,12 +289,7 @@ TEST(ReplayShares, EachMansStartsAtAPositionAreHisShareOfItsRealGamesThere) {
     constexpr int kGames = 150;
     CBuiltLeague league;
     MakeAReplayLeagueOf(league, kGames);
-    struct Man {
-        const char* name;
-        int position, atBats, games;
-        std::vector<std::pair<int, int>> played;  // position, real games there with the club
-    };
-    const Man men[] = {
+    const std::vector<RealBatterLine> men = {
         {"catcher", 2, 406, 113, {{2, 112}}},
         {"second catcher", 2, 70, 28, {{2, 25}}},
         {"first and catcher", 3, 200, 60, {{3, 38}, {2, 20}}},
@@ -190,56 +304,12 @@ TEST(ReplayShares, EachMansStartsAtAPositionAreHisShareOfItsRealGamesThere) {
         {"right fielder", 9, 510, 142, {{9, 140}}},
         {"outfielder", 9, 120, 50, {{7, 10}, {9, 20}}},
     };
-    constexpr int kMen = sizeof men / sizeof men[0];
-    CPlayer* made[kMen] = {};
-    {
-        CTeam team;
-        team.Load(2);
-        team.LoadOrganization();
-        std::vector<CPlayer*> batters;
-        for (int i = 0; i < team.m_roster.GetSize(); ++i)
-            if (!team.m_roster[i]->m_isPitcher) batters.push_back(team.m_roster[i]);
-        ASSERT_GE(static_cast<int>(batters.size()), kMen);
-        for (size_t i = 0; i < batters.size(); ++i) {
-            CPlayer* p = batters[i];
-            const Man* m = i < static_cast<size_t>(kMen) ? &men[i] : nullptr;
-            p->ClearClubSeason();
-            std::fill(std::begin(p->m_positionRatings), std::end(p->m_positionRatings), 0);
-            for (CFieldingLine& line : p->m_referenceFielding) line.m_games = 0;
-            p->m_position = static_cast<int16_t>(m ? m->position : 3);
-            p->m_injuryDays = 0;
-            p->m_gameStatus = CPlayer::STATUS_AVAILABLE;
-            // The men of the organisation beyond these batted once for the club.
-            const int atBats = m ? m->atBats : 1, games = m ? m->games : 1;
-            p->m_clubAtBats = p->m_referenceBatting.m_atBats = p->m_referenceBatting.m_plateAppearances =
-                static_cast<uint16_t>(atBats);
-            p->m_clubGames = p->m_referenceBatting.m_games = static_cast<uint8_t>(games);
-            p->m_realLifeRegular = atBats >= 300;
-            if (!m) continue;
-            made[i] = p;
-            for (const auto& [position, count] : m->played) {
-                p->m_clubPositionGames[position] = p->m_referenceFielding[position].m_games = static_cast<uint8_t>(count);
-                p->m_positionRatings[position] = 3;
-            }
-        }
-        team.m_roster.RemoveAll();
-        team.m_useDh = 0;
-        team.RunComputerManager();
-        team.Save(2);
-    }
-    for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->m_seasonBatting.Clear();
-    for (int i = 0; i < g_allPlayers.GetSize(); ++i)
-        for (CFieldingLine& line : g_allPlayers[i]->m_seasonFielding) line.Clear();
-    for (int game = 1; game <= kGames; ++game) {
-        CrtSrand(static_cast<unsigned>(game));
-        // The game set up and left unplayed takes back what it credited:
-        // its lineup's starts are credited here.
-        CGame* g = new CGame(2, 1, true, false, game);
-        std::vector<std::pair<int, int>> lineup;
-        for (const CBattingOrderEntry& spot : g->m_teams[1]->m_battingOrder) lineup.push_back({spot.m_playerId, spot.m_position});
-        delete g;
-        // Whoever starts today bats where his real times at the plate a game
-        // put him, a spell included.
+    const int kMen = static_cast<int>(men.size());
+    const std::vector<CPlayer*> made = MakeTheClubsBatters(men);
+    ASSERT_FALSE(HasFailure());
+    // Whoever starts today bats where his real times at the plate a game
+    // put him, a spell included.
+    PlayTheClubsLineups(kGames, 0, [](int game, const std::vector<std::pair<int, int>>& lineup) {
         double timesUpBefore = 99;
         for (const auto& [id, position] : lineup) {
             if (id <= 0 || position < 2 || position > 10) continue;
@@ -247,15 +317,7 @@ TEST(ReplayShares, EachMansStartsAtAPositionAreHisShareOfItsRealGamesThere) {
             EXPECT_LE(timesUp, timesUpBefore) << "game " << game;
             timesUpBefore = timesUp;
         }
-        for (const auto& [id, position] : lineup) {
-            if (id <= 0 || position < 2 || position > 10) continue;
-            CPlayer* p = g_allPlayers[id - 1];
-            ++p->m_seasonBatting.m_gamesStarted;
-            if (position <= 9) ++p->m_seasonFielding[position].m_gamesStarted;
-        }
-        ClearGameNotes();
-        CountTheGameUnplayed();
-    }
+    });
     auto startsAt = [&](const char* name, int position) {
         for (int i = 0; i < kMen; ++i)
             if (std::string(men[i].name) == name) return static_cast<int>(made[i]->m_seasonFielding[position].m_gamesStarted);
@@ -324,4 +386,44 @@ TEST(ReplayShares, WorkNobodysSeasonCoversGoesToTheManFurthestUnderHisLimits) {
     KeepTheLeastWorked(rested, &team);
     ASSERT_EQ(rested.GetSize(), 1);
     EXPECT_EQ(rested[0], spareArm);
+}
+
+// A club whose left fielder of 500 real at-bats is placed with another club:
+// its games in left go to the men who played there, but its man of 300
+// at-bats there is no everyday man for them, far past his year; the man of
+// 40 at-bats here and 450 with another club, whose year had room for them,
+// takes them, and nobody bats past a quarter beyond his real at-bats of the
+// year and fifty.
+TEST(ReplayShares, AMansAtBatsStayNearHisYearWhenAClubMateIsPlacedElsewhere) {
+    constexpr int kGames = 150;
+    constexpr int kAtBatsAStart = 4;
+    CBuiltLeague league;
+    MakeAReplayLeagueOf(league, kGames);
+    const std::vector<RealBatterLine> men = {
+        {"catcher", 2, 450, 125, {{2, 123}}},
+        {"second catcher", 2, 120, 40, {{2, 37}}},
+        {"first baseman", 3, 540, 145, {{3, 143}}},
+        {"second baseman", 4, 540, 145, {{4, 143}}},
+        {"third baseman", 5, 540, 145, {{5, 143}}},
+        {"shortstop", 6, 540, 145, {{6, 143}}},
+        {"left fielder of 300", 7, 300, 80, {{7, 78}}},
+        {"centre fielder", 8, 540, 145, {{8, 143}}},
+        {"right fielder", 9, 540, 145, {{9, 143}}},
+        {"right fielder's spell", 9, 120, 50, {{9, 40}}},
+        {"man of another club", 7, 40, 12, {{7, 10}}, 450},
+    };
+    const int kMen = static_cast<int>(men.size());
+    const std::vector<CPlayer*> made = MakeTheClubsBatters(men);
+    ASSERT_FALSE(HasFailure());
+    PlayTheClubsLineups(kGames, kAtBatsAStart, nullptr);
+    int leftField = 0;
+    for (int i = 0; i < kMen; ++i) {
+        const int atBats = made[i]->m_seasonBatting.m_atBats;
+        const int year = men[i].yearAtBats ? men[i].yearAtBats : men[i].atBats;
+        EXPECT_LE(atBats, 1.25 * year + 50) << men[i].name;
+        leftField += made[i]->m_seasonFielding[7].m_gamesStarted;
+    }
+    // Left field is played every game, its man of another club in many.
+    EXPECT_EQ(leftField, kGames);
+    EXPECT_GE(made[kMen - 1]->m_seasonFielding[7].m_gamesStarted, 20);
 }

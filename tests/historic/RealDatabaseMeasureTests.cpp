@@ -21,6 +21,7 @@
 #include "season/SeasonDriver.h"
 #include "tests/historic/DeadBallLeague.h"
 #include "tests/historic/RealDatabaseYear.h"
+#include "tests/historic/RealUsageChecks.h"
 
 // Real seasons replayed from a real statistics database, man by man: the
 // league made as a user makes it, its schedule generated, the whole season
@@ -91,11 +92,12 @@ double RateAt(const Rates& r, int k) {
                              r.intentionalPer9};
     return values[k];
 }
-// Whether the measure holds a rate to the real one: within 15 % for the
-// complete-game share, 10 % for the others; the pitchers' share of the
-// at-bats and the intentional walks (part of the walks) are shown only.
+// Whether the measure holds a rate to the real one: within 10 %; the
+// pitchers' share of the at-bats and the intentional walks (part of the
+// walks) are shown only. The complete-game share is checked with the men's
+// usage (CheckUsage).
 bool Checked(int k) { return k != 6 && k != 8; }
-double Tolerance(int k) { return k == 5 ? 15 : 10; }
+double Tolerance(int k) { return k == 5 ? kCompleteShareWithin : 10; }
 
 // One man of the league: the real lines of the club he was placed on, all
 // his real lines of the year, and what he played.
@@ -589,9 +591,11 @@ protected:
                     startersOutside += "\n      " + Describe(m, clubs) + " " + std::to_string(m.club.starts) + "/" +
                                        std::to_string(m.Starts());
             }
-            if (m.club.Innings() < 20 && m.Starts() >= 10) {
+            // A spare arm of his year: a man of a few innings with the club
+            // and two hundred with another is no spare arm.
+            if (m.total.Innings() < 20 && m.Starts() >= 10) {
                 ++spareArms;
-                spare += "\n      " + Describe(m, clubs) + " IP " + std::to_string(m.club.outs / 3) + ", GS " +
+                spare += "\n      " + Describe(m, clubs) + " IP " + std::to_string(m.total.outs / 3) + ", GS " +
                          std::to_string(m.Starts());
             }
             // A man split between clubs is held to his real innings of the
@@ -607,35 +611,13 @@ protected:
             }
             homeRunsAbove += m.HomeRuns() > 1.15 * realTopHomeRuns;
         }
-        // Starts beyond a man's real starts with his club, and games beyond
-        // twice his real games (in all where split) and ten.
-        // A club whose pitchers' real starts with it, three more each,
-        // fall short of its games has to start someone further beyond: the
-        // rule holds while another man can take the game.
-        std::vector<int> coverable(clubs.size(), 0);
-        for (const Man& m : men)
-            if (m.real && m.player->m_isPitcher && m.endClub) coverable[m.endClub] += m.club.starts + 3;
-        int startsBeyond = 0, startsBeyondCovered = 0, mostStartsBeyond = 0, gamesBeyond = 0;
-        std::string startsBeyondList, gamesBeyondList;
+        // Games and starts beyond a man's real ones of the year, and the
+        // busiest pitchers against their real games.
         std::vector<std::pair<int, std::string>> busiest;
         for (const Man& m : men) {
             if (!m.real || !m.player->m_isPitcher) continue;
-            const int beyond = m.Starts() - m.club.starts;
-            startsBeyond += beyond > 3;
-            if (m.endClub) {
-                const auto team = Team(m.endClub);
-                startsBeyondCovered += beyond > 3 && coverable[m.endClub] >= team->m_wins + team->m_losses;
-            }
-            if (beyond > 3)
-                startsBeyondList += "\n      " + Describe(m, clubs) + " GS " + std::to_string(m.club.starts) + "/" +
-                                    std::to_string(m.Starts());
-            mostStartsBeyond = std::max(mostStartsBeyond, beyond);
-            const int realGames = m.real->clubs.size() > 1 ? m.total.pitchingGames : m.club.pitchingGames;
+            const int realGames = m.total.pitchingGames;
             const int games = m.player->m_seasonPitching.m_games;
-            gamesBeyond += games > 2 * realGames + 10;
-            if (games > 2 * realGames + 10)
-                gamesBeyondList += "\n      " + Describe(m, clubs) + " G " + std::to_string(realGames) + "/" +
-                                   std::to_string(games);
             busiest.push_back({games - realGames, Describe(m, clubs) + " G " + std::to_string(m.club.pitchingGames) +
                                                       (realGames != m.club.pitchingGames
                                                            ? " (in all " + std::to_string(realGames) + ")"
@@ -644,20 +626,35 @@ protected:
                                                       std::to_string(m.club.starts) + "/" + std::to_string(m.Starts())});
         }
         std::stable_sort(busiest.begin(), busiest.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-        printf("    pitchers more than 3 starts beyond their real starts with club (real/played):%s\n",
-               startsBeyondList.empty() ? " none" : startsBeyondList.c_str());
-        printf("    pitchers in more than twice their real games (in all where split) and 10 (real/played):%s\n",
-               gamesBeyondList.empty() ? " none" : gamesBeyondList.c_str());
         printf("    pitchers most beyond their real games (real with club/played):");
         for (size_t k = 0; k < busiest.size() && k < 5; ++k) printf("\n      %s", busiest[k].second.c_str());
-        printf("\n    batters most beyond their real at-bats with club (real/played):");
-        for (size_t k = 0, shownBeyond = 0; k < byAtBats.size() && shownBeyond < 5; ++k) {
-            const Man* m = byAtBats[k];
-            if (!m->real || m->AtBats() < 1.15 * m->club.atBats + 30) continue;
-            printf("\n      %s %d/%d", Describe(*m, clubs).c_str(), m->club.atBats, m->AtBats());
-            ++shownBeyond;
+        printf("\n    batters most beyond their real at-bats of the year (with club, in all/played):");
+        const std::vector<const Man*> beyondAtBats =
+            sorted([](const Man& m) { return m.real ? m.AtBats() - m.total.atBats : -1000000; });
+        for (size_t k = 0; k < beyondAtBats.size() && k < 5; ++k) {
+            const Man* m = beyondAtBats[k];
+            printf("\n      %s %d, %d/%d", Describe(*m, clubs).c_str(), m->club.atBats, m->total.atBats, m->AtBats());
         }
         printf("\n");
+        // The usage checks, from the men their lines name; for a club of a
+        // pitcher past his year, every man who pitched for it.
+        std::vector<UsageLine> lines;
+        for (const Man& m : men)
+            if (m.real)
+                lines.push_back({Describe(m, clubs), m.endClub ? m.endClub : m.placedClub, m.player->m_isPitcher != 0,
+                                 m.total.pitchingGames, m.total.starts, m.total.atBats,
+                                 m.player->m_seasonPitching.m_games, m.Starts(), m.AtBats()});
+        int realMostGames = 0;
+        for (const RealMan& m : year.Men()) realMostGames = std::max(realMostGames, m.Total().pitchingGames);
+        const RealSums realSums = year.Sums(""), playedSums = PlayedSums(men, clubs, "");
+        const UsageChecks usage =
+            CheckUsage(lines, realMostGames, realSums.complete, realSums.starts, playedSums.complete, playedSums.starts);
+        printf("%s", UsageLines(usage).c_str());
+        std::set<int> spent;
+        for (const UsageCheck* c : {&usage.gamesTwice, &usage.gamesAboveMost, &usage.startsBeyond})
+            spent.insert(c->clubs.begin(), c->clubs.end());
+        spent.erase(0);
+        for (int n : spent) PrintClubPitchers(men, clubs, n);
         printf("    starters of 15+ real starts with club beyond a fifth of them (real/played):%s\n",
                startersOutside.empty() ? " none" : startersOutside.c_str());
         if (!spare.empty()) printf("    spare arms with 10+ starts:%s\n", spare.c_str());
@@ -691,17 +688,19 @@ protected:
         add("every DH of 300+ real AB bats 60 % of them", hittersShort == 0, hittersShort, none,
             hitters ? "%d short of %d; lowest %.2f" : "%d of %d", hittersShort, hitters, hitters ? lowestShare : 0.0);
         add("no 400+ real AB in the minors with under half", regularsDown == 0, regularsDown, none, "%d", regularsDown);
-        add("no spare arm (< 20 real IP) with 10+ starts", spareArms == 0, spareArms, none, "%d", spareArms);
+        add("no spare arm (< 20 real IP of the year) with 10+ starts", spareArms == 0, spareArms, none, "%d", spareArms);
         add("no pitcher above 1.4 x his real IP (in all) + 40", overworked == 0, overworked, none,
             "%d; with club's IP alone %d", overworked, overworkedWithClub);
-        add("nobody more than 3 starts beyond his real ones with club", startsBeyondCovered == 0, startsBeyondCovered,
-            none, "%d; clubs short of starts too %d, most beyond %d", startsBeyondCovered, startsBeyond,
-            mostStartsBeyond);
-        add("no pitcher in more than 2 x his real games (in all) + 10", gamesBeyond == 0, gamesBeyond, none, "%d",
-            gamesBeyond);
+        for (const UsageCheck& c : usage) {
+            if (&c == &usage.completeShare)
+                add(c.what, c.Holds(), usage.completePlayed, usage.completeReal, "%.3f, real %.3f",
+                    usage.completePlayed, usage.completeReal);
+            else
+                add(c.what, c.Holds(), c.men.size(), none, "%zu", c.men.size());
+        }
         add("nobody above 1.15 x the real home-run leader", homeRunsAbove == 0, homeRunsAbove, none,
             "%d; most %d, real %d", homeRunsAbove, homeRunLeader.HomeRuns(), realTopHomeRuns);
-        for (int k : {5, 0, 1, 2, 3, 4, 7}) {
+        for (int k : {0, 1, 2, 3, 4, 7}) {
             const double change = Change(RateAt(played[2], k), RateAt(real[2], k));
             const int within = static_cast<int>(Tolerance(k));
             add(std::string(kRateNames[k]) + " within " + std::to_string(within) + " % of the real",
@@ -731,6 +730,43 @@ protected:
         record.real["most home runs"] = realTopHomeRuns;
         record.real["most wins"] = realWins->Total().wins;
         return record;
+    }
+
+    // Every man who pitched for a club, or was placed with it as a pitcher:
+    // real with the club (in all where split) against played, so that a
+    // club that could not hold its men to their year shows who took its
+    // games and how many men it had.
+    static void PrintClubPitchers(const std::vector<Man>& men, const std::vector<Club>& clubs, int n) {
+        std::vector<const Man*> staff;
+        for (const Man& m : men)
+            if ((m.endClub == n || m.placedClub == n) && (m.player->m_isPitcher || m.player->m_seasonPitching.m_games))
+                staff.push_back(&m);
+        std::stable_sort(staff.begin(), staff.end(), [](const Man* a, const Man* b) {
+            return a->player->m_seasonPitching.m_games > b->player->m_seasonPitching.m_games;
+        });
+        // What its men's years could cover: their real starts of the year
+        // and three each, their games twice and ten, against its games.
+        int realMen = 0, playedMen = 0, coverStarts = 0, coverGames = 0, starts = 0, games = 0;
+        for (const Man* m : staff) {
+            realMen += m->club.pitchingGames > 0;
+            playedMen += m->player->m_seasonPitching.m_games > 0;
+            coverStarts += m->total.starts + kStartsPastTheYear;
+            coverGames += static_cast<int>(kShareOfTheYearsGames * m->total.pitchingGames) + kGamesPastTheYear;
+            starts += m->player->m_seasonPitching.m_gamesStarted;
+            games += m->player->m_seasonPitching.m_games;
+        }
+        const auto team = Team(n);
+        printf("    club %s: %d men pitched for it, %d really, in %d games; its men's years and their margins "
+               "cover %d starts (%d made) and %d games pitched (%d); G, GS, IP real with club (in all) / played, "
+               "level:\n",
+               clubs[n].code.c_str(), playedMen, realMen, team->m_wins + team->m_losses, coverStarts, starts,
+               coverGames, games);
+        for (const Man* m : staff) {
+            const CSeasonPitching& p = m->player->m_seasonPitching;
+            printf("      %-28s G %3d (%3d)/%3d GS %2d (%2d)/%2d IP %5.1f (%5.1f)/%5.1f %s\n", Describe(*m, clubs).c_str(),
+                   m->club.pitchingGames, m->total.pitchingGames, p.m_games, m->club.starts, m->total.starts,
+                   p.m_gamesStarted, m->club.Innings(), m->total.Innings(), m->Innings(), kLevelNames[m->level]);
+        }
     }
 
     // The usage of each man of the clubs asked for: real with his club
@@ -833,7 +869,7 @@ protected:
             const auto [low, high] = std::minmax_element(values.begin(), values.end());
             char realText[20] = "";
             if (!std::isnan(first.real)) snprintf(realText, sizeof realText, "%.3f", first.real);
-            printf("    %-52s %8s  %8.3f (%.3f to %.3f)  %d of %zu\n", first.what.c_str(), realText, Median(values),
+            printf("    %-66s %8s  %8.3f (%.3f to %.3f)  %d of %zu\n", first.what.c_str(), realText, Median(values),
                    *low, *high, passed, records.size());
         }
     }
