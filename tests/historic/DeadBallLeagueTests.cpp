@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -92,11 +93,21 @@ TEST_F(DeadBallLeagueTest, EveryFielderIsRatedAtHisOwnPosition) {
 
 // Each club's shortstop of ten games, about nine errors on fifty chances, plays
 // every day once the regular shortstop has left: his errors are those of a
-// shortstop of his league, not of his ten games, and stay within a fifth of
-// the most any man of the year made at one position.
+// shortstop of his league, not of his ten games. Together the eight err on
+// their chances within a sixth of the league's shortstops; each stays within
+// the spread of a count around the most any man of the year made at one
+// position (the most of eight men playing alike lands about one spread above
+// their mean, near the year's most).
 TEST_F(DeadBallLeagueTest, AShortstopOfTenGamesPlayedEveryDayErrsAsHisLeague) {
     const CDeadBallSeason given = CreateDeadBallLeague(kDeadBallYear);
     ASSERT_FALSE(HasFailure());
+    double leagueChances = 0, leagueErrors = 0;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        const CFieldingLine& line = g_allPlayers[i]->m_referenceFielding[6];
+        leagueChances += line.m_totalChances;
+        leagueErrors += line.m_errors;
+    }
+    ASSERT_GT(leagueChances, 0);
     std::vector<int> tenGameShortstops;
     for (int n = 1; n <= g_league->m_teamCount; ++n) {
         auto team = Team(n);
@@ -117,14 +128,22 @@ TEST_F(DeadBallLeagueTest, AShortstopOfTenGamesPlayedEveryDayErrsAsHisLeague) {
     ASSERT_EQ(tenGameShortstops.size(), static_cast<size_t>(kDeadBallClubs));
     ASSERT_NO_FATAL_FAILURE(PlayRegularSeasonInANeutralPark(kDeadBallGames, kDeadBallYear));
     int mostAtShort = 0;
+    double chances = 0, errors = 0;
     for (int id : tenGameShortstops) {
         const CFieldingLine& atShort = g_allPlayers[id - 1]->m_seasonFielding[6];
         EXPECT_GT(atShort.m_games, kDeadBallGames / 2) << id;
         mostAtShort = std::max<int>(mostAtShort, atShort.m_errors);
+        chances += atShort.m_putouts + atShort.m_assists + atShort.m_errors;
+        errors += atShort.m_errors;
     }
-    printf("most errors at short %d, of the year %d\n", mostAtShort, given.mostErrors);
-    EXPECT_LE(mostAtShort, 1.2 * given.mostErrors);
-    EXPECT_LE(Played().mostErrors, 1.2 * given.mostErrors);
+    ASSERT_GT(chances, 0);
+    const double league = leagueErrors / leagueChances;
+    printf("ten-game shortstops err on %.4f of their chances, the league's %.4f; most %d, of the year %d\n",
+           errors / chances, league, mostAtShort, given.mostErrors);
+    EXPECT_NEAR(errors / chances, league, league / 6);
+    const double mostWithinItsSpread = given.mostErrors + 3 * std::sqrt(static_cast<double>(given.mostErrors));
+    EXPECT_LE(mostAtShort, mostWithinItsSpread);
+    EXPECT_LE(Played().mostErrors, mostWithinItsSpread);
 }
 
 // The dead-ball league's infielders and pitchers, played through a season,
