@@ -4,6 +4,7 @@
 
 #include "data/League.h"
 #include "data/Player.h"
+#include "team/ReplayRules.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ int Spot(int position) { return position < 7 ? position : 7; }
 
 void CFieldingCheck::Learn() {
     m_learnt = true;
-    m_replay = g_league && g_league->m_replayMode;
+    m_replay = ReplayLeague();
     if (!m_replay) return;
     long long chances[10] = {}, errors[10] = {}, games[10] = {};
     int most[10] = {};
