@@ -1,8 +1,11 @@
 #include "data/RecordChecks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
+#include <utility>
 
 #include "data/League.h"
 #include "data/Park.h"
@@ -90,6 +93,78 @@ bool IsSoundTeamRecord(const CTeam& t) {
     // Prices and crowds are counted in whole dollars and heads; a ticket
     // beyond a thousand dollars is a damaged byte, not a price.
     return Within(t.m_ticketPrice, 0, 1000) && t.m_attendance >= 0 && t.m_lastYearAttendance >= 0;
+}
+
+namespace {
+
+// A fixed text field: its characters, then zeros to its end.
+bool ZeroPadded(const char* text, int width) {
+    const char* end = std::find(text, text + width, '\0');
+    return std::all_of(end, text + width, [](char c) { return c == 0; });
+}
+
+}  // namespace
+
+bool TeamRecordAgrees(const CTeam& t) {
+    const std::pair<const char*, int> texts[] = {{t.m_city, 50},     {t.m_nickname, 50},    {t.m_aAffiliate, 50},
+                                                 {t.m_aaAffiliate, 50}, {t.m_aaaAffiliate, 50}, {t.m_manager, 50},
+                                                 {t.m_abbreviation, 5}};
+    for (const auto& [text, width] : texts)
+        if (!ZeroPadded(text, width)) return false;
+    std::set<int> organisation;
+    for (uint16_t id : t.m_organization)
+        if (id != 0 && !organisation.insert(id).second) return false;
+    auto held = [&](int id) { return id == 0 || organisation.count(id) != 0; };
+    std::set<int> placed;
+    const std::pair<const uint16_t*, int> rosters[] = {{t.m_activeRoster, CTeam::kRosterSlots},
+                                                       {t.m_aaaRoster, CTeam::kRosterSlots},
+                                                       {t.m_aaRoster, CTeam::kRosterSlots},
+                                                       {t.m_aRoster, CTeam::kRosterSlots},
+                                                       {t.m_disabledList, CTeam::kDisabledSlots}};
+    for (const auto& [ids, slots] : rosters)
+        for (int i = 0; i < slots; ++i)
+            if (ids[i] != 0 && (!held(ids[i]) || !placed.insert(ids[i]).second)) return false;
+    // A man joins an organisation on a level, and leaves his level only
+    // for another or the disabled list.
+    if (placed.size() != organisation.size()) return false;
+    for (uint16_t id : t.m_pitchingStaff)
+        if (!held(id)) return false;
+    for (const auto& situation : t.m_lineups)
+        for (const CLineupEntry& entry : situation)
+            if (!held(entry.m_playerId)) return false;
+    for (const auto& situation : t.m_depthCharts)
+        for (const auto& row : situation)
+            for (const CDepthChartEntry& entry : row)
+                if (!held(entry.m_playerId)) return false;
+    const CTeamStandings& s = t.m_standings;
+    return s.m_gamesPlayed == s.m_wins + s.m_losses && s.m_homeWins + s.m_awayWins == s.m_wins &&
+           s.m_homeLosses + s.m_awayLosses == s.m_losses && s.m_winsVsLeft + s.m_winsVsRight == s.m_wins &&
+           s.m_lossesVsLeft + s.m_lossesVsRight == s.m_losses;
+}
+
+bool PlayerRecordAgrees(const CPlayer& man) {
+    for (const char* name : {man.m_lastName, man.m_firstName, man.m_nickname})
+        if (!ZeroPadded(name, CPlayer::NAME_SIZE)) return false;
+    const CSeasonBatting& b = man.m_seasonBatting;
+    const CBattingLine& bl = man.m_battingVsLeft;
+    const CBattingLine& br = man.m_battingVsRight;
+    if (b.m_atBats != bl.m_atBats + br.m_atBats || b.m_hits != bl.m_hits + br.m_hits ||
+        b.m_homeRuns != bl.m_homeRuns + br.m_homeRuns || b.m_walks != bl.m_walks + br.m_walks ||
+        b.m_strikeouts != bl.m_strikeouts + br.m_strikeouts ||
+        b.m_plateAppearances != bl.m_plateAppearances + br.m_plateAppearances)
+        return false;
+    const CSeasonPitching& p = man.m_seasonPitching;
+    const CPitchingLine& pl = man.m_pitchingVsLeft;
+    const CPitchingLine& pr = man.m_pitchingVsRight;
+    if (p.m_hits != pl.m_hits + pr.m_hits || p.m_strikeouts != pl.m_strikeouts + pr.m_strikeouts ||
+        p.m_battersFaced != pl.m_battersFaced + pr.m_battersFaced)
+        return false;
+    auto dated = [](const auto& row) { return row.m_month >= 1 && row.m_day >= 1 && row.m_opponent >= 1; };
+    auto batted = [&](const CBattingLogRow& row) { return dated(row) && Within(row.m_battingSpot, 1, 9); };
+    const int batting = std::clamp(man.BattingLogCount(), 0, static_cast<int>(CPlayer::BATTING_LOG_ROWS));
+    const int pitching = std::clamp(man.PitchingLogCount(), 0, static_cast<int>(CPlayer::PITCHING_LOG_ROWS));
+    return std::all_of(man.m_battingLog, man.m_battingLog + batting, batted) &&
+           std::all_of(man.m_pitchingLog, man.m_pitchingLog + pitching, dated);
 }
 
 bool IsSoundParkRecord(const CPark& park) {

@@ -18,6 +18,20 @@ bool IsSoundPlayerRecord(const CPlayer& player);
 // A team record of Teams.dat or of a team or game exchange file.
 bool IsSoundTeamRecord(const CTeam& team);
 
+// What a team record holds twice agrees with itself, as in every record the
+// league writes: its texts are zero-padded; its organisation holds each man
+// once, and every man of its rosters, its disabled list, its staff, its
+// lineups and its depth charts; each of its men is on one roster or on its
+// disabled list; its standings add up. A file that carries no check of its
+// whole is held to it: a run of zeros, the commonest harm a file meets,
+// passes the checks of single values.
+bool TeamRecordAgrees(const CTeam& team);
+
+// The same of a player record: his names are zero-padded, his season lines
+// against left- and right-handers make his season line, and every game his
+// logs hold has its date and opponent (and his place in the order).
+bool PlayerRecordAgrees(const CPlayer& player);
+
 // A record of retired.dat: a retired player's record, which the hall of fame
 // shows and writes back whole, whatever its free-slot flag says.
 bool IsSoundRetiredRecord(const CPlayer& player);

@@ -112,8 +112,15 @@ TeamFile ReadTeamExchangeFile(const CString& path, std::vector<unsigned char>& b
     }
     if (ReadExchangeSeal(bytes) == ExchangeSeal::Damaged) return TeamFile::Damaged;
     if (length != CTeam::kSize) return TeamFile::Unsound;
+    const bool unchecked = ReadExchangeSeal(bytes) == ExchangeSeal::None;
     ClearExchangeSeal(bytes.data());
-    return CTeam::IsSoundExchangeRecord(bytes.data(), length) ? TeamFile::Sound : TeamFile::Unsound;
+    if (!CTeam::IsSoundExchangeRecord(bytes.data(), length)) return TeamFile::Unsound;
+    // Without a check of its whole, a block of it lost to zeros shows only
+    // where the record disagrees with itself.
+    if (!unchecked) return TeamFile::Sound;
+    auto team = std::make_unique<CTeam>();
+    DecodeRecord(*team, bytes.data(), CTeam::kSize);
+    return TeamRecordAgrees(*team) ? TeamFile::Sound : TeamFile::Damaged;
 }
 
 // The boxes that refuse a team file: as damaged, or as no team file.

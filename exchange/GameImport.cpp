@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -117,6 +118,125 @@ bool CheckExchangeFile(const std::vector<unsigned char>& bytes, CExchangeFilePla
     if (trailer.m_winningPitcherId != 0 && !IsPlayerId(trailer.m_winningPitcherId)) return false;
     if (trailer.m_losingPitcherId != 0 && !IsPlayerId(trailer.m_losingPitcherId)) return false;
     return true;
+}
+
+// Whether a man's totals hold the game's line: every count of the line is
+// within his season's, or within his postseason's.
+template <class Totals>
+bool HoldsBatting(const Totals& totals, const CBattingLine& line) {
+    return totals.m_games >= line.m_games && totals.m_atBats >= line.m_atBats && totals.m_hits >= line.m_hits &&
+           totals.m_runs >= line.m_runs && totals.m_homeRuns >= line.m_homeRuns && totals.m_walks >= line.m_walks &&
+           totals.m_strikeouts >= line.m_strikeouts;
+}
+template <class Totals>
+bool HoldsPitching(const Totals& totals, const CPitchingLine& line) {
+    return totals.m_games >= line.m_games && totals.m_hits >= line.m_hits && totals.m_runs >= line.m_runs &&
+           totals.m_strikeouts >= line.m_strikeouts && totals.m_walks >= line.m_walks &&
+           totals.m_wins >= line.m_wins && totals.m_losses >= line.m_losses;
+}
+
+// A man's name or birthday that is this league's man's cut short by zeros:
+// the same man, whose record lost a block (another league's man of the id
+// differs otherwise).
+bool CutShortOf(const CPlayer& sent, const CPlayer& own) {
+    const std::pair<CString, CString> names[] = {{sent.FirstName(), own.FirstName()}, {sent.LastName(), own.LastName()}};
+    for (const auto& [file, here] : names)
+        if (file.GetLength() < here.GetLength() && here.Left(file.GetLength()) == file) return true;
+    return (sent.m_birthYear == 0 && own.m_birthYear != 0) || (sent.m_birthMonth == 0 && own.m_birthMonth != 0) ||
+           (sent.m_birthDay == 0 && own.m_birthDay != 0);
+}
+
+// A file that carries no check of its whole (a copy wrote it before files
+// carried one, or cleared it) is held to what its writer makes agree in it,
+// so that a block of it lost to zeros is refused as damage rather than taken:
+// each club record agrees with itself; each side's men are its
+// organisation's, each once, with a man its game's end released beside them;
+// all lines carry one season's mark; the runs, hits, strikeouts, walks and
+// batters of one side's lines are those its opponents' pitchers allowed, and
+// the runs the result's; the outs the pitchers got fit the innings played;
+// the decisions of the lines are the result's; and every man agrees with
+// himself and his totals hold his line of the game.
+bool AgreesWithItself(const std::vector<unsigned char>& bytes, const CExchangeFilePlaces& places) {
+    struct CSideTotals {
+        int runs = 0, hits = 0, strikeouts = 0, walks = 0, batters = 0;  // as batters
+        int runsAllowed = 0, hitsAllowed = 0, strikeoutsMade = 0, walksAllowed = 0, battersFaced = 0, outs = 0;
+    };
+    CSideTotals totals[2];
+    const CExchangeTrailer& trailer = places.trailer;
+    int winners = 0, losers = 0;
+    bool markSeen = false;
+    uint32_t mark = 0;
+    std::unique_ptr<CTeam> team = std::make_unique<CTeam>();
+    std::unique_ptr<CPlayer> sent = std::make_unique<CPlayer>();
+    for (int side = 0; side < 2; ++side) {
+        const CExchangeSectionPlace& place = places.sections[side];
+        DecodeRecord(*team, bytes.data() + place.teamAt, kTeamBytes);
+        if (!TeamRecordAgrees(*team)) return false;
+        std::set<int> organisation, listed;
+        for (uint16_t id : team->m_organization)
+            if (id != 0) organisation.insert(id);
+        for (int i = 0; i < place.players; ++i) {
+            sent->ReadRecordBytes(bytes.data() + place.playersAt + static_cast<long long>(i) * kPlayerBytes);
+            if (!listed.insert(sent->m_id).second) return false;
+            if (!organisation.count(sent->m_id) && !sent->m_isFreeAgent) return false;
+            if (!PlayerRecordAgrees(*sent) || CutShortOf(*sent, *g_allPlayers[sent->m_id - 1])) return false;
+            CGameExchangeLine line;
+            DecodeRecord(line, bytes.data() + place.linesAt + static_cast<long long>(i) * kLineBytes, kLineBytes);
+            if (markSeen && line.m_seasonMark != mark) return false;
+            markSeen = true;
+            mark = line.m_seasonMark;
+            const CBattingLine& batting = line.m_battingLine;
+            const CPitchingLine& pitching = line.m_pitchingLine;
+            if (!HoldsBatting(sent->m_seasonBatting, batting) && !HoldsBatting(sent->m_postseasonBatting, batting))
+                return false;
+            if (!HoldsPitching(sent->m_seasonPitching, pitching) && !HoldsPitching(sent->m_postseasonPitching, pitching))
+                return false;
+            CSideTotals& own = totals[side];
+            own.runs += batting.m_runs;
+            own.hits += batting.m_hits;
+            own.strikeouts += batting.m_strikeouts;
+            own.walks += batting.m_walks;
+            own.batters += batting.m_plateAppearances;
+            own.runsAllowed += pitching.m_runs;
+            own.hitsAllowed += pitching.m_hits;
+            own.strikeoutsMade += pitching.m_strikeouts;
+            own.walksAllowed += pitching.m_walks;
+            own.battersFaced += pitching.m_battersFaced;
+            own.outs += 3 * pitching.m_innings + pitching.m_thirds;
+            if (pitching.m_wins != 0 && (++winners > 1 || sent->m_id != trailer.m_winningPitcherId)) return false;
+            if (pitching.m_losses != 0 && (++losers > 1 || sent->m_id != trailer.m_losingPitcherId)) return false;
+        }
+        for (int id : organisation)
+            if (!listed.count(id)) return false;
+    }
+    if ((trailer.m_winningPitcherId != 0) != (winners == 1) || (trailer.m_losingPitcherId != 0) != (losers == 1))
+        return false;
+    const int runs[2] = {trailer.m_awayRuns, trailer.m_homeRuns};
+    const int innings = trailer.m_inningsPlayed;
+    for (int side = 0; side < 2; ++side) {
+        const CSideTotals& batters = totals[side];
+        const CSideTotals& pitchers = totals[1 - side];
+        if (batters.runs != runs[side] || pitchers.runsAllowed != runs[side] || batters.hits != pitchers.hitsAllowed ||
+            batters.strikeouts != pitchers.strikeoutsMade || batters.walks != pitchers.walksAllowed ||
+            batters.batters != pitchers.battersFaced)
+            return false;
+        // The last inning may end before its third out, or its bottom half
+        // go unplayed.
+        if (pitchers.outs > 3 * innings || pitchers.outs < 3 * (innings - 1)) return false;
+    }
+    return true;
+}
+
+// What the checks of a file say: its fields, its check of its whole, and
+// without one what its contents make agree.
+enum class CFileVerdict { Sound, Damaged, Invalid };
+
+CFileVerdict JudgeExchangeFile(const std::vector<unsigned char>& bytes, CExchangeFilePlaces& places) {
+    const ExchangeSeal seal = ReadExchangeSeal(bytes);
+    if (seal == ExchangeSeal::Damaged) return CFileVerdict::Damaged;
+    if (!CheckExchangeFile(bytes, places)) return CFileVerdict::Invalid;
+    if (seal == ExchangeSeal::None && !AgreesWithItself(bytes, places)) return CFileVerdict::Damaged;
+    return CFileVerdict::Sound;
 }
 
 // Reads the whole file; false when it cannot be read or is longer than any
@@ -407,6 +527,7 @@ bool FindGameOfRows(const std::vector<CLogRow>& rows, bool held, int gameId, CSc
 }
 
 const char* const kTakesBackAGame = "This file would take back a game :";
+const char* const kOfTheNextSeason = "This file is of the next season :";
 
 // A file holds whole team and player records as they stood when its game
 // ended; the games its men had played by then show in their game logs. A
@@ -463,15 +584,39 @@ CGameFileRefusal GamesHeldReason(const std::vector<unsigned char>& bytes, const 
 
 // A file of another season names other teams and men for its game id, or
 // the same ones in their lines of another year: said as what it is. A file
-// that does not say when it was written is taken as files always were.
+// of the season after this copy's comes from a copy that moved on to it: its
+// draft and its free agency come in by no file, and this copy takes that
+// copy's league folder, as the move told it. A file that does not say when
+// it was written is taken as files always were.
 CGameFileRefusal SeasonReason(const CExchangeTrailer& trailer) {
     const int year = g_league->m_year;
     if (trailer.WrittenDay() == 0 || trailer.m_writtenYear == (year & 0xFF)) return {};
     // The year nearest this copy's that ends in the file's byte.
     int written = year - ((year - trailer.m_writtenYear) & 0xFF);
     if (year - written > 128) written += 256;
+    if (written == year + 1)
+        return {kOfTheNextSeason,
+                {{"Its copy moved on to " + IntToText(written) + " : this copy",
+                  "takes that copy's league folder, then plays on."}}};
     return {"This file is of another season :",
             {{"It was written in " + IntToText(written) + ", and this league", "plays " + IntToText(year) + "."}}};
+}
+
+// The result of a file whose parts follow each other as in every game file,
+// whatever they hold; false when its counts do not fit its length.
+bool FindTrailer(const std::vector<unsigned char>& bytes, CExchangeTrailer& trailer) {
+    const long long size = static_cast<long long>(bytes.size());
+    long long at = 0;
+    for (int side = 0; side < 2; ++side) {
+        if (size - at < kTeamBytes + 4) return false;
+        const int32_t players = ReadInt32(bytes.data() + at + kTeamBytes);
+        if (players < 0 || players > kMostPlayers) return false;
+        at += kTeamBytes + 4 + static_cast<long long>(players) * (kPlayerBytes + kLineBytes);
+        if (at > size) return false;
+    }
+    if (size - at < kTrailerBytes) return false;
+    DecodeRecord(trailer, bytes.data() + at, kTrailerBytes);
+    return true;
 }
 
 // A file of this season written by a copy that made its own move to it:
@@ -517,9 +662,19 @@ CGameFileRefusal Refusal(const std::vector<unsigned char>& bytes, int gameId, CE
     // A file changed or cut on its way is said as such before its fields
     // are looked at: a changed field may pass them, and a refusal that read
     // a changed field would give advice that cannot be followed.
-    if (ReadExchangeSeal(bytes) == ExchangeSeal::Damaged)
+    const CFileVerdict verdict = JudgeExchangeFile(bytes, places);
+    if (verdict == CFileVerdict::Damaged)
         return {"This file is damaged :", {{"It is not as its copy wrote it : copy", "the file from that copy again !"}}};
-    if (!CheckExchangeFile(bytes, places)) return {"Not a valid game file :", {}};
+    if (verdict == CFileVerdict::Invalid) {
+        // The men of the next season's file may be rookies its copy drafted,
+        // whose ids this copy has never given: its season is said first.
+        CExchangeTrailer trailer;
+        if (FindTrailer(bytes, trailer)) {
+            CGameFileRefusal refusal = SeasonReason(trailer);
+            if (refusal.reason && std::strcmp(refusal.reason, kOfTheNextSeason) == 0) return refusal;
+        }
+        return {"Not a valid game file :", {}};
+    }
     CGameFileRefusal refusal = SeasonReason(places.trailer);
     if (refusal.reason) return refusal;
     refusal = SeasonMarkReason(bytes, places);
@@ -568,7 +723,7 @@ std::vector<std::pair<CString, CString>> GameFileRefusalBoxes(const std::vector<
 
 bool IsSoundGameExchangeFile(const std::vector<unsigned char>& bytes) {
     CExchangeFilePlaces places;
-    return ReadExchangeSeal(bytes) != ExchangeSeal::Damaged && CheckExchangeFile(bytes, places);
+    return JudgeExchangeFile(bytes, places) == CFileVerdict::Sound;
 }
 
 CString GameExchangeFilePath(int gameId) {
@@ -697,8 +852,7 @@ namespace {
 // A file of game gameId of the league folder, read and checked.
 bool ReadSoundFile(int gameId, std::vector<unsigned char>& bytes, CExchangeFilePlaces& places) {
     const CString path = GameExchangeFilePath(gameId);
-    return FileExists(path) && ReadExchangeFile(path, bytes) && ReadExchangeSeal(bytes) != ExchangeSeal::Damaged &&
-           CheckExchangeFile(bytes, places);
+    return FileExists(path) && ReadExchangeFile(path, bytes) && JudgeExchangeFile(bytes, places) == CFileVerdict::Sound;
 }
 
 // Whether the men of a file show, in their game logs, the game of the day

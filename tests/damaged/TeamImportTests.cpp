@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "data/ExchangeSeal.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -32,7 +34,12 @@ TEST_F(ExchangeTest, DamagedTeamExportsAreRefusedOrTakenWhole) {
         ASSERT_EQ(bytes.size(), 3000u);
         CTeam team;
         team.Load(c.team);
-        std::ofstream(ResolvePath(team.ExchangeFilePath()), std::ios::binary | std::ios::trunc) << bytes;
+        // With the check of its whole, as a copy holding such a record
+        // writes it: its values alone decide.
+        std::vector<unsigned char> file(bytes.begin(), bytes.end());
+        SealExchangeBytes(file);
+        std::ofstream(ResolvePath(team.ExchangeFilePath()), std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
         const std::string before = Read("Teams.dat");
         backend.Key(VK_RETURN);  // "Not a valid team file :" or "Import done !"
         team.Import();

@@ -14,59 +14,11 @@
 #include "data/ExchangeSeal.h"
 #include "game/Game.h"
 #include "scorebook/GameNotes.h"
-#include "tests/exchange/ExchangeFixture.h"
+#include "tests/exchange/DamagedFileFixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int kGame = 7;
-
-class DamagedExchangeFile : public ExchangeTest {
-protected:
-    fs::path m_folder, m_kept;
-
-    void SetUp() override {
-        ExchangeTest::SetUp();
-        PutGame(g_league->m_currentDay, 0, kGame, 2, 1);
-        PutGame(g_league->m_currentDay, 1, kGame + 1, 4, 3);  // the day stays open
-        g_league->Save();
-        m_folder = ResolvePath(g_appFolder + g_leagueFolder);
-        m_kept = m_folder.parent_path() / "kept";
-        fs::remove_all(m_kept);
-        fs::copy(m_folder, m_kept, fs::copy_options::recursive);
-    }
-    void TearDown() override {
-        ClearGameNotes();
-        ExchangeTest::TearDown();
-    }
-    // The league as it was before anything was played or exported.
-    void PutLeagueBack() {
-        fs::remove_all(m_folder);
-        fs::copy(m_kept, m_folder, fs::copy_options::recursive);
-        g_league->Load();
-        for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Load(i + 1);
-    }
-    // The file of game 7 as the copy that played it writes it.
-    std::string PlayedGameFile() {
-        CrtSrand(11);
-        {
-            CGame game(2, 1, true, false, kGame);
-            EXPECT_TRUE(game.m_readyToPlay);
-            game.PlayGame();
-            EXPECT_TRUE(game.m_gameOver);
-            backend.Key(VK_RETURN);  // "Export the results to a file ?": Yes
-            backend.Key(VK_RETURN);  // "Results saved to"
-        }
-        ClearGameNotes();
-        EXPECT_TRUE(backend.ScriptDone());
-        return Read("EXPIMP\\GAME7.EXP");
-    }
-    static void WriteLeagueFile(const std::string& path, const std::string& bytes) {
-        std::ofstream(ResolvePath(g_appFolder + g_leagueFolder + "\\" + path), std::ios::binary | std::ios::trunc)
-            << bytes;
-    }
-};
 
 struct Damage {
     const char* name;
@@ -81,11 +33,6 @@ std::string Damaged(std::string bytes, const Damage& d) {
     if (d.flipAt >= 0) bytes[static_cast<size_t>(d.flipAt)] ^= 0x10;
     if (d.cutTo >= 0) bytes.resize(static_cast<size_t>(d.cutTo));
     if (d.byteAdded) bytes.push_back('\0');
-    return bytes;
-}
-
-std::string Unsealed(std::string bytes) {
-    std::fill(bytes.begin() + kExchangeSealAt, bytes.begin() + kExchangeSealAt + kExchangeSealBytes, '\0');
     return bytes;
 }
 
@@ -131,13 +78,13 @@ TEST_F(DamagedExchangeFile, ADamagedGameFileIsRefusedAndChangesNothing) {
         WriteLeagueFile("EXPIMP/GAME7.EXP", bytes);
         const auto before = LeagueFiles();
         const std::vector<unsigned char> read(bytes.begin(), bytes.end());
-        const auto boxes = GameFileRefusalBoxes(read, kGame, g_league->m_currentDay);
+        const auto boxes = GameFileRefusalBoxes(read, kDamagedGame, g_league->m_currentDay);
         ASSERT_EQ(boxes.size(), 2u);
         EXPECT_EQ(std::string(boxes[0].first), "This file is damaged :");
         EXPECT_EQ(std::string(boxes[1].first), "It is not as its copy wrote it : copy");
         EXPECT_EQ(std::string(boxes[1].second), "the file from that copy again !");
         backend.Key(VK_RETURN).Key(VK_RETURN);
-        ImportGameResult(kGame, true, g_league->m_currentDay);
+        ImportGameResult(kDamagedGame, true, g_league->m_currentDay);
         EXPECT_TRUE(backend.ScriptDone());
         EXPECT_TRUE(LeagueFiles() == before) << "a file of the league changed";
         EXPECT_EQ(Slot(g_league->m_currentDay, 0).m_played, 0);
@@ -146,7 +93,7 @@ TEST_F(DamagedExchangeFile, ADamagedGameFileIsRefusedAndChangesNothing) {
         PutLeagueBack();
         WriteLeagueFile("EXPIMP/GAME7.EXP", taken);
         backend.Key(VK_RETURN);  // "Import complete !"
-        ImportGameResult(kGame, true, g_league->m_currentDay);
+        ImportGameResult(kDamagedGame, true, g_league->m_currentDay);
         EXPECT_TRUE(backend.ScriptDone());
         EXPECT_EQ(Slot(g_league->m_currentDay, 0).m_played, 1);
         // The check is the file's: the league keeps the club's bytes zero.

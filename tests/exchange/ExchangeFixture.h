@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ExchangeSeal.h"
 #include "data/Globals.h"
 #include "data/League.h"
 #include "data/Player.h"
@@ -184,7 +185,31 @@ struct CraftedGame {
         lines[side].push_back(line);
         return lines[side].back();
     }
+    // Every man of both clubs' organisations not added yet, with an empty
+    // line, and a result of no runs: the file then agrees with itself as a
+    // whole game's does, and is taken without its check.
+    void AddTheRestOfTheClubs() {
+        for (int side = 0; side < 2; ++side) {
+            CTeam team;
+            DecodeRecord(team, teams[side].data(), CTeam::kSize);
+            for (uint16_t id : team.m_organization) {
+                const bool added = std::any_of(lines[side].begin(), lines[side].end(),
+                                               [id](const CGameExchangeLine& line) { return line.m_playerId == id; });
+                if (id != 0 && !added) Add(side, g_allPlayers[id - 1]);
+            }
+        }
+        trailer.m_awayRuns = trailer.m_homeRuns = trailer.m_inningsPlayed = 0;
+    }
+    // The file as a copy writes it, with its check: a file without one is
+    // held to the agreements of a whole game, which a few men with their
+    // lines made by hand do not make.
     std::vector<unsigned char> Bytes() const {
+        std::vector<unsigned char> out = UncheckedBytes();
+        SealExchangeBytes(out);
+        return out;
+    }
+    // The same without the check, as a copy wrote files before they carried one.
+    std::vector<unsigned char> UncheckedBytes() const {
         std::vector<unsigned char> out;
         for (int side = 0; side < 2; ++side) {
             out.insert(out.end(), teams[side].begin(), teams[side].end());

@@ -180,7 +180,8 @@ TEST_F(ExchangeTest, DamagedFilesChangeNothing) {
             game.Add(side, p).m_battingLine.m_atBats = 4;
         }
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Load(i + 1);
-    const std::vector<unsigned char> sound = game.Bytes();
+    // Without its check: the checks of its fields come first.
+    const std::vector<unsigned char> sound = game.UncheckedBytes();
     const size_t homeAt = 3004 + 3 * (11736 + 128);
     const size_t firstPlayer = 3004;
     const size_t firstLine = 3004 + 3 * 11736;
@@ -243,12 +244,8 @@ TEST_F(ExchangeTest, DamagedFilesChangeNothing) {
         damage.apply(bytes);
         CraftedGame::WriteFile(3, bytes);
         g_importedGameLines[0].Add(new CGameExchangeLine);  // left over from nowhere: emptied all the same
-        backend.Key(VK_RETURN);
-        // Garbage where the file's check lies is refused as damaged, with
-        // what to do in a second box.
-        const bool checked = bytes.size() >= 313 && std::any_of(bytes.begin() + 305, bytes.begin() + 313,
-                                                                [](unsigned char b) { return b != 0; });
-        if (checked) backend.Key(VK_RETURN);
+        // A file refused as damaged has what to do in a second box.
+        for (size_t box = 0; box < GameFileRefusalBoxes(bytes, 3, day).size(); ++box) backend.Key(VK_RETURN);
         if (!shot) {
             // Look once at the box that refuses the file.
             DrawBackgroundScreen();
@@ -268,9 +265,20 @@ TEST_F(ExchangeTest, DamagedFilesChangeNothing) {
         EXPECT_EQ(g_importedGameLines[0].GetSize() + g_importedGameLines[1].GetSize(), 0);
     }
 
-    // The sound file itself goes in; bytes left behind the trailer by an
-    // earlier, longer export are not looked at.
-    std::vector<unsigned char> tailed = sound;
+    // The sound file itself goes in, whole as its copy wrote it before files
+    // carried their check; bytes left behind the trailer by an earlier,
+    // longer export are not looked at.
+    CraftedGame whole(1, 2);
+    for (int side = 0; side < 2; ++side)
+        for (int slot = 0; slot < 3; ++slot) {
+            CPlayer* p = g_allPlayers[CraftedGame::Member(side == 0 ? 1 : 2, slot) - 1];
+            p->m_seasonBatting.m_atBats = 99;
+            p->m_battingVsRight.m_atBats = 99;
+            whole.Add(side, p).m_battingLine.m_atBats = 4;
+        }
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Load(i + 1);
+    whole.AddTheRestOfTheClubs();
+    std::vector<unsigned char> tailed = whole.UncheckedBytes();
     tailed.insert(tailed.end(), 500, 0xAB);
     CraftedGame::WriteFile(3, tailed);
     backend.Key(VK_RETURN);

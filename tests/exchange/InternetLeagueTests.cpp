@@ -106,3 +106,71 @@ TEST_F(InternetLeague, TwoCopiesPlayingTheirOwnGamesStayOneLeagueForAMonthAndInt
 }
 
 }  // namespace
+
+// One copy simulates a week, exporting every game; the other takes each
+// day's files as they come, by Import All, which ends its day with the day's
+// last file. After the week's end the copies hold one league. A file of the week's first day sent again days later is
+// refused as a game held already, and changes nothing.
+TEST_F(InternetLeague, AWeekSimulatedInOneCopyAndImportedDayByDayInTheOtherIsOneLeague) {
+    Open(0);
+    const int first = g_league->m_currentDay;
+    {
+        // Each day's answers, then a move of the mouse: the simulation takes
+        // a key pressed between two days as the user's wish to stop it.
+        for (int day = first; day < first + 7; ++day) {
+            for (const CScheduledGame& game : [&] { CScheduleDay d; d.Load(day); return d; }().m_games)
+                if (game.m_gameId > 0 && game.m_gameId != CScheduledGame::kAllStarGameId)
+                    backend.Key(VK_RETURN).Key(VK_RETURN);  // "Export the results to a file ?": Yes; "Results saved to"
+            backend.MoveTo(400, 300);
+        }
+        CLeagueCalendarScreen screen;
+        screen.SimulateWeek();
+        ClearGameNotes();
+        backend.DropScript();
+    }
+    const int last = g_league->m_currentDay;
+    ASSERT_GT(last, first);
+    int weekEnds = 0;
+    for (int day = first; day < last; ++day) {
+        Open(1);
+        ASSERT_EQ(g_league->m_currentDay, day);
+        if (g_league->m_weekday == 7) ++weekEnds;
+        int games = 0;
+        for (const CScheduledGame& game : [&] { CScheduleDay d; d.Load(day); return d; }().m_games)
+            if (game.m_gameId > 0 && game.m_gameId != CScheduledGame::kAllStarGameId) {
+                std::ofstream(ResolvePath(GameExchangeFilePath(game.m_gameId)), std::ios::binary | std::ios::trunc)
+                    << ExportOf(0, game.m_gameId);
+                ++games;
+            }
+        if (games == 0) {
+            SimulateOwnDay(day);  // a day every club rests: Sim Day ends it
+        } else {
+            backend.Key(VK_RETURN);  // "All found games have been imported !"
+            ImportAllGameResults(day);
+            ASSERT_TRUE(backend.ScriptDone()) << "a file was refused on day " << day;
+        }
+        ASSERT_EQ(g_league->m_currentDay, day + 1);
+    }
+    EXPECT_EQ(weekEnds, 1);
+    ExpectCopiesTheSame("after the week");
+
+    // A late file: the week's first game, sent again.
+    Open(1);
+    int late = 0;
+    for (const CScheduledGame& game : [&] { CScheduleDay d; d.Load(first); return d; }().m_games)
+        if (late == 0 && game.m_gameId > 0) late = game.m_gameId;
+    ASSERT_GT(late, 0);
+    const std::string file = ExportOf(0, late);
+    std::ofstream(ResolvePath(GameExchangeFilePath(late)), std::ios::binary | std::ios::trunc) << file;
+    const std::vector<unsigned char> bytes(file.begin(), file.end());
+    EXPECT_STREQ(GameFileRefusal(bytes, late, first), "This game has been played here already :");
+    SavePlayers(1);
+    std::map<std::string, std::string> before;
+    for (const Compared& compared : kCompared) before[compared.name] = FileBytes(Folder(1) / compared.name);
+    backend.Key(VK_RETURN);
+    ImportGameResult(late, true, first);
+    EXPECT_TRUE(backend.ScriptDone());
+    SavePlayers(1);
+    for (const Compared& compared : kCompared)
+        EXPECT_TRUE(FileBytes(Folder(1) / compared.name) == before[compared.name]) << compared.name;
+}

@@ -135,7 +135,9 @@ TEST_F(ExchangeTest, ATradeOfAnotherCopyComesInByItsTeamFilesBeforeItsGames) {
     }
 
     // Team 3's file of copy A alone: Harris would be in teams 1 and 3.
-    auto writeTeamFile = [](int number, const std::vector<unsigned char>& bytes) {
+    // Written as its copy's Export writes it, with its check.
+    auto writeTeamFile = [](int number, std::vector<unsigned char> bytes) {
+        SealExchangeBytes(bytes);
         CTeam team;
         team.m_number = static_cast<uint8_t>(number);
         std::ofstream(ResolvePath(team.ExchangeFilePath()), std::ios::binary | std::ios::trunc)
@@ -208,8 +210,11 @@ TEST_F(ExchangeTest, TheTeamFilesOfATradeAreOneSave) {
             else if (id == andrews) id = static_cast<uint16_t>(harris);
         }
         inA[number] = EncodeRecord(team, CTeam::kSize);
+        // As its copy's Export writes it, with its check.
+        std::vector<unsigned char> file = inA[number];
+        SealExchangeBytes(file);
         std::ofstream(ResolvePath(team.ExchangeFilePath()), std::ios::binary | std::ios::trunc)
-            .write(reinterpret_cast<const char*>(inA[number].data()), CTeam::kSize);
+            .write(reinterpret_cast<const char*>(file.data()), CTeam::kSize);
     }
     const std::string journal = ResolvePath(g_appFolder + g_leagueFolder + "\\" + kJournalName);
     struct Case {

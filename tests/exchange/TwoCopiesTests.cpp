@@ -85,6 +85,24 @@ protected:
         g_league->Load();
         for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Load(i + 1);
     }
+    // The copy takes the league folder of another, as its user copies it in.
+    void TakeFolder(const fs::path& from) {
+        fs::remove_all(m_folder);
+        fs::copy(from, m_folder, fs::copy_options::recursive);
+        g_league->Load();
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Load(i + 1);
+    }
+    // The first game of day played from the schedule screen, simulated, and
+    // exported: the file of game id.
+    std::string PlayFirstGameOf(int day, int id) {
+        CLeagueCalendarScreen screen;
+        screen.m_shownDay = day;
+        backend.Key(VK_RETURN).Key(VK_RETURN);  // "Export the results to a file ?": Yes; "Results saved to"
+        screen.PlayGame(0, 1);
+        ClearGameNotes();
+        EXPECT_TRUE(backend.ScriptDone());
+        return Read(("EXPIMP\\GAME" + std::to_string(id) + ".EXP").c_str());
+    }
     // A day without games, for every club.
     static void ClearDay(int day) {
         CScheduleDay record;
@@ -771,26 +789,12 @@ TEST_F(TwoCopies, ACopyThatMovedToTheSeasonByItselfIsToldToTakeTheOthersFolder) 
         fs::remove_all(to);
         fs::copy(m_folder, to, fs::copy_options::recursive);
     };
-    auto take = [&](const fs::path& from) {
-        fs::remove_all(m_folder);
-        fs::copy(from, m_folder, fs::copy_options::recursive);
-        g_league->Load();
-        for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Load(i + 1);
-    };
     // The first copy moves on and plays a game of the new season.
     moveOn(21);
     if (HasFatalFailure()) return;
     keep(moved);
     CrtSrand(3);
-    {
-        CLeagueCalendarScreen screen;
-        screen.m_shownDay = m_day;
-        backend.Key(VK_RETURN).Key(VK_RETURN);  // "Export the results to a file ?": Yes; "Results saved to"
-        screen.PlayGame(0, 1);
-        ClearGameNotes();
-        ASSERT_TRUE(backend.ScriptDone());
-    }
-    const std::string file = Read("EXPIMP\\GAME7.EXP");
+    const std::string file = PlayFirstGameOf(m_day, kGame);
     ASSERT_FALSE(file.empty());
     SavePlayers();
     auto a = ComparedWithTheLeague();
@@ -812,7 +816,7 @@ TEST_F(TwoCopies, ACopyThatMovedToTheSeasonByItselfIsToldToTakeTheOthersFolder) 
     EXPECT_TRUE(LeagueFiles() == before);
 
     // The advice followed: the first's folder, and its file comes in.
-    take(moved);
+    TakeFolder(moved);
     ASSERT_NO_FATAL_FAILURE(ExpectTaken(bytes));
     ExpectTheSame(a, ComparedWithTheLeague());
 }
@@ -1186,15 +1190,7 @@ TEST_F(TwoCopies, AFileRefusedForTakingBackAGameNamesTheGameItsMenLack) {
     PutGame(ahead, 0, kGame + 2, 2, 1);
     PutGame(later, 0, kGame + 4, 1, 2);
     KeepLeague();
-    auto play = [&](int day, int id) {
-        CLeagueCalendarScreen screen;
-        screen.m_shownDay = day;
-        backend.Key(VK_RETURN).Key(VK_RETURN);  // "Export the results to a file ?": Yes; "Results saved to"
-        screen.PlayGame(0, 1);
-        ClearGameNotes();
-        EXPECT_TRUE(backend.ScriptDone());
-        return Read(("EXPIMP\\GAME" + std::to_string(id) + ".EXP").c_str());
-    };
+    auto play = [&](int day, int id) { return PlayFirstGameOf(day, id); };
     OpenCopy();
     CrtSrand(5);
     const std::string eleven = play(later, kGame + 4);
@@ -1219,3 +1215,70 @@ TEST_F(TwoCopies, AFileRefusedForTakingBackAGameNamesTheGameItsMenLack) {
 }
 
 }  // namespace
+
+// Both copies finish the season; one moves on to the next and plays its
+// first game there. The copy left in the old season is told what the file
+// is, with the season it was written in, and to take the moved copy's
+// league folder; the folder stays as it was. Followed, the advice joins the
+// copies: the moved copy's folder as the move left it, the file comes in,
+// and both copies are the same.
+TEST_F(TwoCopies, TheCopyLeftInTheOldSeasonIsToldToTakeTheMovedCopysFolder) {
+    g_league->m_seasonOver = 1;
+    KeepLeague();
+    const int year = g_league->m_year;
+    const fs::path moved = m_folder.parent_path() / "moved";
+    // The first copy moves on, as it is told keeps its folder for the
+    // others, and plays a game of the new season.
+    OpenCopy();
+    CrtSrand(21);
+    EXPECT_THROW(g_league->ProceedToNextYear(), CScriptExhausted);
+    ASSERT_EQ(g_league->m_year, year + 1);
+    PutTodaysGames();
+    SavePlayers();
+    g_league->Save();
+    fs::remove_all(moved);
+    fs::copy(m_folder, moved, fs::copy_options::recursive);
+    CrtSrand(3);
+    const std::string file = PlayFirstGameOf(m_day, kGame);
+    ASSERT_FALSE(file.empty());
+    SavePlayers();
+    const auto a = ComparedWithTheLeague();
+    const int newDay = m_day;
+
+    // The second copy, its season over, judges the file.
+    OpenCopy();
+    ASSERT_TRUE(g_league->m_seasonOver);
+    const int oldDay = g_league->m_currentDay;
+    const std::vector<unsigned char> bytes(file.begin(), file.end());
+    CraftedGame::WriteFile(kGame, bytes);
+    const auto boxes = GameFileRefusalBoxes(bytes, kGame, oldDay);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(std::string(boxes[0].first), "This file is of the next season :");
+    EXPECT_EQ(std::string(boxes[1].first), "Its copy moved on to " + std::to_string(year + 1) + " : this copy");
+    EXPECT_EQ(std::string(boxes[1].second), "takes that copy's league folder, then plays on.");
+    const auto before = LeagueFiles();
+    backend.Key(VK_RETURN).Key(VK_RETURN);
+    ImportGameResult(kGame, false, oldDay);
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_TRUE(MessageBoxShows(boxes[1].first.c_str(), boxes[1].second.c_str()));
+    EXPECT_TRUE(LeagueFiles() == before);
+    // A man of the file whom this copy has never seen, as a rookie of the
+    // moved copy's draft: the same.
+    std::vector<unsigned char> withRookie = bytes;
+    int32_t men = 0;
+    CRecordDecoder(withRookie.data() + kTeamBytes, 4).Field(0, men);
+    const int rookie = g_allPlayers.GetSize() + 1;
+    const size_t idAt = kTeamBytes + 4 + 1958, lineIdAt = kTeamBytes + 4 + static_cast<size_t>(men) * kPlayerBytes + 112;
+    withRookie[idAt] = static_cast<unsigned char>(rookie & 0xFF);
+    withRookie[idAt + 1] = static_cast<unsigned char>(rookie >> 8);
+    withRookie[lineIdAt] = static_cast<unsigned char>(rookie & 0xFF);
+    withRookie[lineIdAt + 1] = static_cast<unsigned char>(rookie >> 8);
+    SealExchangeBytes(withRookie);
+    EXPECT_TRUE(GameFileRefusalBoxes(withRookie, kGame, oldDay) == boxes);
+
+    // The advice followed.
+    TakeFolder(moved);
+    ASSERT_EQ(m_day, newDay);
+    ASSERT_NO_FATAL_FAILURE(ExpectTaken(bytes));
+    ExpectTheSame(a, ComparedWithTheLeague());
+}

@@ -107,6 +107,7 @@ TEST_F(TeamExchange, DamagedFilesAreRefusedAndChangeNothing) {
     MakeSound(good);
     good.m_number = 9;
     good.m_organization[5] = 10;
+    good.m_aaaRoster[0] = 10;  // a man of the organisation is on one of its rosters
     const std::string record = RecordOf(good);
     struct Case {
         const char* name;

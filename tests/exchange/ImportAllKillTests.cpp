@@ -1,0 +1,159 @@
+// Import All of a day's fifteen game files in a copy of an internet league,
+// killed at every stage: each game is its own save, and the last one ends
+// the day. The next start has the league as it stood before one of the
+// files or after it, never between two.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/Globals.h"
+#include "data/Injury.h"
+#include "data/Startup.h"
+#include "exchange/GameImport.h"
+#include "season/ScheduleScreen.h"
+#include "tests/season/SeasonFixture.h"
+#include "tests/support/KillAfterChanges.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every file under folder by its path within it, each as a hash of its
+// bytes: a league folder of thirty clubs, sixteen times over.
+using FolderHashes = std::map<std::string, size_t>;
+
+std::string FileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+FolderHashes HashFolder(const std::string& folder) {
+    FolderHashes files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[fs::relative(entry.path(), folder).string()] = std::hash<std::string>()(FileBytes(entry.path()));
+    return files;
+}
+
+std::map<std::string, std::string> FolderBytes(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).string()] = FileBytes(entry.path());
+    return files;
+}
+
+void PutFolderBack(const std::string& folder, const std::map<std::string, std::string>& contents) {
+    for (const auto& entry : FolderBytes(folder))
+        if (!contents.count(entry.first)) fs::remove(folder + "/" + entry.first);
+    for (const auto& [name, bytes] : contents)
+        std::ofstream(folder + "/" + name, std::ios::binary | std::ios::trunc).write(bytes.data(), bytes.size());
+}
+
+// Reads the league as a start does, the journal a kill left replayed or dropped.
+void StartAgain() {
+    g_allPlayers.DeleteAll();
+    g_injuryTypes.DeleteAll();
+    ReadLeague();
+}
+
+class ImportAllKill : public SeasonTest {};
+
+}  // namespace
+
+TEST_F(ImportAllKill, AKilledImportAllLeavesTheLeagueBeforeOrAfterEachFile) {
+    CLeaguePlan plan;
+    plan.scheduleGames = 162;
+    LoadLeague(plan);
+    g_league->m_internetLeague = 1;
+    g_league->m_injuriesOn = 0;
+    g_league->Save();
+    const int today = g_league->m_currentDay;
+    std::vector<int> games;
+    for (const CScheduledGame& game : Day(today).m_games)
+        if (game.m_gameId > 0) games.push_back(game.m_gameId);
+    ASSERT_EQ(games.size(), 15u);
+    const std::string folder = fs::path(m_league->PathOf("league.dat")).parent_path().string();
+    const auto kept = FolderBytes(folder);
+
+    // The copy that plays the day, exporting every game.
+    CrtSrand(17);
+    {
+        for (size_t i = 0; i < 2 * games.size(); ++i) backend.Key(VK_RETURN);  // Yes; "Results saved to"
+        CLeagueCalendarScreen screen;
+        screen.SimulateDay();
+        ClearGameNotes();
+        backend.DropScript();
+    }
+    ASSERT_EQ(g_league->m_currentDay, today + 1);
+    std::map<std::string, std::string> files;
+    for (int id : games) {
+        const std::string name = "EXPIMP/GAME" + std::to_string(id) + ".EXP";
+        files[name] = FileBytes(folder + "/" + name);
+        ASSERT_FALSE(files[name].empty()) << name;
+    }
+
+    // The copy that imports them, as it stands before the first.
+    auto base = kept;
+    base.insert(files.begin(), files.end());
+    PutFolderBack(folder, base);
+    StartAgain();
+    // The league after each file, one by one in the order Import All takes them.
+    std::vector<FolderHashes> stages = {HashFolder(folder)};
+    CrtSrand(23);
+    for (int id : games) {
+        ASSERT_TRUE(ImportGameResult(id, false, today));
+        stages.push_back(HashFolder(folder));
+    }
+    EXPECT_EQ(g_league->m_currentDay, today + 1) << "the last file did not end the day";
+    ASSERT_TRUE(backend.ScriptDone());
+
+    auto importAll = [&] {
+        CrtSrand(23);
+        backend.Key(VK_RETURN);  // "All found games have been imported !"
+        ImportAllGameResults(today);
+    };
+    PutFolderBack(folder, base);
+    StartAgain();
+    const int total = RunInChildKilledAfter(folder, -1, importAll);
+    ASSERT_GT(total, 0);
+    StartAgain();
+    EXPECT_TRUE(HashFolder(folder) == stages.back()) << "Import All left the league otherwise than the files one by one";
+
+    // Kills spread over every change it makes.
+    constexpr int kKills = 16;
+    std::map<int, int> reached;  // files in, after the kill: how often
+    for (int kill = 0; kill < kKills; ++kill) {
+        PutFolderBack(folder, base);
+        StartAgain();
+        const int at = 1 + static_cast<int>(static_cast<long long>(total - 1) * kill / (kKills - 1));
+        ASSERT_GE(RunInChildKilledAfter(folder, at, importAll), 0) << "kill " << kill;
+        StartAgain();
+        const FolderHashes after = HashFolder(folder);
+        int stage = -1;
+        for (size_t k = 0; k < stages.size() && stage < 0; ++k)
+            if (after == stages[k]) stage = static_cast<int>(k);
+        if (stage < 0) {
+            std::string differing;
+            for (const auto& [name, hash] : after)
+                if (!stages.front().count(name) || stages.front().at(name) != hash) differing += " " + name;
+            ADD_FAILURE() << "killed after " << at << " of " << total
+                          << " changes, the league is at no file's border; changed from before:" << differing;
+            continue;
+        }
+        ++reached[stage];
+    }
+    PutFolderBack(folder, base);
+    StartAgain();
+    std::string tally;
+    for (const auto& [stage, count] : reached) tally += " " + std::to_string(stage) + ":" + std::to_string(count);
+    std::printf("%d kills after 1 to %d changes, files in (stage:kills):%s\n", kKills, total, tally.c_str());
+    EXPECT_GE(reached.size(), 8u) << "the kills fell at too few stages";
+}

@@ -1,0 +1,228 @@
+// Exchange files that lost a block to zeros together with their check: a
+// run of zeros is the commonest harm a file meets (a lost block of a disk or
+// of a transfer), and a check of zeros reads as a file written before files
+// carried one. Such a file is held to what its contents make agree, and
+// refused when they do not; a whole file without its check still goes in.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tests/exchange/DamagedFileFixture.h"
+
+namespace {
+
+constexpr long long kTeamBytes = CTeam::kSize;
+constexpr long long kPlayerBytes = CPlayer::RECORD_SIZE;
+constexpr long long kLineBytes = CGameExchangeLine::kSize;
+constexpr int kBlockLengths[] = {8, 32, 62, 256};
+
+// The check's words and a block of length bytes at `at` zeroed (the file's
+// end cuts the block short).
+std::string Zeroed(std::string bytes, long long at, long long length) {
+    std::fill(bytes.begin() + kExchangeSealAt, bytes.begin() + kExchangeSealAt + kExchangeSealBytes, '\0');
+    const long long end = std::min(at + length, static_cast<long long>(bytes.size()));
+    std::fill(bytes.begin() + at, bytes.begin() + end, '\0');
+    return bytes;
+}
+
+// Where the parts of a game file lie, and which of its men played.
+struct GameFileLayout {
+    struct Side {
+        long long teamAt = 0, countAt = 0, menAt = 0, linesAt = 0;
+        int batter = -1, pitcher = -1;  // the first man who batted, who pitched
+    };
+    Side sides[2];
+    long long resultAt = 0;
+
+    explicit GameFileLayout(const std::string& file) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
+        long long at = 0;
+        for (Side& side : sides) {
+            side.teamAt = at;
+            side.countAt = at + kTeamBytes;
+            int32_t n = 0;
+            CRecordDecoder(bytes + side.countAt, 4).Field(0, n);
+            side.menAt = side.countAt + 4;
+            side.linesAt = side.menAt + n * kPlayerBytes;
+            for (int i = 0; i < n; ++i) {
+                CGameExchangeLine line;
+                DecodeRecord(line, bytes + side.linesAt + i * kLineBytes, static_cast<int>(kLineBytes));
+                if (side.batter < 0 && line.m_battingLine.m_plateAppearances > 0) side.batter = i;
+                if (side.pitcher < 0 && line.m_pitchingLine.m_battersFaced > 0) side.pitcher = i;
+            }
+            at = side.linesAt + n * kLineBytes;
+        }
+        resultAt = at;
+    }
+    long long Man(int side, int i) const { return sides[side].menAt + i * kPlayerBytes; }
+    long long Line(int side, int i) const { return sides[side].linesAt + i * kLineBytes; }
+};
+
+struct ZeroedPart {
+    std::string name;
+    long long at;
+};
+
+class ZeroedExchangeFile : public DamagedExchangeFile {
+protected:
+    // The boxes of a refused game file: as damaged, or as no game file
+    // when the zeros fell on a value no game file holds.
+    static bool RefusedAsDamaged(const std::vector<std::pair<CString, CString>>& boxes) {
+        if (boxes.size() == 1) return std::string(boxes[0].first) == "Not a valid game file :";
+        return boxes.size() == 2 && std::string(boxes[0].first) == "This file is damaged :" &&
+               std::string(boxes[1].first) == "It is not as its copy wrote it : copy" &&
+               std::string(boxes[1].second) == "the file from that copy again !";
+    }
+};
+
+}  // namespace
+
+// The check and a block of zeros in each part of a game's file that its
+// contents repeat elsewhere: each club's organisation and rosters, its count
+// of men, a man who batted and one who pitched (his season lines, his lines
+// against either hand, his game logs, his names), their lines of the game,
+// and the result; blocks of several lengths. Each is refused before any
+// other judgement, and the league folder stays as it was byte for byte:
+// never a game standing 0-0, nor advice to take another copy's folder.
+// (Zeros over what nothing else repeats, a man's ratings, his real-life
+// lines or the history of his past seasons, the figures of a game of his
+// pitching log, a club's finances, its staff and its lineups, cannot be told
+// from the writer's own zeros without the check.)
+TEST_F(ZeroedExchangeFile, AGameFileWithItsCheckAndABlockZeroedIsRefusedAndChangesNothing) {
+    const std::string file = PlayedGameFile();
+    const GameFileLayout layout(file);
+    std::vector<ZeroedPart> parts;
+    for (int side = 0; side < 2; ++side) {
+        const GameFileLayout::Side& s = layout.sides[side];
+        const std::string club = side == 0 ? "the away club's " : "the home club's ";
+        ASSERT_GE(s.batter, 0);
+        ASSERT_GE(s.pitcher, 0);
+        parts.push_back({club + "organisation", s.teamAt + 2038 + 20});
+        parts.push_back({club + "active roster", s.teamAt + 2538});
+        parts.push_back({club + "minor-league rosters", s.teamAt + 2738});
+        parts.push_back({club + "market", s.teamAt + 1956});
+        parts.push_back({club + "count of men", s.countAt});
+        const long long batter = layout.Man(side, s.batter), pitcher = layout.Man(side, s.pitcher);
+        parts.push_back({club + "batter's season line", batter + 72});
+        parts.push_back({club + "batter's line against right-handers", batter + 256 + 24});
+        parts.push_back({club + "batter's names", batter + 1904 + 3});
+        parts.push_back({club + "batter's batting log", batter + 7040});
+        parts.push_back({club + "pitcher's season line", pitcher + 400 + 10});
+        parts.push_back({club + "pitcher's line against left-handers", pitcher + 848 + 34});
+        parts.push_back({club + "pitcher's pitching log", pitcher + 9844 + 8});
+        parts.push_back({club + "batter's line of the game", layout.Line(side, s.batter) + 24});
+        parts.push_back({club + "pitcher's line of the game", layout.Line(side, s.pitcher) + 48 + 32});
+    }
+    parts.push_back({"the result", layout.resultAt});
+    parts.push_back({"the runs of the result", layout.resultAt + 4});
+    parts.push_back({"the check and the club's number", static_cast<long long>(kExchangeSealAt)});
+
+    PutLeagueBack();
+    for (const ZeroedPart& part : parts)
+        for (const int length : kBlockLengths) {
+            SCOPED_TRACE(part.name + ", " + std::to_string(length) + " bytes");
+            const std::string bytes = Zeroed(file, part.at, length);
+            if (bytes == Unsealed(file)) continue;  // the block fell on zeros only
+            WriteLeagueFile("EXPIMP/GAME7.EXP", bytes);
+            const auto before = LeagueFiles();
+            const std::vector<unsigned char> read(bytes.begin(), bytes.end());
+            const auto boxes = GameFileRefusalBoxes(read, kDamagedGame, g_league->m_currentDay);
+            ASSERT_FALSE(boxes.empty()) << "taken";
+            EXPECT_TRUE(RefusedAsDamaged(boxes)) << std::string(boxes[0].first);
+            for (size_t box = 0; box < boxes.size(); ++box) backend.Key(VK_RETURN);
+            ImportGameResult(kDamagedGame, true, g_league->m_currentDay);
+            EXPECT_TRUE(backend.ScriptDone());
+            EXPECT_TRUE(LeagueFiles() == before) << "a file of the league changed";
+        }
+}
+
+// The files the writer writes, with their check cleared as a copy may send
+// them: each of several games, and the same game after the day's end wrote
+// it anew, agrees with itself and goes in, the league as the checked file
+// leaves it.
+TEST_F(ZeroedExchangeFile, WholeGameFilesWithoutTheirCheckAreTaken) {
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        PutLeagueBack();
+        const std::string file = PlayedGameFile(seed);
+        ASSERT_FALSE(file.empty());
+        const std::string unchecked = Unsealed(file);
+        PutLeagueBack();
+        EXPECT_EQ(GameFileRefusal(std::vector<unsigned char>(unchecked.begin(), unchecked.end()), kDamagedGame,
+                                  g_league->m_currentDay),
+                  nullptr);
+        if (seed > 2) continue;
+        std::map<std::string, std::string> taken[2];
+        for (int k = 0; k < 2; ++k) {
+            PutLeagueBack();
+            WriteLeagueFile("EXPIMP/GAME7.EXP", k == 0 ? file : unchecked);
+            backend.Key(VK_RETURN);  // "Import complete !"
+            ImportGameResult(kDamagedGame, true, g_league->m_currentDay);
+            EXPECT_TRUE(backend.ScriptDone());
+            taken[k] = LeagueFiles();
+            taken[k].erase("EXPIMP/GAME7.EXP");
+        }
+        EXPECT_TRUE(taken[0] == taken[1]);
+    }
+}
+
+// A team's file with its check and a block zeroed in its organisation, its
+// rosters or its market: refused as damaged, the league folder and the club
+// in memory as they were; the organisation never drops men. The same file
+// whole without its check goes in.
+TEST_F(ZeroedExchangeFile, ATeamFileWithItsCheckAndABlockZeroedIsRefusedAndChangesNothing) {
+    CTeam sent;
+    sent.Load(3);
+    backend.Key(VK_RETURN);  // "Export done :"
+    sent.Export();
+    ASSERT_TRUE(backend.ScriptDone());
+    const std::string file = Read("EXPIMP\\TEAM3.EXP");
+    ASSERT_EQ(file.size(), static_cast<size_t>(CTeam::kSize));
+    const ZeroedPart parts[] = {{"the start of its organisation", 2038},
+                                {"its organisation", 2038 + 40},
+                                {"its active roster", 2538},
+                                {"its A roster", 2638},
+                                {"its AA roster", 2738},
+                                {"its AAA roster", 2838},
+                                {"its market", 1950},
+                                {"the check and its number", static_cast<long long>(kExchangeSealAt)}};
+    int tried = 0;
+    for (const ZeroedPart& part : parts)
+        for (const int length : kBlockLengths) {
+            SCOPED_TRACE(part.name + ", " + std::to_string(length) + " bytes");
+            const std::string bytes = Zeroed(file, part.at, length);
+            if (bytes == Unsealed(file)) continue;
+            ++tried;
+            PutLeagueBack();
+            WriteLeagueFile("EXPIMP/TEAM3.EXP", bytes);
+            const auto before = LeagueFiles();
+            CTeam team;
+            team.Load(3);
+            const std::vector<unsigned char> held = EncodeRecord(team, CTeam::kSize);
+            backend.Key(VK_RETURN).Key(VK_RETURN);
+            team.Import();
+            const bool damaged = MessageBoxShows("It is not as its copy wrote it : copy", "the file from that copy again !");
+            if (!damaged) {
+                // "Not a valid team file :" alone, where the zeros fell on a
+                // value no team record holds.
+                EXPECT_FALSE(backend.ScriptDone()) << "two boxes, and not the damaged file's";
+                backend.DropScript();
+            }
+            EXPECT_TRUE(EncodeRecord(team, CTeam::kSize) == held) << "the club took the file";
+            team.Save(3);  // as its screen does when it closes
+            EXPECT_TRUE(LeagueFiles() == before) << "a file of the league changed";
+        }
+    EXPECT_GT(tried, 20);
+    PutLeagueBack();
+    WriteLeagueFile("EXPIMP/TEAM3.EXP", Unsealed(file));
+    CTeam team;
+    team.Load(3);
+    backend.Key(VK_RETURN);  // "Import done !"
+    team.Import();
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_EQ(EncodeRecord(team, CTeam::kSize), EncodeRecord(sent, CTeam::kSize));
+}
