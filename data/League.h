@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "data/Globals.h"
 #include "data/RecordCodec.h"
@@ -250,6 +252,10 @@ public:
     // left them and the others as they were without it, for good.
     enum { END_OF_WEEK = 1, END_OF_MONTH, END_BEFORE_ALL_STAR_GAME };
     int LeagueWideEndBefore(int lastDay, int& kind, int& month, int& dayOfMonth) const;
+    // At such an end of an internet league, the dates the ends of the days
+    // since the last one led to, this one's last, whose computer trades ran
+    // there; none at any other end.
+    std::vector<std::pair<int, int>> TradeDaysHeldForThisEnd() const;
     void RunWeeklyPass();
     void ManageComputerTeams();
     void RecalculateTotals();

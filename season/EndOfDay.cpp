@@ -2,6 +2,7 @@
 // monthly and weekly events, the standings, the season's phase, the computer
 // teams' business, and the league record written.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "data/Globals.h"
@@ -128,7 +129,39 @@ void CLeague::AdvanceDay() {
     RewriteFilesOfGamesAhead(ended);
 }
 
+std::vector<std::pair<int, int>> CLeague::TradeDaysHeldForThisEnd() const {
+    // An internet league's copies end an ordinary day with whatever games of
+    // later days each has played ahead, and the computer's trades weigh every
+    // club's healthy men: run there, one copy's trades would part from the
+    // others' for good. Each day's trades wait instead for the next end that
+    // weighs the whole league together, which no game is played ahead of,
+    // and run there in the days' order, each as its own day would have run
+    // them. A day's trades are those of the date its end leads to.
+    std::vector<std::pair<int, int>> held;
+    int kind = 0, month = 0, dayOfMonth = 0;
+    if (LeagueWideEndBefore(m_currentDay + 1, kind, month, dayOfMonth) != m_currentDay) return held;
+    int weekday = m_weekday, m = m_month, d = m_dayOfMonth;
+    int ledTo[2] = {d >= MonthLength(m) ? m % 12 + 1 : m, d >= MonthLength(m) ? 1 : d + 1};
+    for (int day = m_currentDay; day >= 1 && day >= m_openingDay; --day) {
+        const bool leagueWide = weekday >= 7 || d >= MonthLength(m) || day + 1 == m_allStarDay;
+        if (day != m_currentDay && leagueWide) break;
+        held.push_back({ledTo[0], ledTo[1]});
+        ledTo[0] = m;
+        ledTo[1] = d;
+        weekday = weekday <= 1 ? 7 : weekday - 1;
+        if (--d < 1) {
+            m = m <= 1 ? 12 : m - 1;
+            d = MonthLength(m);
+        }
+    }
+    std::reverse(held.begin(), held.end());
+    return held;
+}
+
 void CLeague::EndTheDay() {
+    const std::vector<std::pair<int, int>> heldTradeDays =
+        m_internetLeague ? TradeDaysHeldForThisEnd() : std::vector<std::pair<int, int>>();
+
     // 1. Who played today.
     bool played[256] = {};
     CScheduleDay* day = new CScheduleDay;
@@ -208,7 +241,12 @@ void CLeague::EndTheDay() {
     // 7. Trades.
     DrawSharedFor(DRAWS_TRADES, 0);
     ExpireTradeOffers();
-    if (m_month < 8) RunComputerTrades();
+    if (!m_internetLeague) {
+        if (m_month < 8) RunComputerTrades();
+    } else {
+        for (const auto& [month, dayOfMonth] : heldTradeDays)
+            if (month < 8) RunComputerTrades(month, dayOfMonth);
+    }
 
     // 8, 9. Free agents rest and heal; birthdays.
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) {

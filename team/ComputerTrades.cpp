@@ -183,11 +183,15 @@ int PickThrowIn(CTeam* giver, CTeam* receiver, const CTradeProposal& proposal) {
 }
 
 void RunComputerTrades() {
+    if (g_league) RunComputerTrades(g_league->m_month, g_league->m_dayOfMonth);
+}
+
+void RunComputerTrades(int month, int dayOfMonth) {
     if (!g_league || !g_league->m_computerTradesOn) return;
     const CHeldTradeOffers held;
     g_league->ComputeGroupStrengths();
     int passes = 1, chance = 70;
-    if (g_league->m_month == 7 && g_league->m_dayOfMonth >= 28) {
+    if (month == 7 && dayOfMonth >= 28) {
         passes = 4;
         chance = 1;
     }

@@ -44,6 +44,9 @@ void ComputeTradeGroupStrengths(CTeam* team);
 // The computer teams' own trades (the end of the day, the close of free
 // agency).
 void RunComputerTrades();
+// The computer's trades of the day's end that led to month/dayOfMonth, run
+// later, as an internet league runs them.
+void RunComputerTrades(int month, int dayOfMonth);
 bool TradeListHasPosition(int group, int list);
 bool IsInTradeProposal(int id, const CTradeProposal& proposal);
 int PickTradeTarget(int group, CTeam* team, int value);

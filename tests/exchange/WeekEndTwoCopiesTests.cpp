@@ -14,8 +14,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/exchange/InternetLeagueFixture.h"
+#include "team/PositionGroups.h"
 #include "ui/OneSave.h"
 
 namespace {
@@ -87,7 +90,8 @@ protected:
 
     // Copy 0 plays today's games of the clubs of the game ahead and tries
     // that game ahead of its day; copy 1 plays the rest. Copy 0 ends the day
-    // first or last. The game ahead waits, and is played on its own day.
+    // first or last. The game ahead waits, and is played on its own day; at
+    // an ordinary day's end (no end named) it is played ahead.
     void RunTheEnd(bool aheadEndsFirst, const std::string& end) {
         RestoreCopies();
         if (HasFatalFailure()) return;
@@ -118,8 +122,12 @@ protected:
             backend.DropScript();
         }
         const bool playedAhead = Slot(t.day + 1, t.aheadSlot).m_played != 0;
-        EXPECT_FALSE(playedAhead) << "the game of " << t.day + 1 << " was played ahead of " << end;
-        EXPECT_TRUE(MessageBoxShows(end.c_str(), "play this game when that day has ended !"));
+        if (end.empty()) {
+            EXPECT_TRUE(playedAhead) << "the game of " << t.day + 1 << " waited for an ordinary day's end";
+        } else {
+            EXPECT_FALSE(playedAhead) << "the game of " << t.day + 1 << " was played ahead of " << end;
+            EXPECT_TRUE(MessageBoxShows(end.c_str(), "play this game when that day has ended !"));
+        }
         if (playedAhead) {
             m_where[ahead.m_gameId] = {t.day + 1, t.aheadSlot};
             m_written[0][ahead.m_gameId] = ExportOf(0, ahead.m_gameId);
@@ -146,7 +154,7 @@ protected:
             if (HasFatalFailure()) return;
         }
         if (!playedAhead) {
-            ExpectCopiesTheSame("after " + end);
+            ExpectCopiesTheSame("after " + (end.empty() ? std::string("the day's end") : end));
             // The game on its own day, and its file taken by the other.
             Open(0);
             Play(t.day + 1, t.aheadSlot);
@@ -270,6 +278,73 @@ TEST_F(LeagueWideEnd, AGameOfTheNextDayWaitsForTheMonthsEndAndBothCopiesEndItAli
     }
 }
 
+// The last days of July end ordinary days, and not a week or a month, and
+// on each the computer tries to trade for every club four times over. A game
+// of the next day played ahead of such an end is its clubs' injuries in the
+// copy that played it, and not yet in the others: the computer gives a
+// fielder away only while two healthy men of his position stay, and the
+// trades of every club after a changed one draw otherwise. The copies must
+// come out of the day alike all the same, whichever ends it first. The clubs
+// of the games played ahead keep three healthy men of each fielding position,
+// the rest hurt for weeks, and all of them as prone to injury as a man is, so
+// that those games hurt some of them where it counts.
+TEST_F(LeagueWideEnd, AGameOfTheNextDayPlayedAheadOfAnOrdinaryDaysEndLeavesTheCopiesAlike) {
+    EndDaysUntil(7, 27);
+    if (HasFatalFailure()) return;
+    for (int d = 0;; ++d) {
+        ASSERT_LT(d, 3) << "no ordinary day's end in the last days of July";
+        Open(0);
+        int kind = 0, m = 0, dm = 0;
+        if (g_league->LeagueWideEndBefore(g_league->m_currentDay + 1, kind, m, dm) == 0) break;
+        for (int c = 0; c < 2; ++c) {
+            Open(c);
+            ASSERT_TRUE(RunAsOneSave([] {
+                g_league->AdvanceDay();
+                SaveAllPlayers();
+            }));
+        }
+    }
+    for (int c = 0; c < 2; ++c) {
+        Open(c);
+        ASSERT_TRUE(g_league->m_financesOn && g_league->m_computerTradesOn);
+        g_league->m_injuriesOn = 1;
+        g_league->Save();
+        for (bool lastClubs : {false, true}) {
+            m_aheadOfLastClubs = lastClubs;
+            const CToday t = ReadToday();
+            ASSERT_GE(t.aheadSlot, 0);
+            for (int number : {t.tomorrow.m_games[t.aheadSlot].m_homeTeam, t.tomorrow.m_games[t.aheadSlot].m_visitorTeam}) {
+                CTeam team;
+                team.Load(number);
+                int healthy[14] = {};
+                for (uint16_t id : team.m_organization) {
+                    if (id == 0) continue;
+                    CPlayer* p = g_allPlayers[id - 1];
+                    p->m_injuryProneness = 2;
+                    const int group = PositionGroup(p);
+                    if (group < 2 || group > 9 || p->m_gameStatus == CPlayer::STATUS_INJURED || ++healthy[group] <= 3) continue;
+                    p->m_injuryDays = 60;
+                    p->m_injuryKind = 1;
+                    p->m_gameStatus = CPlayer::STATUS_INJURED;
+                }
+            }
+        }
+        SavePlayers(c);
+    }
+    Open(0);
+    const std::string day = std::to_string(g_league->m_month) + "/" + std::to_string(g_league->m_dayOfMonth);
+    KeepCopies();
+    for (bool lastClubs : {false, true})
+        for (bool aheadEndsFirst : {true, false}) {
+            SCOPED_TRACE(day + (lastClubs ? ", the game ahead of the last clubs" : ", the game ahead of the first clubs") +
+                         (aheadEndsFirst ? ", the copy that played ahead ends the day first"
+                                         : ", the copy that played ahead ends the day last"));
+            m_aheadOfLastClubs = lastClubs;
+            RunTheEnd(aheadEndsFirst, "");
+            if (HasFatalFailure()) return;
+        }
+}
+
 }  // namespace
 
 namespace {
@@ -320,6 +395,37 @@ TEST_F(GameOfALaterDay, WaitsForEveryEndThatWeighsTheWholeLeagueBeforeItsDay) {
         if (!c.said) continue;
         EXPECT_TRUE(MessageBoxShows(c.said, "play this game when that day has ended !"));
         EXPECT_TRUE(LeagueFiles() == before);
+    }
+}
+
+// An internet league's computer trades of each day's end wait for the next
+// end that weighs the whole league, and run there for every day since the
+// last such end, each with the date its own end led to (the last days of July
+// trade four times over); an ordinary end runs none.
+TEST_F(GameOfALaterDay, TheComputersTradesOfEachDayWaitForTheNextEndThatWeighsTheWholeLeague) {
+    using Dates = std::vector<std::pair<int, int>>;
+    const struct {
+        const char* name;
+        int weekday, month, dayOfMonth, allStarDayAfter, openedDaysAgo;
+        Dates held;
+    } cases[] = {
+        {"an ordinary day", 5, 6, 12, 0, 100, {}},
+        {"a week's end", 7, 6, 14, 0, 100, {{6, 9}, {6, 10}, {6, 11}, {6, 12}, {6, 13}, {6, 14}, {6, 15}}},
+        {"a week's end after a month's end", 7, 6, 4, 0, 100, {{6, 2}, {6, 3}, {6, 4}, {6, 5}}},
+        {"July's end after a week's end", 3, 7, 31, 0, 100, {{7, 30}, {7, 31}, {8, 1}}},
+        {"the all-star eve", 3, 7, 10, 1, 100, {{7, 9}, {7, 10}, {7, 11}}},
+        {"the first week's end", 7, 4, 5, 0, 2, {{4, 4}, {4, 5}, {4, 6}}},
+    };
+    const int today = g_league->m_currentDay;
+    ASSERT_GE(today, 8);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_league->m_weekday = static_cast<decltype(g_league->m_weekday)>(c.weekday);
+        g_league->m_month = static_cast<decltype(g_league->m_month)>(c.month);
+        g_league->m_dayOfMonth = static_cast<decltype(g_league->m_dayOfMonth)>(c.dayOfMonth);
+        g_league->m_allStarDay = c.allStarDayAfter ? today + c.allStarDayAfter : 0;
+        g_league->m_openingDay = static_cast<decltype(g_league->m_openingDay)>(today - c.openedDaysAgo);
+        EXPECT_EQ(g_league->TradeDaysHeldForThisEnd(), c.held);
     }
 }
 
