@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "platform/files/File.h"
+#include "platform/files/FileHooks.h"
 #include "platform/files/Folder.h"
 #include "platform/files/Journal.h"
 #include "platform/files/Path.h"
@@ -401,3 +402,24 @@ void NoteRewrittenFiles(const std::vector<std::string>& paths) {
         g_unit.priorFiles.push_back(std::move(prior));
     }
 }
+
+bool SaveUnitNoted(const std::string& realPath) {
+    if (g_unit.depth <= 0) return false;
+    for (const auto& [known, length] : g_unit.sideFiles)
+        if (known == realPath) return true;
+    return false;
+}
+
+bool MakeUnitFolder(const char* path) {
+    if (g_unit.depth <= 0 || !path) return false;
+    const std::string real = ResolvePath(path);
+    if (NameBelowFolder(real).empty() || ::mkdir(real.c_str(), 0755) != 0) return false;
+    NoteCreated(real);
+    return true;
+}
+
+// The file layer tells of a box score or log it could not write whole
+// without knowing of saves: the unit that noted it hears of it here.
+namespace {
+const bool g_rewriteFailedTold = (SetRewriteFailedReport(SideFileWriteFailed), true);
+}  // namespace
