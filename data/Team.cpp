@@ -49,10 +49,15 @@ CString CTeam::ExchangeFilePath() const {
 
 void CTeam::Export() {
     const CString path = ExchangeFilePath();
-    // The exchange folder may be missing in a league made by hand.
+    // The file is a save of its own, and so is the exchange folder a league
+    // made by hand may lack: made inside it.
+    BeginSaveUnit(g_appFolder + g_leagueFolder);
     const CString folder = LeagueFilePath("EXPIMP");
-    if (!IsFolder(folder)) CreateFolder(folder);
-    if (!WriteExchangeFile(path, EncodeRecord(*this, kSize))) {
+    if (!IsFolder(folder)) MakeUnitFolder(folder);
+    const bool written = WriteExchangeFile(path, EncodeRecord(*this, kSize));
+    const bool saved = EndSaveUnit();
+    if (!saved) SettleFailedSave();
+    if (!written || !saved) {
         ShowPathMessage("Could not create file :", "", path);
         return;
     }

@@ -10,9 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/FileHooks.h"
 #include "platform/files/Path.h"
-#include "platform/files/SaveUnit.h"
-#include "platform/files/WriteGuard.h"
 
 CFile::~CFile() { Close(); }
 
@@ -124,19 +123,32 @@ void CStdioFile::Close() {
 namespace {
 
 // Opens path as fopen does with mode, but only when it exists: null when it
-// does not, or when mode is one this does not know.
-FILE* OpenExisting(const std::string& path, const std::string& mode) {
+// does not, or when mode is one this does not know. A file opened to be
+// changed is asked about once it is found, before anything of it changes:
+// refused is null as well, and *refused says so.
+FILE* OpenExisting(const std::string& path, const std::string& mode, bool* refused) {
     const bool update = mode.find('+') != std::string::npos;
     int access = 0;
     switch (mode[0]) {
     case 'r': access = update ? O_RDWR : O_RDONLY; break;
-    case 'w': access = (update ? O_RDWR : O_WRONLY) | O_TRUNC; break;
+    case 'w': access = update ? O_RDWR : O_WRONLY; break;
     case 'a': access = (update ? O_RDWR : O_WRONLY) | O_APPEND; break;
     default: return nullptr;
     }
     if (mode.find_first_not_of("b+", 1) != std::string::npos) return nullptr;
+    const bool changing = mode[0] != 'r' || update;
+    // Found without emptying it, so that a "w" open refused changes nothing.
     const int fd = ::open(path.c_str(), access | O_CLOEXEC);
     if (fd < 0) return nullptr;
+    if (changing && !MayChangeFile(path, "written")) {
+        ::close(fd);
+        *refused = true;
+        return nullptr;
+    }
+    if (mode[0] == 'w' && ::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
     FILE* file = ::fdopen(fd, mode.c_str());
     if (!file) ::close(fd);
     return file;
@@ -155,11 +167,9 @@ FILE* FileOpen(const char* path, const char* mode) {
     // only to find it there. Anything else goes through the resolver.
     const bool reading = cleanMode[0] == 'r' && cleanMode.find('+') == std::string::npos;
     const std::string spelled = SpelledPath(path);
-    if (FILE* file = OpenExisting(spelled, cleanMode)) {
-        // Held to the save rule as the resolver below holds the others.
-        if (!reading) CheckLeagueWrite(spelled, "written");
-        return file;
-    }
+    bool refused = false;
+    if (FILE* file = OpenExisting(spelled, cleanMode, &refused)) return file;
+    if (refused) return nullptr;
     bool missing = false;
     std::string real = reading ? ResolvePath(path) : ResolvePath(path, &missing);
     FILE* file = std::fopen(real.c_str(), cleanMode.c_str());
@@ -221,8 +231,8 @@ bool FileCloseRewrite(FILE* file) {
         ok = end >= 0 && ::ftruncate(::fileno(file), end) == 0 && ok;
     }
     ok = std::fclose(file) == 0 && ok;
-    // A box score or log its save unit noted: the unit's work is not whole.
-    if (!ok && found != streams.end()) SideFileWriteFailed(found->path.c_str());
+    // A box score or log a save noted: its work is not whole.
+    if (!ok && found != streams.end()) ReportRewriteFailed(found->path.c_str());
     // The buffer goes with the stream, not before.
     if (found != streams.end()) streams.erase(found);
     return ok;

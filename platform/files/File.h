@@ -74,7 +74,7 @@ FILE* FileOpen(const char* path, const char* mode);
 // would otherwise give back and take again every block of the file, which the
 // file system may make the program wait for. FileCloseRewrite cuts the file
 // off at what was written and closes it; false when a write failed, which
-// the open save unit is told of (SideFileWriteFailed).
+// the save layer is told of (ReportRewriteFailed, FileHooks.h).
 FILE* FileOpenRewrite(const char* path);
 bool FileCloseRewrite(FILE* file);
 

@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/files/FileHooks.h"
 #include "platform/files/Path.h"
-#include "platform/files/WriteGuard.h"
 
 namespace {
 
@@ -91,7 +91,8 @@ std::vector<CFolderEntry> ListFolder(const char* pattern) {
 bool CopyFileTo(const char* source, const char* destination, bool failIfExists) {
     std::string from = ResolvePath(source);
     bool missing = false;
-    std::string to = ResolvePath(destination, &missing);
+    std::string to = ResolvePath(destination, &missing, "copied");
+    if (to.empty()) return false;
     int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return false;
     int flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | (failIfExists ? O_EXCL : 0);
@@ -121,8 +122,8 @@ bool CopyFileTo(const char* source, const char* destination, bool failIfExists) 
 
 bool CreateFolder(const char* path) {
     bool missing = false;
-    const std::string real = ResolvePath(path, &missing);
-    if (::mkdir(real.c_str(), 0755) != 0) return false;
+    const std::string real = ResolvePath(path, &missing, "made");
+    if (real.empty() || ::mkdir(real.c_str(), 0755) != 0) return false;
     if (missing) NoteCreated(real);
     return true;
 }
@@ -170,9 +171,9 @@ std::string ParentOf(const std::string& path) {
 
 bool MoveFolderInWhole(const char* from, const char* to) {
     const std::string source = ResolvePath(from);
-    CheckLeagueWrite(source, "moved");
+    if (!MayChangeFile(source, "moved")) return false;
     bool missing = false;
-    const std::string target = ResolvePath(to, &missing);
+    const std::string target = ResolvePath(to, &missing, "made");
     if (!missing || !IsRealFolder(source) || !Walk(source, SyncEntry)) return false;
     // Never over a folder made meanwhile, not even an empty one, which a
     // plain rename would take the place of. A file system that cannot refuse
@@ -191,7 +192,7 @@ bool MoveFolderInWhole(const char* from, const char* to) {
 
 bool RemoveFolderTree(const char* path) {
     const std::string real = ResolvePath(path);
-    CheckLeagueWrite(real, "removed");
+    if (!MayChangeFile(real, "removed")) return false;
     return IsRealFolder(real) && Walk(real, RemoveEntry);
 }
 

@@ -26,6 +26,9 @@ struct CFolderEntry {
 // league folders of the current directory, "create\\*" the templates.
 std::vector<CFolderEntry> ListFolder(const char* pattern);
 
+// Each change below is asked about first (FileHooks.h), and fails, changing
+// nothing, when it is refused.
+
 // Copies a file; with failIfExists an existing destination is left alone and
 // the copy fails.
 bool CopyFileTo(const char* source, const char* destination, bool failIfExists);

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/files/WriteGuard.h"
+#include "platform/files/FileHooks.h"
 
 namespace {
 
@@ -198,10 +198,11 @@ std::string Resolve(const char* systemPath, bool* lastMissing) {
 
 }  // namespace
 
-std::string ResolvePath(const char* systemPath, bool* lastMissing) {
+std::string ResolvePath(const char* systemPath, bool* lastMissing, const char* what) {
     std::string real = Resolve(systemPath, lastMissing);
-    CheckLeagueWrite(real, "written");
-    return real;
+    if (MayChangeFile(real, what)) return real;
+    if (lastMissing) *lastMissing = false;
+    return std::string();
 }
 
 std::string ResolvePath(const char* systemPath) { return Resolve(systemPath, nullptr); }

@@ -14,9 +14,11 @@ std::string ResolvePath(const char* systemPath);
 
 // The same for a writer, telling whether the last component (alone) matched
 // nothing: the name a create would add to its folder. Every writer resolves
-// its path through this one, so the write is held to the save rule here
-// (WriteGuard.h); a reader uses the form above.
-std::string ResolvePath(const char* systemPath, bool* lastMissing);
+// its path through this one, so the change (what: "written", "made",
+// "copied") is asked about here (FileHooks.h); a reader uses the form
+// above. Empty, and lastMissing false, when the change is refused: nothing
+// can be opened, made or renamed by that name.
+std::string ResolvePath(const char* systemPath, bool* lastMissing, const char* what = "written");
 
 // The path with slashes, without empty and "." components: what ResolvePath
 // gives when the path exists exactly as written.

@@ -20,6 +20,7 @@
 #include "platform/files/BlockPool.h"
 #include "platform/files/DiskCalls.h"
 #include "platform/files/Folder.h"
+#include "platform/files/FileHooks.h"
 #include "platform/files/FolderNames.h"
 #include "platform/files/Journal.h"
 #include "platform/files/PageWriter.h"
@@ -261,6 +262,16 @@ void NoteSideFile(const char* path, bool rewritten) {
 void SideFileWriteFailed(const char* path) {
     if (g_depth > 0 && path) LoseSideFile(path);
 }
+
+bool SaveUnitNoted(const std::string& realPath) { return g_depth > 0 && IsNotedSideFile(realPath); }
+
+bool MakeUnitFolder(const char* path) { return g_depth > 0 && path && MakeFolderIn(g_folder, path); }
+
+// The file layer tells of a box score or log it could not write whole
+// without knowing of saves: the unit that noted it hears of it here.
+namespace {
+const bool g_rewriteFailedTold = (SetRewriteFailedReport(SideFileWriteFailed), true);
+}  // namespace
 
 FILE* UnitAppendFile(const char* path) {
     return g_depth > 0 && path ? AppendFileOfUnit(path) : nullptr;

@@ -85,6 +85,19 @@ void NoteSideFile(const char* path, bool rewritten);
 // noted, nothing.
 void SideFileWriteFailed(const char* path);
 
+// Whether the open unit noted the file at realPath (as ResolvePath gave it)
+// as one its work writes straight to the disk (NoteSideFile,
+// NoteRewrittenFiles): of the folder's files, the only ones the file layer
+// may change while the unit is open (WriteGuard.h). False outside a unit.
+bool SaveUnitNoted(const std::string& realPath);
+
+// Makes a missing folder below the open unit's folder for files its work
+// writes there anew (NoteRewrittenFiles): the exchange folder a league made
+// by hand may lack. It stays, empty, when the save fails, as a side file's
+// folder does. False outside a unit, for a folder elsewhere, or when it
+// cannot be made.
+bool MakeUnitFolder(const char* path);
+
 // A file the open unit adds lines to (a news file), opened for adding once
 // and closed at the unit's end, before its save: a simulated day adds
 // thousands of lines to a few dozen files. The caller flushes each line, so

@@ -522,4 +522,17 @@ bool FlushSideFiles(const std::string& realFolder) {
     return true;
 }
 
+bool IsNotedSideFile(const std::string& realPath) {
+    for (const auto& [known, length] : g_sideFiles)
+        if (known == realPath) return true;
+    return false;
+}
+
+bool MakeFolderIn(const UnitFolder& folder, const char* path) {
+    const std::string real = ResolvePath(path);
+    if (NameBelowFolder(folder, real).empty() || ::mkdir(real.c_str(), 0755) != 0) return false;
+    NoteCreated(real);
+    return true;
+}
+
 }  // namespace saving

@@ -82,4 +82,11 @@ void ForgetPriorFiles();
 // the last save that waited for the disk.
 bool FlushSideFiles(const std::string& realFolder);
 
+// Whether the open unit's work noted the file at realPath as one it writes
+// straight to the disk (a side file or a file written anew).
+bool IsNotedSideFile(const std::string& realPath);
+
+// Makes a missing folder below the unit's folder, noted as made by the unit.
+bool MakeFolderIn(const UnitFolder& folder, const char* path);
+
 }  // namespace saving

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/files/FileHooks.h"
 #include "platform/files/Path.h"
 #include "platform/files/SaveUnit.h"
 
@@ -61,29 +62,43 @@ std::string Absolute(const std::string& real) {
     return here == "/" ? "/" + real : here + "/" + real;
 }
 
+// Where path lies within the guarded folder: npos outside it, the folder's
+// length for the folder itself (made, moved or removed whole), past the
+// slash after it for a file under it.
+size_t WithinFolder(const std::string& path) {
+    const std::string& folder = g_folder;
+    if (path.compare(0, folder.size(), folder) != 0) return std::string::npos;
+    if (path.size() == folder.size()) return folder.size();
+    return path[folder.size()] == '/' ? folder.size() + 1 : std::string::npos;
+}
+
 void LogWrite(const std::string& realPath, const char* what) {
-    std::fprintf(stderr, "trebane: a league file changed outside a save (%s): %s\n", what, realPath.c_str());
+    std::fprintf(stderr, "trebane: a league file %s outside a save: %s\n", what, realPath.c_str());
+}
+
+bool MayChangeLeagueFile(const std::string& realPath, const char* what) {
+    if (SaveUnitOpen()) return true;
+    // The program names the league's files from its absolute folder: the
+    // working folder is looked up only for a path named from it.
+    const bool absolute = !realPath.empty() && realPath[0] == '/';
+    const std::string relativeMadeAbsolute = absolute ? std::string() : Absolute(realPath);
+    const std::string& path = absolute ? realPath : relativeMadeAbsolute;
+    const size_t inside = WithinFolder(path);
+    if (inside == std::string::npos) return true;
+    if (inside < path.size() && Exempt(path.substr(inside))) return true;
+    (g_report ? g_report : LogWrite)(realPath, what);
+    return true;
 }
 
 }  // namespace
 
 void SetGuardedFolder(const char* systemFolder) {
     g_folder = systemFolder && *systemFolder ? Absolute(ResolvePath(systemFolder)) : std::string();
+    SetLeagueWriteCheck(g_folder.empty() ? nullptr : MayChangeLeagueFile);
 }
 
 WriteOutsideSaveReport SetWriteOutsideSaveReport(WriteOutsideSaveReport report) {
     WriteOutsideSaveReport previous = g_report;
     g_report = report;
     return previous;
-}
-
-void CheckLeagueWrite(const std::string& realPath, const char* what) {
-    if (g_folder.empty() || SaveUnitOpen()) return;
-    const std::string& folder = g_folder;
-    const std::string path = Absolute(realPath);
-    // The folder itself (made, moved or removed whole) or a file under it.
-    if (path.compare(0, folder.size(), folder) != 0) return;
-    if (path.size() > folder.size() && path[folder.size()] != '/') return;
-    if (path.size() > folder.size() && Exempt(path.substr(folder.size() + 1))) return;
-    (g_report ? g_report : LogWrite)(realPath, what);
 }

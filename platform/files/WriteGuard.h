@@ -4,11 +4,11 @@
 
 // Every change to the open league's files is made inside a save unit
 // (SaveUnit.h), so that a kill or a failed write leaves the league whole.
-// The file layer holds every writer to that rule: a file of the guarded
-// folder opened for writing, made, cut, moved or removed while no unit is
-// open is reported. Reads are free, and so is everything outside the folder.
-// The check runs only when no unit is open: a season's writes cost one
-// compare each.
+// While a league is open, the file layer asks here before every change it
+// makes (FileHooks.h): a file of the guarded folder opened for writing,
+// made, copied in, moved or removed while no unit is open is reported. Reads
+// are free, and so is everything outside the folder. The check runs only
+// when no unit is open: a season's writes cost one compare each.
 
 // The folder to guard, given by its system path when a league is opened
 // (read at a start or a switch), none with null or "" when it is closed. It
@@ -20,7 +20,3 @@ void SetGuardedFolder(const char* systemFolder);
 // report it replaces; null restores the log.
 using WriteOutsideSaveReport = void (*)(const std::string& realPath, const char* what);
 WriteOutsideSaveReport SetWriteOutsideSaveReport(WriteOutsideSaveReport report);
-
-// Called by the file layer before it changes realPath (as ResolvePath gave
-// it): reports the write when it breaks the rule.
-void CheckLeagueWrite(const std::string& realPath, const char* what);

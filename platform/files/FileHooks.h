@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+// What the file layer asks of, and tells, the layers above it without
+// knowing them: the file layer knows nothing of leagues or saves, and those
+// who do install the answers.
+
+// Whether a change may be made. What holds the open league's files to their
+// rule (WriteGuard.h) installs the check while a league is open; nothing is
+// asked while none is.
+//
+// A change is any of: a file opened for writing (made, written over, added
+// to), a folder made, a file copied in, a folder moved or removed. realPath
+// is the path as ResolvePath (Path.h) gave it; what says which change, for
+// the report ("written", "made", "copied", "moved", "removed").
+using LeagueWriteCheck = bool (*)(const std::string& realPath, const char* what);
+
+// Installs the check (null: every change may be made). Returns the one it
+// replaces.
+LeagueWriteCheck SetLeagueWriteCheck(LeagueWriteCheck check);
+
+extern LeagueWriteCheck g_leagueWriteCheck;
+
+// Asked by the file layer before each change: false refuses it, and the
+// file layer then makes none of it.
+inline bool MayChangeFile(const std::string& realPath, const char* what) {
+    return !g_leagueWriteCheck || g_leagueWriteCheck(realPath, what);
+}
+
+// Told when a file written anew (FileOpenRewrite, File.h), named as its
+// caller named it, could not be written whole. The save layer installs it:
+// the work of the save that file belongs to is not whole.
+using RewriteFailedReport = void (*)(const char* path);
+void SetRewriteFailedReport(RewriteFailedReport report);
+void ReportRewriteFailed(const char* path);
