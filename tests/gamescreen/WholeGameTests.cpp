@@ -2,6 +2,7 @@
 
 #include "gamescreen/BoxScoreViewer.h"
 #include "gamescreen/ExhibitionGame.h"
+#include "platform/files/WriteGuard.h"
 #include "gamescreen/GameLineupScreen.h"
 #include "setup/ChooserScreens.h"
 #include "tests/gamescreen/GameScreenFixture.h"
@@ -159,7 +160,17 @@ TEST_F(ExhibitionRoad, ChooseTeamsThenSimulateToTheEnd) {
     backend.Key(VK_RETURN).Key(VK_RETURN).Key(VK_RETURN);
     backend.Click(760, 37).Click(530, 335);  // Continue's screen: Simulate, then End
     backend.Click(400, 575);                 // the box score viewer at the end: CONTINUE
+    // Guarded as the program guards the league it opened: the game's log and
+    // box score are written inside a save.
+    static std::vector<std::string> outside;
+    outside.clear();
+    SetGuardedFolder(league.PathOf("").c_str());
+    const WriteOutsideSaveReport previous =
+        SetWriteOutsideSaveReport([](const std::string& path, const char*) { outside.push_back(path); });
     RunExhibitionGame();
+    SetWriteOutsideSaveReport(previous);
+    SetGuardedFolder(nullptr);
+    EXPECT_TRUE(outside.empty()) << outside.size() << " writes outside a save, the first " << outside[0];
     EXPECT_TRUE(backend.ScriptDone());
     EXPECT_TRUE(std::filesystem::exists(league.PathOf("BOX/log0.txt")));
     EXPECT_TRUE(std::filesystem::exists(league.PathOf("BOX/box0.txt")));
