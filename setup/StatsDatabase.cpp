@@ -193,26 +193,37 @@ bool IsInningsText(std::string_view field) {
     return IsDigits(text.substr(0, text.size() - 4)) && IsDigits(text.substr(text.size() - 3));
 }
 
-// A data line the importers can read: no control bytes, quotes only around a
-// whole field (a quoted comma would shift every column after it), an ID, a
-// year, and numbers where numbers belong.
-bool IsSoundLine(std::string_view line, const CDatabaseFile& file, std::vector<std::string_view>& fields) {
+// What is wrong with a data line, as the message's second line says it, or
+// empty for a line the importers can read: no control bytes, quotes only
+// around a whole field (a quoted comma would shift every column after it),
+// an ID, a year, numbers where numbers belong, and every column the header
+// names (a line cut short would read its missing counts as 0).
+CString LineFault(std::string_view line, int number, const CDatabaseFile& file, size_t columns,
+                  std::vector<std::string_view>& fields) {
+    const CString at = "Line " + IntToText(number);
     for (char c : line)
-        if (static_cast<unsigned char>(c) < 0x20 && c != '\t') return false;
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t') return at + " holds a control character.";
     SplitRawFields(line, fields);
     for (std::string_view field : fields) {
         const size_t quote = field.find('"');
         if (quote == std::string_view::npos) continue;
-        if (field.size() < 2 || quote != 0 || field.back() != '"' || field.find('"', 1) != field.size() - 1) return false;
+        if (field.size() < 2 || quote != 0 || field.back() != '"' || field.find('"', 1) != field.size() - 1)
+            return at + " has a quote inside a field.";
     }
-    auto at = [&fields](int n) { return n < static_cast<int>(fields.size()) ? Unquoted(fields[n]) : std::string_view(); };
-    if (Trimmed(at(file.idColumn)).empty()) return false;
-    if (file.yearColumn >= 0 && !IsWholeNumber(at(file.yearColumn))) return false;
+    auto column = [&fields](int n) { return n < static_cast<int>(fields.size()) ? Unquoted(fields[n]) : std::string_view(); };
+    auto numbered = [&](const char* what, int n) { return at + ", column " + IntToText(n) + ": " + what; };
+    if (fields.size() < columns)
+        return at + " is cut short: " + IntToText(static_cast<int>(fields.size())) + " of " +
+               IntToText(static_cast<int>(columns)) + " columns.";
+    if (Trimmed(column(file.idColumn)).empty()) return numbered("no ID.", file.idColumn);
+    if (file.yearColumn >= 0 && !IsWholeNumber(column(file.yearColumn)))
+        return numbered("the year is no number.", file.yearColumn);
     for (int n : file.numberColumns)
-        if (!Trimmed(at(n)).empty() && !IsWholeNumber(at(n))) return false;
-    if (file.inningsColumn >= 0 && !Trimmed(at(file.inningsColumn)).empty() && !IsInningsText(at(file.inningsColumn)))
-        return false;
-    return true;
+        if (!Trimmed(column(n)).empty() && !IsWholeNumber(column(n))) return numbered("no number.", n);
+    if (file.inningsColumn >= 0 && !Trimmed(column(file.inningsColumn)).empty() &&
+        !IsInningsText(column(file.inningsColumn)))
+        return numbered("innings not as 201.333.", file.inningsColumn);
+    return CString();
 }
 
 bool KeepsLine(const std::vector<std::string_view>& fields, const CDatabaseFile& file, int year, bool forRookies) {
@@ -257,18 +268,26 @@ bool ReadDatabaseFile(const CString& folder, const CDatabaseFile& file, int year
         rest = converted;
     }
     std::vector<std::string_view> fields;
+    size_t columns = 0;
     for (int number = 1; !rest.empty(); ++number) {
         const size_t end = rest.find('\n');
         std::string_view line = rest.substr(0, end);
         rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (IsBlank(line)) break;
+        // Empty lines end the file; one with lines after it would leave them
+        // out of the league unsaid.
+        if (IsBlank(line)) {
+            if (rest.find_first_not_of(" \t\r\n") == std::string_view::npos) break;
+            *fault = {file.name, number, "Line " + IntToText(number) + " is empty, and lines follow it."};
+            return false;
+        }
         // The first line names the columns and is never data; the master
         // file keeps it as its line 0, the others' year column reads 0.
         if (number == 1) {
             SplitRawFields(line, fields);
-        } else if (!IsSoundLine(line, file, fields)) {
-            *fault = {file.name, number};
+            columns = fields.size();
+        } else if (const CString why = LineFault(line, number, file, columns, fields); !why.IsEmpty()) {
+            *fault = {file.name, number, why};
             return false;
         }
         if (!KeepsLine(fields, file, year, forRookies)) continue;
@@ -298,7 +317,7 @@ void ShowStatsDatabaseFault(const CStatsDatabaseFault& fault) {
     if (fault.line == 0)
         ShowMessage("Could not open " + fault.file + " !", "");
     else
-        ShowMessage("Could not read " + fault.file + " !", "Line " + IntToText(fault.line) + " is damaged.");
+        ShowMessage("Could not read " + fault.file + " !", fault.why);
 }
 
 namespace {

@@ -30,20 +30,23 @@ extern CImportLineArray g_importPitchingLines;
 // Deletes the lines of all four lists.
 void EmptyImportLines();
 
-// Where a database file could not be read: the file's name and the 1-based
+// Where a database file could not be read: the file's name, the 1-based
 // number of its damaged line (0 when the file could not be opened or read
-// to its end).
+// to its end) and what is wrong with that line, as the message says it.
 struct CStatsDatabaseFault {
     CString file;
     int line = 0;
+    CString why;
 };
 
 // Reads the database in folder (a text ending with a backslash) for the
 // import year. Fielding lines of that year, every master line, and batting
 // and pitching lines of the year and the 30 before it (rookies: the year and
-// the 30 after it). The whole of each file up to its first empty line is
-// checked first; a file that is missing or has a line that cannot be read
-// leaves all four lists empty, fills *fault and gives false.
+// the 30 after it). The whole of each file is checked first; a file that is
+// missing, has a line that cannot be read or holds fewer columns than its
+// header names (a file cut short), or an empty line with lines after it (a
+// file of which the import would take only a part), leaves all four lists
+// empty, fills *fault and gives false. Empty lines may end a file.
 bool ReadStatsDatabase(const CString& folder, int year, bool forRookies, CStatsDatabaseFault* fault);
 
 // The importers' loads: as ReadStatsDatabase, telling the user of a fault in

@@ -240,3 +240,58 @@ TEST_F(HistoricLeagueTest, ADatabaseFileThatCannotBeReadWholeMakesNoLeague) {
 }
 
 }  // namespace
+
+namespace {
+
+// A database file that is not whole (cut in the middle of a line, or an empty
+// line with lines after it) refuses the league with the file, the line and
+// what is wrong with it: no league of part of the database, and no message of
+// clubs short of players for a cut file.
+TEST_F(HistoricLeagueTest, ADatabaseFileThatIsNotWholeMakesNoLeagueAndSaysWhere) {
+    struct Case {
+        const char* what;
+        const char* file;
+        bool emptyLine;  // an empty line after the first two, else the last line cut in its middle
+    } const cases[] = {
+        {"fielding.csv cut in a line", "fielding.csv", false},
+        {"fielding.csv with an empty line", "fielding.csv", true},
+        {"batting.csv cut in a line", "batting.csv", false},
+        {"master.csv cut in a line", "master.csv", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string folder = m_league->ProgramFolder() + "/cut";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directory(folder);
+        WriteFixture(folder, false);
+        const std::string path = folder + "/" + c.file;
+        std::ifstream in(path, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        in.close();
+        std::vector<size_t> starts = {0};
+        for (size_t at = text.find('\n'); at != std::string::npos && at + 1 < text.size(); at = text.find('\n', at + 1))
+            starts.push_back(at + 1);
+        const int columns = static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(starts[1]), ',')) + 1;
+        CString why;
+        if (c.emptyLine) {
+            text.insert(starts[2], "\n");
+            why = "Line 3 is empty, and lines follow it.";
+        } else {
+            const size_t last = starts.back();
+            text.resize(last + (text.size() - last) / 2);
+            const int kept = static_cast<int>(std::count(text.begin() + static_cast<long>(last), text.end(), ',')) + 1;
+            why = "Line " + IntToText(static_cast<int>(starts.size())) + " is cut short: " + IntToText(kept) + " of " +
+                  IntToText(columns) + " columns.";
+        }
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        CreateHistoric(1961, "Cut", "cut");  // its last key answers the message
+        EXPECT_TRUE(backend.ScriptDone());
+        EXPECT_TRUE(MessageLines() == MessageLines("Could not read " + CString(c.file) + " !", why))
+            << "the message does not name the file, the line and what is wrong: " << why;
+        EXPECT_EQ(g_leagueFolder, m_openFolder);
+        EXPECT_FALSE(IsFolder(g_appFolder + "Cut.lg"));
+        EXPECT_FALSE(IsFolder(g_appFolder + "~Cut.lg.making"));
+    }
+}
+
+}  // namespace

@@ -46,8 +46,6 @@ TEST_F(StatsDatabaseLoad, TheImportYearKeepsItsFieldingAndThirtyYearsOfBattingAn
     EXPECT_FALSE(HasLineOf(g_importBattingLines, "rourkte01", 1962));
     // The year written in quotes reads as the number inside them.
     EXPECT_TRUE(HasLineOf(g_importBattingLines, "yorkbe01", 1961));
-    // The line after the empty line is never read, though its year fits.
-    EXPECT_FALSE(HasLineOf(g_importBattingLines, "junkline", 1961));
 }
 
 TEST_F(StatsDatabaseLoad, TheRookieWindowReadsTheYearAndTheThirtyAfterIt) {
@@ -60,7 +58,10 @@ TEST_F(StatsDatabaseLoad, TheRookieWindowReadsTheYearAndTheThirtyAfterIt) {
 }
 
 // A database of four small files in a temporary folder; each case replaces
-// one file and says where the load must stop, or that it loads.
+// one file and says where the load must stop and what the message says is
+// wrong there, or that it loads. A file cut short, in a line or before lines
+// that an empty line parts from the rest, is no database: a league of part of
+// it would be made without a word.
 TEST_F(StatsDatabaseLoad, DamagedFilesAreNamedWithTheirLineAndLeaveNothingLoaded) {
     const std::string master = "playerID,nameLast,nameFirst,bats,throws,birthMonth,birthDay,birthYear,firstYear\r\n"
                                "aaron01,Aaron,Al,R,R,1,2,1930,1955\r\n";
@@ -74,23 +75,40 @@ TEST_F(StatsDatabaseLoad, DamagedFilesAreNamedWithTheirLineAndLeaveNothingLoaded
         int faultLine;      // -1 loads; 0 cannot be opened
         int masterLines;    // lines loaded when it loads
         bool folder = false;  // a folder of its name in its place
+        const char* why = "";  // the message's second line
     } const cases[] = {
         {"the files as they are", "master.csv", master, -1, 2},
         {"a byte-order mark", "master.csv", "\xEF\xBB\xBF" + master, -1, 2},
         {"lines ending in LF only", "master.csv", "playerID\naaron01,Aaron,Al,R,R,1,2,1930,1955\n", -1, 2},
-        {"a line of blanks ends the file", "master.csv", master + "   \r\n\x01junk,\"x\r\n", -1, 2},
+        {"empty lines and lines of blanks end the file", "master.csv", master + "   \r\n\r\n \t\n", -1, 2},
         {"no line end at the end", "master.csv", master + "b01,Bell,Bo,R,R,,,,", -1, 3},
         {"a missing file", "pitching.csv", "", 0, 0},
-        {"a quoted comma shifts the columns", "master.csv", master + "b01,\"Smith, Jr.\",Bo,R,R,1,2,1930,1955\r\n", 3, 0},
-        {"a lone quote", "master.csv", master + "b01,\"Smith,Bo,R,R,1,2,1930,1955\r\n", 3, 0},
-        {"no ID", "master.csv", master + ",Bell,Bo,R,R,1,2,1930,1955\r\n", 3, 0},
-        {"a birth year that is no number", "master.csv", master + "b01,Bell,Bo,R,R,1,2,19x0,1955\r\n", 3, 0},
-        {"a year that is no number", "batting.csv", batting + "1,aaron01,nineteen,NY,A,1,1\r\n", 3, 0},
-        {"no year at all", "fielding.csv", fielding + "1,aaron01,SS\r\n", 3, 0},
-        {"a count that is no number", "batting.csv", "h\r\n1,aaron01,1961,NY,A,1o0,300\r\n", 2, 0},
-        {"innings as a plain number", "pitching.csv", "h\r\n1,aaron01,1961,NY,A,1,1,5,0,0,0,0,45\r\n", 2, 0},
-        {"innings with two decimals", "pitching.csv", "h\r\n1,aaron01,1961,NY,A,1,1,5,0,0,0,0,45.33\r\n", 2, 0},
-        {"a control byte", "batting.csv", batting + "1,aaron01,1961,NY,A,1" + std::string(1, '\0') + "0,3\r\n", 3, 0},
+        {"a line of blanks with lines after it", "master.csv", master + "   \r\nb01,Bell,Bo,R,R,1,2,1930,1955\r\n", 3,
+         0, false, "Line 3 is empty, and lines follow it."},
+        {"an empty line with lines after it", "fielding.csv", fielding + "\r\n1,aaron01,SS,1961,NY,A,100\r\n", 3, 0,
+         false, "Line 3 is empty, and lines follow it."},
+        {"cut in the middle of the last line", "fielding.csv", fielding + "1,aaron01,2B,1961,NY", 3, 0, false,
+         "Line 3 is cut short: 5 of 7 columns."},
+        {"cut in the middle of a line of the master file", "master.csv", master + "b01,Bell,Bo,R\r\n", 3, 0, false,
+         "Line 3 is cut short: 4 of 9 columns."},
+        {"a quoted comma shifts the columns", "master.csv", master + "b01,\"Smith, Jr.\",Bo,R,R,1,2,1930,1955\r\n", 3, 0,
+         false, "Line 3 has a quote inside a field."},
+        {"a lone quote", "master.csv", master + "b01,\"Smith,Bo,R,R,1,2,1930,1955\r\n", 3, 0, false,
+         "Line 3 has a quote inside a field."},
+        {"no ID", "master.csv", master + ",Bell,Bo,R,R,1,2,1930,1955\r\n", 3, 0, false, "Line 3, column 0: no ID."},
+        {"a birth year that is no number", "master.csv", master + "b01,Bell,Bo,R,R,1,2,19x0,1955\r\n", 3, 0, false,
+         "Line 3, column 7: no number."},
+        {"a year that is no number", "batting.csv", batting + "1,aaron01,nineteen,NY,A,1,1\r\n", 3, 0, false,
+         "Line 3, column 2: the year is no number."},
+        {"no year at all", "fielding.csv", fielding + "1,aaron01,SS\r\n", 3, 0, false, "Line 3 is cut short: 3 of 7 columns."},
+        {"a count that is no number", "batting.csv", "h\r\n1,aaron01,1961,NY,A,1o0,300\r\n", 2, 0, false,
+         "Line 2, column 5: no number."},
+        {"innings as a plain number", "pitching.csv", "h\r\n1,aaron01,1961,NY,A,1,1,5,0,0,0,0,45\r\n", 2, 0, false,
+         "Line 2, column 12: innings not as 201.333."},
+        {"innings with two decimals", "pitching.csv", "h\r\n1,aaron01,1961,NY,A,1,1,5,0,0,0,0,45.33\r\n", 2, 0, false,
+         "Line 2, column 12: innings not as 201.333."},
+        {"a control byte", "batting.csv", batting + "1,aaron01,1961,NY,A,1" + std::string(1, '\0') + "0,3\r\n", 3, 0,
+         false, "Line 3 holds a control character."},
         // A folder opens, and reads nothing: no file without lines.
         {"a folder named fielding.csv", "fielding.csv", "", 0, 0, true},
         {"a folder named master.csv", "master.csv", "", 0, 0, true},
@@ -117,6 +135,7 @@ TEST_F(StatsDatabaseLoad, DamagedFilesAreNamedWithTheirLineAndLeaveNothingLoaded
         if (c.faultLine >= 0) {
             EXPECT_EQ(fault.file, CString(c.file));
             EXPECT_EQ(fault.line, c.faultLine);
+            EXPECT_EQ(fault.why, CString(c.why));
         }
         EXPECT_EQ(g_importMasterLines.GetSize(), c.masterLines);
         if (!loaded) {
@@ -154,14 +173,14 @@ TEST_F(StatsDatabaseLoad, MasterNamesInUtf8AreReadIntoTheGamesCodePage) {
         TempFolder folder;
         // The mark, when there is one, leads the file.
         const bool marked = c.master.rfind("\xEF\xBB\xBF", 0) == 0;
-        WriteFile("master.csv", (marked ? "\xEF\xBB\xBF" + header + c.master.substr(3) : header + c.master) +
+        WriteFile("master.csv", (marked ? "\xEF\xBB\xBF" + header + "p01," + c.master.substr(3) : header + "p01," + c.master) +
                                     ",R,R,1,2,1930,1955\r\n");
         WriteFile("batting.csv", "h\r\n");
         WriteFile("pitching.csv", "h\r\n");
         WriteFile("fielding.csv", "h\r\n");
         ASSERT_TRUE(ReadStatsDatabase(CString(folder.Path().c_str()) + "\\", 1961, false, nullptr));
         ASSERT_EQ(g_importMasterLines.GetSize(), 2);
-        EXPECT_EQ(g_importMasterLines[1]->m_text, CString(std::string(c.names) + ",R,R,1,2,1930,1955"));
+        EXPECT_EQ(g_importMasterLines[1]->m_text, CString("p01," + std::string(c.names) + ",R,R,1,2,1930,1955"));
         EXPECT_EQ(g_importMasterLines[0]->m_text.Left(8), CString("playerID"));
         EmptyImportLines();
     }
