@@ -56,12 +56,25 @@ long long g_succeededSaves = 0;
 // it is open, and while it holds a failed save's changes (see g_holding).
 bool Holding() { return g_depth > 0 || g_holding; }
 
+// The program-folder path of the folder's journal, for the message.
+std::string JournalOfFolder() {
+    return g_folder.named.empty() ? std::string(kJournalName) : g_folder.named + "\\" + kJournalName;
+}
+
 // journaled: the unit's changes reached the journal, which replays them at
-// the next start if they do not reach their places.
-bool Commit(bool& journaled) {
+// the next start if they do not reach their places. besideFiles: the unit
+// wrote files beside the journal (a box score, an exchange file), which are
+// saved when its record reaches the journal, though it changes no record.
+bool Commit(bool& journaled, bool besideFiles) {
     journaled = false;
+    // A note the journal could not take leaves files written beside it that
+    // a kill could not put back: the unit's work is not saved.
+    if (JournalNotesFailed()) {
+        g_lastFailedSave = JournalOfFolder();
+        return false;
+    }
     std::vector<Change> changes = CollectChanges();
-    if (!changes.empty()) {
+    if (!changes.empty() || besideFiles) {
         size_t total = 8 + 4 + 8 + 8 + 8;
         for (const Change& c : changes) total += 4 + c.file->name.size() + 8 + 4 + static_cast<size_t>(c.size);
         const bool appended = AppendToJournal(g_folder.real, g_durable, total, [&](CJournalWriter& journal) {
@@ -77,7 +90,7 @@ bool Commit(bool& journaled) {
             journal.End(changes.size());
         });
         if (!appended) {
-            g_lastFailedSave = g_folder.named.empty() ? std::string(kJournalName) : g_folder.named + "\\" + kJournalName;
+            g_lastFailedSave = JournalOfFolder();
             return false;
         }
         journaled = true;
@@ -182,7 +195,7 @@ bool EndSaveUnit(bool waitForDisk) {
     bool saved = false;
     const std::string unsavable = UnsavableBecause(g_folder);
     if (!unsavable.empty()) g_lastFailedSave = unsavable;
-    else saved = Commit(journaled);
+    else saved = Commit(journaled, !sideFiles.empty());
     if (!saved) {
         // Changes that reached the journal are replayed at the next start:
         // their side files stay with them. Work that did not leaves nothing

@@ -56,7 +56,11 @@ void BeginSaveUnit(const char* folder);
 // (SettleFailedSave, another folder's unit, RecoverJournal). Nor is a unit
 // saved while a side file of a failed save could not be put back (its folder
 // not writable): each unit's beginning tries again.
-// A save that succeeds is in place and its journal removed when it returns,
+// A unit that wrote files beside the folder (NoteSideFile,
+// NoteRewrittenFiles) is a save though it changes no record: it is saved when
+// its record, empty, reaches the journal, and fails when the journal cannot
+// take it or a note of those files. A save that succeeds is in place and its
+// journal removed when it returns,
 // so the files agree without any journal. With waitForDisk the save (and
 // every earlier one) is on the disk when it returns, safe from a power cut as
 // well; without, it is safe from a kill of the program, which is what the days
@@ -70,9 +74,11 @@ bool SaveUnitOpen();
 // journal (a game's box score and log, a news line), before it is written.
 // Only these files, in the folder's BOX and NEWS folders, are noted.
 // When the unit's save fails before its changes reach the journal, the file
-// goes back to the length it had, or is removed when it was missing or is
-// written anew from its start (rewritten), so that nothing is left of the
-// work that was not saved; changes that reached the journal are replayed, and
+// goes back to the length it had, or is removed when it was missing; one
+// written anew from its start (rewritten) over a file that was there (last
+// season's box score of the same number) gets what it held back, as a file
+// noted with NoteRewrittenFiles does, so that nothing is left of the work
+// that was not saved and nothing the user kept is lost; changes that reached the journal are replayed, and
 // their side files stay. The note goes to the journal as well (one small
 // write), so that a start after a kill puts the file back the same way unless
 // the unit's changes follow it there. A missing BOX or NEWS folder is made

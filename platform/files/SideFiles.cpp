@@ -318,6 +318,18 @@ void KeepSideFiles(const std::vector<std::pair<std::string, long long>>& sideFil
 
 namespace {
 
+void NotePriorFiles(const UnitFolder& folder, const std::vector<std::string>& paths, bool waitForDisk);
+
+// Whether a file is left astray by a failed save that made it: it is no page
+// of the user's, and goes when it can.
+bool AstrayToRemove(const std::string& real) {
+    return std::any_of(g_astray.begin(), g_astray.end(), [&](const auto& a) { return a.first == real && a.second < 0; });
+}
+
+}  // namespace
+
+namespace {
+
 // The open unit writes again what earlier units of its folder kept (see
 // KeepSideFiles), as its own side files: the changes they kept go with its
 // save. One that cannot be written is put back at once, and the unit's save
@@ -325,8 +337,12 @@ namespace {
 void RestoreSideFiles(const UnitFolder& folder) {
     for (KeptSideFile& kept : g_keptSideFiles) {
         struct stat info;
-        const long long length = kept.length < 0 ? -1 : ::stat(kept.real.c_str(), &info) == 0 ? info.st_size : -1;
-        NoteUnitSideFile(folder, kept.real, length);
+        const bool there = ::stat(kept.real.c_str(), &info) == 0;
+        const long long length = kept.length < 0 || !there ? -1 : info.st_size;
+        // A page the kept work writes over holds what the user kept: it goes
+        // back to that, not away, if this unit is not saved either.
+        if (kept.length < 0 && there && !AstrayToRemove(kept.real)) NotePriorFiles(folder, {kept.real}, false);
+        else NoteUnitSideFile(folder, kept.real, length);
         const int fd = ::open(kept.real.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (kept.length < 0 ? O_TRUNC : O_APPEND), 0644);
         bool ok = fd >= 0 && WriteAll(fd, reinterpret_cast<const unsigned char*>(kept.bytes.data()), kept.bytes.size(), -1);
         if (fd >= 0 && ::close(fd) != 0) ok = false;
@@ -363,8 +379,16 @@ void NoteSideFileIn(const UnitFolder& unitFolder, const char* path, bool rewritt
     if (!IsSideFileName(NameBelowFolder(unitFolder, real))) return;
     for (const auto& [known, length] : g_sideFiles)
         if (known == real) return;
-    const long long length =
-        rewritten ? -1 : asSpelled ? info.st_size : ::stat(real.c_str(), &info) == 0 ? info.st_size : -1;
+    const bool there = asSpelled || ::stat(real.c_str(), &info) == 0;
+    // A page written over (last season's box score of the game's number, the
+    // last exhibition's) goes back to what it held when the unit is not
+    // saved, as a file written anew does: removing it would lose a page the
+    // user kept.
+    if (rewritten && there && !AstrayToRemove(real)) {
+        NotePriorFiles(unitFolder, {real}, false);
+        return;
+    }
+    const long long length = rewritten || !there ? -1 : info.st_size;
     // The folder the day writes it in is made again when it is missing (a
     // user who removed BOX to clear a season's box scores, a copy of the
     // league that left out empty folders); it stays, empty, if the save
@@ -387,7 +411,11 @@ FILE* AppendFileOfUnit(const char* path) {
     return file;
 }
 
-void NoteRewrittenFilesIn(const UnitFolder& folder, const std::vector<std::string>& paths) {
+namespace {
+
+// NoteRewrittenFilesIn; waitForDisk: the note is on the disk before any of
+// the files is touched.
+void NotePriorFiles(const UnitFolder& folder, const std::vector<std::string>& paths, bool waitForDisk) {
     // The files to note, with the length each held before the unit added
     // lines to it (-1: all it holds).
     struct Noted {
@@ -455,7 +483,7 @@ void NoteRewrittenFilesIn(const UnitFolder& folder, const std::vector<std::strin
                                  std::make_move_iterator(priors.end()));
         // On the disk before any of the files is touched: a power cut after
         // their new start would otherwise leave no way back to what they held.
-        SyncJournal();
+        if (waitForDisk) SyncJournal();
         return;
     }
     // Without a note, a failed save puts them back from memory; none of them
@@ -466,6 +494,12 @@ void NoteRewrittenFilesIn(const UnitFolder& folder, const std::vector<std::strin
         prior.bytes = before(file, prior);
         g_priorFiles.push_back(std::move(prior));
     }
+}
+
+}  // namespace
+
+void NoteRewrittenFilesIn(const UnitFolder& folder, const std::vector<std::string>& paths) {
+    NotePriorFiles(folder, paths, true);
 }
 
 void BeginUnitSideFiles(const UnitFolder& folder) {

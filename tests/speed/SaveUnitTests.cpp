@@ -38,7 +38,11 @@
 #include "season/ScheduleScreen.h"
 #include "team/TradeProposal.h"
 #include "team/Trades.h"
+#include "ui/OneSave.h"
+#include "ui/toolkit/MessageBox.h"
+#include "ui/toolkit/PathMessage.h"
 #include "ui/SaveFailure.h"
+#include "game/Game.h"
 #include "tests/season/SeasonFixture.h"
 #include "tests/support/KillAfterChanges.h"
 
@@ -941,9 +945,6 @@ TEST_F(SaveUnitTest, FilesWrittenBesideASaveGoAndStayWithIt) {
         }
         auto expected = FolderContents("LG");
         expected.erase(kJournalName);
-        // Last season's box score, written over, goes as a failed save
-        // takes it.
-        expected.erase("BOX/box1.txt");
         if (c.keptBefore) {
             expected["a.dat"] = "01xy456789";
             expected["b.dat"] = std::string(4, '\0') + "new";
@@ -1268,7 +1269,8 @@ TEST_F(SaveUnitTest, OnlyTheFilesADayWritesBesideTheLeagueArePutBack) {
     BeginSaveUnit("OTHER");  // forgets the changes kept for a retry
     EndSaveUnit();
     EXPECT_EQ(Bytes(Path("a.dat")), "0123456789");
-    EXPECT_FALSE(fs::exists(Path("BOX/box1.txt")));
+    // The box score it was to write over holds what it held.
+    EXPECT_EQ(Bytes(Path("BOX/box1.txt")), "box");
 }
 
 // A note whose name reaches another file through a link (a box score that
@@ -2371,7 +2373,8 @@ TEST_F(CreationTest, AKilledCreationLeavesNoNewLeagueOrTheWholeOne) {
 TEST_F(CreationTest, ACreationWhoseSwitchCannotSaveTheOpenLeagueLeavesNoNewLeague) {
     namespace fs = std::filesystem;
     const std::string journal = m_open + "/" + kJournalName;
-    for (const Creation& creation : Creations([&](bool) { backend.Key(VK_RETURN); /* OK of the failure */ })) {
+    // OK of the failed save, then of the note that the new league was not made.
+    for (const Creation& creation : Creations([&](bool) { backend.Key(VK_RETURN).Key(VK_RETURN); })) {
         SCOPED_TRACE(creation.kind);
         g_pressedCommand = 0;
         StartTheLeague();
@@ -2379,7 +2382,7 @@ TEST_F(CreationTest, ACreationWhoseSwitchCannotSaveTheOpenLeagueLeavesNoNewLeagu
         ASSERT_TRUE(fs::create_directory(journal));
         CrtSrand(19);
         creation.create();
-        EXPECT_TRUE(backend.ScriptDone()) << "the failure was not said";
+        EXPECT_TRUE(backend.ScriptDone()) << "the failure or the league not made was not said";
         backend.DropScript();
         fs::remove(journal);
         EXPECT_FALSE(fs::exists(m_program + "/Made.lg"));
@@ -2853,4 +2856,131 @@ TEST_F(SaveUnitTest, AWaitedSaveThatChangesMostOfALargeFileLandsWithFewCalls) {
     EXPECT_GE(calls, 2) << "the changes went through the map";
     EXPECT_LE(calls, 16);
     EXPECT_TRUE(Bytes(Path("big.dat")) == model);
+}
+
+namespace {
+
+// The pages a league's earlier games left under the numbers the games of the
+// open league's current day take, as last season's games of those numbers
+// leave them: each day of a second season writes its box scores and logs
+// over them.
+void PutLastSeasonsPagesOfTheDay(const CBuiltLeague& league) {
+    int pages = 0;
+    CScheduleDay day;
+    day.Load(g_league->m_currentDay);
+    for (const CScheduledGame& g : day.m_games) {
+        if (g.m_gameId <= 0) continue;
+        for (const char* stem : {"box", "log"}) {
+            const std::string name = stem + std::to_string(g.m_gameId) + ".txt";
+            Put(league.PathOf(("BOX/" + name).c_str()), "last season's " + name + "\n");
+            ++pages;
+        }
+    }
+    ASSERT_GT(pages, 0);
+}
+
+// The clubs of the exhibitions below, managed by the computer.
+void MakeTheFirstTwoClubsComputerManaged() {
+    for (int n = 1; n <= 2; ++n) {
+        auto team = std::make_unique<CTeam>();
+        team->Load(n);
+        team->m_isHuman = 0;
+        team->Save(n);
+    }
+}
+
+// An exhibition between two computer-managed clubs, simulated, as the main
+// menu's exhibition plays it: one save, which writes the game's log over the
+// last exhibition's.
+void PlayAnExhibition(unsigned seed) {
+    CrtSrand(seed);
+    RunAsOneSave([] {
+        CGame* game = new CGame(2, 1, true, true, 0);
+        if (game->m_readyToPlay) game->PlayGame();
+        delete game;
+    });
+}
+
+}  // namespace
+
+// A day of a second season writes its box scores and logs over the pages of
+// last season's games of the same numbers, and a second exhibition over the
+// first's. Killed at every stage, the next start has every page as it was
+// before the save or as the whole save leaves it: a save taken back puts the
+// pages it wrote over back, and removes none.
+TEST_F(SeasonTest, AKilledSaveThatWritesOverPagesLeavesThemAsTheyWere) {
+    LoadSmallLeague();
+    Generate(20, 3, false);
+    MakeTheFirstTwoClubsComputerManaged();
+    const std::string folder = LeagueFolderOf(*m_league);
+    PutLastSeasonsPagesOfTheDay(*m_league);
+    {
+        SCOPED_TRACE("a day of the second season");
+        KillAtEveryStage(folder, [] {
+            CrtSrand(7);
+            CLeagueCalendarScreen screen;
+            screen.SimulateDay();
+        }, 8);
+    }
+    {
+        SCOPED_TRACE("a second exhibition");
+        PlayAnExhibition(21);
+        ASSERT_TRUE(std::filesystem::exists(m_league->PathOf("BOX/log0.txt")));
+        KillAtEveryStage(folder, [] { PlayAnExhibition(22); }, 6);
+    }
+}
+
+namespace {
+
+// The text lines of the message box as the screen shows them, and those of a
+// box with these texts.
+std::vector<uint16_t> MessageLines() {
+    std::vector<uint16_t> pixels;
+    for (int y = 292; y < 342; ++y)
+        for (int x = 252; x < 549; ++x) pixels.push_back(g_primarySurface->GetPixel(x, y));
+    return pixels;
+}
+std::vector<uint16_t> MessageLines(const CString& first, const CString& second) {
+    { CMessageBox box(first, second, false); }
+    return MessageLines();
+}
+
+}  // namespace
+
+// A save that changes no record but writes beside the league (a second
+// exhibition's log and box score over the first's, a club's exchange file
+// over its last) is a save all the same: with its journal blocked it fails
+// and says so, and every file stays as it was.
+TEST_F(SeasonTest, ASaveThatWritesOnlyBesideTheLeagueFailsWhenItsJournalCannotBeWritten) {
+    LoadSmallLeague();
+    MakeTheFirstTwoClubsComputerManaged();
+    const std::string folder = LeagueFolderOf(*m_league);
+    std::filesystem::create_directories(m_league->PathOf("EXPIMP"));
+    Put(m_league->PathOf("EXPIMP/TEAM1.EXP"), "an earlier export");
+    PlayAnExhibition(21);
+    ASSERT_TRUE(std::filesystem::exists(m_league->PathOf("BOX/log0.txt")));
+    const CString journal = CString(g_leagueFolder) + "\\" + kJournalName;
+    const CString exchangeFile = LeagueFilePath("EXPIMP\\TEAM1.EXP");
+    struct Case {
+        const char* what;
+        std::function<void()> work;
+        CString first, second;  // the message
+    } const cases[] = {
+        {"a second exhibition", [] { PlayAnExhibition(22); }, "Could not save, so it is undone :",
+         MessagePathLine("", g_appFolder + journal)},
+        {"a club's export", [] { Team(1)->Export(); }, "Could not create file :", MessagePathLine("", exchangeFile)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReadLeagueAgain();
+        const auto before = FolderContents(folder);
+        std::filesystem::create_directory(m_league->PathOf(kJournalName));
+        backend.Key(VK_RETURN);  // OK of the message
+        c.work();
+        EXPECT_TRUE(backend.ScriptDone()) << "the failure was not said";
+        EXPECT_TRUE(MessageLines() == MessageLines(c.first, c.second)) << "the message does not say the save's fate";
+        EXPECT_NE(LastFailedSave().find(kJournalName), std::string::npos) << LastFailedSave();
+        std::filesystem::remove(m_league->PathOf(kJournalName));
+        EXPECT_EQ(Differences(before, FolderContents(folder)), std::vector<std::string>());
+    }
 }
