@@ -159,7 +159,12 @@ bool MakeLeagueAndSwitch(const CString& folder, const CLeagueTemplate& source, c
     // The open league is saved before the new one is moved in: a save that
     // fails leaves no new league behind, only the open one, still open.
     if (SwitchToLeague(folder, [&] { return MoveIn(aside, folder); })) return true;
-    if (IsFolder(aside)) RemoveFolderTree(aside);
+    // Still aside: the open league's save failed, and said why; the league
+    // made, perhaps over minutes, goes, and the user is told it does.
+    if (IsFolder(aside)) {
+        RemoveFolderTree(aside);
+        ShowMessage("Could not write the new league :", "the open league could not be saved !");
+    }
     return false;
 }
 

@@ -9,7 +9,8 @@
 #include "data/Team.h"
 #include "platform/files/File.h"
 #include "setup/ChooserScreens.h"
-#include "ui/OneSave.h"
+#include "platform/files/SaveUnit.h"
+#include "ui/SaveFailure.h"
 #include "ui/toolkit/MessageBox.h"
 
 namespace {
@@ -71,12 +72,17 @@ bool SwitchToLeague(const CString& folder, const std::function<bool()>& moveIn) 
     const CString open = g_leagueFolder;
     // The open league is saved as any change is, while it stays open: the
     // save writes what changed since the last one, and one that fails has
-    // said so and leaves the league open and usable, as it leaves it after
-    // any other change. Only a saved league is closed. A refused league (none
+    // said so and leaves the league open and usable, with every change it
+    // holds in memory for the next save (a save that could not even start
+    // its journal drops none of them). Only a saved league is closed. A refused league (none
     // open) is not touched: even an empty save would clear its folder's
     // journal.
     if (g_league) {
-        if (!ChangeLeagueAsOneSave([] {})) return false;
+        BeginSaveUnit(g_appFolder + g_leagueFolder);
+        g_league->Save();
+        SaveAllPlayers();
+        WritePlayerCount(g_allPlayers.GetSize());
+        if (!EndSaveOfMemoryOrSay()) return false;
         CloseLeague();
     }
     if (moveIn && !moveIn()) {

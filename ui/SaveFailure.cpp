@@ -1,5 +1,6 @@
 #include "ui/SaveFailure.h"
 
+#include "data/Player.h"
 #include "data/Startup.h"
 #include "platform/files/SaveUnit.h"
 #include "ui/toolkit/MessageBox.h"
@@ -44,4 +45,17 @@ bool EndSaveUnitOrSay(bool waitForDisk) {
     const FailedSaveFate fate = SettleFailedLeagueSave();
     Say(fate);
     return fate == FailedSaveFate::Landed;
+}
+
+bool EndSaveOfMemoryOrSay() {
+    if (EndSaveUnit()) return true;
+    // The save layer's own settling: the league in memory is not read again
+    // from the files.
+    const FailedSaveFate fate = SettleFailedSave();
+    if (fate == FailedSaveFate::Landed) return true;
+    // What the players' saves knew of the files went with the failed save:
+    // the next save compares every player with the files again.
+    ForgetSavedPlayers();
+    Say(FailedSaveFate::Kept);
+    return false;
 }

@@ -16,3 +16,11 @@ void SayFailedSave();
 // said and no save has succeeded since: one failure, one message. Returns
 // the fate.
 FailedSaveFate SayFailedSaveOnce();
+
+// For a save of what memory holds and nothing more (the open league stored
+// as it stands before another is opened): ends the open save unit; a failure
+// the journal does not land leaves memory as it is, the league and its
+// players, for the next save to store, and is said as kept for later: the
+// user's unsaved changes are not dropped for the files' older state. Returns
+// whether the league is saved.
+bool EndSaveOfMemoryOrSay();
