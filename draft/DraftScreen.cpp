@@ -252,7 +252,7 @@ void CDraftScreen::DoCommand(int command) {
                 RebuildList();
             }
             break;
-        case 6: s.m_rounds = CrtAtoi(InputBox("Enter number of rounds:", "")); break;
+        case 6: InputWhole("Enter number of rounds:", "", s.m_rounds); break;
         case 7: s.m_careerDraft = !s.m_careerDraft; break;
         case 8: s.m_serpentine = !s.m_serpentine; break;
         case 10: m_list->m_mode = 8; break;

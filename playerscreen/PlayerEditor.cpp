@@ -11,14 +11,20 @@
 
 namespace {
 
-int AskInt(const char* first, const char* second) { return CrtAtoi(InputBox(first, second)); }
-double AskReal(const char* first, const char* second) { return CrtAtof(InputBox(first, second)); }
+// Every box of the editor: Esc or an empty answer keeps what the player held.
 
 // Averages may be typed as thousandths (345 for .345).
-double AskAverage(const char* first, const char* second) {
-    double value = AskReal(first, second);
-    if (value > 100) value /= 1000;
-    return value;
+void AskAverage(const char* first, const char* second, double& field) {
+    double value = 0;
+    if (!InputReal(first, second, value)) return;
+    field = value > 100 ? value / 1000 : value;
+}
+
+// A number stored as typed, in the field's own type.
+template <class T>
+void AskNumber(const char* first, const char* second, T& field) {
+    int value = 0;
+    if (InputWhole(first, second, value)) field = static_cast<T>(value);
 }
 
 void Cycle(uint8_t& value, int bottom, int top) {
@@ -26,19 +32,25 @@ void Cycle(uint8_t& value, int bottom, int top) {
     value = static_cast<uint8_t>(next > top ? bottom : next);
 }
 
-void AskText(const char* prompt, char* field) { CopyToField(InputBox(prompt, ""), field, CPlayer::NAME_SIZE); }
+void AskText(const char* prompt, char* field) {
+    CString answer;
+    if (InputAnswer(prompt, "", answer)) CopyToField(answer, field, CPlayer::NAME_SIZE);
+}
 
 enum Store { ALWAYS, WHEN_ABOVE_ZERO, WHEN_NOT_ZERO };
 
 template <class T>
 void AskCount(const char* first, const char* second, T& field, Store store) {
-    const int value = AskInt(first, second);
+    int value = 0;
+    if (!InputWhole(first, second, value)) return;
     if (store == ALWAYS || (store == WHEN_ABOVE_ZERO && value > 0) || (store == WHEN_NOT_ZERO && value != 0))
         field = static_cast<T>(value);
 }
 
 void EditBirthday(CPlayer* p) {
-    const CString answer = InputBox("New birthday (MM,DD,YYYY):", "Example : 12,7,1965") + ",";
+    CString answer;
+    if (!InputAnswer("New birthday (MM,DD,YYYY):", "Example : 12,7,1965", answer)) return;
+    answer += ",";
     p->m_birthMonth = static_cast<int16_t>(CrtAtoi(CsvField(0, answer)));
     p->m_birthDay = static_cast<int16_t>(CrtAtoi(CsvField(1, answer)));
     int year = CrtAtoi(CsvField(2, answer));
@@ -58,8 +70,8 @@ void EditBattingCategory(CPlayer* p, int code) {
     CBattingLine& left = p->m_battingRatings[CPlayer::RATINGS_VS_LEFT];
     CBattingLine& right = p->m_battingRatings[CPlayer::RATINGS_VS_RIGHT];
     switch (code) {
-    case 40: left.m_average = AskAverage("Enter AVG vs. LHP:", "Example : 0.345"); break;
-    case 41: right.m_average = AskAverage("Enter AVG vs. RHP:", "Example : 0.345"); break;
+    case 40: AskAverage("Enter AVG vs. LHP:", "Example : 0.345", left.m_average); break;
+    case 41: AskAverage("Enter AVG vs. RHP:", "Example : 0.345", right.m_average); break;
     case 43: AskCount("Enter doubles vs. LHP:", "(Based on 550 AB)", left.m_doubles, WHEN_ABOVE_ZERO); break;
     case 44: AskCount("Enter doubles vs. RHP:", "(Based on 550 AB)", right.m_doubles, WHEN_ABOVE_ZERO); break;
     case 46: AskCount("Enter triples vs. LHP:", "(Based on 550 AB)", left.m_triples, ALWAYS); break;
@@ -80,8 +92,8 @@ void EditPitchingCategory(CPlayer* p, int code) {
     CPitchingLine& left = p->m_pitchingRatings[CPlayer::RATINGS_VS_LEFT];
     CPitchingLine& right = p->m_pitchingRatings[CPlayer::RATINGS_VS_RIGHT];
     switch (code) {
-    case 60: left.m_averageAgainst = AskAverage("Enter AVG vs. LHB:", "Example : 0.267"); break;
-    case 61: right.m_averageAgainst = AskAverage("Enter AVG vs. RHB:", "Example : 0.267"); break;
+    case 60: AskAverage("Enter AVG vs. LHB:", "Example : 0.267", left.m_averageAgainst); break;
+    case 61: AskAverage("Enter AVG vs. RHB:", "Example : 0.267", right.m_averageAgainst); break;
     case 63: AskCount("Enter DA vs. LHB:", "(Based on 550 AB)", left.m_doubles, WHEN_ABOVE_ZERO); break;
     case 64: AskCount("Enter DA vs. RHB:", "(Based on 550 AB)", right.m_doubles, WHEN_ABOVE_ZERO); break;
     case 66: AskCount("Enter HRA vs. LHB:", "(Based on 550 AB)", left.m_homeRuns, ALWAYS); break;
@@ -122,7 +134,9 @@ int PitchingTalentEntry(int code) {
 
 template <class Line, class T>
 void AskAllBlocks(Line* blocks, T Line::*field, const char* first, const char* second) {
-    const T value = static_cast<T>(AskInt(first, second));
+    int typed = 0;
+    if (!InputWhole(first, second, typed)) return;
+    const T value = static_cast<T>(typed);
     blocks[CPlayer::RATINGS_VS_LEFT].*field = value;
     blocks[CPlayer::RATINGS_VS_RIGHT].*field = value;
     blocks[CPlayer::RATINGS_OVERALL].*field = value;
@@ -132,11 +146,12 @@ void AskAllBlocks(Line* blocks, T Line::*field, const char* first, const char* s
 
 void CPlayerScreen::EditField(int code, CPlayer* p) {
     if (!p) return;
+    int answerWhole = 0;
     switch (code) {
     case 0: AskText("Enter first name :", p->m_firstName); break;
     case 1: AskText("Enter last name :", p->m_lastName); break;
     case 2: AskText("Enter nickname :", p->m_nickname); break;
-    case 3: p->m_uniformNumber = static_cast<int16_t>(AskInt("Enter number :", "")); break;
+    case 3: AskNumber("Enter number :", "", p->m_uniformNumber); break;
     case 4: EditBirthday(p); break;
     case 5: p->m_bats = p->m_bats == 'R' ? 'L' : p->m_bats == 'L' ? 'S' : 'R'; break;
     case 6: p->m_throws = p->m_throws == 'R' ? 'L' : 'R'; break;
@@ -146,7 +161,7 @@ void CPlayerScreen::EditField(int code, CPlayer* p) {
         break;
     case 8: Cycle(p->m_pitcherRole, 1, 3); break;
     case 20: Cycle(p->m_catcherArm, 0, 5); break;
-    case 21: p->m_passedBalls = static_cast<uint8_t>(AskInt("Enter PB in 162 G :", "")); break;
+    case 21: AskNumber("Enter PB in 162 G :", "", p->m_passedBalls); break;
     case 22: Cycle(p->m_outfieldArm, 0, 5); break;
     case 23: Cycle(p->m_starterStamina, 0, 5); break;
     case 24: Cycle(p->m_relieverStamina, 0, 5); break;
@@ -175,14 +190,18 @@ void CPlayerScreen::EditField(int code, CPlayer* p) {
         break;
     }
     case 91:
-        p->m_injuryDays = static_cast<int16_t>(AskInt("Enter injury length :", "(Number of days)"));
+        if (!InputWhole("Enter injury length :", "(Number of days)", answerWhole)) break;
+        p->m_injuryDays = static_cast<int16_t>(answerWhole);
         if (p->m_injuryDays == 0) {
             p->m_gameStatus = 0;
             p->m_dayToDay = 0;
         }
         break;
-    case 92: p->m_injuryPenalty = static_cast<int16_t>(100 - AskInt("Enter effectiveness pct. :", "(Number of days)")); break;
-    case 93: p->m_dlDays = static_cast<int16_t>(AskInt("Enter DL-days left :", "(Number of days)")); break;
+    case 92:
+        if (InputWhole("Enter effectiveness pct. :", "(Number of days)", answerWhole))
+            p->m_injuryPenalty = static_cast<int16_t>(100 - answerWhole);
+        break;
+    case 93: AskNumber("Enter DL-days left :", "(Number of days)", p->m_dlDays); break;
     default:
         if (code >= 40 && code <= 57) {
             const int entry = BattingTalentEntry(code);
@@ -205,9 +224,9 @@ void CPlayerScreen::EditField(int code, CPlayer* p) {
     }
     if (code >= 11 && code <= 19) {
         const int position = code - 10;
-        p->m_positionRatings[position] = static_cast<uint8_t>(AskInt("Enter Rating (0-5):", "(0=None,1=F,5=A)"));
-        const double pct = AskReal("Enter fielding pct. :", "Example :0.976");
-        if (pct != 0) p->m_positionFieldingPct[position] = pct;
+        AskNumber("Enter Rating (0-5):", "(0=None,1=F,5=A)", p->m_positionRatings[position]);
+        double pct = 0;
+        if (InputReal("Enter fielding pct. :", "Example :0.976", pct) && pct != 0) p->m_positionFieldingPct[position] = pct;
     }
     p->ComputeRatingGrades();
     p->ComputeValueRatings();

@@ -112,15 +112,19 @@ void CPlayerScreen::DrawGeneralTab() {
     // Right column: the defensive abilities.
     Panel(400, 70, 390, 80);
     Label(410, 75, "Defensive Range / Fielding Pct.:");
-    TextStyle(6, 3, TA_LEFT);
-    ScreenShadowText(410, 95, " P   C   1B  2B  3B  SS  LF  CF  RF");
+    // With the editor on, the positions' buttons stand where their names
+    // are and name them; the letters go below the buttons, in the clear.
+    if (!editor) {
+        TextStyle(6, 3, TA_LEFT);
+        ScreenShadowText(410, 95, " P   C   1B  2B  3B  SS  LF  CF  RF");
+    }
     CString letters;
     for (int pos = 1; pos <= 9; ++pos) {
         if (pos > 1) letters += "   ";
         letters += GradeLetter(p->m_positionRatings[pos]);
     }
     TextStyle(100, 3, TA_LEFT);
-    ScreenShadowText(420, 110, letters);
+    ScreenShadowText(420, editor ? 114 : 110, letters);
     SelectFontIndex(7);
     for (int pos = 1; pos <= 9; ++pos)
         if (p->m_positionRatings[pos] > 0)

@@ -65,15 +65,19 @@ void CRecordBookScreen::EditField(int command) {
 
     // The answer is asked first, so the box appears whatever the page; where
     // it goes is settled afterwards.
+    // Esc or an empty answer keeps the record as it was.
     CString answer;
+    bool given = false;
     switch (field) {
-    case 0: answer = InputBox("Enter Record :", ""); break;
-    case 1: answer = InputBox("Enter Name : ", ""); break;
-    case 2: answer = InputBox("Enter Team : ", ""); break;
+    case 0: given = InputAnswer("Enter Record :", "", answer); break;
+    case 1: given = InputAnswer("Enter Name : ", "", answer); break;
+    case 2: given = InputAnswer("Enter Team : ", "", answer); break;
     default:
-        answer = page->dated ? InputBox("Enter Date (M,D,Y) :", "Example : 4,13,1951") : InputBox("Enter Year :", "");
+        given = page->dated ? InputAnswer("Enter Date (M,D,Y) :", "Example : 4,13,1951", answer)
+                            : InputAnswer("Enter Year :", "", answer);
         break;
     }
+    if (!given) return;
 
     CRecordEntry* entry = nullptr;
     if (page->teamBlock) {

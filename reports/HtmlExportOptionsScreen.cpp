@@ -124,7 +124,9 @@ void CHtmlExportOptionsScreen::Prompt(int command) {
     for (const PromptText& p : kPrompts)
         if (p.id == command) prompt = &p;
     if (!prompt) return;
-    const CString entry = InputBox(prompt->first, prompt->second);
+    // Esc or an empty answer keeps the old value.
+    CString entry;
+    if (!InputAnswer(prompt->first, prompt->second, entry)) return;
     switch (command) {
     // The folder keeps 30 typed characters; the export may add its backslash.
     case 1: CopyToField(entry, g_league->m_htmlFolder, 30); break;

@@ -95,6 +95,7 @@ bool ExportHtmlSite() {
     // The field keeps at most 40 characters; the site goes where it says.
     folder = FieldText(g_league->m_htmlFolder);
     const CString path = SiteFolderPath(folder);
+    if (RefusedInLeagueFolder(path)) return false;
     if (!MakeFolders(path.Left(path.GetLength() - 1))) {
         ShowPathMessage("Couldn't create folder !", "", path);
         return false;

@@ -181,13 +181,10 @@ void CLeagueScreen::Draw() {
 }
 
 void CLeagueScreen::DrawStandings() {
-    // Drawing ranks the clubs and stores each one's place, games behind and
-    // magic number in its record: stored as any change of the league is, in
-    // a save (one for the whole drawing). They are made again from the
-    // standings at each drawing and day's end, so the save does not wait for
-    // the disk, and the drawing is not stopped by a save that fails; that is
-    // said once.
-    RunAsOneSave([&] { LayOutStandings(true, 0, 0); }, {.waitForDisk = false, .say = SayFailure::Once});
+    // A screen that only shows writes nothing: the places, games behind and
+    // magic numbers drawn are ranked in memory. The clubs' records keep them
+    // as each day's end stores them.
+    LayOutStandings(true, 0, 0);
 }
 
 int CLeagueScreen::TeamAtMouse() { return LayOutStandings(false, MouseX(), MouseY()); }

@@ -274,7 +274,10 @@ void CScheduleEditorScreen::PressFocused() { PressFocusedButton(m_buttons, m_foc
 void CScheduleEditorScreen::CheckClick() { CheckClickButtons(m_buttons); }
 
 void CScheduleEditorScreen::EnterDate(bool allStar) {
-    CString answer = InputBox("Enter date (MM/DD) :", allStar ? "Hit Enter for no date." : "Example : 04/03");
+    // Esc keeps the date; Enter alone is no All-Star date, and no day to
+    // edit.
+    CString answer;
+    if (!InputOrEscape("Enter date (MM/DD) :", allStar ? "Hit Enter for no date." : "Example : 04/03", answer)) return;
     int dayNumber = 0;
     if (!answer.IsEmpty()) {
         answer.Replace("/", ",");
@@ -361,7 +364,8 @@ void CScheduleEditorScreen::AddSeries() {
     const int visitor = ChooseTeam("Visiting Team :");
     const int home = ChooseTeam("Home Team :");
     if (!TwoTeamsChosen(home, visitor)) return;
-    const int games = CrtAtoi(InputBox("Enter number of games:", GetTeamName(visitor) + " @ " + GetTeamName(home)));
+    int games = 0;
+    if (!InputWhole("Enter number of games:", GetTeamName(visitor) + " @ " + GetTeamName(home), games)) return;
     // The series ends with the schedule's last day, whatever number was typed.
     SaveScheduleChange([&] {
         for (int k = 1; k <= games && m_displayedDay + k - 1 <= 365; ++k) {

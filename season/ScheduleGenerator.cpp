@@ -70,16 +70,19 @@ void CScheduleGenerator::Run() {
         HandleButtonKey(TakeKeyDown(), m_buttons, m_focus);
         switch (g_pressedCommand) {
         case 1: {
-            const int games = CrtAtoi(InputBox("Enter number of games:", ""));
-            if (games % 2 != 0)
-                ShowMessage("Enter an even number, please.", "");
-            else
-                m_numberOfGames = games;
+            // Esc keeps the number shown.
+            int games = 0;
+            if (InputWhole("Enter number of games:", "", games)) {
+                if (games % 2 != 0)
+                    ShowMessage("Enter an even number, please.", "");
+                else
+                    m_numberOfGames = games;
+            }
             Draw();
             break;
         }
         case 2:
-            m_typicalSeriesLength = CrtAtoi(InputBox("Enter typical length:", ""));
+            InputWhole("Enter typical length:", "", m_typicalSeriesLength);
             Draw();
             break;
         case 3:

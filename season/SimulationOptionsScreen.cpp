@@ -7,6 +7,7 @@
 #include "data/League.h"
 #include "platform/input/InputSource.h"
 #include "season/Standings.h"
+#include "ui/OneSave.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
 #include "ui/toolkit/Mouse.h"
@@ -101,7 +102,8 @@ int CSimulationOptionsScreen::Run() {
         if (g_mouseCursor.IsLeftDown()) CheckClick();
         HandleButtonKey(TakeKeyDown(), m_buttons, m_focus);
         if (uint8_t* value = SwitchByte(g_pressedCommand)) {
-            *value = *value ? 0 : 1;
+            // Each switch is kept at once, a save of its own.
+            ChangeLeagueRecordAsOneSave([&] { *value = *value ? 0 : 1; });
             Draw();
         }
     } while (g_pressedCommand != ID_BACK);

@@ -139,17 +139,17 @@ void CLeague::RecalculateTotals() {
 
 CTeamArray g_standingsView;
 
-void ComputeStandingsView(bool rankAndSave) {
+void ComputeStandingsView(bool rank) {
     CTeamArray& teams = g_standingsView;
     const int n = teams.GetSize();
     if (n == 0) return;
-    if (n > 1 || !rankAndSave) {
+    if (n > 1 || !rank) {
         ComputeDivisionStandings(teams, false);
     } else {
         teams[0]->m_gamesBehind = 0;
         g_sortDescending = 0;
     }
-    if (!rankAndSave) return;
+    if (!rank) return;
     for (int i = 0; i < n; ++i) {
         CTeam* team = teams[i];
         if (n > 1) {
@@ -159,7 +159,6 @@ void ComputeStandingsView(bool rankAndSave) {
                                                              RoundHalfUp(teams[1]->m_gamesBehind));
         }
         team->m_divisionPosition = static_cast<uint8_t>(team->m_gamesBehind > 0 ? i + 1 : 1);
-        team->Save(team->m_number);
     }
 }
 

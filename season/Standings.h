@@ -37,9 +37,10 @@ void LoadDivisionTeams(CTeamArray& teams, int subLeague, int division);
 // screens; empty between groups.
 extern CTeamArray g_standingsView;
 
-// Ranks g_standingsView as ComputeDivisionStandings does; a list of one team
+// Ranks g_standingsView as ComputeDivisionStandings does, in memory only
+// (with rank, each one's place and magic number too); a list of one team
 // keeps its magic number.
-void ComputeStandingsView(bool rankAndSave);
+void ComputeStandingsView(bool rank);
 
 // The name a team goes by on the schedule: its nickname, or its city when
 // the nickname is empty.

@@ -99,7 +99,6 @@ void AddButton(CButtonArray& buttons, int left, int top, int right, int bottom, 
     buttons.Add(new CButton(left, top, right, bottom, command, 0, caption));
 }
 
-int AskNumber(const char* firstLine, const char* secondLine) { return CrtAtoi(InputBox(firstLine, secondLine)); }
 
 // The template's days carry the weekdays of the template's own year; the
 // new league's days take those of its year, which the season reset reads
@@ -192,7 +191,7 @@ void CCreateLeagueScreen::RunCommand(int command) {
     case kCustom: m_customShown = 1; break;
     case kPlayers: m_playersChoice = (m_playersChoice + 1) % 3; break;
     case kRecordBook: m_blankRecordBook = !m_blankRecordBook; break;
-    case kStartingYear: m_startingYear = AskNumber("Enter starting year :", ""); break;
+    case kStartingYear: InputWhole("Enter starting year :", "", m_startingYear); break;
     case kContinue:
         if (CheckCustomStructure()) {
             CreateCustomLeague();
@@ -207,15 +206,21 @@ void CCreateLeagueScreen::RunCommand(int command) {
     case kTeamsLeague2 + 1:
     case kTeamsLeague2 + 2:
     case kTeamsLeague2 + 3: {
-        const int teams = AskNumber("Enter number of teams:", "");
-        m_teamsPerDivision[command / 10 - 2][command % 10 - 1] = teams > 10 ? 10 : teams;
+        int teams = 0;
+        if (InputWhole("Enter number of teams:", "", teams))
+            m_teamsPerDivision[command / 10 - 2][command % 10 - 1] = teams > 10 ? 10 : teams;
         break;
     }
-    case kHistoric:
-        m_startingYear = AskNumber("Enter Year :", "(1900 ... 1998)");
-        if (m_startingYear >= 1900 && m_startingYear <= 1998) CreateHistoricLeague();
+    case kHistoric: {
+        // Esc makes no league and keeps the year shown.
+        int year = 0;
+        if (InputWhole("Enter Year :", "(1900 ... 1998)", year) && year >= 1900 && year <= 1998) {
+            m_startingYear = year;
+            CreateHistoricLeague();
+        }
         close = true;
         break;
+    }
     default: return;
     }
     if (close) {

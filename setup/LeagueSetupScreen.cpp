@@ -110,15 +110,6 @@ CString HallOfFameCaption(int k) {
     return IntToText(g_league->m_hallOfFameRules[RuleSlot(k)]);
 }
 
-// A whole-number answer; Esc keeps the value the caller had (an empty answer
-// must not zero a total that the engine divides by).
-bool AskWhole(const CString& first, const CString& second, int& value) {
-    const CString answer = InputBox(first, second);
-    if (answer.IsEmpty()) return false;
-    value = CrtAtoi(answer);
-    return true;
-}
-
 }  // namespace
 
 CLeagueSetupScreen::CLeagueSetupScreen() { Draw(); }
@@ -249,7 +240,8 @@ bool CLeagueSetupScreen::RunToggle(int command) {
         SetRealStatsFlags();
         ChangeLeagueAsOneSave([&] { league.ManageComputerTeams(); });
         return true;
-    case 11: flip(league.m_financesOn); return true;
+    // Each setting is kept at once, a save of its own.
+    case 11: ChangeLeagueRecordAsOneSave([&] { flip(league.m_financesOn); }); return true;
     case 12:
         if (league.m_internetLeague) {
             // Only an internet league plays days ahead of the calendar; out
@@ -267,9 +259,9 @@ bool CLeagueSetupScreen::RunToggle(int command) {
         // then, not only at the next save.
         RunAsOneSave([&] { league.Save(); });
         return true;
-    case 13: flip(league.m_injuriesOn); return true;
-    case 14: flip(league.m_computerTradesOn); return true;
-    case 15: flip(league.m_simMinors); return true;
+    case 13: ChangeLeagueRecordAsOneSave([&] { flip(league.m_injuriesOn); }); return true;
+    case 14: ChangeLeagueRecordAsOneSave([&] { flip(league.m_computerTradesOn); }); return true;
+    case 15: ChangeLeagueRecordAsOneSave([&] { flip(league.m_simMinors); }); return true;
     case 110:
     case 210: {
         CSubLeague& sub = league.m_subLeagues[command / 100 - 1];
@@ -291,7 +283,9 @@ bool CLeagueSetupScreen::RunToggle(int command) {
 bool CLeagueSetupScreen::RunLeagueCommand(int command) {
     CLeague& league = *g_league;
     switch (command) {
+    // The focus rests on the reset: one key must not take a season.
     case 1:
+        if (!AskYesNo("Reset the league ?", "(The season starts again)")) return true;
         ShowPleaseWait("RESETTING LEAGUE ...");
         ChangeLeagueAsOneSave([&] { league.ResetSeason(false, true); });
         return true;
@@ -300,6 +294,7 @@ bool CLeagueSetupScreen::RunLeagueCommand(int command) {
         ChangeLeagueAsOneSave([&] { league.ManageComputerTeams(); });
         return true;
     case 3:
+        if (!AskYesNo("Reset the league, release all", "players and start a draft ?")) return true;
         ShowPleaseWait("PREPARING LEAGUE ...");
         if (!ChangeLeagueAsOneSave([&] { league.StartAllPlayersDraft(); })) return true;
         ShowMessage("You can now start your draft !", "(Select 'Continue League')");
@@ -328,10 +323,11 @@ bool CLeagueSetupScreen::RunLeagueCommand(int command) {
         return true;
     case 413: {
         int cash = 0;
-        if (AskWhole("Enter Maximum Cash :", "(Cash > 0)", cash) && cash > 0) league.m_cashMaximum = cash;
+        if (InputWhole("Enter Maximum Cash :", "(Cash > 0)", cash) && cash > 0)
+            ChangeLeagueRecordAsOneSave([&] { league.m_cashMaximum = cash; });
         return true;
     }
-    case 28: league.RecalculateTotals(); return true;
+    case 28: ChangeLeagueRecordAsOneSave([&] { league.RecalculateTotals(); }); return true;
     default: return false;
     }
 }
@@ -340,12 +336,15 @@ bool CLeagueSetupScreen::AskTotal(int command) {
     if (command < 20 || command > 27) return false;
     CLeagueTotals& totals = g_league->m_leagueTotals;
     int value = 0;
-    if (!AskWhole(kTotals[command - 20].prompt, "", value)) return true;
-    totals.*kTotals[command - 20].field = value;
-    if ((command == 20 || command == 21) && totals.m_atBats > 0)
-        totals.m_average = static_cast<double>(totals.m_hits) / totals.m_atBats;
-    if (command == 20 || command == 25 || command == 26)
-        totals.m_plateAppearances = totals.m_atBats + totals.m_walks + totals.m_hitByPitch;
+    // An empty answer must not zero a total that the engine divides by.
+    if (!InputWhole(kTotals[command - 20].prompt, "", value)) return true;
+    ChangeLeagueRecordAsOneSave([&] {
+        totals.*kTotals[command - 20].field = value;
+        if ((command == 20 || command == 21) && totals.m_atBats > 0)
+            totals.m_average = static_cast<double>(totals.m_hits) / totals.m_atBats;
+        if (command == 20 || command == 25 || command == 26)
+            totals.m_plateAppearances = totals.m_atBats + totals.m_walks + totals.m_hitByPitch;
+    });
     return true;
 }
 
@@ -377,20 +376,21 @@ bool CLeagueSetupScreen::AskName(int command) {
     } else {
         return false;
     }
-    // Esc keeps the old name.
-    const CString answer = InputBox(first, second);
-    if (!answer.IsEmpty()) CopyToField(answer, field, width);
+    CString answer;
+    if (InputAnswer(first, second, answer)) ChangeLeagueRecordAsOneSave([&] { CopyToField(answer, field, width); });
     return true;
 }
 
 bool CLeagueSetupScreen::AskHallOfFame(int command) {
     if (command < 400 || command > 407) return false;
     const int k = command - 400;
-    const CString answer = InputBox(kHallOfFame[k].prompt, kHallOfFame[k].example);
-    if (answer.IsEmpty()) return true;
-    if (k == 3) g_league->m_hallOfFameMinAverage = CrtAtof(answer);
-    else if (k == 7) g_league->m_hallOfFameMaxEra = CrtAtof(answer);
-    else g_league->m_hallOfFameRules[RuleSlot(k)] = CrtAtoi(answer);
+    CString answer;
+    if (!InputAnswer(kHallOfFame[k].prompt, kHallOfFame[k].example, answer)) return true;
+    ChangeLeagueRecordAsOneSave([&] {
+        if (k == 3) g_league->m_hallOfFameMinAverage = CrtAtof(answer);
+        else if (k == 7) g_league->m_hallOfFameMaxEra = CrtAtof(answer);
+        else g_league->m_hallOfFameRules[RuleSlot(k)] = CrtAtoi(answer);
+    });
     return true;
 }
 

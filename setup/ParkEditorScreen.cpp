@@ -70,9 +70,8 @@ CString Upper(const char* field, int width) {
 // does a number outside lo..hi, which is said: the league's checks refuse a
 // park record with such a value.
 bool AskWhole(const CString& first, const CString& second, int lo, int hi, int& value) {
-    const CString answer = InputBox(first, second);
-    if (answer.IsEmpty()) return false;
-    const int typed = CrtAtoi(answer);
+    int typed = 0;
+    if (!InputWhole(first, second, typed)) return false;
     if (typed < lo || typed > hi) {
         ShowMessage("Out of range !", "(" + IntToText(lo) + "-" + IntToText(hi) + ")");
         return false;
@@ -204,9 +203,8 @@ void CParkEditorScreen::RunCommand(int command) {
     CPark& park = *m_park;
     switch (command) {
     case 1: {
-        // Esc keeps the old name.
-        const CString answer = InputBox("Enter new name :", "");
-        if (!answer.IsEmpty()) CopyToField(answer, park.m_name, sizeof park.m_name);
+        CString answer;
+        if (InputAnswer("Enter new name :", "", answer)) CopyToField(answer, park.m_name, sizeof park.m_name);
         return;
     }
     // A value out of its cycle (a damaged record) starts it again.
@@ -258,9 +256,8 @@ void CParkEditorScreen::AskNumber(int command) {
 }
 
 void CParkEditorScreen::AskPicture(char* field, bool background) {
-    const CString answer = InputBox("Enter File Name : ", "(Must be in \\GRAPHICS folder)");
-    // Esc keeps the old picture.
-    if (answer.IsEmpty()) return;
+    CString answer;
+    if (!InputAnswer("Enter File Name : ", "(Must be in \\GRAPHICS folder)", answer)) return;
     CString first;
     CString second;
     if (!CheckParkPictureName(answer, first, second)) {

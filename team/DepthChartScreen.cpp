@@ -186,9 +186,9 @@ void CDepthChartScreen::AssignSpot(int spot, int playerId) {
     CDepthChartEntry& entry = m_team->m_depthCharts[m_situation][m_position][spot - 1];
     entry.m_playerId = static_cast<uint16_t>(playerId);
     if (m_position < 2 || m_position > 10 || spot < 3) return;
-    const CString answer = InputBox("Enter starting percentage:", "(0-100)");
-    // Stored as typed: its low eight bits.
-    entry.m_share = static_cast<uint8_t>(std::atoi(answer));
+    // Stored as typed: its low eight bits. Esc keeps the share the spot had.
+    int share = 0;
+    if (InputWhole("Enter starting percentage:", "(0-100)", share)) entry.m_share = static_cast<uint8_t>(share);
 }
 
 void CDepthChartScreen::ClearSpot(int spot) {

@@ -199,9 +199,7 @@ void CFrontOfficeScreen::DoCommand(int command) {
     }
     for (const TypedFigure& figure : kTyped) {
         if (figure.command != command) continue;
-        const CString typed = InputBox(figure.prompt, "");
-        // Esc gives an empty text: the figure keeps its value.
-        if (!typed.IsEmpty()) figure.field(*m_team) = CrtAtoi(typed);
+        InputWhole(figure.prompt, "", figure.field(*m_team));
     }
 }
 

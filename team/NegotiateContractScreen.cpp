@@ -281,9 +281,9 @@ void CNegotiateContractScreen::Run() {
         HandleButtonKey(TakeKeyDown(), m_buttons, m_focus);
         switch (g_pressedCommand) {
             case CMD_SALARY: {
-                const CString typed = InputBox("Enter amount of $ :", "");
                 // Esc leaves the offer as it was.
-                if (!typed.IsEmpty()) {
+                CString typed;
+                if (InputAnswer("Enter amount of $ :", "", typed)) {
                     const int salary = ReadTypedDollars(typed);
                     if (salary >= 100000) {
                         m_offer.m_salary = salary;
@@ -297,12 +297,15 @@ void CNegotiateContractScreen::Run() {
                 break;
             }
             case CMD_YEARS: {
-                const int years = atoi(InputBox("Enter Number of Years :", ""));
-                if (years > 0) {
-                    m_offer.m_years = years;
-                    if (m_offer.m_salary > 0) m_offerMade = true;
-                } else {
-                    ShowMessage("The minimum is 1 year !", "");
+                // Esc leaves the offer as it was.
+                int years = 0;
+                if (InputWhole("Enter Number of Years :", "", years)) {
+                    if (years > 0) {
+                        m_offer.m_years = years;
+                        if (m_offer.m_salary > 0) m_offerMade = true;
+                    } else {
+                        ShowMessage("The minimum is 1 year !", "");
+                    }
                 }
                 g_pressedCommand = 0;
                 Draw();

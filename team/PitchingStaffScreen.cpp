@@ -160,9 +160,10 @@ void CPitchingStaffScreen::AssignSpot(int spot, int playerId) {
     if (slot < 0) return;
     m_team->m_pitchingStaff[slot] = static_cast<uint16_t>(playerId);
     if (spot != 6) return;
-    const CString answer = InputBox("Enter spot start pct. :", "(1-100)");
-    // Kept as typed: the byte keeps the low eight bits of the number.
-    m_team->m_spotStartPct = static_cast<uint8_t>(std::atoi(answer));
+    // Kept as typed: the byte keeps the low eight bits of the number. Esc
+    // keeps the old one.
+    int pct = 0;
+    if (InputWhole("Enter spot start pct. :", "(1-100)", pct)) m_team->m_spotStartPct = static_cast<uint8_t>(pct);
 }
 
 void CPitchingStaffScreen::ClearSpot(int spot) {

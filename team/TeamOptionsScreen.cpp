@@ -124,7 +124,9 @@ void CTeamOptionsScreen::Run() {
         };
         for (const NameField& n : names) {
             if (n.id != command) continue;
-            CString reply = InputBox(n.prompt, "");
+            // Esc or an empty answer keeps the old name.
+            CString reply;
+            if (!InputAnswer(n.prompt, "", reply)) continue;
             if (n.id == 12) reply = reply.Left(3);
             CopyToField(reply, n.field, n.width);
         }

@@ -14,6 +14,13 @@ bool RunAsOneSave(const std::function<void()>& work, const CSaveWay& way) {
     return SayFailedSaveOnce() == FailedSaveFate::Landed;
 }
 
+bool ChangeLeagueRecordAsOneSave(const std::function<void()>& work) {
+    return RunAsOneSave([&] {
+        work();
+        if (g_league) g_league->Save();
+    });
+}
+
 bool ChangeLeagueAsOneSave(const std::function<void()>& work) {
     return RunAsOneSave([&] {
         work();

@@ -66,6 +66,10 @@ bool RunAsOneSave(const std::function<void()>& work, const CSaveWay& way = {});
 // of its changes, as the quit would store them.
 bool ChangeLeagueAsOneSave(const std::function<void()>& work);
 
+// The same for a change of the league record alone (a setting, a name, a
+// total): the record is stored with it; an undone save reads it again.
+bool ChangeLeagueRecordAsOneSave(const std::function<void()>& work);
+
 // The same for work that also changes records a screen holds and writes
 // later (the draft's place, the team a signing joins, an offer answered):
 // when the save is undone, each goes back to what it held before the work,

@@ -194,6 +194,7 @@ void CTextPage::ExportHtml() {
     const CString typed = InputBox("Enter file name :", "");
     if (typed.IsEmpty()) return;
     const CString name = HtmlPageName(typed);
+    if (RefusedInLeagueFolder(name)) return;
     if (!WriteHtml(name)) {
         const int error = errno;
         ShowMessage("Couldn't write " + name + " :", std::strerror(error));

@@ -16,7 +16,7 @@ TEST_F(PlayerEditor, BirthdaySetsTheDateAndTheAgeAtTheLeagueDate) {
         {"5,3,72", 5, 3, 1972, 28},
         {"6,1,1970", 6, 1, 1970, 30},
         {"6,2,1970", 6, 2, 1970, 29},
-        {"", 0, 0, 0, 2000},
+        {"", 6, 2, 1970, 29},  // an empty answer keeps the birthday
     };
     for (const auto& c : cases) {
         backend.Type(c.answer).Key(VK_RETURN);
@@ -77,7 +77,7 @@ TEST_F(PlayerEditor, AveragesAndCountsFollowTheirStoringRules) {
     const struct {
         const char* answer;
         double stored;
-    } averages[] = {{"345", 0.345}, {"0.345", 0.345}, {"50", 50}, {"", 0}};
+    } averages[] = {{"345", 0.345}, {"0.345", 0.345}, {"50", 50}, {"", 50}};  // an empty answer keeps the average
     for (const auto& a : averages) {
         backend.Type(a.answer).Key(VK_RETURN);
         CPlayerScreen::EditField(40, player);

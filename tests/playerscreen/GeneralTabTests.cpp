@@ -119,3 +119,43 @@ TEST_F(GeneralTab, HealthyPlayerWithDaysOnTheDisabledListShowsTheBlock) {
 }
 
 }  // namespace
+
+namespace {
+
+// The texts of the tab that a button of the screen covers in part: letters
+// left showing between or around a button.
+std::vector<std::string> TextsCutByButtons(const CButtonArray& buttons) {
+    constexpr int kTextHeight = 12;
+    std::vector<std::string> cut;
+    for (const CScreenText& t : g_playerScreenTexts) {
+        SelectFontIndex(t.font ? t.font : 1);
+        const int width = TextWidthOf(t.text);
+        const int left = t.alignment == TA_RIGHT ? t.x - width : t.alignment == TA_CENTER ? t.x - width / 2 : t.x;
+        const int right = left + width, top = t.y, bottom = t.y + kTextHeight;
+        for (int i = 0; i < buttons.GetSize(); ++i) {
+            const CButton* b = buttons[i];
+            const bool meets = left < b->Right() && right > b->Left() && top < b->Bottom() && bottom > b->Top();
+            const bool within = left >= b->Left() && right <= b->Right() && top >= b->Top() && bottom <= b->Bottom();
+            if (meets && !within)
+                cut.push_back(std::string(static_cast<const char*>(t.text)) + " at " + std::to_string(t.x) + "," +
+                              std::to_string(t.y) + " by " + static_cast<const char*>(b->Caption()));
+        }
+    }
+    return cut;
+}
+
+}  // namespace
+
+// With the editor on, a button covers no text but the label it stands for,
+// wholly: no stray letters between the position buttons, none under them.
+TEST_F(GeneralPitcher, EditorButtonsLeaveNoTextHalfCovered) {
+    player->m_positionRatings[2] = 3;
+    player->m_positionRatings[7] = 5;
+    CPlayerScreen screen(player, nullptr);
+    backend.Click(630, 25).Key(VK_ESCAPE);
+    screen.Run();
+    Screenshot("player_general_editor_layout");
+    EXPECT_EQ(TextsCutByButtons(screen.m_buttons), std::vector<std::string>());
+    // The letters stand clear below the buttons.
+    EXPECT_TEXT(420, 114, "B   C   *   *   *   *   A   *   *", 100, 3, TA_LEFT);
+}

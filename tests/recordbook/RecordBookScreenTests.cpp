@@ -335,13 +335,13 @@ TEST_F(RecordBookScreen, EditsReachTheShownBlockAndTheFileOnClosing) {
     EXPECT_EQ(book.m_leagueRecords[0][REC_ROOKIE_AVERAGE].m_average, 0.0);
 }
 
-TEST_F(RecordBookScreen, DatesAreMonthDayYearAndEscStoresEmpty) {
+TEST_F(RecordBookScreen, DatesAreMonthDayYearAndEscKeepsTheDate) {
     struct Case {
         const char* answer;  // null: Esc
         int month, day, year;
     } cases[] = {
         {"7,4,2001", 7, 4, 2001},
-        {nullptr, 0, 0, 0},
+        {nullptr, 0, 0, 1900},
         {"4/13/1951", 4, 0, 0},
         {"12,25", 12, 25, 0},
     };

@@ -108,13 +108,14 @@ TEST_F(OptionsScreen, PromptsStoreWhatWasTypedWithinTheFieldBounds) {
     EXPECT_EQ(league.m_htmlBoxScoreDays, 14);
     EXPECT_EQ(std::string(league.m_htmlColors[1], 10), "#123456789");
     Screenshot("html_export_options_changed");
-    // Letters for the days give NONE (0); Esc in a prompt empties the tag.
+    // Letters for the days give NONE (0); Esc in a prompt keeps the tag.
+    const std::string links(league.m_htmlColors[2], 10);
     backend.Click(200, 355).Type("abc").Key(VK_RETURN);
     backend.Click(400, 460).Key(VK_ESCAPE);
     backend.Key(VK_ESCAPE);
     EXPECT_EQ(screen.Run(), 0);
     EXPECT_EQ(league.m_htmlBoxScoreDays, 0);
-    EXPECT_EQ(league.m_htmlColors[2][0], 0);
+    EXPECT_EQ(std::string(league.m_htmlColors[2], 10), links);
 }
 
 TEST_F(OptionsScreen, KeysMoveTheFocusAndEnterPressesIt) {

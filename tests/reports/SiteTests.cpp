@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "reports/HtmlSite.h"
 #include "reports/Standings.h"
 #include "tests/reports/ReportsTestSupport.h"
+#include "tests/support/FolderBytes.h"
 #include "tests/support/HeadlessScreen.h"
 
 namespace {
@@ -117,6 +119,26 @@ TEST_F(SiteExport, AFolderThatCannotBeMadeIsReportedAndNothingIsWritten) {
     EXPECT_TRUE(backend.ScriptDone());  // one message, closed
     EXPECT_TRUE(std::filesystem::is_regular_file(league.ProgramFolder() + "/blocker"));
     Screenshot("html_export_folder_not_made");
+}
+
+// Pages written into a league's folder would land there outside its saves:
+// a destination in a league's folder, however it is spelled, is refused with
+// a message, and nothing is written.
+TEST_F(SiteExport, ADestinationInALeagueFolderIsRefused) {
+    const std::string leagueFolder = g_leagueFolder.c_str();
+    std::string lower = leagueFolder;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const auto before = FolderBytes(league.ProgramFolder());
+    for (const std::string& folder : {leagueFolder, lower + "\\news\\site", "site\\..\\" + leagueFolder + "\\web"}) {
+        SCOPED_TRACE(folder);
+        SetFolder(folder);
+        backend.Key(VK_RETURN);
+        EXPECT_FALSE(ExportHtmlSite());
+        EXPECT_TRUE(backend.ScriptDone());  // one message, closed
+        EXPECT_TRUE(FolderBytes(league.ProgramFolder()) == before);
+    }
+    EXPECT_FALSE(std::filesystem::exists(league.PathOf("web")));
+    EXPECT_FALSE(std::filesystem::exists(league.PathOf("news/site")));
 }
 
 // The folder a league starts with needs no drive: it is made in the program

@@ -1,4 +1,5 @@
 #include "season/LeagueScreen.h"
+#include "tests/support/FolderBytes.h"
 #include "season/SimulationOptionsScreen.h"
 #include "season/Standings.h"
 #include "ui/Comparators.h"
@@ -32,6 +33,8 @@ TEST_F(SeasonTest, LeagueScreenShowsItsViewsAndRanksTheDivisions) {
     LoadLeague(plan);
     const int wins[13] = {0, 70, 90, 85, 61, 80, 50, 88, 40, 86, 41, 84, 42};
     for (int t = 1; t <= 12; ++t) SetRecord(t, wins[t], 130 - wins[t], t % 2 ? 3 : -2);
+    // The day's end ranks and stores the divisions; the screen draws them.
+    UpdateAllStandings();
     CLeagueScreen screen;
     Screenshot("league_standard");
     // The bottom row and the view buttons.
@@ -40,7 +43,7 @@ TEST_F(SeasonTest, LeagueScreenShowsItsViewsAndRanksTheDivisions) {
     ASSERT_NE(ButtonWithId(screen.m_buttons, 12), nullptr);
     EXPECT_EQ(CString(ButtonWithId(screen.m_buttons, 11)->Caption()), "Expanded ATL");
     EXPECT_EQ(ButtonWithId(screen.m_buttons, 7), nullptr) << "the season goes on";
-    // Drawing the standard view ranked and stored the divisions.
+    // The places stored at the day's end.
     EXPECT_EQ(Team(2)->m_divisionPosition, 1);
     EXPECT_EQ(Team(1)->m_divisionPosition, 2);
     EXPECT_DOUBLE_EQ(Team(1)->m_gamesBehind, 20);
@@ -84,14 +87,37 @@ TEST_F(SeasonTest, TiedTeamsKeepTheirRowsFromOneDrawingToTheNext) {
         SCOPED_TRACE(direction);
         g_sortDescending = direction;
         CLeagueScreen screen;
-        // Drawing stored each team's place as drawn: row r shows the team of
-        // place r + 1.
+        // Row r shows the team of place r + 1, as the day's end stores it.
+        UpdateAllStandings();
         for (int row = 0; row < 5; ++row) {
             PlacePointer(60, 146 + 21 * row);
             const int team = screen.TeamAtMouse();
             EXPECT_EQ(team, expected[row]) << "row " << row;
             EXPECT_EQ(Team(team)->m_divisionPosition, row == 0 ? 1 : row + 1) << "row " << row;
         }
+    }
+}
+
+// A screen that only shows writes nothing: a fresh league's clubs keep the
+// marks they were made with, whatever view is drawn, until a day's end.
+TEST_F(SeasonTest, DrawingTheLeagueScreenWritesNothing) {
+    CLeaguePlan plan = CBuiltLeague::SmallPlan();
+    plan.teamCount = 12;
+    plan.divisionsPerSubLeague = 3;
+    LoadLeague(plan);
+    const std::string folder = m_league->PathOf("");
+    for (const bool played : {false, true}) {
+        SCOPED_TRACE(played ? "a club ahead" : "fresh");
+        if (played) SetRecord(3, 5, 2, 1);
+        const auto before = FolderBytes(folder);
+        for (int view : {0, 1, 2, 3}) {
+            CLeagueScreen screen;
+            screen.m_view = view;
+            screen.Draw();
+            PlacePointer(60, 151);
+            screen.TeamAtMouse();
+        }
+        EXPECT_TRUE(FolderBytes(folder) == before);
     }
 }
 

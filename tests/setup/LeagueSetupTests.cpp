@@ -1,4 +1,6 @@
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -7,8 +9,12 @@
 #include "app/MainMenu.h"
 #include "data/Startup.h"
 #include "gamescreen/GameScreen.h"
+#include "data/Injury.h"
+#include "season/SimulationOptionsScreen.h"
 #include "setup/LeagueSetupScreen.h"
 #include "tests/season/SeasonFixture.h"
+#include "tests/support/FolderBytes.h"
+#include "tests/support/KillAfterChanges.h"
 
 namespace {
 
@@ -20,8 +26,9 @@ const CButton* Find(const CButtonArray& buttons, int id) {
 
 class LeagueSetup : public SeasonTest {
 protected:
-    void Press(const CLeagueSetupScreen& screen, int id) {
-        const CButton* b = Find(screen.m_buttons, id);
+    void Press(const CLeagueSetupScreen& screen, int id) { Press(screen.m_buttons, id); }
+    void Press(const CButtonArray& buttons, int id) {
+        const CButton* b = Find(buttons, id);
         ASSERT_NE(b, nullptr) << id;
         backend.Click((b->Left() + b->Right()) / 2, (b->Top() + b->Bottom()) / 2);
     }
@@ -253,3 +260,111 @@ TEST_F(LeagueSetup, TheInternetModeStaysOnWhileALaterDayHoldsAResult) {
 }
 
 }  // namespace
+
+// The focus rests on "Reset League": after a week played, the key that only
+// opened the screen and one Enter leave the league as it was; the reset and
+// the draft start are each asked first, and a yes does them.
+TEST_F(LeagueSetup, TheResetsAskFirstAndOneEnterLeavesTheLeagueAsItWas) {
+    LoadSmallLeague();
+    Generate(20);
+    SimulateAWeek();
+    const std::string folder = m_league->PathOf("");
+    const auto before = FolderBytes(folder);
+    const int today = g_league->m_currentDay;
+    {
+        CLeagueSetupScreen screen;
+        ASSERT_TRUE(screen.m_buttons[0]->IsFocused());
+        ASSERT_EQ(screen.m_buttons[0]->CommandId(), 1);
+        backend.Key(VK_RETURN).Key(VK_ESCAPE);  // the question, answered No by Esc
+        Press(screen, 3);
+        backend.Key(VK_RIGHT).Key(VK_RETURN);  // No
+        backend.Key(VK_ESCAPE);
+        screen.Run();
+    }
+    EXPECT_EQ(g_league->m_currentDay, today);
+    EXPECT_TRUE(FolderBytes(folder) == before);
+
+    CLeagueSetupScreen screen;
+    backend.Key(VK_RETURN).Key(VK_RETURN);  // Yes
+    backend.Key(VK_ESCAPE);
+    screen.Run();
+    EXPECT_LT(g_league->m_currentDay, today);
+}
+
+namespace {
+
+void PutFolderBack(const std::string& folder, const std::map<std::string, std::string>& files) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && !files.count(std::filesystem::relative(entry.path(), folder).string()))
+            std::filesystem::remove(entry.path());
+    for (const auto& [name, bytes] : files) {
+        std::ofstream out(folder + "/" + name, std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+}
+
+void StartAgain() {
+    g_allPlayers.DeleteAll();
+    g_injuryTypes.DeleteAll();
+    ASSERT_TRUE(ReadLeague());
+}
+
+}  // namespace
+
+// Every setting of the league is one save of its own: a program killed right
+// after the change finds it on restart, exactly as the change left the league.
+TEST_F(LeagueSetup, EachSettingIsKeptByAKillRightAfterItsChange) {
+    LoadSmallLeague();
+    g_league->m_financesOn = 1;
+    g_league->Save();
+    const std::string folder = m_league->PathOf("");
+    std::filesystem::create_directories(folder + "NEWS");
+    const auto base = FolderBytes(folder);
+    auto leagueRecord = [&] { return FolderBytes(folder).at("league.dat"); };
+
+    // Each change: the screen's button and the answer of its box, if any.
+    const struct {
+        const char* screen;
+        int id;
+        const char* typed;
+    } changes[] = {
+        {"setup", 13, nullptr},      {"setup", 14, nullptr},       {"setup", 20, "6000"},
+        {"setup", 101, "New Name"},  {"setup", 403, "0.305"},      {"simulation", 2, nullptr},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(std::string(c.screen) + " " + std::to_string(c.id));
+        auto change = [&] {
+            for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
+            auto press = [&](const CButtonArray& buttons) {
+                Press(buttons, c.id);
+                if (c.typed) backend.Type(c.typed).Key(VK_RETURN);
+                backend.KeyDown(VK_ESCAPE);
+            };
+            if (std::string(c.screen) == "setup") {
+                CLeagueSetupScreen screen;
+                press(screen.m_buttons);
+                screen.Run();
+            } else {
+                CSimulationOptionsScreen screen;
+                press(screen.m_buttons);
+                screen.Run();
+            }
+        };
+        // The change as it lands when nothing stops the program, and the
+        // changes it makes to the folder; then a kill right after them.
+        PutFolderBack(folder, base);
+        StartAgain();
+        const int total = RunInChildKilledAfter(folder, -1, change);
+        ASSERT_GE(total, 0);
+        const std::string changed = leagueRecord();
+        ASSERT_NE(changed, base.at("league.dat"));
+        PutFolderBack(folder, base);
+        StartAgain();
+        ASSERT_GE(RunInChildKilledAfter(folder, total, change), 0);
+        backend.DropScript();
+        StartAgain();
+        EXPECT_TRUE(leagueRecord() == changed);
+    }
+    PutFolderBack(folder, base);
+    StartAgain();
+}

@@ -101,10 +101,12 @@ TEST_F(TeamScreensTest, TeamOptionsEditNamesTendenciesAndController) {
     team->m_strategy[0] = 0;
     team->m_strategy[3] = 2;
     team->m_isHuman = 0;
+    const CString manager = CString(team->m_manager, static_cast<int>(strnlen(team->m_manager, 50)));
+    ASSERT_FALSE(manager.IsEmpty());
     CTeamOptionsScreen screen(team.get());
     Screenshot("team_options");
     // Stealing five times from Normal; the hook once from 2; a three-letter
-    // abbreviation over the four-letter one; Esc empties the manager; a
+    // abbreviation over the four-letter one; Esc keeps the manager; a
     // 60-letter city keeps 50; the controller flips.
     std::vector<CString> stealing;
     for (int i = 0; i < 5; ++i) {
@@ -125,7 +127,7 @@ TEST_F(TeamScreensTest, TeamOptionsEditNamesTendenciesAndController) {
     EXPECT_EQ(team->m_strategy[3], -2);
     EXPECT_EQ(CTeamOptionsScreen::TendencyLabel(3, team->m_strategy[3]), CString("Very Quik"));
     EXPECT_EQ(std::string(team->m_abbreviation, 5), std::string("XYZ\0\0", 5));
-    EXPECT_EQ(team->m_manager[0], '\0');
+    EXPECT_EQ(CString(team->m_manager, static_cast<int>(strnlen(team->m_manager, 50))), manager);
     EXPECT_EQ(std::string(team->m_city, 50), std::string(50, 'C'));
     EXPECT_EQ(team->m_isHuman, 1);
     Screenshot("team_options_changed");

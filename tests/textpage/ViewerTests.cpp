@@ -187,6 +187,32 @@ TEST_F(Viewer, HtmlExportUnderABadNameSaysWhy) {
     EXPECT_FALSE(FileExists("nofolder/page.htm"));
 }
 
+// A page written into a league's folder would land there outside its saves:
+// a name in any league's folder is refused with a message, and nothing is
+// written.
+TEST_F(Viewer, HtmlExportIntoALeagueFolderIsRefused) {
+    WriteFile("report.txt", "5Title\n");
+    CreateFolder("ANY.LG");
+    CreateFolder("ANY.LG/news");
+    CreateFolder("web");
+    WriteFile("ANY.LG/league.dat", "league");
+    CReportViewer viewer("report.txt", "Report");
+    for (const char* typed : {"any.lg/page", "ANY.LG/news/page.htm", "web/../Any.Lg/page"}) {
+        SCOPED_TRACE(typed);
+        backend.Click(760, 480).Type(typed).Key(VK_RETURN);
+        EXPECT_THROW(viewer.Run(), CScriptExhausted);  // waiting on the message
+        EXPECT_TRUE(MessageBoxShows("Choose a folder outside the league !",
+                                    MessagePathLine("", GetCurrentFolder() + "/ANY.LG")));
+        backend.DropScript();
+    }
+    EXPECT_FALSE(FileExists("ANY.LG/page.htm"));
+    EXPECT_FALSE(FileExists("ANY.LG/news/page.htm"));
+    // Beside the league, the page is written.
+    backend.Click(760, 480).Type("web/page").Key(VK_RETURN);
+    EXPECT_THROW(viewer.Run(), CScriptExhausted);
+    EXPECT_TRUE(FileExists("web/page.htm"));
+}
+
 // A damaged report is named in a message and shows an empty page.
 TEST_F(Viewer, DamagedFileIsSaidAndShowsAnEmptyPage) {
     WriteFile("report.txt", std::string("3one\n3t\0wo\n", 11));

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/crt/Convert.h"
 #include "platform/input/InputSource.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
@@ -104,13 +105,44 @@ CString InputBox(const CString& firstLine, const CString& secondLine) {
     return field->Run();
 }
 
-bool InputSecret(const CString& firstLine, const CString& secondLine, CString& text) {
+bool InputAnswer(const CString& firstLine, const CString& secondLine, CString& answer) {
+    const CString typed = InputBox(firstLine, secondLine);
+    if (typed.IsEmpty()) return false;
+    answer = typed;
+    return true;
+}
+
+bool InputWhole(const CString& firstLine, const CString& secondLine, int& value) {
+    CString answer;
+    if (!InputAnswer(firstLine, secondLine, answer)) return false;
+    value = CrtAtoi(answer);
+    return true;
+}
+
+bool InputReal(const CString& firstLine, const CString& secondLine, double& value) {
+    CString answer;
+    if (!InputAnswer(firstLine, secondLine, answer)) return false;
+    value = CrtAtof(answer);
+    return true;
+}
+
+namespace {
+bool InputUnlessEscaped(const CString& firstLine, const CString& secondLine, bool masked, CString& text) {
     DrawInputFrame(firstLine, secondLine);
     auto field = std::make_unique<CInputField>(260, 330);
-    field->SetMasked(true);
+    field->SetMasked(masked);
     field->Draw();
     text = field->Run();
     return !field->Escaped();
+}
+}  // namespace
+
+bool InputSecret(const CString& firstLine, const CString& secondLine, CString& text) {
+    return InputUnlessEscaped(firstLine, secondLine, true, text);
+}
+
+bool InputOrEscape(const CString& firstLine, const CString& secondLine, CString& text) {
+    return InputUnlessEscaped(firstLine, secondLine, false, text);
 }
 
 void ShowPleaseWait(const CString& text) {

@@ -19,9 +19,21 @@ bool AskYesNo(const CString& firstLine, const CString& secondLine);
 // empty text when the user pressed Esc.
 CString InputBox(const CString& firstLine, const CString& secondLine);
 
+// The same box asked for a new value of something the user keeps: Esc or an
+// empty answer keeps the old value. Each returns whether an answer was given,
+// and only then sets what it was given (the text typed, or its number).
+bool InputAnswer(const CString& firstLine, const CString& secondLine, CString& answer);
+bool InputWhole(const CString& firstLine, const CString& secondLine, int& value);
+bool InputReal(const CString& firstLine, const CString& secondLine, double& value);
+
 // The same box for a secret: each character typed shows as "*". False when the
 // user pressed Esc; otherwise true with the text entered (which may be empty).
 bool InputSecret(const CString& firstLine, const CString& secondLine, CString& text);
+
+// The same box where an empty answer means something of its own: false when
+// the user pressed Esc; otherwise true with the text entered (which may be
+// empty).
+bool InputOrEscape(const CString& firstLine, const CString& secondLine, CString& text);
 
 // The full-screen busy banner put up before long tasks; returns at once and
 // stays on screen until something else is drawn.

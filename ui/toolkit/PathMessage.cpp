@@ -1,7 +1,10 @@
 #include "ui/toolkit/PathMessage.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "platform/files/Folder.h"
 #include "platform/files/Path.h"
 #include "ui/toolkit/Drawing.h"
 #include "ui/toolkit/MessageBox.h"
@@ -36,4 +39,33 @@ CString MessagePathLine(const CString& head, const CString& path) {
 
 int ShowPathMessage(const CString& firstLine, const CString& head, const CString& path) {
     return ShowMessage(firstLine, MessagePathLine(head, path));
+}
+
+bool RefusedInLeagueFolder(const CString& path) {
+    // The path's folders from the root, ".." and "." taken as the file
+    // system takes them; the last part may be a file about to be made.
+    std::string whole = path.c_str();
+    for (char& c : whole)
+        if (c == '\\') c = '/';
+    if (whole.empty() || whole[0] != '/') whole = std::string(GetCurrentFolder().c_str()) + "/" + whole;
+    std::vector<std::string> parts;
+    size_t at = 0;
+    while (at <= whole.size()) {
+        const size_t slash = std::min(whole.find('/', at), whole.size());
+        const std::string part = whole.substr(at, slash - at);
+        if (part == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        at = slash + 1;
+    }
+    std::string folder;
+    for (const std::string& part : parts) {
+        folder += "/" + part;
+        if (!IsFile((folder + "/league.dat").c_str())) continue;
+        ShowPathMessage("Choose a folder outside the league !", "", folder.c_str());
+        return true;
+    }
+    return false;
 }

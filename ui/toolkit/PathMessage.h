@@ -13,3 +13,9 @@ CString MessagePathLine(const CString& head, const CString& path);
 
 // ShowMessage whose second line is MessagePathLine(head, path).
 int ShowPathMessage(const CString& firstLine, const CString& head, const CString& path);
+
+// Whether path (rooted, or else in the current folder) is a league's folder
+// or lies in one: anything written there would land in the league outside
+// its saves. Says so, naming the league's folder, when it is. The path need
+// not exist yet.
+bool RefusedInLeagueFolder(const CString& path);
