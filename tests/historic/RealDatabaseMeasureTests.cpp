@@ -411,6 +411,129 @@ protected:
                  Ratio(played[p], playedAll.starts));
     }
 
+    // Each club's run differential a game and wins a 162 games, real and
+    // played, kept as the season's figures; their correlation over the
+    // clubs is the season's check. The database keeps no runs allowed: a
+    // club's are its earned runs and its league's unearned share of them.
+    static void RecordClubStrength(const RealDatabaseYear& year, const std::vector<Club>& clubs,
+                                   SeasonRecord& record) {
+        std::map<std::string, double> runsPerEarned;
+        for (const char* league : {"A", "N"}) {
+            long long runs = 0, earned = 0;
+            for (const RealMan& m : year.Men())
+                for (const RealStint& s : m.clubs)
+                    if (s.league == league) runs += s.runs, earned += s.earnedRuns;
+            runsPerEarned[league] = earned ? 1.0 * runs / earned : 1;
+        }
+        std::vector<double> real, played;
+        printf("  clubs' run differential a game and wins a 162 real/played:");
+        for (size_t n = 1; n < clubs.size(); ++n) {
+            long long scored = 0, earned = 0;
+            for (const RealMan& m : year.Men())
+                if (const RealStint* s = m.With(clubs[n].code, clubs[n].league)) scored += s->runs, earned += s->earnedRuns;
+            const auto [won, lost] = year.WonLost(clubs[n].code, clubs[n].league);
+            const auto team = Team(static_cast<int>(n));
+            const int games = team->m_wins + team->m_losses;
+            const double realDifference =
+                Ratio(scored, won + lost) - runsPerEarned[clubs[n].league] * Ratio(earned, won + lost);
+            const double playedDifference =
+                Ratio(team->m_battingTotals.m_runs, games) - Ratio(team->m_pitchingTotals.m_runs, games);
+            const double realWins = 162 * Ratio(won, won + lost), playedWins = 162 * Ratio(team->m_wins, games);
+            real.push_back(realDifference);
+            played.push_back(playedDifference);
+            printf("%s %s %+.2f/%+.2f %.0f/%.0f", n % 5 == 1 ? "\n   " : "", clubs[n].code.c_str(), realDifference,
+                   playedDifference, realWins, playedWins);
+            const std::string club = clubs[n].code + " " + clubs[n].league;
+            record.figures.push_back({"run differential a game " + club, playedDifference});
+            record.real["run differential a game " + club] = realDifference;
+            record.figures.push_back({"wins a 162 " + club, playedWins});
+            record.real["wins a 162 " + club] = realWins;
+        }
+        const double r = Correlation(real, played);
+        printf("\n  clubs' run differential a game, played against real: r = %.3f\n", r);
+        record.checks.push_back({"clubs' run differential a game r >= 0.85", r >= 0.85, r, std::nan("")});
+    }
+
+    static double Correlation(const std::vector<double>& x, const std::vector<double>& y) {
+        const size_t n = std::min(x.size(), y.size());
+        if (n < 2) return 0;
+        double mx = 0, my = 0;
+        for (size_t k = 0; k < n; ++k) mx += x[k] / n, my += y[k] / n;
+        double sxy = 0, sxx = 0, syy = 0;
+        for (size_t k = 0; k < n; ++k) {
+            sxy += (x[k] - mx) * (y[k] - my);
+            sxx += (x[k] - mx) * (x[k] - mx);
+            syy += (y[k] - my) * (y[k] - my);
+        }
+        return sxx > 0 && syy > 0 ? sxy / std::sqrt(sxx * syy) : 0;
+    }
+
+    // A position of his year's lines, as the import reads them: his line
+    // there, or at an outfield spot the line of the whole outfield (kept in
+    // centre field) where he has none of left or right.
+    static bool HasLineAt(const RealStint& total, int position) {
+        if (total.fieldingGames[position] > 0) return true;
+        return position >= 7 && total.fieldingGames[7] == 0 && total.fieldingGames[9] == 0 &&
+               total.fieldingGames[8] > 0;
+    }
+
+    // The games played at a position the man never played that year (the
+    // outfield spots as one), a share of each position's games; and the men
+    // rated at a position where they have no line of the year.
+    static void RecordPositionsPlayed(const std::vector<Man>& men, const std::vector<Club>& clubs,
+                                      SeasonRecord& record) {
+        long long all[8] = {}, never[8] = {};
+        std::map<std::string, int> strangers;  // the men of the most such games
+        int ratedWithout = 0;
+        std::string rated;
+        for (const Man& m : men) {
+            if (!m.real) continue;
+            const bool outfield = m.total.fieldingGames[7] + m.total.fieldingGames[8] + m.total.fieldingGames[9] > 0;
+            for (int position = 2; position <= 9; ++position) {
+                const int games = m.player->m_seasonFielding[position].m_games;
+                const int group = position < 7 ? position : 7;
+                all[group] += games;
+                const bool played = position < 7 ? m.total.fieldingGames[position] > 0 : outfield;
+                if (!played && games > 0) {
+                    never[group] += games;
+                    strangers[Describe(m, clubs) + " " + kPositionNames[position]] += games;
+                }
+            }
+            if (m.player->m_isPitcher) continue;
+            bool anyLine = false;
+            for (int position = 2; position <= 9; ++position) anyLine = anyLine || m.total.fieldingGames[position] > 0;
+            for (int position = 2; position <= 9; ++position)
+                if (m.player->m_positionRatings[position] > 0 && !HasLineAt(m.total, position) &&
+                    (anyLine || position != m.player->m_position)) {
+                    ++ratedWithout;
+                    if (ratedWithout <= 8) rated += " " + Describe(m, clubs) + " " + kPositionNames[position] + ";";
+                }
+        }
+        double worst = 0;
+        long long neverAll = 0;
+        printf("  games at positions never played that year / games there:");
+        for (int group = 2; group <= 7; ++group) {
+            const double share = 100 * Ratio(never[group], all[group]);
+            worst = std::max(worst, share);
+            neverAll += never[group];
+            printf(" %s %lld/%lld", group == 7 ? "OF" : kPositionNames[group], never[group], all[group]);
+            record.figures.push_back(
+                {std::string("% games never played there ") + (group == 7 ? "OF" : kPositionNames[group]), share});
+        }
+        std::vector<std::pair<int, std::string>> most;
+        for (const auto& [who, games] : strangers) most.push_back({games, who});
+        std::stable_sort(most.begin(), most.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        printf("\n    most:");
+        for (size_t k = 0; k < most.size() && k < 6; ++k) printf(" %s %d;", most[k].second.c_str(), most[k].first);
+        printf("\n    men rated where they have no line of the year: %d%s\n", ratedWithout, rated.c_str());
+        record.figures.push_back({"games at positions never played", static_cast<double>(neverAll)});
+        record.figures.push_back({"men rated where they have no line", static_cast<double>(ratedWithout)});
+        record.checks.push_back({"games at never-played positions <= 1 % of each position's", worst <= 1, worst,
+                                 std::nan("")});
+        record.checks.push_back({"nobody rated where he has no line", ratedWithout == 0,
+                                 static_cast<double>(ratedWithout), std::nan("")});
+    }
+
     static std::string ClubName(const std::vector<Club>& clubs, int n) { return n > 0 ? clubs[n].code : "-"; }
     static std::string Describe(const Man& m, const std::vector<Club>& clubs) {
         return m.name + " " + ClubName(clubs, m.placedClub) +
@@ -480,6 +603,8 @@ protected:
                    team->m_losses);
         }
         printf("\n");
+        RecordClubStrength(year, clubs, record);
+        RecordPositionsPlayed(men, clubs, record);
 
         // The year's real leaders, over all of each man's lines.
         const RealMan *realInnings = nullptr, *realStarts = nullptr, *realHomeRuns = nullptr;
@@ -842,6 +967,38 @@ protected:
             out << "check\t" << c.what << "\t" << c.passed << "\t" << c.value << "\t" << c.real << "\n";
     }
 
+    // The clubs over the seeds: each club's mean run differential a game
+    // against its real one, and its median wins a 162 games off its real.
+    static void PrintClubsOverSeeds(const std::vector<SeasonRecord>& records) {
+        const std::string difference = "run differential a game ", wins = "wins a 162 ";
+        std::vector<double> real, mean;
+        std::vector<std::pair<double, std::string>> off;
+        for (const auto& [name, realValue] : records.front().real) {
+            std::vector<double> values;
+            for (const SeasonRecord& r : records)
+                for (const auto& [figure, v] : r.figures)
+                    if (figure == name) values.push_back(v);
+            if (values.empty()) continue;
+            if (name.rfind(difference, 0) == 0) {
+                double sum = 0;
+                for (double v : values) sum += v;
+                real.push_back(realValue);
+                mean.push_back(sum / values.size());
+            }
+            if (name.rfind(wins, 0) == 0) off.push_back({Median(values) - realValue, name.substr(wins.size())});
+        }
+        if (real.empty()) return;
+        std::stable_sort(off.begin(), off.end(),
+                         [](const auto& a, const auto& b) { return std::abs(a.first) > std::abs(b.first); });
+        int beyond = 0;
+        for (const auto& [by, club] : off) beyond += std::abs(by) > 15;
+        printf("  clubs' mean run differential a game over the seeds against real: r = %.3f (%zu clubs)\n",
+               Correlation(real, mean), real.size());
+        printf("  clubs more than 15 wins a 162 games off their real (median of the seeds): %d; furthest:", beyond);
+        for (size_t k = 0; k < off.size() && k < 5; ++k) printf(" %s %+.1f;", off[k].second.c_str(), off[k].first);
+        printf("\n");
+    }
+
     static void PrintSummary(int year, const std::vector<SeasonRecord>& records) {
         if (records.empty()) return;
         printf("== %d over %zu seeds: real, then the median (lowest to highest) played\n", year, records.size());
@@ -856,6 +1013,7 @@ protected:
             if (real != records.front().real.end()) snprintf(realText, sizeof realText, "%.3f", real->second);
             printf("  %-38s %8s  %8.3f (%.3f to %.3f)\n", name.c_str(), realText, Median(values), *low, *high);
         }
+        PrintClubsOverSeeds(records);
         printf("  each check: its real figure, the median (lowest to highest) played, the seeds that pass\n");
         for (size_t k = 0; k < records.front().checks.size(); ++k) {
             const CheckResult& first = records.front().checks[k];
