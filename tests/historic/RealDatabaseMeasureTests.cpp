@@ -482,7 +482,7 @@ protected:
     // rated at a position where they have no line of the year.
     static void RecordPositionsPlayed(const std::vector<Man>& men, const std::vector<Club>& clubs,
                                       SeasonRecord& record) {
-        long long all[8] = {}, never[8] = {};
+        long long all[8] = {}, never[8] = {}, neverStarts[8] = {};
         std::map<std::string, int> strangers;  // the men of the most such games
         int ratedWithout = 0;
         std::string rated;
@@ -496,6 +496,7 @@ protected:
                 const bool played = position < 7 ? m.total.fieldingGames[position] > 0 : outfield;
                 if (!played && games > 0) {
                     never[group] += games;
+                    neverStarts[group] += m.player->m_seasonFielding[position].m_gamesStarted;
                     strangers[Describe(m, clubs) + " " + kPositionNames[position]] += games;
                 }
             }
@@ -511,12 +512,13 @@ protected:
         }
         double worst = 0;
         long long neverAll = 0;
-        printf("  games at positions never played that year / games there:");
+        printf("  games (starts among them) at positions never played that year / games there:");
         for (int group = 2; group <= 7; ++group) {
             const double share = 100 * Ratio(never[group], all[group]);
             worst = std::max(worst, share);
             neverAll += never[group];
-            printf(" %s %lld/%lld", group == 7 ? "OF" : kPositionNames[group], never[group], all[group]);
+            printf(" %s %lld (%lld)/%lld", group == 7 ? "OF" : kPositionNames[group], never[group], neverStarts[group],
+                   all[group]);
             record.figures.push_back(
                 {std::string("% games never played there ") + (group == 7 ? "OF" : kPositionNames[group]), share});
         }
