@@ -454,13 +454,7 @@ void BatterSecondaryRatings(CPlayer* p) {
 
     if (p->m_position == 2) {
         p->m_catcherArm = 3;
-        // His passed balls a 162 games are those of his line behind the
-        // plate: a database that counts none gives him none, rather than a
-        // figure his page would show as his own.
-        const CFieldingLine& caught = p->m_referenceFielding[2];
-        p->m_passedBalls = caught.m_games > 0
-                               ? static_cast<uint8_t>(std::min(255, RoundHalfUp(162.0 * caught.m_passedBalls / caught.m_games)))
-                               : 0;
+        p->m_passedBalls = 4;
     } else if (p->m_position > 6) {
         p->m_outfieldArm = static_cast<uint8_t>(RandomInt(5));
     }

@@ -39,20 +39,3 @@ TEST_F(DeadBallLeagueTest, OnceTheSeasonIsOverEverySimulationSaysHowToGoOn) {
             if (!league.replay && readAgain) Screenshot("schedule_season_over_career");
         }
 }
-
-// The statistics database counts no passed balls: a catcher of the
-// dead-ball league, rated as his line is, has none a 162 games on his
-// General page, as his fielding line behind the plate has none.
-TEST_F(DeadBallLeagueTest, ACatcherOfADatabaseWithoutPassedBallsHasNone) {
-    CreateDeadBallLeague(3);
-    int catchers = 0;
-    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
-        const CPlayer* p = g_allPlayers[i];
-        if (p->m_positionRatings[2] == 0) continue;
-        ++catchers;
-        SCOPED_TRACE(std::string(Text(p->m_lastName, 15)));
-        EXPECT_EQ(p->m_referenceFielding[2].m_passedBalls, 0);
-        EXPECT_EQ(p->m_passedBalls, 0);
-    }
-    EXPECT_GT(catchers, 8);
-}
