@@ -104,15 +104,11 @@ bool CGame::ShouldChangePitcher(int side) {
         save = 0;
         return true;
     }
-    // A replay club's bullpen that has come in more often than its real one
-    // leaves its reliever in for his runs, until he tires or is batted for.
-    const double ahead = BullpenAheadOfItsYear(m_currentTeam);
-    if (ahead <= 0 && d.runs >= 3 && (!MarginOverSeven() || CoinFlip())) {
+    if (d.runs >= 3 && (!MarginOverSeven() || CoinFlip())) {
         save = 0;
         return true;
     }
-    if (ahead <= 0 &&
-        ((d.runs >= 2 && IsCloseGame() && lastReached && !save) || (save && d.runs > 2 && runnersOn))) {
+    if ((d.runs >= 2 && IsCloseGame() && lastReached && !save) || (save && d.runs > 2 && runnersOn)) {
         save = 0;
         return true;
     }
@@ -121,12 +117,9 @@ bool CGame::ShouldChangePitcher(int side) {
         return true;
     }
     if (save) return false;
-    // A replay league's reliever pitches his real outing's length; then a
-    // bullpen behind its real one's work sends in a fresh arm, and one ahead
-    // of it only its closer for the last inning.
+    // A replay league's reliever pitches his real outing's length.
     if (StaysForHisRelief(pitcher)) return false;
-    if (ahead < 0 && IsBenchPlayerAvailable(POS_P)) return true;
-    if (ahead <= 0 && m_inning >= 8 && leadOneToThree && runnersOn && m_outs >= 1 && RandomInt(5) == 1) {
+    if (m_inning >= 8 && leadOneToThree && runnersOn && m_outs >= 1 && RandomInt(5) == 1) {
         save = 1;
         return true;
     }
@@ -134,7 +127,6 @@ bool CGame::ShouldChangePitcher(int side) {
         save = 1;
         return true;
     }
-    if (ahead > 0) return false;
     if (d.runs > 1 && IsCloseGame() && m_inning > 5) return true;
     if ((leadOneToThree || IsTied()) && m_inning >= 8 && runnersOn && FindMatchupReliever()) return true;
     if (d.innings >= 2 && lastReached && CoinFlip()) return true;
@@ -187,10 +179,8 @@ bool CGame::ShouldPinchHit(int side) {
     }
     const bool save = m_saveSituation[side] != 0;
     // A replay league's reliever short of his real outing's length bats
-    // before the late innings; while his club's bullpen is ahead of its real
-    // one's work he bats until the last inning of a game his club leads.
+    // before the late innings.
     if (!save && m_inning < 8 && StaysForHisRelief(pitcher)) return false;
-    if (!save && BullpenAheadOfItsYear(team) > 0 && (m_inning < 9 || leads)) return false;
     if (!save && m_outs == 0 && (!MarginOverSeven() || !leads)) return true;
     if (!(save && d.innings < 1) && m_inning >= 5) {
         if (IsCloseGame() || d.innings > 1 || (!BasesEmpty() && TrailsByOneToSeven(side))) return true;

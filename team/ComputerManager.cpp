@@ -175,7 +175,6 @@ void CTeam::AutoPitchingStaff(bool reload) {
     }
 
     m_pitchingStaff[16] = m_pitchingStaff[17] = 0;
-    OrderByRealSaves(list);
     for (int role : {3, 2}) {
         for (int i = 0; i < n && m_pitchingStaff[16] == 0; ++i)
             if (list[i]->m_pitcherRole == role && Regular(list[i])) m_pitchingStaff[16] = static_cast<uint16_t>(list[i]->m_id);

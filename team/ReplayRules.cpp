@@ -279,25 +279,6 @@ bool StaysForHisRelief(const CPlayer* pitcher) {
     return today.m_innings + today.m_thirds / 3.0 + kOutOfAnOuting < length;
 }
 
-double BullpenAheadOfItsYear(const CTeam* team) {
-    if (!ReplayLeague() || team->m_gamesPlayed == 0) return 0;
-    long long realReliefs = 0, realStarts = 0, reliefs = 0;
-    for (uint16_t id : team->m_organization) {
-        if (id == 0 || id > g_allPlayers.GetSize()) continue;
-        const CPlayer* p = g_allPlayers[id - 1];
-        if (!p || !p->m_isPitcher) continue;
-        // His year's pitching lines: his games with the club are those at
-        // bat as well, and a man of the field who pitched a few relieved in
-        // none of them.
-        const CSeasonPitching& real = p->m_referencePitching;
-        realReliefs += std::max(0, real.m_games - real.m_gamesStarted);
-        realStarts += real.m_gamesStarted;
-        reliefs += std::max(0, p->m_seasonPitching.m_games - p->m_seasonPitching.m_gamesStarted);
-    }
-    if (realStarts == 0) return 0;
-    return reliefs - static_cast<double>(realReliefs) / realStarts * team->m_gamesPlayed;
-}
-
 bool MayRelieveBetweenStarts(const CPlayer* pitcher, const CTeam* team) {
     if (!ReplayLeague() || !pitcher->m_isPitcher || pitcher->m_gameStatus != CPlayer::STATUS_AVAILABLE) return false;
     const CSeasonPitching& real = pitcher->m_referencePitching;
@@ -761,10 +742,6 @@ void OrderByRealShare(CPlayerArray& list, bool pitchers) {
 
 void OrderByRealRelief(CPlayerArray& list) {
     if (ReplayLeague()) StableOrderBy(list, ClubReliefGames);
-}
-
-void OrderByRealSaves(CPlayerArray& list) {
-    if (ReplayLeague()) StableOrderBy(list, [](const CPlayer* p) { return static_cast<int>(p->m_referencePitching.m_saves); });
 }
 
 double ShareOfHisGamesHad(const CPlayer* batter, const CTeam* team) {

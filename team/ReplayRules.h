@@ -104,19 +104,6 @@ void KeepTheLeastWorked(CPlayerArray& list, const CTeam* team);
 // did. False in a career league.
 bool StaysForHisRelief(const CPlayer* pitcher);
 
-// How far a replay club's bullpen is from its real one's work: its relief
-// appearances this season less those its men's real seasons give for the
-// games it has played (their real games in relief over their real starts
-// of the year, a club game); above 0 it has come in more often than the
-// real bullpen did, below 0 less often. While it is ahead its manager
-// changes his reliever only when he tires or is batted for (late in a game
-// his club does not lead), or for the closer in the last inning; while it
-// is behind he sends a fresh arm in for a reliever who has pitched his real
-// outing's length; so that a club's bullpen comes in about as often as its
-// real one whatever its era. 0 in a career league, or before the club's
-// first game.
-double BullpenAheadOfItsYear(const CTeam* team);
-
 // A starter of the rotation whom the computer may send in from the bullpen
 // when nobody fresh is left there: he relieved in his real season, is
 // rested, has not had his work, and does not start the club's next game.
@@ -232,12 +219,6 @@ void OrderByRealShare(CPlayerArray& list, bool pitchers);
 // it, the list's order among equals, so that its bullpen is its men of the
 // most real relief. Nothing moves in a career league.
 void OrderByRealRelief(CPlayerArray& list);
-
-// A replay club's pitchers in the order of their real saves of the year,
-// the list's order among equals, so that its closer is its man of the most
-// saves rather than the best rated of its men of many. Nothing moves in a
-// career league.
-void OrderByRealSaves(CPlayerArray& list);
 
 // The chances in a hundred, each in its turn, that the men who spell a
 // replay club's starter at a position (in their order) take his place in a
