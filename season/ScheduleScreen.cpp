@@ -229,9 +229,13 @@ void CLeagueCalendarScreen::Run() {
             if (m_shownDay < 365) ++m_shownDay;
         } else if (command == 2) {
             if (m_shownDay > 1) --m_shownDay;
-        } else if (command >= 4 && command <= 6 && g_league->m_seasonOver && g_league->m_replayMode) {
-            // A replayed season has no next one to simulate towards.
-            ShowMessage(kReplayOverFirstLine, kReplayOverSecondLine);
+        } else if (command >= 3 && command <= 6 && g_league->m_seasonOver) {
+            // A season that is over has no day left to simulate: the way on
+            // is the next season, or for a replayed one the league mode.
+            if (g_league->m_replayMode)
+                ShowMessage(kReplayOverFirstLine, kReplayOverSecondLine);
+            else
+                ShowMessage(kSeasonOverFirstLine, kSeasonOverSecondLine);
         } else if (command >= 3 && command <= 6 && !g_league->m_seasonOver && !AnyGameLeftToPlay()) {
             // A league whose schedule has not been made would only run the
             // calendar through empty days.

@@ -16,6 +16,10 @@ void SayNoGamesToPlay();
 // nothing, and the way on is the league mode, as the league screen says.
 inline constexpr const char* kReplayOverFirstLine = "The replayed season is over.";
 inline constexpr const char* kReplayOverSecondLine = "Set League Mode to CAREER in League Setup.";
+// A career league's season that is over goes on by the league screen's
+// move to the next one.
+inline constexpr const char* kSeasonOverFirstLine = "The season is over.";
+inline constexpr const char* kSeasonOverSecondLine = "Proceed to Next Season on the League screen.";
 
 // The SCHEDULE screen: one day of the schedule with its games and results,
 // and the simulation of a game, a day, a week, a month or the season.

@@ -536,6 +536,88 @@ protected:
                                  static_cast<double>(ratedWithout), std::nan("")});
     }
 
+    // Each league's bullpen, real against played: its relief appearances a
+    // club game and the innings of an outing of its men who never started,
+    // the men past the year's most games, the busiest real relievers and the
+    // saves leaders; kept as the season's figures beside the real ones.
+    static void RecordBullpens(const RealDatabaseYear& year, const std::vector<Man>& men,
+                               const std::vector<Club>& clubs, SeasonRecord& record) {
+        auto keep = [&](const std::string& name, double real, double played) {
+            record.figures.push_back({name, played});
+            record.real[name] = real;
+            printf("    %-34s %8.3f %8.3f %+6.1f%%\n", name.c_str(), real, played, Change(played, real));
+        };
+        printf("  bullpens (real / played):\n");
+        for (const char* league : {"A", "N"}) {
+            long long realReliefs = 0, realStarts = 0, realPureGames = 0, realPureOuts = 0;
+            for (const RealMan& m : year.Men())
+                for (const RealStint& s : m.clubs)
+                    if (s.league == league) {
+                        realReliefs += s.pitchingGames - s.starts;
+                        realStarts += s.starts;
+                        if (s.starts == 0) {
+                            realPureGames += s.pitchingGames;
+                            realPureOuts += s.outs;
+                        }
+                    }
+            if (realStarts == 0) continue;
+            long long reliefs = 0, starts = 0, pureGames = 0, pureOuts = 0;
+            for (const Man& m : men) {
+                const int club = m.endClub ? m.endClub : m.placedClub;
+                if (!club || clubs[club].league != league) continue;
+                const CSeasonPitching& p = m.player->m_seasonPitching;
+                reliefs += p.m_games - p.m_gamesStarted;
+                starts += p.m_gamesStarted;
+                if (p.m_gamesStarted == 0) {
+                    pureGames += p.m_games;
+                    pureOuts += 3 * p.m_innings + p.m_thirds;
+                }
+            }
+            keep(std::string("relief appearances a club game ") + league, Ratio(realReliefs, realStarts),
+                 Ratio(reliefs, starts));
+            keep(std::string("innings an outing of no starts ") + league, Ratio(realPureOuts, 3 * realPureGames),
+                 Ratio(pureOuts, 3 * pureGames));
+        }
+        int realMostGames = 0, realMostSaves = 0;
+        for (const RealMan& m : year.Men()) {
+            realMostGames = std::max(realMostGames, m.Total().pitchingGames);
+            realMostSaves = std::max(realMostSaves, m.Total().saves);
+        }
+        int past = 0, mostSaves = 0;
+        for (const Man& m : men) {
+            past += m.player->m_seasonPitching.m_games > realMostGames;
+            mostSaves = std::max<int>(mostSaves, m.player->m_seasonPitching.m_saves);
+        }
+        keep("pitchers past the year's most games", 0, past);
+        keep("most saves", realMostSaves, mostSaves);
+        // The year's busiest relievers and saves leaders: where they pitched.
+        std::vector<const Man*> relievers;
+        for (const Man& m : men)
+            if (m.real && m.total.pitchingGames > 2 * m.total.starts) relievers.push_back(&m);
+        auto show = [&](const char* what, auto key, auto shown) {
+            std::stable_sort(relievers.begin(), relievers.end(),
+                             [&](const Man* a, const Man* b) { return key(*a) > key(*b); });
+            printf("    %s (real in all / played):", what);
+            for (size_t k = 0; k < relievers.size() && k < 6; ++k)
+                printf("%s %s %s, %s", k % 3 ? ";" : "\n     ", Describe(*relievers[k], clubs).c_str(),
+                       shown(*relievers[k]).c_str(), kLevelNames[relievers[k]->level]);
+            printf("\n");
+        };
+        show("busiest relievers", [](const Man& m) { return m.total.pitchingGames; }, [](const Man& m) {
+            const CSeasonPitching& p = m.player->m_seasonPitching;
+            char text[80];
+            snprintf(text, sizeof text, "G %d/%d IP %.0f/%.0f", m.total.pitchingGames, p.m_games, m.total.Innings(),
+                     m.Innings());
+            return std::string(text);
+        });
+        show("saves leaders", [](const Man& m) { return m.total.saves; }, [](const Man& m) {
+            char text[80];
+            snprintf(text, sizeof text, "SV %d/%d G %d/%d", m.total.saves, m.player->m_seasonPitching.m_saves,
+                     m.total.pitchingGames, m.player->m_seasonPitching.m_games);
+            return std::string(text);
+        });
+    }
+
     static std::string ClubName(const std::vector<Club>& clubs, int n) { return n > 0 ? clubs[n].code : "-"; }
     static std::string Describe(const Man& m, const std::vector<Club>& clubs) {
         return m.name + " " + ClubName(clubs, m.placedClub) +
@@ -1121,6 +1203,7 @@ TEST_F(RealDatabaseMeasure, DISABLED_RealSeasonsReplayedManByMan) {
             PrintErrorsByPosition(real, men);
             SeasonRecord record = MeasureSeason(real, men, clubs);
             RecordLeagueShape(real, men, clubs, record);
+            RecordBullpens(real, men, clubs, record);
             record.figures.push_back({"processor seconds to make the league", made - start});
             record.figures.push_back({"processor seconds a season", played - made});
             record.checks.push_back(

@@ -27,6 +27,7 @@ struct RealStint {
     // Pitching.
     int pitchingGames = 0, starts = 0, complete = 0, outs = 0, earnedRuns = 0, walks = 0, homeRunsAllowed = 0, wins = 0,
         losses = 0;
+    int saves = 0;
     // Fielding: games by position 1 P .. 9 RF; a line for the whole
     // outfield counts in centre field, as the game's reader takes it.
     int fieldingGames[10] = {};
@@ -53,6 +54,7 @@ struct RealStint {
         homeRunsAllowed += other.homeRunsAllowed;
         wins += other.wins;
         losses += other.losses;
+        saves += other.saves;
         for (int p = 0; p < 10; ++p) fieldingGames[p] += other.fieldingGames[p];
         errors += other.errors;
         for (int p = 0; p < 10; ++p) errorsAt[p] += other.errorsAt[p];
@@ -125,6 +127,7 @@ public:
                 const int outs = static_cast<int>(std::lround(3 * std::atof(fields[12].c_str())));
                 s.wins += Int(fields[5]);
                 s.losses += Int(fields[6]);
+                s.saves += Int(fields[11]);
                 s.pitchingGames += Int(fields[7]);
                 s.starts += Int(fields[8]);
                 s.complete += Int(fields[9]);

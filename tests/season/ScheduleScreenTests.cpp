@@ -27,21 +27,10 @@ TEST_F(SeasonTest, WithoutScheduledGamesEverySimulationSaysSoAndMovesNothing) {
     LoadSmallLeague();
     const int day = g_league->m_currentDay, month = g_league->m_month, year = g_league->m_year;
     CLeagueCalendarScreen screen;
-    const struct {
-        const char* button;
-        int x;
-    } buttons[] = {{"Sim Day", 280}, {"Sim Week", 360}, {"Sim Month", 440}, {"Sim Season", 540}};
-    for (const auto& b : buttons) {
-        SCOPED_TRACE(b.button);
-        backend.Click(b.x, 585);
-        EXPECT_THROW(screen.Run(), CScriptExhausted);  // waiting on the message
-        Screenshot("schedule_no_games_" + std::to_string(b.x));
-        EXPECT_TRUE(MessageBoxShows(kNoGamesFirstLine, kNoGamesSecondLine));
-        backend.DropScript();
-        EXPECT_EQ(g_league->m_currentDay, day);
-        EXPECT_EQ(g_league->m_month, month);
-        EXPECT_EQ(g_league->m_year, year);
-    }
+    ExpectEverySimulationSays(screen, kNoGamesFirstLine, kNoGamesSecondLine, "schedule_no_games");
+    EXPECT_EQ(g_league->m_currentDay, day);
+    EXPECT_EQ(g_league->m_month, month);
+    EXPECT_EQ(g_league->m_year, year);
 }
 
 // The calendar ends with the schedule's last day: the end of that day does
@@ -61,9 +50,9 @@ TEST_F(SeasonTest, TheCalendarNeverLeavesTheSeasonsYear) {
     Screenshot("schedule_last_day");
 }
 
-// A replay league plays its one season: once it is over, Sim Week, Sim Month
-// and Sim Season say how to go on, as the league screen does, also after the
-// league is read again, and the calendar stays.
+// A replay league plays its one season: once it is over, Sim Day, Sim Week,
+// Sim Month and Sim Season say how to go on, as the league screen does, also
+// after the league is read again, and the calendar stays.
 TEST_F(SeasonTest, OnceAReplayedSeasonIsOverEachSimulationSaysHowToGoOn) {
     LoadSmallLeague();
     Generate(20, 3, false);
@@ -76,20 +65,7 @@ TEST_F(SeasonTest, OnceAReplayedSeasonIsOverEachSimulationSaysHowToGoOn) {
             m_league->Load();
         }
         ASSERT_TRUE(g_league->m_replayMode && g_league->m_seasonOver);
-        const int day = g_league->m_currentDay;
         CLeagueCalendarScreen screen;
-        const struct {
-            const char* button;
-            int x;
-        } buttons[] = {{"Sim Week", 360}, {"Sim Month", 440}, {"Sim Season", 540}};
-        for (const auto& b : buttons) {
-            SCOPED_TRACE(b.button);
-            backend.Click(b.x, 585);
-            EXPECT_THROW(screen.Run(), CScriptExhausted);  // waiting on the message
-            Screenshot("schedule_replay_over_" + std::to_string(b.x));
-            EXPECT_TRUE(MessageBoxShows(kReplayOverFirstLine, kReplayOverSecondLine));
-            backend.DropScript();
-            EXPECT_EQ(g_league->m_currentDay, day);
-        }
+        ExpectEverySimulationSays(screen, kReplayOverFirstLine, kReplayOverSecondLine, "schedule_replay_over");
     }
 }

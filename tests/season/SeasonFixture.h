@@ -36,6 +36,27 @@ protected:
         HeadlessScreenTest::TearDown();
     }
 
+    // Each of Sim Day, Sim Week, Sim Month and Sim Season pressed on the
+    // screen shows the message of these two lines and leaves the current day
+    // where it was; with a name, each message's screenshot named after it.
+    void ExpectEverySimulationSays(CLeagueCalendarScreen& screen, const char* first, const char* second,
+                                   const std::string& shots = "") {
+        const int day = g_league->m_currentDay;
+        const struct {
+            const char* button;
+            int x;
+        } buttons[] = {{"Sim Day", 280}, {"Sim Week", 360}, {"Sim Month", 440}, {"Sim Season", 540}};
+        for (const auto& b : buttons) {
+            SCOPED_TRACE(b.button);
+            backend.Click(b.x, 585);
+            EXPECT_THROW(screen.Run(), CScriptExhausted);  // waiting on the message
+            if (!shots.empty()) Screenshot(shots + "_" + std::to_string(b.x));
+            EXPECT_TRUE(MessageBoxShows(first, second));
+            backend.DropScript();
+            EXPECT_EQ(g_league->m_currentDay, day);
+        }
+    }
+
     static void Generate(int games, int seriesLength = 3, bool allStarBreak = true, unsigned seed = 5) {
         CrtSrand(seed);
         CScheduleGenerator generator(false);
