@@ -181,6 +181,7 @@ SeasonFigures TakeSeasonFigures() {
 std::string ClubFigures() {
     int belowZero = 0, atFloor = 0, organization = 0, rostered = 0, offRoster = 0, largest = 0;
     long long poorest = 0, richest = 0;
+    std::string floorClubs;
     for (int number = 1; number <= g_league->m_teamCount; ++number) {
         CTeam team;
         team.Load(number);
@@ -188,7 +189,10 @@ std::string ClubFigures() {
         if (number == 1 || cash < poorest) poorest = cash;
         if (number == 1 || cash > richest) richest = cash;
         belowZero += cash < 0;
-        atFloor += cash <= -5000000;
+        if (cash <= -5000000) {
+            ++atFloor;
+            floorClubs += (floorClubs.empty() ? "" : ",") + std::to_string(number);
+        }
         std::vector<uint16_t> onRoster;
         for (const uint16_t* list : {team.m_activeRoster, team.m_aaaRoster, team.m_aaRoster, team.m_aRoster})
             for (int i = 0; i < CTeam::kRosterSlots; ++i)
@@ -205,9 +209,9 @@ std::string ClubFigures() {
         organization += members;
         largest = std::max(largest, members);
     }
-    char line[200];
-    std::snprintf(line, sizeof line, "cash <0 %d min %lld max %lld floor %d  org %d roster %d off %d maxorg %d", belowZero,
-                  poorest, richest, atFloor, organization, rostered, offRoster, largest);
+    char line[400];
+    std::snprintf(line, sizeof line, "cash <0 %d min %lld max %lld floor %d[%s]  org %d roster %d off %d maxorg %d", belowZero,
+                  poorest, richest, atFloor, floorClubs.c_str(), organization, rostered, offRoster, largest);
     return line;
 }
 
