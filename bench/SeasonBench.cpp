@@ -3,20 +3,23 @@
 // takes (the schedule screen's simulation, the postseason, the next-season
 // command, the free-agent rounds and the rookie draft).
 //
-//   season_bench [seasons [seed]]      (defaults: 3 seasons, seed 2000)
+//   season_bench [--dynasty] [seasons [seed]]      (defaults: 3 seasons, seed 2000)
 //
 // Builds the default league with its generated 162-game schedule in a fresh
-// folder under /tmp, reads it as start-up does and plays the seasons. Prints
+// folder under /tmp that holds the staged program folder's injury table and
+// name lists, reads it as start-up does and plays the seasons. Prints
 // one line per season and the median and spread (min..max) of the seconds
 // per regular season (wall clock and processor time) and per simulated day
 // of the regular season, and the bytes written and the largest journal of
 // each season (regular season and postseason), and the seconds of each move
 // to the next season.
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -30,8 +33,10 @@
 #include "data/League.h"
 #include "data/Player.h"
 #include "data/Startup.h"
+#include "data/Team.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/crt/Random.h"
+#include "platform/files/Path.h"
 #include "platform/files/SaveUnit.h"
 #include "platform/input/MouseDevice.h"
 #include "scorebook/GameNotes.h"
@@ -104,9 +109,167 @@ bool OpenHeadlessDisplay(CHeadlessBackend& backend) {
     return true;
 }
 
+// The league's figures of the regular season just played.
+struct SeasonFigures {
+    double games = 0, runs = 0, hits = 0, atBats = 0, homeRuns = 0, strikeouts = 0, walks = 0, steals = 0, errors = 0;
+    double earnedRuns = 0, innings = 0;
+    double sdBatAvg = 0, sdPitAvg = 0, sdPitEra = 0;
+    double ageBatters = 0, agePitchers = 0, ageLevel[3] = {};  // AAA, AA, A
+};
+
+struct Moments {
+    void Add(double x) {
+        ++n;
+        sum += x;
+        squares += x * x;
+    }
+    double Mean() const { return n ? sum / n : 0; }
+    double Deviation() const { return n > 1 ? std::sqrt(std::max(0.0, (squares - sum * sum / n) / (n - 1))) : 0; }
+    int n = 0;
+    double sum = 0, squares = 0;
+};
+
+const CPlayer* PlayerOf(int id) { return id >= 1 && id <= g_allPlayers.GetSize() ? g_allPlayers[id - 1] : nullptr; }
+
+SeasonFigures TakeSeasonFigures() {
+    SeasonFigures f;
+    Moments batAvg, pitAvg, pitEra, batAge, pitAge, levelAge[3];
+    for (int number = 1; number <= g_league->m_teamCount; ++number) {
+        CTeam team;
+        team.Load(number);
+        f.games += team.m_standings.m_gamesPlayed;
+        f.runs += team.m_battingTotals.m_runs;
+        f.hits += team.m_battingTotals.m_hits;
+        f.atBats += team.m_battingTotals.m_atBats;
+        f.homeRuns += team.m_battingTotals.m_homeRuns;
+        f.strikeouts += team.m_battingTotals.m_strikeouts;
+        f.walks += team.m_battingTotals.m_walks;
+        f.steals += team.m_battingTotals.m_stolenBases;
+        f.errors += team.m_fieldingTotals.m_errors;
+        f.earnedRuns += team.m_pitchingTotals.m_earnedRuns;
+        f.innings += team.m_pitchingTotals.m_innings + team.m_pitchingTotals.m_thirds / 3.0;
+        const uint16_t* levels[3] = {team.m_aaaRoster, team.m_aaRoster, team.m_aRoster};
+        for (int level = 0; level < 3; ++level)
+            for (int i = 0; i < CTeam::kRosterSlots; ++i)
+                if (const CPlayer* p = PlayerOf(levels[level][i])) levelAge[level].Add(p->m_age);
+    }
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        const CPlayer* p = g_allPlayers[i];
+        if (!p || p->m_retired) continue;
+        if (!p->m_isPitcher && p->m_seasonBatting.m_plateAppearances >= 400) {
+            const CBattingLine& r = p->m_battingRatings[CPlayer::RATINGS_OVERALL];
+            batAvg.Add(r.m_atBats ? static_cast<double>(r.m_hits) / r.m_atBats : r.m_average);
+            batAge.Add(p->m_age);
+        }
+        if (p->m_isPitcher && p->m_seasonPitching.m_innings >= 100) {
+            const CPitchingLine& r = p->m_pitchingRatings[CPlayer::RATINGS_OVERALL];
+            pitAvg.Add(r.m_atBatsAgainst ? static_cast<double>(r.m_hits) / r.m_atBatsAgainst : r.m_averageAgainst);
+            pitEra.Add(r.m_era);
+            pitAge.Add(p->m_age);
+        }
+    }
+    f.sdBatAvg = batAvg.Deviation();
+    f.sdPitAvg = pitAvg.Deviation();
+    f.sdPitEra = pitEra.Deviation();
+    f.ageBatters = batAge.Mean();
+    f.agePitchers = pitAge.Mean();
+    for (int level = 0; level < 3; ++level) f.ageLevel[level] = levelAge[level].Mean();
+    return f;
+}
+
+// The clubs' cash and organisations as they stand.
+std::string ClubFigures() {
+    int belowZero = 0, atFloor = 0, organization = 0, rostered = 0, offRoster = 0, largest = 0;
+    long long poorest = 0, richest = 0;
+    std::string floorClubs;
+    for (int number = 1; number <= g_league->m_teamCount; ++number) {
+        CTeam team;
+        team.Load(number);
+        const long long cash = team.m_cash;
+        if (number == 1 || cash < poorest) poorest = cash;
+        if (number == 1 || cash > richest) richest = cash;
+        belowZero += cash < 0;
+        if (cash <= -5000000) {
+            ++atFloor;
+            floorClubs += (floorClubs.empty() ? "" : ",") + std::to_string(number);
+        }
+        std::vector<uint16_t> onRoster;
+        for (const uint16_t* list : {team.m_activeRoster, team.m_aaaRoster, team.m_aaRoster, team.m_aRoster})
+            for (int i = 0; i < CTeam::kRosterSlots; ++i)
+                if (list[i]) onRoster.push_back(list[i]);
+        for (uint16_t id : team.m_disabledList)
+            if (id) onRoster.push_back(id);
+        rostered += static_cast<int>(onRoster.size());
+        int members = 0;
+        for (uint16_t id : team.m_organization) {
+            if (!id) continue;
+            ++members;
+            offRoster += std::find(onRoster.begin(), onRoster.end(), id) == onRoster.end();
+        }
+        organization += members;
+        largest = std::max(largest, members);
+    }
+    char line[400];
+    std::snprintf(line, sizeof line, "cash <0 %d min %lld max %lld floor %d[%s]  org %d roster %d off %d maxorg %d", belowZero,
+                  poorest, richest, atFloor, floorClubs.c_str(), organization, rostered, offRoster, largest);
+    return line;
+}
+
+// Reads a copy of the league folder as start-up does, in a child process so
+// that the league in play is left alone: "clean", or the file refused.
+std::string ReadCopyAsStartup() {
+    std::fflush(stdout);
+    int channel[2];
+    if (::pipe(channel) != 0) return "no-pipe";
+    const pid_t child = ::fork();
+    if (child < 0) return "no-fork";
+    if (child == 0) {
+        ::close(channel[0]);
+        namespace fs = std::filesystem;
+        std::error_code failed;
+        fs::remove_all("CHECK.LG", failed);
+        fs::copy(ResolvePath(static_cast<const char*>(g_appFolder + g_leagueFolder)), "CHECK.LG", fs::copy_options::recursive, failed);
+        std::string verdict = "no-copy";
+        if (!failed) {
+            g_leagueFolder = "CHECK.LG";
+            const CString refused = ReadLeagueData();
+            verdict = refused.IsEmpty() ? "clean" : std::string("refused:") + static_cast<const char*>(refused);
+        }
+        fs::remove_all("CHECK.LG", failed);
+        [[maybe_unused]] const ssize_t sent = ::write(channel[1], verdict.data(), verdict.size());
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    std::string verdict;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;) verdict.append(buffer, got);
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return verdict.empty() ? "no-answer" : verdict;
+}
+
+bool CopyProgramFiles() {
+    namespace fs = std::filesystem;
+    for (const char* name : {"injury.txt", "names.dat", "fnames.dat"}) {
+        std::error_code failed;
+        fs::copy_file(fs::path(TREBANE_PROGRAM_DIR) / name, name, fs::copy_options::overwrite_existing, failed);
+        if (failed) {
+            std::fprintf(stderr, "season_bench: no %s in the staged program folder %s\n", name, TREBANE_PROGRAM_DIR);
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool dynasty = argc > 1 && std::string(argv[1]) == "--dynasty";
+    if (dynasty) {
+        --argc;
+        ++argv;
+    }
     const int seasons = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     const unsigned seed = argc > 2 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)) : 2000u;
 
@@ -116,6 +279,8 @@ int main(int argc, char** argv) {
     const std::string folder = made;
     std::filesystem::current_path(folder);
     g_appFolder = CString(folder.c_str()) + "\\";
+    if (!CopyProgramFiles()) return 1;
+    if (dynasty) std::printf("league folder %s\n", folder.c_str());
 
     CHeadlessBackend backend;
     if (!OpenHeadlessDisplay(backend)) {
@@ -147,6 +312,7 @@ int main(int argc, char** argv) {
         const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         const double ready = ReadyWaitSeconds() - readyStart;
         const int days = driver.m_daysSimulated;
+        const SeasonFigures figures = dynasty ? TakeSeasonFigures() : SeasonFigures();
         ClearGameNotes();
         const bool post = regular && driver.PlayPostseason();
         // The season's writes and largest journal: the regular season and
@@ -169,7 +335,8 @@ int main(int argc, char** argv) {
         cpuPerSeason.push_back(cpu);
         if (days > 0) perDay.push_back(seconds / days);
         if (!post) break;
-        if (s < seasons) {
+        const std::string afterSeason = dynasty ? ReadCopyAsStartup() : std::string();
+        if (s < seasons || dynasty) {
             const auto moveStart = std::chrono::steady_clock::now();
             const std::clock_t moveCpuStart = std::clock();
             driver.ProceedToNextSeason();
@@ -179,6 +346,17 @@ int main(int argc, char** argv) {
                         movePerSeason.back(), moveCpuPerSeason.back());
             driver.RunFreeAgency();
             driver.RunRookieDraft();
+        }
+        if (dynasty) {
+            const SeasonFigures& f = figures;
+            const double games = std::max(1.0, f.games);
+            std::printf("league %d (%d): rg %.3f avg %.4f hr %.3f era %.3f k %.3f bb %.3f sb %.3f e %.3f  "
+                        "sdBatAvg %.4f sdPitAvg %.4f sdPitEra %.3f  age reg %.2f/%.2f AAA %.2f AA %.2f A %.2f  %s  read %s/%s\n",
+                        s, g_league->m_year - 1, f.runs / games, f.atBats ? f.hits / f.atBats : 0, f.homeRuns / games,
+                        f.innings ? 9 * f.earnedRuns / f.innings : 0, f.strikeouts / games, f.walks / games, f.steals / games,
+                        f.errors / games, f.sdBatAvg, f.sdPitAvg, f.sdPitEra, f.ageBatters, f.agePitchers, f.ageLevel[0],
+                        f.ageLevel[1], f.ageLevel[2], ClubFigures().c_str(), afterSeason.c_str(), ReadCopyAsStartup().c_str());
+            std::fflush(stdout);
         }
     }
     Summary("seconds per regular season", perSeason);
@@ -203,6 +381,6 @@ int main(int argc, char** argv) {
     g_league = nullptr;
     std::error_code ignored;
     std::filesystem::current_path("/tmp");
-    std::filesystem::remove_all(folder, ignored);
+    if (!dynasty) std::filesystem::remove_all(folder, ignored);
     return 0;
 }
