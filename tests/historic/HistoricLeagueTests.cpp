@@ -589,6 +589,42 @@ TEST_F(HistoricLeagueTest, TheMoveToTheNextYearTakesItsRealRookies) {
     EXPECT_EQ(rookie.m_experience, 0);
 }
 
+// The move's totals follow the season its men played: a league whose men
+// hit .240 against totals of its real year's average stands between the two
+// (each rate their geometric mean, the level its men play back against
+// them); a season of no at-bats leaves them as they were.
+TEST_F(HistoricLeagueTest, TheMoveTakesTheLeaguesTotalsTowardTheSeasonPlayed) {
+    for (const bool played : {true, false}) {
+        SCOPED_TRACE(played ? "a season played" : "nothing played");
+        CreateHistoric(1961, played ? "Totals Played" : "Totals Unplayed", FixtureLeagueDatabase());
+        const CLeagueTotals made = g_league->m_leagueTotals;
+        ASSERT_GT(made.m_atBats, 0);
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            CSeasonBatting& season = g_allPlayers[i]->m_seasonBatting;
+            season = CSeasonBatting();
+            if (!played) continue;
+            season.m_atBats = 400;
+            season.m_hits = 96;
+            season.m_homeRuns = 16;
+        }
+        backend.Key(VK_RETURN).Key(VK_RETURN).Type(kDatabase).KeyDown(VK_RETURN);
+        g_league->ProceedToNextYear();
+        EXPECT_TRUE(backend.ScriptDone());
+        const CLeagueTotals& moved = g_league->m_leagueTotals;
+        const double madeHomeRuns = static_cast<double>(made.m_homeRuns) / made.m_atBats;
+        const double homeRuns = static_cast<double>(moved.m_homeRuns) / moved.m_atBats;
+        if (played) {
+            EXPECT_NEAR(moved.m_average, std::sqrt(made.m_average * .240), .0005);
+            EXPECT_NEAR(homeRuns, std::sqrt(madeHomeRuns * .040), .0005);
+            EXPECT_EQ(moved.m_plateAppearances, moved.m_atBats + moved.m_walks + moved.m_hitByPitch);
+        } else {
+            EXPECT_EQ(moved.m_atBats, made.m_atBats);
+            EXPECT_EQ(moved.m_hits, made.m_hits);
+            EXPECT_EQ(moved.m_homeRuns, made.m_homeRuns);
+        }
+    }
+}
+
 TEST_F(HistoricLeagueTest, TheDatabaseFolderAsTyped) {
     ASSERT_TRUE(CreateFolder(g_appFolder + "db"));
     ASSERT_TRUE(CopyFileTo(CString(kDatabase) + "/master.csv", g_appFolder + "db\\master.csv", false));
@@ -1359,8 +1395,8 @@ TEST_F(HistoricLeagueTest, TheReadmesExampleMakesA1961LeagueThatPlaysAWeek) {
 // move to the next season, which takes the real rookies of the year.
 TEST_F(HistoricLeagueTest, AFinishedReplayLeagueGoesOnAsTheReadmeAndItsScreenSay) {
     const std::string way = ReadmeSection("### After the season");
-    for (const char* words : {"\"League Setup\"", "\"League Mode :\"", "CAREER", "\"Proceed to Next Season\"",
-                              "\"Import real rookies ?\""})
+    for (const char* words : {"\"League Setup\"", "\"League Mode :\"", "CAREER", "switches the computer's trades on",
+                              "\"Proceed to Next Season\"", "\"Import real rookies ?\""})
         EXPECT_NE(way.find(words), std::string::npos) << words;
 
     CreateHistoric(1961, "Going On", FixtureLeagueDatabase());
@@ -1394,9 +1430,11 @@ TEST_F(HistoricLeagueTest, AFinishedReplayLeagueGoesOnAsTheReadmeAndItsScreenSay
 
     // League Setup, "League Mode :", Back.
     backend.Click(85, 75).Click(700, 590);
+    ASSERT_EQ(g_league->m_computerTradesOn, 0);
     OpenLeagueSetup();
     EXPECT_TRUE(backend.ScriptDone());
     EXPECT_EQ(g_league->m_replayMode, 0);
+    EXPECT_EQ(g_league->m_computerTradesOn, 1) << "played on, its clubs trade";
     {
         CLeagueScreen screen;
         EXPECT_TRUE(proceeds(screen));
