@@ -259,6 +259,7 @@ public:
     void RunWeeklyPass();
     void ManageComputerTeams();
     void RecalculateTotals();
+    void MoveTotalsTowardPlayedSeason();
     bool ScheduleTieBreakers();
     void StartPostseason();
     void AdvancePlayoffRound();

@@ -57,9 +57,12 @@ double EstimatedEra(int hits, int homeRuns, int walks, int hitBatsmen, int batte
     // value the formula gives at the smallest count there is, one.
     if (battersFaced == 0) battersFaced = 1;
     if (innings == 0) innings = 1;
-    return (((hits - homeRuns) * 1.255 + 4 * homeRuns) * 0.89 + (walks + hitBatsmen) * 0.475) *
-               (hits + walks + hitBatsmen) / battersFaced * 9 / innings -
-           0.56;
+    // The formula's constant takes more than a block of very few hits and
+    // walks gives; no pitcher allows fewer than no runs.
+    const double era = (((hits - homeRuns) * 1.255 + 4 * homeRuns) * 0.89 + (walks + hitBatsmen) * 0.475) *
+                           (hits + walks + hitBatsmen) / battersFaced * 9 / innings -
+                       0.56;
+    return std::max(era, 0.0);
 }
 
 void BattingGrades(const CBattingLine& line, uint8_t* grades) {

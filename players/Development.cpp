@@ -16,10 +16,24 @@ CString NewsName(const CPlayer* p) { return "1   " + p->FirstName() + " " + p->L
 
 using StepFunction = void (*)(int, double, CPlayer*, CTeam*);
 
+// A talent level outside 1..5 has no band: its bounds of 0 would move each
+// rating a step a week to nothing (a pitcher no batter hits, whose estimated
+// ERA falls below zero). A man made without levels, as real rookies were,
+// takes those his ratings stand at.
+void SetMissingTalentLevels(CPlayer* p, bool pitcher) {
+    const uint8_t* levels = pitcher ? p->m_pitchingLevels : p->m_battingLevels;
+    for (int i = 0; i < 6; ++i)
+        if (levels[i] < 1 || levels[i] > 5) {
+            p->ComputeRatingLevels();
+            return;
+        }
+}
+
 void Develop(CPlayer* p, CTeam* team, bool pitcher) {
     const StepFunction improve = pitcher ? ImprovePitcherRating : ImproveBatterRating;
     const StepFunction worsen = pitcher ? WorsenPitcherRating : WorsenBatterRating;
     const int age = p->m_age;
+    SetMissingTalentLevels(p, pitcher);
 
     // 1. Base amount.
     int base = 1;

@@ -335,6 +335,9 @@ void CLeague::ProceedToNextYear() {
             CPlayer* p = g_allPlayers[i];
             if (p && !p->m_retired) CloseSeasonOfPlayer(*p, *this);
         }
+        // Outcomes are drawn against the league's totals; they follow its
+        // men from year to year, as a real league's figures do.
+        MoveTotalsTowardPlayedSeason();
 
         // 4, 5. Team histories, the rookie draft, the new year.
         PrepareRookieDraft(*this);

@@ -3,6 +3,7 @@
 
 #include "season/Standings.h"
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -116,7 +117,10 @@ bool AnyGameLeftToPlay() {
     return false;
 }
 
-void CLeague::RecalculateTotals() {
+namespace {
+
+// The batting of the reference lines of every man still playing.
+CLeagueTotals TotalsOfReferenceLines() {
     CLeagueTotals sum;
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
         const CPlayer* player = g_allPlayers[i];
@@ -132,9 +136,44 @@ void CLeague::RecalculateTotals() {
         sum.m_hitByPitch += ref.m_hitByPitch;
     }
     sum.m_plateAppearances = sum.m_atBats + sum.m_walks + sum.m_hitByPitch;
+    if (sum.m_atBats > 0) sum.m_average = static_cast<double>(sum.m_hits) / sum.m_atBats;
+    return sum;
+}
+
+}  // namespace
+
+void CLeague::RecalculateTotals() {
+    const CLeagueTotals sum = TotalsOfReferenceLines();
     if (sum.m_atBats <= 0) return;
-    sum.m_average = static_cast<double>(sum.m_hits) / sum.m_atBats;
     m_leagueTotals = sum;
+}
+
+// A season is drawn against the totals it began with: a league whose men hit
+// .240 against totals of .260 plays .222, and totals taken from that season
+// alone would make the next one .260 again, and so on by turns. Each rate
+// moved to the geometric mean of the old totals' and the season's is the
+// level its men stand at, which the next season plays back.
+void CLeague::MoveTotalsTowardPlayedSeason() {
+    const CLeagueTotals played = TotalsOfReferenceLines();
+    const CLeagueTotals old = m_leagueTotals;
+    if (played.m_atBats <= 0 || old.m_atBats <= 0) return;
+    auto between = [&](int32_t before, int32_t season) {
+        if (before <= 0 || season <= 0) return season;
+        const double rate = std::sqrt(static_cast<double>(before) / old.m_atBats * season / played.m_atBats);
+        return static_cast<int32_t>(RoundHalfUp(rate * played.m_atBats));
+    };
+    CLeagueTotals moved;
+    moved.m_atBats = played.m_atBats;
+    moved.m_hits = between(old.m_hits, played.m_hits);
+    moved.m_doubles = between(old.m_doubles, played.m_doubles);
+    moved.m_triples = between(old.m_triples, played.m_triples);
+    moved.m_homeRuns = between(old.m_homeRuns, played.m_homeRuns);
+    moved.m_walks = between(old.m_walks, played.m_walks);
+    moved.m_strikeouts = between(old.m_strikeouts, played.m_strikeouts);
+    moved.m_hitByPitch = between(old.m_hitByPitch, played.m_hitByPitch);
+    moved.m_plateAppearances = moved.m_atBats + moved.m_walks + moved.m_hitByPitch;
+    moved.m_average = static_cast<double>(moved.m_hits) / moved.m_atBats;
+    m_leagueTotals = moved;
 }
 
 CTeamArray g_standingsView;

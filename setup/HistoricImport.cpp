@@ -502,6 +502,9 @@ void ImportRealRookies() {
         DeriveRatingsFromStats(player.get());
         DeriveSecondaryRatingsFromStats(player.get(), HasCentreFieldLine(year, entry.m_id) ? 0 : 1);
         player->ComputeRatingGrades();
+        // His talent levels are what his development moves his ratings
+        // toward, as a man of the league's own year has them.
+        player->ComputeRatingLevels();
         player->ComputeValueRatings();
         DefaultFieldingPercentages(*player);
         player->m_contract.m_bigLeague = 0;

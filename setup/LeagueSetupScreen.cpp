@@ -237,6 +237,10 @@ bool CLeagueSetupScreen::RunToggle(int command) {
     switch (command) {
     case 10:
         flip(league.m_replayMode);
+        // A replay league is made with the computer's trades off so that its
+        // year plays as it was; played on as a career league, its clubs
+        // trade as a career league's do.
+        if (league.m_replayMode == 0) league.m_computerTradesOn = 1;
         SetRealStatsFlags();
         ChangeLeagueAsOneSave([&] { league.ManageComputerTeams(); });
         return true;

@@ -90,6 +90,15 @@ double MeasuredShare(const CPlayer* p) {
 // The league's rate, moved toward what he measures by his share of a season.
 double TowardLeague(double measured, double league, double share) { return league + share * (measured - league); }
 
+// A pitcher's rates against stand for a whole season only in their part, as
+// a batter's do, by the at-bats they were measured on: twenty innings of
+// .150 against are a lucky month, not the best pitcher of the league.
+double PitchedShare(const CPlayer* p) {
+    const double season = g_importLeagueSeason.SeasonAtBats();
+    if (!g_importLeagueSeason.IsKnown() || season <= 0) return 1;
+    return std::min(1.0, p->m_referencePitching.m_atBatsAgainst / season);
+}
+
 // A count per 550 at-bats so moved: the league's count of the year per 550.
 int CountTowardLeague(int measured, long long leagueCount, double share) {
     if (share >= 1) return measured;
@@ -314,6 +323,8 @@ void MeasuredSplitPitching(CPlayer* p, const CPitchingLine& split, CPitchingLine
     double average = split.m_averageAgainst;
     if (average > .450) average = .450;
     if (average < .100) average = .100;
+    const double share = PitchedShare(p);
+    average = AverageTowardLeague(average, share);
     block.m_averageAgainst = average;
     // The doubles and triples of his hits are his league's; the triples keep
     // the band's spread of two thirds to four thirds of their count.
@@ -339,6 +350,9 @@ void MeasuredSplitPitching(CPlayer* p, const CPitchingLine& split, CPitchingLine
     if (strikeouts == 0) strikeouts = 100;
     if (walks < 0) walks = 0;
     if (walks == 0) walks = 80;
+    homeRuns = CountTowardLeague(homeRuns, league.homeRuns, share);
+    strikeouts = CountTowardLeague(strikeouts, league.strikeouts, share);
+    walks = CountTowardLeague(walks, league.walks, share);
     Store(block.m_homeRuns, homeRuns);
     Store(block.m_strikeouts, strikeouts);
     Store(block.m_walks, walks);

@@ -15,11 +15,15 @@
 #include "game/FieldingCheck.h"
 #include "game/Game.h"
 #include "scorebook/GameNotes.h"
+#include "data/Injury.h"
 #include "data/Park.h"
+#include "data/Startup.h"
 #include "data/Player.h"
 #include "platform/files/File.h"
 #include "platform/files/Folder.h"
 #include "platform/files/SaveUnit.h"
+#include "players/Development.h"
+#include "players/TalentBounds.h"
 #include "playerscreen/PlayerScreen.h"
 #include "playerscreen/PlayerScreenText.h"
 #include "season/LeagueScreen.h"
@@ -585,6 +589,42 @@ TEST_F(HistoricLeagueTest, TheMoveToTheNextYearTakesItsRealRookies) {
     EXPECT_EQ(rookie.m_experience, 0);
 }
 
+// The move's totals follow the season its men played: a league whose men
+// hit .240 against totals of its real year's average stands between the two
+// (each rate their geometric mean, the level its men play back against
+// them); a season of no at-bats leaves them as they were.
+TEST_F(HistoricLeagueTest, TheMoveTakesTheLeaguesTotalsTowardTheSeasonPlayed) {
+    for (const bool played : {true, false}) {
+        SCOPED_TRACE(played ? "a season played" : "nothing played");
+        CreateHistoric(1961, played ? "Totals Played" : "Totals Unplayed", FixtureLeagueDatabase());
+        const CLeagueTotals made = g_league->m_leagueTotals;
+        ASSERT_GT(made.m_atBats, 0);
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            CSeasonBatting& season = g_allPlayers[i]->m_seasonBatting;
+            season = CSeasonBatting();
+            if (!played) continue;
+            season.m_atBats = 400;
+            season.m_hits = 96;
+            season.m_homeRuns = 16;
+        }
+        backend.Key(VK_RETURN).Key(VK_RETURN).Type(kDatabase).KeyDown(VK_RETURN);
+        g_league->ProceedToNextYear();
+        EXPECT_TRUE(backend.ScriptDone());
+        const CLeagueTotals& moved = g_league->m_leagueTotals;
+        const double madeHomeRuns = static_cast<double>(made.m_homeRuns) / made.m_atBats;
+        const double homeRuns = static_cast<double>(moved.m_homeRuns) / moved.m_atBats;
+        if (played) {
+            EXPECT_NEAR(moved.m_average, std::sqrt(made.m_average * .240), .0005);
+            EXPECT_NEAR(homeRuns, std::sqrt(madeHomeRuns * .040), .0005);
+            EXPECT_EQ(moved.m_plateAppearances, moved.m_atBats + moved.m_walks + moved.m_hitByPitch);
+        } else {
+            EXPECT_EQ(moved.m_atBats, made.m_atBats);
+            EXPECT_EQ(moved.m_hits, made.m_hits);
+            EXPECT_EQ(moved.m_homeRuns, made.m_homeRuns);
+        }
+    }
+}
+
 TEST_F(HistoricLeagueTest, TheDatabaseFolderAsTyped) {
     ASSERT_TRUE(CreateFolder(g_appFolder + "db"));
     ASSERT_TRUE(CopyFileTo(CString(kDatabase) + "/master.csv", g_appFolder + "db\\master.csv", false));
@@ -676,6 +716,98 @@ TEST_F(HistoricLeagueTest, TheRosterCheckOfAClubWithoutPlayersSaysSoInItsOwnWord
     EXPECT_TRUE(MessageLines() == own);
     Screenshot("roster_check_no_players");
     ClearGameNotes();
+}
+
+// The fixture database with lines of men of a handful of real innings added:
+// to each file, the lines given.
+void AddDatabaseLines(const std::string& folder, const std::map<std::string, std::vector<std::string>>& lines) {
+    for (const auto& [file, added] : lines) {
+        std::ofstream out(folder + "/" + file, std::ios::app);
+        for (const std::string& line : added) out << line << "\n";
+    }
+}
+
+// A rookie whose whole real record is one game (a third of an inning, two
+// walks, three earned runs) is rated from it and developed, week after week,
+// through seasons of a career league played on from a historic one: his
+// ratings stay where a pitcher's can be, and the league opens again.
+TEST_F(HistoricLeagueTest, ARookieOfOneRealGameDevelopsWithinAPitchersBoundsAndTheLeagueOpensAgain) {
+    const char* path = FixtureLeagueDatabase();
+    AddDatabaseLines(m_league->ProgramFolder() + "/" + path,
+                     {{"master.csv", {"wilshte01,Wilshusen,Terry,R,R,1,1,1940,1962"}},
+                      {"pitching.csv", {"1,wilshte01,1962,STL,N,0,0,1,0,0,0,0,0.333,0,3,0,2,0"}},
+                      {"fielding.csv", {"1,wilshte01,P,1962,STL,N,1,0,0,0,0"}}});
+    CreateHistoric(1961, "Played On", path);
+    ASSERT_EQ(g_leagueFolder, CString("Played On.lg"));
+    g_league->m_replayMode = 0;
+    g_league->m_year = 1962;
+    backend.Key(VK_RETURN).Type(path).KeyDown(VK_RETURN);
+    ImportRealRookies();
+    ASSERT_TRUE(backend.ScriptDone());
+    const CPlayer* rookie = PlayersByName()["Terry Wilshusen"];
+    ASSERT_NE(rookie, nullptr);
+    const int id = rookie->m_id;
+    ASSERT_NE(TeamOf(*rookie), 0);
+    g_league->Save();
+
+    // Eight seasons of weekly development with his club, a year older each.
+    constexpr int kSeasons = 8, kWeeks = 26;
+    CTeam team;
+    team.Load(TeamOf(*rookie));
+    team.LoadOrganization();
+    CPlayer* him = nullptr;
+    for (int i = 0; i < team.m_roster.GetSize(); ++i)
+        if (team.m_roster[i]->m_id == id) him = team.m_roster[i];
+    ASSERT_NE(him, nullptr);
+    for (int season = 1; season <= kSeasons; ++season) {
+        for (int week = 0; week < kWeeks; ++week) DevelopPitcher(him, &team);
+        ++him->m_age;
+        SCOPED_TRACE(season);
+        // Never past the best a pitcher's talent reaches: .150 against, ten
+        // walks a 550 at-bats.
+        const CPitchingLine& overall = him->m_pitchingRatings[CPlayer::RATINGS_OVERALL];
+        EXPECT_GE(overall.m_averageAgainst, PitcherRatingMin(1, 5) - 0.01);
+        EXPECT_GE(overall.m_walks, PitcherRatingMin(5, 5) - 3);
+    }
+    team.SaveRosterPlayers();
+
+    // The league as a start reads it.
+    ClearGameNotes();
+    g_allPlayers.DeleteAll();
+    g_injuryTypes.DeleteAll();
+    const CString damaged = ReadLeagueData();
+    EXPECT_TRUE(damaged.IsEmpty()) << damaged.str();
+}
+
+// A pitcher of twenty real innings at .150 against is a month's luck, not
+// the league's best pitcher: he is rated toward his league, below the
+// starters of whole seasons who pitched as well.
+TEST_F(HistoricLeagueTest, APitcherOfAHandfulOfRealInningsIsRatedTowardHisLeague) {
+    const char* path = FixtureLeagueDatabase();
+    AddDatabaseLines(m_league->ProgramFolder() + "/" + path,
+                     {{"master.csv", {"washbra01,Washburn,Ray,R,R,5,31,1938,1961"}},
+                      {"pitching.csv", {"1,washbra01,1961,STL,N,1,1,3,3,1,0,0,20.333,10,3,1,2,12"}},
+                      {"fielding.csv", {"1,washbra01,P,1961,STL,N,3,1,4,0,0"}}});
+    CreateHistoric(1961, "Few Innings", path);
+    ASSERT_EQ(g_leagueFolder, CString("Few Innings.lg"));
+    const CPlayer* few = nullptr;
+    double bestWholeSeason = 1;
+    int bestValue = 0;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        const CPlayer* p = g_allPlayers[i];
+        if (!p->m_isPitcher) continue;
+        if (Text(p->m_lastName, 15) == CString("Washburn")) few = p;
+        else if (p->m_referencePitching.m_innings >= 150) {
+            bestWholeSeason = std::min(bestWholeSeason, p->m_pitchingRatings[0].m_averageAgainst);
+            bestValue = std::max<int>(bestValue, p->m_valueRatings[0]);
+        }
+    }
+    ASSERT_NE(few, nullptr);
+    ASSERT_LT(bestWholeSeason, 1);
+    const double own = 10.0 / (61 + 10);
+    EXPECT_GT(few->m_pitchingRatings[0].m_averageAgainst, own + 0.05) << "moved toward the league";
+    EXPECT_GT(few->m_pitchingRatings[0].m_averageAgainst, bestWholeSeason);
+    EXPECT_LT(few->m_valueRatings[0], bestValue);
 }
 
 // A database ordered by player gives the league and the rookies that the
@@ -1263,8 +1395,8 @@ TEST_F(HistoricLeagueTest, TheReadmesExampleMakesA1961LeagueThatPlaysAWeek) {
 // move to the next season, which takes the real rookies of the year.
 TEST_F(HistoricLeagueTest, AFinishedReplayLeagueGoesOnAsTheReadmeAndItsScreenSay) {
     const std::string way = ReadmeSection("### After the season");
-    for (const char* words : {"\"League Setup\"", "\"League Mode :\"", "CAREER", "\"Proceed to Next Season\"",
-                              "\"Import real rookies ?\""})
+    for (const char* words : {"\"League Setup\"", "\"League Mode :\"", "CAREER", "switches the computer's trades on",
+                              "\"Proceed to Next Season\"", "\"Import real rookies ?\""})
         EXPECT_NE(way.find(words), std::string::npos) << words;
 
     CreateHistoric(1961, "Going On", FixtureLeagueDatabase());
@@ -1298,9 +1430,11 @@ TEST_F(HistoricLeagueTest, AFinishedReplayLeagueGoesOnAsTheReadmeAndItsScreenSay
 
     // League Setup, "League Mode :", Back.
     backend.Click(85, 75).Click(700, 590);
+    ASSERT_EQ(g_league->m_computerTradesOn, 0);
     OpenLeagueSetup();
     EXPECT_TRUE(backend.ScriptDone());
     EXPECT_EQ(g_league->m_replayMode, 0);
+    EXPECT_EQ(g_league->m_computerTradesOn, 1) << "played on, its clubs trade";
     {
         CLeagueScreen screen;
         EXPECT_TRUE(proceeds(screen));

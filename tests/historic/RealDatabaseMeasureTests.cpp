@@ -17,7 +17,9 @@
 #include "data/League.h"
 #include "data/Startup.h"
 #include "data/Team.h"
+#include "scorebook/GameNotes.h"
 #include "season/ScheduleGenerator.h"
+#include "setup/LeagueSetupScreen.h"
 #include "season/SeasonDriver.h"
 #include "tests/historic/DeadBallLeague.h"
 #include "tests/historic/RealDatabaseYear.h"
@@ -1215,4 +1217,122 @@ TEST_F(RealDatabaseMeasure, DISABLED_RealSeasonsReplayedManByMan) {
         }
         PrintSummary(year, RecordsOfYear(year, records));
     }
+}
+
+// A historic league played on as a career league, as the README says: the
+// year replayed, League Mode switched to CAREER in League Setup, then each
+// move to the next season with the real rookies of the year assigned to
+// their clubs, for TREBANE_SEASONS seasons (default 20) from TREBANE_YEARS'
+// first year (default 1961), the seed TREBANE_SEED (default 1). The folder is
+// read as a start reads it after every season and after every move. A line
+// a season: the league's average and runs a game played and real, the men
+// of 50 home runs, the mean value of the regular pitchers (100 innings) and
+// batters (400 at-bats), the men who changed clubs in the season and at the
+// move. In the Release build, three seeds in parallel:
+//   for s in 1 2 3; do echo $s; done | xargs -P 3 -n 1 sh -c
+//       'TREBANE_STATSDB=/work/realdata/statsdb-1931-1992 TREBANE_SEED=$0
+//       build/rel/tests/historic/historic_tests --gtest_also_run_disabled_tests
+//       --gtest_filter="*AHistoricLeaguePlayedOn*" > /tmp/played-on-$0.txt'
+TEST_F(RealDatabaseMeasure, DISABLED_AHistoricLeaguePlayedOn) {
+    const std::string database = Setting("TREBANE_STATSDB");
+    if (database.empty()) GTEST_SKIP() << "TREBANE_STATSDB names no statistics database";
+    const int first = std::atoi(Words(Setting("TREBANE_YEARS", "1961")).front().c_str());
+    const int seasons = std::atoi(Setting("TREBANE_SEASONS", "20").c_str());
+    const unsigned seed = static_cast<unsigned>(std::atoi(Setting("TREBANE_SEED", "1").c_str()));
+
+    const std::string name = "Played On " + std::to_string(seed);
+    CrtSrand(seed);
+    CreateHistoric(first, name.c_str(), database.c_str());
+    ASSERT_TRUE(backend.ScriptDone());
+    ASSERT_EQ(g_leagueFolder, CString(name.c_str()) + ".lg");
+    const CScheduleGenerator offer(false);
+    Generate(offer.m_numberOfGames, 3, offer.m_allStarBreak != 0);
+    for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
+    g_league->m_noticeInjuries = 0;
+    g_league->m_noticeTradeOffers = 0;
+    backend.SetIdleLimit(1000000);
+    CrtSrand(seed);
+
+    // The league as a start reads it; the words of a refusal.
+    auto readAgain = [] {
+        ClearGameNotes();
+        g_allPlayers.DeleteAll();
+        g_injuryTypes.DeleteAll();
+        return ReadLeagueData();
+    };
+    auto moved = [](const std::vector<int>& before, const std::vector<int>& after) {
+        int count = 0;
+        for (size_t id = 1; id < before.size() && id < after.size(); ++id)
+            count += before[id] != 0 && after[id] != 0 && before[id] != after[id];
+        return count;
+    };
+    int refused = 0;
+    std::vector<int> atMove;
+    for (int s = 1; s <= seasons; ++s) {
+        const int year = g_league->m_year;
+        const std::vector<int> atStart = TeamsOfPlayers();
+        CSeasonDriver driver;
+        ASSERT_TRUE(driver.PlayRegularSeason());
+        ASSERT_TRUE(driver.PlayPostseason());
+        RealSums played;
+        int fifty = 0, mostHomeRuns = 0;
+        std::vector<double> pitcherValues, batterValues;
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            const CPlayer& p = *g_allPlayers[i];
+            const CSeasonBatting& b = p.m_seasonBatting;
+            played.runs += b.m_runs;
+            played.atBats += b.m_atBats;
+            played.hits += b.m_hits;
+            played.starts += p.m_seasonPitching.m_gamesStarted;
+            fifty += b.m_homeRuns >= 50;
+            mostHomeRuns = std::max<int>(mostHomeRuns, b.m_homeRuns);
+            if (p.m_isPitcher && p.m_seasonPitching.m_innings >= 100) pitcherValues.push_back(p.m_valueRatings[0]);
+            if (!p.m_isPitcher && b.m_atBats >= 400) batterValues.push_back(p.m_valueRatings[0]);
+        }
+        const int movedInSeason = moved(atStart, TeamsOfPlayers());
+        const int movedAtMove = moved(atMove, atStart);
+        const CString afterSeason = readAgain();
+        refused += !afterSeason.IsEmpty();
+        ASSERT_NE(g_league, nullptr);
+
+        RealDatabaseYear real;
+        std::string error;
+        const bool known = real.Read(database, year, &error);
+        const RealSums r = known ? real.Sums("") : RealSums();
+        const double avg = Ratio(played.hits, played.atBats), realAvg = Ratio(r.hits, r.atBats);
+        const double runs = Ratio(played.runs, played.starts), realRuns = Ratio(r.runs, r.starts);
+        double pitcherValue = 0, batterValue = 0;
+        for (double v : pitcherValues) pitcherValue += v / pitcherValues.size();
+        for (double v : batterValues) batterValue += v / batterValues.size();
+        printf("played on %u %d: AVG %.3f real %.3f (%+.1f %%) R/G %.2f real %.2f (%+.1f %%) 50-HR men %d (most %d) "
+               "pitchers' value %.0f batters' value %.0f moved in season %d at the move %d; read after the season %s",
+               seed, year, avg, realAvg, Change(avg, realAvg), runs, realRuns, Change(runs, realRuns), fifty,
+               mostHomeRuns, pitcherValue, batterValue, movedInSeason, movedAtMove,
+               afterSeason.IsEmpty() ? "clean" : ("REFUSED " + std::string(afterSeason.str())).c_str());
+        if (s == 1) {
+            // League Setup, "League Mode :" to CAREER, Back.
+            backend.Click(85, 75).Click(700, 590);
+            OpenLeagueSetup();
+            ASSERT_TRUE(backend.ScriptDone());
+            ASSERT_EQ(g_league->m_replayMode, 0);
+        }
+        if (s == seasons) {
+            printf("\n");
+            break;
+        }
+        // "Import real rookies ?" yes, assign them yes, the database.
+        backend.Key(VK_RETURN).Key(VK_RETURN).Type(database.c_str()).KeyDown(VK_RETURN);
+        atMove = TeamsOfPlayers();
+        driver.ProceedToNextSeason();
+        driver.RunFreeAgency();
+        driver.RunRookieDraft();
+        EXPECT_TRUE(backend.ScriptDone());
+        const CString afterMove = readAgain();
+        refused += !afterMove.IsEmpty();
+        ASSERT_NE(g_league, nullptr);
+        printf(", after the move %s\n", afterMove.IsEmpty() ? "clean" : ("REFUSED " + std::string(afterMove.str())).c_str());
+        fflush(stdout);
+    }
+    printf("played on %u: %d readings refused\n", seed, refused);
+    EXPECT_EQ(refused, 0);
 }
