@@ -98,7 +98,26 @@ namespace {
 // What a team exchange file holds: exactly one sound team record (the
 // check's bytes cleared, as the league keeps them), a file changed or cut on
 // its way, or anything else.
-enum class TeamFile { Sound, Damaged, Unsound };
+enum class TeamFile { Sound, Damaged, Unsound, NextSeason };
+
+// The move to the next season keeps each club's figures of the year ended as
+// its last year's: a club whose last year is this copy's year, when this
+// copy's season is over, comes from a copy that moved on. Its men may be
+// rookies of that copy's draft, whom this copy has never numbered, so it is
+// told before its fields are judged.
+bool IsOfTheNextSeason(const std::vector<unsigned char>& bytes) {
+    if (!g_league->m_seasonOver || bytes.size() != static_cast<size_t>(CTeam::kSize)) return false;
+    auto sent = std::make_unique<CTeam>(), here = std::make_unique<CTeam>();
+    DecodeRecord(*sent, bytes.data(), CTeam::kSize);
+    if (sent->m_number < 1 || sent->m_number > g_league->m_teamCount) return false;
+    here->Load(sent->m_number);
+    const bool played = here->m_attendance != 0 || here->m_attendanceRevenue != 0 || here->m_broadcastRevenue != 0 ||
+                        here->m_merchandisingRevenue != 0;
+    return played && sent->m_lastYearAttendance == here->m_attendance &&
+           sent->m_lastYearAttendanceRevenue == here->m_attendanceRevenue &&
+           sent->m_lastYearBroadcastRevenue == here->m_broadcastRevenue &&
+           sent->m_lastYearMerchandisingRevenue == here->m_merchandisingRevenue;
+}
 
 TeamFile ReadTeamExchangeFile(const CString& path, std::vector<unsigned char>& bytes) {
     CFile file;
@@ -117,6 +136,7 @@ TeamFile ReadTeamExchangeFile(const CString& path, std::vector<unsigned char>& b
     }
     if (ReadExchangeSeal(bytes) == ExchangeSeal::Damaged) return TeamFile::Damaged;
     if (length != CTeam::kSize) return TeamFile::Unsound;
+    if (IsOfTheNextSeason(bytes)) return TeamFile::NextSeason;
     const bool unchecked = ReadExchangeSeal(bytes) == ExchangeSeal::None;
     ClearExchangeSeal(bytes.data());
     if (!CTeam::IsSoundExchangeRecord(bytes.data(), length)) return TeamFile::Unsound;
@@ -133,6 +153,13 @@ void SayRefusedTeamFile(TeamFile read, const CString& path) {
     if (read == TeamFile::Damaged) {
         ShowPathMessage("This file is damaged :", "", path);
         ShowMessage("It is not as its copy wrote it : copy", "the file from that copy again !");
+        return;
+    }
+    if (read == TeamFile::NextSeason) {
+        // As a game file of that copy is told.
+        ShowPathMessage("This file is of the next season :", "", path);
+        ShowMessage("Its copy moved on to " + IntToText(g_league->m_year + 1) + " : this copy",
+                    "takes that copy's league folder, then plays on.");
         return;
     }
     ShowPathMessage("Not a valid team file :", "", path);
@@ -182,7 +209,7 @@ bool CTeam::Import() {
                                          : TeamFile::Unsound;
         // A partner's file that came to harm is said as such: its advice
         // (bring it) is followed already.
-        if (partnerRead == TeamFile::Damaged) {
+        if (partnerRead == TeamFile::Damaged || partnerRead == TeamFile::NextSeason) {
             SayRefusedTeamFile(partnerRead, partner->ExchangeFilePath());
             return true;
         }
