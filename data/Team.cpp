@@ -2,8 +2,10 @@
 
 #include "data/Startup.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include <vector>
 
@@ -119,6 +121,54 @@ bool IsOfTheNextSeason(const std::vector<unsigned char>& bytes) {
            sent->m_lastYearMerchandisingRevenue == here->m_merchandisingRevenue;
 }
 
+// A team file carries what its club's own screens changed in the other
+// copy: its rosters, lineups, staff and rotation, its names, park, strategy
+// and front office, each within what those screens allow. A club's past (its
+// standings and results, its season's totals, its books of gate and
+// broadcasts) comes in only by the files of its games, and what the league
+// sets for it (its number, sub-league, affiliates, designated hitter, who
+// manages it) by no file. Whatever the file's check says, one that changes
+// anything else is damaged.
+bool ChangesOnlyWhatItsScreensMay(const CTeam& sent) {
+    if (sent.m_number < 1 || sent.m_number > g_league->m_teamCount) return true;  // "holds another team"
+    auto here = std::make_unique<CTeam>();
+    here->Load(sent.m_number);
+    const std::vector<unsigned char> file = EncodeRecord(sent, CTeam::kSize), own = EncodeRecord(*here, CTeam::kSize);
+    // The affiliates; the bytes the league keeps zero and the number; the
+    // standings, designated hitter and human flag; the three totals; the
+    // books but for the cash, the payroll and the ticket price; the
+    // sub-league.
+    const std::pair<size_t, size_t> fixed[] = {{100, 250},   {305, 406},   {1629, 1630}, {1632, 1944},
+                                               {1950, 1956}, {1958, 1992}, {2000, 2020}, {2024, 2036},
+                                               {2037, 2038}, {2978, 2980}, {2996, 3000}};
+    for (const auto& [from, to] : fixed)
+        if (!std::equal(file.begin() + from, file.begin() + to, own.begin() + from)) return false;
+    // A name is never emptied (an empty answer keeps the old one), and one
+    // that is this copy's cut short is a block lost to zeros.
+    const std::pair<size_t, size_t> names[] = {{0, 50}, {50, 100}, {250, 300}, {300, 305}};
+    for (const auto& [from, to] : names) {
+        const auto sentEnd = std::find(file.begin() + from, file.begin() + to, 0);
+        const auto ownEnd = std::find(own.begin() + from, own.begin() + to, 0);
+        const long sentLength = sentEnd - (file.begin() + from), ownLength = ownEnd - (own.begin() + from);
+        if (sentLength < ownLength && std::equal(file.begin() + from, sentEnd, own.begin() + from)) return false;
+    }
+    // The staff screen turns the rotation through three to five men.
+    const bool rotationKept = sent.m_rotationSize == here->m_rotationSize && sent.m_nextStarter == here->m_nextStarter;
+    const bool rotationSet = sent.m_rotationSize >= 3 && sent.m_rotationSize <= 5 && sent.m_nextStarter >= 1 &&
+                             sent.m_nextStarter <= sent.m_rotationSize;
+    if (!rotationKept && !rotationSet) return false;
+    // The options screen turns each tendency through -2 to 2 and picks a
+    // park; the front office turns the market through 1 to 10, the fans'
+    // loyalty through 1 to 7 and the ticket price through 4 to 10.
+    for (int i = 0; i < 6; ++i)
+        if (sent.m_strategy[i] != here->m_strategy[i] && (sent.m_strategy[i] < -2 || sent.m_strategy[i] > 2)) return false;
+    auto within = [](int sentValue, int heldValue, int low, int high) {
+        return sentValue == heldValue || (sentValue >= low && sentValue <= high);
+    };
+    return within(sent.m_homePark, here->m_homePark, 1, 255) && within(sent.m_market, here->m_market, 1, 10) &&
+           within(sent.m_fanLoyalty, here->m_fanLoyalty, 1, 7) && within(sent.m_ticketPrice, here->m_ticketPrice, 4, 10);
+}
+
 TeamFile ReadTeamExchangeFile(const CString& path, std::vector<unsigned char>& bytes) {
     CFile file;
     long long length = -1;
@@ -140,11 +190,12 @@ TeamFile ReadTeamExchangeFile(const CString& path, std::vector<unsigned char>& b
     const bool unchecked = ReadExchangeSeal(bytes) == ExchangeSeal::None;
     ClearExchangeSeal(bytes.data());
     if (!CTeam::IsSoundExchangeRecord(bytes.data(), length)) return TeamFile::Unsound;
+    auto team = std::make_unique<CTeam>();
+    DecodeRecord(*team, bytes.data(), CTeam::kSize);
+    if (!ChangesOnlyWhatItsScreensMay(*team)) return TeamFile::Damaged;
     // Without a check of its whole, a block of it lost to zeros shows only
     // where the record disagrees with itself.
     if (!unchecked) return TeamFile::Sound;
-    auto team = std::make_unique<CTeam>();
-    DecodeRecord(*team, bytes.data(), CTeam::kSize);
     return TeamRecordAgrees(*team) ? TeamFile::Sound : TeamFile::Damaged;
 }
 
