@@ -124,7 +124,12 @@ struct CLeagueRecord {
     // the season's copies write carries: a copy that moved on by itself
     // holds another. 0 before any move that set it.
     uint32_t m_seasonMark = 0;
-    uint8_t m_reserved417[94] = {};
+    uint8_t m_reserved417[92] = {};
+    // In an internet league switched on after the last end that weighs the
+    // whole league, the day it was switched on: the days' ends before it ran
+    // their computer trades themselves, and the trades held for the next such
+    // end begin there. 0 otherwise.
+    int16_t m_tradesHeldFrom = 0;
     uint8_t m_jumpInOptions[7] = {};
     uint8_t m_delayBetweenGames = 0;
     uint8_t m_noticeInjuries = 0;
@@ -192,7 +197,8 @@ struct CLeagueRecord {
         v.Text(361, m_batterAwardName, 50);
         v.Field(411, m_realSeasonGames);
         v.Field(413, m_seasonMark);
-        v.Raw(417, m_reserved417, 94);
+        v.Raw(417, m_reserved417, 92);
+        v.Field(509, m_tradesHeldFrom);
         v.Raw(511, m_jumpInOptions, 7);
         v.Field(518, m_delayBetweenGames);
         v.Field(519, m_noticeInjuries);
@@ -256,6 +262,13 @@ public:
     // since the last one led to, this one's last, whose computer trades ran
     // there; none at any other end.
     std::vector<std::pair<int, int>> TradeDaysHeldForThisEnd() const;
+    // The same dates walked back from today's end (throughToday) or from
+    // yesterday's, to the last end that weighs the whole league or the day
+    // the mode was switched on.
+    std::vector<std::pair<int, int>> TradeDaysHeldBack(bool throughToday) const;
+    // On leaving internet mode: the trades held since the last such end run
+    // now, each day's once, as that end would have run them.
+    void RunTradesHeldBeforeToday();
     void RunWeeklyPass();
     void ManageComputerTeams();
     void RecalculateTotals();

@@ -2,8 +2,10 @@
 
 #include "data/Startup.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include <vector>
 
@@ -102,7 +104,74 @@ namespace {
 // What a team exchange file holds: exactly one sound team record (the
 // check's bytes cleared, as the league keeps them), a file changed or cut on
 // its way, or anything else.
-enum class TeamFile { Sound, Damaged, Unsound };
+enum class TeamFile { Sound, Damaged, Unsound, NextSeason };
+
+// The move to the next season keeps each club's figures of the year ended as
+// its last year's: a club whose last year is this copy's year, when this
+// copy's season is over, comes from a copy that moved on. Its men may be
+// rookies of that copy's draft, whom this copy has never numbered, so it is
+// told before its fields are judged.
+bool IsOfTheNextSeason(const std::vector<unsigned char>& bytes) {
+    if (!g_league->m_seasonOver || bytes.size() != static_cast<size_t>(CTeam::kSize)) return false;
+    auto sent = std::make_unique<CTeam>(), here = std::make_unique<CTeam>();
+    DecodeRecord(*sent, bytes.data(), CTeam::kSize);
+    if (sent->m_number < 1 || sent->m_number > g_league->m_teamCount) return false;
+    here->Load(sent->m_number);
+    const bool played = here->m_attendance != 0 || here->m_attendanceRevenue != 0 || here->m_broadcastRevenue != 0 ||
+                        here->m_merchandisingRevenue != 0;
+    return played && sent->m_lastYearAttendance == here->m_attendance &&
+           sent->m_lastYearAttendanceRevenue == here->m_attendanceRevenue &&
+           sent->m_lastYearBroadcastRevenue == here->m_broadcastRevenue &&
+           sent->m_lastYearMerchandisingRevenue == here->m_merchandisingRevenue;
+}
+
+// A team file carries what its club's own screens changed in the other
+// copy: its rosters, lineups, staff and rotation, its names, park, strategy
+// and front office, each within what those screens allow. A club's past (its
+// standings and results, its season's totals, its books of gate and
+// broadcasts) comes in only by the files of its games, and what the league
+// sets for it (its number, sub-league, affiliates, designated hitter, who
+// manages it) by no file. Whatever the file's check says, one that changes
+// anything else is damaged.
+bool ChangesOnlyWhatItsScreensMay(const CTeam& sent) {
+    if (sent.m_number < 1 || sent.m_number > g_league->m_teamCount) return true;  // "holds another team"
+    auto here = std::make_unique<CTeam>();
+    here->Load(sent.m_number);
+    const std::vector<unsigned char> file = EncodeRecord(sent, CTeam::kSize), own = EncodeRecord(*here, CTeam::kSize);
+    // The affiliates; the bytes the league keeps zero and the number; the
+    // standings, designated hitter and human flag; the three totals; the
+    // books but for the cash, the payroll and the ticket price; the
+    // sub-league.
+    const std::pair<size_t, size_t> fixed[] = {{100, 250},   {305, 406},   {1629, 1630}, {1632, 1944},
+                                               {1950, 1956}, {1958, 1992}, {2000, 2020}, {2024, 2036},
+                                               {2037, 2038}, {2978, 2980}, {2996, 3000}};
+    for (const auto& [from, to] : fixed)
+        if (!std::equal(file.begin() + from, file.begin() + to, own.begin() + from)) return false;
+    // A name is never emptied (an empty answer keeps the old one), and one
+    // that is this copy's cut short is a block lost to zeros.
+    const std::pair<size_t, size_t> names[] = {{0, 50}, {50, 100}, {250, 300}, {300, 305}};
+    for (const auto& [from, to] : names) {
+        const auto sentEnd = std::find(file.begin() + from, file.begin() + to, 0);
+        const auto ownEnd = std::find(own.begin() + from, own.begin() + to, 0);
+        const long sentLength = sentEnd - (file.begin() + from), ownLength = ownEnd - (own.begin() + from);
+        if (sentLength < ownLength && std::equal(file.begin() + from, sentEnd, own.begin() + from)) return false;
+    }
+    // The staff screen turns the rotation through three to five men.
+    const bool rotationKept = sent.m_rotationSize == here->m_rotationSize && sent.m_nextStarter == here->m_nextStarter;
+    const bool rotationSet = sent.m_rotationSize >= 3 && sent.m_rotationSize <= 5 && sent.m_nextStarter >= 1 &&
+                             sent.m_nextStarter <= sent.m_rotationSize;
+    if (!rotationKept && !rotationSet) return false;
+    // The options screen turns each tendency through -2 to 2 and picks a
+    // park; the front office turns the market through 1 to 10, the fans'
+    // loyalty through 1 to 7 and the ticket price through 4 to 10.
+    for (int i = 0; i < 6; ++i)
+        if (sent.m_strategy[i] != here->m_strategy[i] && (sent.m_strategy[i] < -2 || sent.m_strategy[i] > 2)) return false;
+    auto within = [](int sentValue, int heldValue, int low, int high) {
+        return sentValue == heldValue || (sentValue >= low && sentValue <= high);
+    };
+    return within(sent.m_homePark, here->m_homePark, 1, 255) && within(sent.m_market, here->m_market, 1, 10) &&
+           within(sent.m_fanLoyalty, here->m_fanLoyalty, 1, 7) && within(sent.m_ticketPrice, here->m_ticketPrice, 4, 10);
+}
 
 TeamFile ReadTeamExchangeFile(const CString& path, std::vector<unsigned char>& bytes) {
     CFile file;
@@ -121,14 +190,16 @@ TeamFile ReadTeamExchangeFile(const CString& path, std::vector<unsigned char>& b
     }
     if (ReadExchangeSeal(bytes) == ExchangeSeal::Damaged) return TeamFile::Damaged;
     if (length != CTeam::kSize) return TeamFile::Unsound;
+    if (IsOfTheNextSeason(bytes)) return TeamFile::NextSeason;
     const bool unchecked = ReadExchangeSeal(bytes) == ExchangeSeal::None;
     ClearExchangeSeal(bytes.data());
     if (!CTeam::IsSoundExchangeRecord(bytes.data(), length)) return TeamFile::Unsound;
+    auto team = std::make_unique<CTeam>();
+    DecodeRecord(*team, bytes.data(), CTeam::kSize);
+    if (!ChangesOnlyWhatItsScreensMay(*team)) return TeamFile::Damaged;
     // Without a check of its whole, a block of it lost to zeros shows only
     // where the record disagrees with itself.
     if (!unchecked) return TeamFile::Sound;
-    auto team = std::make_unique<CTeam>();
-    DecodeRecord(*team, bytes.data(), CTeam::kSize);
     return TeamRecordAgrees(*team) ? TeamFile::Sound : TeamFile::Damaged;
 }
 
@@ -137,6 +208,13 @@ void SayRefusedTeamFile(TeamFile read, const CString& path) {
     if (read == TeamFile::Damaged) {
         ShowPathMessage("This file is damaged :", "", path);
         ShowMessage("It is not as its copy wrote it : copy", "the file from that copy again !");
+        return;
+    }
+    if (read == TeamFile::NextSeason) {
+        // As a game file of that copy is told.
+        ShowPathMessage("This file is of the next season :", "", path);
+        ShowMessage("Its copy moved on to " + IntToText(g_league->m_year + 1) + " : this copy",
+                    "takes that copy's league folder, then plays on.");
         return;
     }
     ShowPathMessage("Not a valid team file :", "", path);
@@ -186,7 +264,7 @@ bool CTeam::Import() {
                                          : TeamFile::Unsound;
         // A partner's file that came to harm is said as such: its advice
         // (bring it) is followed already.
-        if (partnerRead == TeamFile::Damaged) {
+        if (partnerRead == TeamFile::Damaged || partnerRead == TeamFile::NextSeason) {
             SayRefusedTeamFile(partnerRead, partner->ExchangeFilePath());
             return true;
         }

@@ -526,6 +526,66 @@ bool FindGameOfRows(const std::vector<CLogRow>& rows, bool held, int gameId, CSc
     return any;
 }
 
+// The rows the logs of the file's men and of this copy's show and the
+// other's do not; each man is also handed to visit.
+template <class Visit>
+CLogDifference CompareMensLogs(const std::vector<unsigned char>& bytes, const CExchangeFilePlaces& places,
+                               const CScheduleDay& today, Visit visit) {
+    CLogDifference difference;
+    std::unique_ptr<CPlayer> sent = std::make_unique<CPlayer>();
+    for (int side = 0; side < 2; ++side) {
+        const CExchangeSectionPlace& place = places.sections[side];
+        const int opponent = places.sections[1 - side].teamNumber;
+        for (int i = 0; i < place.players; ++i) {
+            sent->ReadRecordBytes(bytes.data() + place.playersAt + static_cast<long long>(i) * kPlayerBytes);
+            const CPlayer& own = *g_allPlayers[sent->m_id - 1];
+            CompareLog(sent->m_battingLog, sent->BattingLogCount(), own.m_battingLog, own.BattingLogCount(), today,
+                       opponent, difference);
+            CompareLog(sent->m_pitchingLog, sent->PitchingLogCount(), own.m_pitchingLog, own.PitchingLogCount(), today,
+                       opponent, difference);
+            visit(place, i, *sent, own);
+        }
+    }
+    return difference;
+}
+CLogDifference CompareMensLogs(const std::vector<unsigned char>& bytes, const CExchangeFilePlaces& places,
+                               const CScheduleDay& today) {
+    return CompareMensLogs(bytes, places, today, [](const CExchangeSectionPlace&, int, const CPlayer&, const CPlayer&) {});
+}
+
+// Whether every row stands for a game of the schedule, other than gameId,
+// that this copy does not hold. The schedule is read once.
+bool RowsStandForGamesNotHeld(const std::vector<CLogRow>& rows, int gameId) {
+    std::vector<bool> found(rows.size(), false);
+    size_t left = rows.size();
+    if (left == 0) return true;
+    VisitScheduleDays(1, [&](int, const CScheduleDay& day) {
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (found[i] || day.m_month != rows[i].month || day.m_dayOfMonth != rows[i].day) continue;
+            for (const CScheduledGame& game : day.m_games)
+                if (game.m_gameId > 0 && game.m_gameId != gameId && !game.m_played &&
+                    (game.m_homeTeam == rows[i].opponent || game.m_visitorTeam == rows[i].opponent)) {
+                    found[i] = true;
+                    --left;
+                    break;
+                }
+        }
+        return left > 0;
+    });
+    return left == 0;
+}
+
+// A file without its check whose men's logs hold a row, beside the row of
+// its own game, that stands for no game this copy lacks: a game held here
+// with other figures, or a date or opponent of no game. Copies that part
+// show only whole games in each other's logs; such a row is damage, and is
+// said as such before the logs are read for advice that sends a user to
+// the other copy's folder.
+bool LogsShowDamage(const std::vector<unsigned char>& bytes, const CExchangeFilePlaces& places, int gameId,
+                    const CScheduleDay& today) {
+    return !RowsStandForGamesNotHeld(CompareMensLogs(bytes, places, today).onlyInFile, gameId);
+}
+
 const char* const kTakesBackAGame = "This file would take back a game :";
 const char* const kOfTheNextSeason = "This file is of the next season :";
 
@@ -539,24 +599,13 @@ const char* const kOfTheNextSeason = "This file is of the next season :";
 CGameFileRefusal GamesHeldReason(const std::vector<unsigned char>& bytes, const CExchangeFilePlaces& places,
                                  int gameId, const CScheduleDay& today) {
     CGameFileRefusal refusal;
-    CLogDifference difference;
     int shortTeam = 0;
-    std::unique_ptr<CPlayer> sent = std::make_unique<CPlayer>();
-    for (int side = 0; side < 2; ++side) {
-        const CExchangeSectionPlace& place = places.sections[side];
-        const int opponent = places.sections[1 - side].teamNumber;
-        for (int i = 0; i < place.players; ++i) {
-            sent->ReadRecordBytes(bytes.data() + place.playersAt + static_cast<long long>(i) * kPlayerBytes);
-            const CPlayer& own = *g_allPlayers[sent->m_id - 1];
-            CompareLog(sent->m_battingLog, sent->BattingLogCount(), own.m_battingLog, own.BattingLogCount(), today,
-                       opponent, difference);
-            CompareLog(sent->m_pitchingLog, sent->PitchingLogCount(), own.m_pitchingLog, own.PitchingLogCount(), today,
-                       opponent, difference);
+    const CLogDifference difference = CompareMensLogs(
+        bytes, places, today, [&](const CExchangeSectionPlace& place, int i, const CPlayer& sent, const CPlayer& own) {
             CGameExchangeLine line;
             DecodeRecord(line, bytes.data() + place.linesAt + static_cast<long long>(i) * kLineBytes, kLineBytes);
-            if (shortTeam == 0 && !CountsTheGame(*sent, own, line)) shortTeam = place.teamNumber;
-        }
-    }
+            if (shortTeam == 0 && !CountsTheGame(sent, own, line)) shortTeam = place.teamNumber;
+        });
     std::unique_ptr<CScheduleDay> day = std::make_unique<CScheduleDay>();
     int slot = 0;
     CString takenBack;
@@ -644,9 +693,11 @@ CGameFileRefusal SeasonMarkReason(const std::vector<unsigned char>& bytes, const
 CGameFileRefusal WrittenDayReason(const CExchangeTrailer& trailer) {
     const int today = g_league->m_currentDay;
     if (trailer.WrittenDay() == 0 || trailer.WrittenDay() == today) return {};
+    // Its copy stood on the day it was written on, the day before ended.
     if (trailer.WrittenDay() > today)
         return {"This file was written on a later day :",
-                {{"Its copy had ended " + DateOfDay(today) + " : import it", "when this copy has ended that day too !"}}};
+                {{"Its copy had ended " + DateOfDay(trailer.WrittenDay() - 1) + " : import it",
+                  "when this copy has ended that day too !"}}};
     return {"This file was written before a day's end here :",
             {{"Its copy writes it anew when it ends a day :", "import the one it wrote on " + DateOfDay(today) + " !"}}};
 }
@@ -663,8 +714,9 @@ CGameFileRefusal Refusal(const std::vector<unsigned char>& bytes, int gameId, CE
     // are looked at: a changed field may pass them, and a refusal that read
     // a changed field would give advice that cannot be followed.
     const CFileVerdict verdict = JudgeExchangeFile(bytes, places);
-    if (verdict == CFileVerdict::Damaged)
-        return {"This file is damaged :", {{"It is not as its copy wrote it : copy", "the file from that copy again !"}}};
+    const CGameFileRefusal damaged = {"This file is damaged :",
+                                      {{"It is not as its copy wrote it : copy", "the file from that copy again !"}}};
+    if (verdict == CFileVerdict::Damaged) return damaged;
     if (verdict == CFileVerdict::Invalid) {
         // The men of the next season's file may be rookies its copy drafted,
         // whose ids this copy has never given: its season is said first.
@@ -683,6 +735,7 @@ CGameFileRefusal Refusal(const std::vector<unsigned char>& bytes, int gameId, CE
     if (refusal.reason) return refusal;
     refusal = PlayedGameReason(gameId, day);
     if (refusal.reason) return refusal;
+    if (ReadExchangeSeal(bytes) == ExchangeSeal::None && LogsShowDamage(bytes, places, gameId, day)) return damaged;
     refusal = WrittenDayReason(places.trailer);
     if (refusal.reason) {
         // A file written before a day's end here waits for the one its copy

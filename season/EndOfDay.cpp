@@ -137,15 +137,16 @@ std::vector<std::pair<int, int>> CLeague::TradeDaysHeldForThisEnd() const {
     // weighs the whole league together, which no game is played ahead of,
     // and run there in the days' order, each as its own day would have run
     // them. A day's trades are those of the date its end leads to.
-    std::vector<std::pair<int, int>> held;
     int kind = 0, month = 0, dayOfMonth = 0;
-    if (LeagueWideEndBefore(m_currentDay + 1, kind, month, dayOfMonth) != m_currentDay) return held;
+    if (LeagueWideEndBefore(m_currentDay + 1, kind, month, dayOfMonth) != m_currentDay) return {};
+    return TradeDaysHeldBack(true);
+}
+
+std::vector<std::pair<int, int>> CLeague::TradeDaysHeldBack(bool throughToday) const {
+    std::vector<std::pair<int, int>> held;
     int weekday = m_weekday, m = m_month, d = m_dayOfMonth;
     int ledTo[2] = {d >= MonthLength(m) ? m % 12 + 1 : m, d >= MonthLength(m) ? 1 : d + 1};
-    for (int day = m_currentDay; day >= 1 && day >= m_openingDay; --day) {
-        const bool leagueWide = weekday >= 7 || d >= MonthLength(m) || day + 1 == m_allStarDay;
-        if (day != m_currentDay && leagueWide) break;
-        held.push_back({ledTo[0], ledTo[1]});
+    auto back = [&] {
         ledTo[0] = m;
         ledTo[1] = d;
         weekday = weekday <= 1 ? 7 : weekday - 1;
@@ -153,14 +154,45 @@ std::vector<std::pair<int, int>> CLeague::TradeDaysHeldForThisEnd() const {
             m = m <= 1 ? 12 : m - 1;
             d = MonthLength(m);
         }
+    };
+    int day = m_currentDay;
+    if (!throughToday) {
+        --day;
+        back();
+    }
+    // The days before the mode was switched on ran their own (a day of
+    // another season's count says nothing of this one's).
+    const int from = m_tradesHeldFrom <= m_currentDay ? m_tradesHeldFrom : 0;
+    for (; day >= 1 && day >= m_openingDay && day >= from; --day) {
+        const bool leagueWide = weekday >= 7 || d >= MonthLength(m) || day + 1 == m_allStarDay;
+        if (day != m_currentDay && leagueWide) break;
+        held.push_back({ledTo[0], ledTo[1]});
+        back();
     }
     std::reverse(held.begin(), held.end());
     return held;
 }
 
+void CLeague::RunTradesHeldBeforeToday() {
+    // The league leaves internet mode: the days since the last end that
+    // weighs it together held their trades for that end, which now runs none.
+    const std::vector<std::pair<int, int>> held = TradeDaysHeldBack(false);
+    m_tradesHeldFrom = 0;
+    if (held.empty()) return;
+    CSharedDraws shared(DayEndSeed());
+    DrawSharedFor(DRAWS_TRADES, 0);
+    for (const auto& [month, dayOfMonth] : held)
+        if (month < 8) RunComputerTrades(month, dayOfMonth);
+}
+
 void CLeague::EndTheDay() {
     const std::vector<std::pair<int, int>> heldTradeDays =
         m_internetLeague ? TradeDaysHeldForThisEnd() : std::vector<std::pair<int, int>>();
+    // From an end that weighs the league together on, every day of the mode
+    // holds its trades for the next such end.
+    int endKind = 0, endMonth = 0, endDay = 0;
+    if (m_internetLeague && LeagueWideEndBefore(m_currentDay + 1, endKind, endMonth, endDay) == m_currentDay)
+        m_tradesHeldFrom = 0;
 
     // 1. Who played today.
     bool played[256] = {};

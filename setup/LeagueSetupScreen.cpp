@@ -260,8 +260,16 @@ bool CLeagueSetupScreen::RunToggle(int command) {
         flip(league.m_internetLeague);
         // The league goes out to its participants as copies of its folder,
         // made as soon as the setup is left: the mode is in league.dat by
-        // then, not only at the next save.
-        RunAsOneSave([&] { league.Save(); });
+        // then, not only at the next save. Each day's computer trades run
+        // once: the days already ended ran theirs, and the days that held
+        // theirs for the next end that weighs the league run them now.
+        RunAsOneSave([&] {
+            if (league.m_internetLeague)
+                league.m_tradesHeldFrom = league.m_currentDay;
+            else
+                league.RunTradesHeldBeforeToday();
+            league.Save();
+        });
         return true;
     case 13: ChangeLeagueRecordAsOneSave([&] { flip(league.m_injuriesOn); }); return true;
     case 14: ChangeLeagueRecordAsOneSave([&] { flip(league.m_computerTradesOn); }); return true;

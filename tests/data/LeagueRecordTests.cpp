@@ -88,6 +88,7 @@ TEST(LeagueRecordLayout, LeagueFieldsAtTheirOffsets) {
     EXPECT_FIELD_AT(CLeagueRecord, m_batterAwardName, 361);
     EXPECT_FIELD_AT(CLeagueRecord, m_realSeasonGames, 411);
     EXPECT_FIELD_AT(CLeagueRecord, m_seasonMark, 413);
+    EXPECT_FIELD_AT(CLeagueRecord, m_tradesHeldFrom, 509);
     EXPECT_FIELD_AT(CLeagueRecord, m_jumpInOptions, 511);
     EXPECT_FIELD_AT(CLeagueRecord, m_delayBetweenGames, 518);
     EXPECT_FIELD_AT(CLeagueRecord, m_noticeInjuries, 519);

@@ -1282,3 +1282,154 @@ TEST_F(TwoCopies, TheCopyLeftInTheOldSeasonIsToldToTakeTheMovedCopysFolder) {
     ASSERT_NO_FATAL_FAILURE(ExpectTaken(bytes));
     ExpectTheSame(a, ComparedWithTheLeague());
 }
+
+// A file of a copy some days ahead of this one names the day that copy had
+// ended, the same on every day this copy ends on its way there.
+TEST_F(TwoCopies, AFileOfACopyDaysAheadNamesTheDayItsCopyHadEnded) {
+    KeepLeague();
+    OpenCopy();
+    CrtSrand(3);
+    std::string file = PlayFirstGameOf(m_day, kGame);
+    ASSERT_GE(file.size(), static_cast<size_t>(CExchangeTrailer::kSize));
+    // Its copy stood on m_day + 6: it had ended m_day + 5.
+    const size_t writtenAt = file.size() - CExchangeTrailer::kSize + 21;
+    const int written = m_day + 6;
+    file[writtenAt] = static_cast<char>(written & 0xFF);
+    file[writtenAt + 1] = static_cast<char>(written >> 8);
+    std::vector<unsigned char> bytes(file.begin(), file.end());
+    SealExchangeBytes(bytes);
+    OpenCopy();
+    for (int here = m_day; here < m_day + 3; ++here) {
+        SCOPED_TRACE("this copy on day " + std::to_string(here));
+        g_league->m_currentDay = here;
+        const auto boxes = GameFileRefusalBoxes(bytes, kGame, m_day);
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(std::string(boxes[0].first), "This file was written on a later day :");
+        EXPECT_EQ(std::string(boxes[1].first), "Its copy had ended " + DateOf(m_day + 5) + " : import it");
+    }
+}
+
+// The copy left in the old season is told the same of a team file of the
+// moved copy as of its game files, also where the club holds a rookie of
+// that copy's draft; the folder stays as it was.
+TEST_F(TwoCopies, TheCopyLeftInTheOldSeasonIsToldItsStepForATeamFileToo) {
+    g_league->m_seasonOver = 1;
+    // A season played: the clubs drew their crowds and earned.
+    for (int number = 1; number <= g_league->m_teamCount; ++number) {
+        CTeam team;
+        team.Load(number);
+        team.m_attendance = 1000000 + 1000 * number;
+        team.m_attendanceRevenue = 7 * team.m_attendance;
+        team.m_broadcastRevenue = 3000000 + number;
+        team.m_merchandisingRevenue = 800000 + number;
+        team.Save(number);
+    }
+    KeepLeague();
+    const int year = g_league->m_year;
+    OpenCopy();
+    CrtSrand(21);
+    EXPECT_THROW(g_league->ProceedToNextYear(), CScriptExhausted);
+    ASSERT_EQ(g_league->m_year, year + 1);
+    CTeam moved;
+    moved.Load(1);
+    backend.Key(VK_RETURN);  // "Export done :"
+    moved.Export();
+    ASSERT_TRUE(backend.ScriptDone());
+    const std::string file = Read("EXPIMP\\TEAM1.EXP");
+    ASSERT_EQ(file.size(), static_cast<size_t>(kTeamBytes));
+    // The same club holding a man this copy has never numbered.
+    std::vector<unsigned char> withRookie(file.begin(), file.end());
+    const size_t slotAt = 2038 + 2 * (CTeam::kOrganizationSlots - 1);
+    const int rookie = g_allPlayers.GetSize() + 1;
+    withRookie[slotAt] = static_cast<unsigned char>(rookie & 0xFF);
+    withRookie[slotAt + 1] = static_cast<unsigned char>(rookie >> 8);
+    SealExchangeBytes(withRookie);
+    for (const std::string& sent : {file, std::string(withRookie.begin(), withRookie.end())}) {
+        OpenCopy();
+        ASSERT_TRUE(g_league->m_seasonOver);
+        {
+            std::ofstream out(m_folder / "EXPIMP" / "TEAM1.EXP", std::ios::binary | std::ios::trunc);
+            out.write(sent.data(), static_cast<std::streamsize>(sent.size()));
+        }
+        const auto before = LeagueFiles();
+        CTeam here;
+        here.Load(1);
+        backend.Key(VK_RETURN).Key(VK_RETURN);
+        here.Import();
+        EXPECT_TRUE(backend.ScriptDone());
+        EXPECT_TRUE(MessageBoxShows(("Its copy moved on to " + std::to_string(year + 1) + " : this copy").c_str(),
+                                    "takes that copy's league folder, then plays on."));
+        here.Save(1);  // as its screen does when it closes
+        EXPECT_TRUE(LeagueFiles() == before);
+    }
+}
+
+// A file without its check, four figures of a man's row of an earlier game
+// both copies hold lost to zeros: it is damaged, and said so, never sent
+// to take the other copy's folder for a game it would take back. The same
+// file whole goes in.
+TEST_F(TwoCopies, AFileWithoutItsCheckAndADamagedLogRowIsSaidDamaged) {
+    const int before = m_day - 1;
+    PutGame(before, 0, kGame + 5, 1, 2);
+    {
+        CScheduleDay record;
+        record.Load(before);
+        record.m_games[0].m_played = 1;
+        record.m_games[0].m_visitorRuns = 3;
+        record.m_games[0].m_homeRuns = 2;
+        record.Save(before);
+    }
+    CScheduleDay earlier;
+    earlier.Load(before);
+    for (int side = 0; side < 2; ++side) {
+        CTeam team;
+        team.Load(m_teams[side]);
+        for (uint16_t id : team.m_organization) {
+            if (id == 0) continue;
+            CBattingLogRow row;
+            row.m_battingSpot = 3;
+            row.m_atBats = 4;
+            row.m_runs = 1;
+            row.m_hits = 2;
+            row.m_opponent = static_cast<uint8_t>(m_teams[1 - side]);
+            row.m_day = static_cast<uint8_t>(earlier.m_dayOfMonth);
+            row.m_month = static_cast<uint8_t>(earlier.m_month);
+            g_allPlayers[id - 1]->AppendBattingLogRow(row);
+        }
+    }
+    KeepLeague();
+    OpenCopy();
+    CrtSrand(3);
+    const std::string file = PlayFirstGameOf(m_day, kGame);
+    ASSERT_FALSE(file.empty());
+    std::string unchecked = file;
+    std::fill(unchecked.begin() + kExchangeSealAt, unchecked.begin() + kExchangeSealAt + kExchangeSealBytes, '\0');
+    // The first man of the away club with both games in his log.
+    int32_t men = 0;
+    CRecordDecoder(reinterpret_cast<const unsigned char*>(file.data()) + kTeamBytes, 4).Field(0, men);
+    std::string damaged = unchecked;
+    bool found = false;
+    for (int i = 0; i < men && !found; ++i) {
+        const size_t at = kTeamBytes + 4 + static_cast<size_t>(i) * kPlayerBytes;
+        CPlayer sent;
+        sent.ReadRecordBytes(reinterpret_cast<const unsigned char*>(file.data()) + at);
+        if (sent.BattingLogCount() < 2) continue;
+        // His at-bats, runs, hits and runs batted in of that game.
+        std::fill(damaged.begin() + static_cast<long>(at) + 7041, damaged.begin() + static_cast<long>(at) + 7045, '\0');
+        found = true;
+    }
+    ASSERT_TRUE(found);
+    OpenCopy();
+    const std::vector<unsigned char> bytes(damaged.begin(), damaged.end());
+    CraftedGame::WriteFile(kGame, bytes);
+    const auto boxes = GameFileRefusalBoxes(bytes, kGame, m_day);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(std::string(boxes[0].first), "This file is damaged :");
+    EXPECT_EQ(std::string(boxes[1].first), "It is not as its copy wrote it : copy");
+    const auto held = LeagueFiles();
+    backend.Key(VK_RETURN).Key(VK_RETURN);
+    ImportGameResult(kGame, false, m_day);
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_TRUE(LeagueFiles() == held);
+    ASSERT_NO_FATAL_FAILURE(ExpectTaken(std::vector<unsigned char>(unchecked.begin(), unchecked.end())));
+}

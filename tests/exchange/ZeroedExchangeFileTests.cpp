@@ -7,11 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "tests/exchange/DamagedFileFixture.h"
+#include "ui/toolkit/PathMessage.h"
 
 namespace {
 
@@ -69,6 +73,26 @@ struct ZeroedPart {
 
 class ZeroedExchangeFile : public DamagedExchangeFile {
 protected:
+    // Team 3's file as its copy exports it, and the club it holds.
+    std::string ExportedTeamFile(CTeam& sent) {
+        sent.Load(3);
+        backend.Key(VK_RETURN);  // "Export done :"
+        sent.Export();
+        EXPECT_TRUE(backend.ScriptDone());
+        const std::string file = Read("EXPIMP\\TEAM3.EXP");
+        EXPECT_EQ(file.size(), static_cast<size_t>(CTeam::kSize));
+        return file;
+    }
+    // A team file written where the import reads it, taken: the club in
+    // memory as the import leaves it, and saved as its screen does.
+    void TakeTeamFile(const std::string& bytes, CTeam& team) {
+        PutLeagueBack();
+        WriteLeagueFile("EXPIMP/TEAM3.EXP", bytes);
+        team.Load(3);
+        backend.Key(VK_RETURN);  // "Import done !"
+        team.Import();
+        EXPECT_TRUE(backend.ScriptDone());
+    }
     // The boxes of a refused game file: as damaged, or as no game file
     // when the zeros fell on a value no game file holds.
     static bool RefusedAsDamaged(const std::vector<std::pair<CString, CString>>& boxes) {
@@ -176,11 +200,7 @@ TEST_F(ZeroedExchangeFile, WholeGameFilesWithoutTheirCheckAreTaken) {
 // whole without its check goes in.
 TEST_F(ZeroedExchangeFile, ATeamFileWithItsCheckAndABlockZeroedIsRefusedAndChangesNothing) {
     CTeam sent;
-    sent.Load(3);
-    backend.Key(VK_RETURN);  // "Export done :"
-    sent.Export();
-    ASSERT_TRUE(backend.ScriptDone());
-    const std::string file = Read("EXPIMP\\TEAM3.EXP");
+    const std::string file = ExportedTeamFile(sent);
     ASSERT_EQ(file.size(), static_cast<size_t>(CTeam::kSize));
     const ZeroedPart parts[] = {{"the start of its organisation", 2038},
                                 {"its organisation", 2038 + 40},
@@ -217,12 +237,127 @@ TEST_F(ZeroedExchangeFile, ATeamFileWithItsCheckAndABlockZeroedIsRefusedAndChang
             EXPECT_TRUE(LeagueFiles() == before) << "a file of the league changed";
         }
     EXPECT_GT(tried, 20);
-    PutLeagueBack();
-    WriteLeagueFile("EXPIMP/TEAM3.EXP", Unsealed(file));
     CTeam team;
-    team.Load(3);
-    backend.Key(VK_RETURN);  // "Import done !"
-    team.Import();
-    EXPECT_TRUE(backend.ScriptDone());
+    TakeTeamFile(Unsealed(file), team);
     EXPECT_EQ(EncodeRecord(team, CTeam::kSize), EncodeRecord(sent, CTeam::kSize));
+}
+
+namespace {
+
+// What became of team files with a block zeroed.
+struct ZeroedTeamCounts {
+    int tried = 0, refused = 0, takenAsClean = 0, takenAsAScreenMay = 0, wrong = 0;
+};
+
+// The bytes of a team record that no screen of its club changes: its
+// affiliates, the bytes kept zero and its number, its standings, designated
+// hitter and human flag, its totals, its books but for cash, payroll and
+// ticket price, its sub-league.
+bool InAClubsFixedBytes(long long at) {
+    const std::pair<long long, long long> fixed[] = {{100, 250},   {305, 406},   {1629, 1630}, {1632, 1944},
+                                                     {1950, 1956}, {1958, 1992}, {2000, 2020}, {2024, 2036},
+                                                     {2037, 2038}, {2978, 2980}, {2996, 3000}};
+    return std::any_of(std::begin(fixed), std::end(fixed), [at](const auto& r) { return at >= r.first && at < r.second; });
+}
+
+class ZeroedTeamFile : public ZeroedExchangeFile {
+protected:
+    // count blocks of 4 to 300 bytes zeroed at offsets drawn from seed over
+    // the whole of team 3's file, each with the check kept and with it
+    // zeroed too. A refused file leaves the folder and the club in memory as
+    // they were; a taken one leaves the folder as the whole file's import
+    // does, or differs from it only in bytes of the club a screen of its own
+    // sets (a tendency of 0, a lineup's entry), which no check of a file
+    // without its own can tell from its writer's.
+    ZeroedTeamCounts Try(int count, unsigned seed) {
+        CTeam sent;
+        const std::string file = ExportedTeamFile(sent);
+        auto withoutFile = [](std::map<std::string, std::string> files) {
+            files.erase("EXPIMP/TEAM3.EXP");
+            return files;
+        };
+        // The whole file without its check, as a peer writes it: taken.
+        {
+            CTeam team;
+            TakeTeamFile(Unsealed(file), team);
+            team.Save(3);
+        }
+        const auto clean = withoutFile(LeagueFiles());
+        PutLeagueBack();
+        const auto before = withoutFile(LeagueFiles());
+        std::mt19937 draw(seed);
+        ZeroedTeamCounts counts;
+        for (int k = 0; k < count; ++k) {
+            const long long at = std::uniform_int_distribution<long long>(0, CTeam::kSize - 1)(draw);
+            const long long length = std::uniform_int_distribution<long long>(4, 300)(draw);
+            const bool checkKept = k % 2 == 0;
+            std::string bytes = file;
+            std::fill(bytes.begin() + at, bytes.begin() + std::min<long long>(at + length, CTeam::kSize), '\0');
+            if (!checkKept) bytes = Unsealed(bytes);
+            if (bytes == file || bytes == Unsealed(file)) continue;  // the block fell on zeros only
+            SCOPED_TRACE("block of " + std::to_string(length) + " at " + std::to_string(at) +
+                         (checkKept ? ", the check kept" : ", the check zeroed"));
+            ++counts.tried;
+            WriteLeagueFile("EXPIMP/TEAM3.EXP", bytes);
+            CTeam team;
+            team.Load(3);
+            const std::vector<unsigned char> held = EncodeRecord(team, CTeam::kSize);
+            backend.Key(VK_RETURN).Key(VK_RETURN);
+            team.Import();
+            const bool taken = MessageBoxShows("Import done !", MessagePathLine("", team.ExchangeFilePath()));
+            backend.DropScript();
+            if (!taken) {
+                ++counts.refused;
+                const bool kept = EncodeRecord(team, CTeam::kSize) == held;
+                team.Save(3);  // as its screen does when it closes
+                const bool same = withoutFile(LeagueFiles()) == before;
+                EXPECT_TRUE(kept && same) << "refused, and the league changed";
+                if (!kept || !same) ++counts.wrong;
+                continue;
+            }
+            team.Save(3);
+            const auto after = withoutFile(LeagueFiles());
+            if (after == clean) {
+                ++counts.takenAsClean;
+            } else {
+                // Only club 3's record of Teams.dat may differ, outside the
+                // bytes no screen of its own changes.
+                bool screens = !checkKept;
+                for (const auto& [name, content] : after) {
+                    if (name == "Teams.dat") continue;
+                    screens = screens && content == clean.at(name);
+                }
+                const std::string& teams = after.at("Teams.dat");
+                const std::string& cleanTeams = clean.at("Teams.dat");
+                screens = screens && teams.size() == cleanTeams.size();
+                for (size_t i = 0; screens && i < teams.size(); ++i) {
+                    if (teams[i] == cleanTeams[i]) continue;
+                    const long long record = static_cast<long long>(i) / CTeam::kSize;
+                    screens = record == 3 && !InAClubsFixedBytes(static_cast<long long>(i) % CTeam::kSize);
+                }
+                EXPECT_TRUE(screens) << "taken, and the league changed beyond what the club's screens set";
+                ++(screens ? counts.takenAsAScreenMay : counts.wrong);
+            }
+            PutLeagueBack();
+        }
+        std::printf("team files with a block zeroed: %d tried, %d refused, %d taken as the whole file, "
+                    "%d taken with what a screen of the club sets, %d wrong\n",
+                    counts.tried, counts.refused, counts.takenAsClean, counts.takenAsAScreenMay, counts.wrong);
+        return counts;
+    }
+};
+
+}  // namespace
+
+TEST_F(ZeroedTeamFile, ATeamFileWithABlockZeroedChangesOnlyWhatItsClubsScreensMay) {
+    const ZeroedTeamCounts counts = Try(24, 72);
+    EXPECT_GT(counts.refused, 0);
+    EXPECT_EQ(counts.wrong, 0);
+}
+
+// The same over many more blocks; a measure run by hand, too long for the
+// suite (about a second a file in the test build).
+TEST_F(ZeroedTeamFile, DISABLED_ManyTeamFilesWithABlockZeroed) {
+    const ZeroedTeamCounts counts = Try(400, 20261214);
+    EXPECT_EQ(counts.wrong, 0);
 }

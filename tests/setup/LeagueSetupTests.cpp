@@ -259,6 +259,68 @@ TEST_F(LeagueSetup, TheInternetModeStaysOnWhileALaterDayHoldsAResult) {
     EXPECT_EQ(g_league->m_internetLeague, 0);
 }
 
+// The calendar set to a day of the league's own week, with no all-star
+// game near it.
+void PutCalendar(int weekday, int month, int dayOfMonth) {
+    g_league->m_weekday = static_cast<decltype(g_league->m_weekday)>(weekday);
+    g_league->m_month = static_cast<decltype(g_league->m_month)>(month);
+    g_league->m_dayOfMonth = static_cast<decltype(g_league->m_dayOfMonth)>(dayOfMonth);
+    g_league->m_allStarDay = 0;
+    g_league->m_openingDay = 1;
+    if (g_league->m_currentDay < 10) g_league->m_currentDay = 10;
+    g_league->Save();
+}
+
+// An internet league's days hold their computer trades for the week's end.
+// Switched on on a Wednesday, Monday's and Tuesday's ran at their own ends:
+// the week's end runs those of Wednesday to Sunday, and the next week's end
+// the whole of its week.
+TEST_F(LeagueSetup, SwitchedOnInMidWeekTheWeeksEndRunsTheTradesOfTheDaysSinceOnly) {
+    LoadSmallLeague();
+    g_league->m_internetLeague = 0;
+    PutCalendar(3, 6, 11);
+    CLeagueSetupScreen screen;
+    Press(screen, 12);
+    backend.Key(VK_ESCAPE);
+    screen.Run();
+    ASSERT_EQ(g_league->m_internetLeague, 1);
+    g_league->Load();  // as the copies made of its folder open it
+    using Dates = std::vector<std::pair<int, int>>;
+    for (int day = 0; day < 4; ++day) {
+        EXPECT_TRUE(g_league->TradeDaysHeldForThisEnd().empty());
+        g_league->AdvanceDay();
+    }
+    ASSERT_EQ(g_league->m_weekday, 7);
+    EXPECT_EQ(g_league->TradeDaysHeldForThisEnd(), (Dates{{6, 12}, {6, 13}, {6, 14}, {6, 15}, {6, 16}}));
+    for (int day = 0; day < 7; ++day) g_league->AdvanceDay();
+    ASSERT_EQ(g_league->m_weekday, 7);
+    EXPECT_EQ(g_league->TradeDaysHeldForThisEnd(),
+              (Dates{{6, 17}, {6, 18}, {6, 19}, {6, 20}, {6, 21}, {6, 22}, {6, 23}}));
+}
+
+// Switched off in mid-week, the days that held their trades for the week's
+// end (the last of July, when every club tries to trade) run them as the
+// mode goes off; the league's clubs then are those the trades leave.
+TEST_F(LeagueSetup, SwitchedOffInMidWeekTheHeldDaysRunTheirTrades) {
+    LoadSmallLeague();
+    g_league->m_internetLeague = 1;
+    g_league->m_computerTradesOn = 1;
+    std::memset(g_league->m_password, 0, sizeof g_league->m_password);
+    PutCalendar(3, 7, 30);
+    ASSERT_EQ(g_league->TradeDaysHeldBack(false), (std::vector<std::pair<int, int>>{{7, 29}, {7, 30}}));
+    auto teams = [&] {
+        std::ifstream in(m_league->PathOf("Teams.dat"), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = teams();
+    CLeagueSetupScreen screen;
+    Press(screen, 12);
+    backend.Key(VK_ESCAPE);
+    screen.Run();
+    ASSERT_EQ(g_league->m_internetLeague, 0);
+    EXPECT_NE(teams(), before) << "no trade ran";
+}
+
 }  // namespace
 
 // The focus rests on "Reset League": after a week played, the key that only
