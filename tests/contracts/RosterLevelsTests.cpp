@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "data/RecordChecks.h"
 #include "team/RosterLevels.h"
 #include "tests/contracts/OrganisationFixture.h"
 
@@ -619,5 +620,44 @@ TEST_F(RosterLevels, FourOrdersTogetherMatchTheOrdersMadeOneByOne) {
             P(i)->m_id = id;
         }
         m_next = 0;
+    }
+}
+
+// An organisation of more men than its levels take: 25 go up, none is good
+// enough for AAA or AA, and the A level's forty leave five over. The
+// computer lets the five least valued go whose contracts allow it, so that
+// every man it keeps is on a level, and the team reads back as it wrote it.
+TEST_F(RosterLevels, TheSurplusOfTheALevelIsReleasedAsTheContractsAllow) {
+    StartAfresh();
+    m_league.m_activeRosterLimit = 25;
+    std::vector<CPlayer*> made;
+    for (int i = 0; i < 70; ++i)
+        made.push_back(i % 3 == 0 ? Pitcher(2, 146 - i) : Batter(2 + i % 8, 146 - i));
+    // The two least valued cannot be let go: a big-league contract with years
+    // to run, and an extension agreed.
+    CPlayer* underContract = made[69];
+    underContract->m_contract.m_bigLeague = 1;
+    underContract->m_contract.m_years = 3;
+    underContract->m_contract.m_salary = 900000;
+    CPlayer* extended = made[68];
+    extended->m_extension.m_years = 2;
+    extended->m_extension.m_salary = 500000;
+    m_team.RunComputerManager();
+
+    std::set<int> onLevels;
+    for (int level = LEVEL_ACTIVE; level <= LEVEL_DISABLED; ++level)
+        for (CPlayer* p : Level(level)) onLevels.insert(p->m_id);
+    std::set<int> members;
+    for (uint16_t id : m_team.m_organization)
+        if (id) members.insert(id);
+    EXPECT_EQ(members, onLevels);
+    EXPECT_EQ(members.size(), 65u);
+    EXPECT_EQ(Level(LEVEL_A).size(), 40u);
+    EXPECT_TRUE(TeamRecordAgrees(m_team));
+    EXPECT_TRUE(members.count(underContract->m_id));
+    EXPECT_TRUE(members.count(extended->m_id));
+    for (int i = 63; i <= 67; ++i) {
+        EXPECT_FALSE(members.count(made[i]->m_id)) << "man " << i;
+        EXPECT_EQ(made[i]->m_isFreeAgent, 1) << "man " << i;
     }
 }
