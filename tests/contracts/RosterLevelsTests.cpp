@@ -661,3 +661,49 @@ TEST_F(RosterLevels, TheSurplusOfTheALevelIsReleasedAsTheContractsAllow) {
         EXPECT_EQ(made[i]->m_isFreeAgent, 1) << "man " << i;
     }
 }
+
+// In the postseason the rosters stand when a man goes to the disabled list,
+// but not when the club is left with no healthy man up who can catch: then
+// the catcher waiting in its minors comes up.
+TEST_F(RosterLevels, APostseasonClubLeftWithoutACatcherCallsOneUp) {
+    struct Case {
+        const char* name;
+        std::vector<int> hurt;  // primary positions of the active men hurt for three weeks
+        bool catcherUp;          // the minors' catcher is up afterwards
+        int activeAfter;
+    };
+    const Case cases[] = {
+        {"both catchers hurt", {2, 2}, true, 25},
+        {"a shortstop hurt", {6}, false, 24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartAfresh();
+        m_league.m_activeRosterLimit = 25;
+        m_league.m_inPostseason = 0;
+        StandardOrganisation(2, 6, 8);
+        CPlayer* minorCatcher = Batter(2, 90);
+        m_team.RunComputerManager();
+        ASSERT_EQ(Level(LEVEL_ACTIVE).size(), 25u);
+        ASSERT_NE(m_team.GetPlayerLevel(minorCatcher->m_id), LEVEL_ACTIVE);
+        m_league.m_inPostseason = 1;
+        std::vector<int> hurt = c.hurt;
+        for (CPlayer* p : Level(LEVEL_ACTIVE)) {
+            auto it = std::find(hurt.begin(), hurt.end(), p->m_isPitcher ? 1 : p->m_position);
+            if (it == hurt.end()) continue;
+            hurt.erase(it);
+            p->m_gameStatus = CPlayer::STATUS_INJURED;
+            p->m_injuryDays = 21;
+        }
+        ASSERT_TRUE(hurt.empty());
+        m_team.LoadActiveRoster();
+        m_team.AutoHandleInjuries();
+        EXPECT_EQ(Level(LEVEL_DISABLED).size(), c.hurt.size());
+        EXPECT_EQ(m_team.GetPlayerLevel(minorCatcher->m_id) == LEVEL_ACTIVE, c.catcherUp);
+        EXPECT_EQ(static_cast<int>(Level(LEVEL_ACTIVE).size()), c.activeAfter);
+        bool catcher = false;
+        for (CPlayer* p : Level(LEVEL_ACTIVE))
+            catcher = catcher || (!p->m_isPitcher && p->m_positionRatings[2] > 0 && p->m_gameStatus != CPlayer::STATUS_INJURED);
+        EXPECT_TRUE(catcher);
+    }
+}
