@@ -1,9 +1,12 @@
 #include "game/Game.h"
 #include "game/GameServices.h"
+#include "team/ReplayRules.h"
 #include "ui/Comparators.h"
 #include "ui/helpers/Helpers.h"
 
 void KeepTheLastBenchCatcher(CPlayerArray& list, CTeam* team) {
+    // A replay club's bench is used as its real season used it.
+    if (ReplayLeague()) return;
     CPlayer* last = nullptr;
     int catchers = 0;
     for (int i = 0; i < team->m_roster.GetSize(); ++i) {
