@@ -32,6 +32,7 @@
 #include "data/Injury.h"
 #include "data/League.h"
 #include "data/Player.h"
+#include "data/RecordChecks.h"
 #include "data/Startup.h"
 #include "data/Team.h"
 #include "platform/backend/headless/HeadlessBackend.h"
@@ -41,6 +42,7 @@
 #include "platform/input/MouseDevice.h"
 #include "scorebook/GameNotes.h"
 #include "season/SeasonDriver.h"
+#include "team/Roster.h"
 #include "tools/leaguebuilder/LeagueBuilder.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
@@ -262,6 +264,35 @@ bool CopyProgramFiles() {
     return true;
 }
 
+// The clubs' organisations against their rosters, and the games caught by
+// men rated 0 at catcher this season: what a long run lets go astray.
+void PrintRosterCounts(int season, const char* when) {
+    int men = 0, onNoLevel = 0, largest = 0, disagreeing = 0;
+    for (int number = 1; number <= g_league->m_teamCount; ++number) {
+        CTeam team;
+        team.Load(number);
+        int size = 0;
+        for (uint16_t id : team.m_organization) {
+            if (id == 0) continue;
+            ++size;
+            if (team.GetPlayerLevel(id) == LEVEL_NONE) ++onNoLevel;
+        }
+        men += size;
+        largest = std::max(largest, size);
+        if (!TeamRecordAgrees(team)) ++disagreeing;
+    }
+    int unratedCatchers = 0, unratedGames = 0;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        const CPlayer* p = g_allPlayers[i];
+        if (p->m_retired || p->m_positionRatings[2] != 0 || p->m_seasonFielding[2].m_games == 0) continue;
+        ++unratedCatchers;
+        unratedGames += p->m_seasonFielding[2].m_games;
+    }
+    std::printf("season %d %s: organisations %d men (largest %d), %d on no roster, %d clubs disagreeing; "
+                "%d games caught by %d men rated 0 at catcher\n",
+                season, when, men, largest, onNoLevel, disagreeing, unratedGames, unratedCatchers);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -330,6 +361,7 @@ int main(int argc, char** argv) {
         writtenPerSeason.push_back(written);
         toDiskPerSeason.push_back(toDisk);
         journalPeaks.push_back(journal);
+        PrintRosterCounts(s, "after the postseason");
         std::fflush(stdout);
         perSeason.push_back(seconds);
         cpuPerSeason.push_back(cpu);
@@ -346,6 +378,7 @@ int main(int argc, char** argv) {
                         movePerSeason.back(), moveCpuPerSeason.back());
             driver.RunFreeAgency();
             driver.RunRookieDraft();
+            PrintRosterCounts(s, "after the draft");
         }
         if (dynasty) {
             const SeasonFigures& f = figures;

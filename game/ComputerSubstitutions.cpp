@@ -200,6 +200,7 @@ int CGame::PickPinchHitter() {
     }
     const int side = team == m_teams[1] ? 1 : 0;
     KeepTheLeastUsedHitters(list, team, m_battingSpot[side] == m_pitcherSpot[side]);
+    if (CodeOf(team, m_battingSpot[side]) != POS_C) KeepTheLastBenchCatcher(list, team);
     if (list.GetSize() == 0) return 0;
     CPlayer* pitcher = m_teams[m_fieldingSide]->m_fielders[0];
     SortPlayersByValue(list, (pitcher && pitcher->m_throws == 'R') ? 5 : 4);
@@ -257,6 +258,7 @@ void CGame::PinchRun(int side) {
     for (int s = 0; s < 9; ++s)
         if (team->m_battingOrder[s].m_playerId == runner->m_id) spot = s;
     if (spot < 0) return;
+    if (CodeOf(team, spot) != POS_C) KeepTheLastBenchCatcher(list, team);
     const bool onSecond = runner == m_runnerOnSecond;
     for (int i = 0; i < list.GetSize(); ++i) {
         if (list[i]->m_speed <= runner->m_speed) continue;

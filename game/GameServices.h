@@ -18,6 +18,13 @@ void RunPregameShow(CGame* game);
 // batting values against left- and right-handed pitchers, 6 running).
 void SortPlayersByValue(CPlayerArray& list, int valueEntry);
 
+// Takes the bench's last man who can catch off a list of bench players the
+// computer chooses from to bat or run for a man who is not the catcher: the
+// game may yet need him behind the plate, and nobody else on hand can go
+// there. With another catcher on the bench both stay on the list; a replay
+// league's list is left as its real seasons shape it.
+void KeepTheLastBenchCatcher(CPlayerArray& list, CTeam* team);
+
 // Puts the pitcher into the batting order of a game without the designated
 // hitter and returns his spot 0..8: the lowest spot left open for him (no
 // position, or the pitcher's row of a stored lineup), else the designated

@@ -1,7 +1,25 @@
 #include "game/Game.h"
 #include "game/GameServices.h"
+#include "team/ReplayRules.h"
 #include "ui/Comparators.h"
 #include "ui/helpers/Helpers.h"
+
+void KeepTheLastBenchCatcher(CPlayerArray& list, CTeam* team) {
+    // A replay club's bench is used as its real season used it.
+    if (ReplayLeague()) return;
+    CPlayer* last = nullptr;
+    int catchers = 0;
+    for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+        CPlayer* p = team->m_roster[i];
+        if (!p || p->m_isPitcher || p->m_positionRatings[POS_C] == 0 || IsInBattingOrder(p->m_id, team)) continue;
+        if (p->m_gameStatus != STATUS_AVAILABLE && p->m_gameStatus != STATUS_DAY_TO_DAY) continue;
+        last = p;
+        ++catchers;
+    }
+    if (catchers != 1) return;
+    for (int i = list.GetSize() - 1; i >= 0; --i)
+        if (list[i] == last) list.RemoveAt(i);
+}
 
 void SortPlayersByValue(CPlayerArray& list, int valueEntry) {
     g_sortDescending = 1;

@@ -3,6 +3,7 @@
 #include "data/League.h"
 #include "data/Team.h"
 #include "players/NameLists.h"
+#include "players/PastSeasons.h"
 #include "players/RatingMakers.h"
 #include "team/Contracts.h"
 #include "team/PositionGroups.h"
@@ -216,6 +217,9 @@ void GenerateLeaguePlayer(int id) {
     p->m_contract = GetContractDemand(*p, false);
     if (g_league) g_league->m_freeAgencyOpen = 0;
     if (R(3) == 1) p->m_contract.m_years = 1;
+    // The seasons of his experience, drawn apart from the game's generator
+    // (an established player of a new league is no rookie).
+    WritePastSeasons(*p, LeagueYear(), "", static_cast<unsigned>(id) * 40503u + static_cast<unsigned>(p->m_birthYear));
     p->m_id = static_cast<int16_t>(id);
     p->m_isFreeAgent = 1;
     p->m_retired = 0;

@@ -5,6 +5,7 @@
 #include "data/Player.h"
 #include "data/Team.h"
 #include "team/ReplayRules.h"
+#include "team/RosterLevels.h"
 #include "team/Roster.h"
 #include "ui/helpers/Helpers.h"
 
@@ -33,6 +34,18 @@ bool HasOtherAtPosition(const CPlayer* player, const CTeam* team) {
     }
     return false;
 }
+
+namespace {
+
+bool HasHealthyCatcher(const CTeam* team) {
+    for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+        const CPlayer* p = team->m_roster[i];
+        if (!p->m_isPitcher && p->m_positionRatings[2] > 0 && IsHealthy(p, team)) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 void AgeOnBirthday(CPlayer* player) {
     if (g_league->m_month == player->m_birthMonth && g_league->m_dayOfMonth == player->m_birthDay) ++player->m_age;
@@ -124,7 +137,9 @@ void CTeam::AutoHandleInjuries() {
             toList = player->m_injuryDays > 10 || manyInjured;
         if (toList) PutOnDisabledList(player->m_id);
     }
-    if (!hadWork || g_league->m_inPostseason) return;
+    // In the postseason the rosters stand, unless a club has no healthy man
+    // left up who can catch: then the pass calls one up.
+    if (!hadWork || (g_league->m_inPostseason && HasHealthyCatcher(this))) return;
     if (!g_multiDaySim) SaveRosterPlayers();
     RunComputerManager();
 }

@@ -70,6 +70,26 @@ long long ReleaseCharge(const CPlayer* p, const CTeam* team) {
     return RoundHalfUp(static_cast<double>(left) * p->m_contract.m_salary / games);
 }
 
+bool MayBeReleased(const CPlayer* p) {
+    return !(p->m_contract.m_bigLeague && p->m_contract.m_years > 1) && p->m_extension.m_salary == 0;
+}
+
+void ReleaseToFreeAgents(CTeam* team, CPlayer* p) {
+    const long long expenses = team->m_playerExpenses + ReleaseCharge(p, team);
+    team->m_playerExpenses = static_cast<int32_t>(expenses > INT32_MAX ? INT32_MAX : expenses);
+    // He leaves with nothing pending: no extension, no standing offer.
+    p->m_extension.Clear();
+    p->m_freeAgentOffer.Clear();
+    team->RemovePlayer(p->m_id, true);
+    p->m_isFreeAgent = 1;
+    const CString position = PositionAbbrev(p->m_position);
+    g_league->AppendTransactionNews("1   " + Text(team->m_city, sizeof(team->m_city)) + ": Released " + position + " " +
+                                    Name(p) + ".");
+    team->AppendTransactionNews("1     Released " + position + " " + Name(p) + ".");
+    team->AppendTransactionNews("");
+    g_league->AppendTransactionNews("");
+}
+
 void CTeam::OfferContractExtensions() {
     if (m_isHuman) return;
     LoadOrganization();
@@ -179,26 +199,13 @@ void CTeam::ReleasePlayers() {
         if (level < LEVEL_AAA || level > LEVEL_A) continue;
         if (RandomInt(4) != 1 && !OrganisationGroupFull(*this, PositionGroup(p))) continue;
         if (p->m_seasonBatting.m_games != 0 || p->m_seasonPitching.m_games != 0) continue;
-        if (p->m_contract.m_bigLeague && p->m_contract.m_years > 1) continue;
-        if (p->m_extension.m_salary != 0) continue;
+        if (!MayBeReleased(p)) continue;
         m_scratchList.Add(p);
     }
     if (m_scratchList.GetSize() > 0) {
         g_sortDescending = 0;
         m_scratchList.Sort(LessByValue);
-        CPlayer* p = m_scratchList[0];
-        const long long expenses = m_playerExpenses + ReleaseCharge(p, this);
-        m_playerExpenses = static_cast<int32_t>(expenses > INT32_MAX ? INT32_MAX : expenses);
-        // He leaves with nothing pending: no extension, no standing offer.
-        p->m_extension.Clear();
-        p->m_freeAgentOffer.Clear();
-        RemovePlayer(p->m_id, true);
-        p->m_isFreeAgent = 1;
-        const CString position = PositionAbbrev(p->m_position);
-        g_league->AppendTransactionNews("1   " + Text(m_city, sizeof(m_city)) + ": Released " + position + " " + Name(p) + ".");
-        AppendTransactionNews("1     Released " + position + " " + Name(p) + ".");
-        AppendTransactionNews("");
-        g_league->AppendTransactionNews("");
+        ReleaseToFreeAgents(this, m_scratchList[0]);
         EndPass(this);
         RunComputerManager();
     }

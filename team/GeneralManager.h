@@ -14,3 +14,12 @@ long long ProratedSalary(long long salary, const CTeam* team);
 // What releasing a player costs now: his contract salary for the games still
 // to play; nothing when he is under no contract.
 long long ReleaseCharge(const CPlayer* player, const CTeam* team);
+
+// Whether the computer may let the player go: none whose big-league contract
+// runs beyond this season and none with an extension agreed.
+bool MayBeReleased(const CPlayer* player);
+
+// Lets him go to the free agents, paying what his contract still owes this
+// season, with the league's and the team's transaction news. The caller
+// rearranges the team.
+void ReleaseToFreeAgents(CTeam* team, CPlayer* player);

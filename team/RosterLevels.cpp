@@ -7,6 +7,7 @@
 #include "data/League.h"
 #include "data/Player.h"
 #include "data/Team.h"
+#include "team/GeneralManager.h"
 #include "team/ReplayRules.h"
 #include "team/PositionGroups.h"
 #include "team/Roster.h"
@@ -58,6 +59,20 @@ void FillScratch(CTeam* team, bool pitchers, bool nonPitchers, bool skipAaa, boo
 }
 
 bool Regular(const CPlayer* p) { return CountsAsRegular(p); }
+
+// The men the A level cannot take: an organisation holds no more than its
+// levels place, so the computer lets go as many as the A level's forty are
+// exceeded by, the least valued first among those whose contracts allow it.
+// They are taken off the sorted list, which keeps the rest.
+std::vector<CPlayer*> TakeSurplusOffA(CPlayerArray& candidates) {
+    std::vector<CPlayer*> surplus;
+    for (int i = candidates.GetSize() - 1; i >= 0 && candidates.GetSize() > 40; --i) {
+        if (!MayBeReleased(candidates[i])) continue;
+        surplus.push_back(candidates[i]);
+        candidates.RemoveAt(i);
+    }
+    return surplus;
+}
 
 // How many of the fielding positions 2..9 the players can hold at once, each
 // a different one rated above 0 where he stands (a largest matching found by
@@ -166,6 +181,7 @@ void CTeam::AutoAssignLevels() {
     for (int level = LEVEL_ACTIVE; level <= LEVEL_A; ++level)
         std::fill(LevelSlots(this, level), LevelSlots(this, level) + kRosterSlots, 0);
     LevelFill fill{this};
+    std::vector<CPlayer*> surplus;
     // The active roster never grows past the limit in force, however many
     // injured players stay up: a full roster takes nobody more.
     auto addActive = [&](const CPlayer* p) {
@@ -312,8 +328,11 @@ void CTeam::AutoAssignLevels() {
         }
         for (int level = LEVEL_AAA; level <= LEVEL_A; ++level) {
             FillScratch(this, true, true, level > LEVEL_AAA, level > LEVEL_AA);
+            if (level == LEVEL_A) surplus = TakeSurplusOffA(m_scratchList);
             int placed = 0;
-            for (int i = 0; i < m_scratchList.GetSize() && placed < 40; ++i) {
+            // The A level takes its forty, and more while it has places for
+            // the men kept whose contracts barred their release.
+            for (int i = 0; i < m_scratchList.GetSize() && (placed < 40 || level == LEVEL_A); ++i) {
                 CPlayer* p = m_scratchList[i];
                 if (level != LEVEL_A && (!QualifiesForLevel(level, *p) || MinorLevelFull(p, this, level))) continue;
                 if (fill.Add(level, p)) ++placed;
@@ -341,4 +360,5 @@ void CTeam::AutoAssignLevels() {
     }
     m_scratchList.RemoveAll();
     m_roster.RemoveAll();
+    for (CPlayer* p : surplus) ReleaseToFreeAgents(this, p);
 }

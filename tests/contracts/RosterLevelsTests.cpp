@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "data/RecordChecks.h"
 #include "team/RosterLevels.h"
 #include "tests/contracts/OrganisationFixture.h"
 
@@ -619,5 +620,90 @@ TEST_F(RosterLevels, FourOrdersTogetherMatchTheOrdersMadeOneByOne) {
             P(i)->m_id = id;
         }
         m_next = 0;
+    }
+}
+
+// An organisation of more men than its levels take: 25 go up, none is good
+// enough for AAA or AA, and the A level's forty leave five over. The
+// computer lets the five least valued go whose contracts allow it, so that
+// every man it keeps is on a level, and the team reads back as it wrote it.
+TEST_F(RosterLevels, TheSurplusOfTheALevelIsReleasedAsTheContractsAllow) {
+    StartAfresh();
+    m_league.m_activeRosterLimit = 25;
+    std::vector<CPlayer*> made;
+    for (int i = 0; i < 70; ++i)
+        made.push_back(i % 3 == 0 ? Pitcher(2, 146 - i) : Batter(2 + i % 8, 146 - i));
+    // The two least valued cannot be let go: a big-league contract with years
+    // to run, and an extension agreed.
+    CPlayer* underContract = made[69];
+    underContract->m_contract.m_bigLeague = 1;
+    underContract->m_contract.m_years = 3;
+    underContract->m_contract.m_salary = 900000;
+    CPlayer* extended = made[68];
+    extended->m_extension.m_years = 2;
+    extended->m_extension.m_salary = 500000;
+    m_team.RunComputerManager();
+
+    std::set<int> onLevels;
+    for (int level = LEVEL_ACTIVE; level <= LEVEL_DISABLED; ++level)
+        for (CPlayer* p : Level(level)) onLevels.insert(p->m_id);
+    std::set<int> members;
+    for (uint16_t id : m_team.m_organization)
+        if (id) members.insert(id);
+    EXPECT_EQ(members, onLevels);
+    EXPECT_EQ(members.size(), 65u);
+    EXPECT_EQ(Level(LEVEL_A).size(), 40u);
+    EXPECT_TRUE(TeamRecordAgrees(m_team));
+    EXPECT_TRUE(members.count(underContract->m_id));
+    EXPECT_TRUE(members.count(extended->m_id));
+    for (int i = 63; i <= 67; ++i) {
+        EXPECT_FALSE(members.count(made[i]->m_id)) << "man " << i;
+        EXPECT_EQ(made[i]->m_isFreeAgent, 1) << "man " << i;
+    }
+}
+
+// In the postseason the rosters stand when a man goes to the disabled list,
+// but not when the club is left with no healthy man up who can catch: then
+// the catcher waiting in its minors comes up.
+TEST_F(RosterLevels, APostseasonClubLeftWithoutACatcherCallsOneUp) {
+    struct Case {
+        const char* name;
+        std::vector<int> hurt;  // primary positions of the active men hurt for three weeks
+        bool catcherUp;          // the minors' catcher is up afterwards
+        int activeAfter;
+    };
+    const Case cases[] = {
+        {"both catchers hurt", {2, 2}, true, 25},
+        {"a shortstop hurt", {6}, false, 24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartAfresh();
+        m_league.m_activeRosterLimit = 25;
+        m_league.m_inPostseason = 0;
+        StandardOrganisation(2, 6, 8);
+        CPlayer* minorCatcher = Batter(2, 90);
+        m_team.RunComputerManager();
+        ASSERT_EQ(Level(LEVEL_ACTIVE).size(), 25u);
+        ASSERT_NE(m_team.GetPlayerLevel(minorCatcher->m_id), LEVEL_ACTIVE);
+        m_league.m_inPostseason = 1;
+        std::vector<int> hurt = c.hurt;
+        for (CPlayer* p : Level(LEVEL_ACTIVE)) {
+            auto it = std::find(hurt.begin(), hurt.end(), p->m_isPitcher ? 1 : p->m_position);
+            if (it == hurt.end()) continue;
+            hurt.erase(it);
+            p->m_gameStatus = CPlayer::STATUS_INJURED;
+            p->m_injuryDays = 21;
+        }
+        ASSERT_TRUE(hurt.empty());
+        m_team.LoadActiveRoster();
+        m_team.AutoHandleInjuries();
+        EXPECT_EQ(Level(LEVEL_DISABLED).size(), c.hurt.size());
+        EXPECT_EQ(m_team.GetPlayerLevel(minorCatcher->m_id) == LEVEL_ACTIVE, c.catcherUp);
+        EXPECT_EQ(static_cast<int>(Level(LEVEL_ACTIVE).size()), c.activeAfter);
+        bool catcher = false;
+        for (CPlayer* p : Level(LEVEL_ACTIVE))
+            catcher = catcher || (!p->m_isPitcher && p->m_positionRatings[2] > 0 && p->m_gameStatus != CPlayer::STATUS_INJURED);
+        EXPECT_TRUE(catcher);
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "data/Globals.h"
@@ -127,6 +128,16 @@ TEST_F(GenerationTest, LeaguePlayersAreEstablishedAndUnderContract) {
         EXPECT_EQ(p.m_isFreeAgent, 1);
         EXPECT_NE(p.m_lastName[0], '\0');
         EXPECT_TRUE(p.m_position >= 1 && p.m_position <= 9);
+        // The seasons of his experience are behind him, one history row each
+        // and none of this year: a man of two seasons or more is no rookie.
+        int rows = 0;
+        for (const CBattingHistoryRow& row : p.m_battingHistory) rows += row.m_year != 0;
+        EXPECT_EQ(rows, std::min<int>(p.m_experience, CPlayer::HISTORY_ROWS - 1));
+        EXPECT_EQ(p.m_battingHistory[0].m_year, g_league->m_year - 1 - rows);
+        if (p.m_experience >= 2) {
+            if (p.m_isPitcher) EXPECT_GT(p.CareerInnings(), 25);
+            else EXPECT_GE(p.CareerAtBats(), 130);
+        }
     }
 }
 

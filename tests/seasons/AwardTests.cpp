@@ -168,8 +168,9 @@ TEST_F(AwardTest, PlayersOfTheYearByTheirScoresWithTheHistoryAndTheCareerMark) {
     EXPECT_EQ(pitcher->m_yearAwards, 1);
     EXPECT_EQ(batter->m_yearAwards, 1);
     EXPECT_EQ(shortOfPlay->m_yearAwards, 0);
-    EXPECT_EQ(pitcher->m_pitchingHistory[0].m_wonYearAward, 1);
-    EXPECT_EQ(batter->m_battingHistory[0].m_wonYearAward, 1);
+    // The mark goes in the row this season will fill, after his past seasons.
+    EXPECT_EQ(pitcher->CurrentPitchingHistoryRow().m_wonYearAward, 1);
+    EXPECT_EQ(batter->CurrentBattingHistoryRow().m_wonYearAward, 1);
 
     const std::string sl = SubLeagueName(0);
     const std::string record = "1    He had a record of 20-8 with an ERA of 3.00 and 1 shutouts.";

@@ -228,6 +228,7 @@ TEST_F(RolloverTest, TheMoveToTheNextYearRetiresAgesAndOrdersTheRookieDraft) {
     ASSERT_NE(unsignedAgent, nullptr);
     unsignedAgent->m_seasonsUnsigned = 3;  // a fourth season end without a team
     const int veteranId = veteran->m_id;
+    const std::string veteranName = Name(veteran);
     const int agentId = unsignedAgent->m_id;
     // Team 3 had the worst season and picks first.
     const double pcts[5] = {0, 0.600, 0.550, 0.400, 0.500};
@@ -242,12 +243,15 @@ TEST_F(RolloverTest, TheMoveToTheNextYearRetiresAgesAndOrdersTheRookieDraft) {
 
     EXPECT_EQ(g_league->m_year, year + 1);
     EXPECT_TRUE(g_league->m_rookieDraftPending);
-    EXPECT_TRUE(g_allPlayers[veteranId - 1]->m_retired);
+    // A retired man's slot may go to a rookie made at the move: then it
+    // holds a man of no experience under another name.
+    const CPlayer* inSlot = g_allPlayers[veteranId - 1];
+    EXPECT_TRUE(inSlot->m_retired || (inSlot->m_experience == 0 && Name(inSlot) != veteranName));
     EXPECT_TRUE(g_allPlayers[agentId - 1]->m_retired);
     EXPECT_TRUE(IsNotOnTeam(*Team(2), veteranId));
     EXPECT_GE(ReadRetiredCount(), 2);
     const auto news = Lines("NEWS/lnews.txt");
-    EXPECT_EQ(std::count(news.begin(), news.end(), "1    " + Abbreviation(2) + ": " + Name(g_allPlayers[veteranId - 1]) + " retires ..."), 1);
+    EXPECT_EQ(std::count(news.begin(), news.end(), "1    " + Abbreviation(2) + ": " + veteranName + " retires ..."), 1);
     CDraftState draft;
     draft.Load();
     EXPECT_EQ(draft.m_rounds, 5);

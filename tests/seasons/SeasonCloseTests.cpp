@@ -87,6 +87,8 @@ TEST_F(SeasonCloseTest, RateRecordsTakeTiesForTheAverageButNotForTheEra) {
         (*book.SubLeagueBlock(0))[REC_BATTING_AVERAGE].m_average = 0.310;
         book.Save();
     }
+    // No season behind him: a rookie.
+    for (CBattingHistoryRow& row : batter->m_battingHistory) row = CBattingHistoryRow();
     batter->m_seasonBatting.m_atBats = 503;
     batter->m_seasonBatting.m_average = 0.300;
     // 502 at-bats are one short of RoundHalfUp(3.1 x 162) + 1.

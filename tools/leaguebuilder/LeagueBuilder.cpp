@@ -13,6 +13,7 @@
 #include "platform/files/Folder.h"
 #include "platform/crt/Random.h"
 #include "players/NameLists.h"
+#include "players/PastSeasons.h"
 #include "season/ScheduleGenerator.h"
 #include "team/Contracts.h"
 #include "team/NewClubFinances.h"
@@ -157,41 +158,6 @@ CBattingLine SplitLine(const CBattingLine& overall, double averageShift, double 
     if (line.m_doubles + line.m_triples + line.m_homeRuns > line.m_hits) line.m_homeRuns = Byte(line.m_hits / 10);
     FinishBattingLine(line);
     return line;
-}
-
-// A season's batting from the rating line, for the reference (last) season.
-void ReferenceBatting(CSeasonBatting& season, const CBattingLine& rating, int atBats, int games) {
-    auto scale = [&](int count) { return static_cast<int>(std::lround(count * atBats / 550.0)); };
-    season.m_atBats = Word(atBats);
-    season.m_hits = Word(scale(rating.m_hits));
-    season.m_doubles = Byte(scale(rating.m_doubles));
-    season.m_triples = Byte(scale(rating.m_triples));
-    season.m_homeRuns = Byte(scale(rating.m_homeRuns));
-    season.m_walks = Byte(scale(rating.m_walks));
-    season.m_strikeouts = Word(scale(rating.m_strikeouts));
-    season.m_hitByPitch = Byte(scale(rating.m_hitByPitch));
-    season.m_stolenBases = Byte(scale(rating.m_stolenBases));
-    season.m_caughtStealing = Byte(scale(rating.m_caughtStealing));
-    int extra = season.m_doubles + season.m_triples + season.m_homeRuns;
-    if (extra > season.m_hits) season.m_hits = Word(extra);
-    season.m_singles = Byte(season.m_hits - extra);
-    season.m_extraBaseHits = Byte(extra);
-    season.m_totalBases = Word(season.m_hits + season.m_doubles + 2 * season.m_triples + 3 * season.m_homeRuns);
-    season.m_runs = Byte(static_cast<int>(season.m_hits * 0.38 + season.m_walks * 0.3 + season.m_homeRuns * 0.6));
-    season.m_rbi = Byte(static_cast<int>(season.m_hits * 0.3 + season.m_homeRuns * 1.6));
-    season.m_plateAppearances = Word(season.m_atBats + season.m_walks + season.m_hitByPitch);
-    season.m_games = Byte(games);
-    season.m_gamesStarted = Byte(std::min(games, atBats / 4));
-    if (atBats > 0) {
-        season.m_average = double(season.m_hits) / atBats;
-        season.m_sluggingPct = double(season.m_totalBases) / atBats;
-        season.m_isolatedPower = season.m_sluggingPct - season.m_average;
-    }
-    if (season.m_plateAppearances > 0)
-        season.m_onBasePct = double(season.m_hits + season.m_walks + season.m_hitByPitch) / season.m_plateAppearances;
-    season.m_ops = season.m_onBasePct + season.m_sluggingPct;
-    if (season.m_stolenBases + season.m_caughtStealing > 0)
-        season.m_stolenBasePct = 100.0 * season.m_stolenBases / (season.m_stolenBases + season.m_caughtStealing);
 }
 
 // A name by weight from the program's name lists when they are there, else
@@ -374,8 +340,8 @@ CPlayer* MakeHitter(CBuilderRandom& rng, int position, int level, int year, doub
     if (position >= 7 && position <= 9) p->m_outfieldArm = Byte(rng.Range(1, 5));
 
     const int atBats = ReferenceAtBats(rng, level);
-    ReferenceBatting(p->m_referenceBatting, p->m_battingRatings[CPlayer::RATINGS_OVERALL], atBats,
-                     atBats > 0 ? std::min(162, atBats / 3 + 10) : 0);
+    SeasonBattingFromRatings(p->m_referenceBatting, p->m_battingRatings[CPlayer::RATINGS_OVERALL], atBats,
+                             atBats > 0 ? std::min(162, atBats / 3 + 10) : 0);
     SetContract(rng, *p, level);
     return p;
 }
@@ -465,32 +431,18 @@ CPlayer* MakePitcher(CBuilderRandom& rng, int role, int level, int year, double 
     const CPitchingLine& overall = p->m_pitchingRatings[CPlayer::RATINGS_OVERALL];
     CSeasonPitching& season = p->m_referencePitching;
     const int innings = role == 1 ? (level == LEVEL_REGULAR ? rng.Range(150, 225) : rng.Range(60, 140)) : rng.Range(40, 85);
-    const double perInning = 550.0 / std::max(1, static_cast<int>(overall.m_innings));
-    auto scale = [&](int count) { return static_cast<int>(std::lround(count * innings * perInning / 550.0)); };
-    season.m_innings = Word(innings);
+    SeasonPitchingFromRatings(season, overall, innings);
     season.m_starterInnings = Word(role == 1 ? innings : 0);
-    season.m_atBatsAgainst = Word(scale(550));
-    season.m_hits = Word(scale(overall.m_hits));
-    season.m_doubles = Byte(scale(overall.m_doubles));
-    season.m_triples = Byte(scale(overall.m_triples));
-    season.m_homeRuns = Byte(scale(overall.m_homeRuns));
-    season.m_walks = Word(scale(overall.m_walks));
-    season.m_strikeouts = Word(scale(overall.m_strikeouts));
-    season.m_hitBatsmen = Byte(scale(overall.m_hitBatsmen));
-    season.m_battersFaced = Word(season.m_atBatsAgainst + season.m_walks + season.m_hitBatsmen);
-    season.m_earnedRuns = Byte(static_cast<int>(std::lround(overall.m_era * innings / 9)));
     season.m_runs = Byte(season.m_earnedRuns + rng.Range(0, 8));
     season.m_games = Byte(role == 1 ? innings / 6 : rng.Range(45, 70));
     season.m_gamesStarted = Byte(role == 1 ? season.m_games : 0);
     season.m_wins = Byte(role == 1 ? rng.Range(5, 18) : rng.Range(1, 7));
     season.m_losses = Byte(role == 1 ? rng.Range(5, 14) : rng.Range(1, 6));
     season.m_saves = Byte(role == 3 ? rng.Range(15, 42) : 0);
-    season.m_era = season.m_earnedRuns * 9.0 / innings;
-    season.m_averageAgainst = season.m_atBatsAgainst ? double(season.m_hits) / season.m_atBatsAgainst : 0;
     // Pitchers bat a little in the league without the designated hitter; a
     // minor leaguer's at-bats were not in the major leagues.
     const int atBats = role == 1 ? rng.Range(20, 60) : rng.Range(0, 5);
-    ReferenceBatting(p->m_referenceBatting, batting, level == LEVEL_REGULAR ? atBats : 0, season.m_games);
+    SeasonBattingFromRatings(p->m_referenceBatting, batting, level == LEVEL_REGULAR ? atBats : 0, season.m_games);
     SetContract(rng, *p, level);
     return p;
 }
@@ -569,6 +521,7 @@ public:
             p->m_isFreeAgent = 1;
             p->m_contract.Clear();
             p->m_uniformNumber = static_cast<int16_t>(m_numberRng.Range(1, 99));
+            WritePastSeasons(*p, m_plan.year, "", PastSeed());
             AddPlayer(p);
         }
         g_league = saved;
@@ -590,6 +543,10 @@ private:
         for (int i = n - 1; i > 0; --i) std::swap(order[i], order[m_rng.Range(0, i)]);
         for (int t = 1; t <= n; ++t) m_strength[t] = kStrengthSpread * (2.0 * order[t - 1] / (n - 1) - 1);
     }
+
+    // The past seasons of the man about to be added: their own draws, so
+    // that they leave the men a seed gives alone.
+    unsigned PastSeed() const { return m_plan.seed * 7919u + static_cast<unsigned>(m_nextId); }
 
     int AddPlayer(CPlayer* p) {
         // Talent levels, grades and values as the game derives them.
@@ -796,6 +753,7 @@ private:
         m_payroll = 0;
         bool taken[100] = {};
         auto add = [&](CPlayer* p, uint16_t* list, int& slot) {
+            WritePastSeasons(*p, m_plan.year, team->m_abbreviation, PastSeed());
             StampCurrentTeam(p, team->m_abbreviation);
             if (list == team->m_activeRoster)
                 p->m_uniformNumber = static_cast<int16_t>(UniformNumber(m_numberRng, taken, kActiveNumbers[p->m_position]));
