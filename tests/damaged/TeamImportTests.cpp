@@ -20,14 +20,18 @@ std::string DamagedBytes(const char* name) {
 }  // namespace
 
 // The team exports of the built league with damage in them: a value out of
-// its range is refused with the message and Teams.dat stays as it was; empty
-// lineup spots are no damage (the game fills them) and the record goes in.
+// its range is refused with the message and Teams.dat stays as it was. The
+// file of empty lineup spots was written from another league's club, whose
+// standings and results it would put in place of this club's: a team file
+// never changes a club's past, so it is refused as damaged (two boxes), and
+// the import no longer reaches the lineup repair that once hung on it.
 TEST_F(ExchangeTest, DamagedTeamExportsAreRefusedOrTakenWhole) {
     struct Case {
         const char* file;
         int team;
         bool taken;
-    } cases[] = {{"team_import-ticket-price.exp", 1, false}, {"team_import-reformdefense-hang.exp", 4, true}};
+        int boxes;
+    } cases[] = {{"team_import-ticket-price.exp", 1, false, 1}, {"team_import-reformdefense-hang.exp", 4, false, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const std::string bytes = DamagedBytes(c.file);
@@ -41,7 +45,7 @@ TEST_F(ExchangeTest, DamagedTeamExportsAreRefusedOrTakenWhole) {
         std::ofstream(ResolvePath(team.ExchangeFilePath()), std::ios::binary | std::ios::trunc)
             .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
         const std::string before = Read("Teams.dat");
-        backend.Key(VK_RETURN);  // "Not a valid team file :" or "Import done !"
+        for (int box = 0; box < c.boxes; ++box) backend.Key(VK_RETURN);
         team.Import();
         EXPECT_TRUE(backend.ScriptDone());
         EXPECT_EQ(EncodeRecord(team, CTeam::kSize) == std::vector<unsigned char>(bytes.begin(), bytes.end()), c.taken);

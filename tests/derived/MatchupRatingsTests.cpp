@@ -397,14 +397,16 @@ TEST(ValueRatings, OldShortstop) {
 }
 
 TEST(ValueRatings, DivisionsByZeroTakeTheirSmallestCount) {
-    // No hits, walks or hit batsmen: the estimated ERA is -0.56, and the
-    // value counts it as 0.5, the smallest ERA the formula is meant for.
+    // No hits, walks or hit batsmen: the estimated ERA stops at 0 rather
+    // than the formula's -0.56 (a negative ERA is refused when the league is
+    // read), and the value counts it as 0.5, the smallest ERA the formula is
+    // meant for.
     auto perfect = std::make_unique<CPlayer>();
     perfect->m_isPitcher = 1;
     perfect->m_throws = 'R';
     perfect->m_pitcherRole = 1;
     perfect->ComputeValueRatings();
-    EXPECT_DOUBLE_EQ(perfect->m_pitching.m_era, -0.56);
+    EXPECT_DOUBLE_EQ(perfect->m_pitching.m_era, 0.0);
     EXPECT_EQ(perfect->m_valueRatings[0], 11 / 0.5 * 50 + 180);
     EXPECT_EQ(perfect->m_pitchingGrades[0], 10);
 
