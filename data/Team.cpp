@@ -112,7 +112,7 @@ enum class TeamFile { Sound, Damaged, Unsound, NextSeason };
 // rookies of that copy's draft, whom this copy has never numbered, so it is
 // told before its fields are judged.
 bool IsOfTheNextSeason(const std::vector<unsigned char>& bytes) {
-    if (!g_league->m_seasonOver || bytes.size() != static_cast<size_t>(CTeam::kSize)) return false;
+    if (!g_league || !g_league->m_seasonOver || bytes.size() != static_cast<size_t>(CTeam::kSize)) return false;
     auto sent = std::make_unique<CTeam>(), here = std::make_unique<CTeam>();
     DecodeRecord(*sent, bytes.data(), CTeam::kSize);
     if (sent->m_number < 1 || sent->m_number > g_league->m_teamCount) return false;
@@ -134,6 +134,9 @@ bool IsOfTheNextSeason(const std::vector<unsigned char>& bytes) {
 // manages it) by no file. Whatever the file's check says, one that changes
 // anything else is damaged.
 bool ChangesOnlyWhatItsScreensMay(const CTeam& sent) {
+    // Without an open league there is no club of this copy to hold it to:
+    // only the record's own soundness judges it.
+    if (!g_league) return true;
     if (sent.m_number < 1 || sent.m_number > g_league->m_teamCount) return true;  // "holds another team"
     auto here = std::make_unique<CTeam>();
     here->Load(sent.m_number);
