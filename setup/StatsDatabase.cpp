@@ -215,6 +215,11 @@ CString LineFault(std::string_view line, int number, const CDatabaseFile& file, 
     if (fields.size() < columns)
         return at + " is cut short: " + IntToText(static_cast<int>(fields.size())) + " of " +
                IntToText(static_cast<int>(columns)) + " columns.";
+    // A column more than the header names shifts every count after it into
+    // the next one's place, and all of them still read as numbers.
+    if (fields.size() > columns)
+        return at + " has " + IntToText(static_cast<int>(fields.size())) + " columns, its header " +
+               IntToText(static_cast<int>(columns)) + ".";
     if (Trimmed(column(file.idColumn)).empty()) return numbered("no ID.", file.idColumn);
     if (file.yearColumn >= 0 && !IsWholeNumber(column(file.yearColumn)))
         return numbered("the year is no number.", file.yearColumn);
@@ -254,7 +259,7 @@ bool ReadWholeFile(const CString& path, std::string& text) {
 bool ReadDatabaseFile(const CString& folder, const CDatabaseFile& file, int year, bool forRookies, CStatsDatabaseFault* fault) {
     std::string text;
     if (!ReadWholeFile(folder + file.name, text)) {
-        *fault = {file.name, 0};
+        *fault = {file.name, 0, CString()};
         return false;
     }
     std::string_view rest = text;
@@ -269,7 +274,8 @@ bool ReadDatabaseFile(const CString& folder, const CDatabaseFile& file, int year
     }
     std::vector<std::string_view> fields;
     size_t columns = 0;
-    for (int number = 1; !rest.empty(); ++number) {
+    int number = 1;
+    for (; !rest.empty(); ++number) {
         const size_t end = rest.find('\n');
         std::string_view line = rest.substr(0, end);
         rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
@@ -290,10 +296,25 @@ bool ReadDatabaseFile(const CString& folder, const CDatabaseFile& file, int year
             *fault = {file.name, number, why};
             return false;
         }
+        // Every line of a whole file ends with its line end: a last line
+        // without one is where the file was cut, inside its last column
+        // (a count of fewer digits) or right after it, and the lines that
+        // followed it are lost.
+        if (end == std::string_view::npos) {
+            *fault = {file.name, number, "Line " + IntToText(number) + " is cut short: it has no line end."};
+            return false;
+        }
         if (!KeepsLine(fields, file, year, forRookies)) continue;
         CImportLine* kept = new CImportLine;
         kept->m_text = CString(std::string(line));
         file.list->Add(kept);
+    }
+    // A file of no line, or of its header alone, is no part of a database a
+    // league can be made of: its players would come without their lines.
+    if (number <= 2) {
+        *fault = {file.name, number,
+                  number == 1 ? CString("Line 1 is missing: the file is empty.") : CString("Line 2 is missing: the file holds its header alone.")};
+        return false;
     }
     return true;
 }

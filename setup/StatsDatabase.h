@@ -43,10 +43,12 @@ struct CStatsDatabaseFault {
 // import year. Fielding lines of that year, every master line, and batting
 // and pitching lines of the year and the 30 before it (rookies: the year and
 // the 30 after it). The whole of each file is checked first; a file that is
-// missing, has a line that cannot be read or holds fewer columns than its
-// header names (a file cut short), or an empty line with lines after it (a
-// file of which the import would take only a part), leaves all four lists
-// empty, fills *fault and gives false. Empty lines may end a file.
+// missing, has a line that cannot be read or holds fewer or more columns than
+// its header names (a file cut short, a count too many), a last line without
+// its line end (a file cut short there), no line after its header, or an
+// empty line with lines after it (a file of which the import would take only
+// a part), leaves all four lists empty, fills *fault and gives false. Empty
+// lines may end a file.
 bool ReadStatsDatabase(const CString& folder, int year, bool forRookies, CStatsDatabaseFault* fault);
 
 // The importers' loads: as ReadStatsDatabase, telling the user of a fault in

@@ -62,12 +62,19 @@ TEST_F(StatsDatabaseLoad, TheRookieWindowReadsTheYearAndTheThirtyAfterIt) {
 // wrong there, or that it loads. A file cut short, in a line or before lines
 // that an empty line parts from the rest, is no database: a league of part of
 // it would be made without a word.
+// The small database of one man the tables below spoil a file of.
+const std::string kMaster = "playerID,nameLast,nameFirst,bats,throws,birthMonth,birthDay,birthYear,firstYear\r\n"
+                            "aaron01,Aaron,Al,R,R,1,2,1930,1955\r\n";
+const std::string kBatting = "stint,playerID,yearID,teamID,lgID,G,AB\r\n1,aaron01,1961,NY,A,100,300\r\n";
+const std::string kPitching =
+    "stint,playerID,yearID,teamID,lgID,W,L,G,GS,CG,SHO,SV,IP\r\n1,aaron01,1961,NY,A,1,1,5,0,0,0,0,12.333\r\n";
+const std::string kFielding = "stint,playerID,POS,yearID,teamID,lgID,G\r\n1,aaron01,SS,1961,NY,A,100\r\n";
+
 TEST_F(StatsDatabaseLoad, DamagedFilesAreNamedWithTheirLineAndLeaveNothingLoaded) {
-    const std::string master = "playerID,nameLast,nameFirst,bats,throws,birthMonth,birthDay,birthYear,firstYear\r\n"
-                               "aaron01,Aaron,Al,R,R,1,2,1930,1955\r\n";
-    const std::string batting = "stint,playerID,yearID,teamID,lgID,G,AB\r\n1,aaron01,1961,NY,A,100,300\r\n";
-    const std::string pitching = "stint,playerID,yearID,teamID,lgID,W,L,G,GS,CG,SHO,SV,IP\r\n1,aaron01,1961,NY,A,1,1,5,0,0,0,0,12.333\r\n";
-    const std::string fielding = "stint,playerID,POS,yearID,teamID,lgID,G\r\n1,aaron01,SS,1961,NY,A,100\r\n";
+    const std::string& master = kMaster;
+    const std::string& batting = kBatting;
+    const std::string& pitching = kPitching;
+    const std::string& fielding = kFielding;
     struct Case {
         const char* what;
         const char* file;   // the file replaced
@@ -76,12 +83,54 @@ TEST_F(StatsDatabaseLoad, DamagedFilesAreNamedWithTheirLineAndLeaveNothingLoaded
         int masterLines;    // lines loaded when it loads
         bool folder = false;  // a folder of its name in its place
         const char* why = "";  // the message's second line
+        bool zeroBytes = false;  // the file there, of no byte
     } const cases[] = {
         {"the files as they are", "master.csv", master, -1, 2},
         {"a byte-order mark", "master.csv", "\xEF\xBB\xBF" + master, -1, 2},
-        {"lines ending in LF only", "master.csv", "playerID\naaron01,Aaron,Al,R,R,1,2,1930,1955\n", -1, 2},
+        {"lines ending in LF only", "master.csv",
+         "playerID,nameLast,nameFirst,bats,throws,birthMonth,birthDay,birthYear,firstYear\naaron01,Aaron,Al,R,R,1,2,1930,1955\n",
+         -1, 2},
         {"empty lines and lines of blanks end the file", "master.csv", master + "   \r\n\r\n \t\n", -1, 2},
-        {"no line end at the end", "master.csv", master + "b01,Bell,Bo,R,R,,,,", -1, 3},
+        {"trailing blank lines without a line end", "batting.csv", batting + "\r\n  \t", -1, 2},
+        {"an extra last column the header names", "master.csv",
+         "playerID,nameLast,nameFirst,bats,throws,birthMonth,birthDay,birthYear,firstYear,note\r\n"
+         "aaron01,Aaron,Al,R,R,1,2,1930,1955,x\r\n",
+         -1, 2},
+        {"LF line ends and a byte-order mark in every file", "fielding.csv",
+         "\xEF\xBB\xBFstint,playerID,POS,yearID,teamID,lgID,G\n1,aaron01,SS,1961,NY,A,100\n", -1, 2},
+        // A file cut short at its end: inside the last column of its last
+        // line (a count of fewer digits) or right at that line's end.
+        {"no line end at the end", "master.csv", master + "b01,Bell,Bo,R,R,,,,", 3, 0, false,
+         "Line 3 is cut short: it has no line end."},
+        {"cut inside the last column", "batting.csv", batting + "1,aaron01,1960,NY,A,100,30", 3, 0, false,
+         "Line 3 is cut short: it has no line end."},
+        {"cut at a line's end", "pitching.csv", pitching.substr(0, pitching.size() - 2), 2, 0, false,
+         "Line 2 is cut short: it has no line end."},
+        {"cut between CR and LF", "fielding.csv", fielding.substr(0, fielding.size() - 1), 2, 0, false,
+         "Line 2 is cut short: it has no line end."},
+        {"cut at a line's end of the master file", "master.csv", master.substr(0, master.size() - 2), 2, 0, false,
+         "Line 2 is cut short: it has no line end."},
+        // A file of nothing, or of its header alone, holds no lines to make
+        // its players of.
+        {"an empty pitching file", "pitching.csv", "", 1, 0, false, "Line 1 is missing: the file is empty.", true},
+        {"an empty fielding file", "fielding.csv", "", 1, 0, false, "Line 1 is missing: the file is empty.", true},
+        {"a pitching file of a blank line", "pitching.csv", std::string("\r\n"), 1, 0, false,
+         "Line 1 is missing: the file is empty."},
+        {"an empty fielding file of a byte-order mark", "fielding.csv", std::string("\xEF\xBB\xBF"), 1, 0, false,
+         "Line 1 is missing: the file is empty."},
+        {"a pitching file of its header alone", "pitching.csv", "stint,playerID,yearID\r\n", 2, 0, false,
+         "Line 2 is missing: the file holds its header alone."},
+        {"a fielding file of its header alone and blank lines", "fielding.csv", "stint,playerID,POS\r\n\r\n \r\n", 2, 0,
+         false, "Line 2 is missing: the file holds its header alone."},
+        {"an empty master file", "master.csv", std::string(" \r\n"), 1, 0, false, "Line 1 is missing: the file is empty."},
+        {"a batting file of its header alone", "batting.csv", "stint,playerID,yearID,teamID,lgID,G,AB\r\n", 2, 0, false,
+         "Line 2 is missing: the file holds its header alone."},
+        // One count too many shifts every later column into the next one's
+        // place, and all of them are numbers.
+        {"a count too many in the batting file", "batting.csv", batting + "1,aaron01,1960,NY,A,100,7,300\r\n", 3, 0,
+         false, "Line 3 has 8 columns, its header 7."},
+        {"a count too many in the fielding file", "fielding.csv", "stint,playerID,POS,yearID,teamID,lgID,G\r\n1,aaron01,SS,1961,NY,A,5,100\r\n",
+         2, 0, false, "Line 2 has 8 columns, its header 7."},
         {"a missing file", "pitching.csv", "", 0, 0},
         {"a line of blanks with lines after it", "master.csv", master + "   \r\nb01,Bell,Bo,R,R,1,2,1930,1955\r\n", 3,
          0, false, "Line 3 is empty, and lines follow it."},
@@ -101,11 +150,11 @@ TEST_F(StatsDatabaseLoad, DamagedFilesAreNamedWithTheirLineAndLeaveNothingLoaded
         {"a year that is no number", "batting.csv", batting + "1,aaron01,nineteen,NY,A,1,1\r\n", 3, 0, false,
          "Line 3, column 2: the year is no number."},
         {"no year at all", "fielding.csv", fielding + "1,aaron01,SS\r\n", 3, 0, false, "Line 3 is cut short: 3 of 7 columns."},
-        {"a count that is no number", "batting.csv", "h\r\n1,aaron01,1961,NY,A,1o0,300\r\n", 2, 0, false,
+        {"a count that is no number", "batting.csv", "stint,playerID,yearID,teamID,lgID,G,AB\r\n1,aaron01,1961,NY,A,1o0,300\r\n", 2, 0, false,
          "Line 2, column 5: no number."},
-        {"innings as a plain number", "pitching.csv", "h\r\n1,aaron01,1961,NY,A,1,1,5,0,0,0,0,45\r\n", 2, 0, false,
+        {"innings as a plain number", "pitching.csv", kPitching.substr(0, kPitching.find('\n') + 1) + "1,aaron01,1961,NY,A,1,1,5,0,0,0,0,45\r\n", 2, 0, false,
          "Line 2, column 12: innings not as 201.333."},
-        {"innings with two decimals", "pitching.csv", "h\r\n1,aaron01,1961,NY,A,1,1,5,0,0,0,0,45.33\r\n", 2, 0, false,
+        {"innings with two decimals", "pitching.csv", kPitching.substr(0, kPitching.find('\n') + 1) + "1,aaron01,1961,NY,A,1,1,5,0,0,0,0,45.33\r\n", 2, 0, false,
          "Line 2, column 12: innings not as 201.333."},
         {"a control byte", "batting.csv", batting + "1,aaron01,1961,NY,A,1" + std::string(1, '\0') + "0,3\r\n", 3, 0,
          false, "Line 3 holds a control character."},
@@ -122,6 +171,7 @@ TEST_F(StatsDatabaseLoad, DamagedFilesAreNamedWithTheirLineAndLeaveNothingLoaded
         WriteFile("fielding.csv", fielding);
         if (c.text.empty())
             std::filesystem::remove(c.file);
+        if (c.zeroBytes) WriteFile(c.file, "");
         if (c.folder)
             std::filesystem::create_directory(c.file);
         else if (!c.text.empty())
@@ -140,7 +190,9 @@ TEST_F(StatsDatabaseLoad, DamagedFilesAreNamedWithTheirLineAndLeaveNothingLoaded
         EXPECT_EQ(g_importMasterLines.GetSize(), c.masterLines);
         if (!loaded) {
             EXPECT_EQ(g_importBattingLines.GetSize() + g_importPitchingLines.GetSize() + g_importFieldingLines.GetSize(), 0);
-        } else {
+        } else if (g_importMasterLines.GetSize() > 0) {
+            // A load that should have failed may have kept no line: the
+            // case fails above, and the table goes on.
             EXPECT_EQ(g_importMasterLines[0]->m_text.Left(8), CString("playerID"));
             EXPECT_EQ(g_importBattingLines.GetSize(), 1);
         }
@@ -175,9 +227,9 @@ TEST_F(StatsDatabaseLoad, MasterNamesInUtf8AreReadIntoTheGamesCodePage) {
         const bool marked = c.master.rfind("\xEF\xBB\xBF", 0) == 0;
         WriteFile("master.csv", (marked ? "\xEF\xBB\xBF" + header + "p01," + c.master.substr(3) : header + "p01," + c.master) +
                                     ",R,R,1,2,1930,1955\r\n");
-        WriteFile("batting.csv", "h\r\n");
-        WriteFile("pitching.csv", "h\r\n");
-        WriteFile("fielding.csv", "h\r\n");
+        WriteFile("batting.csv", kBatting);
+        WriteFile("pitching.csv", kPitching);
+        WriteFile("fielding.csv", kFielding);
         ASSERT_TRUE(ReadStatsDatabase(CString(folder.Path().c_str()) + "\\", 1961, false, nullptr));
         ASSERT_EQ(g_importMasterLines.GetSize(), 2);
         EXPECT_EQ(g_importMasterLines[1]->m_text, CString("p01," + std::string(c.names) + ",R,R,1,2,1930,1955"));
