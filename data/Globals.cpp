@@ -10,3 +10,5 @@ CString g_leagueFolder;
 bool g_multiDaySim = false;
 
 CString LeagueFilePath(const char* name) { return g_appFolder + g_leagueFolder + "\\" + name; }
+
+CString ShownFilePath(const char* name) { return g_appFolder + name; }

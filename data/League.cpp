@@ -23,11 +23,54 @@ CLeague& CLeague::operator=(const CLeague& other) {
 }
 
 void CLeague::Load() {
+    LoadHtmlOptions();
+    LoadRecordAt(LeagueFilePath("league.dat"), 0, static_cast<CLeagueRecord&>(*this), kSize);
+}
+
+namespace {
+
+const char kHtmlOptionsFile[] = "html.dat";
+
+// html.dat as it stands, or false when it is missing or not whole.
+bool ReadHtmlOptions(CHtmlOptionsRecord& options) {
+    std::vector<unsigned char> bytes(CHtmlOptionsRecord::kSize + 1, 0);
+    const int held = ReadFileBytes(LeagueFilePath(kHtmlOptionsFile), 0, bytes.data(), CHtmlOptionsRecord::kSize + 1);
+    if (held != CHtmlOptionsRecord::kSize) return false;
+    DecodeRecord(options, bytes.data(), CHtmlOptionsRecord::kSize);
+    return std::memcmp(options.m_mark, CHtmlOptionsRecord::kMark, sizeof options.m_mark) == 0;
+}
+
+}  // namespace
+
+bool IsHtmlOptionsFileSound() {
+    if (UnitFileLength(LeagueFilePath(kHtmlOptionsFile)) < 0) return true;
+    CHtmlOptionsRecord options;
+    return ReadHtmlOptions(options);
+}
+
+void CLeague::LoadHtmlOptions() {
     CopyToField("#000000", m_htmlColors[0], 10);
     CopyToField("#EFEFDF", m_htmlColors[1], 10);
     CopyToField("#0000FF", m_htmlColors[2], 10);
     CopyToField("TREBANESITE", m_htmlFolder, 40);  // in the program folder
-    LoadRecordAt(LeagueFilePath("league.dat"), 0, static_cast<CLeagueRecord&>(*this), kSize);
+    m_htmlBoxScoreDays = 7;
+    std::memset(m_htmlInclude, 1, sizeof m_htmlInclude);
+    CHtmlOptionsRecord options;
+    if (!ReadHtmlOptions(options)) return;
+    std::memcpy(m_htmlColors, options.m_colors, sizeof m_htmlColors);
+    std::memcpy(m_htmlFolder, options.m_folder, sizeof m_htmlFolder);
+    m_htmlBoxScoreDays = options.m_boxScoreDays;
+    std::memcpy(m_htmlInclude, options.m_include, sizeof m_htmlInclude);
+}
+
+bool CLeague::SaveHtmlOptions() const {
+    CHtmlOptionsRecord options;
+    std::memcpy(options.m_mark, CHtmlOptionsRecord::kMark, sizeof options.m_mark);
+    std::memcpy(options.m_colors, m_htmlColors, sizeof m_htmlColors);
+    std::memcpy(options.m_folder, m_htmlFolder, sizeof m_htmlFolder);
+    options.m_boxScoreDays = m_htmlBoxScoreDays;
+    std::memcpy(options.m_include, m_htmlInclude, sizeof m_htmlInclude);
+    return SaveRecordAt(LeagueFilePath(kHtmlOptionsFile), 0, options, CHtmlOptionsRecord::kSize);
 }
 
 void CLeague::Save() {

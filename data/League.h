@@ -225,6 +225,36 @@ struct CLeagueRecord {
 // The league of the run: calendar, modes and options, sub-leagues, playoff
 // state, award names, hall of fame rules, league totals and the day memos of
 // the league news files. Its first 1048 bytes are league.dat.
+// html.dat of the league folder: the HTML export options the user chose for
+// this league (the destination, the box-score days, the pages to include and
+// the colour tags), written only when one is changed. A league without the
+// file has the defaults.
+struct CHtmlOptionsRecord {
+    static constexpr int kSize = 96;
+    static constexpr char kMark[4] = {'H', 'T', 'M', 'L'};
+
+    char m_mark[4] = {};
+    char m_colors[3][10] = {};
+    char m_folder[40] = {};
+    int32_t m_boxScoreDays = 0;
+    uint8_t m_include[17] = {};
+    uint8_t m_reserved95 = 0;
+
+    template <class V>
+    void Layout(V& v) {
+        v.Text(0, m_mark, 4);
+        v.Text(4, &m_colors[0][0], 30);
+        v.Text(34, m_folder, 40);
+        v.Field(74, m_boxScoreDays);
+        v.Raw(78, m_include, 17);
+        v.Field(95, m_reserved95);
+    }
+};
+
+// Whether html.dat of the open league is missing or whole: of its size and
+// with its mark. Every text and number of it is one the options screen takes.
+bool IsHtmlOptionsFileSound();
+
 class CLeague : public CLeagueRecord {
 public:
     // Two switches live in the spare byte of the sub-league blocks.
@@ -237,6 +267,12 @@ public:
 
     void Load();
     void Save();
+
+    // The HTML export options: set to the defaults, then read from html.dat
+    // when the league has a sound one. Load does it.
+    void LoadHtmlOptions();
+    // Writes them to html.dat; inside the league's save, as every setting.
+    bool SaveHtmlOptions() const;
 
     // News files (news\...): dated appenders start each league day with a heading.
     void AppendNews(const CString& text);

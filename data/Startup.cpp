@@ -103,6 +103,7 @@ CString FindLeagueDamage() {
         }
     }
     if (!IsParkFileSound(*g_league)) return "Park.dat";
+    if (!IsHtmlOptionsFileSound()) return "html.dat";
     if (!IsScheduleFileSound(*g_league)) return "schedule.dat";
     // Slot 0 of players.dat holds the count: every player the count or an
     // organisation names must have his record in the file.

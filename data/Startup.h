@@ -38,7 +38,8 @@ extern const int kMostPlayers;
 // Creates and loads g_league, reads the injury table, raises the player count
 // of players.dat to the highest id in any organisation and reads every player
 // into g_allPlayers. A damaged league (league.dat, Teams.dat, Park.dat,
-// schedule.dat, players.dat, retired.dat or records.dat out of range, a count
+// schedule.dat, players.dat, retired.dat or records.dat out of range, an
+// html.dat not whole, a count
 // or an id beyond the records players.dat or retired.dat holds, a park the
 // league plays in or a day of its schedule that its file lacks) is refused
 // before anything is written: nothing of it stays loaded and the path

@@ -220,7 +220,7 @@ void CDraftScreen::HandPick() {
     CPlayer* player = g_allPlayers[id - 1];
     const bool yes = AskYesNo("Sign " + Bounded(player->m_firstName, sizeof player->m_firstName) + " " +
                                   Bounded(player->m_lastName, sizeof player->m_lastName) + " ?",
-                              "");
+                              "", FirstFocus::Yes);
     if (yes) {
         ChangeDraftAsOneSave([&] {
             player->m_isFreeAgent = 0;

@@ -266,7 +266,7 @@ void CDraftScreen::DoCommand(int command) {
             RebuildList();
             break;
         case 203:
-            if (!s.m_finished && AskYesNo("Are you sure ?", "")) {
+            if (!s.m_finished && AskYesNo("Are you sure ?", "", FirstFocus::No)) {
                 ShowPleaseWait("DRAFTING");
                 FinishDraft();
                 m_phase = 1;
@@ -282,7 +282,7 @@ void CDraftScreen::DoCommand(int command) {
             break;
         case 206:
             WritePlayerPoolReport(s.m_rookieDraft ? 1 : 0);
-            ShowReport(LeagueFilePath("NEWS\\report.txt"), "Free Agents");
+            ShowReport(ShownFilePath("report.txt"), "Free Agents");
             break;
         case 208:
             g_sortDescending = g_sortDescending == 1 ? 0 : 1;

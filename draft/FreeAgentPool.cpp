@@ -48,7 +48,7 @@ void LogFreeAgentSigning(const CTeam& team, const CPlayer& player) {
 }
 
 void WriteOfferingsReport() {
-    FILE* file = OpenLeagueFileAnew(LeagueFilePath("NEWS\\creport.txt"));
+    FILE* file = FileOpen(ShownFilePath("creport.txt"), "wt");
     g_sortDescending = 0;
     g_freeAgentPool.Sort(LessByLastName);
     if (file) {

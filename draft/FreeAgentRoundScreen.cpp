@@ -231,14 +231,14 @@ void CFreeAgentRoundScreen::DoCommand(int command) {
             else MakeComputerOffers();
             break;
         case 7:
-            if (AskYesNo("Are you sure ?", "(This will allow you to 'cheat'.)")) {
+            if (AskYesNo("Are you sure ?", "(This will allow you to 'cheat'.)", FirstFocus::Yes)) {
                 WriteOfferingsReport();
-                ShowReport(LeagueFilePath("NEWS\\creport.txt"), "Best Offers");
+                ShowReport(ShownFilePath("creport.txt"), "Best Offers");
             }
             break;
         case 8:
             WritePlayerPoolReport(0);
-            ShowReport(LeagueFilePath("NEWS\\report.txt"), "Free Agents");
+            ShowReport(ShownFilePath("report.txt"), "Free Agents");
             break;
         case 10: m_list->m_mode = 1; break;
         case 11: m_list->m_mode = 5; break;

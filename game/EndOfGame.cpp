@@ -160,7 +160,7 @@ CGame::~CGame() {
         // copy keeps the two teams, so it is written after them.
         for (int side = 0; side < 2; ++side)
             if (m_injuryOccurred[side]) m_teams[side]->AutoHandleInjuries();
-        if (g_league->m_internetLeague && AskYesNo("Export the results to a file ?", "(For internet league)")) {
+        if (g_league->m_internetLeague && AskYesNo("Export the results to a file ?", "(For internet league)", FirstFocus::Yes)) {
             for (int side = 0; side < 2; ++side) SetExportedPlayers(m_teams[side], asPlayed[side]);
             ExportResults();
         }

@@ -53,9 +53,14 @@ CGame::CGame(int homeTeam, int awayTeam, bool simulate, bool notCounted, int gam
     // save of its day, which cannot be stored whole, fails. It is written over
     // last season's log of the same number, and goes with the save of the
     // game's day.
-    CString logPath = g_appFolder + g_leagueFolder + "\\BOX\\log" + IntToText(gameNumber) + ".txt";
-    NoteSideFile(logPath, true);
-    if (!m_logFile.OpenRewrite(logPath)) SideFileWriteFailed(logPath);
+    // Nothing is written to it before the first pitch, so it is made once
+    // the game is set (or cannot be), and not for a game the user turned
+    // back from.
+    const CString logPath = g_appFolder + g_leagueFolder + "\\BOX\\log" + IntToText(gameNumber) + ".txt";
+    auto openLog = [&] {
+        NoteSideFile(logPath, true);
+        if (!m_logFile.OpenRewrite(logPath)) SideFileWriteFailed(logPath);
+    };
 
     m_simulating = simulate ? 1 : 0;
     m_battedBallType = 0;
@@ -102,19 +107,24 @@ CGame::CGame(int homeTeam, int awayTeam, bool simulate, bool notCounted, int gam
         for (int k = 0; k < 4; ++k)
             m_gameRecordsAtStart[subLeague][k] = (*m_recordBook->SubLeagueBlock(subLeague))[kSettledGameRecords[k]];
 
-    if (!CheckRosters()) return;
+    if (!CheckRosters()) {
+        openLog();
+        return;
+    }
 
     // Every rate of the plate appearance is measured against the league's
     // totals; a league without them cannot play.
     const auto& totals = g_league->m_leagueTotals;
     if (totals.m_atBats <= 0 || totals.m_plateAppearances <= 0 || totals.m_hits <= 0 || totals.m_average <= 0) {
         ShowMessage("The league has no batting totals.", "Recalculate them in the league setup.");
+        openLog();
         return;
     }
 
     m_pbpSpeed = 0;
     m_useDH = m_teams[1]->m_useDh ? 1 : 0;
-    if (!m_simulating) RunGameOptionsScreen(this);
+    m_turnedBack = 0;
+    if (!m_simulating && !RunGameOptionsScreen(this)) m_turnedBack = 1;
 
     m_constructing = 1;
     m_playerOfTheGame = nullptr;
@@ -201,8 +211,9 @@ CGame::CGame(int homeTeam, int awayTeam, bool simulate, bool notCounted, int gam
 
     if (!m_simulating) {
         ComputeHotColdStreaks();
-        RunPregameShow(this);
+        if (!m_turnedBack && !RunPregameShow(this)) m_turnedBack = 1;
     }
+    if (!m_turnedBack) openLog();
     ComputeAttendance();
     m_gameOver = 0;
 }

@@ -354,6 +354,10 @@ public:
     uint8_t m_substituteChosen = 0;
     uint8_t m_savedHumanFlags[8] = {};
     uint8_t m_readyToPlay = 0;
+    // The user turned back at the game options or the pregame show: the
+    // game is left before its first pitch, as one quit there, and nothing
+    // of it is written.
+    uint8_t m_turnedBack = 0;
     uint8_t m_sellOut = 0;
     uint8_t m_recordBroken = 0;
     uint8_t m_recordAnnounced = 0;

@@ -10,8 +10,9 @@ class CPlayerArray;
 class CTeam;
 
 void LoadGamePicture(CGame* game);
-void RunGameOptionsScreen(CGame* game);
-void RunPregameShow(CGame* game);
+// Each false when the user turned back rather than go on to the game.
+bool RunGameOptionsScreen(CGame* game);
+bool RunPregameShow(CGame* game);
 
 // Sorts a list best first by one entry of the players' value numbers
 // (0 overall, 1 against left-handers, 2 against right-handers, 4 and 5 the

@@ -8,9 +8,9 @@
 
 void CGame::PlayGame() {
     if (!m_readyToPlay) return;
-    // The program was told to end while the game was being set up: it is
-    // quit before its first pitch.
-    if (QuitRequested()) {
+    // The program was told to end while the game was being set up, or the
+    // user turned back before it began: it is quit before its first pitch.
+    if (QuitRequested() || m_turnedBack) {
         m_quit = 1;
         m_gameOver = 0;
         return;

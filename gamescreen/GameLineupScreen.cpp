@@ -583,8 +583,9 @@ void CGameLineupScreen::InsertPlayer(int spot, int playerId) {
         position = (m_game->m_runnerInjured || onBase) ? POS_PR : POS_PH;
     } else {
         position = ChoosePlayerPosition(ShortForm(p), true, m_game->m_useDH != 0);
+        if (position == 0) return;  // turned back: nobody is inserted
     }
-    if (!AskYesNo("Insert " + p->FirstName() + " " + p->LastName() + " to spot #" + IntToText(spot) + " ?", "")) return;
+    if (!AskYesNo("Insert " + p->FirstName() + " " + p->LastName() + " to spot #" + IntToText(spot) + " ?", "", FirstFocus::Yes)) return;
     ClearPositionInLineup(m_team, position);
     if (m_game->m_lineupSetup) {
         m_team->m_battingOrder[spot - 1].m_position = static_cast<uint8_t>(position);
@@ -621,7 +622,7 @@ void CGameLineupScreen::ChangeSpotPosition(int spot) {
         m_team->m_battingOrder[spot - 1].m_position = static_cast<uint8_t>(position);
         return;
     }
-    if (AskYesNo("Insert " + p->FirstName() + " " + p->LastName() + " at " + PositionAbbrev(position) + " ?", ""))
+    if (AskYesNo("Insert " + p->FirstName() + " " + p->LastName() + " at " + PositionAbbrev(position) + " ?", "", FirstFocus::Yes))
         m_game->SetSpotPosition(spot - 1, position, m_team, m_isHomeSide);
 }
 

@@ -85,22 +85,30 @@ void CGameOptionsScreen::Draw() {
     BlitSurface(g_bmpSchedb1, 250, 465, 300, 30, 1000);
     m_buttons.Add(new CButton(260, 470, 400, 490, 11, 0, "PbP Speed :"));
     value(410, 470, m_game->m_pbpSpeed == 0 ? "Normal" : (m_game->m_pbpSpeed == -1 ? "Fast" : "Slow"));
-    m_buttons.Add(new CButton(320, 510, 480, 545, ID_BACK, 0, "CONTINUE"));
+    m_buttons.Add(new CButton(320, 510, 480, 545, ID_GAME_CONTINUE, 0, "CONTINUE"));
+    // The way back from the game before it begins, as Esc: nothing of it is
+    // played or written.
+    m_buttons.Add(new CButton(700, 570, 800, 600, ID_BACK, 0, "Back"));
 
-    m_focusIndex = 0;
-    m_buttons[0]->ShowFocus();
+    // Enter goes on to the game, as CONTINUE.
+    m_focusIndex = m_buttons.GetSize() - 2;
+    m_buttons[m_focusIndex]->ShowFocus();
     ShowMouse();
     PresentBackBuffer();
 }
 
-void CGameOptionsScreen::Run() {
-    do {
+bool CGameOptionsScreen::Run() {
+    for (;;) {
         g_pressedCommand = 0;
         PollMouse();
         if (MouseButtonDown()) CheckClick();
         HandleButtonKey(TakeKeyDown(), m_buttons, m_focusIndex);
         const int command = g_pressedCommand;
-        if (command == 0 || command == ID_BACK) continue;
+        if (command == 0) continue;
+        if (command == ID_BACK || command == ID_GAME_CONTINUE) {
+            g_pressedCommand = 0;
+            return command == ID_GAME_CONTINUE;
+        }
         if ((command >= 1 && command <= 8) || command == 10 || command == 12) {
             uint8_t* flag = command == 10 ? &m_game->m_useDH : (command == 12 ? &m_game->m_warmupRule : FlagOf(m_game, command));
             *flag = *flag == 0 ? 1 : 0;
@@ -115,8 +123,7 @@ void CGameOptionsScreen::Run() {
         }
         g_pressedCommand = 0;
         Draw();
-    } while (g_pressedCommand != ID_BACK);
-    g_pressedCommand = 0;
+    }
 }
 
 void CGameOptionsScreen::FocusNext() { FocusNextButton(m_buttons, m_focusIndex); }
@@ -124,8 +131,9 @@ void CGameOptionsScreen::FocusPrev() { FocusPrevButton(m_buttons, m_focusIndex);
 void CGameOptionsScreen::PressFocused() { PressFocusedButton(m_buttons, m_focusIndex); }
 void CGameOptionsScreen::CheckClick() { CheckClickButtons(m_buttons); }
 
-void RunGameOptionsScreen(CGame* game) {
+bool RunGameOptionsScreen(CGame* game) {
     CGameOptionsScreen* screen = new CGameOptionsScreen(game);
-    screen->Run();
+    const bool goOn = screen->Run();
     delete screen;
+    return goOn;
 }

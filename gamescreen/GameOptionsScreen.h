@@ -12,7 +12,9 @@ public:
     explicit CGameOptionsScreen(CGame* game);
     ~CGameOptionsScreen() override;
     void Draw();
-    void Run();
+    // True for CONTINUE; false when the user turned back (Back or Esc),
+    // leaving the game unplayed.
+    bool Run();
     void FocusNext();
     void FocusPrev();
     void PressFocused();
@@ -23,5 +25,9 @@ public:
     CGame* m_game;
 };
 
-// Builds, runs and deletes the options screen of a game.
-void RunGameOptionsScreen(CGame* game);
+// The command that goes on to the game.
+constexpr int ID_GAME_CONTINUE = 100;
+
+// Builds, runs and deletes the options screen of a game; false when the user
+// turned back.
+bool RunGameOptionsScreen(CGame* game);

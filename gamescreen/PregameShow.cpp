@@ -172,7 +172,9 @@ void CPregameShowScreen::Draw() {
     g_colorIndex = 0;
     DrawGameTitleBlock("PREGAME SHOW");
     m_buttons.DeleteAll();
-    m_buttons.Add(new CButton(340, 555, 460, 585, ID_BACK, 0, "PLAY BALL !"));
+    m_buttons.Add(new CButton(340, 555, 460, 585, ID_PLAY_BALL, 0, "PLAY BALL !"));
+    // The way back from the game before its first pitch, as Esc.
+    m_buttons.Add(new CButton(700, 570, 800, 600, ID_BACK, 0, "Back"));
     for (int side = 0; side < 2; ++side) {
         m_team = m_game->m_teams[side];
         if (!m_team) continue;
@@ -206,14 +208,16 @@ void CPregameShowScreen::Draw() {
     ShowMouse();
 }
 
-void CPregameShowScreen::Run() {
+bool CPregameShowScreen::Run() {
     do {
         g_pressedCommand = 0;
         PollMouse();
         if (MouseButtonDown()) CheckClick();
         HandleButtonKey(TakeKeyDown(), m_buttons, m_focusIndex);
-    } while (g_pressedCommand != ID_BACK);
+    } while (g_pressedCommand != ID_BACK && g_pressedCommand != ID_PLAY_BALL);
+    const bool play = g_pressedCommand == ID_PLAY_BALL;
     g_pressedCommand = 0;
+    return play;
 }
 
 void CPregameShowScreen::FocusNext() { FocusNextButton(m_buttons, m_focusIndex); }
@@ -221,8 +225,9 @@ void CPregameShowScreen::FocusPrev() { FocusPrevButton(m_buttons, m_focusIndex);
 void CPregameShowScreen::PressFocused() { PressFocusedButton(m_buttons, m_focusIndex); }
 void CPregameShowScreen::CheckClick() { CheckClickButtons(m_buttons); }
 
-void RunPregameShow(CGame* game) {
+bool RunPregameShow(CGame* game) {
     CPregameShowScreen* screen = new CPregameShowScreen(game);
-    screen->Run();
+    const bool play = screen->Run();
     delete screen;
+    return play;
 }

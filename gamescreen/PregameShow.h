@@ -14,7 +14,9 @@ public:
     explicit CPregameShowScreen(CGame* game);
     ~CPregameShowScreen() override;
     void Draw();
-    void Run();
+    // True for PLAY BALL !; false when the user turned back (Back or Esc),
+    // leaving the game unplayed.
+    bool Run();
     void FocusNext();
     void FocusPrev();
     void PressFocused();
@@ -30,7 +32,10 @@ private:
     void DrawPitcherBlock(int x, int y, CPlayer* player);
 };
 
-void RunPregameShow(CGame* game);
+// The command that starts the game.
+constexpr int ID_PLAY_BALL = 100;
+
+bool RunPregameShow(CGame* game);
 
 // The streak search of one marked player: from the starting window (5 games
 // for batters, 3 for pitchers) the window grows while the value holds or

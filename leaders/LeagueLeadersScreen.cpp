@@ -168,7 +168,7 @@ CLeagueLeadersScreen::~CLeagueLeadersScreen() {
     delete m_textPane;
 }
 
-CString CLeagueLeadersScreen::LeadersFilePath() { return g_appFolder + g_leagueFolder + "\\" + "NEWS\\ll.txt"; }
+CString CLeagueLeadersScreen::LeadersFilePath() { return ShownFilePath("ll.txt"); }
 
 bool CLeagueLeadersScreen::Qualifies(CPlayer* player) {
     const CPlayer& p = *player;

@@ -13,7 +13,7 @@ class CTeam;
 
 // The LEAGUE LEADERS screen: one leader list of the league (or of one
 // sub-league) at a time, chosen by group, page and list buttons, written to
-// news\ll.txt and shown from there in the text pane.
+// ll.txt of the program folder (ShownFilePath) and shown from there in the text pane.
 class CLeagueLeadersScreen : public CObject {
 public:
     // Sets the defaults, writes the leaders file and draws the screen.

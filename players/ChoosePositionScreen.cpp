@@ -35,9 +35,9 @@ void CChoosePositionScreen::Draw() {
     g_colorIndex = 1;
     FillRectangle(250, 270, 600, 310);
     g_colorIndex = 5;
-    FillRectangle(250, 310, 600, 390);
+    FillRectangle(250, 310, 600, 425);
     g_colorIndex = 100;
-    DrawFrame(250, 270, 600, 390);
+    DrawFrame(250, 270, 600, 425);
     SetTextColorIndex(6);
     SelectFontIndex(3);
     SetTextAlignment(0);
@@ -45,8 +45,11 @@ void CChoosePositionScreen::Draw() {
     m_buttons.DeleteAll();
     for (const PositionButton& b : kButtons)
         m_buttons.Add(new CButton(b.left, 355, b.right, 375, b.command, 0, b.caption));
-    m_buttons[0]->ShowFocus();
-    m_focus = 0;
+    // The way back, where the focus starts: Enter pressed once too often
+    // makes nobody.
+    m_buttons.Add(new CButton(385, 392, 465, 415, ID_BACK, 0, "Back"));
+    m_focus = m_buttons.GetSize() - 1;
+    m_buttons[m_focus]->ShowFocus();
     ShowMouse();
 }
 
@@ -56,14 +59,7 @@ int CChoosePositionScreen::Run() {
         g_pressedCommand = 0;
         PollMouse();
         if (g_mouseCursor.IsLeftDown()) CheckClick();
-        switch (TakeKeyDown()) {
-        case VK_RETURN: PressFocused(); break;
-        case VK_LEFT:
-        case VK_UP: FocusPrev(); break;
-        case VK_RIGHT:
-        case VK_DOWN: FocusNext(); break;
-        default: break;  // Esc does not close the popup
-        }
+        HandleButtonKey(TakeKeyDown(), m_buttons, m_focus);
         if (g_pressedCommand == ID_BACK) return 0;
         if (g_pressedCommand != 0) return g_pressedCommand;
     }

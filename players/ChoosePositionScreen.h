@@ -4,7 +4,8 @@
 #include "ui/toolkit/Button.h"
 
 // The small popup that asks for the position of a player to be generated:
-// P, C .. RF and Random (commands 1 to 10). It cannot be cancelled.
+// P, C .. RF and Random (commands 1 to 10), and Back: Run gives 0 for Back
+// or Esc, and nobody is made.
 class CChoosePositionScreen : public CObject {
 public:
     CChoosePositionScreen();

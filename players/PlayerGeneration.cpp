@@ -174,7 +174,7 @@ CPlayer* GeneratePlayerAtPosition(bool youngster, int code) {
     // The answer completes him before anything of him is stored: a program
     // stopped at the question must not leave a count that takes in a record
     // never written.
-    if (AskYesNo("Make him available for rookie draft ?", "(Normal free agent otherwise)")) p->m_experience = 0;
+    if (AskYesNo("Make him available for rookie draft ?", "(Normal free agent otherwise)", FirstFocus::Yes)) p->m_experience = 0;
     else if (p->m_experience == 0) p->m_experience = 1;
     p->m_isFreeAgent = 1;
     p->m_retired = 0;
@@ -190,6 +190,7 @@ CPlayer* GeneratePlayerAtPosition(bool youngster, int code) {
 CPlayer* GenerateChosenPlayer(bool youngster) {
     g_generateYoungster = 0;
     int code = ChoosePosition();
+    if (code == 0) return nullptr;  // turned back: nobody is made
     ShowPleaseWait("GENERATING PLAYER");
     LoadNameLists();
     // He is stored, count and record, as he is made; a second write would

@@ -240,7 +240,7 @@ void WriteScoutingReport(const CPlayer* p) {
     g_scoutingLines.DeleteAll();
     delete g_scoutingLine;
     g_scoutingLine = new CScoutingLine(" ");
-    FILE* file = FileOpen(LeagueFilePath("scouting.txt"), "w");
+    FILE* file = FileOpen(ShownFilePath("scouting.txt"), "w");
     if (p->m_isPitcher) ScoutPitcher(p);
     else ScoutHitter(p);
     g_scoutingLines.Add(g_scoutingLine);

@@ -48,7 +48,7 @@ void ScoutHitterBody(const CPlayer* player);
 void ScoutHitterBatting(const CPlayer* player);
 void ScoutHitterRunningAndDefense(const CPlayer* player);
 
-// The report file "scouting.txt" of the league folder.
+// The report file "scouting.txt" of the program folder (ShownFilePath).
 void ScoutPitcher(const CPlayer* player);
 void ScoutHitter(const CPlayer* player);
 void WriteScoutingReport(const CPlayer* player);

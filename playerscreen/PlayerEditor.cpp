@@ -224,9 +224,15 @@ void CPlayerScreen::EditField(int code, CPlayer* p) {
     }
     if (code >= 11 && code <= 19) {
         const int position = code - 10;
-        AskNumber("Enter Rating (0-5):", "(0=None,1=F,5=A)", p->m_positionRatings[position]);
-        double pct = 0;
-        if (InputReal("Enter fielding pct. :", "Example :0.976", pct) && pct != 0) p->m_positionFieldingPct[position] = pct;
+        // Esc in the rating box leaves the edit with both values as they
+        // were; an empty answer keeps the rating and goes on to the
+        // percentage.
+        CString rating;
+        if (InputOrEscape("Enter Rating (0-5):", "(0=None,1=F,5=A)", rating)) {
+            if (!rating.IsEmpty()) p->m_positionRatings[position] = static_cast<uint8_t>(CrtAtoi(rating));
+            double pct = 0;
+            if (InputReal("Enter fielding pct. :", "Example :0.976", pct) && pct != 0) p->m_positionFieldingPct[position] = pct;
+        }
     }
     p->ComputeRatingGrades();
     p->ComputeValueRatings();

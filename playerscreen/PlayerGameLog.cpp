@@ -1,5 +1,5 @@
 // The game-by-game logs: the player's log rows as a styled report in
-// glog.txt of the league folder, which the screen's text pane then shows.
+// glog.txt of the program folder, which the screen's text pane then shows.
 
 #include <cstdio>
 
@@ -49,7 +49,7 @@ CString DatePart(int month, int day, int opponent) {
 }
 
 FILE* OpenLog(const CPlayer* player, const char* kind) {
-    FILE* file = FileOpen(g_appFolder + g_leagueFolder + "\\" + "glog.txt", "wt");
+    FILE* file = FileOpen(ShownFilePath("glog.txt"), "wt");
     if (!file) return nullptr;
     fprintf(file, "6  Game-by-Game %s of %s %s :\n", kind, static_cast<const char*>(player->FirstName()),
             static_cast<const char*>(player->LastName()));

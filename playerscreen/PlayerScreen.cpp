@@ -51,8 +51,6 @@ const SubTabButton kSubTabButtons[] = {
     {26, "Streaks", 425, 535, 530, 555},      {27, "Records", 575, 535, 675, 555},
 };
 
-CString LeagueFile(const char* name) { return g_appFolder + g_leagueFolder + "\\" + name; }
-
 bool IsRetiredRecord(const CPlayer* player) {
     for (int i = 0; i < g_retiredPlayers.GetSize(); ++i)
         if (g_retiredPlayers[i] == player) return true;
@@ -230,7 +228,7 @@ void CPlayerScreen::Run() {
             m_tab = TAB_SCOUTING;
             m_subTab = 1;
             WriteScoutingReport(m_player);
-            if (m_textPane) m_textPane->LoadFile(LeagueFile("scouting.txt"));
+            if (m_textPane) m_textPane->LoadFile(ShownFilePath("scouting.txt"));
             g_pressedCommand = 0;
             Draw();
         } else if (command >= ID_PAGE_UP && command <= ID_PAGE_DOWN) {
@@ -255,7 +253,7 @@ void CPlayerScreen::Run() {
                     WriteBattingGameLog(m_player);
                 else
                     WritePitchingGameLog(m_player);
-                if (m_textPane) m_textPane->LoadFile(LeagueFile("glog.txt"));
+                if (m_textPane) m_textPane->LoadFile(ShownFilePath("glog.txt"));
             }
             Draw();
         }

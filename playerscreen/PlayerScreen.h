@@ -85,6 +85,6 @@ void DrawRatingIcons(int x, int y, int grade);
 // The career tables of the statistics tabs.
 void DrawCareerBatting(const CPlayer* player);
 void DrawCareerPitching(const CPlayer* player);
-// The game-by-game logs, written to glog.txt of the league folder.
+// The game-by-game logs, written to glog.txt of the program folder (ShownFilePath).
 void WriteBattingGameLog(const CPlayer* player);
 void WritePitchingGameLog(const CPlayer* player);

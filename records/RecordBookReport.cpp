@@ -127,7 +127,7 @@ void WriteRecordBookReport() {
     auto book = std::make_unique<CRecordBook>();
     book->Load();
 
-    FILE* file = FileOpen(g_appFolder + g_leagueFolder + "\\NEWS\\report.txt", "w+t");
+    FILE* file = FileOpen(ShownFilePath("report.txt"), "w+t");
     if (!file) return;
 
     fputs("\n", file);

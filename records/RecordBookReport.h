@@ -1,6 +1,6 @@
 #pragma once
 
-// Prints the record book as records.dat holds it into news\report.txt of the
-// league folder: each sub-league's season, pitching and single-game records,
+// Prints the record book as records.dat holds it into the report file
+// (ShownFilePath, data/Globals.h): each sub-league's season, pitching and single-game records,
 // then each team's batting and pitching records. Never writes records.dat.
 void WriteRecordBookReport();

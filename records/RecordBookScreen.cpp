@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "data/League.h"
+#include "data/RecordCodec.h"
 #include "records/RecordBookScreenPages.h"
 #include "data/Team.h"
 #include "ui/OneSave.h"
@@ -47,6 +48,7 @@ bool TwoSubLeagues() { return g_league && g_league->m_subLeagueCount == 2; }
 
 CRecordBookScreen::CRecordBookScreen() : m_recordBook(new CRecordBook) {
     m_recordBook->Load();
+    m_readBytes = EncodeRecord(*m_recordBook, RECORD_BOOK_SIZE);
     m_kind = 0;
     m_view = 0;
     m_team = 1;
@@ -56,8 +58,9 @@ CRecordBookScreen::CRecordBookScreen() : m_recordBook(new CRecordBook) {
 CRecordBookScreen::~CRecordBookScreen() {
     // The book as edited is one save: a program stopped while it is written
     // never leaves a book of old and new entries, and a save the disk does
-    // not take is said.
-    RunAsOneSave([this] { m_recordBook->Save(); });
+    // not take is said. A book only looked at is not written: a league that
+    // had none gets none.
+    if (EncodeRecord(*m_recordBook, RECORD_BOOK_SIZE) != m_readBytes) RunAsOneSave([this] { m_recordBook->Save(); });
     delete m_recordBook;
     m_buttons.DeleteAll();
 }

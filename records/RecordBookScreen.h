@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/text/CObject.h"
 #include "records/RecordBook.h"
 #include "ui/toolkit/Button.h"
@@ -39,6 +41,9 @@ public:
     int m_team = 1;     // the team of view 2
 
 private:
+    // The book as it was read, so that leaving it unchanged writes nothing.
+    std::vector<unsigned char> m_readBytes;
+
     void RunCommand(int command);
     void EditField(int command);
     void ClearBook();

@@ -44,7 +44,9 @@ void CRecordBookScreen::RunCommand(int command) {
     case 6: m_kind = 0; break;
     case 7: m_kind = 1; break;
     case 8: m_kind = 2; break;
-    case 9: m_team = ChooseTeam("Choose Team"); break;
+    case 9:
+        if (const int team = ChooseTeam("Choose Team"); team != 0) m_team = team;
+        break;
     case 500: ShowBookReport(); break;
     default:
         if (!PageOfCommand(command)) return;
@@ -114,7 +116,7 @@ void CRecordBookScreen::EditField(int command) {
 }
 
 void CRecordBookScreen::ClearBook() {
-    if (!AskYesNo("Do you want to clear", "the entire record book ?")) return;
+    if (!AskYesNo("Do you want to clear", "the entire record book ?", FirstFocus::No)) return;
     delete m_recordBook;
     m_recordBook = new CRecordBook;
 }
@@ -122,7 +124,7 @@ void CRecordBookScreen::ClearBook() {
 void CRecordBookScreen::ShowBookReport() {
     // The report reads records.dat, so it shows the book as last saved.
     WriteRecordBookReport();
-    auto viewer = std::make_unique<CReportViewer>(g_appFolder + g_leagueFolder + "\\NEWS\\report.txt", "RECORDS");
+    auto viewer = std::make_unique<CReportViewer>(ShownFilePath("report.txt"), "RECORDS");
     viewer->Run();
 }
 

@@ -1,9 +1,12 @@
 #include "reports/HtmlExportOptionsScreen.h"
 
+#include <functional>
+
 #include "data/League.h"
 #include "platform/crt/Convert.h"
 #include "platform/input/InputSource.h"
 #include "reports/ReportTeams.h"
+#include "ui/OneSave.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
@@ -80,6 +83,16 @@ const PromptText kPrompts[] = {
     {17, "Enter Links Color Tag :", "Example : #0000FF = Blue"},
 };
 
+// Each option changed is one save of the league's html.dat, as every setting
+// of the league is: a restart finds it. An undone save reads the options
+// back with the league.
+void ChangeOption(const std::function<void()>& change) {
+    RunAsOneSave([&] {
+        change();
+        g_league->SaveHtmlOptions();
+    });
+}
+
 }  // namespace
 
 CHtmlExportOptionsScreen::CHtmlExportOptionsScreen() { Draw(); }
@@ -127,15 +140,17 @@ void CHtmlExportOptionsScreen::Prompt(int command) {
     // Esc or an empty answer keeps the old value.
     CString entry;
     if (!InputAnswer(prompt->first, prompt->second, entry)) return;
-    switch (command) {
-    // The folder keeps 30 typed characters; the export may add its backslash.
-    case 1: CopyToField(entry, g_league->m_htmlFolder, 30); break;
-    case 8: g_league->m_htmlBoxScoreDays = CrtAtoi(entry); break;
-    case 15: CopyToField(entry, g_league->m_htmlColors[1], 10); break;
-    case 16: CopyToField(entry, g_league->m_htmlColors[0], 10); break;
-    case 17: CopyToField(entry, g_league->m_htmlColors[2], 10); break;
-    default: break;
-    }
+    ChangeOption([&] {
+        switch (command) {
+        // The folder keeps 30 typed characters; the export may add its backslash.
+        case 1: CopyToField(entry, g_league->m_htmlFolder, 30); break;
+        case 8: g_league->m_htmlBoxScoreDays = CrtAtoi(entry); break;
+        case 15: CopyToField(entry, g_league->m_htmlColors[1], 10); break;
+        case 16: CopyToField(entry, g_league->m_htmlColors[0], 10); break;
+        case 17: CopyToField(entry, g_league->m_htmlColors[2], 10); break;
+        default: break;
+        }
+    });
 }
 
 int CHtmlExportOptionsScreen::Run() {
@@ -153,7 +168,7 @@ int CHtmlExportOptionsScreen::Run() {
         if (!button || button->kind == kNoValue) continue;
         if (button->kind == kFlag) {
             uint8_t& flag = g_league->m_htmlInclude[button->element];
-            flag = flag == 0 ? 1 : 0;
+            ChangeOption([&] { flag = flag == 0 ? 1 : 0; });
         } else {
             Prompt(command);
         }

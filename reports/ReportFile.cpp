@@ -4,7 +4,7 @@
 #include "platform/files/File.h"
 
 CString ReportFilePath() {
-    return g_appFolder + g_leagueFolder + "\\" + "NEWS\\report.txt";
+    return ShownFilePath("report.txt");
 }
 
 FILE* OpenReportFile() {

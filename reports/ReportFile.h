@@ -4,8 +4,9 @@
 
 #include "platform/text/CString.h"
 
-// The one report file of the open league, news\report.txt: every report
-// writer replaces its whole content and closes it before it returns.
+// The one report file, report.txt of the program folder (ShownFilePath,
+// data/Globals.h), so that showing a report writes nothing of the league's
+// folder: every report writer replaces its whole content and closes it before it returns.
 CString ReportFilePath();
 // Opens the report file empty for writing; null when it cannot be opened
 // (the writer then writes nothing and the old report stays).

@@ -143,7 +143,7 @@ void CLeagueCalendarScreen::SimulateDay() {
                         for (int side = 0; side < 2; ++side) {
                             CTeam* team = game->m_teams[side];
                             if (!game->m_injuryOccurred[side] || !team->m_isHuman) continue;
-                            if (AskYesNo("A " + FieldText(team->m_city, 50) + " Player has been injured !", "Stop simulation ?"))
+                            if (AskYesNo("A " + FieldText(team->m_city, 50) + " Player has been injured !", "Stop simulation ?", FirstFocus::Yes))
                                 m_interrupt = 1;
                         }
                     }

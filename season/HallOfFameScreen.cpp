@@ -167,7 +167,7 @@ void CHallOfFameScreen::Run() {
             if (i < m_inducted.GetSize()) ViewPlayer(m_inducted[i]);
         } else if (command >= kDeleteBase) {
             const int i = command - kDeleteBase;
-            if (i < m_inducted.GetSize() && AskYesNo("Are you sure ?", "")) {
+            if (i < m_inducted.GetSize() && AskYesNo("Are you sure ?", "", FirstFocus::No)) {
                 m_inducted[i]->m_inHallOfFame = 0;
                 CollectMembers();
                 m_page = 0;

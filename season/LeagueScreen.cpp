@@ -15,6 +15,7 @@
 #include "reports/HtmlExportOptionsScreen.h"
 #include "reports/HtmlSite.h"
 #include "reports/LeagueTeamReports.h"
+#include "reports/ReportFile.h"
 #include "reports/Standings.h"
 #include "season/Bracket.h"
 #include "season/HallOfFameScreen.h"
@@ -434,16 +435,19 @@ void ShowLeagueReport(CLeagueScreen*, int choice) {
         {nullptr, "NEWS\\lnews.txt", "League News"},
         {nullptr, "NEWS\\linj.txt", "League Injuries"},
         {nullptr, "NEWS\\ltrans.txt", "Signings / Trades"},
-        {WriteLeagueBattingReport, "NEWS\\report.txt", "League Batting"},
-        {WriteLeaguePitchingReport, "NEWS\\report.txt", "League Pitching"},
-        {WriteLeagueFieldingReport, "NEWS\\report.txt", "League Fielding"},
-        {WriteStandingsReport, "NEWS\\report.txt", "League Standings"},
-        {WriteLeagueFinancialReport, "NEWS\\report.txt", "Team Finances"},
+        {WriteLeagueBattingReport, nullptr, "League Batting"},
+        {WriteLeaguePitchingReport, nullptr, "League Pitching"},
+        {WriteLeagueFieldingReport, nullptr, "League Fielding"},
+        {WriteStandingsReport, nullptr, "League Standings"},
+        {WriteLeagueFinancialReport, nullptr, "Team Finances"},
     };
     if (choice >= 1 && choice <= 8) {
         const Report& report = kReports[choice];
+        // A written report is shown from the report file; the news from the
+        // league's own files.
         if (report.write) report.write();
-        CReportViewer* viewer = new CReportViewer(LeagueFilePath(report.file), report.title);
+        CReportViewer* viewer =
+            new CReportViewer(report.write ? ReportFilePath() : LeagueFilePath(report.file), report.title);
         viewer->Run();
         delete viewer;
     } else if (choice == 9) {

@@ -380,7 +380,7 @@ void CLeague::ProceedToNextYear() {
             if (g_allPlayers[i]) g_allPlayers[i]->Save(g_allPlayers[i]->m_id);
 
         // 16. Rookies.
-        if (m_year <= 1998 && AskYesNo("Import real rookies ?", "")) {
+        if (m_year <= 1998 && AskYesNo("Import real rookies ?", "", FirstFocus::Yes)) {
             ImportRealRookies();
         } else {
             ShowPleaseWait("GENERATING ROOKIES");

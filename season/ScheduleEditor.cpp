@@ -250,7 +250,7 @@ void CScheduleEditorScreen::Run() {
             break;
         }
         case 6:
-            if (AskYesNo("Are you sure ?", "")) {
+            if (AskYesNo("Are you sure ?", "", FirstFocus::No)) {
                 ShowPleaseWait("ERASING SCHEDULE");
                 SaveScheduleChange([] { g_league->EraseSchedule(); });
             }
@@ -350,6 +350,7 @@ void CScheduleEditorScreen::EnterDate(bool allStar) {
 
 void CScheduleEditorScreen::ChooseGameTeams() {
     const int visitor = ChooseTeam("Visiting Team :");
+    if (visitor == 0) return;
     const int home = ChooseTeam("Home Team :");
     if (!TwoTeamsChosen(home, visitor)) return;
     SaveScheduleChange([&] {
@@ -362,6 +363,7 @@ void CScheduleEditorScreen::ChooseGameTeams() {
 
 void CScheduleEditorScreen::AddSeries() {
     const int visitor = ChooseTeam("Visiting Team :");
+    if (visitor == 0) return;
     const int home = ChooseTeam("Home Team :");
     if (!TwoTeamsChosen(home, visitor)) return;
     int games = 0;
@@ -435,7 +437,7 @@ void CScheduleEditorScreen::WriteScheduleReport() {
             if (g.m_gameId > 0) ++total;
         }
     }
-    const CString path = LeagueFilePath("NEWS\\schedule.txt");
+    const CString path = ShownFilePath("schedule.txt");
     FILE* file = FileOpen(path, "wt");
     if (!file) return;
     auto line = [file](const CString& text) {

@@ -257,7 +257,7 @@ void CLeagueCalendarScreen::Run() {
                 if (g_league->m_inPostseason)
                     SimulateToEnd(false);
                 else
-                    SimulateToEnd(AskYesNo("Stop before playoffs ?", ""));
+                    SimulateToEnd(AskYesNo("Stop before playoffs ?", "", FirstFocus::Yes));
             }
         } else if (command == 7) {
             CSimulationOptionsScreen* options = new CSimulationOptionsScreen;

@@ -48,30 +48,27 @@ void CChooserScreen::DrawHeading(int x, int y, const CString& text) {
     DrawShadowText(x, y, text);
 }
 
-void CChooserScreen::EndDraw(bool showFocus) {
+void CChooserScreen::EndDraw() {
+    // Bottom right, where the league and hall of fame screens have theirs,
+    // below every column of choices.
+    m_buttons.Add(new CButton(700, 570, 800, 600, ID_BACK, 0, "Back"));
     PresentBackBuffer();
-    m_focusIndex = 0;
-    if (showFocus && m_buttons.GetSize() > 0) m_buttons[0]->ShowFocus();
+    m_focusIndex = m_buttons.GetSize() - 1;
+    m_buttons[m_focusIndex]->ShowFocus();
     ShowMouse();
 }
 
 int CChooserScreen::Run() {
-    // A chooser without a button could never be left.
-    if (m_buttons.GetSize() == 0) return 0;
+    // Only Back to press: there is nothing to choose.
+    if (m_buttons.GetSize() <= 1) return 0;
     for (;;) {
         g_pressedCommand = 0;
         PollMouse();
         if (MouseButtonDown()) CheckClick();
-        switch (TakeKeyDown()) {
-        case VK_RETURN: PressFocused(); break;
-        case VK_ESCAPE:
-            if (m_escapeLeaves) return 0;
-            break;
-        case VK_LEFT:
-        case VK_UP: FocusPrev(); break;
-        case VK_RIGHT:
-        case VK_DOWN: FocusNext(); break;
-        default: break;
+        HandleButtonKey(TakeKeyDown(), m_buttons, m_focusIndex);
+        if (g_pressedCommand == ID_BACK) {
+            g_pressedCommand = 0;
+            return 0;
         }
         if (g_pressedCommand != 0) return g_pressedCommand;
     }
@@ -100,7 +97,7 @@ void CChooseParkScreen::Draw() {
             x += 240;
         }
     }
-    EndDraw(true);
+    EndDraw();
 }
 
 // ---------------------------------------------------------------------------
@@ -124,7 +121,7 @@ void CChooseTeamScreen::Draw() {
         }
         m_teams.DeleteAll();
     });
-    EndDraw(false);
+    EndDraw();
 }
 
 // ---------------------------------------------------------------------------
@@ -137,11 +134,11 @@ void CChooseDivisionScreen::Draw() {
         m_buttons.Add(new CButton(x, y, x + 340, y + 20, 10 * i + d + 10, 0, FieldString(sub.m_divisionNames[d], 25)));
         y += 25;
     });
-    EndDraw(false);
+    EndDraw();
 }
 
 int CChooseDivisionScreen::Run() {
-    // A league without divisions offers nothing to choose.
+    // A league without divisions offers nothing to choose; Back chooses none.
     const int id = CChooserScreen::Run();
     return id == 0 ? -1 : id - 10;
 }
@@ -149,9 +146,6 @@ int CChooseDivisionScreen::Run() {
 // ---------------------------------------------------------------------------
 
 CChooseLeagueScreen::CChooseLeagueScreen(const CString& title) : m_title(title) {
-    // Load League is a look at the leagues as much as a choice: it must be
-    // possible to change one's mind.
-    m_escapeLeaves = true;
     for (const CFolderEntry& entry : ListFolder(g_appFolder + "*.lg")) m_leagueFolders.push_back(entry.name);
     Draw();
 }
@@ -170,7 +164,7 @@ void CChooseLeagueScreen::Draw() {
             x += 310;
         }
     }
-    EndDraw(false);
+    EndDraw();
 }
 
 // ---------------------------------------------------------------------------

@@ -10,15 +10,14 @@
 #include "ui/toolkit/Button.h"
 
 // The small modal choosers: a park, a team, a division or a league folder.
-// None has a Back button. The editors that open the first three go on with
-// what is chosen, so Esc does nothing in them; the league chooser is left
-// with Esc, which chooses nothing.
+// Each has a Back button, where the focus starts, and Esc does the same: the
+// chooser is left with nothing chosen, and the command that opened it changes
+// nothing. Enter pressed once too often never takes a choice not made.
 class CChooserScreen : public CObject {
 public:
     ~CChooserScreen() override;
 
-    // Until a button is pressed; its command id. 0 after Esc where Esc
-    // leaves.
+    // Until a button is pressed; its command id, or 0 for Back or Esc.
     int Run();
 
     void FocusNext();
@@ -35,11 +34,8 @@ public:
 protected:
     // The background, the title block and the title; the button list emptied.
     void BeginDraw(const CString& title);
-    // Presents the screen; the focus on the first button, its frame drawn
-    // only when asked.
-    void EndDraw(bool showFocus);
-
-    bool m_escapeLeaves = false;
+    // Adds the Back button and presents the screen, the focus on Back.
+    void EndDraw();
 };
 
 class CChooseParkScreen : public CChooserScreen {
@@ -71,7 +67,6 @@ public:
 class CChooseLeagueScreen : public CChooserScreen {
 public:
     // Lists the league folders ("*.lg") of the program folder and draws.
-    // Run gives 0 when Esc left it without a choice.
     explicit CChooseLeagueScreen(const CString& title);
     ~CChooseLeagueScreen() override;
     void Draw();
@@ -88,11 +83,12 @@ void DrawSetupFrame(const CString& title, int titleY);
 // the caller owns them.
 void LoadDivisionTeams(const CSubLeague& sub, int division, CTeamArray& teams);
 
-// The chosen park, 1..35.
+// The chosen park, 1..35; 0 when the user turned back.
 int ChoosePark();
-// The chosen team's number.
+// The chosen team's number; 0 when the user turned back.
 int ChooseTeam(const CString& title);
-// 10 x sub-league index + division index, both from 0 (-1 without divisions).
+// 10 x sub-league index + division index, both from 0; -1 without divisions
+// or when the user turned back.
 int ChooseDivision(const CString& title);
 
 // The columns of the team and division choosers and the structure editor: one

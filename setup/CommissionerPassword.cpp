@@ -29,7 +29,7 @@ void ChangeCommissionerPassword() {
         ShowMessage("Verification failed !", "Please try again.");
         return;
     }
-    if (password.IsEmpty() && isSet && !AskYesNo("Remove the commissioner password ?", "")) return;
+    if (password.IsEmpty() && isSet && !AskYesNo("Remove the commissioner password ?", "", FirstFocus::No)) return;
     if (!StoreCommissionerPassword(field, password)) {
         ShowMessage("The password could not be stored.", "");
         return;

@@ -278,7 +278,7 @@ void CCreateLeagueScreen::CreateStandardLeague(int variant) {
     // Asked before anything is made (a name taken is refused first): the
     // league is made whole, its name and draft with it, in one change.
     if (!IsLeagueFolderFree(folder, "Could not create folder")) return;
-    const bool draft = AskYesNo("Start league with a draft ?", "");
+    const bool draft = AskYesNo("Start league with a draft ?", "", FirstFocus::Yes);
     ShowPleaseWait("CREATING LEAGUE");
     MakeLeagueAndSwitch(folder, source, "Could not create folder", [&] {
         return CNewLeagueBuild::SaveAsOne([&] {

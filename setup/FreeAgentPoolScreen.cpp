@@ -76,7 +76,7 @@ void CFreeAgentPoolScreen::Sign() {
     if (number < 1 || number > g_league->m_teamCount) return;
     m_team = new CTeam();
     m_team->Load(number);
-    if (AskYesNo("Sign " + FullName(*player) + " ?", "")) {
+    if (AskYesNo("Sign " + FullName(*player) + " ?", "", FirstFocus::Yes)) {
         // The player's record and the club's are written together or not at all.
         RunAsOneSave([&] {
             // With the finances on, the signing is the negotiation's: it may

@@ -477,7 +477,7 @@ void ImportRealRookies() {
     g_nextOutfieldPosition = 7;
     g_league->m_rookieDraftPending = 0;
     if (year > kLastImportYear) return;
-    const bool assign = AskYesNo("Assign players to original teams ?", "(Draft them otherwise)");
+    const bool assign = AskYesNo("Assign players to original teams ?", "(Draft them otherwise)", FirstFocus::Yes);
     const CString folder = AskStatsDatabaseFolder();
     if (folder.IsEmpty()) return;
     if (!assign) g_league->m_rookieDraftPending = 1;

@@ -297,7 +297,7 @@ bool CLeagueSetupScreen::RunLeagueCommand(int command) {
     switch (command) {
     // The focus rests on the reset: one key must not take a season.
     case 1:
-        if (!AskYesNo("Reset the league ?", "(The season starts again)")) return true;
+        if (!AskYesNo("Reset the league ?", "(The season starts again)", FirstFocus::No)) return true;
         ShowPleaseWait("RESETTING LEAGUE ...");
         ChangeLeagueAsOneSave([&] { league.ResetSeason(false, true); });
         return true;
@@ -306,7 +306,7 @@ bool CLeagueSetupScreen::RunLeagueCommand(int command) {
         ChangeLeagueAsOneSave([&] { league.ManageComputerTeams(); });
         return true;
     case 3:
-        if (!AskYesNo("Reset the league, release all", "players and start a draft ?")) return true;
+        if (!AskYesNo("Reset the league, release all", "players and start a draft ?", FirstFocus::No)) return true;
         ShowPleaseWait("PREPARING LEAGUE ...");
         if (!ChangeLeagueAsOneSave([&] { league.StartAllPlayersDraft(); })) return true;
         ShowMessage("You can now start your draft !", "(Select 'Continue League')");

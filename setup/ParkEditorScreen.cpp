@@ -293,6 +293,7 @@ void CParkEditorScreen::CheckClick() { CheckClickButtons(m_buttons); }
 
 void OpenParkEditor() {
     const int park = ChoosePark();
+    if (park == 0) return;
     auto editor = std::make_unique<CParkEditorScreen>(park);
     // The record is written when the editor is deleted, also when the program
     // is closed on it (and a failed write can then still be said).

@@ -208,7 +208,7 @@ void CLeagueStructureScreen::RunCommand(int command) {
 }
 
 void CLeagueStructureScreen::DeleteTeam(int number) {
-    if (!AskYesNo("Delete " + GetTeamName(number) + " ?", "")) return;
+    if (!AskYesNo("Delete " + GetTeamName(number) + " ?", "", FirstFocus::No)) return;
     int i = 0, d = 0, k = 0;
     CTeam* team = FindWorkingTeam(number, &i, &d, &k);
     if (team == nullptr) return;
@@ -253,7 +253,7 @@ void CLeagueStructureScreen::AddTeam(int subLeague, int division) {
 }
 
 void CLeagueStructureScreen::ExchangeTeams(int team1, int team2) {
-    if (!AskYesNo("Exchange " + GetTeamName(team1) + " and " + GetTeamName(team2) + " ?", "")) return;
+    if (!AskYesNo("Exchange " + GetTeamName(team1) + " and " + GetTeamName(team2) + " ?", "", FirstFocus::Yes)) return;
     CTeam* first = FindWorkingTeam(team1);
     CTeam* second = FindWorkingTeam(team2);
     if (first == nullptr || second == nullptr) return;
@@ -289,7 +289,7 @@ void CLeagueStructureScreen::DeleteDivision(int subLeague, int division) {
     if (subLeague < 0 || subLeague > 1 || division < 0 || division > 2) return;
     CSubLeague& sub = g_league->m_subLeagues[subLeague];
     if (division >= sub.m_divisionCount) return;
-    if (!AskYesNo("Delete " + FieldString(sub.m_divisionNames[division], 25) + " ?", "")) return;
+    if (!AskYesNo("Delete " + FieldString(sub.m_divisionNames[division], 25) + " ?", "", FirstFocus::No)) return;
     CTeamArray& teams = m_divisionTeams[subLeague][division];
     BeginChange();
     while (teams.GetSize() > 0) {

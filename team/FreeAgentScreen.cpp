@@ -61,14 +61,14 @@ CPlayer* PickFreeAgent(CPlayerList& list) {
 
 bool DeletePickedFreeAgent(CPlayerList& list) {
     CPlayer* p = PickFreeAgent(list);
-    if (!p || !AskYesNo("Delete " + Name(*p) + " ?", "")) return false;
+    if (!p || !AskYesNo("Delete " + Name(*p) + " ?", "", FirstFocus::No)) return false;
     p->m_isFreeAgent = 0;
     p->m_retired = 1;
     return true;
 }
 
 void DeleteShownFreeAgents(CPlayerList& list) {
-    if (!AskYesNo("Are you sure ?", "")) return;
+    if (!AskYesNo("Are you sure ?", "", FirstFocus::No)) return;
     // Only the pool the list shows: the amateurs of the draft pool
     // (experience 0) are free agents too and must stay.
     for (int i = 0; i < list.m_rows.GetSize(); ++i) {
@@ -79,7 +79,7 @@ void DeleteShownFreeAgents(CPlayerList& list) {
 }
 
 void CreateFreeAgent() {
-    const bool youngster = AskYesNo("Generate a youngster ?", "(Established Player otherwise)");
+    const bool youngster = AskYesNo("Generate a youngster ?", "(Established Player otherwise)", FirstFocus::Yes);
     CPlayer* p = GenerateChosenPlayer(youngster);
     if (!p) return;
     p->m_isFreeAgent = 1;
@@ -88,7 +88,7 @@ void CreateFreeAgent() {
 
 void ShowFreeAgentsReport() {
     WritePlayerPoolReport(0);
-    auto viewer = std::make_unique<CReportViewer>(g_appFolder + g_leagueFolder + "\\" + "news\\report.txt", "Free Agents");
+    auto viewer = std::make_unique<CReportViewer>(ShownFilePath("report.txt"), "Free Agents");
     viewer->Run();
 }
 
@@ -132,7 +132,7 @@ void CFreeAgentScreen::Sign() {
         // A young player joins on a minor-league contract: his salary stays
         // out of the payroll, whatever the answer.
         if (g_league->m_financesOn) p->m_contract.m_bigLeague = 0;
-        if (!AskYesNo("Sign " + Name(*p) + " ?", "")) return;
+        if (!AskYesNo("Sign " + Name(*p) + " ?", "", FirstFocus::Yes)) return;
         // The player and his new club are one save: neither is stored with
         // the other still as before.
         ChangeTeamAsOneSave(m_team, [&] {

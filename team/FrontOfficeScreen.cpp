@@ -70,7 +70,7 @@ const TypedFigure kTyped[] = {
 };
 
 void ShowReport(const CString& title) {
-    auto viewer = std::make_unique<CReportViewer>(g_appFolder + g_leagueFolder + "\\" + "news\\report.txt", title);
+    auto viewer = std::make_unique<CReportViewer>(ShownFilePath("report.txt"), title);
     viewer->Run();
 }
 

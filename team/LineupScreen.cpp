@@ -136,6 +136,7 @@ void CLineupScreen::AskPosition(int index, const CPlayer* player) {
     m_allowDh = (m_situation == 1 || m_situation == 3) ? 1 : 0;
     const CString name = player ? ShortPlayerName(player) : CString();
     const int code = ChoosePlayerPosition(name, false, m_allowDh != 0);
+    if (code == 0) return;  // turned back: the spot keeps its position
     for (int i = 0; i < 9; ++i)
         if (SpotPosition(i) == code) SetSpotPosition(i, 0);
     SetSpotPosition(index, code);

@@ -312,7 +312,7 @@ void CNegotiateContractScreen::Run() {
                 break;
             }
             case CMD_DEAL:
-                if (AskYesNo("Are you sure ?", "")) {
+                if (AskYesNo("Are you sure ?", "", FirstFocus::Yes)) {
                     Submit();
                     g_pressedCommand = ID_BACK;
                 } else {

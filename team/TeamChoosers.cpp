@@ -11,8 +11,9 @@ struct Box {
     int left, top, right, bandBottom, bottom;
     int titleX, titleY;
 };
-const Box kSmallBox = {250, 270, 570, 310, 360, 260, 280};
-const Box kReportBox = {300, 170, 500, 210, 470, 320, 180};
+// Each box keeps a row at its bottom for its Back button.
+const Box kSmallBox = {250, 270, 570, 310, 395, 260, 280};
+const Box kReportBox = {300, 170, 500, 210, 505, 320, 180};
 
 // The dialog's box on the current target: dark blue title band, grey body,
 // white frame, the title in yellow.
@@ -31,24 +32,26 @@ void DrawChooserBox(const Box& box, const CString& title, bool shadow) {
     else DrawTextAt(box.titleX, box.titleY, title);
 }
 
-void FinishChooserDraw(CButtonArray& buttons, int& focus) {
-    focus = 0;
-    if (buttons.GetSize() > 0) buttons[0]->ShowFocus();
+// The Back button centred in the box's bottom row, the focus on it: Enter
+// pressed once too often chooses nothing.
+void FinishChooserDraw(const Box& box, CButtonArray& buttons, int& focus) {
+    const int middle = (box.left + box.right) / 2;
+    buttons.Add(new CButton(middle - 40, box.bottom - 33, middle + 40, box.bottom - 10, ID_BACK, 0, "Back"));
+    focus = buttons.GetSize() - 1;
+    buttons[focus]->ShowFocus();
     ShowMouse();
 }
 
 // The choosers' loop: a click presses a button; Enter presses the focused
-// one, Left and Up go back, Right and Down forward. Only the report chooser
-// leaves on Esc, with 0.
-int RunChooserLoop(CButtonArray& buttons, int& focus, bool escapable) {
+// one, Left and Up go back, Right and Down forward. Back and Esc leave with 0.
+int RunChooserLoop(CButtonArray& buttons, int& focus) {
     // A level chooser without any level would have nothing to press.
-    if (buttons.GetSize() == 0) return 0;
+    if (buttons.GetSize() <= 1) return 0;
     for (;;) {
         g_pressedCommand = 0;
         PollMouse();
         if (MouseButtonDown()) CheckClickButtons(buttons);
         HandleButtonKey(TakeKeyDown(), buttons, focus);
-        if (g_pressedCommand == ID_BACK && !escapable) continue;
         if (g_pressedCommand != 0) break;
     }
     const int chosen = g_pressedCommand == ID_BACK ? 0 : g_pressedCommand;
@@ -92,10 +95,10 @@ void CPlayerPositionScreen::Draw() {
         if ((code == 1 && !m_allowPitcher) || (code == 10 && !m_allowDh)) continue;
         m_buttons.Add(new CButton(kLeft[code], 325, kRight[code], 345, code, 0, kCaption[code]));
     }
-    FinishChooserDraw(m_buttons, m_focusIndex);
+    FinishChooserDraw(kSmallBox, m_buttons, m_focusIndex);
 }
 
-int CPlayerPositionScreen::Run() { return RunChooserLoop(m_buttons, m_focusIndex, false); }
+int CPlayerPositionScreen::Run() { return RunChooserLoop(m_buttons, m_focusIndex); }
 void CPlayerPositionScreen::FocusNext() { FocusNextButton(m_buttons, m_focusIndex); }
 void CPlayerPositionScreen::FocusPrev() { FocusPrevButton(m_buttons, m_focusIndex); }
 void CPlayerPositionScreen::PressFocused() { PressFocusedButton(m_buttons, m_focusIndex); }
@@ -123,10 +126,10 @@ void CTeamReportsScreen::Draw() {
         m_buttons.Add(new CButton(325, top, 475, top + 20, r.id, 0, r.caption));
         top += 25;
     }
-    FinishChooserDraw(m_buttons, m_focusIndex);
+    FinishChooserDraw(kReportBox, m_buttons, m_focusIndex);
 }
 
-int CTeamReportsScreen::Run() { return RunChooserLoop(m_buttons, m_focusIndex, true); }
+int CTeamReportsScreen::Run() { return RunChooserLoop(m_buttons, m_focusIndex); }
 void CTeamReportsScreen::FocusNext() { FocusNextButton(m_buttons, m_focusIndex); }
 void CTeamReportsScreen::FocusPrev() { FocusPrevButton(m_buttons, m_focusIndex); }
 void CTeamReportsScreen::PressFocused() { PressFocusedButton(m_buttons, m_focusIndex); }
@@ -160,10 +163,10 @@ void CChooseLevelScreen::Draw() {
         m_buttons.Add(new CButton(x, 325, x + 50, 350, level, 0, kLevelCaptions[level - 1]));
         x += 60;
     }
-    FinishChooserDraw(m_buttons, m_focusIndex);
+    FinishChooserDraw(kSmallBox, m_buttons, m_focusIndex);
 }
 
-int CChooseLevelScreen::Run() { return RunChooserLoop(m_buttons, m_focusIndex, false); }
+int CChooseLevelScreen::Run() { return RunChooserLoop(m_buttons, m_focusIndex); }
 void CChooseLevelScreen::FocusNext() { FocusNextButton(m_buttons, m_focusIndex); }
 void CChooseLevelScreen::FocusPrev() { FocusPrevButton(m_buttons, m_focusIndex); }
 void CChooseLevelScreen::PressFocused() { PressFocusedButton(m_buttons, m_focusIndex); }

@@ -17,7 +17,7 @@ public:
     CPlayerPositionScreen& operator=(const CPlayerPositionScreen&) = delete;
 
     void Draw();
-    // The position code pressed; Esc does not leave.
+    // The position code pressed, or 0 for Back or Esc.
     int Run();
     void FocusNext();
     void FocusPrev();
@@ -40,7 +40,7 @@ public:
     CTeamReportsScreen& operator=(const CTeamReportsScreen&) = delete;
 
     void Draw();
-    // The report id pressed, or 0 after Esc.
+    // The report id pressed, or 0 for Back or Esc.
     int Run();
     void FocusNext();
     void FocusPrev();
@@ -60,7 +60,7 @@ public:
     CChooseLevelScreen& operator=(const CChooseLevelScreen&) = delete;
 
     void Draw();
-    // The level pressed, 1 Active .. 4 A; Esc does not leave.
+    // The level pressed, 1 Active .. 4 A, or 0 for Back or Esc.
     int Run();
     void FocusNext();
     void FocusPrev();

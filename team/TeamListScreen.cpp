@@ -282,7 +282,7 @@ bool RunPlayerScreenFor(CTeam* team, int playerId) {
 void AskToSaveTeam(CTeam* team, bool changed) {
     g_pressedCommand = 0;
     if (changed) {
-        if (AskYesNo("Save changes ?", "")) ChangeTeamAsOneSave(team, [] {});
+        if (AskYesNo("Save changes ?", "", FirstFocus::Yes)) ChangeTeamAsOneSave(team, [] {});
         else team->Load(team->m_number);
     }
     g_pressedCommand = 0;

@@ -136,7 +136,9 @@ void CTeamOptionsScreen::Run() {
         if (command == 2 && !m_team->Import()) SayFailedSave();
         if (command == 14) m_team->m_isHuman = m_team->m_isHuman == 0 ? 1 : 0;
         if (command == 15) {
-            m_team->m_homePark = static_cast<uint8_t>(ChoosePark());
+            // Back leaves the club in its park.
+            const int park = ChoosePark();
+            if (park != 0) m_team->m_homePark = static_cast<uint8_t>(park);
             LoadParkBackground(m_team->m_homePark);
         }
         Draw();

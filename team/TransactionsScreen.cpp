@@ -183,7 +183,7 @@ void CTransactionsScreen::Run() {
             OpenTradeScreen();
             Draw();
         } else if (command == 8) {
-            if (AskYesNo("Are you sure ?", "")) {
+            if (AskYesNo("Are you sure ?", "", FirstFocus::Yes)) {
                 // The players made and the club that takes them in are one save.
                 ChangeTeamAsOneSave(m_team, [&] { GenerateMissingTeamPlayers(m_team); });
                 Refresh();
@@ -232,6 +232,7 @@ void CTransactionsScreen::Promote(int id) {
     int to = 0;
     if (from == 2) to = ChooseRosterLevel("Promote him to :", true, true, false, false) - 1;
     else if (from == 3) to = ChooseRosterLevel("Promote him to :", true, true, true, false) - 1;
+    if (to < 0) return;  // turned back at the chooser
     if (!HasRoom(to)) {
         ShowMessage("Selected Roster is full !", "");
         return;
@@ -262,6 +263,7 @@ void CTransactionsScreen::Demote(int id) {
     if (from == 0) to = ChooseRosterLevel("Demote him to :", false, true, true, true) - 1;
     else if (from == 1) to = ChooseRosterLevel("Demote him to :", false, false, true, true) - 1;
     else to = ChooseRosterLevel("Demote him to :", false, false, false, true) - 1;
+    if (to < 0) return;  // turned back at the chooser
     if (to < 1 || !HasRoom(to)) {
         ShowMessage("Selected Roster is full !", "");
         return;
@@ -320,14 +322,14 @@ void CTransactionsScreen::Activate(int id) {
 void CTransactionsScreen::Release(int id) {
     CPlayer* p = m_team->FindPlayer(id);
     if (!p) return;
-    if (!AskYesNo("Do you want to", "release " + Name(*p) + " ?")) return;
+    if (!AskYesNo("Do you want to", "release " + Name(*p) + " ?", FirstFocus::No)) return;
     if (g_league->m_financesOn) {
         // The charge is his yearly salary, whether or not his contract flag
         // is set: a player sent down keeps the salary he is paid.
         const long long charge =
             ReleaseCharge(*m_team, g_league->m_gamesPerSeason, p->m_contract.m_salary, p->m_contract.m_years);
         const CString amount = charge > INT_MAX ? FormatThousands(INT_MAX) : FormatThousands(static_cast<int>(charge));
-        if (!AskYesNo("An amount of $" + amount + " will be added", "to you player expenses ! Proceed ?")) return;
+        if (!AskYesNo("An amount of $" + amount + " will be added", "to you player expenses ! Proceed ?", FirstFocus::No)) return;
         const long long expenses = m_team->m_playerExpenses + charge;
         m_team->m_playerExpenses = static_cast<int32_t>(expenses > INT_MAX ? INT_MAX : expenses < INT_MIN ? INT_MIN : expenses);
     }

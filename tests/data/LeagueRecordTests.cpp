@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -8,6 +10,7 @@
 #include "data/League.h"
 #include "data/Park.h"
 #include "data/Schedule.h"
+#include "platform/files/SaveUnit.h"
 #include "tests/data/LayoutCheck.h"
 #include "tests/support/TempFolder.h"
 #include "ui/helpers/Helpers.h"
@@ -17,6 +20,12 @@ namespace {
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A fixed text field's characters, up to its first zero.
+template <size_t N>
+CString Bounded(const char (&field)[N]) {
+    return CString(std::string(field, strnlen(field, N)));
 }
 
 void WriteAll(const std::string& path, const std::string& bytes) {
@@ -53,6 +62,17 @@ TEST(LeagueRecordLayout, SizesAndEveryByteNamedOnce) {
     ExpectLayoutCoversRecord(day, 504);
     CScheduledGame game;
     ExpectLayoutCoversRecord(game, 24);
+}
+
+TEST(LeagueRecordLayout, HtmlOptionsOfNinetySixBytes) {
+    CHtmlOptionsRecord options;
+    ExpectLayoutCoversRecord(options, 96);
+    EXPECT_FIELD_AT(CHtmlOptionsRecord, m_mark, 0);
+    EXPECT_FIELD_AT(CHtmlOptionsRecord, m_colors, 4);
+    EXPECT_FIELD_AT(CHtmlOptionsRecord, m_folder, 34);
+    EXPECT_FIELD_AT(CHtmlOptionsRecord, m_boxScoreDays, 74);
+    EXPECT_FIELD_AT(CHtmlOptionsRecord, m_include, 78);
+    EXPECT_FIELD_AT(CHtmlOptionsRecord, m_reserved95, 95);
 }
 
 TEST(LeagueRecordLayout, LeagueFieldsAtTheirOffsets) {
@@ -183,7 +203,9 @@ TEST(LeagueRecordLayout, ParkAndScheduleFieldsAtTheirOffsets) {
     EXPECT_FIELD_AT(CScheduledGame, m_played, 20);
 }
 
-TEST_F(LeagueFolder, LeagueLoadResetsTheSiteColoursButKeepsDaysAndFlags) {
+// The HTML export options are the league's (html.dat): a league without
+// them reads every one as the default, whatever the object held before.
+TEST_F(LeagueFolder, LeagueLoadResetsEveryHtmlOptionOfALeagueWithoutThem) {
     CLeague league;
     CopyToField("Test League", league.m_name, 25);
     league.m_year = 2001;
@@ -201,8 +223,8 @@ TEST_F(LeagueFolder, LeagueLoadResetsTheSiteColoursButKeepsDaysAndFlags) {
     EXPECT_STREQ(loaded.m_htmlColors[1], "#EFEFDF");
     EXPECT_STREQ(loaded.m_htmlColors[2], "#0000FF");
     EXPECT_STREQ(loaded.m_htmlFolder, "TREBANESITE");
-    EXPECT_EQ(loaded.m_htmlBoxScoreDays, 3);
-    EXPECT_EQ(loaded.m_htmlInclude[4], 0);
+    EXPECT_EQ(loaded.m_htmlBoxScoreDays, 7);
+    EXPECT_EQ(loaded.m_htmlInclude[4], 1);
     EXPECT_EQ(CLeague().m_htmlBoxScoreDays, 7);
     EXPECT_EQ(CLeague().m_htmlInclude[16], 1);
 }
@@ -306,4 +328,55 @@ TEST_F(LeagueFolder, MissingParkFileLeavesTheRecord) {
     park.m_capacity = 9;
     park.Load(1);
     EXPECT_EQ(park.m_capacity, 9);
+}
+
+// The HTML export options are the league's: written to its html.dat, read
+// with it, and a league without them (or another league after them) reads
+// the defaults. A file not whole is named as damaged and read as none.
+TEST_F(LeagueFolder, TheHtmlExportOptionsAreTheLeaguesOwn) {
+    auto expectDefaults = [](const CLeague& league) {
+        EXPECT_EQ(Bounded(league.m_htmlFolder), CString("TREBANESITE"));
+        EXPECT_EQ(Bounded(league.m_htmlColors[0]), CString("#000000"));
+        EXPECT_EQ(Bounded(league.m_htmlColors[1]), CString("#EFEFDF"));
+        EXPECT_EQ(Bounded(league.m_htmlColors[2]), CString("#0000FF"));
+        EXPECT_EQ(league.m_htmlBoxScoreDays, 7);
+        for (uint8_t flag : league.m_htmlInclude) EXPECT_EQ(flag, 1);
+    };
+    CLeague chosen;
+    chosen.Load();
+    expectDefaults(chosen);
+    EXPECT_TRUE(IsHtmlOptionsFileSound());
+    CopyToField("D:\\CLUBSITE", chosen.m_htmlFolder, 40);
+    CopyToField("#123456", chosen.m_htmlColors[1], 10);
+    chosen.m_htmlBoxScoreDays = 3;
+    chosen.m_htmlInclude[6] = 0;
+    chosen.m_htmlInclude[16] = 0;
+    BeginSaveUnit(g_appFolder + g_leagueFolder);
+    chosen.SaveHtmlOptions();
+    ASSERT_TRUE(EndSaveUnit());
+    EXPECT_EQ(ReadAll(File("html.dat")).size(), 96u);
+
+    CLeague read;
+    read.Load();
+    EXPECT_EQ(Bounded(read.m_htmlFolder), CString("D:\\CLUBSITE"));
+    EXPECT_EQ(Bounded(read.m_htmlColors[1]), CString("#123456"));
+    EXPECT_EQ(Bounded(read.m_htmlColors[0]), CString("#000000"));
+    EXPECT_EQ(read.m_htmlBoxScoreDays, 3);
+    for (int i = 0; i < 17; ++i) EXPECT_EQ(read.m_htmlInclude[i], i == 6 || i == 16 ? 0 : 1) << i;
+    EXPECT_TRUE(IsHtmlOptionsFileSound());
+
+    // Another league, read into the same object: its own, the defaults.
+    std::filesystem::create_directory(m_temp.Path() + "/U.LG");
+    g_leagueFolder = "U.LG";
+    read.Load();
+    expectDefaults(read);
+    g_leagueFolder = "T.LG";
+
+    const std::string whole = ReadAll(File("html.dat"));
+    for (const std::string& damaged : {whole.substr(0, 95), whole + "x", "XTML" + whole.substr(4)}) {
+        WriteAll(File("html.dat"), damaged);
+        EXPECT_FALSE(IsHtmlOptionsFileSound()) << damaged.size();
+        read.Load();
+        expectDefaults(read);
+    }
 }

@@ -147,7 +147,8 @@ protected:
             // The screens before the first pitch, then Enter for every pause
             // of the play-by-play; the box score shown at the end pages up
             // with the spare ones, and is closed.
-            for (int i = 0; i < 6; ++i) backend.Key(VK_ESCAPE);
+            backend.Key(VK_RETURN).Key(VK_RETURN);  // CONTINUE, PLAY BALL !
+            for (int i = 0; i < 4; ++i) backend.Key(VK_ESCAPE);
             for (int i = 0; i < 4000; ++i) backend.Key(VK_RETURN);
             backend.Key(VK_ESCAPE);
         }
@@ -721,7 +722,8 @@ TEST_F(TwoCopies, EveryCopyPlaysTheSameAllStarGame) {
         } else {
             // The screens before the first pitch, then Enter for every pause
             // of the play-by-play; the box score shown at the end is closed.
-            for (int i = 0; i < 6; ++i) backend.Key(VK_ESCAPE);
+            backend.Key(VK_RETURN).Key(VK_RETURN);  // CONTINUE, PLAY BALL !
+            for (int i = 0; i < 4; ++i) backend.Key(VK_ESCAPE);
             for (int i = 0; i < 4000; ++i) backend.Key(VK_RETURN);
             backend.Key(VK_ESCAPE);
             screen.PlayGame(0, 0);

@@ -61,9 +61,10 @@ TEST_F(GameConstruction, LeagueWithoutBattingTotalsDoesNotPlay) {
 
 TEST_F(GameConstruction, PlayByPlayPaneKeepsTheLinesOfOnePlay) {
     for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
-    // A watched game shows its options, the lineup screens of human sides and
-    // the pregame show while it is built: Esc leaves each.
-    for (int i = 0; i < 6; ++i) backend.Key(VK_ESCAPE);
+    // A watched game shows its options and the pregame show while it is
+    // built (both sides are the computer's): Enter goes on from each.
+    backend.Key(VK_RETURN).Key(VK_RETURN);  // CONTINUE, PLAY BALL !
+    for (int i = 0; i < 4; ++i) backend.Key(VK_ESCAPE);
     CGame game(2, 1, false, false, 1);
     ASSERT_TRUE(game.m_readyToPlay);
     game.m_pbpLineCount = 1;
@@ -93,10 +94,11 @@ TEST_F(GameConstruction, PlayByPlayPaneKeepsTheLinesOfOnePlay) {
 TEST_F(GameConstruction, AWatchedGameWaitsForAKeyAfterEveryPlay) {
     for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
     CrtSrand(21);
-    // Esc leaves the options, any lineup screens and the pregame show; Enter
-    // then presses "Continue" (or the first option of a human side's menu)
-    // and answers each key prompt.
-    for (int i = 0; i < 6; ++i) backend.Key(VK_ESCAPE);
+    // Enter goes on from the options and the pregame show; Enter then
+    // presses "Continue" (or the first option of a human side's menu) and
+    // answers each key prompt.
+    backend.Key(VK_RETURN).Key(VK_RETURN);  // CONTINUE, PLAY BALL !
+    for (int i = 0; i < 4; ++i) backend.Key(VK_ESCAPE);
     {
         CGame game(2, 1, false, false, 1);
         ASSERT_TRUE(game.m_readyToPlay);
@@ -215,7 +217,8 @@ TEST_F(GameConstruction, ASimulatedGamesSubstitutionsLeaveTheScreenAlone) {
 
 TEST_F(GameConstruction, PaneLinesAreDrawnInTheirRowsAndScrollFromTheEleventh) {
     for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
-    for (int i = 0; i < 6; ++i) backend.Key(VK_ESCAPE);  // the screens of a watched game's construction
+    backend.Key(VK_RETURN).Key(VK_RETURN);  // CONTINUE, PLAY BALL !
+    for (int i = 0; i < 4; ++i) backend.Key(VK_ESCAPE);
     CGame game(2, 1, false, false, 1);
     ASSERT_TRUE(game.m_readyToPlay);
     CSurface* screen = CurrentTargetSurface();

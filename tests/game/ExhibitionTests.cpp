@@ -34,8 +34,10 @@ TEST_F(WatchedGame, AnExhibitionGameLeavesTheLeagueAsItWas) {
     std::vector<std::vector<unsigned char>> before;
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) before.push_back(g_allPlayers[i]->RecordBytes());
     CrtSrand(31);
-    // Esc leaves the options, any lineup screens and the pregame show.
-    for (int i = 0; i < 6; ++i) backend.Key(VK_ESCAPE);
+    // Enter goes on from the options and the pregame show (both sides are the
+    // computer's); the Escs after them fall to the game, as before.
+    backend.Key(VK_RETURN).Key(VK_RETURN);  // CONTINUE, PLAY BALL !
+    for (int i = 0; i < 4; ++i) backend.Key(VK_ESCAPE);
     CGame* game = new CGame(2, 1, false, true, 0);
     ASSERT_TRUE(game->m_readyToPlay);
     for (int i = 0; i < 3000; ++i) backend.Key(VK_RETURN);

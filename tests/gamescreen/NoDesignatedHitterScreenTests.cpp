@@ -13,7 +13,8 @@ TEST_F(NoDesignatedHitterScreens, AHumanSideStartsWithItsPitcherBattingNinth) {
     backend.Click(330, 295).Click(400, 527);
     backend.Click(600, 585);
     backend.Click(720, 585);
-    for (int i = 0; i < 4; ++i) backend.Key(VK_ESCAPE);
+    backend.Key(VK_RETURN);  // PLAY BALL !
+    for (int i = 0; i < 3; ++i) backend.Key(VK_ESCAPE);
     CGame game(4, 3, false, true, 0);
     ASSERT_TRUE(game.m_readyToPlay);
     ASSERT_EQ(game.m_useDH, 0);

@@ -15,13 +15,14 @@ TEST_F(GameOptions, FlagsSpeedAndPark) {
     {
         CGameOptionsScreen screen(game.get());
         Screenshot("game_options");
-        ASSERT_EQ(screen.m_buttons.GetSize(), 13);
-        EXPECT_EQ(screen.m_buttons[12]->CommandId(), ID_BACK);
+        ASSERT_EQ(screen.m_buttons.GetSize(), 14);
+        EXPECT_EQ(screen.m_buttons[12]->CommandId(), ID_GAME_CONTINUE);
+        EXPECT_EQ(screen.m_buttons[13]->CommandId(), ID_BACK);
         // Away offence and home base running toggled, DH and warm-up on,
-        // then Esc.
+        // then CONTINUE, where the focus rests after each change.
         backend.Click(330, 135).Click(330, 315).Click(330, 415).Click(330, 440);
-        backend.Key(VK_ESCAPE);
-        screen.Run();
+        backend.Key(VK_RETURN);
+        EXPECT_TRUE(screen.Run());
     }
     EXPECT_EQ(game->m_humanOffense[0], 1);
     EXPECT_EQ(game->m_humanDefense[0], 0);
@@ -46,7 +47,7 @@ TEST_F(GameOptions, FlagsSpeedAndPark) {
         CGameOptionsScreen screen(game.get());
         backend.Click(330, 355).Click(100, 270);
         backend.Key(VK_ESCAPE);
-        screen.Run();
+        EXPECT_FALSE(screen.Run());
     }
     EXPECT_STREQ(game->m_park->m_name, seventh.m_name);
 }
@@ -157,9 +158,9 @@ TEST_F(HotColdGame, ThresholdsAndLogLengths) {
 
     CPregameShowScreen show(game.get());
     Screenshot("pregame_show");
-    ASSERT_EQ(show.m_buttons.GetSize(), 1);
+    ASSERT_EQ(show.m_buttons.GetSize(), 2);
     backend.Click(400, 570);
-    show.Run();
+    EXPECT_TRUE(show.Run());
     EXPECT_EQ(g_pressedCommand, 0);
 }
 

@@ -29,9 +29,10 @@ TEST_F(WatchedGame, TwoHumanSidesFromTheOptionsToTheLastOut) {
     for (int side = 0; side < 2; ++side)
         if (!human[side])
             for (int k = 0; k < 4; ++k) backend.Click(330, (side == 0 ? 135 : 255) + 20 * k);
-    backend.Key(VK_ESCAPE);
-    // Starting pitchers (home, then away), lineups (home, then away), pregame.
-    backend.Key(VK_ESCAPE).Key(VK_ESCAPE).Key(VK_ESCAPE).Key(VK_ESCAPE).Key(VK_ESCAPE);
+    backend.Key(VK_RETURN);  // CONTINUE
+    // Starting pitchers (home, then away), lineups (home, then away), then
+    // PLAY BALL ! of the pregame show.
+    backend.Key(VK_ESCAPE).Key(VK_ESCAPE).Key(VK_ESCAPE).Key(VK_ESCAPE).Key(VK_RETURN);
     // First plate appearance: Pitch Around, Infield In, then Back to Pitch
     // from the offence menu (bases empty: Swing Away, Bunt, then Back to Pitch).
     backend.Click(60, 237).Click(60, 287).Click(60, 267);
@@ -154,7 +155,7 @@ TEST_F(ExhibitionRoad, ChooseTeamsThenSimulateToTheEnd) {
         team->Save(n);
     }
     backend.Click(145, 150).Click(145, 171);  // away team 1, home team 2
-    backend.Key(VK_ESCAPE).Key(VK_ESCAPE);   // options, pregame
+    backend.Key(VK_RETURN).Key(VK_RETURN);   // options' CONTINUE, pregame's PLAY BALL !
     // First plate appearance: Continue, the broadcast's opening with the home
     // starter (it waits for a key), the key prompt after the play.
     backend.Key(VK_RETURN).Key(VK_RETURN).Key(VK_RETURN);
@@ -176,9 +177,12 @@ TEST_F(ExhibitionRoad, ChooseTeamsThenSimulateToTheEnd) {
     EXPECT_TRUE(std::filesystem::exists(league.PathOf("BOX/box0.txt")));
 }
 
-TEST_F(ExhibitionRoad, TheTeamChooserIgnoresEsc) {
+// Esc leaves the team chooser with no team; a click chooses one.
+TEST_F(ExhibitionRoad, TheTeamChooserIsLeftWithEscAndChoosesByAClick) {
     ASSERT_GE(g_league->m_teamCount, 3);
-    backend.Key(VK_ESCAPE).Click(445, 150);  // the second sub-league's first team
+    backend.Key(VK_ESCAPE);
+    EXPECT_EQ(ChooseTeam("CHOOSE AWAY TEAM"), 0);
+    backend.Click(445, 150);  // the second sub-league's first team
     EXPECT_EQ(ChooseTeam("CHOOSE AWAY TEAM"), 3);
 }
 

@@ -9,10 +9,19 @@
 #include "data/League.h"
 #include "data/Player.h"
 #include "data/RecordCodec.h"
+#include "data/Startup.h"
 #include "data/Team.h"
+#include "ui/helpers/Helpers.h"
 #include "playerscreen/PlayerScreen.h"
 #include "reports/HtmlExportOptionsScreen.h"
+#include "reports/ReportTeams.h"
+#include "draft/DraftScreen.h"
+#include "draft/DraftState.h"
+#include "season/ScheduleEditor.h"
+#include "team/TeamScheduleScreen.h"
 #include "season/ScheduleGenerator.h"
+#include "setup/CreateLeagueScreen.h"
+#include "ui/OneSave.h"
 #include "setup/LeagueSetupScreen.h"
 #include "setup/ParkEditorScreen.h"
 #include "team/DepthChartScreen.h"
@@ -22,6 +31,7 @@
 #include "team/TeamOptionsScreen.h"
 #include "tests/fixtures/LeagueFixture.h"
 #include "tests/support/FolderBytes.h"
+#include "tests/inputboxes/ScreenTable.h"
 #include "tests/support/HeadlessScreen.h"
 
 namespace {
@@ -29,34 +39,7 @@ namespace {
 // Every box of the program that asks for a new value of something the user
 // keeps: Esc, or Enter on an empty answer, keeps the old value, in memory and
 // on disk.
-class InputBoxes : public HeadlessScreenTest {
-protected:
-    CBuiltLeague league{CBuiltLeague::SmallPlan()};
-
-    void SetUp() override {
-        HeadlessScreenTest::SetUp();
-        league.Load();
-        g_league->m_financesOn = 1;
-        g_league->m_internetLeague = 0;
-        std::memset(g_league->m_password, 0, sizeof g_league->m_password);
-    }
-
-    // Clicks the button of `id` on a screen whose buttons are `buttons`.
-    void Press(const CButtonArray& buttons, int id) {
-        for (int i = 0; i < buttons.GetSize(); ++i) {
-            if (buttons[i]->CommandId() != id) continue;
-            backend.Click((buttons[i]->Left() + buttons[i]->Right()) / 2, (buttons[i]->Top() + buttons[i]->Bottom()) / 2);
-            return;
-        }
-        ADD_FAILURE() << "no button " << id;
-    }
-};
-
-template <class R>
-std::string Bytes(const R& record, int size = R::kSize) {
-    const std::vector<unsigned char> bytes = EncodeRecord(record, size);
-    return std::string(bytes.begin(), bytes.end());
-}
+using InputBoxes = ScreenTableTest;
 
 struct Box {
     std::string name;
@@ -64,6 +47,15 @@ struct Box {
     // Asks the box through its screen's command; `answer` scripts the
     // answers once the box is on its way.
     std::function<void(const std::function<void()>& answer)> ask;
+    // Boxes Esc answers before the command is left: Esc in the first of two
+    // leaves both (-1: as many as `answers`).
+    int escAnswers = -1;
+    // False where an empty answer means something of its own: only Esc is
+    // asked to keep the value.
+    bool emptyKeeps = true;
+    // A file of the league the screen writes again as it is left, with the
+    // bytes it held: its time may change, its bytes may not.
+    const char* rewrites = nullptr;
 };
 
 TEST_F(InputBoxes, EscOrAnEmptyAnswerKeepsTheOldValueInEveryBox) {
@@ -96,7 +88,10 @@ TEST_F(InputBoxes, EscOrAnEmptyAnswerKeepsTheOldValueInEveryBox) {
                          [&, code = e.code](const auto& answer) {
                              answer();
                              CPlayerScreen::EditField(code, player);
-                         }});
+                         },
+                         // A position's rating box, left with Esc, asks no
+                         // fielding percentage after it.
+                         e.code >= 11 && e.code <= 19 ? 1 : -1});
     // Team options: names, nickname, abbreviation, manager.
     for (int id : {10, 11, 12, 13})
         boxes.push_back({"team options " + std::to_string(id), 1, [&, id](const auto& answer) {
@@ -183,33 +178,107 @@ TEST_F(InputBoxes, EscOrAnEmptyAnswerKeepsTheOldValueInEveryBox) {
                              agent->m_isFreeAgent = wasFree;
                          }});
 
+    // The draft's number of rounds, held by the draft's state (a draft not
+    // started yet, of 5 rounds), which the screen writes as it is left.
+    CDraftState draft;
+    draft.Load();
+    draft.m_rounds = 5;
+    draft.m_started = 0;
+    ASSERT_TRUE(RunAsOneSave([&] { draft.Save(); }));
+    boxes.push_back({"draft rounds", 1,
+                     [&](const auto& answer) {
+                         {
+                             CDraftScreen screen;
+                             Press(screen.m_buttons, 6);
+                             answer();
+                             backend.KeyDown(VK_ESCAPE);
+                             screen.Run();
+                         }
+                         CDraftState after;
+                         after.Load();
+                         EXPECT_EQ(after.m_rounds, 5);
+                     },
+                     -1, true, "draft.dat"});
+    boxes.push_back({"create league starting year", 1, [&](const auto& answer) {
+                         CCreateLeagueScreen screen;
+                         screen.m_customShown = 1;
+                         screen.Draw();
+                         Press(screen.Buttons(), 6);
+                         answer();
+                         backend.KeyDown(VK_ESCAPE);
+                         screen.Run();
+                         EXPECT_EQ(screen.m_startingYear, 2000);
+                     }});
+    // The all-star date: an empty answer is "no date", Esc keeps it.
+    g_league->m_allStarDay = DayOfYear(12, 7);
+    ASSERT_TRUE(ChangeLeagueRecordAsOneSave([] {}));
+    boxes.push_back({"schedule editor all-star date", 1,
+                     [&](const auto& answer) {
+                         CScheduleEditorScreen screen;
+                         Press(screen.m_buttons, 9);
+                         answer();
+                         backend.KeyDown(VK_ESCAPE);
+                         screen.Run();
+                         EXPECT_EQ(g_league->m_allStarDay, DayOfYear(12, 7));
+                     },
+                     -1, false});
+
     // What each box may change, with the league folder.
     auto state = [&] {
         return Bytes(*g_league) + Bytes(*team) + Bytes(*player, CPlayer::RECORD_SIZE) + Bytes(*g_allPlayers[pitcher - 1], CPlayer::RECORD_SIZE);
     };
-    // Any write to a file of the league folder gives it a new time; the
-    // bytes are compared once more at the end.
-    auto fileTimes = [&] {
-        std::map<std::string, std::filesystem::file_time_type> times;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-            times[entry.path().string()] = entry.last_write_time();
-        return times;
-    };
+    // Any write to a file of the league folder gives it a new time
+    // (FolderTimes); the bytes are compared once more at the end.
     const auto files = FolderBytes(folder);
-    const auto times = fileTimes();
     for (const Box& box : boxes) {
+        const auto times = FolderTimes(folder, box.rewrites);
         for (const int key : {VK_ESCAPE, VK_RETURN}) {
+            if (key == VK_RETURN && !box.emptyKeeps) continue;
             SCOPED_TRACE(box.name + (key == VK_ESCAPE ? ", Esc" : ", empty answer"));
             const std::string before = state();
+            const int answers = key == VK_ESCAPE && box.escAnswers >= 0 ? box.escAnswers : box.answers;
             box.ask([&] {
-                for (int k = 0; k < box.answers; ++k) backend.KeyDown(key);
+                for (int k = 0; k < answers; ++k) backend.KeyDown(key);
             });
             EXPECT_TRUE(backend.ScriptDone());
+            backend.DropScript();
             EXPECT_TRUE(state() == before);
-            EXPECT_TRUE(fileTimes() == times);
+            EXPECT_TRUE(FolderTimes(folder, box.rewrites) == times);
         }
     }
     EXPECT_TRUE(FolderBytes(folder) == files);
+}
+
+}  // namespace
+
+namespace {
+
+// The HTML export options chosen on their screen are the league's: each
+// change is saved as it is made, so that a restart (after a clean quit or a
+// kill) finds every one of them.
+TEST_F(InputBoxes, TheHtmlExportOptionsOutliveARestart) {
+    ASSERT_EQ(g_league->m_htmlInclude[1], 1);
+    {
+        CHtmlExportOptionsScreen screen;
+        Press(screen.Buttons(), 3);  // Include League News : NO
+        Press(screen.Buttons(), 8);
+        backend.Type("5").KeyDown(VK_RETURN);
+        Press(screen.Buttons(), 1);
+        backend.Type("MYSITE").KeyDown(VK_RETURN);
+        Press(screen.Buttons(), 17);
+        backend.Type("#00FF00").KeyDown(VK_RETURN);
+        backend.KeyDown(VK_ESCAPE);
+        EXPECT_EQ(screen.Run(), 0);
+        EXPECT_TRUE(backend.ScriptDone());
+    }
+    // The restart's reading of the league.
+    ASSERT_EQ(ReadLeagueData(), CString());
+    EXPECT_EQ(g_league->m_htmlInclude[1], 0);
+    EXPECT_EQ(g_league->m_htmlInclude[0], 1);
+    EXPECT_EQ(g_league->m_htmlBoxScoreDays, 5);
+    EXPECT_EQ(FieldText(g_league->m_htmlFolder), CString("MYSITE"));
+    EXPECT_EQ(FieldText(g_league->m_htmlColors[2]), CString("#00FF00"));
+    EXPECT_EQ(FieldText(g_league->m_htmlColors[0]), CString("#000000"));
 }
 
 }  // namespace

@@ -102,9 +102,10 @@ PlayedGame WatchGame(unsigned seed) {
     // stands in for the backend's own.
     CHeadlessBackend backend;
     backend.Install();
-    // Esc leaves the screens of a watched game's construction (options,
-    // lineups, pregame show).
-    for (int i = 0; i < 6; ++i) backend.Key(VK_ESCAPE);
+    // Enter goes on from the screens of a watched game's construction
+    // (options, pregame show).
+    backend.Key(VK_RETURN).Key(VK_RETURN);  // CONTINUE, PLAY BALL !
+    for (int i = 0; i < 4; ++i) backend.Key(VK_ESCAPE);
     for (int i = 0; i < 3000; ++i) backend.Key(VK_RETURN);
     CTranscriptClock clock;
     SetClockSource(&clock);

@@ -2026,7 +2026,7 @@ TEST_F(SeasonTest, AKilledScheduleChangeLeavesTheOldScheduleOrTheNewWhole) {
         {"Clear",
          [&] {
              CScheduleEditorScreen editor;
-             backend.Click(550, 585).Key(VK_RETURN).KeyDown(VK_ESCAPE);  // Clear, Yes, then leave
+             backend.Click(550, 585).Key(VK_LEFT).Key(VK_RETURN).KeyDown(VK_ESCAPE);  // Clear, Yes, then leave
              editor.Run();
          }},
     };

@@ -22,23 +22,27 @@ TEST_F(Dialogs, ShowMessageGivesOneForOkAndZeroForEsc) {
     EXPECT_EQ(ShowMessage("Saved.", ""), 1);
 }
 
-TEST_F(Dialogs, AskYesNoStartsOnYesAndOnlyYesIsTrue) {
+TEST_F(Dialogs, AskYesNoStartsOnTheFocusAskedAndOnlyYesIsTrue) {
     struct Case {
         const char* name;
         std::function<void(CHeadlessBackend&)> script;
-        bool answer;
+        bool answer;       // when the focus starts on Yes
+        bool answerOnNo;   // when it starts on No
     } cases[] = {
-        {"Enter", [](CHeadlessBackend& b) { b.Key(VK_RETURN); }, true},
-        {"Right Enter", [](CHeadlessBackend& b) { b.Key(VK_RIGHT).Key(VK_RETURN); }, false},
-        {"Down Up Enter", [](CHeadlessBackend& b) { b.Key(VK_DOWN).Key(VK_UP).Key(VK_RETURN); }, true},
-        {"Left Enter", [](CHeadlessBackend& b) { b.Key(VK_LEFT).Key(VK_RETURN); }, false},
-        {"Esc", [](CHeadlessBackend& b) { b.Key(VK_ESCAPE); }, false},
-        {"click No", [](CHeadlessBackend& b) { b.Click(450, 360); }, false},
-        {"click Yes", [](CHeadlessBackend& b) { b.Click(320, 345); }, true},
+        {"Enter", [](CHeadlessBackend& b) { b.Key(VK_RETURN); }, true, false},
+        {"Right Enter", [](CHeadlessBackend& b) { b.Key(VK_RIGHT).Key(VK_RETURN); }, false, true},
+        {"Down Up Enter", [](CHeadlessBackend& b) { b.Key(VK_DOWN).Key(VK_UP).Key(VK_RETURN); }, true, false},
+        {"Left Enter", [](CHeadlessBackend& b) { b.Key(VK_LEFT).Key(VK_RETURN); }, false, true},
+        {"Esc", [](CHeadlessBackend& b) { b.Key(VK_ESCAPE); }, false, false},
+        {"click No", [](CHeadlessBackend& b) { b.Click(450, 360); }, false, false},
+        {"click Yes", [](CHeadlessBackend& b) { b.Click(320, 345); }, true, true},
     };
     for (const Case& c : cases) {
         c.script(backend);
-        EXPECT_EQ(AskYesNo("Really quit?", "The league is saved first."), c.answer) << c.name;
+        EXPECT_EQ(AskYesNo("Really quit?", "The league is saved first.", FirstFocus::Yes), c.answer) << c.name;
+        c.script(backend);
+        EXPECT_EQ(AskYesNo("Reset the league ?", "(The season starts again)", FirstFocus::No), c.answerOnNo)
+            << c.name << ", focus on No";
     }
 }
 
@@ -49,6 +53,10 @@ TEST_F(Dialogs, MessageBoxDrawsItsPanelAndButtonsInPlace) {
     EXPECT_EQ(Pixel(250, 300), 0xFFFF);                       // frame
     EXPECT_EQ(Pixel(249, 300), Pixel(100, 300));              // nothing outside touched
     EXPECT_EQ(Pixel(320, 345), CSurface::Rgb(200, 0, 0));     // focus on Yes
+    EXPECT_NE(Pixel(420, 345), CSurface::Rgb(200, 0, 0));
+    CMessageBox onNo("Line one", "Line two", true, FirstFocus::No);
+    EXPECT_NE(Pixel(320, 345), CSurface::Rgb(200, 0, 0));
+    EXPECT_EQ(Pixel(420, 345), CSurface::Rgb(200, 0, 0));     // focus on No
 }
 
 TEST_F(Dialogs, InputBoxTakesTypedTextWithBackspace) {

@@ -15,13 +15,16 @@ int ShowMessage(const CString& firstLine, const CString& secondLine) {
     return box->Run();
 }
 
-bool AskYesNo(const CString& firstLine, const CString& secondLine) {
-    auto box = std::make_unique<CMessageBox>(firstLine, secondLine, true);
+bool AskYesNo(const CString& firstLine, const CString& secondLine, FirstFocus focus) {
+    auto box = std::make_unique<CMessageBox>(firstLine, secondLine, true, focus);
     return box->Run() == 1;
 }
 
-CMessageBox::CMessageBox(const CString& firstLine, const CString& secondLine, bool yesNo)
-    : m_firstLine(firstLine), m_secondLine(secondLine), m_yesNo(yesNo ? 1 : 0) {
+CMessageBox::CMessageBox(const CString& firstLine, const CString& secondLine, bool yesNo, FirstFocus focus)
+    : m_firstLine(firstLine),
+      m_secondLine(secondLine),
+      m_yesNo(yesNo ? 1 : 0),
+      m_firstFocus(yesNo && focus == FirstFocus::No ? 1 : 0) {
     Draw();
 }
 
@@ -51,8 +54,8 @@ void CMessageBox::Draw() {
     } else {
         m_buttons.Add(new CButton(350, 345, 450, 375, 1, 0, "OK"));
     }
-    m_buttons[0]->ShowFocus();
-    m_focus = 0;
+    m_focus = m_firstFocus;
+    m_buttons[m_focus]->ShowFocus();
     ShowMouse();
 }
 

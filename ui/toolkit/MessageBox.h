@@ -12,8 +12,13 @@
 // 0 when Esc closed the box. Pass an empty text for a one-line message.
 int ShowMessage(const CString& firstLine, const CString& secondLine);
 
+// Which answer a question opens with its focus on, so that Enter gives it.
+// A question whose Yes takes something the user keeps (a season, a club, a
+// man, a book) opens on No: Enter pressed once too often keeps everything.
+enum class FirstFocus { Yes, No };
+
 // The same box with Yes and No; true only when Yes was pressed.
-bool AskYesNo(const CString& firstLine, const CString& secondLine);
+bool AskYesNo(const CString& firstLine, const CString& secondLine, FirstFocus focus);
 
 // Two prompt lines above a one-line text field. Returns the text entered, or an
 // empty text when the user pressed Esc.
@@ -41,8 +46,9 @@ void ShowPleaseWait(const CString& text);
 
 class CMessageBox : public CObject {
 public:
-    // Stores the lines and draws the box at once.
-    CMessageBox(const CString& firstLine, const CString& secondLine, bool yesNo);
+    // Stores the lines and draws the box at once, the focus on Yes (or OK),
+    // or on No when asked.
+    CMessageBox(const CString& firstLine, const CString& secondLine, bool yesNo, FirstFocus focus = FirstFocus::Yes);
     ~CMessageBox() override;
 
     void Draw();
@@ -59,5 +65,6 @@ private:
     CString m_firstLine;
     CString m_secondLine;
     unsigned char m_yesNo;
+    int m_firstFocus = 0;
     int m_focus = 0;
 };
