@@ -12,6 +12,7 @@
 #include "playerscreen/PlayerScreen.h"
 #include "records/RecordBookReport.h"
 #include "records/RecordBookScreen.h"
+#include "season/HallOfFameScreen.h"
 #include "season/LeagueScreen.h"
 #include "season/ScheduleEditor.h"
 #include "team/TeamScreen.h"
@@ -24,12 +25,14 @@ namespace {
 // record of the league (a record book the league never had) nor the report
 // it writes to show (the leaders, the league's and a club's reports, a man's
 // scouting report and game log, the schedule's report, free agency's best
-// offers). Each is opened and left on a fresh league.
+// offers), nor a man or the Hall of Fame only looked at. Each is opened and
+// left on a fresh league.
 using Looking = ScreenTableTest;
 
 TEST_F(Looking, EveryScreenThatOnlyShowsLeavesTheLeagueFolderUntouched) {
     const std::string folder = league.PathOf("");
     std::filesystem::remove(league.PathOf("records.dat"));
+    std::filesystem::remove(league.PathOf("retired.dat"));
     auto team = std::make_unique<CTeam>();
     team->Load(1);
     team->LoadOrganization();
@@ -63,6 +66,14 @@ TEST_F(Looking, EveryScreenThatOnlyShowsLeavesTheLeagueFolderUntouched) {
              screen.WriteScheduleReport();
          }},
         {"free agency's best offers", [&] { WriteOfferingsReport(); }},
+        {"a man's screen, opened and left", [&] {
+             backend.KeyDown(VK_ESCAPE);
+             ShowPlayerScreen(man, team.get());
+         }},
+        {"the Hall of Fame, opened and left", [&] {
+             backend.KeyDown(VK_ESCAPE);
+             RunHallOfFameScreen();
+         }},
     };
     // The league screen's reports, each shown in the viewer and left.
     for (int choice = 4; choice <= 8; ++choice)
@@ -89,6 +100,7 @@ TEST_F(Looking, EveryScreenThatOnlyShowsLeavesTheLeagueFolderUntouched) {
         EXPECT_TRUE(FolderBytes(folder) == files);
     }
     EXPECT_FALSE(std::filesystem::exists(league.PathOf("records.dat")));
+    EXPECT_FALSE(std::filesystem::exists(league.PathOf("retired.dat")));
 }
 
 }  // namespace
