@@ -186,7 +186,7 @@ TEST_F(Startup, ARefusedLeagueReachesTheMainMenuAndAnotherLeagueCanBeLoaded) {
     backend.Click(100, 80).Key(VK_RETURN);           // Continue League: the same
     backend.Click(100, 320).Key(VK_RETURN);          // League Setup: the same
     backend.Click(100, 400).Key(VK_RETURN);          // Exhibition Game: the same
-    backend.Click(100, 160).Key(VK_RETURN);          // Load League, the first: OTHER.LG
+    backend.Click(100, 160).Key(VK_DOWN).Key(VK_RETURN);  // Load League, the first: OTHER.LG (from Back)
     backend.KeyDown(VK_ESCAPE);                      // Quit
     EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, 0), 0);
     EXPECT_TRUE(backend.ScriptDone());

@@ -446,8 +446,9 @@ TEST_F(WrittenLeagueTest, EveryWriterLeavesALeagueThatLoadsAgain) {
         {"the free-agent editor: Sign, Delete Player", [&] {
              g_league->m_financesOn = 0;
              CFreeAgentPoolScreen screen;
-             backend.Click(50, 585).Key(VK_RETURN).Key(VK_RETURN).Key(VK_RETURN);  // Sign, row 1, team, Yes
-             backend.Click(150, 585).Key(VK_RETURN).Key(VK_RETURN);                // Delete, row 1, Yes
+             // Sign, row 1, the first team (Down from Back), Yes.
+             backend.Click(50, 585).Key(VK_RETURN).Key(VK_DOWN).Key(VK_RETURN).Key(VK_RETURN);
+             backend.Click(150, 585).Key(VK_RETURN).Key(VK_LEFT).Key(VK_RETURN);  // Delete, row 1, Yes (Left from No)
              backend.Click(700, 585);
              screen.Run();
          }},
@@ -474,7 +475,7 @@ TEST_F(WrittenLeagueTest, EveryWriterLeavesALeagueThatLoadsAgain) {
         {"releasing a player", [&] {
              auto team = OpenTeam(2);
              CTransactionsScreen screen(team.get());
-             backend.Key(VK_RETURN);
+             backend.Key(VK_LEFT).Key(VK_RETURN);  // Yes (Left from No)
              screen.Release(FirstOfOrganisation(2));
              team->Save(2);
          }},
@@ -503,12 +504,12 @@ TEST_F(WrittenLeagueTest, EveryWriterLeavesALeagueThatLoadsAgain) {
          }},
         {"the structure editor: Delete Team", [&] {
              CLeagueStructureScreen editor;
-             backend.Key(VK_RETURN).Key(VK_RETURN);
+             backend.Key(VK_LEFT).Key(VK_RETURN).Key(VK_RETURN);  // Yes (Left from No), the players dumped
              editor.DeleteTeam(2);
          }},
         {"the structure editor: Delete Division", [&] {
              CLeagueStructureScreen editor;
-             backend.Key(VK_RETURN).Key(VK_RETURN);  // Yes, the players dumped
+             backend.Key(VK_LEFT).Key(VK_RETURN).Key(VK_RETURN);  // Yes (Left from No), the players dumped
              editor.DeleteDivision(1, 1);
          }},
         {"the rollover, free agency and the rookie draft, every amateur retiring", [&] {
@@ -568,7 +569,7 @@ TEST_F(WrittenLeagueTest, EveryWriterLeavesALeagueThatLoadsAgain) {
              CLeagueStructureScreen editor;
              for (int s = g_league->m_subLeagueCount - 1; s >= 0; --s)
                  for (int d = g_league->m_subLeagues[s].m_divisionCount - 1; d >= 0; --d) {
-                     backend.Key(VK_RETURN).Key(VK_RETURN);
+                     backend.Key(VK_LEFT).Key(VK_RETURN).Key(VK_RETURN);  // Yes, then the message
                      editor.DeleteDivision(s, d);
                  }
              ASSERT_EQ(g_league->m_teamCount, 0);

@@ -65,9 +65,12 @@ public:
         team.Save(number);
     }
 
-    std::string File(const char* name) const {
+    std::string File(const char* name) const { return FileAt(LeagueFilePath(name)); }
+    // A file a screen writes to show it (ShownFilePath).
+    std::string ShownFile(const char* name) const { return FileAt(ShownFilePath(name)); }
+    static std::string FileAt(const CString& path) {
         std::string text;
-        FILE* file = FileOpen(LeagueFilePath(name), "rb");
+        FILE* file = FileOpen(path, "rb");
         if (!file) return text;
         char buffer[4096];
         size_t n;

@@ -100,7 +100,9 @@ TEST_F(FreeAgency, OfferingsReportListsStandingOffersByLastName) {
     lower->m_freeAgentOffer = Offer(2, 12345678, 1);
     g_sortDescending = 0;
     WriteOfferingsReport();
-    EXPECT_EQ(league.File("news\\creport.txt"),
+    // Shown from the program folder: the league's own folder keeps no copy.
+    EXPECT_EQ(league.File("news\\creport.txt"), "");
+    EXPECT_EQ(league.ShownFile("creport.txt"),
               "\n6   Offerings Report :\n\n6   Name                     Salary   Years    Offering Team\n\n"
               "3   P  A Adams      $         150.000     1            Dunmore\n"
               "3   SS B Baker      $       2.500.000     3             Bolton\n"

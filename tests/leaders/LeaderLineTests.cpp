@@ -87,9 +87,13 @@ TEST(LeaderLine, EveryHeaderLabelEndsOverItsValues) {
     }
 }
 
-TEST(LeadersFileFailure, MissingNewsFolderWritesNothingAndLeavesThePaneEmpty) {
+// The leaders file, which lies in the program folder, cannot be written (a
+// folder of its name): nothing is written, the pane stays empty, and the
+// league's NEWS folder, gone as well, is not made again.
+TEST(LeadersFileFailure, AnUnwritableLeadersFileWritesNothingAndLeavesThePaneEmpty) {
     LeadersLeague league;
     std::filesystem::remove_all(league.m_built.PathOf("NEWS"));
+    std::filesystem::create_directory(league.m_built.ProgramFolder() + "/ll.txt");
     CLeagueLeadersScreen screen{CLeagueLeadersScreen::WriterOnly{}};
     const int groups[][2] = {{0, 0}, {0, 3}, {0, 7}, {1, 0}, {1, 3}, {1, 4}, {1, 6}, {2, 0}};
     for (const auto& g : groups) {

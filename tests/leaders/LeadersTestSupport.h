@@ -71,7 +71,7 @@ public:
     }
 
     std::string LeadersFile() const {
-        std::ifstream in(m_built.PathOf("NEWS/ll.txt"), std::ios::binary);
+        std::ifstream in(m_built.ProgramFolder() + "/ll.txt", std::ios::binary);
         std::stringstream s;
         s << in.rdbuf();
         return s.str();

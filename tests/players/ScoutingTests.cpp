@@ -240,7 +240,7 @@ TEST_F(ScoutingTest, ReportFileHasItsTitleAnEmptyLineAndWrappedBody) {
     player.m_stealing = 5;
     player.m_positionRatings[8] = 3;
     WriteScoutingReport(&player);
-    const std::string path = folder.Path() + "/LG/scouting.txt";
+    const std::string path = folder.Path() + "/scouting.txt";  // the program folder's
     std::string file = ReadWholeFile(path);
     const std::string title = "5Scouting Report on Joe Smith : \n\n";
     ASSERT_EQ(file.substr(0, title.size()), title);

@@ -77,8 +77,9 @@ protected:
         return t ? std::string(static_cast<const char*>(t->text)) : std::string("<none>");
     }
 
+    // A file a screen writes to show it, in the program folder (ShownFilePath).
     std::vector<std::string> FileLines(const char* name) const {
-        std::ifstream in(league.PathOf(name), std::ios::binary);
+        std::ifstream in(league.ProgramFolder() + "/" + name, std::ios::binary);
         std::vector<std::string> lines;
         std::string line;
         while (std::getline(in, line)) lines.push_back(line);

@@ -45,7 +45,7 @@ protected:
         }
     }
     static std::vector<std::string> ReportLines() {
-        std::ifstream in("LG/news/report.txt", std::ios::binary);
+        std::ifstream in("report.txt", std::ios::binary);  // the program folder's
         std::vector<std::string> lines;
         for (std::string line; std::getline(in, line);) lines.push_back(line);
         return lines;

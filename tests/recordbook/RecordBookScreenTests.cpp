@@ -252,12 +252,11 @@ TEST_F(RecordBookScreen, OneSubLeagueOffersOnlyItsButton) {
     EXPECT_EQ(std::vector<int>(ids.begin(), ids.begin() + 9), (std::vector<int>{1, 2, 3, 500, ID_BACK, 4, 6, 7, 8}));
 }
 
-TEST_F(RecordBookScreen, LeavingWithoutRecordsDatWritesAnEmptyBook) {
+// A book only looked at is not written: a league that had none keeps none.
+TEST_F(RecordBookScreen, LeavingWithoutRecordsDatWritesNothing) {
     backend.Key(VK_ESCAPE);
     RunRecordBookScreen();
-    std::vector<unsigned char> bytes = FileBytes();
-    ASSERT_EQ(bytes.size(), 143424u);
-    for (unsigned char b : bytes) ASSERT_EQ(b, 0);
+    EXPECT_FALSE(std::filesystem::exists("LG/records.dat"));
 }
 
 TEST_F(RecordBookScreen, LeavingWithoutChangesRewritesTheSameBytes) {
@@ -416,18 +415,20 @@ TEST_F(RecordBookScreen, ClearThenReportShowsTheSavedBookAndClosingWritesZeros) 
     auto* screen = new CRecordBookScreen;
     Point clear = Center(*screen, 3);
     Point report = Center(*screen, 500);
-    // No keeps the book; Yes replaces it.
-    backend.Click(clear.x, clear.y).Key(VK_RIGHT).Key(VK_RETURN);
+    // No (where the question opens) keeps the book; Yes replaces it.
+    backend.Click(clear.x, clear.y).Key(VK_RETURN);
     backend.Key(VK_ESCAPE);
     screen->Run();
     ASSERT_EQ(screen->m_recordBook->m_leagueRecords[0][REC_HOMERUNS].m_value, 61);
-    backend.Click(clear.x, clear.y).Key(VK_RETURN);
+    backend.Click(clear.x, clear.y).Key(VK_LEFT).Key(VK_RETURN);
     // The viewer's OK is left with Esc, which must not close the screen.
     backend.Click(report.x, report.y).Key(VK_ESCAPE);
     backend.Key(VK_ESCAPE);
     screen->Run();
     EXPECT_EQ(screen->m_recordBook->m_leagueRecords[0][REC_HOMERUNS].m_value, 0);
-    std::ifstream in("LG/news/report.txt");
+    // The report shown lies in the program folder, not the league's.
+    EXPECT_FALSE(std::filesystem::exists("LG/news/report.txt"));
+    std::ifstream in("report.txt");
     std::string text((std::istreambuf_iterator<char>(in)), {});
     EXPECT_NE(text.find("3   Homeruns        : 61, Roger Mann (0, )\n"), std::string::npos);
     delete screen;
@@ -462,7 +463,9 @@ TEST_F(RecordBookScreen, DamagedFileDrawsEveryPageAndReportsWithoutHarm) {
         }
         backend.Click(Center(screen, 500).x, Center(screen, 500).y).Key(VK_ESCAPE).Key(VK_ESCAPE);
         screen.Run();
-        std::ifstream in("LG/news/report.txt");
+        // The report shown lies in the program folder, not the league's.
+        EXPECT_FALSE(std::filesystem::exists("LG/news/report.txt"));
+        std::ifstream in("report.txt");
         std::string text((std::istreambuf_iterator<char>(in)), {});
         EXPECT_NE(text.find("6 RECORD BOOK :"), std::string::npos) << int(fill);
     }
@@ -480,7 +483,7 @@ TEST_F(RecordBookScreen, ReportInTheViewer) {
         book.Save();
     }
     WriteRecordBookReport();
-    CReportViewer viewer(g_appFolder + g_leagueFolder + "\\news\\report.txt", "RECORDS");
+    CReportViewer viewer(ShownFilePath("report.txt"), "RECORDS");
     Screenshot("recordbook_report");
 }
 

@@ -145,9 +145,9 @@ TEST_F(SchedulePages, EachWriterReplacesTheReportAndAMissingFileKeepsTheOldOne) 
     for (const auto& l : lines) EXPECT_EQ(l.find("UPCOMING"), std::string::npos);
     // A report file that cannot be opened for writing: the writer leaves what is there.
     std::remove(ResolvePath(ReportFilePath()).c_str());
-    ASSERT_TRUE(CreateFolder(static_cast<const char*>(g_appFolder + g_leagueFolder + "\\news\\report.txt")));
+    ASSERT_TRUE(CreateFolder(static_cast<const char*>(ReportFilePath())));
     WriteUpcomingSchedulePage();
-    EXPECT_TRUE(IsFolder(static_cast<const char*>(g_appFolder + g_leagueFolder + "\\news\\report.txt")));
+    EXPECT_TRUE(IsFolder(static_cast<const char*>(ReportFilePath())));
 }
 
 TEST_F(SchedulePages, DaysOutsideTheScheduleShowAnEmptyHeading) {

@@ -71,7 +71,7 @@ TEST_F(SeasonTest, EditorWeekdaysCycleAndTheReportCountsEveryTeam) {
     day.Save(300);
     backend.KeyDown(VK_ESCAPE);
     editor.WriteScheduleReport();
-    const std::string report = ReadFile(m_league->PathOf("NEWS/schedule.txt"));
+    const std::string report = ReadFile(m_league->ProgramFolder() + "/schedule.txt");
     EXPECT_NE(report.find("\n6 SCHEDULE REPORT\n\n\n6  Number of total games :\n1     41\n"), std::string::npos) << report;
     auto team1 = Team(1);
     const std::string city = FieldText(team1->m_city, 50).c_str();

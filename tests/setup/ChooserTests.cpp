@@ -29,11 +29,11 @@ void ExpectButtons(const CButtonArray& buttons, std::initializer_list<Rect> expe
 
 using Choosers = SeasonTest;
 
-TEST_F(Choosers, ParkChooserLaysOutThirtyFiveParksInThreeColumnsAndIgnoresEsc) {
+TEST_F(Choosers, ParkChooserLaysOutThirtyFiveParksInThreeColumnsAndIsLeftWithBackOrEsc) {
     LoadSmallLeague();
     CChooseParkScreen screen;
     Screenshot("choose_park");
-    ASSERT_EQ(screen.m_buttons.GetSize(), 35);
+    ASSERT_EQ(screen.m_buttons.GetSize(), 36);
     const int probes[][3] = {{1, 20, 100}, {15, 20, 478}, {16, 260, 100}, {30, 260, 478}, {31, 500, 100}, {35, 500, 208}};
     for (const auto& p : probes) {
         const CButton* b = screen.m_buttons[p[0] - 1];
@@ -46,9 +46,19 @@ TEST_F(Choosers, ParkChooserLaysOutThirtyFiveParksInThreeColumnsAndIgnoresEsc) {
     CPark park;
     park.Load(31);
     EXPECT_EQ(screen.m_buttons[30]->Caption(), FieldString(park.m_name, sizeof park.m_name));
-    EXPECT_TRUE(screen.m_buttons[0]->IsFocused());
-    // Esc is no way out; the right arrow and Enter pick park 2.
-    backend.Key(VK_ESCAPE).Key(VK_RIGHT).Key(VK_RETURN);
+    // Back, bottom right, where the focus starts: Enter and Esc choose
+    // nothing; two right arrows and Enter pick park 2.
+    const CButton* back = screen.m_buttons[35];
+    EXPECT_EQ(back->CommandId(), ID_BACK);
+    EXPECT_EQ(back->Left(), 700);
+    EXPECT_EQ(back->Top(), 570);
+    EXPECT_TRUE(back->IsFocused());
+    EXPECT_FALSE(screen.m_buttons[0]->IsFocused());
+    backend.KeyDown(VK_ESCAPE);
+    EXPECT_EQ(screen.Run(), 0);
+    backend.Key(VK_RETURN);
+    EXPECT_EQ(screen.Run(), 0);
+    backend.Key(VK_RIGHT).Key(VK_RIGHT).Key(VK_RETURN);
     EXPECT_EQ(screen.Run(), 2);
     EXPECT_TRUE(backend.ScriptDone());
 }
@@ -66,7 +76,7 @@ TEST_F(Choosers, TeamAndDivisionChoosersShowTheLastDivisionFirst) {
         Screenshot("choose_team");
         // Sub-league 1: division 3 (teams 5, 6) at the top, then 2, then 1.
         const int ids[] = {g_league->m_subLeagues[0].m_teamNumbers[2][0], g_league->m_subLeagues[0].m_teamNumbers[2][1]};
-        ASSERT_EQ(screen.m_buttons.GetSize(), 10);
+        ASSERT_EQ(screen.m_buttons.GetSize(), 11);
         EXPECT_EQ(screen.m_buttons[0]->CommandId(), ids[0]);
         EXPECT_EQ(screen.m_buttons[0]->Top(), 141);
         EXPECT_EQ(screen.m_buttons[1]->Top(), 162);
@@ -77,9 +87,15 @@ TEST_F(Choosers, TeamAndDivisionChoosersShowTheLastDivisionFirst) {
         EXPECT_EQ(screen.m_buttons[0]->Caption(),
                   FieldString(team->m_city, 50) + " " + FieldString(team->m_nickname, 50));
         EXPECT_FALSE(screen.m_buttons[0]->IsFocused());
+        EXPECT_TRUE(screen.m_buttons[10]->IsFocused());
         EXPECT_EQ(screen.m_teams.GetSize(), 0);
-        // Enter before any arrow picks the first button.
-        backend.Key(VK_ESCAPE).Key(VK_RETURN);
+        // Enter before any arrow presses Back, as Esc does: no team; the
+        // first arrow down reaches the first team.
+        backend.Key(VK_RETURN);
+        EXPECT_EQ(screen.Run(), 0);
+        backend.KeyDown(VK_ESCAPE);
+        EXPECT_EQ(screen.Run(), 0);
+        backend.Key(VK_DOWN).Key(VK_RETURN);
         EXPECT_EQ(screen.Run(), ids[0]);
     }
     CChooseDivisionScreen divisions("PICK A DIVISION");
@@ -89,10 +105,12 @@ TEST_F(Choosers, TeamAndDivisionChoosersShowTheLastDivisionFirst) {
                                         {10, 25, 230, 365, 250},
                                         {22, 425, 120, 765, 140},
                                         {21, 425, 175, 765, 195},
-                                        {20, 425, 230, 765, 250}});
+                                        {20, 425, 230, 765, 250},
+                                        {ID_BACK, 700, 570, 800, 600}});
+    // From Back, where the focus starts.
     const struct {
         int downs, result;
-    } picks[] = {{0, 2}, {2, 0}, {3, 12}, {5, 10}};
+    } picks[] = {{0, -1}, {1, 2}, {3, 0}, {4, 12}, {6, 10}};
     for (const auto& p : picks) {
         for (int i = 0; i < p.downs; ++i) backend.Key(VK_DOWN);
         backend.Key(VK_RETURN);
@@ -111,7 +129,8 @@ protected:
     // Load League from the main menu, the league chooser's button n, Quit.
     void LoadFromMenu(int button) {
         backend.Key(VK_DOWN).Key(VK_RETURN);
-        for (int i = 1; i < button; ++i) backend.Key(VK_DOWN);
+        // From the chooser's Back, where its focus starts.
+        for (int i = 0; i < button; ++i) backend.Key(VK_DOWN);
         backend.Key(VK_RETURN);
     }
 };
@@ -130,7 +149,7 @@ TEST_F(LeagueLoading, AnotherLeagueAndBackThroughTheMainMenu) {
     Screenshot("choose_league");
     ASSERT_EQ(chooser.m_leagueFolders.size(), 2u);
     EXPECT_EQ(chooser.m_leagueFolders[0], CString("OTHER.LG"));
-    ExpectButtons(chooser.m_buttons, {{1, 25, 80, 325, 110}, {2, 25, 115, 325, 145}});
+    ExpectButtons(chooser.m_buttons, {{1, 25, 80, 325, 110}, {2, 25, 115, 325, 145}, {ID_BACK, 700, 570, 800, 600}});
 
     LoadFromMenu(1);
     backend.Key(VK_ESCAPE);
@@ -204,7 +223,7 @@ TEST_F(LeagueLoading, ADamagedLeagueIsRefusedAndTheOpenOneStaysOpen) {
         league.Save();
         g_leagueFolder = "TEST.LG";
         EXPECT_FALSE(LeagueFolderProblem("OTHER.LG").IsEmpty()) << d.what;
-        backend.Key(VK_RETURN).Key(VK_RETURN);  // the first league, then the message
+        backend.Key(VK_DOWN).Key(VK_RETURN).Key(VK_RETURN);  // the first league (from Back), then the message
         ChooseAndLoadLeague();
         EXPECT_TRUE(backend.ScriptDone());
         EXPECT_EQ(g_leagueFolder, CString("TEST.LG")) << d.what;
@@ -222,7 +241,7 @@ TEST_F(LeagueLoading, ADamagedLeagueIsRefusedAndTheOpenOneStaysOpen) {
     // Found by the start-up's reading, after the open league was saved: it is
     // read back.
     g_allPlayers[0]->m_age = 39;
-    backend.Key(VK_RETURN).Key(VK_RETURN);
+    backend.Key(VK_DOWN).Key(VK_RETURN).Key(VK_RETURN);  // the first league (from Back), then the message
     ChooseAndLoadLeague();
     EXPECT_TRUE(backend.ScriptDone());
     EXPECT_EQ(g_leagueFolder, CString("TEST.LG"));

@@ -75,8 +75,9 @@ TEST_F(CommissionerPassword, SetChangedAndClearedOnlyWithTheOldOneAndAYes) {
     EXPECT_TRUE(Matches("12345678901234567890"));
     EXPECT_FALSE(Matches("1234567890123456789"));
 
-    // Empty twice and Yes (Enter) clears it.
-    Change({"12345678901234567890", "", "", ""});
+    // Empty twice and Yes clears it (the question opens on No).
+    Change({"12345678901234567890", "", ""});
+    backend.Key(VK_LEFT).Key(VK_RETURN);
     backend.Key(VK_RETURN);  // OK on "Password accepted !"
     backend.Key(VK_ESCAPE);
     screen.Run();

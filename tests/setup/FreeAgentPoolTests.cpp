@@ -81,7 +81,7 @@ TEST_F(FreeAgentPool, FreeAgentSignedToATeamFromTheMainMenu) {
     backend.Key(VK_DOWN).Key(VK_DOWN).Key(VK_DOWN).Key(VK_RETURN);  // League Setup
     backend.Click(700, 566);                                          // Edit Free Agents
     backend.Click(kSignX, kBottomY).Key(VK_RETURN);                   // Sign Player, the first row
-    backend.Key(VK_RETURN);                                           // the chooser's first team
+    backend.Key(VK_DOWN).Key(VK_RETURN);                              // the chooser's first team (from Back)
     backend.Key(VK_RETURN);                                           // Yes
     backend.Click(kBackX, kBottomY);                                  // Back
     backend.Click(700, 590);                                          // Back
@@ -104,10 +104,10 @@ TEST_F(FreeAgentPool, AnswersDecideAndDeleteAllKeepsTheDraftPool) {
     CFreeAgentPoolScreen screen;
     Screenshot("free_agent_pool");
     EXPECT_EQ(screen.m_list->m_rows.GetSize(), static_cast<int>(m_pool.size()));
-    backend.Click(kSignX, kBottomY).Key(VK_RETURN).Key(VK_RETURN).Key(VK_ESCAPE);  // Sign, row 1, team, No
+    backend.Click(kSignX, kBottomY).Key(VK_RETURN).Key(VK_DOWN).Key(VK_RETURN).Key(VK_ESCAPE);  // Sign, row 1, team, No
     backend.Click(kDeleteX, kBottomY).Key(VK_DOWN).Key(VK_RETURN).Key(VK_ESCAPE);  // Delete, row 2, No
     backend.Click(kDeleteX, kBottomY).Key(VK_ESCAPE);                               // Delete, nobody picked
-    backend.Click(kDeleteX, kBottomY).Key(VK_RETURN).Key(VK_RETURN);                // Delete, row 2 still, Yes
+    backend.Click(kDeleteX, kBottomY).Key(VK_RETURN).Key(VK_LEFT).Key(VK_RETURN);   // Delete, row 2 still, Yes
     backend.Click(kBackX, kBottomY);
     screen.Run();
     EXPECT_TRUE(backend.ScriptDone());
@@ -125,7 +125,7 @@ TEST_F(FreeAgentPool, AnswersDecideAndDeleteAllKeepsTheDraftPool) {
     backend.Click(kBackX, kBottomY);
     screen.Run();
     EXPECT_EQ(screen.m_list->m_rows.GetSize(), static_cast<int>(m_pool.size()) - 1);
-    backend.Click(kDeleteAllX, kBottomY).Key(VK_RETURN);  // Yes
+    backend.Click(kDeleteAllX, kBottomY).Key(VK_LEFT).Key(VK_RETURN);  // Yes (Left from No)
     backend.Click(kBackX, kBottomY);
     screen.Run();
     EXPECT_EQ(screen.m_list->m_rows.GetSize(), 0);

@@ -339,7 +339,7 @@ TEST_F(LeagueSetup, TheResetsAskFirstAndOneEnterLeavesTheLeagueAsItWas) {
         ASSERT_EQ(screen.m_buttons[0]->CommandId(), 1);
         backend.Key(VK_RETURN).Key(VK_ESCAPE);  // the question, answered No by Esc
         Press(screen, 3);
-        backend.Key(VK_RIGHT).Key(VK_RETURN);  // No
+        backend.Key(VK_RETURN);  // No, where the question opens
         backend.Key(VK_ESCAPE);
         screen.Run();
     }
@@ -347,7 +347,7 @@ TEST_F(LeagueSetup, TheResetsAskFirstAndOneEnterLeavesTheLeagueAsItWas) {
     EXPECT_TRUE(FolderBytes(folder) == before);
 
     CLeagueSetupScreen screen;
-    backend.Key(VK_RETURN).Key(VK_RETURN);  // Yes
+    backend.Key(VK_RETURN).Key(VK_LEFT).Key(VK_RETURN);  // Yes (Left from No)
     backend.Key(VK_ESCAPE);
     screen.Run();
     EXPECT_LT(g_league->m_currentDay, today);

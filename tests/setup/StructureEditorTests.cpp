@@ -260,7 +260,7 @@ TEST_F(StructureEditor, DeletingATeamTakesItsGamesOffersAndDraftSlotAndDumpsItsP
     freeAgent->m_freeAgentOffer.m_team = gone;
 
     CLeagueStructureScreen editor;
-    backend.Key(VK_RETURN).Key(VK_RETURN);  // Yes, then OK on the message
+    backend.Key(VK_LEFT).Key(VK_RETURN).Key(VK_RETURN);  // Yes, then OK on the message
     editor.DeleteTeam(gone);
     EXPECT_TRUE(backend.ScriptDone());
 
@@ -347,7 +347,7 @@ TEST_F(StructureEditor, LimitsAndConfirmationsChangeNothing) {
     };
     const Case cases[] = {
         {"No to Delete Team", [](CLeagueStructureScreen& e, CHeadlessBackend& b) {
-             b.Key(VK_RIGHT).Key(VK_RETURN);
+             b.Key(VK_RETURN);  // the focus starts on No
              e.DeleteTeam(1);
          }},
         {"Esc on Delete Division", [](CLeagueStructureScreen& e, CHeadlessBackend& b) {
@@ -429,7 +429,7 @@ TEST_F(StructureEditor, DivisionsAddedAndDeletedCloseUpAndSetThePlayoffPlan) {
         team->LoadOrganization();
         for (int k = 0; k < team->m_roster.GetSize(); ++k) dumped.push_back(team->m_roster[k]->m_id);
     }
-    backend.Key(VK_RETURN).Key(VK_RETURN);  // Yes, OK
+    backend.Key(VK_LEFT).Key(VK_RETURN).Key(VK_RETURN);  // Yes, OK
     editor.DeleteDivision(0, 0);
     EXPECT_EQ(first.m_divisionCount, 2);
     EXPECT_EQ(FieldString(first.m_divisionNames[0], 25), second);
@@ -441,7 +441,7 @@ TEST_F(StructureEditor, DivisionsAddedAndDeletedCloseUpAndSetThePlayoffPlan) {
     for (int id : dumped) EXPECT_EQ(g_allPlayers[id - 1]->m_isFreeAgent, 1);
     ExpectNumberedInOrder();
     // The empty division goes alone.
-    backend.Key(VK_RETURN).Key(VK_RETURN);
+    backend.Key(VK_LEFT).Key(VK_RETURN).Key(VK_RETURN);
     editor.DeleteDivision(0, 1);
     EXPECT_EQ(first.m_divisionCount, 1);
     EXPECT_EQ(g_league->m_teamCount, 6);
@@ -453,7 +453,7 @@ TEST_F(StructureEditor, DivisionsAddedAndDeletedCloseUpAndSetThePlayoffPlan) {
 TEST_F(StructureEditor, DeletingEveryTeamLeavesAnEmptyLeagueTheEditorStillShows) {
     LoadSmallLeague();
     CLeagueStructureScreen editor;
-    backend.Key(VK_RETURN).Key(VK_RETURN).Key(VK_RETURN).Key(VK_RETURN);
+    backend.Key(VK_LEFT).Key(VK_RETURN).Key(VK_RETURN).Key(VK_LEFT).Key(VK_RETURN).Key(VK_RETURN);
     editor.DeleteDivision(1, 0);
     // A sub-league without teams or divisions: the league still loads.
     EXPECT_EQ(g_league->m_subLeagues[1].m_firstTeam, g_league->m_teamCount + 1);
@@ -569,15 +569,15 @@ TEST_F(StructureEditor, TeamsDatKeepsNoTeamPastTheLeaguesTeams) {
     };
     const Case cases[] = {
         {"Delete Team", [](CLeagueStructureScreen& e, CHeadlessBackend& b) {
-             b.Key(VK_RETURN).Key(VK_RETURN);
+             b.Key(VK_LEFT).Key(VK_RETURN).Key(VK_RETURN);
              e.DeleteTeam(3);
          }},
         {"Delete Division", [](CLeagueStructureScreen& e, CHeadlessBackend& b) {
-             b.Key(VK_RETURN).Key(VK_RETURN);
+             b.Key(VK_LEFT).Key(VK_RETURN).Key(VK_RETURN);
              e.DeleteDivision(0, 0);
          }},
         {"Delete Team, then Add Team", [](CLeagueStructureScreen& e, CHeadlessBackend& b) {
-             b.Key(VK_RETURN).Key(VK_RETURN);
+             b.Key(VK_LEFT).Key(VK_RETURN).Key(VK_RETURN);
              e.DeleteTeam(1);
              e.AddTeam(1, 1);
          }},

@@ -1959,12 +1959,12 @@ TEST_F(SeasonTest, AKilledChangeOnATeamScreenLeavesThePlayersAndTheClubBeforeOrA
          onPoolEditor([&] { backend.Click(350, 585).Key(VK_RETURN).Click(476, 365).Key(VK_RETURN).Key(VK_RETURN); })},
         {"Sign Player",
          onTransactions([&](CTransactionsScreen&) { backend.Click(565, 585).Click(50, 585).Key(VK_RETURN).Key(VK_RETURN).Click(700, 585); })},
-        // Sign, the first row, the first team, Yes.
+        // Sign, the first row, the first team (Down from Back), Yes.
         {"Sign Player in the free-agent editor",
-         onPoolEditor([&] { backend.Click(50, 585).Key(VK_RETURN).Key(VK_RETURN).Key(VK_RETURN); })},
+         onPoolEditor([&] { backend.Click(50, 585).Key(VK_RETURN).Key(VK_DOWN).Key(VK_RETURN).Key(VK_RETURN); })},
         {"Release",
          onTransactions([&](CTransactionsScreen& screen) {
-             backend.Key(VK_RETURN);
+             backend.Key(VK_LEFT).Key(VK_RETURN);  // Yes (Left from No)
              screen.Release(released);
          })},
         {"Fill Minors with Fictional Players", onTransactions([&](CTransactionsScreen&) { backend.Click(150, 63).Key(VK_RETURN); })},
@@ -2776,7 +2776,7 @@ TEST_F(SeasonTest, AnUndoneChangeIsWrittenByNothingLater) {
         {"a team deleted in the structure editor", [] {},
          [&] {
              CLeagueStructureScreen editor;
-             backend.Key(VK_RETURN).Key(VK_RETURN);  // yes; OK of the message
+             backend.Key(VK_LEFT).Key(VK_RETURN).Key(VK_RETURN);  // yes (Left from No); OK of the message
              editor.DeleteTeam(2);
              causeGone();
          }},
@@ -2784,7 +2784,7 @@ TEST_F(SeasonTest, AnUndoneChangeIsWrittenByNothingLater) {
          [&] {
              CLeagueStructureScreen editor;
              ASSERT_GE(g_league->m_subLeagues[1].m_divisionCount, 1);
-             backend.Key(VK_RETURN).Key(VK_RETURN);  // yes; OK of the message
+             backend.Key(VK_LEFT).Key(VK_RETURN).Key(VK_RETURN);  // yes (Left from No); OK of the message
              editor.DeleteDivision(1, 0);
              causeGone();
          }},

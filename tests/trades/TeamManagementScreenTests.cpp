@@ -124,7 +124,7 @@ TEST_F(TradeTest, FreeAgentSigningAndDeletingThePool) {
     first->m_contract.m_bigLeague = 1;
 
     backend.Click(50, 585).Key(VK_RETURN).Key(VK_RETURN);  // Sign Player, the first row, Yes
-    backend.Click(250, 585).Key(VK_RETURN);                // Delete All, Yes
+    backend.Click(250, 585).Key(VK_LEFT).Key(VK_RETURN);   // Delete All, Yes (Left from No)
     backend.Click(700, 585);                               // Back
     screen.Run();
     EXPECT_TRUE(backend.ScriptDone());

@@ -75,8 +75,8 @@ TEST_F(TradeTest, ReleaseThenTradeThenLeaveKeepsThePlayerReleased) {
         P(id)->m_contract.m_years = 2;
 
         backend.Click(kReleaseX, kBottomY).Click(kActiveRowX, kFirstRowY);
-        backend.Key(VK_RETURN);  // "Do you want to release ... ?"
-        backend.Key(VK_RETURN);  // the charge
+        backend.Key(VK_LEFT).Key(VK_RETURN);  // "Do you want to release ... ?": Yes (Left from No)
+        backend.Key(VK_LEFT).Key(VK_RETURN);  // the charge: Yes
         backend.Click(kTradeX, kBottomY).Key(VK_ESCAPE);
         backend.Click(kBackX, kBottomY);
         RunTransactionsScreen(team.get());
