@@ -172,6 +172,9 @@ void CHallOfFameScreen::Run() {
                 CollectMembers();
                 m_page = 0;
             }
+            // Esc on the question is its No: it leaves the question, not
+            // the hall.
+            g_pressedCommand = 0;
             Draw();
         }
     } while (g_pressedCommand != ID_BACK);

@@ -13,6 +13,7 @@
 #include "playerscreen/PlayerScreen.h"
 #include "records/RecordBook.h"
 #include "records/RecordBookScreen.h"
+#include "season/HallOfFameScreen.h"
 #include "season/ScheduleEditor.h"
 #include "setup/ChooserScreens.h"
 #include "setup/LeagueLoading.h"
@@ -94,6 +95,14 @@ TEST_F(WayBack, EveryQuestionOpensOnNoAndEveryChooserAndStepHasAWayBackThatChang
         ASSERT_TRUE(RunAsOneSave([&] { side.Save(n); }));
     }
     team->Load(1);
+    // A member of the Hall of Fame, so that taking him out would show.
+    {
+        CPlayer member;
+        member.ReadRecordBytes(g_allPlayers[g_allPlayers.GetSize() - 1]->RecordBytes().data());
+        member.m_retired = 1;
+        member.m_inHallOfFame = 1;
+        ASSERT_TRUE(RunAsOneSave([&] { ASSERT_EQ(AppendRetiredPlayer(&member), 1); }));
+    }
 
     // A command of a screen: its button pressed, the question or chooser
     // answered, then Esc leaves the screen.
@@ -155,6 +164,15 @@ TEST_F(WayBack, EveryQuestionOpensOnNoAndEveryChooserAndStepHasAWayBackThatChang
                          screen.DeleteDivision(0, 0);
                      }});
     table.push_back({"Schedule Editor: Clear", kNoX, kNoY, pressed(schedule, 6)});
+    table.push_back({"Hall of Fame: Delete a member", kNoX, kNoY, [&](const auto& reach, const auto& back) {
+                         CHallOfFameScreen screen;
+                         Press(screen.m_buttons, 100000);
+                         reach();
+                         back();
+                         backend.Click(kBackX, kBackY);  // the screen's own Back
+                         screen.Run();
+                         EXPECT_EQ(screen.m_inducted.GetSize(), 1);
+                     }});
     table.push_back({"League Setup: remove the commissioner password", kNoX, kNoY,
                      [&](const auto& reach, const auto& back) {
                          // Set for this question alone: the league setup's
