@@ -558,8 +558,9 @@ TEST_F(HistoricLeagueTest, CustomLeagueFromTheMainMenuThroughItsDraftToAWeekOfGa
     backend.Click(400, 475).Type("Four Teams").Key(VK_RETURN);
     backend.Key(VK_RETURN);  // the schedule is still to be made
     // Continue League opens the draft: Continue Draft, Let Computer Finish
-    // Draft, yes, Back; then the league screen and back, and Quit.
-    backend.Key(VK_RETURN).Click(75, 585).Click(320, 585).Key(VK_RETURN).Click(750, 585);
+    // Draft, yes (Left from No, where the question opens), Back; then the
+    // league screen and back, and Quit.
+    backend.Key(VK_RETURN).Click(75, 585).Click(320, 585).Key(VK_LEFT).Key(VK_RETURN).Click(750, 585);
     backend.Key(VK_RETURN).Key(VK_ESCAPE).KeyDown(VK_ESCAPE);
     RunMainMenu();
     EXPECT_TRUE(backend.ScriptDone());
