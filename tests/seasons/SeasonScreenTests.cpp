@@ -74,12 +74,13 @@ TEST_F(SeasonScreenTest, HallOfFamePagesAndRemovalKeepRetiredDatInItsOrder) {
         ASSERT_EQ(screen.m_inducted.GetSize(), 13);
         Screenshot("hall_of_fame");
         // Next Page shows the thirteenth alone; Delete on page 2's only
-        // plaque, answered Yes, returns to page 1 with twelve members.
+        // plaque, answered Yes (the question opens on No), returns to page
+        // 1 with twelve members.
         backend.Key(VK_RETURN).Key(VK_ESCAPE);
         screen.Run();
         EXPECT_EQ(screen.m_page, 1);
         Screenshot("hall_of_fame_page_2");
-        backend.Click(70, 157).Key(VK_RETURN).Key(VK_ESCAPE);
+        backend.Click(70, 157).Key(VK_LEFT).Key(VK_RETURN).Key(VK_ESCAPE);  // Yes: Left from No
         screen.Run();
         EXPECT_EQ(screen.m_page, 0);
         EXPECT_EQ(screen.m_inducted.GetSize(), 12);
@@ -101,8 +102,8 @@ TEST_F(SeasonScreenTest, HallOfFamePagesAndRemovalKeepRetiredDatInItsOrder) {
 TEST_F(SeasonScreenTest, ClosingTheProgramOnTheHallOfFameKeepsARemoval) {
     LoadSmallLeague();
     RetireMembers(13);
-    // Next Page; Delete on page 2's only plaque, Yes; then the close.
-    backend.Key(VK_RETURN).Click(70, 157).Key(VK_RETURN).MoveTo(400, 300).CloseWindowStep();
+    // Next Page; Delete on page 2's only plaque, Yes (Left from No); then the close.
+    backend.Key(VK_RETURN).Click(70, 157).Key(VK_LEFT).Key(VK_RETURN).MoveTo(400, 300).CloseWindowStep();
     EXPECT_THROW(RunHallOfFameScreen(), CQuitRequest);
     EXPECT_TRUE(QuitRequested());
     EndQuitRequest();
