@@ -1971,13 +1971,13 @@ TEST_F(SeasonTest, AKilledChangeOnATeamScreenLeavesThePlayersAndTheClubBeforeOrA
         {"Promote", onTransactions([&](CTransactionsScreen& screen) { screen.Promote(promoted); })},
         {"Demote",
          onTransactions([&](CTransactionsScreen& screen) {
-             backend.Key(VK_RETURN);  // the chooser's first level, AAA
+             backend.Key(VK_RIGHT).Key(VK_RETURN);  // the chooser's first level, AAA (from Back)
              screen.Demote(demoted);
          })},
         {"Put on DL", onTransactions([&](CTransactionsScreen& screen) { screen.PutOnDisabledList(injured); })},
         {"Activate",
          onTransactions([&](CTransactionsScreen& screen) {
-             backend.Key(VK_RETURN);  // the chooser's first level, the active roster
+             backend.Key(VK_RIGHT).Key(VK_RETURN);  // the chooser's first level, the active roster (from Back)
              screen.Activate(healed);
          })},
     };

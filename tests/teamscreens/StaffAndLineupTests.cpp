@@ -96,8 +96,9 @@ TEST_F(TeamScreensTest, LineupHoldsAPlayerAndAPositionOncePerLineup) {
     CLineupScreen screen(team.get());
     Screenshot("lineup_empty");
     const int a = hitters[0], b = hitters[1];
-    // Situation vs. RHP: the chooser has C..RF; Enter takes "C", Left+Enter "RF".
-    backend.Key(VK_RETURN);
+    // Situation vs. RHP: the chooser has C..RF and Back, where its focus
+    // starts; Right+Enter takes "C", Left+Enter "RF".
+    backend.Key(VK_RIGHT).Key(VK_RETURN);
     screen.InsertPlayer(1, a);
     EXPECT_EQ(screen.SpotPlayerId(0), a);
     EXPECT_EQ(screen.SpotPosition(0), 2);
@@ -134,7 +135,7 @@ TEST_F(TeamScreensTest, LineupRunSavesOnYesAndRestoresOnNo) {
         // Insert the list's first player into spot 3 at "1B"; Back, No.
         CLineupScreen screen(team.get());
         backend.Key(VK_RETURN).Key(VK_RETURN).Key(VK_DOWN).Key(VK_DOWN).Key(VK_RETURN);
-        backend.Key(VK_RIGHT).Key(VK_RETURN);
+        backend.Key(VK_RIGHT).Key(VK_RIGHT).Key(VK_RETURN);  // "1B", from Back
         backend.Key(VK_ESCAPE).KeyDown(VK_ESCAPE);
         screen.Run();
         EXPECT_TRUE(backend.ScriptDone());
@@ -144,7 +145,7 @@ TEST_F(TeamScreensTest, LineupRunSavesOnYesAndRestoresOnNo) {
         CLineupScreen screen(team.get());
         const int first = screen.m_playerList->m_rows[0]->m_id;
         backend.Key(VK_RETURN).Key(VK_RETURN).Key(VK_DOWN).Key(VK_DOWN).Key(VK_RETURN);
-        backend.Key(VK_RIGHT).Key(VK_RETURN);
+        backend.Key(VK_RIGHT).Key(VK_RIGHT).Key(VK_RETURN);  // "1B", from Back
         backend.Key(VK_ESCAPE).Key(VK_RETURN);
         screen.Run();
         EXPECT_TRUE(backend.ScriptDone());

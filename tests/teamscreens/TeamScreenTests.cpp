@@ -184,7 +184,8 @@ TEST_F(TeamScreensTest, ChoosersOfferTheirButtons) {
     {
         CChooseLevelScreen levels("Demote him to :", false, true, true, true);
         Screenshot("chooser_level");
-        ASSERT_EQ(levels.m_buttons.GetSize(), 3);
+        ASSERT_EQ(levels.m_buttons.GetSize(), 4);
+        EXPECT_EQ(levels.m_buttons[3]->CommandId(), ID_BACK);
         EXPECT_EQ(levels.m_buttons[0]->Left(), 260);
         EXPECT_EQ(levels.m_buttons[1]->Left(), 320);
         EXPECT_EQ(levels.m_buttons[2]->Left(), 380);
@@ -195,7 +196,8 @@ TEST_F(TeamScreensTest, ChoosersOfferTheirButtons) {
     {
         CTeamReportsScreen reports;
         Screenshot("chooser_reports");
-        ASSERT_EQ(reports.m_buttons.GetSize(), 10);
+        ASSERT_EQ(reports.m_buttons.GetSize(), 11);
+        EXPECT_EQ(reports.m_buttons[10]->CommandId(), ID_BACK);
         EXPECT_EQ(reports.m_buttons[8]->CommandId(), 10);
         EXPECT_EQ(reports.m_buttons[9]->CommandId(), 9);
         EXPECT_EQ(CString(reports.m_buttons[9]->Caption()), "Team History");
@@ -205,13 +207,19 @@ TEST_F(TeamScreensTest, ChoosersOfferTheirButtons) {
     {
         CPlayerPositionScreen positions("J. Smith", false, false);
         Screenshot("chooser_position");
-        ASSERT_EQ(positions.m_buttons.GetSize(), 8);
+        ASSERT_EQ(positions.m_buttons.GetSize(), 9);
+        EXPECT_EQ(positions.m_buttons[8]->CommandId(), ID_BACK);
         EXPECT_EQ(CString(positions.m_buttons[0]->Caption()), "C");
         EXPECT_EQ(CString(positions.m_buttons[7]->Caption()), "RF");
     }
-    // Esc leaves the position chooser open; Enter takes the focused "C";
-    // Left wraps from the first to the last button.
-    backend.Key(VK_ESCAPE).Key(VK_RETURN);
+    // Esc and Enter on Back, where the focus starts, choose nothing; Right
+    // wraps from Back to the first, "C"; Up and Left go back from Back to the
+    // last position.
+    backend.KeyDown(VK_ESCAPE);
+    EXPECT_EQ(ChoosePlayerPosition("J. Smith", false, false), 0);
+    backend.Key(VK_RETURN);
+    EXPECT_EQ(ChoosePlayerPosition("J. Smith", false, false), 0);
+    backend.Key(VK_RIGHT).Key(VK_RETURN);
     EXPECT_EQ(ChoosePlayerPosition("J. Smith", false, false), 2);
     backend.Key(VK_UP).Key(VK_RETURN);
     EXPECT_EQ(ChoosePlayerPosition("J. Smith", true, true), 10);
