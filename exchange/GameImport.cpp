@@ -865,8 +865,14 @@ bool ImportGameResult(int gameId, bool showMessage, int displayedDay) {
         CheckImportedPitchingRecords(trailer, awayTeam, homeTeam);
         g_importedMonth = g_importedDayOfMonth = g_importedGameId = 0;
 
-        if (AreAllGamesPlayed(*day) && g_league->m_currentDay == displayedDay && EndsBeforeTheLastDay(displayedDay))
+        if (AreAllGamesPlayed(*day) && g_league->m_currentDay == displayedDay && EndsBeforeTheLastDay(displayedDay)) {
             g_league->AdvanceDay();
+            // The end of the day changes men of every club and the free
+            // agents (a week's lines, birthdays, rest): they go with its save,
+            // as they do when a game played here ends the day, or a kill
+            // before the next save would leave this copy apart for good.
+            SaveAllPlayers();
+        }
     });
     if (!saved) return false;
     if (showMessage) ShowMessage("Import complete !", "");
