@@ -103,9 +103,11 @@ TEST_F(DamagedExchangeFile, ADamagedGameFileIsRefusedAndChangesNothing) {
 }
 
 // A team's file: a bit changed in each part of its record, the check
-// included, the file cut or lengthened: refused as damaged, the league
-// folder as it was and the club in memory too. As written, and without its
-// check, it goes in.
+// included, in a man's contract and in the day it was written, the file cut
+// or lengthened, its check cleared: refused as damaged, the league folder as
+// it was and the club in memory too. As written it goes in, and so does its
+// record alone without its check, as a copy wrote team files before they
+// carried one.
 TEST_F(DamagedExchangeFile, ADamagedTeamFileIsRefusedAndChangesNothing) {
     CTeam sent;
     sent.Load(3);
@@ -115,7 +117,9 @@ TEST_F(DamagedExchangeFile, ADamagedTeamFileIsRefusedAndChangesNothing) {
     sent.Export();
     ASSERT_TRUE(backend.ScriptDone());
     const std::string file = Read("EXPIMP\\TEAM3.EXP");
-    ASSERT_EQ(file.size(), static_cast<size_t>(CTeam::kSize));
+    const long long size = static_cast<long long>(file.size());
+    ASSERT_GT(size, CTeam::kSize + 4 + CPlayer::RECORD_SIZE);
+    const std::string record = file.substr(0, CTeam::kSize);
     const Damage cases[] = {
         {"its city", 10, -1, false},
         {"the check", static_cast<long long>(kExchangeSealAt), -1, false},
@@ -124,14 +128,19 @@ TEST_F(DamagedExchangeFile, ADamagedTeamFileIsRefusedAndChangesNothing) {
         {"its strategy", 1944, -1, false},
         {"its organisation", 2200, -1, false},
         {"its last news day", 2990, -1, false},
-        {"cut", -1, 2999, false},
+        {"its count of men", CTeam::kSize, -1, false},
+        {"a man's contract", CTeam::kSize + 4 + 11648 + 8, -1, false},
+        {"the day it was written", size - 4, -1, false},
+        {"cut", -1, size - 1, false},
+        {"cut to its record", -1, CTeam::kSize, false},
         {"cut short", -1, 400, false},
         {"a byte added", -1, -1, true},
+        {"its check cleared", -1, -1, false},
     };
     for (const Damage& d : cases) {
         SCOPED_TRACE(d.name);
         PutLeagueBack();
-        WriteLeagueFile("EXPIMP/TEAM3.EXP", Damaged(file, d));
+        WriteLeagueFile("EXPIMP/TEAM3.EXP", std::string(d.name) == "its check cleared" ? Unsealed(file) : Damaged(file, d));
         const auto before = LeagueFiles();
         CTeam team;
         team.Load(3);
@@ -144,7 +153,7 @@ TEST_F(DamagedExchangeFile, ADamagedTeamFileIsRefusedAndChangesNothing) {
         team.Save(3);  // as its screen does when it closes
         EXPECT_TRUE(LeagueFiles() == before) << "a file of the league changed";
     }
-    for (const std::string& taken : {file, Unsealed(file)}) {
+    for (const std::string& taken : {file, Unsealed(record)}) {
         PutLeagueBack();
         WriteLeagueFile("EXPIMP/TEAM3.EXP", taken);
         CTeam team;

@@ -1373,7 +1373,7 @@ TEST_F(TwoCopies, TheCopyLeftInTheOldSeasonIsToldItsStepForATeamFileToo) {
     moved.Export();
     ASSERT_TRUE(backend.ScriptDone());
     const std::string file = Read("EXPIMP\\TEAM1.EXP");
-    ASSERT_EQ(file.size(), static_cast<size_t>(kTeamBytes));
+    ASSERT_GT(file.size(), static_cast<size_t>(kTeamBytes));
     // The same club holding a man this copy has never numbered.
     std::vector<unsigned char> withRookie(file.begin(), file.end());
     const size_t slotAt = 2038 + 2 * (CTeam::kOrganizationSlots - 1);
