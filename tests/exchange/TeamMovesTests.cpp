@@ -304,3 +304,30 @@ TEST_F(TeamFileMoves, TheMenOfATeamFileAreItsClubsOwn) {
         EXPECT_TRUE(LeagueFiles() == before) << "a file of the league changed";
     }
 }
+
+// A club's past (its standings, totals and this year's books) differs
+// between the copies only by a game of the club of the day, played in one
+// and not yet in the other; a team file never changes it. A file of a club
+// without a game today whose standings differ from the club's here is not as
+// its copy wrote it: refused as damaged, the folder as it was. With a game
+// of the club today it is taken, and the standings here stay as they were.
+TEST_F(TeamFileMoves, ATeamFilesPastDiffersOnlyByAGameOfTheDay) {
+    std::string file = Export(3);
+    {
+        std::vector<unsigned char> bytes(file.begin(), file.end());
+        ++bytes[1632 + 1];  // a win more
+        SealExchangeBytes(bytes);
+        file.assign(bytes.begin(), bytes.end());
+    }
+    WriteTeamFile(3, file);
+    const auto before = LeagueFiles();
+    Import(3, 2, "It is not as its copy wrote it : copy", "the file from that copy again !");
+    EXPECT_TRUE(LeagueFiles() == before) << "a file of the league changed";
+
+    PutGame(g_league->m_currentDay, 0, 9, 3, 4);
+    const std::string teams = Read("Teams.dat");
+    CTeam named;
+    named.m_number = 3;
+    Import(3, 1, "Import done !", std::string(MessagePathLine("", named.ExchangeFilePath()).str()));
+    EXPECT_EQ(Read("Teams.dat").substr(3 * CTeam::kSize + 1632, 136), teams.substr(3 * CTeam::kSize + 1632, 136));
+}
