@@ -214,6 +214,21 @@ protected:
         return differing;
     }
 
+    // Every news line of a record in copy c's news files, with its file,
+    // sorted: each copy writes the news of the games it plays and imports in
+    // its own order.
+    std::vector<std::string> RecordNews(int c) const {
+        std::vector<std::string> lines;
+        for (const auto& entry : fs::directory_iterator(Folder(c) / "NEWS")) {
+            std::ifstream in(entry.path());
+            for (std::string line; std::getline(in, line);)
+                if (line.find(" sets a new ") != std::string::npos)
+                    lines.push_back(entry.path().filename().string() + ": " + line);
+        }
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    }
+
     // The files each copy wrote, as it wrote them, by game id; where each game
     // is in the schedule; the files that have reached each copy and wait to
     // be taken, in the order they came (a club's team file as minus its

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -473,7 +474,8 @@ namespace {
 // league together (the week's, the month's, the eve of the all-star game),
 // where it waits. The all-star game is moved to the league's free day of
 // 4/25, as the schedule editor moves it. After every day's end the copies'
-// records are compared; the tally of differing records is given day by day.
+// records are compared; the tally of differing records is given day by day,
+// and at the end that of the news of the records the days set.
 class DaysOfTwoCopies : public InternetLeague {
 protected:
     static constexpr int kAllStarDay = 115;
@@ -546,6 +548,17 @@ protected:
                     weekEnds, monthEnds, aheadDays, refused, m_allStarGames);
         EXPECT_GE(aheadDays, days / 7);
         EXPECT_GE(refused, weekEnds);
+        // A measure, not yet a check: the news of a record that men of two
+        // games of one day reach is still written as each copy meets the
+        // games (the first to pass it is told of, then the second if he
+        // passes the first), and the copies meet them in their own orders.
+        const std::vector<std::string> news[2] = {RecordNews(0), RecordNews(1)};
+        std::vector<std::string> apart[2];
+        for (int c : {0, 1})
+            std::set_difference(news[c].begin(), news[c].end(), news[1 - c].begin(), news[1 - c].end(),
+                                std::back_inserter(apart[c]));
+        std::printf("[ tally    ] %zu and %zu lines of news of a record, %zu and %zu in one copy only\n", news[0].size(),
+                    news[1].size(), apart[0].size(), apart[1].size());
     }
 };
 
