@@ -129,9 +129,9 @@ bool PlaysToday(int number) {
 // takes it from a team file (data/ClubMoves.h), which may have been written
 // before a game of the club of the day that this copy holds, or after one it
 // does not yet hold; otherwise it holds it as here. What the league sets for
-// it (its number, sub-league, affiliates,
-// designated hitter, who manages it) comes in by no file. Whatever the
-// file's check says, one that changes anything else is damaged.
+// it (its number, sub-league, affiliates, designated hitter, who manages it)
+// comes in by no file. Whatever the file's check says, one that changes
+// anything else is damaged.
 bool ChangesOnlyWhatItsScreensMay(const CTeam& sent) {
     // Without an open league there is no club of this copy to hold it to:
     // only the record's own soundness judges it.

@@ -1,6 +1,7 @@
 #include "data/TeamFile.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "data/ClubMoves.h"

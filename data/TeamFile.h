@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "data/ExchangeDate.h"
+#include "data/Player.h"
+#include "data/Team.h"
 #include "platform/files/SaveUnit.h"
-
-class CPlayer;
-class CTeam;
 
 // A club's team exchange file, as a copy of an internet league exports it:
 // the club's record as that copy holds it, the records of the men of its
@@ -17,7 +16,8 @@ class CTeam;
 //   (11736 bytes), the day written (uint16), the low byte of the year, a zero.
 // A file of the record alone was written before team files carried more.
 constexpr int kTeamFileDateBytes = 4;
-constexpr long long kLongestTeamFile = 3000LL + 4 + 250LL * 11736 + kTeamFileDateBytes;
+constexpr long long kLongestTeamFile =
+    CTeam::kSize + 4 + static_cast<long long>(CTeam::kOrganizationSlots) * CPlayer::RECORD_SIZE + kTeamFileDateBytes;
 
 // The file of the club as this copy holds it, dated today (its check not yet
 // in place).

@@ -653,19 +653,13 @@ CGameFileRefusal SeasonMarkReason(const std::vector<unsigned char>& bytes, const
 // for its men. One written before a day's end here is written anew by its
 // copy at that end.
 CGameFileRefusal WrittenDayReason(const CExchangeTrailer& trailer) {
-    return ::WrittenDayReason({trailer.WrittenDay(), trailer.m_writtenYear}, "Its copy writes it anew when it ends a day :",
-                            "import the one it wrote on %s !");
+    return ::WrittenDayReason({trailer.WrittenDay(), trailer.m_writtenYear},
+                              "Its copy writes it anew when it ends a day :", "import the one it wrote on %s !");
 }
 
 }  // namespace
 
 namespace {
-
-// Where the sides of a file lie, as the moves of its clubs need them.
-void SidePlaces(const CExchangeFilePlaces& places, CGameFileSidePlace sides[2]) {
-    for (int side = 0; side < 2; ++side)
-        sides[side] = {places.sections[side].teamAt, places.sections[side].players, places.sections[side].playersAt};
-}
 
 // The import's checks of a file's bytes, in order; the places and the day
 // record are the import's to use when the file is taken, and so are the
@@ -712,7 +706,8 @@ CGameFileRefusal Refusal(std::vector<unsigned char>& bytes, int gameId, CExchang
         return refusal;
     }
     CGameFileSidePlace sides[2];
-    SidePlaces(places, sides);
+    for (int side = 0; side < 2; ++side)
+        sides[side] = {places.sections[side].teamAt, places.sections[side].players, places.sections[side].playersAt};
     KeepMovesHeldHere(bytes, sides);
     refusal = OrganisationReason(bytes, places);
     if (refusal.reason) return refusal;
