@@ -294,6 +294,11 @@ public:
     // left them and the others as they were without it, for good.
     enum { END_OF_WEEK = 1, END_OF_MONTH, END_BEFORE_ALL_STAR_GAME };
     int LeagueWideEndBefore(int lastDay, int& kind, int& month, int& dayOfMonth) const;
+    // The kind of end the end of day (its weekday and date given) is, 0 for
+    // an ordinary day's end: the one rule of what weighs the whole league.
+    int LeagueWideEndOf(int day, int weekday, int month, int dayOfMonth) const;
+    // Whether today's end is such an end (none in the postseason).
+    bool TodayEndsLeagueWide() const;
     // At such an end of an internet league, the dates the ends of the days
     // since the last one led to, this one's last, whose computer trades ran
     // there; none at any other end.

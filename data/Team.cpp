@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -14,6 +15,8 @@
 #include "data/News.h"
 #include "data/Organisations.h"
 #include "data/RecordChecks.h"
+#include "data/Schedule.h"
+#include "data/TeamFile.h"
 #include "data/Startup.h"
 #include "platform/files/File.h"
 #include "platform/files/Folder.h"
@@ -56,7 +59,7 @@ void CTeam::Export() {
     BeginSaveUnit(g_appFolder + g_leagueFolder);
     const CString folder = LeagueFilePath("EXPIMP");
     if (!IsFolder(folder)) MakeUnitFolder(folder);
-    const bool written = WriteExchangeFile(path, EncodeRecord(*this, kSize));
+    const bool written = WriteExchangeFile(path, TeamFileBytes(*this));
     // The message follows the save's fate: a failed save the journal landed
     // after all holds the file, and one kept for later holds it too, though
     // the league's files wait for the next save.
@@ -101,37 +104,33 @@ bool CTeam::IsSoundExchangeRecord(const unsigned char* bytes, long long length) 
 
 namespace {
 
-// What a team exchange file holds: exactly one sound team record (the
-// check's bytes cleared, as the league keeps them), a file changed or cut on
-// its way, or anything else.
-enum class TeamFile { Sound, Damaged, Unsound, NextSeason };
+// What a team exchange file holds: one sound team record (the check's bytes
+// cleared, as the league keeps them) with what a team file carries after it,
+// a file changed or cut on its way, one written in another season or on
+// another day than this copy's (told before its fields are judged: they
+// stand as on that day, and the men of the next season's may be rookies of
+// that copy's draft, whom this copy has never numbered), or anything else.
+enum class TeamFile { Sound, Damaged, Unsound, Dated };
 
-// The move to the next season keeps each club's figures of the year ended as
-// its last year's: a club whose last year is this copy's year, when this
-// copy's season is over, comes from a copy that moved on. Its men may be
-// rookies of that copy's draft, whom this copy has never numbered, so it is
-// told before its fields are judged.
-bool IsOfTheNextSeason(const std::vector<unsigned char>& bytes) {
-    if (!g_league || !g_league->m_seasonOver || bytes.size() != static_cast<size_t>(CTeam::kSize)) return false;
-    auto sent = std::make_unique<CTeam>(), here = std::make_unique<CTeam>();
-    DecodeRecord(*sent, bytes.data(), CTeam::kSize);
-    if (sent->m_number < 1 || sent->m_number > g_league->m_teamCount) return false;
-    here->Load(sent->m_number);
-    const bool played = here->m_attendance != 0 || here->m_attendanceRevenue != 0 || here->m_broadcastRevenue != 0 ||
-                        here->m_merchandisingRevenue != 0;
-    return played && sent->m_lastYearAttendance == here->m_attendance &&
-           sent->m_lastYearAttendanceRevenue == here->m_attendanceRevenue &&
-           sent->m_lastYearBroadcastRevenue == here->m_broadcastRevenue &&
-           sent->m_lastYearMerchandisingRevenue == here->m_merchandisingRevenue;
+// Whether the club has a game on today's schedule.
+bool PlaysToday(int number) {
+    auto today = std::make_unique<CScheduleDay>();
+    today->Load(g_league->m_currentDay);
+    return std::any_of(std::begin(today->m_games), std::end(today->m_games), [number](const CScheduledGame& game) {
+        return game.m_gameId > 0 && (game.m_homeTeam == number || game.m_visitorTeam == number);
+    });
 }
 
 // A team file carries what its club's own screens changed in the other
 // copy: its rosters, lineups, staff and rotation, its names, park, strategy
 // and front office, each within what those screens allow. A club's past (its
 // standings and results, its season's totals, its books of gate and
-// broadcasts) comes in only by the files of its games, and what the league
-// sets for it (its number, sub-league, affiliates, designated hitter, who
-// manages it) by no file. Whatever the file's check says, one that changes
+// broadcasts) comes in only by the files of its games: the import never
+// takes it from a team file (data/ClubMoves.h), which may have been written
+// before a game of the club of the day that this copy holds, or after one it
+// does not yet hold; otherwise it holds it as here. What the league sets for
+// it (its number, sub-league, affiliates, designated hitter, who manages it)
+// comes in by no file. Whatever the file's check says, one that changes
 // anything else is damaged.
 bool ChangesOnlyWhatItsScreensMay(const CTeam& sent) {
     // Without an open league there is no club of this copy to hold it to:
@@ -142,14 +141,20 @@ bool ChangesOnlyWhatItsScreensMay(const CTeam& sent) {
     here->Load(sent.m_number);
     const std::vector<unsigned char> file = EncodeRecord(sent, CTeam::kSize), own = EncodeRecord(*here, CTeam::kSize);
     // The affiliates; the bytes the league keeps zero and the number; the
-    // standings, designated hitter and human flag; the three totals; the
-    // books but for the cash, the payroll and the ticket price; the
-    // sub-league.
-    const std::pair<size_t, size_t> fixed[] = {{100, 250},   {305, 406},   {1629, 1630}, {1632, 1944},
-                                               {1950, 1956}, {1958, 1992}, {2000, 2020}, {2024, 2036},
-                                               {2037, 2038}, {2978, 2980}, {2996, 3000}};
+    // designated hitter and human flag; last year's books; the sub-league.
+    const std::pair<size_t, size_t> fixed[] = {{100, 250},   {305, 406},   {1629, 1630}, {1768, 1776},
+                                               {1950, 1956}, {1958, 1960}, {1968, 1976}, {1980, 1984},
+                                               {1988, 1992}, {2000, 2016}, {2024, 2036}, {2037, 2038}};
     for (const auto& [from, to] : fixed)
         if (!std::equal(file.begin() + from, file.begin() + to, own.begin() + from)) return false;
+    // Its past (the standings, the totals, this year's gate, broadcasts and
+    // merchandise) differs between the copies only by a game of the club of
+    // the day, played in one and not yet in the other.
+    const std::pair<size_t, size_t> past[] = {{1632, 1768}, {1776, 1944}, {1960, 1968},
+                                              {1976, 1980}, {1984, 1988}, {2016, 2020}};
+    if (!PlaysToday(sent.m_number))
+        for (const auto& [from, to] : past)
+            if (!std::equal(file.begin() + from, file.begin() + to, own.begin() + from)) return false;
     // A name is never emptied (an empty answer keeps the old one), and one
     // that is this copy's cut short is a block lost to zeros.
     const std::pair<size_t, size_t> names[] = {{0, 50}, {50, 100}, {250, 300}, {300, 305}};
@@ -176,15 +181,15 @@ bool ChangesOnlyWhatItsScreensMay(const CTeam& sent) {
            within(sent.m_fanLoyalty, here->m_fanLoyalty, 1, 7) && within(sent.m_ticketPrice, here->m_ticketPrice, 4, 10);
 }
 
-TeamFile ReadTeamExchangeFile(const CString& path, std::vector<unsigned char>& bytes) {
+// The file's bytes are its record, what follows the record going to tail.
+TeamFile ReadTeamExchangeFile(const CString& path, std::vector<unsigned char>& bytes, CTeamFileTail& tail) {
     CFile file;
     long long length = -1;
     bytes.clear();
     if (file.Open(path, CFile::modeRead | CFile::typeBinary)) {
         length = file.GetLength();
-        // A file longer than a record is read far enough to tell that it is
-        // no record.
-        if (length >= 0 && length <= 2LL * CTeam::kSize) {
+        // A file longer than any team file is read no further.
+        if (length >= 0 && length <= kLongestTeamFile) {
             bytes.assign(static_cast<size_t>(length), 0);
             if (length > 0 && file.Read(bytes.data(), static_cast<unsigned>(length)) != static_cast<unsigned>(length))
                 length = -1;
@@ -192,11 +197,15 @@ TeamFile ReadTeamExchangeFile(const CString& path, std::vector<unsigned char>& b
         file.Close();
     }
     if (ReadExchangeSeal(bytes) == ExchangeSeal::Damaged) return TeamFile::Damaged;
-    if (length != CTeam::kSize) return TeamFile::Unsound;
-    if (IsOfTheNextSeason(bytes)) return TeamFile::NextSeason;
+    if (length < CTeam::kSize || !ReadTeamFileTail(bytes, tail)) return TeamFile::Unsound;
     const bool unchecked = ReadExchangeSeal(bytes) == ExchangeSeal::None;
+    // Team files have carried their check since before they carried their
+    // men: one with men and no check lost its check to damage.
+    if (unchecked && tail.present) return TeamFile::Damaged;
+    bytes.resize(CTeam::kSize);
+    if (g_league && TeamFileDateRefusal(tail).reason) return TeamFile::Dated;
     ClearExchangeSeal(bytes.data());
-    if (!CTeam::IsSoundExchangeRecord(bytes.data(), length)) return TeamFile::Unsound;
+    if (!CTeam::IsSoundExchangeRecord(bytes.data(), CTeam::kSize)) return TeamFile::Unsound;
     auto team = std::make_unique<CTeam>();
     DecodeRecord(*team, bytes.data(), CTeam::kSize);
     if (!ChangesOnlyWhatItsScreensMay(*team)) return TeamFile::Damaged;
@@ -206,18 +215,16 @@ TeamFile ReadTeamExchangeFile(const CString& path, std::vector<unsigned char>& b
     return TeamRecordAgrees(*team) ? TeamFile::Sound : TeamFile::Damaged;
 }
 
-// The boxes that refuse a team file: as damaged, or as no team file.
-void SayRefusedTeamFile(TeamFile read, const CString& path) {
+// The boxes that refuse a team file: as damaged, as of another season or
+// day (as a game file of that copy is told), or as no team file.
+void SayRefusedTeamFile(TeamFile read, const CString& path, const CTeamFileTail& tail) {
     if (read == TeamFile::Damaged) {
         ShowPathMessage("This file is damaged :", "", path);
         ShowMessage("It is not as its copy wrote it : copy", "the file from that copy again !");
         return;
     }
-    if (read == TeamFile::NextSeason) {
-        // As a game file of that copy is told.
-        ShowPathMessage("This file is of the next season :", "", path);
-        ShowMessage("Its copy moved on to " + IntToText(g_league->m_year + 1) + " : this copy",
-                    "takes that copy's league folder, then plays on.");
+    if (read == TeamFile::Dated) {
+        SayExchangeRefusal(TeamFileDateRefusal(tail), path);
         return;
     }
     ShowPathMessage("Not a valid team file :", "", path);
@@ -231,12 +238,14 @@ bool CTeam::Import() {
         ShowPathMessage("Could not open :", "", path);
         return true;
     }
-    // The file comes from another copy of the league: it must be exactly one
-    // team record whose players all exist here, or the team stays as it was.
+    // The file comes from another copy of the league: it must be one team
+    // record whose players all exist here, with what a team file carries
+    // after it, or the team stays as it was.
     std::vector<unsigned char> bytes;
-    const TeamFile read = ReadTeamExchangeFile(path, bytes);
+    CTeamFileTail tail;
+    const TeamFile read = ReadTeamExchangeFile(path, bytes, tail);
     if (read != TeamFile::Sound) {
-        SayRefusedTeamFile(read, path);
+        SayRefusedTeamFile(read, path, tail);
         return true;
     }
     // A file of another team, renamed or copied by hand, would make this
@@ -248,60 +257,65 @@ bool CTeam::Import() {
         ShowPathMessage("The file holds another team :", "", path);
         return true;
     }
+    if (SaidTeamFileCannotCome(*incoming, tail, path)) return true;
     // A trade of the other copy: the file's organisation holds a player whom
     // another team holds here. That team's own file, lying beside this one,
     // comes in with it when it has let him go; without it the player would
     // be in two organisations, and the file is refused.
-    std::vector<std::unique_ptr<CTeam>> partners;
+    struct CPartner {
+        std::unique_ptr<CTeam> sent = std::make_unique<CTeam>();
+        std::unique_ptr<CTeam> club = std::make_unique<CTeam>();
+        CTeamFileTail tail;
+    };
+    std::vector<std::unique_ptr<CPartner>> partners;
     std::vector<const CTeam*> together = {incoming.get()};
     for (;;) {
         const COrganisationClash clash = FindOrganisationClash(together, false);
         if (clash.playerId == 0) break;
-        auto partner = std::make_unique<CTeam>();
-        partner->m_number = static_cast<uint8_t>(clash.team);
+        auto partner = std::make_unique<CPartner>();
+        partner->sent->m_number = static_cast<uint8_t>(clash.team);
+        const CString partnerPath = partner->sent->ExchangeFilePath();
         std::vector<unsigned char> partnerBytes;
         bool inFile = false;
         for (const CTeam* team : together) inFile = inFile || team->m_number == clash.team;
-        const TeamFile partnerRead = !inFile && FileExists(partner->ExchangeFilePath())
-                                         ? ReadTeamExchangeFile(partner->ExchangeFilePath(), partnerBytes)
+        const TeamFile partnerRead = !inFile && FileExists(partnerPath)
+                                         ? ReadTeamExchangeFile(partnerPath, partnerBytes, partner->tail)
                                          : TeamFile::Unsound;
         // A partner's file that came to harm is said as such: its advice
         // (bring it) is followed already.
-        if (partnerRead == TeamFile::Damaged || partnerRead == TeamFile::NextSeason) {
-            SayRefusedTeamFile(partnerRead, partner->ExchangeFilePath());
+        if (partnerRead == TeamFile::Damaged || partnerRead == TeamFile::Dated) {
+            SayRefusedTeamFile(partnerRead, partnerPath, partner->tail);
             return true;
         }
         const bool comes = partnerRead == TeamFile::Sound;
-        if (comes) DecodeRecord(*partner, partnerBytes.data(), kSize);
-        if (!comes || partner->m_number != clash.team) {
+        if (comes) DecodeRecord(*partner->sent, partnerBytes.data(), kSize);
+        if (!comes || partner->sent->m_number != clash.team) {
             ShowPathMessage("A player is with another team here :", "", path);
             ShowMessage(ClashPlayerLine(clash), inFile ? ClashTeamLine(clash, "The file of ", " holds him too !")
                                                        : ClashTeamLine(clash, "The file of ", " must come too !"));
             return true;
         }
-        together.push_back(partner.get());
+        if (SaidTeamFileCannotCome(*partner->sent, partner->tail, partnerPath)) return true;
+        partner->club->Load(clash.team);
+        together.push_back(partner->sent.get());
         partners.push_back(std::move(partner));
     }
     const std::vector<unsigned char> before = EncodeRecord(*this, kSize);
-    DecodeRecord(*this, bytes.data(), kSize);
     // The teams of a trade are one save, so that Teams.dat never holds one
-    // side of it alone. When it fails and is undone, the team in memory goes
-    // back to what is stored: its screen writes it back as it closes. When
-    // the save is kept for later, the team holds the trade the files will.
-    // The save is the layer's own, not a screen's one save (ui/OneSave.h),
-    // which lies above the league's records: the import needs the failed
-    // save's fate to know whether the team goes back, and its screen says
-    // the failure.
-    if (!partners.empty()) {
-        BeginSaveUnit(g_appFolder + g_leagueFolder);
-        for (const auto& partner : partners) partner->Save(partner->m_number);
-        Save(m_number);
-        const FailedSaveFate fate = EndSaveUnit() ? FailedSaveFate::Landed : SettleFailedLeagueSave();
-        if (fate == FailedSaveFate::Undone) DecodeRecord(*this, before.data(), kSize);
-        if (fate != FailedSaveFate::Landed) return false;
-    }
+    // side of it alone, and so are the men the files carry. When it fails and
+    // is undone, the team in memory goes back to what is stored: its screen
+    // writes it back as it closes. When the save is kept for later, the team
+    // holds the trade the files will. The save is the layer's own, not a
+    // screen's one save (ui/OneSave.h), which lies above the league's
+    // records: the import needs the failed save's fate to know whether the
+    // team goes back, and its screen says the failure.
+    std::vector<CTakenTeamFile> taken = {{this, incoming.get(), &tail}};
+    for (const auto& partner : partners) taken.push_back({partner->club.get(), partner->sent.get(), &partner->tail});
+    const FailedSaveFate fate = TakeTeamFiles(taken);
+    if (fate == FailedSaveFate::Undone) DecodeRecord(*this, before.data(), kSize);
+    if (fate != FailedSaveFate::Landed) return false;
     ShowPathMessage("Import done !", "", path);
-    for (const auto& partner : partners) ShowPathMessage("Imported with it :", "", partner->ExchangeFilePath());
+    for (const auto& partner : partners) ShowPathMessage("Imported with it :", "", partner->sent->ExchangeFilePath());
     return true;
 }
 

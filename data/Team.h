@@ -364,12 +364,16 @@ public:
     uint16_t m_aaRoster[50];      // level 3
     uint16_t m_aaaRoster[50];     // level 2
     uint16_t m_disabledList[20];  // level 5
-    uint8_t m_reserved2978[2];
+    // The club's moves in an internet league (data/ClubMoves.h): how many
+    // its own screens have made, counted alike in every copy that takes its
+    // team files, and what they charged to its player expenses (with
+    // m_moveCharges). Zero in a league never played in internet mode.
+    uint16_t m_moveCount;
     int32_t m_lastInjuryNewsDay;
     int32_t m_lastNewsDay;
     int32_t m_lastTransactionNewsDay;
     int32_t m_lastDevelopmentNewsDay;
-    uint8_t m_reserved2996[4];
+    int32_t m_moveCharges;
 
     // Run-time part.
     CBattingOrderEntry m_battingOrder[10];
@@ -517,12 +521,12 @@ public:
         v.Array(2738, 2, m_aaRoster);
         v.Array(2838, 2, m_aaaRoster);
         v.Array(2938, 2, m_disabledList);
-        v.Raw(2978, m_reserved2978, 2);
+        v.Field(2978, m_moveCount);
         v.Field(2980, m_lastInjuryNewsDay);
         v.Field(2984, m_lastNewsDay);
         v.Field(2988, m_lastTransactionNewsDay);
         v.Field(2992, m_lastDevelopmentNewsDay);
-        v.Raw(2996, m_reserved2996, 4);
+        v.Field(2996, m_moveCharges);
     }
 
 private:

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/ExchangeDate.h"
 #include "data/ExchangeSeal.h"
 #include "data/Globals.h"
 #include "data/League.h"
@@ -22,6 +23,8 @@
 #include "data/RecordChecks.h"
 #include "data/Schedule.h"
 #include "data/Team.h"
+#include "data/TeamFile.h"
+#include "exchange/GameFileMoves.h"
 #include "platform/files/File.h"
 #include "platform/files/SaveUnit.h"
 #include "season/Standings.h"
@@ -279,29 +282,7 @@ void StoreSection(const std::vector<unsigned char>& bytes, const CExchangeSectio
     }
 }
 
-// The same man: a player of a copy of this league keeps his name and his
-// birth date; his team, ratings and statistics are the file's to change.
-bool IsSamePerson(const CPlayer& sent, const CPlayer& own) {
-    return sent.FirstName() == own.FirstName() && sent.LastName() == own.LastName() &&
-           sent.m_birthYear == own.m_birthYear && sent.m_birthMonth == own.m_birthMonth && sent.m_birthDay == own.m_birthDay;
-}
-
-// A refusal: the first line of its message, whose second line names the
-// file, and the boxes that follow it to say what differs.
-struct CGameFileRefusal {
-    const char* reason = nullptr;
-    std::vector<std::pair<CString, CString>> details;
-};
-
-// How the refusal names a player: his id and birthday on the first line of a
-// box, his name on the second.
-std::pair<CString, CString> PlayerBox(const CPlayer& player, const char* where) {
-    const CString born = IntToText(player.m_birthMonth) + "/" + IntToText(player.m_birthDay) + "/" +
-                         IntToText(player.m_birthYear);
-    SelectFontIndex(1);
-    return {"Player " + IntToText(player.m_id) + " " + where + ", born " + born + " :",
-            FitText("", player.FirstName() + " " + player.LastName(), "", 290)};
-}
+using CGameFileRefusal = CExchangeRefusal;
 
 // Why a sound file is not the result of this game of this league, or no
 // reason when it is. The file names neither its league nor its game: a file
@@ -415,14 +396,6 @@ constexpr int kBoxLineWidth = 290;
 CString BoxLine(const CString& head, const CString& part, const CString& tail) {
     SelectFontIndex(1);
     return FitText(head, part, tail, kBoxLineWidth);
-}
-
-// "4/9": the date of a day of the schedule.
-CString DateOf(const CScheduleDay& day) { return IntToText(day.m_month) + "/" + IntToText(day.m_dayOfMonth); }
-CString DateOfDay(int dayNumber) {
-    std::unique_ptr<CScheduleDay> day = std::make_unique<CScheduleDay>();
-    day->Load(dayNumber);
-    return DateOf(*day);
 }
 
 // A club as the cards of the schedule name it.
@@ -587,7 +560,6 @@ bool LogsShowDamage(const std::vector<unsigned char>& bytes, const CExchangeFile
 }
 
 const char* const kTakesBackAGame = "This file would take back a game :";
-const char* const kOfTheNextSeason = "This file is of the next season :";
 
 // A file holds whole team and player records as they stood when its game
 // ended; the games its men had played by then show in their game logs. A
@@ -635,20 +607,9 @@ CGameFileRefusal GamesHeldReason(const std::vector<unsigned char>& bytes, const 
 // the same ones in their lines of another year: said as what it is. A file
 // of the season after this copy's comes from a copy that moved on to it: its
 // draft and its free agency come in by no file, and this copy takes that
-// copy's league folder, as the move told it. A file that does not say when
-// it was written is taken as files always were.
+// copy's league folder, as the move told it.
 CGameFileRefusal SeasonReason(const CExchangeTrailer& trailer) {
-    const int year = g_league->m_year;
-    if (trailer.WrittenDay() == 0 || trailer.m_writtenYear == (year & 0xFF)) return {};
-    // The year nearest this copy's that ends in the file's byte.
-    int written = year - ((year - trailer.m_writtenYear) & 0xFF);
-    if (year - written > 128) written += 256;
-    if (written == year + 1)
-        return {kOfTheNextSeason,
-                {{"Its copy moved on to " + IntToText(written) + " : this copy",
-                  "takes that copy's league folder, then plays on."}}};
-    return {"This file is of another season :",
-            {{"It was written in " + IntToText(written) + ", and this league", "plays " + IntToText(year) + "."}}};
+    return SeasonWrittenReason({trailer.WrittenDay(), trailer.m_writtenYear});
 }
 
 // The result of a file whose parts follow each other as in every game file,
@@ -689,17 +650,11 @@ CGameFileRefusal SeasonMarkReason(const std::vector<unsigned char>& bytes, const
 // Its records have been through the ends of its copy's days before the day
 // it was written on, and no others: this copy must have ended the same
 // days, no more and no fewer, or a day's end would be undone or done twice
-// for its men.
+// for its men. One written before a day's end here is written anew by its
+// copy at that end.
 CGameFileRefusal WrittenDayReason(const CExchangeTrailer& trailer) {
-    const int today = g_league->m_currentDay;
-    if (trailer.WrittenDay() == 0 || trailer.WrittenDay() == today) return {};
-    // Its copy stood on the day it was written on, the day before ended.
-    if (trailer.WrittenDay() > today)
-        return {"This file was written on a later day :",
-                {{"Its copy had ended " + DateOfDay(trailer.WrittenDay() - 1) + " : import it",
-                  "when this copy has ended that day too !"}}};
-    return {"This file was written before a day's end here :",
-            {{"Its copy writes it anew when it ends a day :", "import the one it wrote on " + DateOfDay(today) + " !"}}};
+    return ::WrittenDayReason({trailer.WrittenDay(), trailer.m_writtenYear},
+                              "Its copy writes it anew when it ends a day :", "import the one it wrote on %s !");
 }
 
 }  // namespace
@@ -707,8 +662,10 @@ CGameFileRefusal WrittenDayReason(const CExchangeTrailer& trailer) {
 namespace {
 
 // The import's checks of a file's bytes, in order; the places and the day
-// record are the import's to use when the file is taken.
-CGameFileRefusal Refusal(const std::vector<unsigned char>& bytes, int gameId, CExchangeFilePlaces& places,
+// record are the import's to use when the file is taken, and so are the
+// bytes, made to carry the moves this copy holds of its clubs and the file
+// was written without.
+CGameFileRefusal Refusal(std::vector<unsigned char>& bytes, int gameId, CExchangeFilePlaces& places,
                          CScheduleDay& day) {
     // A file changed or cut on its way is said as such before its fields
     // are looked at: a changed field may pass them, and a refusal that read
@@ -748,6 +705,10 @@ CGameFileRefusal Refusal(const std::vector<unsigned char>& bytes, int gameId, CE
         }
         return refusal;
     }
+    CGameFileSidePlace sides[2];
+    for (int side = 0; side < 2; ++side)
+        sides[side] = {places.sections[side].teamAt, places.sections[side].players, places.sections[side].playersAt};
+    KeepMovesHeldHere(bytes, sides);
     refusal = OrganisationReason(bytes, places);
     if (refusal.reason) return refusal;
     return GamesHeldReason(bytes, places, gameId, day);
@@ -759,7 +720,8 @@ const char* GameFileRefusal(const std::vector<unsigned char>& bytes, int gameId,
     CExchangeFilePlaces places;
     std::unique_ptr<CScheduleDay> day = std::make_unique<CScheduleDay>();
     day->Load(displayedDay);
-    return Refusal(bytes, gameId, places, *day).reason;
+    std::vector<unsigned char> taken = bytes;
+    return Refusal(taken, gameId, places, *day).reason;
 }
 
 std::vector<std::pair<CString, CString>> GameFileRefusalBoxes(const std::vector<unsigned char>& bytes, int gameId,
@@ -767,7 +729,8 @@ std::vector<std::pair<CString, CString>> GameFileRefusalBoxes(const std::vector<
     CExchangeFilePlaces places;
     std::unique_ptr<CScheduleDay> day = std::make_unique<CScheduleDay>();
     day->Load(displayedDay);
-    const CGameFileRefusal refusal = Refusal(bytes, gameId, places, *day);
+    std::vector<unsigned char> taken = bytes;
+    const CGameFileRefusal refusal = Refusal(taken, gameId, places, *day);
     if (!refusal.reason) return {};
     std::vector<std::pair<CString, CString>> boxes = {{refusal.reason, GameExchangeFilePath(gameId)}};
     boxes.insert(boxes.end(), refusal.details.begin(), refusal.details.end());
@@ -813,8 +776,7 @@ bool ImportGameResult(int gameId, bool showMessage, int displayedDay) {
     const CGameFileRefusal refusal = ReadExchangeFile(path, bytes) ? Refusal(bytes, gameId, places, *day)
                                                                      : CGameFileRefusal{"Not a valid game file :", {}};
     if (refusal.reason) {
-        ShowPathMessage(refusal.reason, "", path);
-        for (const auto& [first, second] : refusal.details) ShowMessage(first, second);
+        SayExchangeRefusal(refusal, path);
         return true;
     }
 
@@ -865,8 +827,14 @@ bool ImportGameResult(int gameId, bool showMessage, int displayedDay) {
         CheckImportedPitchingRecords(trailer, awayTeam, homeTeam);
         g_importedMonth = g_importedDayOfMonth = g_importedGameId = 0;
 
-        if (AreAllGamesPlayed(*day) && g_league->m_currentDay == displayedDay && EndsBeforeTheLastDay(displayedDay))
+        if (AreAllGamesPlayed(*day) && g_league->m_currentDay == displayedDay && EndsBeforeTheLastDay(displayedDay)) {
             g_league->AdvanceDay();
+            // The end of the day changes men of every club and the free
+            // agents (a week's lines, birthdays, rest): they go with its save,
+            // as they do when a game played here ends the day, or a kill
+            // before the next save would leave this copy apart for good.
+            SaveAllPlayers();
+        }
     });
     if (!saved) return false;
     if (showMessage) ShowMessage("Import complete !", "");

@@ -3,11 +3,13 @@
 
 #include <cassert>
 #include <cstring>
+#include <memory>
 #include <unordered_set>
 
 #include "data/Globals.h"
 #include "game/Game.h"
 #include "game/MinorGame.h"
+#include "records/RecordBook.h"
 #include "scorebook/GameNotes.h"
 #include "ui/ParkBackground.h"
 #include "ui/toolkit/MessageBox.h"
@@ -143,6 +145,13 @@ CGame::~CGame() {
     const bool counts = !m_notCounted;
     if (haveTeams && !g_league->m_inPostseason && over && counts) UpdateTeamResults();
     if (haveTeams && over && counts) {
+        // The book as the game found it, which the copies that import the
+        // game hold its lines against.
+        std::unique_ptr<CRecordBook> bookBefore;
+        if (g_league->m_internetLeague) {
+            bookBefore = std::make_unique<CRecordBook>();
+            bookBefore->Load();
+        }
         if (m_recordBroken && m_recordBook) m_recordBook->Save();
         WritePostGameHighlights();
         UpdateTeamFinances();
@@ -160,9 +169,12 @@ CGame::~CGame() {
         // copy keeps the two teams, so it is written after them.
         for (int side = 0; side < 2; ++side)
             if (m_injuryOccurred[side]) m_teams[side]->AutoHandleInjuries();
-        if (g_league->m_internetLeague && AskYesNo("Export the results to a file ?", "(For internet league)", FirstFocus::Yes)) {
+        if (g_league->m_internetLeague) {
             for (int side = 0; side < 2; ++side) SetExportedPlayers(m_teams[side], asPlayed[side]);
-            ExportResults();
+            // The news of the game's records, as every copy that imports its
+            // file writes it, whether or not it is exported.
+            WriteRecordNewsAsExported(*bookBefore);
+            if (AskYesNo("Export the results to a file ?", "(For internet league)", FirstFocus::Yes)) ExportResults();
         }
         for (int side = 0; side < 2; ++side) {
             CTeam* team = m_teams[side];

@@ -12,6 +12,8 @@
 #include "data/League.h"
 #include "game/Game.h"
 #include "platform/files/File.h"
+#include "records/RecordBook.h"
+#include "scorebook/ExchangedRecordChecks.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/MessageBox.h"
 #include "ui/toolkit/PathMessage.h"
@@ -22,25 +24,27 @@ void WriteBytes(std::vector<unsigned char>& out, const std::vector<unsigned char
     out.insert(out.end(), bytes.begin(), bytes.end());
 }
 
+// A man's line of the game as the file carries it.
+CGameExchangeLine ExchangeLineOf(const CPlayer& player) {
+    CGameExchangeLine line;
+    line.m_battingLine = player.m_gameBatting;
+    line.m_pitchingLine = player.m_gamePitching;
+    line.m_playerId = player.m_id;
+    line.m_injurySituation = static_cast<uint16_t>(player.m_gameInjurySituation);
+    line.m_injuredInGame = player.m_injuredInGame;
+    line.m_injuryOutlook = player.m_injuredInGame ? player.m_injuryOutlook : 0;
+    line.m_reportedInjuryDays = player.m_injuredInGame ? player.m_reportedInjuryDays : 0;
+    line.m_seasonMark = g_league->m_seasonMark;
+    return line;
+}
+
 void WriteTeamSection(std::vector<unsigned char>& out, CTeam* team) {
     WriteBytes(out, EncodeRecord(*team, CTeam::kSize));
     const int32_t n = team->m_roster.GetSize();
     const uint32_t count = static_cast<uint32_t>(n);
     for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<unsigned char>(count >> shift));
     for (int i = 0; i < n; ++i) WriteBytes(out, team->m_roster[i]->RecordBytes());
-    CGameExchangeLine line;
-    for (int i = 0; i < n; ++i) {
-        CPlayer* player = team->m_roster[i];
-        line.m_battingLine = player->m_gameBatting;
-        line.m_pitchingLine = player->m_gamePitching;
-        line.m_playerId = player->m_id;
-        line.m_injurySituation = static_cast<uint16_t>(player->m_gameInjurySituation);
-        line.m_injuredInGame = player->m_injuredInGame;
-        line.m_injuryOutlook = player->m_injuredInGame ? player->m_injuryOutlook : 0;
-        line.m_reportedInjuryDays = player->m_injuredInGame ? player->m_reportedInjuryDays : 0;
-        line.m_seasonMark = g_league->m_seasonMark;
-        WriteBytes(out, EncodeRecord(line, CGameExchangeLine::kSize));
-    }
+    for (int i = 0; i < n; ++i) WriteBytes(out, EncodeRecord(ExchangeLineOf(*team->m_roster[i]), CGameExchangeLine::kSize));
 }
 
 }  // namespace
@@ -63,6 +67,19 @@ bool CGame::WriteGameExchangeFile(const CString& path) {
     // The game's own save holds the file: a kill in its write leaves the
     // file of the game as it was, or the whole new one with its check.
     return WriteExchangeFile(path, std::move(bytes));
+}
+
+void CGame::WriteRecordNewsAsExported(CRecordBook& bookBefore) {
+    std::vector<CGameExchangeLine> lines[2];
+    CExchangedSideLines sides[2];
+    for (int side = 0; side < 2; ++side) {
+        const CTeam* team = m_teams[side];
+        for (int i = 0; i < team->m_roster.GetSize(); ++i) lines[side].push_back(ExchangeLineOf(*team->m_roster[i]));
+        for (const CGameExchangeLine& line : lines[side]) sides[side].push_back(&line);
+    }
+    const CExchangedRecordChecks checks = {&bookBefore, m_recordTakers.GameOrder(), GameMonth(), GameDayOfMonth()};
+    CheckExchangedBattingLines(checks, m_teams, sides, m_innings);
+    CheckExchangedPitchingLines(checks, m_teams, sides);
 }
 
 void CGame::ExportResults() {

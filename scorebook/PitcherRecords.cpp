@@ -51,16 +51,22 @@ void CGame::CheckRecord(const SeasonRecordCheck& check, CPlayer* player, CTeam* 
 
     auto announceSubLeague = [&]() {
         CString body = " sets a new season " + subLeague + check.subLeaguePiece + number;
-        g_league->AppendNews("1     " + abbreviation + ": " + name + body + check.suffix);
-        team->AppendNews("1     " + name + body + check.suffix);
+        if (!g_league->m_internetLeague) {
+            g_league->AppendNews("1     " + abbreviation + ": " + name + body + check.suffix);
+            team->AppendNews("1     " + name + body + check.suffix);
+        }
         AddGameNote(name + body + check.subLeagueNoteSuffix);
     };
     auto announceTeam = [&]() {
         CString city = FieldText(team->m_city, sizeof(team->m_city));
-        g_league->AppendNews("1     " + abbreviation + ": " + name + " sets a new season " + city + "-Record for " +
-                             check.caption + " with " + number + check.suffix);
         CString teamText = name + " sets a new season Team-Record for " + check.caption + " with " + number + check.suffix;
-        team->AppendNews("1     " + teamText);
+        // In an internet league the news comes at the game's end, as the
+        // copies that import it write it (ExchangedRecordChecks.h).
+        if (!g_league->m_internetLeague) {
+            g_league->AppendNews("1     " + abbreviation + ": " + name + " sets a new season " + city + "-Record for " +
+                                 check.caption + " with " + number + check.suffix);
+            team->AppendNews("1     " + teamText);
+        }
         AddGameNote(teamText);
     };
     auto subLeagueStep = [&]() {

@@ -54,9 +54,14 @@ static void Announce(const RecordBookUse& use, const RecordCheck& check, CPlayer
         leagueLabel = SubLeagueAbbreviation(team->m_subLeague) + check.subLeaguePiece;
         teamMiddle = CString(check.kindPhrase) + leagueLabel;
     }
-    g_league->AppendNews("1     " + abbreviation + ": " + name + check.kindPhrase + leagueLabel + value + " !!!");
     CString note = name + teamMiddle + value + " !!!";
-    team->AppendNews("1     " + note);
+    // An internet league's copies see the game only as its file: the news
+    // of its records is written at its end from the file's lines, in every
+    // copy alike (ExchangedRecordChecks.h).
+    if (!g_league->m_internetLeague) {
+        g_league->AppendNews("1     " + abbreviation + ": " + name + check.kindPhrase + leagueLabel + value + " !!!");
+        team->AppendNews("1     " + note);
+    }
     AddGameNote(note);
 }
 

@@ -35,6 +35,13 @@ void ReadAhead(int index, Fields fields) {
 
 }  // namespace
 
+int CLeague::LeagueWideEndOf(int day, int weekday, int month, int dayOfMonth) const {
+    return weekday >= 7                    ? END_OF_WEEK
+           : dayOfMonth >= MonthLength(month) ? END_OF_MONTH
+           : day + 1 == m_allStarDay          ? END_BEFORE_ALL_STAR_GAME
+                                              : 0;
+}
+
 void CLeague::ManageComputerTeams() {
     for (int number = 1; number <= m_teamCount; ++number) {
         DrawSharedFor(DRAWS_ROSTER_MANAGER, number);
@@ -94,10 +101,7 @@ int CLeague::LeagueWideEndBefore(int lastDay, int& kind, int& month, int& dayOfM
     if (m_inPostseason) return 0;
     int weekday = m_weekday, m = m_month, d = m_dayOfMonth;
     for (int day = m_currentDay; day < lastDay && day <= 365; ++day) {
-        kind = weekday >= 7                ? END_OF_WEEK
-               : d >= MonthLength(m)       ? END_OF_MONTH
-               : day + 1 == m_allStarDay   ? END_BEFORE_ALL_STAR_GAME
-                                           : 0;
+        kind = LeagueWideEndOf(day, weekday, m, d);
         if (kind != 0) {
             month = m;
             dayOfMonth = d;
@@ -110,6 +114,11 @@ int CLeague::LeagueWideEndBefore(int lastDay, int& kind, int& month, int& dayOfM
         }
     }
     return 0;
+}
+
+bool CLeague::TodayEndsLeagueWide() const {
+    int kind = 0, month = 0, dayOfMonth = 0;
+    return LeagueWideEndBefore(m_currentDay + 1, kind, month, dayOfMonth) == m_currentDay;
 }
 
 void CLeague::AdvanceDay() {
@@ -137,8 +146,7 @@ std::vector<std::pair<int, int>> CLeague::TradeDaysHeldForThisEnd() const {
     // weighs the whole league together, which no game is played ahead of,
     // and run there in the days' order, each as its own day would have run
     // them. A day's trades are those of the date its end leads to.
-    int kind = 0, month = 0, dayOfMonth = 0;
-    if (LeagueWideEndBefore(m_currentDay + 1, kind, month, dayOfMonth) != m_currentDay) return {};
+    if (!TodayEndsLeagueWide()) return {};
     return TradeDaysHeldBack(true);
 }
 
@@ -164,8 +172,7 @@ std::vector<std::pair<int, int>> CLeague::TradeDaysHeldBack(bool throughToday) c
     // another season's count says nothing of this one's).
     const int from = m_tradesHeldFrom <= m_currentDay ? m_tradesHeldFrom : 0;
     for (; day >= 1 && day >= m_openingDay && day >= from; --day) {
-        const bool leagueWide = weekday >= 7 || d >= MonthLength(m) || day + 1 == m_allStarDay;
-        if (day != m_currentDay && leagueWide) break;
+        if (day != m_currentDay && LeagueWideEndOf(day, weekday, m, d) != 0) break;
         held.push_back({ledTo[0], ledTo[1]});
         back();
     }
@@ -190,9 +197,7 @@ void CLeague::EndTheDay() {
         m_internetLeague ? TradeDaysHeldForThisEnd() : std::vector<std::pair<int, int>>();
     // From an end that weighs the league together on, every day of the mode
     // holds its trades for the next such end.
-    int endKind = 0, endMonth = 0, endDay = 0;
-    if (m_internetLeague && LeagueWideEndBefore(m_currentDay + 1, endKind, endMonth, endDay) == m_currentDay)
-        m_tradesHeldFrom = 0;
+    if (m_internetLeague && TodayEndsLeagueWide()) m_tradesHeldFrom = 0;
 
     // 1. Who played today.
     bool played[256] = {};

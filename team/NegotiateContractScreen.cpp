@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "data/ClubMoves.h"
 #include "data/League.h"
 #include "data/Team.h"
 #include "platform/input/InputSource.h"
@@ -244,6 +245,8 @@ void CNegotiateContractScreen::Submit() {
         RunAsOneSave([&] {
             p->m_extension = m_offer;
             p->Save(p->m_id);
+            NoteClubMove(*m_team);
+            m_team->Save(m_team->m_number);
             m_team->AppendTransactionNews("1    " + name + " has been signed to a contract extension,");
             m_team->AppendTransactionNews("1     $" + salary + " per year, for " + years + " years.");
             g_league->AppendTransactionNews("1    " + city + " : " + name + " has been signed to a contract extension,");
@@ -262,6 +265,7 @@ void CNegotiateContractScreen::Submit() {
             m_team->AppendTransactionNews("1     $" + salary + " per year, for " + years + " years.");
             g_league->AppendTransactionNews("1     " + city + " : Free agent " + name + " has been signed to a contract of");
             g_league->AppendTransactionNews("1       $" + salary + " per year, for " + years + " years.");
+            NoteClubMove(*m_team);
             m_team->Save(m_team->m_number);
         }, *m_team);
     }

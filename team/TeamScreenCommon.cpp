@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "data/ClubMoves.h"
 #include "data/Team.h"
 #include "ui/OneSave.h"
 #include "ui/toolkit/CornerTitle.h"
@@ -119,6 +120,7 @@ void HandleListScreenKey(int virtualKey, CPlayerList& list, CButtonArray& button
 bool ChangeTeamAsOneSave(CTeam* team, const std::function<void()>& change) {
     const bool saved = RunAsOneSave([&] {
         change();
+        NoteClubMove(*team);
         team->Save(team->m_number);
     });
     if (!saved) team->Load(team->m_number);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "data/ClubMoves.h"
 #include "data/Globals.h"
 #include "data/League.h"
 #include "data/Player.h"
@@ -319,6 +320,8 @@ void ExecuteTrade(const CTradeProposal& proposal) {
         g_league->AppendTransactionNews(" ");
         if (!a->m_isHuman) a->RunComputerManager();
         if (!b->m_isHuman) b->RunComputerManager();
+        NoteClubMove(*a);
+        NoteClubMove(*b);
         a->Save(a->m_number);
         b->Save(b->m_number);
     });

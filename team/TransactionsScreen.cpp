@@ -3,6 +3,7 @@
 #include <climits>
 #include <memory>
 
+#include "data/ClubMoves.h"
 #include "data/League.h"
 #include "data/Player.h"
 #include "data/Team.h"
@@ -332,6 +333,7 @@ void CTransactionsScreen::Release(int id) {
         if (!AskYesNo("An amount of $" + amount + " will be added", "to you player expenses ! Proceed ?", FirstFocus::No)) return;
         const long long expenses = m_team->m_playerExpenses + charge;
         m_team->m_playerExpenses = static_cast<int32_t>(expenses > INT_MAX ? INT_MAX : expenses < INT_MIN ? INT_MIN : expenses);
+        NoteReleaseCharge(*m_team, charge);
     }
     const CString name = Name(*p);
     // The player, the club without him and the news of it are one save.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -103,9 +104,11 @@ TEST_F(DamagedExchangeFile, ADamagedGameFileIsRefusedAndChangesNothing) {
 }
 
 // A team's file: a bit changed in each part of its record, the check
-// included, the file cut or lengthened: refused as damaged, the league
-// folder as it was and the club in memory too. As written, and without its
-// check, it goes in.
+// included, in a man's contract and in the day it was written, the file cut
+// or lengthened, its check cleared: refused as damaged, the league folder as
+// it was and the club in memory too. As written it goes in, and so does its
+// record alone without its check, as a copy wrote team files before they
+// carried one.
 TEST_F(DamagedExchangeFile, ADamagedTeamFileIsRefusedAndChangesNothing) {
     CTeam sent;
     sent.Load(3);
@@ -115,7 +118,9 @@ TEST_F(DamagedExchangeFile, ADamagedTeamFileIsRefusedAndChangesNothing) {
     sent.Export();
     ASSERT_TRUE(backend.ScriptDone());
     const std::string file = Read("EXPIMP\\TEAM3.EXP");
-    ASSERT_EQ(file.size(), static_cast<size_t>(CTeam::kSize));
+    const long long size = static_cast<long long>(file.size());
+    ASSERT_GT(size, CTeam::kSize + 4 + CPlayer::RECORD_SIZE);
+    const std::string record = file.substr(0, CTeam::kSize);
     const Damage cases[] = {
         {"its city", 10, -1, false},
         {"the check", static_cast<long long>(kExchangeSealAt), -1, false},
@@ -124,14 +129,19 @@ TEST_F(DamagedExchangeFile, ADamagedTeamFileIsRefusedAndChangesNothing) {
         {"its strategy", 1944, -1, false},
         {"its organisation", 2200, -1, false},
         {"its last news day", 2990, -1, false},
-        {"cut", -1, 2999, false},
+        {"its count of men", CTeam::kSize, -1, false},
+        {"a man's contract", CTeam::kSize + 4 + 11648 + 8, -1, false},
+        {"the day it was written", size - 4, -1, false},
+        {"cut", -1, size - 1, false},
+        {"cut to its record", -1, CTeam::kSize, false},
         {"cut short", -1, 400, false},
         {"a byte added", -1, -1, true},
+        {"its check cleared", -1, -1, false},
     };
     for (const Damage& d : cases) {
         SCOPED_TRACE(d.name);
         PutLeagueBack();
-        WriteLeagueFile("EXPIMP/TEAM3.EXP", Damaged(file, d));
+        WriteLeagueFile("EXPIMP/TEAM3.EXP", std::string(d.name) == "its check cleared" ? Unsealed(file) : Damaged(file, d));
         const auto before = LeagueFiles();
         CTeam team;
         team.Load(3);
@@ -144,7 +154,7 @@ TEST_F(DamagedExchangeFile, ADamagedTeamFileIsRefusedAndChangesNothing) {
         team.Save(3);  // as its screen does when it closes
         EXPECT_TRUE(LeagueFiles() == before) << "a file of the league changed";
     }
-    for (const std::string& taken : {file, Unsealed(file)}) {
+    for (const std::string& taken : {file, Unsealed(record)}) {
         PutLeagueBack();
         WriteLeagueFile("EXPIMP/TEAM3.EXP", taken);
         CTeam team;
@@ -155,4 +165,134 @@ TEST_F(DamagedExchangeFile, ADamagedTeamFileIsRefusedAndChangesNothing) {
         EXPECT_STREQ(team.m_manager, "Ann Other");
         EXPECT_EQ(EncodeRecord(team, CTeam::kSize), EncodeRecord(sent, CTeam::kSize));
     }
+}
+
+namespace {
+
+// A game file taken apart: each side's club, men and lines, and the result;
+// and put together again, without its check.
+struct GameFileParts {
+    std::string teams[2];
+    std::vector<std::string> men[2];
+    std::vector<CGameExchangeLine> lines[2];
+    CExchangeTrailer trailer;
+
+    explicit GameFileParts(const std::string& file) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
+        size_t at = 0;
+        for (int side = 0; side < 2; ++side) {
+            teams[side] = file.substr(at, CTeam::kSize);
+            int32_t n = 0;
+            CRecordDecoder(bytes + at + CTeam::kSize, 4).Field(0, n);
+            at += CTeam::kSize + 4;
+            for (int i = 0; i < n; ++i, at += CPlayer::RECORD_SIZE) men[side].push_back(file.substr(at, CPlayer::RECORD_SIZE));
+            for (int i = 0; i < n; ++i, at += CGameExchangeLine::kSize) {
+                CGameExchangeLine line;
+                DecodeRecord(line, bytes + at, CGameExchangeLine::kSize);
+                lines[side].push_back(line);
+            }
+        }
+        DecodeRecord(trailer, bytes + at, CExchangeTrailer::kSize);
+    }
+    std::string Bytes() const {
+        std::string out;
+        for (int side = 0; side < 2; ++side) {
+            out += teams[side];
+            const uint32_t n = static_cast<uint32_t>(men[side].size());
+            for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>(n >> shift));
+            for (const std::string& man : men[side]) out += man;
+            for (const CGameExchangeLine& line : lines[side]) {
+                const auto bytes = EncodeRecord(line, CGameExchangeLine::kSize);
+                out.append(bytes.begin(), bytes.end());
+            }
+        }
+        const auto tail = EncodeRecord(trailer, CExchangeTrailer::kSize);
+        out.append(tail.begin(), tail.end());
+        return Unsealed(out);
+    }
+    // The first man of a side whose line is empty: he did not play.
+    int Idle(int side) const {
+        for (size_t i = 0; i < lines[side].size(); ++i)
+            if (lines[side][i].m_battingLine.m_plateAppearances == 0 && lines[side][i].m_pitchingLine.m_battersFaced == 0)
+                return static_cast<int>(i);
+        return -1;
+    }
+    // The first man of a side who pitched and was not the pitcher of record.
+    int OtherPitcher(int side) const {
+        for (size_t i = 0; i < lines[side].size(); ++i) {
+            const CPitchingLine& p = lines[side][i].m_pitchingLine;
+            if (p.m_battersFaced > 0 && p.m_wins == 0 && p.m_losses == 0) return static_cast<int>(i);
+        }
+        return -1;
+    }
+};
+
+}  // namespace
+
+// A file without its check (as a copy wrote it before files carried one) is
+// held to what its writer makes agree in it. A played game's file, each
+// time with one of its agreements broken and the rest kept, as damage or a
+// hand leaves it: a man listed twice, a man of another club listed with the
+// club's, an idle man of the organisation left out, one line of another
+// season's mark, the result naming another winning pitcher, the innings more
+// than the outs its pitchers got allow. Each is refused as damaged and
+// changes nothing; the file as written goes in.
+TEST_F(DamagedExchangeFile, AGameFileWithoutItsCheckIsHeldToEachOfItsAgreements) {
+    const GameFileParts whole(PlayedGameFile());
+    const int idle = whole.Idle(0), other = whole.OtherPitcher(1);
+    ASSERT_GE(idle, 0);
+    ASSERT_GE(other, 0);
+    ASSERT_GT(whole.trailer.m_winningPitcherId, 0);
+    const struct {
+        const char* what;
+        std::function<void(GameFileParts&)> breakIt;
+    } cases[] = {
+        {"an idle man listed twice", [&](GameFileParts& f) {
+             f.men[0].push_back(f.men[0][idle]);
+             f.lines[0].push_back(f.lines[0][idle]);
+         }},
+        {"a man of another club beside the club's", [&](GameFileParts& f) {
+             CTeam three;
+             three.Load(3);
+             CGameExchangeLine line = f.lines[0][idle];
+             line.m_playerId = three.m_organization[0];
+             f.men[0].push_back(std::string(reinterpret_cast<const char*>(
+                                                g_allPlayers[three.m_organization[0] - 1]->RecordBytes().data()),
+                                            CPlayer::RECORD_SIZE));
+             f.lines[0].push_back(line);
+         }},
+        {"an idle man of the organisation left out", [&](GameFileParts& f) {
+             f.men[0].erase(f.men[0].begin() + idle);
+             f.lines[0].erase(f.lines[0].begin() + idle);
+         }},
+        {"a line of another season's mark", [&](GameFileParts& f) { f.lines[1][other].m_seasonMark ^= 0x5A5A; }},
+        {"another winning pitcher", [&](GameFileParts& f) {
+             f.trailer.m_winningPitcherId = f.lines[1][other].m_playerId == f.trailer.m_winningPitcherId
+                                                ? f.lines[0][idle].m_playerId
+                                                : f.lines[1][other].m_playerId;
+         }},
+        {"innings beyond the outs", [&](GameFileParts& f) { f.trailer.m_inningsPlayed += 2; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameFileParts broken = whole;
+        c.breakIt(broken);
+        const std::string bytes = broken.Bytes();
+        PutLeagueBack();
+        WriteLeagueFile("EXPIMP/GAME7.EXP", bytes);
+        const auto before = LeagueFiles();
+        const auto boxes =
+            GameFileRefusalBoxes(std::vector<unsigned char>(bytes.begin(), bytes.end()), kDamagedGame, g_league->m_currentDay);
+        ASSERT_FALSE(boxes.empty()) << "taken";
+        EXPECT_EQ(std::string(boxes[0].first), "This file is damaged :");
+        for (size_t i = 0; i < boxes.size(); ++i) backend.Key(VK_RETURN);
+        ImportGameResult(kDamagedGame, true, g_league->m_currentDay);
+        EXPECT_TRUE(backend.ScriptDone());
+        EXPECT_TRUE(LeagueFiles() == before) << "a file of the league changed";
+    }
+    PutLeagueBack();
+    const std::string bytes = whole.Bytes();
+    EXPECT_TRUE(GameFileRefusalBoxes(std::vector<unsigned char>(bytes.begin(), bytes.end()), kDamagedGame,
+                                     g_league->m_currentDay)
+                    .empty());
 }

@@ -21,6 +21,7 @@
 #include "season/ScheduleScreen.h"
 #include "tests/season/SeasonFixture.h"
 #include "tests/support/KillAfterChanges.h"
+#include "ui/OneSave.h"
 
 namespace {
 
@@ -156,4 +157,72 @@ TEST_F(ImportAllKill, AKilledImportAllLeavesTheLeagueBeforeOrAfterEachFile) {
     for (const auto& [stage, count] : reached) tally += " " + std::to_string(stage) + ":" + std::to_string(count);
     std::printf("%d kills after 1 to %d changes, files in (stage:kills):%s\n", kKills, total, tally.c_str());
     EXPECT_GE(reached.size(), 8u) << "the kills fell at too few stages";
+}
+
+// The file that completes a week's last day ends the week in the copy that
+// imports it: every man's week of lines moves on, the free agents rest and
+// the clubs that rested count their day. That import is the day's one save:
+// killed right after it, the copy starts again holding the whole of the
+// week's end, as the copy that plays on holds it, and never a league whose
+// men stand before the week's end while its calendar is past it. (The small
+// league, its one game of the day played by the other copy, here itself
+// before its folder is put back.)
+TEST_F(ImportAllKill, AKillAfterTheImportThatEndsAWeekLeavesTheWholeWeeksEnd) {
+    LoadSmallLeague();
+    g_league->m_internetLeague = 1;
+    g_league->m_injuriesOn = 0;
+    g_league->m_weekday = 7;
+    g_league->Save();
+    const int today = g_league->m_currentDay;
+    {
+        CScheduleDay day;
+        day.Load(today);
+        for (CScheduledGame& game : day.m_games) game = CScheduledGame();
+        day.m_games[0].m_gameId = 1;
+        day.m_games[0].m_homeTeam = 1;
+        day.m_games[0].m_visitorTeam = 2;
+        day.Save(today);
+    }
+    const std::string folder = fs::path(m_league->PathOf("league.dat")).parent_path().string();
+    const auto kept = FolderBytes(folder);
+    CrtSrand(17);
+    {
+        backend.Key(VK_RETURN).Key(VK_RETURN);  // "Export the results to a file ?": Yes; "Results saved to"
+        CLeagueCalendarScreen screen;
+        screen.m_shownDay = today;
+        screen.PlayGame(0, 1);
+        ClearGameNotes();
+        ASSERT_TRUE(backend.ScriptDone());
+    }
+    ASSERT_EQ(g_league->m_currentDay, today + 1);
+    auto base = kept;
+    base["EXPIMP/GAME1.EXP"] = FileBytes(folder + "/EXPIMP/GAME1.EXP");
+    ASSERT_FALSE(base["EXPIMP/GAME1.EXP"].empty());
+
+    // The importing copy killed as soon as the import is done.
+    PutFolderBack(folder, base);
+    StartAgain();
+    ASSERT_GE(RunInChildKilledAfter(folder, -1, [&] { ImportGameResult(1, false, today); }), 0);
+    StartAgain();
+    EXPECT_EQ(g_league->m_currentDay, today + 1) << "the import did not end the day";
+    const FolderHashes killed = HashFolder(folder);
+
+    // The copy that plays on: the same import, then all it holds written.
+    PutFolderBack(folder, base);
+    StartAgain();
+    ASSERT_TRUE(ImportGameResult(1, false, today));
+    const std::string before = FileBytes(folder + "/players.dat");
+    ASSERT_TRUE(RunAsOneSave([] { SaveAllPlayers(); }));
+    const std::string held = FileBytes(folder + "/players.dat");
+    EXPECT_TRUE(before == held) << "the import left men of the week's end in memory only:"
+                                << [&] {
+                                       std::string ids;
+                                       for (size_t at = 0; at < held.size(); at += CPlayer::RECORD_SIZE)
+                                           if (before.compare(at, CPlayer::RECORD_SIZE, held, at, CPlayer::RECORD_SIZE) != 0)
+                                               ids += " " + std::to_string(at / CPlayer::RECORD_SIZE + 1);
+                                       return ids;
+                                   }();
+    EXPECT_TRUE(killed == HashFolder(folder)) << "the killed copy is not the copy that plays on";
+    PutFolderBack(folder, base);
+    StartAgain();
 }

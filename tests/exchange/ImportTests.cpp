@@ -675,7 +675,9 @@ TEST_F(ExchangeTest, AGameImportIsOneSave) {
     // A limit at the journal's end lets the journal be written and fails
     // the save in place only where a change lies past it: the schedule day
     // of a game of the season's last days, played ahead of its day, lies
-    // past the journal of its import.
+    // past the journal of its import. (The player file, a large file written
+    // in place through its map, reaches no limit: the men the day's end
+    // changes lie far into it.)
     const Import imports[] = {{"the day's last game, with the end of day", today, false},
                               {"a game of the season's end ahead of its day", 360, true}};
     for (const Import& import : imports) {
@@ -700,7 +702,7 @@ TEST_F(ExchangeTest, AGameImportIsOneSave) {
         long long lastChange = 0;
         for (const auto& [name, bytes] : whole) {
             const auto found = before.find(name);
-            if (found == before.end() || found->second == bytes) continue;
+            if (name == "players.dat" || found == before.end() || found->second == bytes) continue;
             for (size_t i = std::min(bytes.size(), found->second.size()); i-- > 0;)
                 if (bytes[i] != found->second[i]) {
                     lastChange = std::max(lastChange, static_cast<long long>(i));

@@ -183,6 +183,12 @@ protected:
         Keep(c);
     }
 
+    // The league's news memos (the days of its news files' last headings)
+    // are compared too, unless a club's move wrote the league's news in the
+    // copy that made it only.
+    bool m_leagueNewsMemosApart = false;
+    static constexpr int kLeagueNewsMemosAt = 920, kLeagueNewsMemosEnd = 932;
+
     // The copies' files expected the same, the news memos aside; the number
     // of records that differ.
     int ExpectCopiesTheSame(const std::string& when) {
@@ -196,6 +202,8 @@ protected:
                 if (std::string(file.name) == "Teams.dat")
                     for (size_t at = 0; at + kNewsMemosEnd <= bytes[c].size(); at += CTeam::kSize)
                         for (int i = kNewsMemosAt; i < kNewsMemosEnd; ++i) bytes[c][at + static_cast<size_t>(i)] = 0;
+                if (std::string(file.name) == "league.dat" && m_leagueNewsMemosApart)
+                    for (size_t i = kLeagueNewsMemosAt; i < kLeagueNewsMemosEnd && i < bytes[c].size(); ++i) bytes[c][i] = 0;
             }
             EXPECT_TRUE(bytes[0] == bytes[1])
                 << when << ": " << file.name << " differs:" << RecordDifferences(bytes[0], bytes[1], file.recordSize);
@@ -206,10 +214,27 @@ protected:
         return differing;
     }
 
+    // Every news line of a record in copy c's news files, with its file,
+    // sorted: each copy writes the news of the games it plays and imports in
+    // its own order.
+    std::vector<std::string> RecordNews(int c) const {
+        std::vector<std::string> lines;
+        for (const auto& entry : fs::directory_iterator(Folder(c) / "NEWS")) {
+            std::ifstream in(entry.path());
+            for (std::string line; std::getline(in, line);)
+                if (line.find(" sets a new ") != std::string::npos)
+                    lines.push_back(entry.path().filename().string() + ": " + line);
+        }
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    }
+
     // The files each copy wrote, as it wrote them, by game id; where each game
     // is in the schedule; the files that have reached each copy and wait to
-    // be taken, in the order they came.
+    // be taken, in the order they came (a club's team file as minus its
+    // number).
     std::map<int, std::string> m_written[2];
+    std::map<int, std::string> m_teamFiles[2];
     std::map<int, std::pair<int, int>> m_where;
     std::deque<int> m_inbox[2];
     std::map<std::string, int> m_refused;
@@ -231,6 +256,41 @@ protected:
         m_written[m_open][game.m_gameId] = ExportOf(m_open, game.m_gameId);
     }
 
+    // The open copy exports the team file of a club, from its options screen.
+    void ExportTeam(int number) {
+        CTeam team;
+        team.Load(number);
+        backend.Key(VK_RETURN);  // "Export done :"
+        team.Export();
+        ASSERT_TRUE(backend.ScriptDone());
+        m_teamFiles[m_open][number] = FileBytes(Folder(m_open) / "EXPIMP" / ("TEAM" + std::to_string(number) + ".EXP"));
+    }
+    // The open copy puts the team files that have reached it into its
+    // exchange folder and imports the club's, from its options screen: it
+    // comes in with the files of the other clubs of a trade beside it.
+    void TakeTeamFile(int number, const std::deque<int>& arrived) {
+        const int sender = 1 - m_open;
+        for (int entry : arrived)
+            if (entry < 0)
+                std::ofstream(Folder(m_open) / "EXPIMP" / ("TEAM" + std::to_string(-entry) + ".EXP"),
+                              std::ios::binary | std::ios::trunc)
+                    << m_teamFiles[sender].at(-entry);
+        std::ofstream(Folder(m_open) / "EXPIMP" / ("TEAM" + std::to_string(number) + ".EXP"),
+                      std::ios::binary | std::ios::trunc)
+            << m_teamFiles[sender].at(number);
+        CTeam team;
+        team.Load(number);
+        for (int i = 0; i < 4; ++i) backend.Key(VK_RETURN);  // "Import done !", "Imported with it :"
+        EXPECT_TRUE(team.Import());
+        backend.DropScript();
+        // Taken: the club counts the moves of its file.
+        CTeam sent, stored;
+        const std::string& file = m_teamFiles[sender].at(number);
+        DecodeRecord(sent, reinterpret_cast<const unsigned char*>(file.data()), CTeam::kSize);
+        stored.Load(number);
+        EXPECT_EQ(stored.m_moveCount, sent.m_moveCount) << "the team file of club " << number << " was refused";
+    }
+
     // The open copy takes the files that wait for it, in the order they came,
     // and does what each refusal says. A file it is told to wait with stays.
     void TakeFiles() {
@@ -242,6 +302,11 @@ protected:
             ASSERT_LT(turn, 400) << "the files never came in";
             const int id = inbox.front();
             inbox.pop_front();
+            if (id < 0) {
+                SCOPED_TRACE("copy " + std::to_string(c) + " meets the team file of club " + std::to_string(-id));
+                TakeTeamFile(-id, inbox);
+                continue;
+            }
             const auto [day, slot] = m_where.at(id);
             SCOPED_TRACE("copy " + std::to_string(c) + " meets game " + std::to_string(id) + " of day " +
                          std::to_string(day));
@@ -265,6 +330,19 @@ protected:
                 ASSERT_TRUE(m_written[sender].count(named)) << "game " << named << " was not played";
                 inbox.push_front(id);
                 inbox.push_front(named);
+            } else if (reason == "A player would be left without a team :" ||
+                       reason == "A player is with another team here :") {
+                // A move of its copy: its team files come first, once they
+                // have come.
+                std::deque<int> teamFiles, games;
+                for (int entry : inbox) (entry < 0 ? teamFiles : games).push_back(entry);
+                if (teamFiles.empty()) {
+                    waiting.push_back(id);
+                    continue;
+                }
+                inbox = teamFiles;
+                inbox.push_back(id);
+                inbox.insert(inbox.end(), games.begin(), games.end());
             } else if (reason == "This file was written before a day's end here :" && !anew.count(id)) {
                 anew.insert(id);
                 inbox.push_front(id);

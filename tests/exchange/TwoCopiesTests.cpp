@@ -868,6 +868,43 @@ TEST_F(TwoCopies, TheNewsOfAnInjuryReadsTheSameInBothCopies) {
     EXPECT_EQ(imported, played);
 }
 
+// The news of a record reads the same in every copy. From an empty book a
+// game's men take records as their counts grow through it, often below the
+// figure worth a line of news and past it later in the game; the copy that
+// imports the game sees only each man's count at its end. Games of five seeds,
+// simulated, and one watched: every copy tells of the same records, each
+// with the figure its man ended the game on, in the league's news and in his
+// club's (the copy that played writes them at the game's end, the other as
+// it takes the file).
+TEST_F(TwoCopies, TheNewsOfARecordReadsTheSameInBothCopies) {
+    CRecordBook().Save();
+    KeepLeague();
+    // Every news line of a record, with the file it is in.
+    auto recordNews = [&] {
+        std::vector<std::string> lines;
+        for (const auto& [name, bytes] : LeagueFiles()) {
+            if (name.rfind("NEWS", 0) != 0) continue;
+            std::istringstream text(bytes);
+            for (std::string line; std::getline(text, line);)
+                if (line.find(" sets a new ") != std::string::npos) lines.push_back(name + ": " + line);
+        }
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    };
+    size_t told = 0;
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        const bool watched = seed == 6;
+        SCOPED_TRACE("seed " + std::to_string(seed) + (watched ? ", watched" : ", simulated"));
+        PlayInA(seed, watched);
+        if (HasFatalFailure()) return;
+        const std::vector<std::string> played = recordNews();
+        ImportInB();
+        EXPECT_EQ(recordNews(), played);
+        told += played.size();
+    }
+    EXPECT_GT(told, 30u) << "the games set too few records worth a line of news";
+}
+
 // Two games of one day whose men reach a record alike, met in either order:
 // the later game's man holds it in both copies, as a tie within one game
 // goes to the later man of its file.
@@ -1338,7 +1375,7 @@ TEST_F(TwoCopies, TheCopyLeftInTheOldSeasonIsToldItsStepForATeamFileToo) {
     moved.Export();
     ASSERT_TRUE(backend.ScriptDone());
     const std::string file = Read("EXPIMP\\TEAM1.EXP");
-    ASSERT_EQ(file.size(), static_cast<size_t>(kTeamBytes));
+    ASSERT_GT(file.size(), static_cast<size_t>(kTeamBytes));
     // The same club holding a man this copy has never numbered.
     std::vector<unsigned char> withRookie(file.begin(), file.end());
     const size_t slotAt = 2038 + 2 * (CTeam::kOrganizationSlots - 1);

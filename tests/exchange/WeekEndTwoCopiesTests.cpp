@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -350,9 +351,9 @@ TEST_F(LeagueWideEnd, AGameOfTheNextDayPlayedAheadOfAnOrdinaryDaysEndLeavesTheCo
 namespace {
 
 // The small league's calendar set so that an end weighing the whole league
-// lies between today and a game two days on, or none does: the game waits,
-// the box naming that end, and the league folder stays as it was; or it is
-// played ahead of its day.
+// lies between today and a game two days on, or none does (an end of the
+// postseason weighs none): the game waits, the box naming that end, and the
+// league folder stays as it was; or it is played ahead of its day.
 class GameOfALaterDay : public ExchangeTest {};
 
 TEST_F(GameOfALaterDay, WaitsForEveryEndThatWeighsTheWholeLeagueBeforeItsDay) {
@@ -363,6 +364,7 @@ TEST_F(GameOfALaterDay, WaitsForEveryEndThatWeighsTheWholeLeagueBeforeItsDay) {
         const char* name;
         int weekday, month, dayOfMonth, allStarDay;
         const char* said;  // nullptr: played
+        bool postseason = false;
     } cases[] = {
         {"today ends a week", 7, 6, 4, 0, "The week ends with 6/4 :"},
         {"tomorrow ends a week", 6, 6, 4, 0, "The week ends with 6/5 :"},
@@ -372,9 +374,14 @@ TEST_F(GameOfALaterDay, WaitsForEveryEndThatWeighsTheWholeLeagueBeforeItsDay) {
         {"the all-star teams were made today, before the game's day", 3, 6, 4, today + 1,
          "The all-star teams are made after 6/4 :"},
         {"no such end before the game's day", 5, 6, 4, 0, nullptr},
+        // Its days develop the men one by one, and make no awards, signings
+        // or all-star teams.
+        {"today ends a week of the postseason", 7, 10, 4, 0, nullptr, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        PutGame(gameDay, 0, 7, 2, 1);
+        g_league->m_inPostseason = c.postseason ? 1 : 0;
         g_league->m_weekday = static_cast<decltype(g_league->m_weekday)>(c.weekday);
         g_league->m_month = static_cast<decltype(g_league->m_month)>(c.month);
         g_league->m_dayOfMonth = static_cast<decltype(g_league->m_dayOfMonth)>(c.dayOfMonth);
@@ -429,6 +436,33 @@ TEST_F(GameOfALaterDay, TheComputersTradesOfEachDayWaitForTheNextEndThatWeighsTh
     }
 }
 
+// The computer's trades held for July's end run each on its own day's date:
+// the last days of July try a trade for every club four times over, where
+// August's first, past the deadline, makes none. The end of 7/31, the week
+// having ended with 7/28, holds the trades of 7/30 and 7/31; the league's
+// transaction news tells of the trades made there.
+TEST_F(GameOfALaterDay, TheTradesHeldForJulysEndRunOnTheirOwnDaysDates) {
+    g_league->m_computerTradesOn = 1;
+    g_league->m_weekday = 3;
+    g_league->m_month = 7;
+    g_league->m_dayOfMonth = 31;
+    g_league->m_allStarDay = 0;
+    g_league->m_openingDay = static_cast<decltype(g_league->m_openingDay)>(g_league->m_currentDay - 100);
+    ASSERT_EQ(g_league->TradeDaysHeldForThisEnd(), (std::vector<std::pair<int, int>>{{7, 30}, {7, 31}, {8, 1}}));
+    auto trades = [] {
+        int n = 0;
+        for (const std::string& line : Lines("NEWS\\ltrans.txt")) n += line.find("Trade between") != std::string::npos;
+        return n;
+    };
+    const int before = trades();
+    ASSERT_TRUE(RunAsOneSave([] {
+        g_league->AdvanceDay();
+        SaveAllPlayers();
+    }));
+    EXPECT_EQ(g_league->m_month, 8);
+    EXPECT_GT(trades() - before, 0) << "no trade of the last days of July";
+}
+
 }  // namespace
 
 namespace {
@@ -440,7 +474,8 @@ namespace {
 // league together (the week's, the month's, the eve of the all-star game),
 // where it waits. The all-star game is moved to the league's free day of
 // 4/25, as the schedule editor moves it. After every day's end the copies'
-// records are compared; the tally of differing records is given day by day.
+// records are compared; the tally of differing records is given day by day,
+// and at the end that of the news of the records the days set.
 class DaysOfTwoCopies : public InternetLeague {
 protected:
     static constexpr int kAllStarDay = 115;
@@ -513,6 +548,17 @@ protected:
                     weekEnds, monthEnds, aheadDays, refused, m_allStarGames);
         EXPECT_GE(aheadDays, days / 7);
         EXPECT_GE(refused, weekEnds);
+        // A measure, not yet a check: the news of a record that men of two
+        // games of one day reach is still written as each copy meets the
+        // games (the first to pass it is told of, then the second if he
+        // passes the first), and the copies meet them in their own orders.
+        const std::vector<std::string> news[2] = {RecordNews(0), RecordNews(1)};
+        std::vector<std::string> apart[2];
+        for (int c : {0, 1})
+            std::set_difference(news[c].begin(), news[c].end(), news[1 - c].begin(), news[1 - c].end(),
+                                std::back_inserter(apart[c]));
+        std::printf("[ tally    ] %zu and %zu lines of news of a record, %zu and %zu in one copy only\n", news[0].size(),
+                    news[1].size(), apart[0].size(), apart[1].size());
     }
 };
 

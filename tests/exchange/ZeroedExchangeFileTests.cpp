@@ -73,15 +73,19 @@ struct ZeroedPart {
 
 class ZeroedExchangeFile : public DamagedExchangeFile {
 protected:
-    // Team 3's file as its copy exports it, and the club it holds.
+    // Team 3's file as its copy exported it before team files carried the
+    // men of the club (its record and the check of it: the zeros fall on
+    // the record), and the club it holds.
     std::string ExportedTeamFile(CTeam& sent) {
         sent.Load(3);
         backend.Key(VK_RETURN);  // "Export done :"
         sent.Export();
         EXPECT_TRUE(backend.ScriptDone());
         const std::string file = Read("EXPIMP\\TEAM3.EXP");
-        EXPECT_EQ(file.size(), static_cast<size_t>(CTeam::kSize));
-        return file;
+        EXPECT_GT(file.size(), static_cast<size_t>(CTeam::kSize));
+        std::vector<unsigned char> record(file.begin(), file.begin() + CTeam::kSize);
+        SealExchangeBytes(record);
+        return std::string(record.begin(), record.end());
     }
     // A team file written where the import reads it, taken: the club in
     // memory as the import leaves it, and saved as its screen does.

@@ -69,10 +69,17 @@ TEST_F(TeamExchange, ExportWritesTheRecordAndImportTakesItWhole) {
     source.m_pitchingStaff[16] = 3;
     Answered([&] { source.Export(); });  // the EXPIMP folder is made when missing
     const std::string file = Read("X.LG/EXPIMP/TEAM7.EXP");
-    ASSERT_EQ(file.size(), 3000u);
-    // The record, with the file's check in bytes the league keeps zero.
+    // The record, the one man of its organisation and the day it was
+    // written (none: no league is open).
+    ASSERT_EQ(file.size(), 3000u + 4 + CPlayer::RECORD_SIZE + 4);
+    EXPECT_EQ(file.substr(3000, 4), std::string("\x01\0\0\0", 4));
+    std::vector<unsigned char> ten = g_allPlayers[9]->RecordBytes();
+    EXPECT_EQ(file.substr(3004, CPlayer::RECORD_SIZE), std::string(ten.begin(), ten.end()));
+    EXPECT_EQ(file.substr(3004 + CPlayer::RECORD_SIZE), std::string(4, '\0'));
+    // The record, with the file's check in bytes the league keeps zero: a
+    // check of the whole file.
     EXPECT_EQ(ReadExchangeSeal(std::vector<unsigned char>(file.begin(), file.end())), ExchangeSeal::Sound);
-    std::string record = file;
+    std::string record = file.substr(0, 3000);
     std::fill(record.begin() + kExchangeSealAt, record.begin() + kExchangeSealAt + kExchangeSealBytes, '\0');
     EXPECT_EQ(record, RecordOf(source));
 

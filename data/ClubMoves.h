@@ -1,0 +1,43 @@
+#pragma once
+
+// A club's moves in an internet league: what the club's own screens change
+// (its rosters and organisation, its men's contracts, its lineups, staff,
+// names, strategy and front office), kept apart from what its games change
+// (its standings, totals and the year's books). A move is made in one copy
+// and reaches the others by the club's team file; a game of the club may be
+// played in another copy before that file comes, and its file then carries
+// the club without the move. Each copy takes the moves of a team file over
+// the club as its games have left it, and the games of a file over the club
+// as its moves have left it, so that the two come out the same in every copy
+// whichever comes first.
+
+class CPlayer;
+class CTeam;
+
+// A move of the club made here, by its screens: counted, so that a file of
+// the club written without it shows it (its count is lower) and one written
+// after it asks for its team file first (its count is higher). Only in an
+// internet league: a league played alone keeps its records as they were.
+void NoteClubMove(CTeam& club);
+
+// What a release through the club's screens charged to its player expenses
+// (the rest of the man's salary): a game of the club played in another copy
+// before the release came adds its own expenses to the club's without it.
+// Counted in an internet league only, in every copy that takes the move.
+void NoteReleaseCharge(CTeam& club, long long charge);
+
+// The club takes the moves of sent (the same club as a team file or this
+// copy has it): every field its screens set and its count of moves, and the
+// charges of sent's moves that it lacks added to its player expenses.
+void TakeClubMoves(const CTeam& sent, CTeam& club);
+
+// The man takes what his club's moves changed of sent (the same man): his
+// contract, extension and free-agent offer, whether he is a free agent, his
+// seasons unsigned, his days on the disabled list and the clubs his seasons
+// name.
+void TakeManMoves(const CPlayer& sent, CPlayer& man);
+
+// A man his club's screens let go, where the copy that let him go sent no
+// record of him: released as a release leaves him, a free agent without a
+// contract.
+void ReleaseAsHisClubDid(CPlayer& man);

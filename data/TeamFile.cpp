@@ -1,0 +1,170 @@
+#include "data/TeamFile.h"
+
+#include <algorithm>
+#include <iterator>
+#include <set>
+
+#include "data/ClubMoves.h"
+#include "data/Globals.h"
+#include "data/League.h"
+#include "data/Player.h"
+#include "data/RecordChecks.h"
+#include "data/Startup.h"
+#include "data/Team.h"
+#include "ui/helpers/Helpers.h"
+#include "ui/toolkit/Drawing.h"
+#include "ui/toolkit/MessageBox.h"
+#include "ui/toolkit/PathMessage.h"
+
+namespace {
+
+constexpr int kManBytes = CPlayer::RECORD_SIZE;
+
+void PutInt(std::vector<unsigned char>& out, uint32_t value, int bytes) {
+    for (int k = 0; k < bytes; ++k) out.push_back(static_cast<unsigned char>(value >> (8 * k)));
+}
+
+uint32_t IntAt(const unsigned char* at, int bytes) {
+    uint32_t value = 0;
+    for (int k = 0; k < bytes; ++k) value |= static_cast<uint32_t>(at[k]) << (8 * k);
+    return value;
+}
+
+}  // namespace
+
+std::vector<unsigned char> TeamFileBytes(const CTeam& club) {
+    std::vector<unsigned char> bytes = EncodeRecord(club, CTeam::kSize);
+    std::vector<const CPlayer*> men;
+    for (uint16_t id : club.m_organization)
+        if (id >= 1 && id <= g_allPlayers.GetSize() && g_allPlayers[id - 1]) men.push_back(g_allPlayers[id - 1]);
+    PutInt(bytes, static_cast<uint32_t>(men.size()), 4);
+    for (const CPlayer* man : men) {
+        const std::vector<unsigned char> record = man->RecordBytes();
+        bytes.insert(bytes.end(), record.begin(), record.end());
+    }
+    PutInt(bytes, g_league ? static_cast<uint32_t>(g_league->m_currentDay) : 0, 2);
+    PutInt(bytes, g_league ? static_cast<uint32_t>(g_league->m_year & 0xFF) : 0, 1);
+    PutInt(bytes, 0, 1);
+    return bytes;
+}
+
+bool ReadTeamFileTail(const std::vector<unsigned char>& bytes, CTeamFileTail& tail) {
+    tail = CTeamFileTail();
+    const long long size = static_cast<long long>(bytes.size());
+    if (size == CTeam::kSize) return true;
+    if (size < CTeam::kSize + 4 + kTeamFileDateBytes) return false;
+    const uint32_t count = IntAt(bytes.data() + CTeam::kSize, 4);
+    if (count > static_cast<uint32_t>(CTeam::kOrganizationSlots)) return false;
+    if (size != CTeam::kSize + 4 + static_cast<long long>(count) * kManBytes + kTeamFileDateBytes) return false;
+    const unsigned char* at = bytes.data() + CTeam::kSize + 4;
+    for (uint32_t i = 0; i < count; ++i, at += kManBytes) {
+        auto man = std::make_unique<CPlayer>();
+        man->ReadRecordBytes(at);
+        tail.men.push_back(std::move(man));
+    }
+    if (at[3] != 0) return false;
+    tail.present = true;
+    tail.written.day = static_cast<int>(IntAt(at, 2));
+    tail.written.year = at[2];
+    return true;
+}
+
+bool TeamFileMenAreSound(const CTeamFileTail& tail, const CTeam& sent, const CPlayer** otherLeaguesMan) {
+    *otherLeaguesMan = nullptr;
+    const std::set<int> organisation(std::begin(sent.m_organization), std::end(sent.m_organization));
+    std::set<int> listed;
+    for (const auto& man : tail.men) {
+        const int id = man->m_id;
+        if (id < 1 || id > g_allPlayers.GetSize() || !g_allPlayers[id - 1]) return false;
+        if (!organisation.count(id) || !listed.insert(id).second || !IsSoundPlayerRecord(*man)) return false;
+        if (!IsSamePerson(*man, *g_allPlayers[id - 1])) {
+            *otherLeaguesMan = man.get();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsSamePerson(const CPlayer& sent, const CPlayer& own) {
+    return sent.FirstName() == own.FirstName() && sent.LastName() == own.LastName() &&
+           sent.m_birthYear == own.m_birthYear && sent.m_birthMonth == own.m_birthMonth && sent.m_birthDay == own.m_birthDay;
+}
+
+FailedSaveFate TakeTeamFiles(const std::vector<CTakenTeamFile>& files) {
+    const int clubs = g_league ? g_league->m_teamCount : 0;
+    std::set<int> numbers, before;
+    for (const CTakenTeamFile& file : files) {
+        numbers.insert(file.club->m_number);
+        CTeam stored;
+        stored.Load(file.club->m_number);
+        before.insert(std::begin(stored.m_organization), std::end(stored.m_organization));
+    }
+    BeginSaveUnit(g_appFolder + g_leagueFolder);
+    std::set<int> carried, held;
+    for (const CTakenTeamFile& file : files) {
+        TakeClubMoves(*file.sent, *file.club);
+        held.insert(std::begin(file.club->m_organization), std::end(file.club->m_organization));
+        for (const auto& man : file.tail->men) {
+            CPlayer* here = g_allPlayers[man->m_id - 1];
+            TakeManMoves(*man, *here);
+            here->Save(man->m_id);
+            carried.insert(man->m_id);
+        }
+    }
+    // The clubs of the league that no file changes hold their men still.
+    for (int number = 1; number <= clubs; ++number) {
+        if (numbers.count(number)) continue;
+        CTeam other;
+        other.Load(number);
+        held.insert(std::begin(other.m_organization), std::end(other.m_organization));
+    }
+    for (int id : before) {
+        if (id == 0 || held.count(id) || carried.count(id) || id > g_allPlayers.GetSize() || !g_allPlayers[id - 1]) continue;
+        ReleaseAsHisClubDid(*g_allPlayers[id - 1]);
+        g_allPlayers[id - 1]->Save(id);
+    }
+    for (auto file = files.rbegin(); file != files.rend(); ++file) file->club->Save(file->club->m_number);
+    return EndSaveUnit() ? FailedSaveFate::Landed : SettleFailedLeagueSave();
+}
+
+std::pair<CString, CString> PlayerBox(const CPlayer& player, const char* where) {
+    const CString born = IntToText(player.m_birthMonth) + "/" + IntToText(player.m_birthDay) + "/" +
+                         IntToText(player.m_birthYear);
+    SelectFontIndex(1);
+    return {"Player " + IntToText(player.m_id) + " " + where + ", born " + born + " :",
+            FitText("", player.FirstName() + " " + player.LastName(), "", 290)};
+}
+
+CExchangeRefusal TeamFileDateRefusal(const CTeamFileTail& tail) {
+    CExchangeRefusal refusal = SeasonWrittenReason(tail.written);
+    if (refusal.reason) return refusal;
+    // Written before a day's end here: its copy's end of that day, and every
+    // end after it, weighed the club with its moves, and this copy's without.
+    return WrittenDayReason(tail.written, "The day ended here without its moves : one copy",
+                            "takes the other's league folder, then plays on.");
+}
+
+void SayExchangeRefusal(const CExchangeRefusal& refusal, const CString& path) {
+    ShowPathMessage(refusal.reason, "", path);
+    for (const auto& [first, second] : refusal.details) ShowMessage(first, second);
+}
+
+bool SaidTeamFileCannotCome(const CTeam& sent, const CTeamFileTail& tail, const CString& path) {
+    auto say = [&](const CExchangeRefusal& refusal) {
+        SayExchangeRefusal(refusal, path);
+        return true;
+    };
+    if (!g_league) return false;
+    const CPlayer* other = nullptr;
+    if (!TeamFileMenAreSound(tail, sent, &other)) {
+        if (!other) return say({"Not a valid team file :", {}});
+        return say({"The players are not this league's :",
+                    {PlayerBox(*other, "in the file"), PlayerBox(*g_allPlayers[other->m_id - 1], "here")}});
+    }
+    CTeam here;
+    here.Load(sent.m_number);
+    if (sent.m_moveCount < here.m_moveCount)
+        return say({"This team file is older than the club here :",
+                    {{"The club made moves here since : import", "the latest file its copy wrote !"}}});
+    return false;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "data/ExchangeDate.h"
+#include "data/Player.h"
+#include "data/Team.h"
+#include "platform/files/SaveUnit.h"
+
+// A club's team exchange file, as a copy of an internet league exports it:
+// the club's record as that copy holds it, the records of the men of its
+// organisation (a signing's contract, a release, a trade go with them), and
+// when it was written:
+//   the record (3000 bytes), the count of men (int32), each man's record
+//   (11736 bytes), the day written (uint16), the low byte of the year, a zero.
+// A file of the record alone was written before team files carried more.
+constexpr int kTeamFileDateBytes = 4;
+constexpr long long kLongestTeamFile =
+    CTeam::kSize + 4 + static_cast<long long>(CTeam::kOrganizationSlots) * CPlayer::RECORD_SIZE + kTeamFileDateBytes;
+
+// The file of the club as this copy holds it, dated today (its check not yet
+// in place).
+std::vector<unsigned char> TeamFileBytes(const CTeam& club);
+
+// What follows the record.
+struct CTeamFileTail {
+    bool present = false;  // false: a file of the record alone
+    std::vector<std::unique_ptr<CPlayer>> men;
+    CExchangeDate written;
+};
+
+// The men and date of a whole file (its record first): false when what
+// follows the record is not laid out as a team file lays it out. The men are
+// read, not yet judged.
+bool ReadTeamFileTail(const std::vector<unsigned char>& bytes, CTeamFileTail& tail);
+
+// Whether the men of a file are men of this league in the club's organisation
+// as the file's record has it, each once, their records sound; the first who
+// is not another league's man of his id, or none.
+bool TeamFileMenAreSound(const CTeamFileTail& tail, const CTeam& sent, const CPlayer** otherLeaguesMan);
+
+// The same man: a player of a copy of this league keeps his name and his
+// birth date; the rest of his record is his copy's to change.
+bool IsSamePerson(const CPlayer& sent, const CPlayer& own);
+
+// How a refusal names a man: his id and birthday on the first line of a box
+// (where: "in the file", "here"), his name on the second.
+std::pair<CString, CString> PlayerBox(const CPlayer& player, const char* where);
+
+// Why a team file cannot come in for when it was written: in another season
+// (of the next, from a copy that moved on to it), on a later day (it waits),
+// or before a day's end here (this copy ended the day without its moves, and
+// its copy with them: the copies have parted, and one takes the other's
+// folder). No reason for a file of today, or one that does not say.
+CExchangeRefusal TeamFileDateRefusal(const CTeamFileTail& tail);
+
+// The boxes of a refusal of the exchange file at path.
+void SayExchangeRefusal(const CExchangeRefusal& refusal, const CString& path);
+
+// Says why a team file whose record is sound cannot come in, and returns
+// true: carrying men that are not the club's, or another league's; or with
+// fewer of the club's moves than this copy holds (a later file of it came in,
+// or the club moved here since).
+bool SaidTeamFileCannotCome(const CTeam& sent, const CTeamFileTail& tail, const CString& path);
+
+// A club taken from its team file: the object that holds it (the club of
+// the screen that imports the file, or one read from the league), its record
+// in the file and what follows the record.
+struct CTakenTeamFile {
+    CTeam* club;
+    const CTeam* sent;
+    const CTeamFileTail* tail;
+};
+
+// Takes the files of one import together as one save: each club takes the
+// moves of its file over what its games have made of it here (ClubMoves.h),
+// each man of the files takes what the moves changed of him, and a man the
+// clubs let go whom no club holds now is released here as he was there. The
+// clubs are written; the save's fate is returned (undone: the league is read
+// again, and the caller puts its club back).
+FailedSaveFate TakeTeamFiles(const std::vector<CTakenTeamFile>& files);
