@@ -96,7 +96,7 @@ protected:
         team.Load(m_human);
         team.LoadOrganization();
         CTransactionsScreen screen(&team);
-        backend.Key(VK_RETURN).Key(VK_RETURN);  // "release ... ?": Yes; the charge: Yes
+        backend.Key(VK_LEFT).Key(VK_RETURN).Key(VK_LEFT).Key(VK_RETURN);  // "release ... ?": Yes (Left from No); the charge: Yes
         screen.Release(m_released);
         EXPECT_TRUE(backend.ScriptDone());
         return {m_human};

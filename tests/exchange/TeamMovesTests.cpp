@@ -155,11 +155,11 @@ TEST_F(TeamFileMoves, EveryMoveOfAClubsScreensReachesTheOtherCopyWhole) {
         std::function<void()> move;
     } moves[] = {
         {"a release", onTransactions([&](CTeam&, CTransactionsScreen& screen) {
-             backend.Key(VK_RETURN).Key(VK_RETURN);  // "release ... ?": Yes; the charge: Yes
+             backend.Key(VK_LEFT).Key(VK_RETURN).Key(VK_LEFT).Key(VK_RETURN);  // "release ... ?": Yes (Left from No); the charge: Yes
              screen.Release(minor);
          })},
         {"a man sent down and another called up", onTransactions([&](CTeam&, CTransactionsScreen& screen) {
-             backend.Key(VK_RETURN);  // the chooser's first level, AAA
+             backend.Key(VK_RIGHT).Key(VK_RETURN);  // the chooser's first level, AAA (from Back)
              screen.Demote(active);
              screen.Promote(minor);
          })},
@@ -238,7 +238,7 @@ TEST_F(TeamFileMoves, AnOlderTeamFileOfAClubIsRefused) {
         team.Load(3);
         team.LoadOrganization();
         CTransactionsScreen screen(&team);
-        backend.Key(VK_RETURN).Key(VK_RETURN);  // "release ... ?": Yes; the charge: Yes
+        backend.Key(VK_LEFT).Key(VK_RETURN).Key(VK_LEFT).Key(VK_RETURN);  // "release ... ?": Yes (Left from No); the charge: Yes
         screen.Release(team.m_aaaRoster[0]);
         backend.DropScript();
     }
