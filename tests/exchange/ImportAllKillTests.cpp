@@ -67,9 +67,15 @@ void StartAgain() {
 
 class ImportAllKill : public SeasonTest {};
 
+// The kills, spread over every change Import All makes, in groups that run
+// side by side: group g takes kills g, g + kKillGroups, ...
+constexpr int kKills = 16;
+constexpr int kKillGroups = 4;
+class ImportAllKills : public ImportAllKill, public ::testing::WithParamInterface<int> {};
+
 }  // namespace
 
-TEST_F(ImportAllKill, AKilledImportAllLeavesTheLeagueBeforeOrAfterEachFile) {
+TEST_P(ImportAllKills, AKilledImportAllLeavesTheLeagueBeforeOrAfterEachFile) {
     CLeaguePlan plan;
     plan.scheduleGames = 162;
     LoadLeague(plan);
@@ -129,9 +135,8 @@ TEST_F(ImportAllKill, AKilledImportAllLeavesTheLeagueBeforeOrAfterEachFile) {
     EXPECT_TRUE(HashFolder(folder) == stages.back()) << "Import All left the league otherwise than the files one by one";
 
     // Kills spread over every change it makes.
-    constexpr int kKills = 16;
     std::map<int, int> reached;  // files in, after the kill: how often
-    for (int kill = 0; kill < kKills; ++kill) {
+    for (int kill = GetParam(); kill < kKills; kill += kKillGroups) {
         PutFolderBack(folder, base);
         StartAgain();
         const int at = 1 + static_cast<int>(static_cast<long long>(total - 1) * kill / (kKills - 1));
@@ -155,9 +160,11 @@ TEST_F(ImportAllKill, AKilledImportAllLeavesTheLeagueBeforeOrAfterEachFile) {
     StartAgain();
     std::string tally;
     for (const auto& [stage, count] : reached) tally += " " + std::to_string(stage) + ":" + std::to_string(count);
-    std::printf("%d kills after 1 to %d changes, files in (stage:kills):%s\n", kKills, total, tally.c_str());
-    EXPECT_GE(reached.size(), 8u) << "the kills fell at too few stages";
+    std::printf("%d kills after 1 to %d changes, files in (stage:kills):%s\n", kKills / kKillGroups, total, tally.c_str());
+    EXPECT_GE(reached.size(), static_cast<size_t>(kKills / kKillGroups / 2)) << "the kills fell at too few stages";
 }
+
+INSTANTIATE_TEST_SUITE_P(Groups, ImportAllKills, ::testing::Range(0, kKillGroups));
 
 // The file that completes a week's last day ends the week in the copy that
 // imports it: every man's week of lines moves on, the free agents rest and

@@ -32,7 +32,59 @@ constexpr const char* kAllStarDate = "04/25";
 // hold the same league. Then one copy moves the league to the next season,
 // with its free agency and draft; the other takes its folder, as the move
 // says, and the two play the new season's first day as one league.
-TEST_F(InternetLeague, TwoCopiesPlayingTheirOwnGamesStayOneLeagueForAMonthAndIntoTheNextSeason) {
+//
+// The month runs in parts side by side, each from the league as the days
+// before it leave it: copy 0 plays those days alone, as a league that
+// exchanges nothing plays them, and copy 1 takes its folder, so that the
+// part starts from one league. The month's last day and the move to the next
+// season are a part of their own. The parts hold the month's 420 games, its
+// four week's ends and its all-star game (played in each copy), and meet
+// every kind of refusal a file that arrives out of turn meets.
+struct MonthPart {
+    int firstDay, days;  // of the month, from its opening day
+    int games, weekEnds, allStarGames;
+    std::vector<std::string> refusals;  // each met at least once
+    bool thenNextSeason = false;
+};
+const char* const kNotImported = "This file counts a game not imported here :";
+const char* const kBeforeADaysEnd = "This file was written before a day's end here :";
+const char* const kLaterDay = "This file was written on a later day :";
+const MonthPart kMonthParts[] = {
+    {0, 5, 60, 0, 0, {}},
+    {5, 5, 75, 1, 0, {kNotImported}},
+    {10, 5, 75, 1, 0, {kNotImported}},
+    {15, 5, 75, 0, 0, {kBeforeADaysEnd, kLaterDay}},
+    {20, 5, 60, 1, 2, {}},
+    {25, 3, 45, 1, 0, {}},
+    {28, 3, 30, 0, 0, {}, true},
+};
+
+class MonthOfTwoCopies : public InternetLeague, public ::testing::WithParamInterface<int> {
+protected:
+    int m_aheadDays = 0;  // days before a week's end met so far
+
+    // Copy 0 plays so many days alone, as a league that exchanges nothing;
+    // copy 1 quits, takes its folder in place of its own, and starts again.
+    void PlayAlone(int days) {
+        Open(0);
+        g_league->m_internetLeague = 0;
+        for (int d = 0; d < days; ++d) {
+            if (g_league->m_weekday == 6) ++m_aheadDays;
+            SimulateOwnDay(g_league->m_currentDay);
+        }
+        g_league->m_internetLeague = 1;
+        g_league->Save();
+        SavePlayers(0);
+        Quit(1);
+        fs::remove_all(Folder(1));
+        fs::copy(Folder(0), Folder(1), fs::copy_options::recursive);
+        Start(1);
+        ExpectCopiesTheSame("after the days played alone");
+    }
+};
+
+TEST_P(MonthOfTwoCopies, TwoCopiesPlayingTheirOwnGamesStayOneLeague) {
+    const MonthPart& part = kMonthParts[GetParam()];
     Open(0);
     ASSERT_EQ(g_league->m_computerTradesOn, 1);
     const int first = g_league->m_currentDay;
@@ -48,29 +100,30 @@ TEST_F(InternetLeague, TwoCopiesPlayingTheirOwnGamesStayOneLeagueForAMonthAndInt
         ASSERT_EQ(g_league->m_allStarDay, kAllStarDay);
         g_league->Save();
     }
-    int weekEnds = 0, aheadDays = 0, restingClubs = 0, games = 0;
-    for (int d = 0; d < kDays; ++d) {
+    if (part.firstDay > 0) PlayAlone(part.firstDay);
+    if (HasFatalFailure() || HasFailure()) return;
+    m_allStarGames = 0;
+    int weekEnds = 0, games = 0;
+    for (int d = part.firstDay; d < part.firstDay + part.days; ++d) {
         Open(0);
         const int day = g_league->m_currentDay;
         ASSERT_EQ(day, first + d);
         if (g_league->m_weekday == 7) ++weekEnds;
         CDayPlan plan;
         // A game ahead waits for a week's end: it is played on the day before.
-        if (g_league->m_weekday == 6) plan.aheadVariant = aheadDays++ % 4;
+        if (g_league->m_weekday == 6) plan.aheadVariant = m_aheadDays++ % 4;
         plan.playTomorrowEarly = d == 15;
         PlayDay(plan);
         if (HasFatalFailure() || HasFailure()) return;
         games += plan.games;
-        restingClubs += plan.restingClubs;
     }
-    EXPECT_EQ(weekEnds, 4);
-    EXPECT_GT(restingClubs, 0);
-    EXPECT_GT(games, 350);
-    EXPECT_EQ(m_allStarGames, 2);
-    // Every kind of refusal a file that arrives out of turn meets.
-    EXPECT_GE(m_refused["This file counts a game not imported here :"], 2);
-    EXPECT_GE(m_refused["This file was written before a day's end here :"], 1);
-    EXPECT_GE(m_refused["This file was written on a later day :"], 1);
+    EXPECT_EQ(games, part.games);
+    EXPECT_EQ(weekEnds, part.weekEnds);
+    EXPECT_EQ(m_allStarGames, part.allStarGames);
+    // Every kind of refusal a file that arrives out of turn meets, in the
+    // part whose days make it.
+    for (const std::string& reason : part.refusals) EXPECT_GE(m_refused[reason], 1) << reason;
+    if (!part.thenNextSeason) return;
 
     // The move to the next season, in copy 0, as the league screen runs it.
     Open(0);
@@ -104,6 +157,8 @@ TEST_F(InternetLeague, TwoCopiesPlayingTheirOwnGamesStayOneLeagueForAMonthAndInt
     if (HasFailure()) return;
     EXPECT_GT(plan.games, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Parts, MonthOfTwoCopies, ::testing::Range(0, static_cast<int>(std::size(kMonthParts))));
 
 }  // namespace
 

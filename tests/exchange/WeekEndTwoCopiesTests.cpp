@@ -198,13 +198,17 @@ protected:
     }
 };
 
+// Each end run in both orders, side by side: the copy that tried the game
+// ahead ends it first, or last.
+class LeagueWideEndOrders : public LeagueWideEnd, public ::testing::WithParamInterface<bool> {};
+
 // Today ends a week. The clubs of the game ahead stand at 48 games, every
 // other club at 49 or, resting today, 50: today's games make every club 50
 // games old but those two, whose 50th game is the one ahead, the first after
 // which the computer releases men. A copy holding that game would run its
 // releases for those two clubs and the others not, and the draws of every
 // club after them would part.
-TEST_F(LeagueWideEnd, AGameOfTheNextDayWaitsForTheWeeksEndAndBothCopiesEndItAlike) {
+TEST_P(LeagueWideEndOrders, AGameOfTheNextDayWaitsForTheWeeksEndAndBothCopiesEndItAlike) {
     for (int c = 0; c < 2; ++c) {
         Open(c);
         ASSERT_TRUE(g_league->m_financesOn && g_league->m_computerTradesOn);
@@ -223,12 +227,10 @@ TEST_F(LeagueWideEnd, AGameOfTheNextDayWaitsForTheWeeksEndAndBothCopiesEndItAlik
     const std::string end = "The week ends with " + std::to_string(g_league->m_month) + "/" +
                             std::to_string(g_league->m_dayOfMonth) + " :";
     KeepCopies();
-    for (bool aheadEndsFirst : {true, false}) {
-        SCOPED_TRACE(aheadEndsFirst ? "the copy that tried the game ahead ends the week first"
-                                    : "the copy that tried the game ahead ends the week last");
-        RunTheEnd(aheadEndsFirst, end);
-        if (HasFatalFailure()) return;
-    }
+    const bool aheadEndsFirst = GetParam();
+    SCOPED_TRACE(aheadEndsFirst ? "the copy that tried the game ahead ends the week first"
+                                : "the copy that tried the game ahead ends the week last");
+    RunTheEnd(aheadEndsFirst, end);
 }
 
 // Today ends a month, and not a week: the players of the month are chosen
@@ -236,7 +238,7 @@ TEST_F(LeagueWideEnd, AGameOfTheNextDayWaitsForTheWeeksEndAndBothCopiesEndItAlik
 // Every man has the same line of May, enough to be chosen, so that the
 // first of his sub-league is chosen where no game adds to them: in a copy
 // holding the game ahead, a man of that game would be.
-TEST_F(LeagueWideEnd, AGameOfTheNextDayWaitsForTheMonthsEndAndBothCopiesEndItAlike) {
+TEST_P(LeagueWideEndOrders, AGameOfTheNextDayWaitsForTheMonthsEndAndBothCopiesEndItAlike) {
     EndDaysUntil(5, 31);
     if (HasFatalFailure()) return;
     for (int c = 0; c < 2; ++c) {
@@ -271,12 +273,10 @@ TEST_F(LeagueWideEnd, AGameOfTheNextDayWaitsForTheMonthsEndAndBothCopiesEndItAli
     m_aheadOfLastClubs = true;
     const std::string end = "The month ends with 5/31 :";
     KeepCopies();
-    for (bool aheadEndsFirst : {true, false}) {
-        SCOPED_TRACE(aheadEndsFirst ? "the copy that tried the game ahead ends the month first"
-                                    : "the copy that tried the game ahead ends the month last");
-        RunTheEnd(aheadEndsFirst, end);
-        if (HasFatalFailure()) return;
-    }
+    const bool aheadEndsFirst = GetParam();
+    SCOPED_TRACE(aheadEndsFirst ? "the copy that tried the game ahead ends the month first"
+                                : "the copy that tried the game ahead ends the month last");
+    RunTheEnd(aheadEndsFirst, end);
 }
 
 // The last days of July end ordinary days, and not a week or a month, and
@@ -289,7 +289,7 @@ TEST_F(LeagueWideEnd, AGameOfTheNextDayWaitsForTheMonthsEndAndBothCopiesEndItAli
 // of the games played ahead keep three healthy men of each fielding position,
 // the rest hurt for weeks, and all of them as prone to injury as a man is, so
 // that those games hurt some of them where it counts.
-TEST_F(LeagueWideEnd, AGameOfTheNextDayPlayedAheadOfAnOrdinaryDaysEndLeavesTheCopiesAlike) {
+TEST_P(LeagueWideEndOrders, AGameOfTheNextDayPlayedAheadOfAnOrdinaryDaysEndLeavesTheCopiesAlike) {
     EndDaysUntil(7, 27);
     if (HasFatalFailure()) return;
     for (int d = 0;; ++d) {
@@ -335,16 +335,18 @@ TEST_F(LeagueWideEnd, AGameOfTheNextDayPlayedAheadOfAnOrdinaryDaysEndLeavesTheCo
     Open(0);
     const std::string day = std::to_string(g_league->m_month) + "/" + std::to_string(g_league->m_dayOfMonth);
     KeepCopies();
-    for (bool lastClubs : {false, true})
-        for (bool aheadEndsFirst : {true, false}) {
-            SCOPED_TRACE(day + (lastClubs ? ", the game ahead of the last clubs" : ", the game ahead of the first clubs") +
-                         (aheadEndsFirst ? ", the copy that played ahead ends the day first"
-                                         : ", the copy that played ahead ends the day last"));
-            m_aheadOfLastClubs = lastClubs;
-            RunTheEnd(aheadEndsFirst, "");
-            if (HasFatalFailure()) return;
-        }
+    const bool aheadEndsFirst = GetParam();
+    for (bool lastClubs : {false, true}) {
+        SCOPED_TRACE(day + (lastClubs ? ", the game ahead of the last clubs" : ", the game ahead of the first clubs") +
+                     (aheadEndsFirst ? ", the copy that played ahead ends the day first"
+                                     : ", the copy that played ahead ends the day last"));
+        m_aheadOfLastClubs = lastClubs;
+        RunTheEnd(aheadEndsFirst, "");
+        if (HasFatalFailure()) return;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Orders, LeagueWideEndOrders, ::testing::Bool());
 
 }  // namespace
 

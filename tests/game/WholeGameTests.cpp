@@ -44,18 +44,24 @@ SideFigures Figures(CGame& game, int side) {
     return f;
 }
 
+// The seeds in groups that run side by side: group g plays seeds
+// 10g + 1 to 10g + 10.
+constexpr unsigned kSeedsInAGroup = 10;
+class WholeGameSeeds : public ::testing::TestWithParam<unsigned> {};
+
 }  // namespace
 
 // Whole games between two built teams, every decision the computer's: each
 // game ends by the rules and its books balance.
-TEST(WholeGame, ManySeedsEndByTheRulesAndBalance) {
+TEST_P(WholeGameSeeds, ManySeedsEndByTheRulesAndBalance) {
     CBuiltLeague league;
     ASSERT_TRUE(league.Built());
     league.Load();
     for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
     int extraInningGames = 0;
     int homeWins = 0;
-    for (unsigned seed = 1; seed <= 40; ++seed) {
+    const unsigned firstSeed = GetParam() * kSeedsInAGroup + 1;
+    for (unsigned seed = firstSeed; seed < firstSeed + kSeedsInAGroup; ++seed) {
         SCOPED_TRACE(seed);
         ClearAllGameLines();
         CrtSrand(seed);
@@ -97,8 +103,10 @@ TEST(WholeGame, ManySeedsEndByTheRulesAndBalance) {
     }
     ClearGameNotes();
     EXPECT_GT(homeWins, 0);
-    EXPECT_LT(homeWins, 40);
+    EXPECT_LT(homeWins, static_cast<int>(kSeedsInAGroup));
 }
+
+INSTANTIATE_TEST_SUITE_P(SeedGroups, WholeGameSeeds, ::testing::Range(0u, 4u));
 
 
 TEST(WholeGame, AnExhibitionLeavesThePlayersAsStoredAndACountedGameKeepsItsRecords) {
