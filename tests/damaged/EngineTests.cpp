@@ -56,6 +56,37 @@ TEST(DamagedEngine, ATeamWithEmptyLineupSpotsFinishesItsGames) {
     ClearGameNotes();
 }
 
+// The lineup repair itself, as a damaged record once drove it: the fielding
+// side's batting order holds spots without a man or a position (the clubs
+// now set their lineups anew before a game, so no stored record reaches it).
+// The repair fills them with the men on hand or gives them up, and ends;
+// the game then plays to its end.
+TEST(DamagedEngine, TheLineupRepairEndsOverSpotsWithoutAMan) {
+    CBuiltLeague league;
+    ASSERT_TRUE(league.Built());
+    league.Load();
+    for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
+    const struct {
+        const char* name;
+        std::vector<int> emptied;  // spots of the batting order
+    } cases[] = {{"one spot", {3}}, {"two spots", {2, 5}}, {"every spot but the pitcher's", {0, 1, 2, 3, 4, 5, 6, 7, 8}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearAllGameLines();
+        CrtSrand(7);
+        CGame game(4, 3, true, false, 1);
+        ASSERT_TRUE(game.m_readyToPlay);
+        CTeam* fielding = game.FieldingTeam();
+        const int pitcherSpot = game.m_pitcherSpot[game.m_fieldingSide];
+        for (int spot : c.emptied)
+            if (spot != pitcherSpot) fielding->m_battingOrder[spot] = CBattingOrderEntry();
+        game.ReformDefense();
+        game.PlayGame();
+        EXPECT_TRUE(game.m_gameOver);
+    }
+    ClearGameNotes();
+}
+
 // Players that are blank records (what a players.dat cut short used to load)
 // cannot score; their game still ends, at the inning limit.
 TEST(DamagedEngine, AGameBetweenSidesThatCannotScoreEndsAtTheInningLimit) {
