@@ -20,6 +20,7 @@
 #include "exchange/GameImport.h"
 #include "season/ScheduleScreen.h"
 #include "tests/season/SeasonFixture.h"
+#include "tests/support/FolderBytes.h"
 #include "tests/support/KillAfterChanges.h"
 #include "ui/OneSave.h"
 
@@ -42,20 +43,6 @@ FolderHashes HashFolder(const std::string& folder) {
         if (entry.is_regular_file())
             files[fs::relative(entry.path(), folder).string()] = std::hash<std::string>()(FileBytes(entry.path()));
     return files;
-}
-
-std::map<std::string, std::string> FolderBytes(const std::string& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).string()] = FileBytes(entry.path());
-    return files;
-}
-
-void PutFolderBack(const std::string& folder, const std::map<std::string, std::string>& contents) {
-    for (const auto& entry : FolderBytes(folder))
-        if (!contents.count(entry.first)) fs::remove(folder + "/" + entry.first);
-    for (const auto& [name, bytes] : contents)
-        std::ofstream(folder + "/" + name, std::ios::binary | std::ios::trunc).write(bytes.data(), bytes.size());
 }
 
 // Reads the league as a start does, the journal a kill left replayed or dropped.

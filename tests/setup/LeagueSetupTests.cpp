@@ -355,16 +355,6 @@ TEST_F(LeagueSetup, TheResetsAskFirstAndOneEnterLeavesTheLeagueAsItWas) {
 
 namespace {
 
-void PutFolderBack(const std::string& folder, const std::map<std::string, std::string>& files) {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (entry.is_regular_file() && !files.count(std::filesystem::relative(entry.path(), folder).string()))
-            std::filesystem::remove(entry.path());
-    for (const auto& [name, bytes] : files) {
-        std::ofstream out(folder + "/" + name, std::ios::binary | std::ios::trunc);
-        out << bytes;
-    }
-}
-
 void StartAgain() {
     g_allPlayers.DeleteAll();
     g_injuryTypes.DeleteAll();

@@ -44,6 +44,7 @@
 #include "ui/SaveFailure.h"
 #include "game/Game.h"
 #include "tests/season/SeasonFixture.h"
+#include "tests/support/FolderBytes.h"
 #include "tests/support/KillAfterChanges.h"
 
 namespace {
@@ -1044,13 +1045,6 @@ std::vector<std::string> Differences(const std::map<std::string, std::string>& f
     for (const auto& [name, bytes] : to)
         if (!from.count(name)) changed.push_back("+" + name);
     return changed;
-}
-
-// Puts the folder's files back as contents holds them, removing the others.
-void PutFolderBack(const std::string& folder, const std::map<std::string, std::string>& contents) {
-    for (const auto& [name, bytes] : FolderContents(folder))
-        if (!contents.count(name)) std::filesystem::remove(folder + "/" + name);
-    for (const auto& [name, bytes] : contents) Put(folder + "/" + name, bytes);
 }
 
 // Plays the open league's day in a child, from the same draws each time; cut

@@ -18,3 +18,11 @@ inline std::map<std::string, std::string> FolderBytes(const std::string& folder)
     }
     return files;
 }
+
+// Puts the folder's files back as files holds them, removing every other.
+inline void PutFolderBack(const std::string& folder, const std::map<std::string, std::string>& files) {
+    for (const auto& [name, bytes] : FolderBytes(folder))
+        if (!files.count(name)) std::filesystem::remove(folder + "/" + name);
+    for (const auto& [name, bytes] : files)
+        std::ofstream(folder + "/" + name, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
