@@ -4,7 +4,7 @@
 
 #include "game/Game.h"
 #include "game/GameServices.h"
-#include "team/ReplayRules.h"
+#include "replay/Usage.h"
 #include "narration/PlayEvents.h"
 #include "ui/helpers/Helpers.h"
 

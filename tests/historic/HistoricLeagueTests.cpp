@@ -32,7 +32,7 @@
 #include "ui/toolkit/PathMessage.h"
 #include "season/SeasonDriver.h"
 #include "setup/CreateLeagueScreen.h"
-#include "setup/HistoricImport.h"
+#include "replay/Import.h"
 #include "setup/HistoricTeams.h"
 #include "setup/LeagueFolders.h"
 #include "setup/LeagueLoading.h"

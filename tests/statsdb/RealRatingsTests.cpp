@@ -8,8 +8,8 @@
 #include "data/Player.h"
 #include "game/FieldingCheck.h"
 #include "platform/crt/Random.h"
-#include "setup/RealRatings.h"
-#include "setup/RealStatistics.h"
+#include "replay/Rating.h"
+#include "replay/RealLines.h"
 #include "tests/statsdb/StatsDbSupport.h"
 #include "ui/helpers/Helpers.h"
 

@@ -1,4 +1,4 @@
-#include "setup/RealStatistics.h"
+#include "replay/RealLines.h"
 
 #include <algorithm>
 #include <cctype>

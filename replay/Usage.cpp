@@ -1,4 +1,4 @@
-#include "team/ReplayRules.h"
+#include "replay/Usage.h"
 
 #include <algorithm>
 

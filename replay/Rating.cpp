@@ -1,4 +1,4 @@
-#include "setup/RealRatings.h"
+#include "replay/Rating.h"
 
 #include <algorithm>
 #include <cmath>
