@@ -313,6 +313,7 @@ void ImportHistoricPlayers(int year) {
         const CYearInLeagues inLeagues = his != yearsInLeagues.end() ? his->second : CYearInLeagues();
         const auto own = seasons.find(LeagueOfMost(inLeagues.atBats.empty() ? inLeagues.outs : inLeagues.atBats));
         g_importLeagueSeason = own != seasons.end() && own->second.IsKnown() ? own->second : whole;
+        g_importLeagueSeason.replayed = true;
         // The league replays the year: what he did with the club he joins,
         // and the position of his most games, are its to use.
         CImportPlacing placing;
