@@ -464,7 +464,7 @@ void PitcherSecondaryRatings(CPlayer* p) {
     if (starter) {
         // Relief appearances count as one inning each.
         const double perStart = starts > 0 ? static_cast<double>(innings - games + starts) / starts : 0;
-        p->m_referencePitching.m_reserved216 = perStart;
+        p->m_referencePitching.m_inningsPerStart = perStart;
         if (games - starts > 0) p->m_relieverStamina = 3;
         p->m_starterStamina = perStart < 5.0 ? 1 : perStart <= 5.5 ? 2 : perStart < 6.5 ? 3 : perStart < 7.3 ? 4 : 5;
     } else {
