@@ -46,6 +46,18 @@ CPlayer* BullpenDownToOne(CGame& g, int clubGames, double era) {
     return reliever;
 }
 
+// The first man of a side's bullpen who is not its pitcher now: a reliever
+// who comes in for him.
+CPlayer* FirstReliever(CGame& g, int side) {
+    CPlayer* starter = g.m_currentPitchers[side];
+    CTeam* team = g.m_teams[side];
+    for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+        CPlayer* p = team->m_roster[i];
+        if (p->m_isPitcher && p != starter && CTeam::IsNotInRotation(team, p->m_id)) return p;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 // The starter of the fielding side in the situations where the game's own
@@ -236,12 +248,7 @@ TEST(RealWorkload, ARelieverPitchesHisRealOutingsLength) {
                 CPlayer* starter = g.m_currentPitchers[side];
                 ASSERT_NE(starter, nullptr);
                 // His club's bullpen: a reliever comes in for him.
-                CPlayer* reliever = nullptr;
-                CTeam* team = g.m_teams[side];
-                for (int i = 0; i < team->m_roster.GetSize() && !reliever; ++i) {
-                    CPlayer* p = team->m_roster[i];
-                    if (p->m_isPitcher && p != starter && CTeam::IsNotInRotation(team, p->m_id)) reliever = p;
-                }
+                CPlayer* reliever = FirstReliever(g, side);
                 ASSERT_NE(reliever, nullptr);
                 reliever->m_referencePitching.m_games = static_cast<uint8_t>(c.games);
                 reliever->m_referencePitching.m_gamesStarted = static_cast<uint8_t>(c.starts);
@@ -297,12 +304,7 @@ TEST(RealWorkload, BattingForARelieverWeighsTheInningsHeWouldStillPitch) {
             const int side = g.m_battingSide;
             CPlayer* starter = g.m_currentPitchers[side];
             ASSERT_NE(starter, nullptr);
-            CPlayer* reliever = nullptr;
-            CTeam* team = g.m_teams[side];
-            for (int i = 0; i < team->m_roster.GetSize() && !reliever; ++i) {
-                CPlayer* p = team->m_roster[i];
-                if (p->m_isPitcher && p != starter && CTeam::IsNotInRotation(team, p->m_id)) reliever = p;
-            }
+            CPlayer* reliever = FirstReliever(g, side);
             ASSERT_NE(reliever, nullptr);
             reliever->m_referencePitching.m_games = 60;
             reliever->m_referencePitching.m_gamesStarted = 0;
