@@ -193,7 +193,7 @@ public:
     double m_inheritedRunnersScoredPct = 0; // 192
     double m_reserved200 = 0;        // 200
     double m_era = 0;                // 208 ER x 9 / innings
-    double m_reserved216 = 0;        // 216
+    double m_inningsPerStart = 0;    // 216 a replayed man's real innings a start, his relief games an inning each
 
     void Clear() { *this = CSeasonPitching(); }
     // Adds outs pitched: three thirds make one more whole inning.
@@ -266,7 +266,7 @@ public:
         v.Field(192, m_inheritedRunnersScoredPct);
         v.Field(200, m_reserved200);
         v.Field(208, m_era);
-        v.Field(216, m_reserved216);
+        v.Field(216, m_inningsPerStart);
     }
 };
 

@@ -4,7 +4,7 @@
 
 #include "game/Game.h"
 #include "game/GameServices.h"
-#include "team/ReplayRules.h"
+#include "replay/Usage.h"
 #include "narration/PlayEvents.h"
 #include "ui/helpers/Helpers.h"
 
@@ -178,9 +178,13 @@ bool CGame::ShouldPinchHit(int side) {
         return false;
     }
     const bool save = m_saveSituation[side] != 0;
-    // A replay league's reliever short of his real outing's length bats
-    // before the late innings.
-    if (!save && m_inning < 8 && StaysForHisRelief(pitcher)) return false;
+    // A replay league's reliever short of his real outing's length has
+    // innings left to pitch: he bats unless his club needs the runs now,
+    // trailing in the late innings or tied from the ninth on.
+    if (!save && StaysForHisRelief(pitcher)) {
+        const bool needsRuns = !leads && (!IsTied() || m_inning >= 9);
+        if (m_inning < 8 || !needsRuns) return false;
+    }
     if (!save && m_outs == 0 && (!MarginOverSeven() || !leads)) return true;
     if (!(save && d.innings < 1) && m_inning >= 5) {
         if (IsCloseGame() || d.innings > 1 || (!BasesEmpty() && TrailsByOneToSeven(side))) return true;

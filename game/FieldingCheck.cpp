@@ -4,7 +4,7 @@
 
 #include "data/League.h"
 #include "data/Player.h"
-#include "team/ReplayRules.h"
+#include "replay/Usage.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game/Game.h"
 
 #include "game/GameServices.h"
-#include "team/ReplayRules.h"
+#include "replay/Usage.h"
 #include "platform/files/Path.h"
 #include "platform/files/SaveUnit.h"
 #include "scorebook/GameNotes.h"

@@ -1,6 +1,6 @@
 #include "game/Game.h"
 #include "game/GameServices.h"
-#include "team/ReplayRules.h"
+#include "replay/Usage.h"
 #include "team/RosterLevels.h"
 #include "scorebook/StatLines.h"
 #include "ui/helpers/Helpers.h"

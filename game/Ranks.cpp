@@ -1,6 +1,6 @@
 #include "game/Game.h"
 #include "game/GameServices.h"
-#include "team/ReplayRules.h"
+#include "replay/Usage.h"
 #include "ui/Comparators.h"
 #include "ui/helpers/Helpers.h"
 

@@ -19,7 +19,7 @@
 #include "platform/files/File.h"
 #include "players/PlayerGeneration.h"
 #include "season/SeasonEvents.h"
-#include "setup/HistoricImport.h"
+#include "replay/Import.h"
 #include "ui/Comparators.h"
 #include "ui/OneSave.h"
 #include "ui/helpers/Helpers.h"

@@ -13,7 +13,7 @@
 #include "platform/input/InputSource.h"
 #include "players/PlayerGeneration.h"
 #include "setup/LeagueFolders.h"
-#include "setup/HistoricImport.h"
+#include "replay/Import.h"
 #include "setup/HistoricTeams.h"
 #include "setup/LeagueLoading.h"
 #include "setup/StatsDatabase.h"

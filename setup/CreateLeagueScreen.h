@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/text/CObject.h"
-#include "setup/HistoricImport.h"
+#include "replay/Import.h"
 #include "ui/toolkit/Button.h"
 
 // The Create League dialog: the four kinds of new league, and the structure

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "setup/HistoricImport.h"
+#include "replay/Import.h"
 
 // The shape of the real season a historic league replays: how many games its
 // clubs played, whether it had an all-star game, and whether, and how long,

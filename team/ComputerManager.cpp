@@ -7,7 +7,7 @@
 
 #include "data/League.h"
 #include "data/Player.h"
-#include "team/ReplayRules.h"
+#include "replay/Usage.h"
 #include "team/RosterLevels.h"
 #include "ui/Comparators.h"
 #include "ui/helpers/Helpers.h"

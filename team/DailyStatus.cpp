@@ -4,7 +4,7 @@
 #include "data/League.h"
 #include "data/Player.h"
 #include "data/Team.h"
-#include "team/ReplayRules.h"
+#include "replay/Usage.h"
 #include "team/RosterLevels.h"
 #include "team/Roster.h"
 #include "ui/helpers/Helpers.h"

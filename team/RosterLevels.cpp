@@ -8,7 +8,7 @@
 #include "data/Player.h"
 #include "data/Team.h"
 #include "team/GeneralManager.h"
-#include "team/ReplayRules.h"
+#include "replay/Usage.h"
 #include "team/PositionGroups.h"
 #include "team/Roster.h"
 #include "ui/Comparators.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "team/ReplayRules.h"
+#include "replay/Usage.h"
 #include "team/RosterLevels.h"
 #include "tests/contracts/OrganisationFixture.h"
 
@@ -324,7 +324,7 @@ TEST(ReplayRules, NoOtherSourceOfTheGameOrTheManagerAppliesAReplayRule) {
             const std::string name = entry.path().filename().string();
             const std::string ext = entry.path().extension().string();
             if ((ext != ".cpp" && ext != ".h") || std::string(folder) + "/" + name == "team/ReplayRules.cpp" ||
-                std::string(folder) + "/" + name == "team/ReplayRules.h")
+                std::string(folder) + "/" + name == "replay/Usage.h")
                 continue;
             std::ifstream in(entry.path());
             std::stringstream text;

@@ -140,7 +140,7 @@ TEST(StatisticsLinesLayoutTest, SeasonPitchingFieldsAtTheirOffsets) {
         LAYOUT_FIELD(CSeasonPitching, 192, m_inheritedRunnersScoredPct),
         LAYOUT_FIELD(CSeasonPitching, 200, m_reserved200),
         LAYOUT_FIELD(CSeasonPitching, 208, m_era),
-        LAYOUT_FIELD(CSeasonPitching, 216, m_reserved216),
+        LAYOUT_FIELD(CSeasonPitching, 216, m_inningsPerStart),
     }, CSeasonPitching::SIZE);
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "setup/PlayerImport.h"
-#include "setup/RealRatings.h"
-#include "setup/RealStatistics.h"
+#include "replay/Rating.h"
+#include "replay/RealLines.h"
 #include "setup/StatsDatabase.h"
 #include "tests/fuzz/FuzzSupport.h"
 

@@ -82,7 +82,7 @@ TEST(PitchLimit, TableRows) {
         p->m_referencePitching.m_games = 40;
         p->m_referencePitching.m_gamesStarted = 36;
         p->m_referencePitching.m_completeGames = static_cast<uint8_t>(row.complete);
-        p->m_referencePitching.m_reserved216 = row.inningsPerStart;
+        p->m_referencePitching.m_inningsPerStart = row.inningsPerStart;
         p->m_seasonPitching.m_gamesStarted = static_cast<uint8_t>(row.seasonStarts);
         p->m_seasonPitching.m_completeGames = static_cast<uint8_t>(row.seasonComplete);
         g.m_currentTeam = team;

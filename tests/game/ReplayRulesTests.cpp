@@ -19,7 +19,7 @@ void RealStarter(CPlayer* p, int starts, int complete, int games, double innings
     p->m_referencePitching.m_gamesStarted = static_cast<uint8_t>(starts);
     p->m_referencePitching.m_completeGames = static_cast<uint8_t>(complete);
     p->m_referencePitching.m_games = static_cast<uint8_t>(games);
-    p->m_referencePitching.m_reserved216 = inningsPerStart;
+    p->m_referencePitching.m_inningsPerStart = inningsPerStart;
 }
 
 // Finishes of a dead-ball workhorse: 32 of 36 starts, 8.8 innings a start.
@@ -44,6 +44,18 @@ CPlayer* BullpenDownToOne(CGame& g, int clubGames, double era) {
         if (team->m_roster[i]->m_isPitcher) team->m_roster[i]->m_gameStatus = CPlayer::STATUS_REMOVED;
     reliever->m_gameStatus = CPlayer::STATUS_AVAILABLE;
     return reliever;
+}
+
+// The first man of a side's bullpen who is not its pitcher now: a reliever
+// who comes in for him.
+CPlayer* FirstReliever(CGame& g, int side) {
+    CPlayer* starter = g.m_currentPitchers[side];
+    CTeam* team = g.m_teams[side];
+    for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+        CPlayer* p = team->m_roster[i];
+        if (p->m_isPitcher && p != starter && CTeam::IsNotInRotation(team, p->m_id)) return p;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -236,17 +248,12 @@ TEST(RealWorkload, ARelieverPitchesHisRealOutingsLength) {
                 CPlayer* starter = g.m_currentPitchers[side];
                 ASSERT_NE(starter, nullptr);
                 // His club's bullpen: a reliever comes in for him.
-                CPlayer* reliever = nullptr;
-                CTeam* team = g.m_teams[side];
-                for (int i = 0; i < team->m_roster.GetSize() && !reliever; ++i) {
-                    CPlayer* p = team->m_roster[i];
-                    if (p->m_isPitcher && p != starter && CTeam::IsNotInRotation(team, p->m_id)) reliever = p;
-                }
+                CPlayer* reliever = FirstReliever(g, side);
                 ASSERT_NE(reliever, nullptr);
                 reliever->m_referencePitching.m_games = static_cast<uint8_t>(c.games);
                 reliever->m_referencePitching.m_gamesStarted = static_cast<uint8_t>(c.starts);
                 reliever->m_referencePitching.m_innings = static_cast<uint16_t>(c.innings);
-                reliever->m_referencePitching.m_reserved216 = c.inningsPerStart;
+                reliever->m_referencePitching.m_inningsPerStart = c.inningsPerStart;
                 g.m_pitchersUsed[side].Add(reliever);
                 g.m_currentPitchers[side] = reliever;
                 reliever->m_gamePitching.m_innings = static_cast<uint16_t>(c.todayOuts / 3);
@@ -267,6 +274,58 @@ TEST(RealWorkload, ARelieverPitchesHisRealOutingsLength) {
                 const bool change = batting ? g.ShouldPinchHit(side) : g.ShouldChangePitcher(side);
                 EXPECT_EQ(change, !(replay && c.replayStays));
             }
+}
+
+// A replay club's reliever of two innings a game, after one, comes up to
+// bat leading off the eighth or the ninth: he has an inning left to pitch,
+// so his manager lets him bat unless the club needs the runs now (behind,
+// or tied from the ninth on), as the bullpens of his year did; the game's
+// own manager bats for him every time.
+TEST(RealWorkload, BattingForARelieverWeighsTheInningsHeWouldStillPitch) {
+    struct Case {
+        const char* name;
+        int inning, ownRuns, theirRuns;
+        bool replayBatsForHim;
+    };
+    const Case cases[] = {
+        {"the eighth, tied", 8, 2, 2, false},
+        {"the eighth, ahead by one", 8, 3, 2, false},
+        {"the eighth, behind by two", 8, 2, 4, true},
+        {"the ninth, ahead by two", 9, 4, 2, false},
+        {"the ninth, tied", 9, 2, 2, true},
+        {"the ninth, behind by one", 9, 1, 2, true},
+    };
+    for (const Case& c : cases)
+        for (bool replay : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (replay ? ", replay league" : ", career league"));
+            GameSituation s;
+            CGame& g = s.Game();
+            g_league->m_replayMode = replay ? 1 : 0;
+            const int side = g.m_battingSide;
+            CPlayer* starter = g.m_currentPitchers[side];
+            ASSERT_NE(starter, nullptr);
+            CPlayer* reliever = FirstReliever(g, side);
+            ASSERT_NE(reliever, nullptr);
+            reliever->m_referencePitching.m_games = 60;
+            reliever->m_referencePitching.m_gamesStarted = 0;
+            reliever->m_referencePitching.m_innings = 120;
+            g.m_pitchersUsed[side].Add(reliever);
+            g.m_currentPitchers[side] = reliever;
+            reliever->m_gamePitching.m_innings = 1;
+            reliever->m_gamePitching.m_hits = 1;
+            reliever->m_pitchLimit = 60;
+            reliever->m_pitchCount = 17;
+            g.m_inning = c.inning;
+            g.m_runs[side] = c.ownRuns;
+            g.m_runs[1 - side] = c.theirRuns;
+            g.m_outs = 0;
+            g.m_lastOutcome = 7;
+            g.m_runnerOnFirst = g.m_runnerOnSecond = g.m_runnerOnThird = nullptr;
+            g.m_pitcherSpot[side] = g.m_battingSpot[side];
+            g.BattingTeam()->m_battingOrder[g.m_battingSpot[side]].m_position = POS_P;
+            ScriptRandomValues(std::vector<int>(8, HEADS));
+            EXPECT_EQ(g.ShouldPinchHit(side), !replay || c.replayBatsForHim);
+        }
 }
 
 // A dead-ball club's bullpen down to its spare arm of two real games, its

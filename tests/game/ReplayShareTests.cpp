@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "team/ReplayRules.h"
+#include "replay/Usage.h"
 #include "tests/game/GameTestSupport.h"
 
 // A replay club's men start their real shares of its games with it, spread

@@ -32,7 +32,7 @@
 #include "ui/toolkit/PathMessage.h"
 #include "season/SeasonDriver.h"
 #include "setup/CreateLeagueScreen.h"
-#include "setup/HistoricImport.h"
+#include "replay/Import.h"
 #include "setup/HistoricTeams.h"
 #include "setup/LeagueFolders.h"
 #include "setup/LeagueLoading.h"
@@ -809,6 +809,52 @@ TEST_F(HistoricLeagueTest, APitcherOfAHandfulOfRealInningsIsRatedTowardHisLeague
     EXPECT_GT(few->m_pitchingRatings[0].m_averageAgainst, own + 0.05) << "moved toward the league";
     EXPECT_GT(few->m_pitchingRatings[0].m_averageAgainst, bestWholeSeason);
     EXPECT_LT(few->m_valueRatings[0], bestValue);
+}
+
+// A replayed year gives each man about his real work, so the rates he
+// really had over it are his: a part-timer of 150 at-bats at .300, or of
+// 60 innings at .308 against, keeps them rather than a league's mix. Only a
+// man short of a qualifier's work who would lead the league is held to what
+// the qualifiers reached: a lucky half-season of .417 and sixteen home runs
+// in 120 at-bats leads nobody.
+TEST_F(HistoricLeagueTest, AReplayedPartTimerKeepsHisRealRatesAndALuckyFewLeadNobody) {
+    const char* path = FixtureLeagueDatabase();
+    AddDatabaseLines(m_league->ProgramFolder() + "/" + path,
+                     {{"master.csv", {"parttbo01,Parttime,Bob,R,R,5,31,1930,1955", "luckyjo01,Lucky,Joe,R,R,5,31,1935,1960",
+                                      "longmal01,Longman,Al,R,R,5,31,1932,1956"}},
+                      {"batting.csv", {"1,parttbo01,1961,STL,N,60,150,20,45,64,8,1,3,15,0,1,0,0,15,0,1,20,3",
+                                       "1,luckyjo01,1961,STL,N,40,120,25,50,110,10,1,16,35,0,1,0,0,8,0,0,12,9"}},
+                      {"pitching.csv", {"1,longmal01,1961,STL,N,3,3,30,0,0,0,2,60.000,80,40,6,25,30"}},
+                      {"fielding.csv", {"1,parttbo01,1B,1961,STL,N,40,300,20,3,25", "1,luckyjo01,RF,1961,STL,N,20,30,1,1,0",
+                                        "1,longmal01,P,1961,STL,N,30,4,10,1,0"}}});
+    CreateHistoric(1961, "Part Time", path);
+    ASSERT_EQ(g_leagueFolder, CString("Part Time.lg"));
+    auto byName = PlayersByName();
+    const CPlayer* part = byName["Bob Parttime"];
+    const CPlayer* lucky = byName["Joe Lucky"];
+    const CPlayer* longman = byName["Al Longman"];
+    ASSERT_NE(part, nullptr);
+    ASSERT_NE(lucky, nullptr);
+    ASSERT_NE(longman, nullptr);
+    EXPECT_NEAR(part->m_battingRatings[0].m_average, .300, .004);
+    EXPECT_NEAR(longman->m_pitchingRatings[0].m_averageAgainst, 80.0 / (180 + 80), .004);
+
+    // The qualifiers of his league: a batter of 3.1 times at the plate a
+    // game of the most games a man played (155), a pitcher of an inning a
+    // game.
+    double bestAverage = 0;
+    int mostHomeRuns = 0;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        const CPlayer* p = g_allPlayers[i];
+        const CSeasonBatting& b = p->m_referenceBatting;
+        if (p->m_isPitcher || b.m_atBats + b.m_walks + b.m_hitByPitch < 3.1 * 155) continue;
+        bestAverage = std::max(bestAverage, p->m_battingRatings[0].m_average);
+        mostHomeRuns = std::max<int>(mostHomeRuns, p->m_battingRatings[0].m_homeRuns);
+    }
+    ASSERT_GT(bestAverage, .290);
+    EXPECT_LE(lucky->m_battingRatings[0].m_average, bestAverage + .001);
+    EXPECT_GE(lucky->m_battingRatings[0].m_average, bestAverage - .015) << "as good as the best, no league's mix";
+    EXPECT_LE(lucky->m_battingRatings[0].m_homeRuns, mostHomeRuns + 1);
 }
 
 // A database ordered by player gives the league and the rookies that the

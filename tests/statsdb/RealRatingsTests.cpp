@@ -8,8 +8,8 @@
 #include "data/Player.h"
 #include "game/FieldingCheck.h"
 #include "platform/crt/Random.h"
-#include "setup/RealRatings.h"
-#include "setup/RealStatistics.h"
+#include "replay/Rating.h"
+#include "replay/RealLines.h"
 #include "tests/statsdb/StatsDbSupport.h"
 #include "ui/helpers/Helpers.h"
 
@@ -329,7 +329,7 @@ TEST_F(RealRatings, PitchersDurationsAndRoles) {
     }
     Player starter = FromLines("", cases[0].pitching);
     DeriveSecondaryRatingsFromStats(starter.get(), 0);
-    EXPECT_NEAR(starter->m_referencePitching.m_reserved216, 6.6, 1e-12);
+    EXPECT_NEAR(starter->m_referencePitching.m_inningsPerStart, 6.6, 1e-12);
     EXPECT_EQ(starter->m_realLifeRegular, 1);
 }
 

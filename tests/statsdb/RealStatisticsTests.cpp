@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "data/League.h"
-#include "setup/RealStatistics.h"
+#include "replay/RealLines.h"
 #include "tests/statsdb/StatsDbSupport.h"
 #include "platform/crt/Random.h"
 #include "ui/helpers/Helpers.h"

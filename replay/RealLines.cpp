@@ -1,9 +1,12 @@
-#include "setup/RealStatistics.h"
+#include "replay/RealLines.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <limits>
+#include <map>
+#include <string>
+#include <string_view>
 
 #include "data/League.h"
 #include "data/Player.h"
@@ -407,6 +410,91 @@ int FieldPositionOfYearsBefore(int year, const CString& id) {
     return position;
 }
 
+namespace {
+
+// One man's year in a league, summed over his lines there.
+struct CYearSums {
+    long long atBats = 0, plateAppearances = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0,
+              strikeouts = 0;
+    long long outs = 0, hitsAllowed = 0, earnedRuns = 0, homeRunsAllowed = 0, walksAllowed = 0, strikeoutsMade = 0;
+};
+
+std::string LowerId(std::string_view field) {
+    std::string id(field);
+    for (char& c : id) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+    return id;
+}
+
+// The best rates of the year's qualifiers of one league code (every code
+// when null), into league.bestBatting and league.bestPitching.
+void FindBestRates(int year, const char* leagueCode, CLeagueSeason& league) {
+    std::map<std::string, CYearSums> men;
+    auto other = [leagueCode](const CString& line) {
+        return leagueCode && ImportFieldView(line, 4) != std::string_view(leagueCode);
+    };
+    for (int i = 0; i < g_importBattingLines.GetSize(); ++i) {
+        const CString& line = g_importBattingLines[i]->m_text;
+        if (ImportInt(ImportFieldView(line, 2)) != year || other(line)) continue;
+        CYearSums& m = men[LowerId(ImportFieldView(line, 1))];
+        m.atBats += ImportCount(ImportFieldView(line, 6));
+        m.hits += ImportCount(ImportFieldView(line, 8));
+        m.doubles += ImportCount(ImportFieldView(line, 10));
+        m.triples += ImportCount(ImportFieldView(line, 11));
+        m.homeRuns += ImportCount(ImportFieldView(line, 12));
+        m.walks += ImportCount(ImportFieldView(line, 18)) - ImportCount(ImportFieldView(line, 19));
+        m.strikeouts += ImportCount(ImportFieldView(line, 21));
+        m.plateAppearances += ImportCount(ImportFieldView(line, 6)) + ImportCount(ImportFieldView(line, 18)) +
+                              ImportCount(ImportFieldView(line, 20));
+    }
+    for (int i = 0; i < g_importPitchingLines.GetSize(); ++i) {
+        const CString& line = g_importPitchingLines[i]->m_text;
+        if (ImportInt(ImportFieldView(line, 2)) != year || other(line)) continue;
+        CYearSums& m = men[LowerId(ImportFieldView(line, 1))];
+        unsigned innings = 0, thirds = 0;
+        AddInnings(innings, thirds, ImportField(line, 12));
+        m.outs += 3LL * innings + thirds;
+        m.hitsAllowed += ImportCount(ImportFieldView(line, 13));
+        m.earnedRuns += ImportCount(ImportFieldView(line, 14));
+        m.homeRunsAllowed += ImportCount(ImportFieldView(line, 15));
+        m.walksAllowed += ImportCount(ImportFieldView(line, 16));
+        m.strikeoutsMade += ImportCount(ImportFieldView(line, 17));
+    }
+    CLeagueSeason::CBestRates& bat = league.bestBatting;
+    CLeagueSeason::CBestRates& pitch = league.bestPitching;
+    bool batter = false, pitcher = false;
+    double fewestRuns = 0;
+    for (const auto& [id, m] : men) {
+        if (m.atBats > 0 && m.plateAppearances >= league.QualifyingPlateAppearances()) {
+            const double ab = static_cast<double>(m.atBats);
+            const double rates[6] = {m.hits / ab, m.doubles / ab, m.triples / ab, m.homeRuns / ab, m.walks / ab,
+                                     m.strikeouts / ab};
+            bat.average = std::max(bat.average, rates[0]);
+            bat.doubles = std::max(bat.doubles, rates[1]);
+            bat.triples = std::max(bat.triples, rates[2]);
+            bat.homeRuns = std::max(bat.homeRuns, rates[3]);
+            bat.walks = std::max(bat.walks, rates[4]);
+            bat.strikeouts = batter ? std::min(bat.strikeouts, rates[5]) : rates[5];
+            batter = true;
+        }
+        // The pitchers' leader is the qualifier of the fewest earned runs an
+        // out, his line taken whole, so that a man held to it is no better
+        // than he in any of it.
+        const long long against = m.outs + m.hitsAllowed;
+        const double runsAnOut = m.outs > 0 ? static_cast<double>(m.earnedRuns) / m.outs : 0;
+        if (against > 0 && m.outs > 0 && m.outs >= league.QualifyingOuts() && (!pitcher || runsAnOut < fewestRuns)) {
+            const double ab = static_cast<double>(against);
+            pitch.average = m.hitsAllowed / ab;
+            pitch.homeRuns = m.homeRunsAllowed / ab;
+            pitch.walks = m.walksAllowed / ab;
+            pitch.strikeouts = m.strikeoutsMade / ab;
+            fewestRuns = runsAnOut;
+            pitcher = true;
+        }
+    }
+}
+
+}  // namespace
+
 CLeagueSeason LeagueSeasonOfLines(int year, const char* leagueCode) {
     CLeagueSeason league;
     auto other = [leagueCode](const CString& line, int column) {
@@ -425,6 +513,7 @@ CLeagueSeason LeagueSeasonOfLines(int year, const char* leagueCode) {
         league.strikeouts += ImportCount(ImportFieldView(line, 21));
         league.mostBattingGames = std::max<int>(league.mostBattingGames, ImportCount(ImportFieldView(line, 5)));
     }
+    FindBestRates(year, leagueCode, league);
     for (int i = 0; i < g_importFieldingLines.GetSize(); ++i) {
         const CString& line = g_importFieldingLines[i]->m_text;
         if (ImportInt(ImportFieldView(line, 3)) != year || other(line, 5)) continue;

@@ -1,4 +1,4 @@
-#include "team/ReplayRules.h"
+#include "replay/Usage.h"
 
 #include <algorithm>
 
@@ -95,7 +95,7 @@ int PitchesForHisInnings(const CPlayer* pitcher) {
     // them; the starts he did not finish were shorter, often much.
     const CSeasonPitching& real = pitcher->m_referencePitching;
     const int starts = real.m_gamesStarted, complete = real.m_completeGames;
-    const double perStart = real.m_reserved216;
+    const double perStart = real.m_inningsPerStart;
     if (complete == 0 || starts <= complete || perStart <= 0) return 0;
     const double unfinished = (starts * perStart - 9.0 * complete) / (starts - complete);
     return -RoundHalfUp(kPitchesPerLongInning * std::clamp(kRatedInnings[stamina] - unfinished, 0.0, kMostInningsShorter));
@@ -269,7 +269,7 @@ bool StaysForHisRelief(const CPlayer* pitcher) {
     const double innings = YearInnings(pitcher);
     double length = innings / games;
     if (games > starts) {
-        const double perStart = pitcher->m_referencePitching.m_reserved216;
+        const double perStart = pitcher->m_referencePitching.m_inningsPerStart;
         const double relief = starts == 0 ? innings
                               : perStart > 0 ? std::max(0.0, innings - starts * perStart)
                                              : innings * (games - starts) / games;

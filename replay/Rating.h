@@ -28,7 +28,30 @@ struct CLeagueSeason {
     // games of all lines there, and the most games of one line.
     long long chances[10] = {}, errors[10] = {}, games[10] = {};
     int mostGames[10] = {};
+    // The import replays the year: each man plays about his real work there,
+    // so the rates he measured over it stand for it, and a rate is moved
+    // toward the league only for work beyond his real (none, as the replay
+    // holds each man to his year). A man short of a qualifier's work (a
+    // batter's 3.1 times at the plate a game of the most games one man
+    // played, a pitcher's inning a game) is held to the best rates of those
+    // who qualified, so that a lucky few innings do not lead the league.
+    // The real rookies of a league played on are rated by the share of a
+    // season their lines were measured on, as every other import is.
+    bool replayed = false;
+    // The best rates of the men of a qualifier's work, per at-bat (per
+    // at-bat against for pitchers); 0 where nobody qualified. At bat each
+    // rate's leader (the most of each, strikeouts the fewest); on the mound
+    // the line of the qualifier of the fewest earned runs, taken whole.
+    struct CBestRates {
+        double average = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, strikeouts = 0;
+    };
+    CBestRates bestBatting;
+    CBestRates bestPitching;
     bool IsKnown() const { return atBats > 0 && hits > 0; }
+    // The work of a qualifier: a batter's times at the plate, a pitcher's
+    // outs. 0 when not known.
+    double QualifyingPlateAppearances() const { return 3.1 * mostBattingGames; }
+    double QualifyingOuts() const { return 3.0 * mostBattingGames; }
     // The league's fielding percentage at a position (the three outfield
     // spots and the general outfield as one); 0 when it fielded no chance
     // there.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/text/CString.h"
-#include "setup/RealRatings.h"
+#include "replay/Rating.h"
 
 class CPlayer;
 

@@ -1,4 +1,4 @@
-#include "setup/RealRatings.h"
+#include "replay/Rating.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,7 +83,7 @@ double RandomAverage(int spread, int base) { return (RandomInt(spread) + base) /
 // league is not known.
 double MeasuredShare(const CPlayer* p) {
     const double season = g_importLeagueSeason.SeasonAtBats();
-    if (p->m_isPitcher || !g_importLeagueSeason.IsKnown() || season <= 0) return 1;
+    if (p->m_isPitcher || !g_importLeagueSeason.IsKnown() || season <= 0 || g_importLeagueSeason.replayed) return 1;
     return std::min(1.0, p->m_referenceBatting.m_atBats / season);
 }
 
@@ -95,8 +95,33 @@ double TowardLeague(double measured, double league, double share) { return leagu
 // .150 against are a lucky month, not the best pitcher of the league.
 double PitchedShare(const CPlayer* p) {
     const double season = g_importLeagueSeason.SeasonAtBats();
-    if (!g_importLeagueSeason.IsKnown() || season <= 0) return 1;
+    if (!g_importLeagueSeason.IsKnown() || season <= 0 || g_importLeagueSeason.replayed) return 1;
     return std::min(1.0, p->m_referencePitching.m_atBatsAgainst / season);
+}
+
+// In a replayed year, a batter (not a pitcher, whose batting is no league's)
+// short of a qualifier's times at the plate, whose rates are held to the
+// best the qualifiers reached.
+bool HeldToTheQualifiers(const CPlayer* p) {
+    const CLeagueSeason& league = g_importLeagueSeason;
+    const CSeasonBatting& s = p->m_referenceBatting;
+    return league.replayed && league.IsKnown() && !p->m_isPitcher && league.bestBatting.average > 0 &&
+           s.m_atBats + s.m_walks + s.m_hitByPitch < league.QualifyingPlateAppearances();
+}
+
+// In a replayed year, a pitcher short of a qualifier's innings, held so.
+bool PitchingHeldToTheQualifiers(const CPlayer* p) {
+    const CLeagueSeason& league = g_importLeagueSeason;
+    const CSeasonPitching& s = p->m_referencePitching;
+    return league.replayed && league.IsKnown() && league.bestPitching.average > 0 &&
+           3.0 * s.m_innings + s.m_thirds < league.QualifyingOuts();
+}
+
+// A count per 550 at-bats no higher (most true) or no lower than a
+// qualifier's best rate per at-bat gives.
+int NoBetterThan(int count, double bestPerAtBat, bool most) {
+    const int best = RoundHalfUp(bestPerAtBat * 550);
+    return most ? std::min(count, best) : std::max(count, best);
 }
 
 // A count per 550 at-bats so moved: the league's count of the year per 550.
@@ -204,7 +229,8 @@ int SplitRate(const Count& split, int splitAtBats, const SeasonCount& season, in
 
 template <class F, class G>
 void MeasuredRating(CPlayer* p, F CBattingLine::*field, G CSeasonBatting::*seasonField,
-                    long long CLeagueSeason::*leagueCount, int cap, int floor, int (*per550)(int, int)) {
+                    long long CLeagueSeason::*leagueCount, double CLeagueSeason::CBestRates::*best, bool most, int cap,
+                    int floor, int (*per550)(int, int)) {
     const CBattingLine* reference[2] = {&p->m_referenceBattingVsLeft, &p->m_referenceBattingVsRight};
     const CSeasonBatting& season = p->m_referenceBatting;
     const double share = MeasuredShare(p);
@@ -216,6 +242,7 @@ void MeasuredRating(CPlayer* p, F CBattingLine::*field, G CSeasonBatting::*seaso
         if (values[i] > cap) values[i] = cap;
         if (values[i] == 0) values[i] = floor;
         values[i] = CountTowardLeague(values[i], g_importLeagueSeason.*leagueCount, share);
+        if (HeldToTheQualifiers(p)) values[i] = NoBetterThan(values[i], g_importLeagueSeason.bestBatting.*best, most);
     }
     Store(p->m_battingRatings[CPlayer::RATINGS_VS_LEFT].*field, values[0]);
     Store(p->m_battingRatings[CPlayer::RATINGS_VS_RIGHT].*field, values[1]);
@@ -236,6 +263,9 @@ void MeasuredSeasonBatting(CPlayer* p) {
     const double share = MeasuredShare(p);
     avgRight = AverageTowardLeague(avgRight, share);
     avgLeft = AverageTowardLeague(avgLeft, share);
+    const bool held = HeldToTheQualifiers(p);
+    const CLeagueSeason::CBestRates& best = g_importLeagueSeason.bestBatting;
+    if (held) avgRight = std::min(avgRight, best.average), avgLeft = std::min(avgLeft, best.average);
     double overall = (2 * avgRight + avgLeft) / 3;
     if (overall > .450) overall = .450;
     // A pitcher's lucky season at bat is not kept in the splits; the overall
@@ -247,12 +277,16 @@ void MeasuredSeasonBatting(CPlayer* p) {
     blocks[CPlayer::RATINGS_VS_LEFT].m_average = avgLeft;
     blocks[CPlayer::RATINGS_VS_RIGHT].m_average = avgRight;
 
-    MeasuredRating(p, &CBattingLine::m_doubles, &CSeasonBatting::m_doubles, &CLeagueSeason::doubles, 50, 10, Per550);
-    MeasuredRating(p, &CBattingLine::m_triples, &CSeasonBatting::m_triples, &CLeagueSeason::triples, 20, 1,
+    MeasuredRating(p, &CBattingLine::m_doubles, &CSeasonBatting::m_doubles, &CLeagueSeason::doubles,
+                  &CLeagueSeason::CBestRates::doubles, true, 50, 10, Per550);
+    MeasuredRating(p, &CBattingLine::m_triples, &CSeasonBatting::m_triples, &CLeagueSeason::triples,
+                  &CLeagueSeason::CBestRates::triples, true, 20, 1,
                    Times550Per);
-    MeasuredRating(p, &CBattingLine::m_homeRuns, &CSeasonBatting::m_homeRuns, &CLeagueSeason::homeRuns, 90,
+    MeasuredRating(p, &CBattingLine::m_homeRuns, &CSeasonBatting::m_homeRuns, &CLeagueSeason::homeRuns,
+                  &CLeagueSeason::CBestRates::homeRuns, true, 90,
                    HomeRunsOfTheLeague(1), Times550Per);
-    MeasuredRating(p, &CBattingLine::m_strikeouts, &CSeasonBatting::m_strikeouts, &CLeagueSeason::strikeouts, 160,
+    MeasuredRating(p, &CBattingLine::m_strikeouts, &CSeasonBatting::m_strikeouts, &CLeagueSeason::strikeouts,
+                  &CLeagueSeason::CBestRates::strikeouts, false, 160,
                    100, Per550);
 
     // Walks without the intentional ones, which say more about the hitters
@@ -269,6 +303,7 @@ void MeasuredSeasonBatting(CPlayer* p) {
         if (walks[i] > 180) walks[i] = 180;
         if (walks[i] == 0) walks[i] = 30;
         walks[i] = CountTowardLeague(walks[i], g_importLeagueSeason.walks, share);
+        if (held) walks[i] = NoBetterThan(walks[i], best.walks, true);
     }
     Store(blocks[CPlayer::RATINGS_VS_LEFT].m_walks, walks[0]);
     Store(blocks[CPlayer::RATINGS_VS_RIGHT].m_walks, walks[1]);
@@ -325,6 +360,9 @@ void MeasuredSplitPitching(CPlayer* p, const CPitchingLine& split, CPitchingLine
     if (average < .100) average = .100;
     const double share = PitchedShare(p);
     average = AverageTowardLeague(average, share);
+    const bool held = PitchingHeldToTheQualifiers(p);
+    const CLeagueSeason::CBestRates& best = g_importLeagueSeason.bestPitching;
+    if (held) average = std::max(average, best.average);
     block.m_averageAgainst = average;
     // The doubles and triples of his hits are his league's; the triples keep
     // the band's spread of two thirds to four thirds of their count.
@@ -353,6 +391,11 @@ void MeasuredSplitPitching(CPlayer* p, const CPitchingLine& split, CPitchingLine
     homeRuns = CountTowardLeague(homeRuns, league.homeRuns, share);
     strikeouts = CountTowardLeague(strikeouts, league.strikeouts, share);
     walks = CountTowardLeague(walks, league.walks, share);
+    if (held) {
+        homeRuns = NoBetterThan(homeRuns, best.homeRuns, false);
+        strikeouts = NoBetterThan(strikeouts, best.strikeouts, true);
+        walks = NoBetterThan(walks, best.walks, false);
+    }
     Store(block.m_homeRuns, homeRuns);
     Store(block.m_strikeouts, strikeouts);
     Store(block.m_walks, walks);
@@ -421,7 +464,7 @@ void PitcherSecondaryRatings(CPlayer* p) {
     if (starter) {
         // Relief appearances count as one inning each.
         const double perStart = starts > 0 ? static_cast<double>(innings - games + starts) / starts : 0;
-        p->m_referencePitching.m_reserved216 = perStart;
+        p->m_referencePitching.m_inningsPerStart = perStart;
         if (games - starts > 0) p->m_relieverStamina = 3;
         p->m_starterStamina = perStart < 5.0 ? 1 : perStart <= 5.5 ? 2 : perStart < 6.5 ? 3 : perStart < 7.3 ? 4 : 5;
     } else {

@@ -1,4 +1,4 @@
-#include "setup/HistoricImport.h"
+#include "replay/Import.h"
 #include "setup/HistoricSeason.h"
 
 #include <cctype>
@@ -13,8 +13,8 @@
 #include "data/Player.h"
 #include "data/Startup.h"
 #include "platform/files/File.h"
-#include "setup/RealRatings.h"
-#include "setup/RealStatistics.h"
+#include "replay/Rating.h"
+#include "replay/RealLines.h"
 #include "setup/StatsDatabase.h"
 #include "team/Contracts.h"
 #include "ui/helpers/Helpers.h"
@@ -40,69 +40,6 @@ int16_t Saturated16(long long value) {
 
 // The text of a fixed-width field, read with its bound.
 CString FieldText(const char* field, int width) { return CString(field, static_cast<int>(strnlen(field, width))); }
-
-void LoadImportTeams() {
-    g_importTeams.DeleteAll();
-    for (int n = 1; n <= g_league->m_teamCount; ++n) {
-        auto* team = new CTeam;
-        team->Load(n);
-        g_importTeams.Add(team);
-    }
-}
-
-// The league's clubs as the database names them, from g_importTeams: each
-// team of a sub-league with its code and the sub-league's code, in the order
-// of the sub-leagues and their team numbers.
-std::vector<CImportClub> LeagueClubs() {
-    std::vector<CImportClub> clubs;
-    for (int s = 0; s < g_league->m_subLeagueCount && s < 2; ++s) {
-        const CSubLeague& sub = g_league->m_subLeagues[s];
-        const CString leagueCode = FieldText(sub.m_abbreviation, sizeof sub.m_abbreviation);
-        for (int n = sub.m_firstTeam < 1 ? 1 : sub.m_firstTeam; n <= sub.m_lastTeam && n <= g_importTeams.GetSize(); ++n) {
-            const CTeam& team = *g_importTeams[n - 1];
-            clubs.push_back({n, FieldText(team.m_abbreviation, 5), leagueCode, FieldText(team.m_city, sizeof team.m_city)});
-        }
-    }
-    return clubs;
-}
-
-// The club a database line belongs to: its team code and league code both
-// match, exactly; the last match wins, 0 none.
-int LineTeam(const CString& line, const std::vector<CImportClub>& clubs) {
-    const CString teamCode = ImportField(line, 3);
-    const CString leagueCode = ImportField(line, 4);
-    int found = 0;
-    for (const CImportClub& club : clubs)
-        if (TextEquals(leagueCode, club.league) && TextEquals(teamCode, club.code)) found = club.number;
-    return found;
-}
-
-// The IDs of the year's lines of a batting or pitching list, each new one
-// with the club of its first line of the year. Lines of other years may
-// stand anywhere: the database may be ordered by year or by player.
-void CollectYearIds(const CImportLineArray& lines, int year, const std::vector<CImportClub>& clubs) {
-    for (int i = 0; i < lines.GetSize(); ++i) {
-        const CString& line = lines[i]->m_text;
-        if (ImportInt(ImportFieldView(line, 2)) != year || !IsNewImportId(ImportField(line, 1))) continue;
-        auto* entry = new CImportId;
-        entry->m_id = ImportField(line, 1);
-        entry->m_team = LineTeam(line, clubs);
-        g_importIds.Add(entry);
-    }
-}
-
-// The club of the last of the year's lines of one player that names a club
-// of the league; 0 when none does. Every line is read, whatever the order.
-int LastYearTeam(const CImportLineArray& lines, int year, const CString& id, const std::vector<CImportClub>& clubs) {
-    int team = 0;
-    for (int i = 0; i < lines.GetSize(); ++i) {
-        const CString& line = lines[i]->m_text;
-        if (ImportInt(ImportFieldView(line, 2)) != year || !TextEquals(ImportField(line, 1), id)) continue;
-        const int matched = LineTeam(line, clubs);
-        if (matched > 0) team = matched;
-    }
-    return team;
-}
 
 // "SMITH" becomes "Smith", at most the name field's width.
 void CopyName(const CString& upper, char* field) {
@@ -270,28 +207,7 @@ void DefaultFieldingPercentages(CPlayer& player) {
         if (player.m_positionFieldingPct[position] == 0.0) player.m_positionFieldingPct[position] = kDefaultFieldingPct;
 }
 
-void JoinTeam(int number, const CPlayer& player) {
-    auto team = std::make_unique<CTeam>();
-    team->Load(number);
-    team->AddPlayer(player.m_id);
-    team->Save(number);
-}
-
 }  // namespace
-
-bool IsNewImportId(const CString& id) {
-    for (int i = 0; i < g_importIds.GetSize(); ++i)
-        if (TextEquals(g_importIds[i]->m_id, id)) return false;
-    return true;
-}
-
-void CollectSeasonPlayerIds(int year) {
-    LoadImportTeams();
-    const std::vector<CImportClub> clubs = LeagueClubs();
-    CollectYearIds(g_importBattingLines, year, clubs);
-    CollectYearIds(g_importPitchingLines, year, clubs);
-    g_importTeams.DeleteAll();
-}
 
 std::vector<CImportClub> ClubsShortOfPlayers(int year, const std::vector<CImportClub>& clubs) {
     // The players the import makes: one per ID of the year, whatever the
@@ -338,25 +254,6 @@ bool CheckHistoricClubs(int year, const std::vector<CImportClub>& clubs) {
     if (named < shortClubs.size()) names += " and " + IntToText(static_cast<int>(shortClubs.size() - named)) + " more";
     ShowMessage("Fewer than " + IntToText(kFewestClubPlayers) + " players in the database:", names + " !");
     return false;
-}
-
-void CollectRookieIds() {
-    const int year = g_league->m_year;
-    for (int i = 0; i < g_importMasterLines.GetSize(); ++i) {
-        const CString& line = g_importMasterLines[i]->m_text;
-        if (ImportInt(ImportField(line, 8)) != year) continue;
-        auto* entry = new CImportId;
-        entry->m_id = ImportField(line, 0);
-        g_importIds.Add(entry);
-    }
-    LoadImportTeams();
-    const std::vector<CImportClub> clubs = LeagueClubs();
-    for (int i = 0; i < g_importIds.GetSize(); ++i) {
-        CImportId* entry = g_importIds[i];
-        entry->m_team = LastYearTeam(g_importBattingLines, year, entry->m_id, clubs);
-        if (entry->m_team == 0) entry->m_team = LastYearTeam(g_importPitchingLines, year, entry->m_id, clubs);
-    }
-    g_importTeams.DeleteAll();
 }
 
 CString AskStatsDatabaseFolder(bool* unreadable) {
@@ -416,6 +313,7 @@ void ImportHistoricPlayers(int year) {
         const CYearInLeagues inLeagues = his != yearsInLeagues.end() ? his->second : CYearInLeagues();
         const auto own = seasons.find(LeagueOfMost(inLeagues.atBats.empty() ? inLeagues.outs : inLeagues.atBats));
         g_importLeagueSeason = own != seasons.end() && own->second.IsKnown() ? own->second : whole;
+        g_importLeagueSeason.replayed = true;
         // The league replays the year: what he did with the club he joins,
         // and the position of his most games, are its to use.
         CImportPlacing placing;
