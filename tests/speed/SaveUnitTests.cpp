@@ -1894,7 +1894,13 @@ void ShowEachPictureAMoment(CHeadlessBackend& backend) {
 // change leaves them, never a count of players beyond the records stored,
 // nor a man on no club and in no pool, or on a club and in the pool, nor
 // the news of a move the club's record does not hold.
-TEST_F(SeasonTest, AKilledChangeOnATeamScreenLeavesThePlayersAndTheClubBeforeOrAfterIt) {
+//
+// The changes run in two halves side by side: half h takes rows h, h + 2, ...
+namespace {
+class TeamScreenChangeHalves : public SeasonTest, public ::testing::WithParamInterface<int> {};
+}  // namespace
+
+TEST_P(TeamScreenChangeHalves, AKilledChangeOnATeamScreenLeavesThePlayersAndTheClubBeforeOrAfterIt) {
     LoadSmallLeague();
     Generate(20, 3, false);
     Put(m_league->ProgramFolder() + "/names.dat", "BAKER 3\nFISHER 2\n#\n");
@@ -1975,7 +1981,8 @@ TEST_F(SeasonTest, AKilledChangeOnATeamScreenLeavesThePlayersAndTheClubBeforeOrA
              screen.Activate(healed);
          })},
     };
-    for (const Row& row : rows) {
+    for (size_t r = GetParam(); r < std::size(rows); r += 2) {
+        const Row& row = rows[r];
         SCOPED_TRACE(row.change);
         KillChangeOfTheLeague(LeagueFolderOf(*m_league), [&] {
             ShowEachPictureAMoment(backend);
@@ -1984,6 +1991,8 @@ TEST_F(SeasonTest, AKilledChangeOnATeamScreenLeavesThePlayersAndTheClubBeforeOrA
         }, 8);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Halves, TeamScreenChangeHalves, ::testing::Range(0, 2));
 
 // The schedule generator and the editor's commands that touch many days,
 // killed at every stage: the next start has the schedule as it was or as the
@@ -2316,12 +2325,21 @@ protected:
 // open league's save at the switch and the move in. The next start has no
 // new league and nothing aside, or the whole new league with its players,
 // its draft and its pool; and the open league as it was.
-TEST_F(CreationTest, AKilledCreationLeavesNoNewLeagueOrTheWholeOne) {
+//
+// Each kind of creation runs apart, side by side with the others.
+namespace {
+class CreationKinds : public CreationTest, public ::testing::WithParamInterface<int> {};
+}  // namespace
+
+TEST_P(CreationKinds, AKilledCreationLeavesNoNewLeagueOrTheWholeOne) {
     namespace fs = std::filesystem;
     // Answered up to the note that the schedule is still to be made.
-    for (const Creation& creation : Creations([&](bool notesNoGames) {
-             if (notesNoGames) backend.Key(VK_RETURN);
-         })) {
+    const std::vector<Creation> creations = Creations([&](bool notesNoGames) {
+        if (notesNoGames) backend.Key(VK_RETURN);
+    });
+    ASSERT_EQ(creations.size(), 4u);
+    {
+        const Creation& creation = creations[GetParam()];
         SCOPED_TRACE(creation.kind);
         auto create = [&] {
             CrtSrand(19);
@@ -2360,6 +2378,8 @@ TEST_F(CreationTest, AKilledCreationLeavesNoNewLeagueOrTheWholeOne) {
         EXPECT_EQ(Differences(openBefore, FolderContents(m_open)), std::vector<std::string>());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CreationKinds, ::testing::Range(0, 4));
 
 // A creation whose switch cannot save the open league (its journal cannot be
 // made, as on a full disk) says so and leaves no new league, nothing aside,
