@@ -14,6 +14,7 @@
 #include "platform/crt/Random.h"
 #include "players/NameLists.h"
 #include "players/PastSeasons.h"
+#include "players/PlayerGeneration.h"
 #include "season/ScheduleGenerator.h"
 #include "team/Contracts.h"
 #include "team/NewClubFinances.h"
@@ -312,6 +313,7 @@ CPlayer* MakeHitter(CBuilderRandom& rng, int position, int level, int year, doub
 
     MakeHitterRunning(rng, *p, position);
     MakeHitterBatting(rng, *p, position, q);
+    RatePositionPlayerPitching(*p);
 
     // Defence: the primary position and the positions next to it.
     static const double pctLow[10] = {0, 0.940, 0.984, 0.988, 0.975, 0.945, 0.958, 0.975, 0.980, 0.975};
