@@ -12,6 +12,7 @@
 #include "data/Team.h"
 #include "platform/files/Folder.h"
 #include "platform/crt/Random.h"
+#include "platform/crt/SmallRandom.h"
 #include "players/NameLists.h"
 #include "players/PastSeasons.h"
 #include "players/PlayerGeneration.h"
@@ -25,22 +26,11 @@ namespace {
 
 // The builder's own generator, so that building a league never moves the
 // game's random sequence and a seed always gives the same league.
-class CBuilderRandom {
+class CBuilderRandom : public CSmallRandom {
 public:
-    explicit CBuilderRandom(unsigned seed) : m_state(seed * 2654435761u + 0x9E3779B9u) {}
-    uint32_t Next() {
-        m_state ^= m_state << 13;
-        m_state ^= m_state >> 17;
-        m_state ^= m_state << 5;
-        return m_state;
-    }
-    // lo..hi, both included.
-    int Range(int lo, int hi) { return hi <= lo ? lo : lo + static_cast<int>(Next() % static_cast<uint32_t>(hi - lo + 1)); }
+    explicit CBuilderRandom(unsigned seed) : CSmallRandom(seed, 0x9E3779B9u) {}
     double Real(double lo, double hi) { return lo + (hi - lo) * (Next() % 1000001) / 1000000.0; }
     bool Chance(int percent) { return Range(1, 100) <= percent; }
-
-private:
-    uint32_t m_state;
 };
 
 const char* const kFirstNames[] = {
