@@ -513,7 +513,7 @@ public:
             p->m_isFreeAgent = 1;
             p->m_contract.Clear();
             p->m_uniformNumber = static_cast<int16_t>(m_numberRng.Range(1, 99));
-            WritePastSeasons(*p, m_plan.year, "", PastSeed());
+            WritePastSeasons(*p, m_plan.year, "", PastSeed(), PastClubs());
             AddPlayer(p);
         }
         g_league = saved;
@@ -539,6 +539,13 @@ private:
     // The past seasons of the man about to be added: their own draws, so
     // that they leave the men a seed gives alone.
     unsigned PastSeed() const { return m_plan.seed * 7919u + static_cast<unsigned>(m_nextId); }
+
+    // The league's clubs, any of which a man may have played for before.
+    CPastClubs PastClubs() {
+        if (m_clubs.empty())
+            for (int t = 1; t <= m_plan.teamCount; ++t) m_clubs.push_back(kCities[(t - 1) % Count(kCities)].abbreviation);
+        return {m_clubs.data(), static_cast<int>(m_clubs.size())};
+    }
 
     int AddPlayer(CPlayer* p) {
         // Talent levels, grades and values as the game derives them.
@@ -745,7 +752,7 @@ private:
         m_payroll = 0;
         bool taken[100] = {};
         auto add = [&](CPlayer* p, uint16_t* list, int& slot) {
-            WritePastSeasons(*p, m_plan.year, team->m_abbreviation, PastSeed());
+            WritePastSeasons(*p, m_plan.year, team->m_abbreviation, PastSeed(), PastClubs());
             StampCurrentTeam(p, team->m_abbreviation);
             if (list == team->m_activeRoster)
                 p->m_uniformNumber = static_cast<int16_t>(UniformNumber(m_numberRng, taken, kActiveNumbers[p->m_position]));
@@ -862,6 +869,7 @@ private:
     static constexpr double kStrengthSpread = 0.075;  // in player quality, either way
     double m_strength[41] = {};
     CLeagueTotals m_totals;
+    std::vector<const char*> m_clubs;
 };
 
 bool MakeFolders(const CString& folder) {
