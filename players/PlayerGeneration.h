@@ -31,6 +31,9 @@ void MakeStrikeoutRating(int offset);
 void MakeFieldingPct(int position, double value);
 void MakeRunningRatings();
 void MakeBattingSplits();
+// The pitching blocks of a man who does not pitch: batters hit him hard and
+// he walks many, so every grade reads him as one who cannot.
+void RatePositionPlayerPitching(CPlayer& p);
 
 // ---- Pitchers, the dispatcher and the scalers ----------------------------
 void MakePlayerAtPosition(int code);

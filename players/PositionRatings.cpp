@@ -280,8 +280,11 @@ void MakeBattingSplits() {
         split.m_strikeouts = Word(RoundHalfUp(overall.m_strikeouts * f));
         split.m_hits = Word(RoundHalfUp(split.m_average * 550));
     }
-    // A position player on the mound.
-    for (CPitchingLine& block : p->m_pitchingRatings) {
+    RatePositionPlayerPitching(*p);
+}
+
+void RatePositionPlayerPitching(CPlayer& p) {
+    for (CPitchingLine& block : p.m_pitchingRatings) {
         block.m_averageAgainst = 0.4;
         block.m_doubles = 50;
         block.m_triples = 10;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -183,6 +184,45 @@ TEST(BuiltLeague, RatingsInRealisticRanges) {
         for (int level : p->m_pitchingLevels) EXPECT_TRUE(level >= 1 && level <= 5);
         EXPECT_GT(p->m_value, 0);
     }
+}
+
+// A man who does not pitch reads as one who cannot: on the Pitching Ratings
+// page and his own, every grade and talent level of his pitching is at most
+// the league's worst pitcher's, against either hand and overall.
+TEST(BuiltLeague, PositionPlayersRateBelowEveryPitcherOnTheMound) {
+    CBuiltLeague built;
+    built.Load();
+    // Grade groups of m_pitchingGrades (overall, against right-, against
+    // left-handers) and the grades of each read on the pages: hits, doubles,
+    // home runs, strikeouts and walks.
+    const int groups[3] = {1, 7, 14};
+    const int grades[5] = {0, 1, 3, 4, 5};
+    int worstGrade[3][5], worstLevel[6];
+    std::fill(&worstGrade[0][0], &worstGrade[0][0] + 15, 255);
+    std::fill(worstLevel, worstLevel + 6, 255);
+    int pitchers = 0, others = 0;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        const CPlayer* p = g_allPlayers[i];
+        if (!p->m_isPitcher) continue;
+        ++pitchers;
+        for (int g = 0; g < 3; ++g)
+            for (int k = 0; k < 5; ++k) worstGrade[g][k] = std::min<int>(worstGrade[g][k], p->m_pitchingGrades[groups[g] + grades[k]]);
+        for (int k = 0; k < 6; ++k) worstLevel[k] = std::min<int>(worstLevel[k], p->m_pitchingLevels[k]);
+    }
+    ASSERT_GT(pitchers, 0);
+    int aboveAPitcher = 0, firstAbove = 0;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        const CPlayer* p = g_allPlayers[i];
+        if (p->m_isPitcher) continue;
+        ++others;
+        bool above = false;
+        for (int g = 0; g < 3; ++g)
+            for (int k = 0; k < 5; ++k) above = above || p->m_pitchingGrades[groups[g] + grades[k]] > worstGrade[g][k];
+        for (int k = 0; k < 6; ++k) above = above || p->m_pitchingLevels[k] > worstLevel[k];
+        if (above && aboveAPitcher++ == 0) firstAbove = p->m_id;
+    }
+    EXPECT_GT(others, pitchers);
+    EXPECT_EQ(aboveAPitcher, 0) << "of " << others << ", the first player " << firstAbove;
 }
 
 TEST(BuiltLeague, SaveAfterLoadLeavesEveryFileByteIdentical) {

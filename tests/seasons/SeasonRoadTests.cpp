@@ -173,8 +173,13 @@ TEST_F(SeasonRoadTest, BuiltLeaguesComeWithTheirSeasonAndEachPlayersTeam) {
         team->LoadOrganization();
         ASSERT_GT(team->m_roster.GetSize(), 0);
         const std::string abbreviation(team->m_abbreviation, strnlen(team->m_abbreviation, 5));
-        for (int i = 0; i < team->m_roster.GetSize(); ++i)
-            EXPECT_EQ(std::string(team->m_roster[i]->m_battingHistory[0].m_teams), abbreviation);
+        // The season in progress (the first open row, after his past
+        // seasons, which may have been with other clubs) names his club.
+        for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+            const CBattingHistoryRow& open = team->m_roster[i]->CurrentBattingHistoryRow();
+            EXPECT_EQ(open.m_year, 0);
+            EXPECT_EQ(std::string(open.m_teams, strnlen(open.m_teams, CBattingHistoryRow::TEAMS_SIZE)), abbreviation);
+        }
         m_league.reset();
     }
 }

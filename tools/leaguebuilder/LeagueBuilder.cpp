@@ -12,8 +12,10 @@
 #include "data/Team.h"
 #include "platform/files/Folder.h"
 #include "platform/crt/Random.h"
+#include "platform/crt/SmallRandom.h"
 #include "players/NameLists.h"
 #include "players/PastSeasons.h"
+#include "players/PlayerGeneration.h"
 #include "season/ScheduleGenerator.h"
 #include "team/Contracts.h"
 #include "team/NewClubFinances.h"
@@ -24,22 +26,11 @@ namespace {
 
 // The builder's own generator, so that building a league never moves the
 // game's random sequence and a seed always gives the same league.
-class CBuilderRandom {
+class CBuilderRandom : public CSmallRandom {
 public:
-    explicit CBuilderRandom(unsigned seed) : m_state(seed * 2654435761u + 0x9E3779B9u) {}
-    uint32_t Next() {
-        m_state ^= m_state << 13;
-        m_state ^= m_state >> 17;
-        m_state ^= m_state << 5;
-        return m_state;
-    }
-    // lo..hi, both included.
-    int Range(int lo, int hi) { return hi <= lo ? lo : lo + static_cast<int>(Next() % static_cast<uint32_t>(hi - lo + 1)); }
+    explicit CBuilderRandom(unsigned seed) : CSmallRandom(seed, 0x9E3779B9u) {}
     double Real(double lo, double hi) { return lo + (hi - lo) * (Next() % 1000001) / 1000000.0; }
     bool Chance(int percent) { return Range(1, 100) <= percent; }
-
-private:
-    uint32_t m_state;
 };
 
 const char* const kFirstNames[] = {
@@ -312,6 +303,7 @@ CPlayer* MakeHitter(CBuilderRandom& rng, int position, int level, int year, doub
 
     MakeHitterRunning(rng, *p, position);
     MakeHitterBatting(rng, *p, position, q);
+    RatePositionPlayerPitching(*p);
 
     // Defence: the primary position and the positions next to it.
     static const double pctLow[10] = {0, 0.940, 0.984, 0.988, 0.975, 0.945, 0.958, 0.975, 0.980, 0.975};
@@ -521,7 +513,7 @@ public:
             p->m_isFreeAgent = 1;
             p->m_contract.Clear();
             p->m_uniformNumber = static_cast<int16_t>(m_numberRng.Range(1, 99));
-            WritePastSeasons(*p, m_plan.year, "", PastSeed());
+            WritePastSeasons(*p, m_plan.year, "", PastSeed(), PastClubs());
             AddPlayer(p);
         }
         g_league = saved;
@@ -547,6 +539,13 @@ private:
     // The past seasons of the man about to be added: their own draws, so
     // that they leave the men a seed gives alone.
     unsigned PastSeed() const { return m_plan.seed * 7919u + static_cast<unsigned>(m_nextId); }
+
+    // The league's clubs, any of which a man may have played for before.
+    CPastClubs PastClubs() {
+        if (m_clubs.empty())
+            for (int t = 1; t <= m_plan.teamCount; ++t) m_clubs.push_back(kCities[(t - 1) % Count(kCities)].abbreviation);
+        return {m_clubs.data(), static_cast<int>(m_clubs.size())};
+    }
 
     int AddPlayer(CPlayer* p) {
         // Talent levels, grades and values as the game derives them.
@@ -753,7 +752,7 @@ private:
         m_payroll = 0;
         bool taken[100] = {};
         auto add = [&](CPlayer* p, uint16_t* list, int& slot) {
-            WritePastSeasons(*p, m_plan.year, team->m_abbreviation, PastSeed());
+            WritePastSeasons(*p, m_plan.year, team->m_abbreviation, PastSeed(), PastClubs());
             StampCurrentTeam(p, team->m_abbreviation);
             if (list == team->m_activeRoster)
                 p->m_uniformNumber = static_cast<int16_t>(UniformNumber(m_numberRng, taken, kActiveNumbers[p->m_position]));
@@ -870,6 +869,7 @@ private:
     static constexpr double kStrengthSpread = 0.075;  // in player quality, either way
     double m_strength[41] = {};
     CLeagueTotals m_totals;
+    std::vector<const char*> m_clubs;
 };
 
 bool MakeFolders(const CString& folder) {

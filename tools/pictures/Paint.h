@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/crt/SmallRandom.h"
+
 namespace pictures {
 
 struct Rgb {
@@ -59,21 +61,12 @@ float ValueNoise(float x, float y, uint32_t seed);
 float Fbm(float x, float y, uint32_t seed, int octaves);
 
 // A small deterministic generator for choosing a picture's features.
-class Dice {
+class Dice : public CSmallRandom {
 public:
-    explicit Dice(uint32_t seed) : m_state(seed * 2654435761u + 12345u) {}
-    uint32_t Next() {
-        m_state ^= m_state << 13;
-        m_state ^= m_state >> 17;
-        m_state ^= m_state << 5;
-        return m_state;
-    }
+    explicit Dice(uint32_t seed) : CSmallRandom(seed, 12345u) {}
     float Unit() { return (Next() >> 8) * (1.0f / 16777216.0f); }
     float Range(float lo, float hi) { return lo + (hi - lo) * Unit(); }
     int Pick(int n) { return static_cast<int>(Next() % static_cast<uint32_t>(n)); }
-
-private:
-    uint32_t m_state;
 };
 
 class Image {
