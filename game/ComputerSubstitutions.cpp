@@ -18,6 +18,23 @@ CPlayer* PlayerInSpot(CTeam* team, int spot) {
 
 int CodeOf(CTeam* team, int spot) { return team->m_battingOrder[spot].m_position; }
 
+// The man of the spot is the one left to catch, and no one else on the bench
+// can: he catches, or he took the catcher's place as a pinch hitter or
+// runner. He stays in the game, or a man who cannot catch would have to.
+bool LastToCatch(CGame& game, CTeam* team, int spot) {
+    const CPlayer* player = PlayerInSpot(team, spot);
+    if (!player || player->m_isPitcher || player->m_positionRatings[POS_C] == 0) return false;
+    const int code = CodeOf(team, spot);
+    bool catcherHeld = false;
+    for (int s = 0; s < 9; ++s) catcherHeld = catcherHeld || CodeOf(team, s) == POS_C;
+    const bool catches = code == POS_C || ((code == POS_PH || code == POS_PR) && !catcherHeld);
+    CTeam* current = game.m_currentTeam;
+    game.m_currentTeam = team;
+    const bool benchCatcher = game.IsBenchPlayerAvailable(POS_C);
+    game.m_currentTeam = current;
+    return catches && !benchCatcher;
+}
+
 // The position a player first held in this game: a substitute keeps the way
 // he entered in the first entry of his positions played, a starter has it
 // empty and his starting position in the second.
@@ -145,6 +162,7 @@ bool CGame::ShouldPinchHit(int side) {
     const int code = CodeOf(team, spot);
     CPlayer* batter = PlayerInSpot(team, spot);
     if (code > 10 || !batter) return false;
+    if (LastToCatch(*this, team, spot)) return false;
     const bool pitcherSpot = spot == m_pitcherSpot[side];
     if (m_gameNumber == ALL_STAR_GAME && batter->m_gameBatting.m_plateAppearances >= 3 && IsBenchPlayerAvailable(code))
         return true;
@@ -242,6 +260,8 @@ bool CGame::ShouldPinchRun(int side) {
     m_currentTeam = m_teams[side];
     if (!IsBenchPlayerAvailable(runner->m_gamePosition)) return false;
     if (!(IsTied() || Margin(side) == -1)) return false;
+    for (int spot = 0; spot < 9; ++spot)
+        if (PlayerInSpot(m_teams[side], spot) == runner && LastToCatch(*this, m_teams[side], spot)) return false;
     if (!(runner->m_speed < 3 || (runner->m_speed < 4 && RandomInt(5) == 1))) return false;
     return runner->m_gamePosition != POS_PR && !runner->m_isPitcher;
 }

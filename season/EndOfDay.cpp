@@ -16,6 +16,7 @@
 #include "team/TradeOffers.h"
 #include "team/DailyStatus.h"
 #include "season/Standings.h"
+#include "ui/Comparators.h"
 
 namespace {
 
@@ -267,6 +268,13 @@ void CLeague::EndTheDay() {
             if (IsPlayoffRoundComplete()) AdvancePlayoffRound();
         } else if (IsRegularSeasonComplete()) {
             if (!ScheduleTieBreakers()) {
+                // The season's rates are final with its last game: the book
+                // shows them from here, not only from the next season's move.
+                // Every copy of an internet league closes its season at this
+                // end, with the same men and lines.
+                const int sortDescending = g_sortDescending;
+                UpdateSeasonRecordBook();
+                g_sortDescending = sortDescending;
                 m_activeRosterLimit = 25;
                 ManageComputerTeams();
                 m_inPostseason = 1;

@@ -1,5 +1,8 @@
 #include "setup/LeagueSetupScreen.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <memory>
 
 #include "data/CommissionerPassword.h"
@@ -108,6 +111,31 @@ CString HallOfFameCaption(int k) {
     if (k == 3) return FormatFixed(g_league->m_hallOfFameMinAverage, 3);
     if (k == 7) return FormatFixed(g_league->m_hallOfFameMaxEra, 2);
     return IntToText(g_league->m_hallOfFameRules[RuleSlot(k)]);
+}
+
+// A replayed year is played without money; played on as a career league,
+// its clubs pay, earn, release and sign from the switch. The games already
+// played are booked as the books the clubs were made with have a season go,
+// so that the move closes a year of business and not one of nothing: a
+// club's next revenue and what it may offer are drawn from that year.
+void TakeUpFinances(CLeague& league) {
+    league.m_financesOn = 1;
+    const int games = league.m_gamesPerSeason > 0 ? league.m_gamesPerSeason : 1;
+    for (int number = 1; number <= league.m_teamCount; ++number) {
+        auto club = std::make_unique<CTeam>();
+        CTeam& team = *club;
+        team.Load(number);
+        const double share = std::clamp(static_cast<double>(team.m_gamesPlayed) / games, 0.0, 1.0);
+        auto part = [share](long long yearly) {
+            return static_cast<int32_t>(std::clamp<long long>(RoundHalfUp(static_cast<double>(yearly) * share), INT32_MIN, INT32_MAX));
+        };
+        team.m_merchandisingRevenue = part(team.m_lastYearMerchandisingRevenue);
+        team.m_broadcastRevenue = part(team.m_lastYearBroadcastRevenue);
+        team.m_attendanceRevenue = part(team.m_lastYearAttendanceRevenue);
+        team.m_attendance = part(team.m_lastYearAttendance);
+        team.m_playerExpenses = part(team.GetPayroll());
+        team.Save(number);
+    }
 }
 
 }  // namespace
@@ -237,12 +265,15 @@ bool CLeagueSetupScreen::RunToggle(int command) {
     switch (command) {
     case 10:
         flip(league.m_replayMode);
-        // A replay league is made with the computer's trades off so that its
-        // year plays as it was; played on as a career league, its clubs
-        // trade as a career league's do.
+        // A replay league is made with the computer's trades and its money
+        // off so that its year plays as it was; played on as a career league,
+        // its clubs trade, pay, release and sign as a career league's do.
         if (league.m_replayMode == 0) league.m_computerTradesOn = 1;
         SetRealStatsFlags();
-        ChangeLeagueAsOneSave([&] { league.ManageComputerTeams(); });
+        ChangeLeagueAsOneSave([&] {
+            if (league.m_replayMode == 0 && !league.m_financesOn) TakeUpFinances(league);
+            league.ManageComputerTeams();
+        });
         return true;
     // Each setting is kept at once, a save of its own.
     case 11: ChangeLeagueRecordAsOneSave([&] { flip(league.m_financesOn); }); return true;

@@ -31,11 +31,14 @@ int SpotOfCode(CTeam* team, bool catcher) {
 // himself, never for another man: the game may still need him behind the
 // plate, and the bench holds nobody else who can go there. He is made the
 // best hitter and the fastest runner on the bench, so only that rule keeps
-// him back.
+// him back, on each road a substitute takes: the pinch runner, the pinch
+// hitter, and the pinch hitter chosen for his hand against the pitcher's.
 TEST(BenchCatcher, TheLastCatcherOnTheBenchBatsAndRunsOnlyForTheCatcher) {
+    enum Road { kRunner, kHitter, kPlatoonHitter };
+    const char* const roads[] = {"pinch runner", "pinch hitter", "platoon pinch hitter"};
     for (const bool forTheCatcher : {false, true}) {
-        for (const bool running : {false, true}) {
-            SCOPED_TRACE(testing::Message() << (running ? "pinch runner" : "pinch hitter") << " for "
+        for (const Road road : {kRunner, kHitter, kPlatoonHitter}) {
+            SCOPED_TRACE(testing::Message() << roads[road] << " for "
                                             << (forTheCatcher ? "the catcher" : "another fielder"));
             GameSituation s;
             CGame& g = s.Game();
@@ -53,19 +56,89 @@ TEST(BenchCatcher, TheLastCatcherOnTheBenchBatsAndRunsOnlyForTheCatcher) {
             CPlayer* replaced = team->FindPlayer(team->m_battingOrder[spot].m_playerId);
             ASSERT_NE(replaced, nullptr);
             int chosen = 0;
-            if (running) {
+            if (road == kRunner) {
                 replaced->m_speed = 1;
                 g.m_runnerOnFirst = replaced;
                 g.PinchRun(side);
                 chosen = team->m_battingOrder[spot].m_playerId;
                 if (chosen == replaced->m_id) chosen = 0;
-            } else {
+            } else if (road == kHitter) {
                 g.m_battingSpot[side] = spot;
                 chosen = g.PickPinchHitter();
+            } else {
+                // A batter far weaker than the whole bench against this
+                // pitcher: a platoon man is wanted.
+                for (int v : {CPlayer::VALUE_BATTING_VS_LEFT, CPlayer::VALUE_BATTING_VS_RIGHT}) replaced->m_valueRatings[v] = 1;
+                g.m_battingSpot[side] = spot;
+                g.m_batter = replaced;
+                if (!g.m_pitcher) g.m_pitcher = g.FieldingTeam()->m_fielders[0];
+                ASSERT_NE(g.m_pitcher, nullptr);
+                ASSERT_TRUE(g.FindPlatoonPinchHitter()) << "the bench holds better hitters than him";
+                chosen = g.m_chosenSubstitute ? g.m_chosenSubstitute->m_id : 0;
             }
             if (forTheCatcher) EXPECT_EQ(chosen, catcher->m_id);
             else EXPECT_NE(chosen, catcher->m_id);
             g.m_runnerOnFirst = nullptr;
+        }
+    }
+}
+
+// The man left to catch stays in the game: the catcher while the bench holds
+// no other catcher is not batted for, and the bench's catcher who batted for
+// him (the catcher's place still open) is not run for. Each late, tied, with
+// a far better hitter and a faster runner on the bench; with a second catcher
+// on the bench the same man is replaced, so only the last catcher stays.
+TEST(BenchCatcher, TheManLeftToCatchStaysInTheGame) {
+    enum Road { kBattedFor, kRunFor };
+    for (const Road road : {kBattedFor, kRunFor}) {
+        for (const bool anotherCatcher : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (road == kBattedFor ? "the catcher at bat" : "the catcher's pinch hitter on first")
+                                            << (anotherCatcher ? ", another catcher on the bench" : ", none on the bench"));
+            GameSituation s;
+            CGame& g = s.Game();
+            const int side = g.m_battingSide;
+            CTeam* team = g.BattingTeam();
+            g.m_currentTeam = team;
+            g.m_inning = 9;
+            ASSERT_TRUE(g.IsTied());
+            const std::vector<CPlayer*> catchers = BenchCatchers(g);
+            ASSERT_EQ(catchers.size(), 1u);
+            CPlayer* backup = catchers[0];
+            const int spot = SpotOfCode(team, true);
+            ASSERT_GE(spot, 0);
+            CPlayer* catcher = team->FindPlayer(team->m_battingOrder[spot].m_playerId);
+            ASSERT_NE(catcher, nullptr);
+            // A bench man who hits and runs better than anyone, and can
+            // catch only in the second case.
+            CPlayer* other = nullptr;
+            for (int i = 0; i < team->m_roster.GetSize() && !other; ++i) {
+                CPlayer* p = team->m_roster[i];
+                if (!p->m_isPitcher && p != backup && p->m_gameStatus == STATUS_AVAILABLE && !IsInBattingOrder(p->m_id, team))
+                    other = p;
+            }
+            ASSERT_NE(other, nullptr);
+            for (int v : {CPlayer::VALUE_BATTING_VS_LEFT, CPlayer::VALUE_BATTING_VS_RIGHT, CPlayer::VALUE_RUNNING})
+                other->m_valueRatings[v] = 9999;
+            other->m_speed = 5;
+            other->m_positionRatings[POS_C] = anotherCatcher ? 2 : 0;
+            bool replaced = false;
+            if (road == kBattedFor) {
+                backup->m_gameStatus = STATUS_INJURED;
+                for (int v : {CPlayer::VALUE_BATTING_VS_LEFT, CPlayer::VALUE_BATTING_VS_RIGHT}) catcher->m_valueRatings[v] = 1;
+                g.m_battingSpot[side] = spot;
+                g.m_batter = catcher;
+                if (!g.m_pitcher) g.m_pitcher = g.FieldingTeam()->m_fielders[0];
+                ASSERT_NE(g.m_pitcher, nullptr);
+                replaced = g.ShouldPinchHit(side);
+            } else {
+                g.PutPlayerInLineup(spot, backup->m_id, POS_PH, team, side);
+                ASSERT_EQ(team->m_battingOrder[spot].m_playerId, backup->m_id);
+                backup->m_speed = 1;
+                g.m_runnerOnFirst = backup;
+                replaced = g.ShouldPinchRun(side);
+                g.m_runnerOnFirst = nullptr;
+            }
+            EXPECT_EQ(replaced, anotherCatcher);
         }
     }
 }

@@ -749,6 +749,12 @@ TEST_F(HistoricLeagueTest, ARookieOfOneRealGameDevelopsWithinAPitchersBoundsAndT
     ASSERT_NE(rookie, nullptr);
     const int id = rookie->m_id;
     ASSERT_NE(TeamOf(*rookie), 0);
+    // He comes with talent levels, as every man of the league's own year:
+    // his first development has a band to move his ratings in.
+    for (int t = 0; t < 6; ++t) {
+        EXPECT_TRUE(rookie->m_pitchingLevels[t] >= 1 && rookie->m_pitchingLevels[t] <= 5) << "pitching level " << t;
+        EXPECT_TRUE(rookie->m_battingLevels[t] >= 1 && rookie->m_battingLevels[t] <= 5) << "batting level " << t;
+    }
     g_league->Save();
 
     // Eight seasons of weekly development with his club, a year older each.
@@ -1493,6 +1499,62 @@ TEST_F(HistoricLeagueTest, AFinishedReplayLeagueGoesOnAsTheReadmeAndItsScreenSay
     EXPECT_TRUE(backend.ScriptDone());
     EXPECT_EQ(g_league->m_year, 1962);
     EXPECT_EQ(g_allPlayers.GetSize(), before + 1) << "the rookie of 1962";
+}
+
+// A replayed year played on as a career league goes through the offseason
+// as one: its clubs' money runs from the switch, veterans whose contracts
+// have run out leave for free agency, the clubs sign men from it, and each
+// club's books hold the year its games were played in.
+TEST_F(HistoricLeagueTest, APlayedOnLeagueGoesThroughTheOffseasonAsACareerLeague) {
+    const char* path = FixtureLeagueDatabase();
+    CreateHistoric(1961, "Played On", path);
+    ASSERT_EQ(g_leagueFolder, CString("Played On.lg"));
+    Generate(8);
+    for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
+    g_league->m_noticeInjuries = 0;
+    g_league->m_noticeTradeOffers = 0;
+    backend.SetIdleLimit(1000000);
+    CSeasonDriver driver;
+    ASSERT_TRUE(driver.PlayRegularSeason());
+    ASSERT_TRUE(driver.PlayPostseason());
+    ASSERT_EQ(g_league->m_financesOn, 0);
+
+    // League Setup, "League Mode :", Back.
+    backend.Click(85, 75).Click(700, 590);
+    OpenLeagueSetup();
+    ASSERT_TRUE(backend.ScriptDone());
+    ASSERT_EQ(g_league->m_replayMode, 0);
+    EXPECT_EQ(g_league->m_financesOn, 1) << "a career league's clubs pay and earn";
+
+    std::vector<int> before(g_allPlayers.GetSize() + 1);
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) before[i + 1] = TeamOf(*g_allPlayers[i]);
+    // "Import real rookies ?" yes, assign them yes, the database.
+    backend.Key(VK_RETURN).Key(VK_RETURN).Type(path).KeyDown(VK_RETURN);
+    driver.ProceedToNextSeason();
+    driver.RunFreeAgency();
+    driver.RunRookieDraft();
+    ASSERT_TRUE(backend.ScriptDone());
+    ASSERT_EQ(g_league->m_year, 1962);
+
+    int left = 0, signedOn = 0;
+    for (size_t id = 1; id < before.size(); ++id) {
+        const CPlayer& p = *g_allPlayers[static_cast<int>(id) - 1];
+        if (p.m_retired || before[id] == 0) continue;
+        const int now = TeamOf(p);
+        left += now == 0;
+        signedOn += now != 0 && now != before[id];
+    }
+    EXPECT_GT(left + signedOn, 0) << "veterans whose contracts ran out went to free agency";
+    EXPECT_GT(signedOn, 0) << "the clubs signed men of other clubs from free agency";
+    for (int n = 1; n <= g_league->m_teamCount; ++n) {
+        const auto team = Team(n);
+        SCOPED_TRACE(n);
+        EXPECT_GT(team->m_lastYearAttendance, 0) << "the season played is the club's last year";
+        EXPECT_GT(static_cast<long long>(team->m_lastYearMerchandisingRevenue) + team->m_lastYearBroadcastRevenue +
+                      team->m_lastYearAttendanceRevenue,
+                  0);
+        EXPECT_GT(team->m_lastYearPayroll, 0);
+    }
 }
 
 // The README tells that a historic league is made with the computer's

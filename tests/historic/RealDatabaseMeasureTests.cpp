@@ -1266,6 +1266,30 @@ TEST_F(RealDatabaseMeasure, DISABLED_AHistoricLeaguePlayedOn) {
             count += before[id] != 0 && after[id] != 0 && before[id] != after[id];
         return count;
     };
+    // Men of a club before the move and of none after it, not retired: gone
+    // to free agency; men of no club before and of one after, not rookies of
+    // the move: signed from it.
+    auto leftAndSigned = [](const std::vector<int>& before, const std::vector<int>& after) {
+        std::pair<int, int> counts;
+        for (size_t id = 1; id < before.size() && id < after.size(); ++id) {
+            const CPlayer* p = g_allPlayers[static_cast<int>(id) - 1];
+            if (!p || p->m_retired) continue;
+            counts.first += before[id] != 0 && after[id] == 0;
+            counts.second += before[id] == 0 && after[id] != 0;
+        }
+        return counts;
+    };
+    // The mean organisation of a club and its payroll in millions.
+    auto organisations = [] {
+        double men = 0, payroll = 0;
+        for (int n = 1; n <= g_league->m_teamCount; ++n) {
+            const auto team = Team(n);
+            for (uint16_t id : team->m_organization) men += id != 0;
+            team->LoadOrganization();
+            payroll += team->GetPayroll() / 1e6;
+        }
+        return std::make_pair(men / g_league->m_teamCount, payroll / g_league->m_teamCount);
+    };
     int refused = 0;
     std::vector<int> atMove;
     for (int s = 1; s <= seasons; ++s) {
@@ -1298,16 +1322,22 @@ TEST_F(RealDatabaseMeasure, DISABLED_AHistoricLeaguePlayedOn) {
         RealDatabaseYear real;
         std::string error;
         const bool known = real.Read(database, year, &error);
-        const RealSums r = known ? real.Sums("") : RealSums();
+        // From 1973 the American League has the designated hitter; the league
+        // played on has none, as the National League.
+        const RealSums r = known ? real.Sums(year >= 1973 ? "NL" : "") : RealSums();
         const double avg = Ratio(played.hits, played.atBats), realAvg = Ratio(r.hits, r.atBats);
         const double runs = Ratio(played.runs, played.starts), realRuns = Ratio(r.runs, r.starts);
         double pitcherValue = 0, batterValue = 0;
         for (double v : pitcherValues) pitcherValue += v / pitcherValues.size();
         for (double v : batterValues) batterValue += v / batterValues.size();
+        const auto [leftAtMove, signedAtMove] = leftAndSigned(atMove, atStart);
+        const auto [organisation, payroll] = organisations();
         printf("played on %u %d: AVG %.3f real %.3f (%+.1f %%) R/G %.2f real %.2f (%+.1f %%) 50-HR men %d (most %d) "
-               "pitchers' value %.0f batters' value %.0f moved in season %d at the move %d; read after the season %s",
+               "pitchers' value %.0f batters' value %.0f moved in season %d at the move %d left for free agency %d "
+               "signed %d organisation %.1f payroll %.1f M; read after the season %s",
                seed, year, avg, realAvg, Change(avg, realAvg), runs, realRuns, Change(runs, realRuns), fifty,
-               mostHomeRuns, pitcherValue, batterValue, movedInSeason, movedAtMove,
+               mostHomeRuns, pitcherValue, batterValue, movedInSeason, movedAtMove, leftAtMove, signedAtMove,
+               organisation, payroll,
                afterSeason.IsEmpty() ? "clean" : ("REFUSED " + std::string(afterSeason.str())).c_str());
         if (s == 1) {
             // League Setup, "League Mode :" to CAREER, Back.

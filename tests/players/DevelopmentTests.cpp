@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "players/Development.h"
+#include "players/TalentBounds.h"
 #include "tests/players/PlayersTestSupport.h"
 
 namespace {
@@ -134,6 +137,42 @@ TEST_F(DevelopmentTest, SpeedStealingAndDurationEvents) {
               "1   Joe Smith stealing ability raises to B ...\n"
               "1   Joe Smith duration drops to D ...\n"
               "1   Joe Smith duration raises to D ...\n");
+}
+
+// A man whose record carries no talent levels (a league made before men had
+// them) is developed season after season: he takes levels, and his ratings
+// stay within what a man of the weakest talent reaches, where bands of
+// nothing would wear them down to nothing.
+TEST_F(DevelopmentTest, AManWithoutTalentLevelsTakesThemAtHisDevelopmentAndKeepsHisRatings) {
+    CPlayer* pitcher = nullptr;
+    for (int i = 0; i < g_allPlayers.GetSize() && !pitcher; ++i)
+        if (g_allPlayers[i]->m_isPitcher) pitcher = g_allPlayers[i];
+    ASSERT_NE(pitcher, nullptr);
+    struct Case {
+        const char* who;
+        CPlayer* man;
+        bool pitching;
+    } const cases[] = {{"a batter", &player, false}, {"a pitcher", pitcher, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.who);
+        uint8_t* levels = c.pitching ? c.man->m_pitchingLevels : c.man->m_battingLevels;
+        std::fill(levels, levels + 6, 0);
+        c.man->m_age = 27;
+        CrtSrand(5);
+        for (int season = 0; season < 4; ++season)
+            for (int week = 0; week < 26; ++week) c.pitching ? DevelopPitcher(c.man, team) : DevelopBatter(c.man, team);
+        c.man->ComputeRatingGrades();
+        for (int t = 0; t < 6; ++t) EXPECT_TRUE(levels[t] >= 1 && levels[t] <= 5) << "level " << t << " is " << int(levels[t]);
+        if (c.pitching) {
+            const CPitchingLine& overall = c.man->m_pitchingRatings[CPlayer::RATINGS_OVERALL];
+            EXPECT_LE(overall.m_averageAgainst, PitcherRatingMax(1, 1) + 0.01);
+            EXPECT_GE(overall.m_averageAgainst, PitcherRatingMin(1, 5) - 0.01);
+        } else {
+            const CBattingLine& overall = c.man->m_battingRatings[CPlayer::RATINGS_OVERALL];
+            EXPECT_GE(overall.m_average, BatterRatingMin(1, 1) - 0.01);
+            EXPECT_LE(overall.m_average, BatterRatingMax(1, 5) + 0.01);
+        }
+    }
 }
 
 TEST_F(DevelopmentTest, WeeklyPassDevelopsEveryOrganisationAndKeepsItSound) {

@@ -113,6 +113,65 @@ TEST_F(SeasonCloseTest, RateRecordsTakeTiesForTheAverageButNotForTheEra) {
     EXPECT_EQ((*book.SubLeagueBlock(0))[REC_ROOKIE_AVERAGE].m_holderId, batter->m_id);
 }
 
+// The end of the day of the regular season's last games: the postseason
+// starts, and the book holds the season's average and ERA long before the
+// move to the next season.
+TEST_F(SeasonCloseTest, TheSeasonsRateRecordsAreInTheBookWhenItsLastGamesAreOver) {
+    LoadSmallLeague();
+    g_league->m_seriesLength[0] = 7;
+    g_league->m_playoffRoundCount = 1;
+    g_league->m_currentDay = 200;
+    CScheduleDay day;
+    day.Load(200);
+    for (int t = 1, slot = 0; t < g_league->m_teamCount; t += 2, ++slot) {
+        CScheduledGame& game = day.m_games[slot];
+        game.m_gameId = g_league->m_nextGameId++;
+        game.m_visitorTeam = static_cast<uint8_t>(t);
+        game.m_homeTeam = static_cast<uint8_t>(t + 1);
+        game.m_played = 1;
+    }
+    day.Save(200);
+    // One game each, no tie for a division's lead.
+    for (int t = 1; t <= g_league->m_teamCount; ++t) {
+        auto team = Team(t);
+        team->m_wins = t % 2;
+        team->m_losses = 1 - t % 2;
+        team->m_gamesPlayed = 1;
+        team->Save(t);
+    }
+    CPlayer* batter = Member(1, false);
+    CPlayer* pitcher = Member(1, true);
+    batter->m_seasonBatting.m_atBats = 600;
+    batter->m_seasonBatting.m_hits = 210;
+    batter->m_seasonBatting.m_average = 0.350;
+    pitcher->m_seasonPitching.m_innings = 200;
+    pitcher->m_seasonPitching.m_era = 2.10;
+
+    g_league->AdvanceDay();
+
+    ASSERT_EQ(g_league->m_inPostseason, 1) << "the regular season is over";
+    EXPECT_EQ(g_league->m_seasonOver, 0);
+    CRecordBook book;
+    book.Load();
+    struct Case {
+        const char* record;
+        const CRecordEntry& entry;
+        const CPlayer* holder;
+        double value;
+    } const cases[] = {
+        {"the team's average", (*book.TeamBlock(1))[REC_BATTING_AVERAGE], batter, 0.350},
+        {"the sub-league's average", (*book.SubLeagueBlock(0))[REC_BATTING_AVERAGE], batter, 0.350},
+        {"the team's ERA", (*book.TeamBlock(1))[REC_ERA], pitcher, 2.10},
+        {"the sub-league's ERA", (*book.SubLeagueBlock(0))[REC_ERA], pitcher, 2.10},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.entry.m_holderId, c.holder->m_id) << c.record;
+        EXPECT_EQ(std::string(c.entry.m_holderName), Name(c.holder)) << c.record;
+        EXPECT_DOUBLE_EQ(c.entry.m_average, c.value) << c.record;
+        EXPECT_EQ(c.entry.m_year, g_league->m_year) << c.record;
+    }
+}
+
 TEST_F(SeasonCloseTest, RecapWritesStandingsPlayoffsAndTheTeamsFinalRecords) {
     struct Case {
         int subLeagues;
