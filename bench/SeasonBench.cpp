@@ -179,10 +179,17 @@ SeasonFigures TakeSeasonFigures() {
     return f;
 }
 
-// The clubs' cash and organisations as they stand.
+// The men the league was built with: those of a lower id.
+int g_builtMen = 0;
+
+// The clubs' cash and organisations as they stand, their last season's
+// revenues and their payrolls, and the big-league contracts on their minor
+// rosters (men, and millions of salary a club; those of men the league was
+// built with).
 std::string ClubFigures() {
     int belowZero = 0, atFloor = 0, organization = 0, rostered = 0, offRoster = 0, largest = 0;
-    long long poorest = 0, richest = 0;
+    int minorContracts = 0, minorBuilt = 0;
+    long long poorest = 0, richest = 0, payroll = 0, minorPay = 0, revenue = 0;
     std::string floorClubs;
     for (int number = 1; number <= g_league->m_teamCount; ++number) {
         CTeam team;
@@ -195,6 +202,15 @@ std::string ClubFigures() {
             ++atFloor;
             floorClubs += (floorClubs.empty() ? "" : ",") + std::to_string(number);
         }
+        payroll += team.GetPayroll();
+        revenue += static_cast<long long>(team.m_lastYearMerchandising) + team.m_lastYearBroadcasting + team.m_lastYearAttendanceRevenue;
+        for (const uint16_t* list : {team.m_aaaRoster, team.m_aaRoster, team.m_aRoster})
+            for (int i = 0; i < CTeam::kRosterSlots; ++i)
+                if (const CPlayer* p = PlayerOf(list[i]); p && p->m_contract.m_bigLeague) {
+                    ++minorContracts;
+                    minorBuilt += p->m_id <= g_builtMen;
+                    minorPay += p->m_contract.m_salary;
+                }
         std::vector<uint16_t> onRoster;
         for (const uint16_t* list : {team.m_activeRoster, team.m_aaaRoster, team.m_aaRoster, team.m_aRoster})
             for (int i = 0; i < CTeam::kRosterSlots; ++i)
@@ -211,9 +227,13 @@ std::string ClubFigures() {
         organization += members;
         largest = std::max(largest, members);
     }
-    char line[400];
-    std::snprintf(line, sizeof line, "cash <0 %d min %lld max %lld floor %d[%s]  org %d roster %d off %d maxorg %d", belowZero,
-                  poorest, richest, atFloor, floorClubs.c_str(), organization, rostered, offRoster, largest);
+    const double clubs = std::max(1, static_cast<int>(g_league->m_teamCount));
+    char line[500];
+    std::snprintf(line, sizeof line,
+                  "cash <0 %d min %lld max %lld floor %d[%s]  org %d roster %d off %d maxorg %d  revenue %.2f M payroll %.2f M "
+                  "minor-bl %.1f (built %.1f) %.2f M",
+                  belowZero, poorest, richest, atFloor, floorClubs.c_str(), organization, rostered, offRoster, largest,
+                  revenue / clubs / 1e6, payroll / clubs / 1e6, minorContracts / clubs, minorBuilt / clubs, minorPay / clubs / 1e6);
     return line;
 }
 
@@ -323,6 +343,8 @@ int main(int argc, char** argv) {
     if (!BuildLeague(plan)) return 1;
     g_leagueFolder = plan.folder;
     ReadLeague();
+    g_builtMen = g_allPlayers.GetSize();
+    if (dynasty) std::printf("league as built: %s\n", ClubFigures().c_str());
     for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
     g_league->m_noticeInjuries = 0;
     g_league->m_noticeTradeOffers = 0;

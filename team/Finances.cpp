@@ -133,7 +133,8 @@ void CTeam::UpdateFanLoyaltyAndMarket() {
 }
 
 void SetNewClubFinances(CTeam& team, int gamesPerSeason, int parkCapacity, long long payroll,
-                        const CNewClubDraws& draws) {
+                        const CNewClubDraws& draws, long long revenuePayroll) {
+    revenuePayroll = std::max(revenuePayroll, payroll);
     const int homeGames = gamesPerSeason / 2;
     const int fill = kLoyaltyFill[std::clamp<int>(team.m_fanLoyalty, 1, 7)] + draws.fill;
     team.m_ticketPrice = kNewClubTicketPrice;
@@ -141,7 +142,7 @@ void SetNewClubFinances(CTeam& team, int gamesPerSeason, int parkCapacity, long 
     team.m_lastYearAttendanceRevenue = team.m_lastYearAttendance * team.m_ticketPrice;
     team.m_lastYearPayroll = static_cast<int32_t>(payroll);
     int broadcasting =
-        RoundHalfUp((static_cast<double>(payroll) - team.m_lastYearAttendanceRevenue) * 0.75) + draws.broadcasting + 2950000;
+        RoundHalfUp((static_cast<double>(revenuePayroll) - team.m_lastYearAttendanceRevenue) * 0.75) + draws.broadcasting + 2950000;
     if (team.m_market > 9)
         broadcasting = RoundHalfUp(broadcasting * 1.2);
     else if (team.m_market > 6)

@@ -22,6 +22,8 @@ struct CNewClubDraws {
 // what last season left, at most 5 million). So a club earns what it pays
 // plus up to a few million, and its budget holds its payroll, or the gate
 // and the cash for a club without players. Its market is then the level its
-// revenues stand for, which the yearly update keeps.
+// revenues stand for, which the yearly update keeps. revenuePayroll, when
+// above the club's own payroll, is the payroll the revenues are sized for in
+// its place; the cash is what they leave over the club's own.
 void SetNewClubFinances(CTeam& team, int gamesPerSeason, int parkCapacity, long long payroll,
-                        const CNewClubDraws& draws);
+                        const CNewClubDraws& draws, long long revenuePayroll = -1);

@@ -94,6 +94,33 @@ TEST(BuiltLeagueMoney, EveryClubPaysItsPayrollAndCanSignAMinimumContract) {
     }
 }
 
+TEST(BuiltLeagueMoney, AClubBuiltWeakEarnsWhatTheLeaguesOrganisationsPay) {
+    // Revenues carry over from season to season: a club that starts with
+    // less than the league's clubs pay their men is short every year after.
+    for (const CMoneyCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        CBuiltLeague built(c.plan);
+        ASSERT_TRUE(built.Built());
+        built.Load();
+        const int clubs = g_league->m_teamCount;
+        long long payrolls = 0;
+        for (int t = 1; t <= clubs; ++t) {
+            CTeam team;
+            team.Load(t);
+            payrolls += team.GetPayroll();
+        }
+        const long long meanPayroll = payrolls / clubs;
+        for (int t = 1; t <= clubs; ++t) {
+            SCOPED_TRACE("team " + std::to_string(t));
+            CTeam team;
+            team.Load(t);
+            const long long revenue = static_cast<long long>(team.m_lastYearMerchandising) + team.m_lastYearBroadcasting +
+                                      team.m_lastYearAttendanceRevenue;
+            EXPECT_GE(revenue, meanPayroll) << "payroll " << team.GetPayroll();
+        }
+    }
+}
+
 TEST(BuiltLeagueMoney, EachOrganisationNumbersItsPlayersOnceAndByPosition) {
     for (const CMoneyCase& c : kCases) {
         SCOPED_TRACE(c.name);

@@ -505,6 +505,7 @@ public:
         signing->m_freeAgencyRound = 1;
         g_league = signing;
         for (int t = 1; t <= m_plan.teamCount; ++t) WriteTeam(*league, t);
+        SetClubFinances(*league);
         WriteAllStarTeams(*league);
         for (int i = 0; i < m_plan.freeAgents; ++i) {
             bool pitcher = i % 2 == 0;
@@ -534,6 +535,28 @@ private:
         for (int i = 0; i < n; ++i) order[i] = i;
         for (int i = n - 1; i > 0; --i) std::swap(order[i], order[m_rng.Range(0, i)]);
         for (int t = 1; t <= n; ++t) m_strength[t] = kStrengthSpread * (2.0 * order[t - 1] / (n - 1) - 1);
+    }
+
+    // Each club's money, once every organisation is made. A club's revenues
+    // are those of an organisation of the league in play, not of its own
+    // roster: a club built weak is no poorer for good, nor a strong one
+    // richer. In play an organisation pays beyond its active roster the
+    // big-league contracts of the men it has sent down or signed for depth,
+    // about a quarter as much again in the default league's seasons, so the
+    // revenues are sized for the league's mean payroll and that quarter.
+    void SetClubFinances(const CLeague& league) {
+        const int clubs = m_plan.teamCount;
+        long long sum = 0;
+        for (int t = 1; t <= clubs; ++t) sum += m_clubPayroll[t];
+        const long long inPlay = std::llround(static_cast<double>(sum) / clubs * kInPlayPayrollShare);
+        for (int t = 1; t <= clubs; ++t) {
+            CTeam* team = new CTeam;
+            team->Load(t);
+            SetNewClubFinances(*team, league.m_gamesPerSeason, m_capacity[std::clamp<int>(team->m_homePark, 1, kBuiltParks)],
+                               m_clubPayroll[t], m_clubDraws[t], inPlay);
+            team->Save(t);
+            delete team;
+        }
     }
 
     // The past seasons of the man about to be added: their own draws, so
@@ -834,8 +857,8 @@ private:
                 add(MakeHitter(m_rng, position, levelCodes[l], m_plan.year), levels[l], slot);
         }
 
-        SetNewClubFinances(*team, league.m_gamesPerSeason, m_capacity[std::clamp<int>(team->m_homePark, 1, kBuiltParks)],
-                           m_payroll, draws);
+        m_clubPayroll[number] = m_payroll;
+        m_clubDraws[number] = draws;
         team->Save(number);
         delete team;
     }
@@ -864,6 +887,9 @@ private:
     CBuilderRandom m_numberRng;  // uniform numbers only, so that they leave the players a seed gives alone
     int m_nextId = 1;
     long long m_payroll = 0;  // of the organisation being built
+    long long m_clubPayroll[41] = {};
+    CNewClubDraws m_clubDraws[41];
+    static constexpr double kInPlayPayrollShare = 1.25;
     int m_capacity[kBuiltParks + 1] = {};
     int m_subLeagueOf[41] = {};
     static constexpr double kStrengthSpread = 0.075;  // in player quality, either way
