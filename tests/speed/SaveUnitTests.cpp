@@ -3249,3 +3249,48 @@ TEST_F(SeasonTest, AnExportWhoseSaveIsKeptForLaterSaysSo) {
     EXPECT_TRUE(fs::exists(m_league->PathOf("EXPIMP/TEAM1.EXP")));
     EXPECT_FALSE(fs::exists(m_league->PathOf(kJournalName)));
 }
+
+// A file a unit wrote anew whose save failed before its journal goes back to
+// what it held; where the disk has no room left for that (another program
+// took it meanwhile), the journal that holds those bytes stays, the failure
+// says the file is not back yet, no save of the folder is made over it, and
+// a start with room puts it back and lets the journal go.
+TEST_F(SaveUnitTest, AFileThatCannotBePutBackForRoomKeepsItsJournalUntilItIs) {
+    const std::string lines = std::string(40 << 10, 'n');
+    const std::string ended = InChild([&] {
+        if (!MountSmallFileSystem("LG", "1m")) return kNoFileSystem;
+        std::filesystem::create_directories("LG/NEWS");
+        Put("LG/a.dat", "0123456789");
+        Put("LG/NEWS/lnews.txt", lines);
+        BeginSaveUnit("LG");
+        NoteRewrittenFiles({"LG\\NEWS\\lnews.txt"});
+        Put("LG/NEWS/lnews.txt", "");
+        if (!WriteFileBytes("LG\\a.dat", 0, U("A"), 1)) return 3;
+        // A record larger than what is left of the journal's last page.
+        const std::string more(8192, 'm');
+        if (!WriteFileBytes("LG\\b.dat", 0, U(more.c_str()), 8192)) return 3;
+        // Another program fills the disk.
+        const int fill = ::open("LG/fill", O_WRONLY | O_CREAT, 0644);
+        const std::string block(4096, 'f');
+        while (fill >= 0 && ::write(fill, block.data(), block.size()) > 0) {
+        }
+        ::close(fill);
+        if (EndSaveUnit()) return 4;
+        if (FileNotPutBack() != "LG\\NEWS\\lnews.txt") return 5;
+        if (!std::filesystem::exists("LG/journal.dat")) return 6;
+        if (SettleFailedSave() != FailedSaveFate::Undone || FileNotPutBack().empty()) return 7;
+        BeginSaveUnit("LG");  // no save over it
+        if (!WriteFileBytes("LG\\a.dat", 1, U("B"), 1)) return 3;
+        if (EndSaveUnit() || Bytes("LG/a.dat") != "0123456789") return 8;
+        SettleFailedSave();
+        // A start with room.
+        if (::unlink("LG/fill") != 0) return 3;
+        if (RecoverJournal("LG") != JournalRecovery::Dropped) return 9;
+        if (Bytes("LG/NEWS/lnews.txt") != lines || !FileNotPutBack().empty()) return 10;
+        if (std::filesystem::exists("LG/journal.dat")) return 11;
+        return 0;
+    });
+    if (ended == "exit " + std::to_string(kNoFileSystem)) GTEST_SKIP() << "no file system of its own for the child";
+    EXPECT_EQ(ended, "") << "4: saved, 5: not said, 6: no journal kept, 7: not undone, 8: saved over it, "
+                            "9-11: not put back at a start with room";
+}
