@@ -386,7 +386,8 @@ void RestoreSideFiles(const UnitFolder& folder) {
         const long long length = kept.length < 0 || !there ? -1 : info.st_size;
         // A page the kept work writes over holds what the user kept: it goes
         // back to that, not away, if this unit is not saved either.
-        const bool moved = kept.length < 0 && there && !AstrayToRemove(kept.real) && MovePageAside(folder, kept.real);
+        const bool moved = kept.length < 0 && there && S_ISREG(info.st_mode) && !AstrayToRemove(kept.real) &&
+                           MovePageAside(folder, kept.real);
         if (!moved) NoteUnitSideFile(folder, kept.real, length);
         const int fd = ::open(kept.real.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (kept.length < 0 ? O_TRUNC : O_APPEND), 0644);
         if (fd >= 0 && moved) NoteCreated(kept.real);
@@ -430,7 +431,7 @@ void NoteSideFileIn(const UnitFolder& unitFolder, const char* path, bool rewritt
     // last exhibition's) goes back to what it held when the unit is not
     // saved, as a file written anew does: removing it would lose a page the
     // user kept.
-    if (rewritten && there && !AstrayToRemove(real) && MovePageAside(unitFolder, real)) return;
+    if (rewritten && there && S_ISREG(info.st_mode) && !AstrayToRemove(real) && MovePageAside(unitFolder, real)) return;
     const long long length = rewritten || !there ? -1 : info.st_size;
     // The folder the day writes it in is made again when it is missing (a
     // user who removed BOX to clear a season's box scores, a copy of the
@@ -545,8 +546,10 @@ void NotePriorFiles(const UnitFolder& folder, const std::vector<std::string>& pa
 // the journal by its two names first, the note on the disk before the page
 // is touched, so that a start after a kill or a power cut puts it back too.
 // Where the note cannot be written the page is moved all the same: the
-// unit's save fails, and puts it back. False when it was not moved (not
-// there, or noted otherwise): the caller notes it as a side file.
+// unit's save fails, and puts it back. Only a plain file is a page (the
+// callers look): a folder in its name's place stays, and the page cannot be
+// written. False when it was not moved (not there, or noted otherwise): the
+// caller notes it as a side file.
 bool MovePageAside(const UnitFolder& folder, const std::string& real) {
     const std::string name = NameBelowFolder(folder, real);
     if (name.empty() || name == kJournalFileName) return false;
