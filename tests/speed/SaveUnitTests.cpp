@@ -3025,10 +3025,10 @@ TEST_F(SeasonTest, ASaveThatWritesOnlyBesideTheLeagueFailsWhenItsJournalCannotBe
         std::filesystem::remove(m_league->PathOf(c.blocked));
         const auto before = FolderContents(folder);
         std::filesystem::create_directory(m_league->PathOf(c.blocked));
-        backend.Key(VK_RETURN);  // OK of the message
-        c.work();
-        EXPECT_TRUE(backend.ScriptDone()) << "the failure was not said";
-        EXPECT_TRUE(MessageLines() == MessageLines(c.first, c.second)) << "the message does not name what failed";
+        // Looked at while it waits for its OK.
+        EXPECT_THROW(c.work(), CScriptExhausted) << "the failure was not said";
+        EXPECT_TRUE(MessageBoxShows(c.first, c.second)) << "the message does not name what failed";
+        backend.DropScript();
         EXPECT_NE(LastFailedSave().find(c.failed), std::string::npos) << LastFailedSave();
         std::filesystem::remove(m_league->PathOf(c.blocked));
         EXPECT_EQ(Differences(before, FolderContents(folder)), std::vector<std::string>());
@@ -3235,13 +3235,13 @@ TEST_F(SeasonTest, AnExportWhoseSaveIsKeptForLaterSaysSo) {
     LimitFileSize(limit);
     EXPECT_FALSE(EndSaveUnit());
     ASSERT_EQ(SettleFailedLeagueSave(), FailedSaveFate::Kept);
-    backend.Key(VK_RETURN);  // OK of the message
-    Team(1)->Export();
+    // Looked at while it waits for its OK.
+    EXPECT_THROW(Team(1)->Export(), CScriptExhausted) << "nothing was said";
     LimitFileSize(0);
-    EXPECT_TRUE(backend.ScriptDone()) << "nothing was said";
-    EXPECT_TRUE(MessageLines() == MessageLines("Could not save yet, kept for later :",
-                                               MessagePathLine("", LeagueFilePath("zz.dat"))))
+    EXPECT_TRUE(MessageBoxShows("Could not save yet, kept for later :",
+                                MessagePathLine("", LeagueFilePath("zz.dat"))))
         << "the message does not say the save is kept for later";
+    backend.DropScript();
     ASSERT_TRUE(fs::exists(m_league->PathOf("EXPIMP/TEAM1.EXP")));
     // Room again: the next save lands the kept change and the file stays.
     ASSERT_TRUE(RunAsOneSave([] {}));
