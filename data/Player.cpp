@@ -160,7 +160,10 @@ int ReadCount(const char* fileName) {
 void WriteCount(const char* fileName, int count) {
     unsigned char bytes[4] = {};
     CRecordEncoder(bytes, 4).Field(0, static_cast<int32_t>(count));
-    WriteFileBytes(LeagueFilePath(fileName), 0, bytes, 4);
+    // Only a count that changed is written: a save of a league as it was read
+    // (the one a switch of leagues makes) then has nothing to write, and
+    // needs no room on the disk.
+    WriteChangedFileBytes(LeagueFilePath(fileName), 0, bytes, 4, nullptr, 0, 4, 0);
 }
 
 }  // namespace

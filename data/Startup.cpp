@@ -228,6 +228,18 @@ long long g_undoneLeagueSaves = 0;
 
 long long UndoneLeagueSaves() { return g_undoneLeagueSaves; }
 
+const char* FailedSaveFateLine(FailedSaveFate fate) {
+    switch (fate) {
+    case FailedSaveFate::Undone:
+        // Undone but for a file it wrote anew that the disk had no room to
+        // put back: the journal keeps what it held until it can.
+        return FileNotPutBack().empty() ? "Could not save, so it is undone :" : "Could not save, not yet put back :";
+    case FailedSaveFate::Kept: return "Could not save yet, kept for later :";
+    case FailedSaveFate::Landed: break;
+    }
+    return nullptr;
+}
+
 FailedSaveFate SettleFailedLeagueSave() {
     const bool unsettled = FailedSaveUnsettled();
     const FailedSaveFate fate = SettleFailedSave();

@@ -80,6 +80,12 @@ void CloseLeague();
 // deleted.
 FailedSaveFate SettleFailedLeagueSave();
 
+// The first line of the message that says a settled failed save's fate, the
+// file that failed (LastFailedSave) on the line below it: whether the work is
+// gone or waits for the next save. Null for a save its journal landed after
+// all, which is no failure.
+const char* FailedSaveFateLine(FailedSaveFate fate);
+
 // How many saves of the open league SettleFailedLeagueSave has undone so far:
 // a screen that holds a copy of what its own change alters puts its copy back
 // when the count moves during the change (see RunAsOneSaveHolding).

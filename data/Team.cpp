@@ -60,16 +60,17 @@ void CTeam::Export() {
     const CString folder = LeagueFilePath("EXPIMP");
     if (!IsFolder(folder)) MakeUnitFolder(folder);
     const bool written = WriteExchangeFile(path, TeamFileBytes(*this));
-    // The message follows the save's fate: a failed save the journal landed
-    // after all holds the file, and one kept for later holds it too, though
-    // the league's files wait for the next save.
+    // The message names what failed: the file, or else the save, with its
+    // fate. A failed save the journal landed after all holds the file, and
+    // one kept for later holds it too, though the league's files wait for the
+    // next save.
     const FailedSaveFate fate = EndSaveUnit() ? FailedSaveFate::Landed : SettleFailedLeagueSave();
-    if (written && fate == FailedSaveFate::Landed) {
-        ShowPathMessage("Export done :", "", path);
-    } else if (written && fate == FailedSaveFate::Kept) {
-        ShowPathMessage("Could not save yet, kept for later :", "", LastFailedSave().c_str());
-    } else {
+    if (!written) {
         ShowPathMessage("Could not create file :", "", path);
+    } else if (fate == FailedSaveFate::Landed) {
+        ShowPathMessage("Export done :", "", path);
+    } else {
+        ShowPathMessage(FailedSaveFateLine(fate), "", LastFailedSave().c_str());
     }
 }
 

@@ -11,20 +11,8 @@ namespace {
 // How many saves had succeeded when a failure was said last.
 long long g_saidAfter = -1;
 
-// The first line of the message for each fate of a failed save: whether the
-// work is gone or waits for the next save. A save whose journal landed it
-// after all is not a failure, and is not said.
-const char* FateLine(FailedSaveFate fate) {
-    switch (fate) {
-    case FailedSaveFate::Undone: return "Could not save, so it is undone :";
-    case FailedSaveFate::Kept: return "Could not save yet, kept for later :";
-    case FailedSaveFate::Landed: break;
-    }
-    return nullptr;
-}
-
 void Say(FailedSaveFate fate) {
-    const char* line = FateLine(fate);
+    const char* line = FailedSaveFateLine(fate);
     if (!line) return;
     g_saidAfter = SucceededSaves();
     ShowPathMessage(line, "", LastFailedSave().c_str());

@@ -162,11 +162,14 @@ ReplayResult ReplayJournal(const std::string& named, const std::string& realFold
         uint64_t offset;
         size_t at, size;
         bool prior = false;  // a file written anew, as it was (see kPriorFilesMagic)
+        bool aside = false;  // a page moved aside (see kAsideMagic)
     };
     std::vector<Entry> entries;
     // Side files noted after the last complete save: that save never
     // reached the journal, and they are put back.
     std::vector<Entry> unsaved;
+    // Pages moved aside before a complete save: what they held goes.
+    std::vector<Entry> savedAsides;
     size_t record = 0;
     bool anyComplete = false;
     for (;;) {
@@ -174,7 +177,8 @@ ReplayResult ReplayJournal(const std::string& named, const std::string& realFold
         const bool first = std::memcmp(journal.data() + record, kFirstJournalMagic, 8) == 0;
         const bool side = std::memcmp(journal.data() + record, kSideFilesMagic, 8) == 0;
         const bool prior = std::memcmp(journal.data() + record, kPriorFilesMagic, 8) == 0;
-        if (!first && !side && !prior && std::memcmp(journal.data() + record, kJournalMagic, 8) != 0) break;
+        const bool aside = std::memcmp(journal.data() + record, kAsideMagic, 8) == 0;
+        if (!first && !side && !prior && !aside && std::memcmp(journal.data() + record, kJournalMagic, 8) != 0) break;
         auto checksum = first ? ByteChecksum : Checksum;
         std::vector<Entry> found;
         size_t at = record + 8;
@@ -194,9 +198,15 @@ ReplayResult ReplayJournal(const std::string& named, const std::string& realFold
             // Only files of this folder (side files below it): a journal
             // never names another place.
             e.prior = prior;
-            if (!(side || prior ? IsNameBelowFolder(e.name) : e.name.find('/') == std::string::npos && e.name != "." && e.name != "..") ||
+            e.aside = aside;
+            // A page is moved aside to its own name with the suffix, and
+            // nowhere else.
+            const bool asideNamed = !aside || (e.offset == 0 && e.at + held <= journal.size() &&
+                                               std::string(reinterpret_cast<const char*>(journal.data() + e.at), e.size) ==
+                                                   e.name + kAsideSuffix);
+            if (!(side || prior || aside ? IsNameBelowFolder(e.name) : e.name.find('/') == std::string::npos && e.name != "." && e.name != "..") ||
                 e.offset > (1ull << 40) || (side && e.size > kSideRemove) || (prior && e.offset > kPriorMissing) ||
-                e.at + held > journal.size()) {
+                e.at + held > journal.size() || !asideNamed) {
                 complete = false;
                 break;
             }
@@ -207,7 +217,7 @@ ReplayResult ReplayJournal(const std::string& named, const std::string& realFold
                    number(at + 12, 8) == checksum(journal.data() + record, at + 12 - record) &&
                    std::memcmp(journal.data() + at + 20, kJournalEnd, 8) == 0;
         if (!complete) break;
-        if (side) {
+        if (side || aside) {
             // A note naming a file that no day writes beside the league (the
             // player file, say) is not this program's: it is passed over.
             for (Entry& e : found)
@@ -219,23 +229,40 @@ ReplayResult ReplayJournal(const std::string& named, const std::string& realFold
                 if (e.name != kJournalFileName) unsaved.push_back(std::move(e));
         } else {
             entries.insert(entries.end(), found.begin(), found.end());
+            for (Entry& e : unsaved)
+                if (e.aside) savedAsides.push_back(std::move(e));
             unsaved.clear();
             anyComplete = true;
         }
         record = at + 28;
     }
-    // Before the journal that notes them goes.
+    // Before the journal that notes them goes: it stays while one of them
+    // cannot be put back, as the only place that holds what it held.
     auto putBackUnsaved = [&] {
+        bool back = true;
         for (const Entry& e : unsaved) {
-            if (e.prior)
-                sideFiles.PutPriorFileBack(realFolder, e.name, e.offset == kPriorMissing, journal.data() + e.at, e.size);
-            else
+            if (e.aside) {
+                const std::string asideName(reinterpret_cast<const char*>(journal.data() + e.at), e.size);
+                if (!sideFiles.PutPageBack(realFolder, e.name, asideName, false) && back) {
+                    back = false;
+                    failed = ProgramPathIn(named, e.name);
+                }
+            } else if (e.prior) {
+                if (!sideFiles.PutPriorFileBack(realFolder, e.name, e.offset == kPriorMissing, journal.data() + e.at,
+                                                e.size) &&
+                    back) {
+                    back = false;
+                    failed = ProgramPathIn(named, e.name);
+                }
+            } else {
                 sideFiles.PutSideFileBack(InFolder(realFolder, e.name),
                                           e.size == kSideRemove ? -1 : static_cast<long long>(e.offset));
+            }
         }
+        return back;
     };
     if (!anyComplete) {
-        putBackUnsaved();
+        if (!putBackUnsaved()) return ReplayResult::Failed;
         ::unlink(path.c_str());
         return ReplayResult::Dropped;
     }
@@ -283,8 +310,10 @@ ReplayResult ReplayJournal(const std::string& named, const std::string& realFold
         ok = false;
         failed = named;
     }
-    if (!ok) return ReplayResult::Failed;
-    putBackUnsaved();
+    if (!ok || !putBackUnsaved()) return ReplayResult::Failed;
+    for (const Entry& e : savedAsides)
+        sideFiles.PutPageBack(realFolder, e.name,
+                              std::string(reinterpret_cast<const char*>(journal.data() + e.at), e.size), true);
     ::unlink(path.c_str());
     return ReplayResult::Replayed;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,13 @@ const uint64_t kSideCut = 0, kSideRemove = 1;
 // put back at the next start unless a complete record of changes follows it.
 const char kPriorFilesMagic[8] = {'T', 'R', 'B', 'J', 'P', 'R', 'E', '1'};
 const uint64_t kPriorHeld = 0, kPriorMissing = 1;
+// A record of pages a unit is about to write anew that it moves aside first,
+// each entry the page's name with the name it is moved to as its bytes: put
+// back by that name at the next start unless a complete record of changes
+// follows it, and otherwise removed.
+const char kAsideMagic[8] = {'T', 'R', 'B', 'J', 'A', 'S', 'D', '1'};
+// The name a page is moved aside to: its own with this added.
+inline constexpr char kAsideSuffix[] = ".kept";
 
 // The first format's checksum, and the second's (CChecksum's, of the bytes
 // whole).
@@ -106,8 +114,12 @@ private:
 // way.
 class CJournalWriter {
 public:
+    // The buffer is not cleared first: only what is put in it is written.
     CJournalWriter(int fd, long long at, size_t sizeHint)
-        : m_buffer(std::min(std::max<size_t>(sizeHint, 64), kBufferBytes)), m_fd(fd), m_at(at) {}
+        : m_capacity(std::min(std::max<size_t>(sizeHint, 64), kBufferBytes)),
+          m_buffer(std::make_unique_for_overwrite<unsigned char[]>(m_capacity)),
+          m_fd(fd),
+          m_at(at) {}
     CJournalWriter(const CJournalWriter&) = delete;
     CJournalWriter& operator=(const CJournalWriter&) = delete;
 
@@ -172,22 +184,23 @@ private:
     // length): a piece that fits is one copy.
     void Raw(const unsigned char* bytes, size_t size) {
         while (size > 0) {
-            const size_t take = std::min(size, m_buffer.size() - m_used);
-            std::memcpy(m_buffer.data() + m_used, bytes, take);
+            const size_t take = std::min(size, m_capacity - m_used);
+            std::memcpy(m_buffer.get() + m_used, bytes, take);
             m_used += take;
             bytes += take;
             size -= take;
-            if (m_used == m_buffer.size()) Flush();
+            if (m_used == m_capacity) Flush();
         }
     }
     void Flush() {
         if (m_used == 0) return;
-        if (m_ok) m_ok = WriteAll(m_fd, m_buffer.data(), m_used, m_at + m_written);
+        if (m_ok) m_ok = WriteAll(m_fd, m_buffer.get(), m_used, m_at + m_written);
         m_written += static_cast<long long>(m_used);
         m_used = 0;
     }
 
-    std::vector<unsigned char> m_buffer;
+    size_t m_capacity;
+    std::unique_ptr<unsigned char[]> m_buffer;
     size_t m_used = 0;
     int m_fd;
     long long m_at;
@@ -244,8 +257,13 @@ public:
     virtual bool IsSideFile(const std::string& name) const = 0;
     // Puts a side file back: removed (length -1) or cut to the length it had.
     virtual void PutSideFileBack(const std::string& path, long long length) = 0;
-    // Puts a file of realFolder written anew back as it was.
-    virtual void PutPriorFileBack(const std::string& realFolder, const std::string& name, bool missing,
+    // Puts a page moved aside back by its name (aside, below realFolder),
+    // or removes it there (saved); false when it could not be put back.
+    virtual bool PutPageBack(const std::string& realFolder, const std::string& name, const std::string& aside,
+                             bool saved) = 0;
+    // Puts a file of realFolder written anew back as it was; false when it
+    // could not be (a full disk).
+    virtual bool PutPriorFileBack(const std::string& realFolder, const std::string& name, bool missing,
                                   const unsigned char* bytes, size_t size) = 0;
 
 protected:
@@ -255,8 +273,9 @@ protected:
 enum class ReplayResult { None, Replayed, Dropped, Failed };
 
 // The replay of the journal of the folder named (resolved to realFolder), as
-// at a start: Failed when a file it names cannot be written, with failed
-// naming the file as the program names it.
+// at a start: Failed when a file it names cannot be written, or one written
+// anew cannot be put back, with failed naming the file as the program names
+// it; the journal then stays, for a replay that can.
 ReplayResult ReplayJournal(const std::string& named, const std::string& realFolder, CSideFileReplay& sideFiles,
                            std::string& failed);
 

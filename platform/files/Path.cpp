@@ -207,10 +207,13 @@ std::string ResolvePath(const char* systemPath, bool* lastMissing, const char* w
 
 std::string ResolvePath(const char* systemPath) { return Resolve(systemPath, nullptr); }
 
-void NoteCreated(const std::string& realPath) {
+namespace {
+
+// A change of this program's own to a folder whose names are known: removed
+// goes, added comes (either may be empty), and the copy stays good.
+void NoteOwnChange(const std::string& realPath, const std::string& removed, const std::string& added) {
     const size_t slash = realPath.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : realPath.substr(0, slash));
-    const std::string name = slash == std::string::npos ? realPath : realPath.substr(slash + 1);
     auto it = KnownFolders().find(folder);
     if (it == KnownFolders().end()) return;
     struct stat info;
@@ -218,9 +221,34 @@ void NoteCreated(const std::string& realPath) {
         KnownFolders().erase(it);
         return;
     }
-    // The change is this program's own: the copy stays good.
     it->second.modified = info.st_mtim;
     it->second.settled = true;
-    auto [entry, added] = it->second.byLowerName.emplace(Lower(name), name);
-    if (!added && name < entry->second) entry->second = name;
+    auto& names = it->second.byLowerName;
+    if (!removed.empty()) {
+        auto gone = names.find(Lower(removed));
+        // Another spelling of the name may still be there: read again.
+        if (gone != names.end() && gone->second != removed) {
+            KnownFolders().erase(it);
+            return;
+        }
+        if (gone != names.end()) names.erase(gone);
+    }
+    if (added.empty()) return;
+    auto [entry, fresh] = names.emplace(Lower(added), added);
+    if (!fresh && added < entry->second) entry->second = added;
 }
+
+std::string NameOf(const std::string& realPath) {
+    const size_t slash = realPath.rfind('/');
+    return slash == std::string::npos ? realPath : realPath.substr(slash + 1);
+}
+
+}  // namespace
+
+void NoteCreated(const std::string& realPath) { NoteOwnChange(realPath, "", NameOf(realPath)); }
+
+void NoteMovedInFolder(const std::string& fromRealPath, const std::string& toRealPath) {
+    NoteOwnChange(toRealPath, NameOf(fromRealPath), NameOf(toRealPath));
+}
+
+void NoteRemoved(const std::string& realPath) { NoteOwnChange(realPath, NameOf(realPath), ""); }

@@ -28,6 +28,12 @@ std::string SpelledPath(const char* systemPath);
 // ResolvePath), so that its folder need not be read again for the next name.
 void NoteCreated(const std::string& realPath);
 
+// Tells the resolver that this program just renamed a file within its folder
+// (from and to as ResolvePath gave them), or removed one: as NoteCreated,
+// the folder's names stay known without reading it again.
+void NoteMovedInFolder(const std::string& fromRealPath, const std::string& toRealPath);
+void NoteRemoved(const std::string& realPath);
+
 // True when two names are equal ignoring ASCII case.
 bool SameNameNoCase(const std::string& a, const std::string& b);
 

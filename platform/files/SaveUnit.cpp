@@ -49,6 +49,12 @@ bool g_holding = false;
 std::string g_lastFailedSave;
 bool g_durable = true;  // the save under way waits for the disk
 
+// A file a failed save wrote anew that could not be put back (a full disk),
+// as the program names it, and the folder (resolved) whose journal holds what
+// it held: that journal stays, each unit of the folder tries the put back
+// again as it begins, and none is saved until it is done.
+std::string g_notPutBack, g_notPutBackFolder;
+
 FailedSaveFate g_lastFate = FailedSaveFate::Undone;
 long long g_succeededSaves = 0;
 
@@ -130,7 +136,9 @@ bool Commit(bool& journaled, bool besideFiles) {
         g_lastFailedSave = g_folder.named;
         return false;
     }
-    // Everything is in place: the journal has done its work.
+    // Everything is in place: the journal has done its work, and the pages
+    // it would put back go before it.
+    RemovePagesSetAside();
     RemoveJournal(g_folder.real);
     return true;
 }
@@ -146,6 +154,19 @@ JournalRecovery Replay(const std::string& named, const std::string& realFolder) 
     }
     g_lastFailedSave = failed;
     return JournalRecovery::Failed;
+}
+
+// The journal's replay for the folder, which settles a file not put back
+// when it is done.
+JournalRecovery ReplayFolder(const std::string& named, const std::string& realFolder) {
+    const JournalRecovery replay = Replay(named, realFolder);
+    // A replay removes the pages its saves moved aside itself.
+    if (replay != JournalRecovery::Failed && realFolder == g_folder.real) ForgetJournalAsides();
+    if (realFolder == g_notPutBackFolder) {
+        if (replay == JournalRecovery::Failed) g_notPutBack = g_lastFailedSave;
+        else g_notPutBack.clear(), g_notPutBackFolder.clear();
+    }
+    return replay;
 }
 
 void ForgetUnit() {
@@ -180,6 +201,7 @@ void BeginSaveUnit(const char* folder) {
         ForgetUnitMaps();
         g_folder.named = name;
         g_folder.real = real;
+        if (!g_notPutBack.empty() && real == g_notPutBackFolder) ReplayFolder(name, real);
         BeginUnitSideFiles(g_folder);
     }
     ++g_depth;
@@ -193,19 +215,28 @@ bool EndSaveUnit(bool waitForDisk) {
     const std::vector<std::pair<std::string, long long>> sideFiles = TakeUnitSideFiles();
     bool journaled = false;
     bool saved = false;
-    const std::string unsavable = UnsavableBecause(g_folder);
+    std::string unsavable = UnsavableBecause(g_folder);
+    // A save would follow the notes of the file not put back in the
+    // journal, which then no longer puts it back.
+    if (unsavable.empty() && g_folder.real == g_notPutBackFolder) unsavable = g_notPutBack;
     if (!unsavable.empty()) g_lastFailedSave = unsavable;
     else saved = Commit(journaled, !sideFiles.empty());
     if (!saved) {
         // Changes that reached the journal are replayed at the next start:
         // their side files stay with them. Work that did not leaves nothing
         // on the disk: its side files are kept in memory with its changes
-        // and put back, then their notes cut off the journal.
-        if (journaled) ForgetKeptSideFiles();
+        // and put back, then their notes cut off the journal, unless a file
+        // written anew could not be put back: the journal holds what it
+        // held, and stays until it is.
+        if (journaled) ForgetKeptSideFiles(), LeaveAsidesToTheJournal();
         else KeepSideFiles(sideFiles);
-        if (!journaled) PutPriorFilesBack(g_folder);
+        const std::string notBack = journaled ? std::string() : PutPriorFilesBack(g_folder);
         ForgetPriorFiles();
-        ReleaseUnitJournal(g_folder.real, !journaled);
+        ReleaseUnitJournal(g_folder.real, !journaled && notBack.empty());
+        if (!notBack.empty()) {
+            g_lastFailedSave = g_notPutBack = notBack;
+            g_notPutBackFolder = g_folder.real;
+        }
         g_unsettled = true;
         g_failureJournaled = journaled;
         return false;
@@ -305,6 +336,8 @@ JournalSizes TakeJournalSizes() {
 
 const std::string& LastFailedSave() { return g_lastFailedSave; }
 
+const std::string& FileNotPutBack() { return g_notPutBack; }
+
 long long SucceededSaves() { return g_succeededSaves; }
 
 JournalRecovery RecoverJournal(const char* folder) {
@@ -313,7 +346,7 @@ JournalRecovery RecoverJournal(const char* folder) {
     // The league is read again from its files: what a failed save kept of
     // the league as it was in memory goes, with its side files.
     if (g_depth == 0 && realFolder == g_folder.real) ForgetUnit();
-    return Replay(named, realFolder);
+    return ReplayFolder(named, realFolder);
 }
 
 bool FailedSaveUnsettled() { return g_unsettled && g_depth == 0; }
@@ -321,8 +354,14 @@ bool FailedSaveUnsettled() { return g_unsettled && g_depth == 0; }
 FailedSaveFate SettleFailedSave() {
     if (!FailedSaveUnsettled()) return g_lastFate;
     const bool journaled = g_failureJournaled;
-    const JournalRecovery replay = Replay(g_folder.named, g_folder.real);
+    const JournalRecovery replay = ReplayFolder(g_folder.named, g_folder.real);
     g_unsettled = false;
+    // Work that never reached the journal is undone though a file it wrote
+    // anew is not back yet: the journal keeps what that file held.
+    if (replay == JournalRecovery::Failed && !journaled && g_folder.real == g_notPutBackFolder) {
+        ForgetUnit();
+        return g_lastFate = FailedSaveFate::Undone;
+    }
     if (replay == JournalRecovery::Failed) {
         g_holding = true;
         return g_lastFate = FailedSaveFate::Kept;

@@ -115,6 +115,12 @@ FILE* UnitAppendFile(const char* path);
 // none), for the message that says so.
 const std::string& LastFailedSave();
 
+// The program-folder path of a file a failed save wrote anew that could not
+// be put back as it was (a full disk), or empty: the folder's journal holds
+// what the file held and stays; each unit of the folder as it begins, and a
+// start, try again, and no save of the folder is made until it is back.
+const std::string& FileNotPutBack();
+
 // How many saves have succeeded so far: a failure after one is a new failure.
 long long SucceededSaves();
 

@@ -46,6 +46,9 @@ struct PriorFile {
     long long journalAt = -1;
     size_t size = 0;
     std::string bytes;
+    // A page moved aside rather than noted whole (see MovePageAside): where
+    // it lies meanwhile (resolved).
+    std::string aside;
 };
 
 // The side files noted by the open unit, as the callers named them.
@@ -70,6 +73,10 @@ std::string g_unrestored;
 std::string g_lostSideFile;
 // Files the unit writes anew, as they were before it.
 std::vector<PriorFile> g_priorFiles;
+// Pages moved aside by units whose save reached the journal and failed
+// after it (resolved): the journal removes them when it is replayed, or the
+// next save that lands, before it removes the journal.
+std::vector<std::string> g_journalAsides;
 // Whether side files were noted since the last save that waited for the
 // disk: such a save flushes the folder's file system before it removes its
 // journal. One call takes them all, with their names in their folders: a
@@ -174,9 +181,13 @@ public:
     void PutSideFileBack(const std::string& path, long long length) override {
         PutSideFileBackOrKeepAstray(path, length);
     }
-    void PutPriorFileBack(const std::string& realFolder, const std::string& name, bool missing,
+    bool PutPriorFileBack(const std::string& realFolder, const std::string& name, bool missing,
                           const unsigned char* bytes, size_t size) override {
-        saving::PutPriorFileBack(realFolder, name, missing, bytes, size);
+        return saving::PutPriorFileBack(realFolder, name, missing, bytes, size);
+    }
+    bool PutPageBack(const std::string& realFolder, const std::string& name, const std::string& aside,
+                     bool saved) override {
+        return saving::PutPageBack(realFolder, name, aside, saved);
     }
 };
 
@@ -213,42 +224,75 @@ bool FoldersOfNameArePlain(const std::string& realFolder, const std::string& nam
 // it was not there, or given its bytes again. As a side file, only a plain
 // file that no link reaches, in folders that are no links, is touched: a name
 // that reaches another file (the player file, say) is left as it is.
-void PutPriorFileBack(const std::string& realFolder, const std::string& name, bool missing,
+bool PutPriorFileBack(const std::string& realFolder, const std::string& name, bool missing,
                       const unsigned char* bytes, size_t size) {
-    if (!FoldersOfNameArePlain(realFolder, name)) return;
+    if (!FoldersOfNameArePlain(realFolder, name)) return true;
     const std::string path = InFolder(realFolder, name);
     struct stat info;
     const bool there = ::lstat(path.c_str(), &info) == 0;
-    if (there && !S_ISREG(info.st_mode)) return;
+    if (there && !S_ISREG(info.st_mode)) return true;
     if (missing) {
         // Only this name goes: another name of the file keeps it.
-        if (there) ::unlink(path.c_str());
-        return;
+        return !there || ::unlink(path.c_str()) == 0 || errno == ENOENT;
     }
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (fd < 0) return;
+    if (fd < 0) return false;
     // Another name of the same file would be written with it.
     const bool ours = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1;
-    if (ours && WriteAll(fd, bytes, size, 0) && ::ftruncate(fd, static_cast<off_t>(size)) != 0) { /* left as written */ }
-    ::close(fd);
+    // What the unit wrote goes first: on a full disk its room is what the
+    // file held before.
+    const bool back = !ours || (::ftruncate(fd, 0) == 0 && WriteAll(fd, bytes, size, 0));
+    return ::close(fd) == 0 && back;
+}
+
+// Puts a page moved aside back by its name, which takes no room on the disk:
+// the unit's page goes with it. Or, once the unit is saved, removes it.
+// Nothing when it is not there (never moved, or back already), nor through a
+// folder that is a link, nor for what is no plain file.
+bool PutPageBack(const std::string& realFolder, const std::string& name, const std::string& asideName, bool saved) {
+    if (!FoldersOfNameArePlain(realFolder, name)) return true;
+    const std::string page = InFolder(realFolder, name), aside = InFolder(realFolder, asideName);
+    struct stat info;
+    if (::lstat(aside.c_str(), &info) != 0) return errno == ENOENT;
+    if (!S_ISREG(info.st_mode)) return true;
+    if (saved) {
+        if (::unlink(aside.c_str()) != 0) return errno == ENOENT;
+        NoteRemoved(aside);
+        return true;
+    }
+    if (::rename(aside.c_str(), page.c_str()) != 0) return false;
+    NoteMovedInFolder(aside, page);
+    return true;
 }
 
 // The open unit's files written anew, put back as they were before it, from
 // the journal that holds what they held (or from memory, when their note
-// could not be written there).
-void PutPriorFilesBack(const UnitFolder& folder) {
+// could not be written there), and its pages moved aside by their names.
+std::string PutPriorFilesBack(const UnitFolder& folder) {
+    std::string notBack;
     for (const PriorFile& prior : g_priorFiles) {
+        if (!prior.aside.empty()) {
+            const std::string name = NameBelowFolder(folder, prior.real);
+            if (!PutPageBack(folder.real, name, name + kAsideSuffix, false) && notBack.empty())
+                notBack = ProgramPathOf(folder, prior.real);
+            continue;
+        }
         std::string noted;
         if (prior.journalAt >= 0) {
             noted.resize(prior.size);
             if (ReadFromJournal(reinterpret_cast<unsigned char*>(noted.data()), static_cast<long long>(prior.size),
-                       prior.journalAt) != static_cast<long long>(prior.size))
+                       prior.journalAt) != static_cast<long long>(prior.size)) {
+                if (notBack.empty()) notBack = ProgramPathOf(folder, prior.real);
                 continue;
+            }
         }
         const std::string& bytes = prior.journalAt >= 0 ? noted : prior.bytes;
-        PutPriorFileBack(folder.real, NameBelowFolder(folder, prior.real), prior.missing,
-                         reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        if (!PutPriorFileBack(folder.real, NameBelowFolder(folder, prior.real), prior.missing,
+                              reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()) &&
+            notBack.empty())
+            notBack = ProgramPathOf(folder, prior.real);
     }
+    return notBack;
 }
 
 namespace {
@@ -319,6 +363,7 @@ void KeepSideFiles(const std::vector<std::pair<std::string, long long>>& sideFil
 namespace {
 
 void NotePriorFiles(const UnitFolder& folder, const std::vector<std::string>& paths, bool waitForDisk);
+bool MovePageAside(const UnitFolder& folder, const std::string& real);
 
 // Whether a file is left astray by a failed save that made it: it is no page
 // of the user's, and goes when it can.
@@ -341,9 +386,11 @@ void RestoreSideFiles(const UnitFolder& folder) {
         const long long length = kept.length < 0 || !there ? -1 : info.st_size;
         // A page the kept work writes over holds what the user kept: it goes
         // back to that, not away, if this unit is not saved either.
-        if (kept.length < 0 && there && !AstrayToRemove(kept.real)) NotePriorFiles(folder, {kept.real}, false);
-        else NoteUnitSideFile(folder, kept.real, length);
+        const bool moved = kept.length < 0 && there && S_ISREG(info.st_mode) && !AstrayToRemove(kept.real) &&
+                           MovePageAside(folder, kept.real);
+        if (!moved) NoteUnitSideFile(folder, kept.real, length);
         const int fd = ::open(kept.real.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (kept.length < 0 ? O_TRUNC : O_APPEND), 0644);
+        if (fd >= 0 && moved) NoteCreated(kept.real);
         bool ok = fd >= 0 && WriteAll(fd, reinterpret_cast<const unsigned char*>(kept.bytes.data()), kept.bytes.size(), -1);
         if (fd >= 0 && ::close(fd) != 0) ok = false;
         kept.unrestored = !ok;
@@ -384,10 +431,7 @@ void NoteSideFileIn(const UnitFolder& unitFolder, const char* path, bool rewritt
     // last exhibition's) goes back to what it held when the unit is not
     // saved, as a file written anew does: removing it would lose a page the
     // user kept.
-    if (rewritten && there && !AstrayToRemove(real)) {
-        NotePriorFiles(unitFolder, {real}, false);
-        return;
-    }
+    if (rewritten && there && S_ISREG(info.st_mode) && !AstrayToRemove(real) && MovePageAside(unitFolder, real)) return;
     const long long length = rewritten || !there ? -1 : info.st_size;
     // The folder the day writes it in is made again when it is missing (a
     // user who removed BOX to clear a season's box scores, a copy of the
@@ -496,6 +540,45 @@ void NotePriorFiles(const UnitFolder& folder, const std::vector<std::string>& pa
     }
 }
 
+// Moves a page the unit is about to write anew from its start (last season's
+// box score of the game's number) aside, so that it goes back by its name,
+// whole and without room on the disk, when the unit is not saved: noted in
+// the journal by its two names first, the note on the disk before the page
+// is touched, so that a start after a kill or a power cut puts it back too.
+// Where the note cannot be written the page is moved all the same: the
+// unit's save fails, and puts it back. Only a plain file is a page (the
+// callers look): a folder in its name's place stays, and the page cannot be
+// written. False when it was not moved (not there, or noted otherwise): the
+// caller notes it as a side file.
+bool MovePageAside(const UnitFolder& folder, const std::string& real) {
+    const std::string name = NameBelowFolder(folder, real);
+    if (name.empty() || name == kJournalFileName) return false;
+    if (std::any_of(g_priorFiles.begin(), g_priorFiles.end(), [&](const PriorFile& p) { return p.real == real; }))
+        return true;
+    if (std::any_of(g_sideFiles.begin(), g_sideFiles.end(), [&](const auto& side) { return side.first == real; }))
+        return false;
+    const std::string asideName = name + kAsideSuffix, aside = real + kAsideSuffix;
+    if (!JournalNotesFailed() &&
+        AddNoteToJournal(folder.real, 8 + 4 + name.size() + 12 + asideName.size() + 28, [&](CJournalWriter& note) {
+            note.Put(kAsideMagic, 8);
+            note.EntryHead(name, 0, asideName.size());
+            note.Put(asideName);
+            note.End(1);
+        }))
+        SyncJournal();
+    if (::rename(real.c_str(), aside.c_str()) != 0) return false;
+    NoteMovedInFolder(real, aside);
+    // Its new bytes are the unit's: kept with its work when its save fails
+    // before the journal, and the page goes back by its name.
+    g_sideFiles.emplace_back(real, -1);
+    g_sideFilesUnflushed = true;
+    PriorFile prior;
+    prior.real = real;
+    prior.aside = aside;
+    g_priorFiles.push_back(std::move(prior));
+    return true;
+}
+
 }  // namespace
 
 void NoteRewrittenFilesIn(const UnitFolder& folder, const std::vector<std::string>& paths) {
@@ -543,6 +626,21 @@ std::string UnsavableBecause(const UnitFolder& folder) {
 void ForgetKeptSideFiles() { g_keptSideFiles.clear(); }
 
 void ForgetPriorFiles() { g_priorFiles.clear(); }
+
+void LeaveAsidesToTheJournal() {
+    for (const PriorFile& prior : g_priorFiles)
+        if (!prior.aside.empty()) g_journalAsides.push_back(prior.aside);
+}
+
+void RemovePagesSetAside() {
+    for (const PriorFile& prior : g_priorFiles)
+        if (!prior.aside.empty()) g_journalAsides.push_back(prior.aside);
+    for (const std::string& aside : g_journalAsides)
+        if (::unlink(aside.c_str()) == 0) NoteRemoved(aside);
+    g_journalAsides.clear();
+}
+
+void ForgetJournalAsides() { g_journalAsides.clear(); }
 
 void ForgetSideFilesOfFailedSaves() {
     g_keptSideFiles.clear();

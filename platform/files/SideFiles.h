@@ -30,9 +30,14 @@ bool IsSideFileName(const std::string& name);
 void PutSideFileBackOrKeepAstray(const std::string& path, long long length);
 
 // Puts a file of realFolder written anew back as it was: removed when it was
-// not there (missing), or given its bytes again.
-void PutPriorFileBack(const std::string& realFolder, const std::string& name, bool missing,
+// not there (missing), or given its bytes again. False when it could not be
+// (a full disk): the journal that holds its bytes is then kept.
+bool PutPriorFileBack(const std::string& realFolder, const std::string& name, bool missing,
                       const unsigned char* bytes, size_t size);
+
+// Puts a page moved aside (asideName, below realFolder) back by its name, or
+// removes it once its unit is saved; false when it could not be put back.
+bool PutPageBack(const std::string& realFolder, const std::string& name, const std::string& asideName, bool saved);
 
 // What a journal's replay asks of side files and files written anew (see
 // Journal.h): IsSideFileName, PutSideFileBackOrKeepAstray, PutPriorFileBack.
@@ -69,14 +74,23 @@ std::string UnsavableBecause(const UnitFolder& folder);
 // kept in memory and its side files put back.
 void KeepSideFiles(const std::vector<std::pair<std::string, long long>>& sideFiles);
 
-// The open unit's files written anew, put back as they were before it.
-void PutPriorFilesBack(const UnitFolder& folder);
+// The open unit's files written anew, put back as they were before it. The
+// program-folder path of the first that could not be, or empty.
+std::string PutPriorFilesBack(const UnitFolder& folder);
 
 // What is kept of side files goes: of failed saves (with the lost side
 // file), or the files the unit wrote anew, once its end is settled.
 void ForgetKeptSideFiles();
 void ForgetSideFilesOfFailedSaves();
 void ForgetPriorFiles();
+
+// Pages the open unit moved aside (see NoteSideFile): left to the journal
+// when its save failed after reaching it; removed, with those left to the
+// journal before, once a save has landed, before its journal goes; or
+// forgotten when the journal was replayed, which removes them itself.
+void LeaveAsidesToTheJournal();
+void RemovePagesSetAside();
+void ForgetJournalAsides();
 
 // Flushes the file system of realFolder when side files were noted since
 // the last save that waited for the disk.

@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
+#include <sys/statvfs.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,6 +31,7 @@
 #include "data/Injury.h"
 #include "data/Player.h"
 #include "data/Startup.h"
+#include "data/TeamFile.h"
 #include "draft/DraftScreen.h"
 #include "draft/DraftState.h"
 #include "exchange/GameImport.h"
@@ -44,6 +46,7 @@
 #include "ui/SaveFailure.h"
 #include "game/Game.h"
 #include "tests/season/SeasonFixture.h"
+#include "tests/platform/ChildFileSystem.h"
 #include "tests/support/FolderBytes.h"
 #include "tests/support/KillAfterChanges.h"
 
@@ -1808,6 +1811,7 @@ TEST_F(SaveUnitTest, FilesWrittenAnewGoBackUnlessTheirUnitIsSaved) {
 #include "setup/FreeAgentPoolScreen.h"
 #include "setup/CreateLeagueScreen.h"
 #include "setup/LeagueFolders.h"
+#include "setup/LeagueLoading.h"
 #include "tests/historic/HistoricLeagueFixture.h"
 #include "team/TransactionsScreen.h"
 #include "ui/OneSave.h"
@@ -2393,6 +2397,8 @@ TEST_F(CreationTest, ACreationWhoseSwitchCannotSaveTheOpenLeagueLeavesNoNewLeagu
         g_pressedCommand = 0;
         StartTheLeague();
         const auto before = FolderContents(m_open);
+        // A change the league holds in memory only: the switch has it to save.
+        g_allPlayers[0]->m_age += 1;
         ASSERT_TRUE(fs::create_directory(journal));
         CrtSrand(19);
         creation.create();
@@ -2404,6 +2410,38 @@ TEST_F(CreationTest, ACreationWhoseSwitchCannotSaveTheOpenLeagueLeavesNoNewLeagu
         EXPECT_EQ(g_leagueFolder, m_openName);
         EXPECT_NE(g_league, nullptr);
         EXPECT_EQ(Differences(before, FolderContents(m_open)), std::vector<std::string>());
+    }
+}
+
+// A league as it was read has nothing to save: its switch to another league,
+// by Load League or at the end of a creation, writes nothing to it, and goes
+// through where its journal cannot be made (as on a full disk).
+TEST_F(CreationTest, ASwitchFromALeagueWithNothingToSaveWritesNothingAndGoesThrough) {
+    namespace fs = std::filesystem;
+    const std::string journal = m_open + "/" + kJournalName;
+    std::vector<Creation> creations = Creations([&](bool notesNoGames) {
+        if (notesNoGames) backend.Key(VK_RETURN);
+    });
+    const std::string other = m_program + "/Other.lg";
+    fs::copy(m_open, other, fs::copy_options::recursive);
+    creations.insert(creations.begin(), Creation{"Load League", [] { EXPECT_TRUE(SwitchToLeague("Other.lg")); }, {}, 0});
+    for (const Creation& creation : creations) {
+        SCOPED_TRACE(creation.kind);
+        g_pressedCommand = 0;
+        g_leagueFolder = m_openName;
+        StartTheLeague();
+        ASSERT_NE(g_league, nullptr);
+        const auto before = FolderContents(m_open);
+        ASSERT_TRUE(fs::create_directory(journal));
+        CrtSrand(19);
+        creation.create();
+        EXPECT_TRUE(backend.ScriptDone()) << "not made as asked";
+        backend.DropScript();
+        fs::remove(journal);
+        EXPECT_NE(g_leagueFolder, m_openName) << "the switch did not go through";
+        EXPECT_NE(g_league, nullptr);
+        EXPECT_EQ(Differences(before, FolderContents(m_open)), std::vector<std::string>());
+        fs::remove_all(m_program + "/Made.lg");
     }
 }
 
@@ -2878,7 +2916,9 @@ namespace {
 // open league's current day take, as last season's games of those numbers
 // leave them: each day of a second season writes its box scores and logs
 // over them.
-void PutLastSeasonsPagesOfTheDay(const CBuiltLeague& league) {
+// With a length, each page is of about that many bytes, as a real season's
+// box scores and logs are.
+void PutLastSeasonsPagesOfTheDay(const CBuiltLeague& league, size_t length = 0) {
     int pages = 0;
     CScheduleDay day;
     day.Load(g_league->m_currentDay);
@@ -2886,7 +2926,9 @@ void PutLastSeasonsPagesOfTheDay(const CBuiltLeague& league) {
         if (g.m_gameId <= 0) continue;
         for (const char* stem : {"box", "log"}) {
             const std::string name = stem + std::to_string(g.m_gameId) + ".txt";
-            Put(league.PathOf(("BOX/" + name).c_str()), "last season's " + name + "\n");
+            std::string page = "last season's " + name + "\n";
+            while (page.size() < length) page += "Line " + std::to_string(page.size()) + " of last season's " + name + "\n";
+            Put(league.PathOf(("BOX/" + name).c_str()), page);
             ++pages;
         }
     }
@@ -2964,7 +3006,8 @@ std::vector<uint16_t> MessageLines(const CString& first, const CString& second) 
 // A save that changes no record but writes beside the league (a second
 // exhibition's log and box score over the first's, a club's exchange file
 // over its last) is a save all the same: with its journal blocked it fails
-// and says so, and every file stays as it was.
+// and says so, and every file stays as it was. Each message names what
+// failed: the journal, or the exchange file that could not be written.
 TEST_F(SeasonTest, ASaveThatWritesOnlyBesideTheLeagueFailsWhenItsJournalCannotBeWritten) {
     LoadSmallLeague();
     MakeTheFirstTwoClubsComputerManaged();
@@ -2978,23 +3021,290 @@ TEST_F(SeasonTest, ASaveThatWritesOnlyBesideTheLeagueFailsWhenItsJournalCannotBe
     struct Case {
         const char* what;
         std::function<void()> work;
+        const char* blocked;  // made a folder, so that it cannot be written
         CString first, second;  // the message
+        const char* failed;     // what LastFailedSave names
     } const cases[] = {
-        {"a second exhibition", [] { PlayAnExhibition(22); }, "Could not save, so it is undone :",
-         MessagePathLine("", g_appFolder + journal)},
-        {"a club's export", [] { Team(1)->Export(); }, "Could not create file :", MessagePathLine("", exchangeFile)},
+        {"a second exhibition", [] { PlayAnExhibition(22); }, kJournalName, "Could not save, so it is undone :",
+         MessagePathLine("", g_appFolder + journal), kJournalName},
+        // The file was written: what failed is the save, which undid it.
+        {"a club's export", [] { Team(1)->Export(); }, kJournalName, "Could not save, so it is undone :",
+         MessagePathLine("", g_appFolder + journal), kJournalName},
+        {"a club's export over a folder", [] { Team(1)->Export(); }, "EXPIMP/TEAM1.EXP", "Could not create file :",
+         MessagePathLine("", exchangeFile), "TEAM1.EXP"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ReadLeagueAgain();
+        std::filesystem::remove(m_league->PathOf(c.blocked));
         const auto before = FolderContents(folder);
-        std::filesystem::create_directory(m_league->PathOf(kJournalName));
-        backend.Key(VK_RETURN);  // OK of the message
-        c.work();
-        EXPECT_TRUE(backend.ScriptDone()) << "the failure was not said";
-        EXPECT_TRUE(MessageLines() == MessageLines(c.first, c.second)) << "the message does not say the save's fate";
-        EXPECT_NE(LastFailedSave().find(kJournalName), std::string::npos) << LastFailedSave();
-        std::filesystem::remove(m_league->PathOf(kJournalName));
+        std::filesystem::create_directory(m_league->PathOf(c.blocked));
+        // Looked at while it waits for its OK.
+        EXPECT_THROW(c.work(), CScriptExhausted) << "the failure was not said";
+        EXPECT_TRUE(MessageBoxShows(c.first, c.second)) << "the message does not name what failed";
+        backend.DropScript();
+        EXPECT_NE(LastFailedSave().find(c.failed), std::string::npos) << LastFailedSave();
+        std::filesystem::remove(m_league->PathOf(c.blocked));
         EXPECT_EQ(Differences(before, FolderContents(folder)), std::vector<std::string>());
     }
+}
+
+// A day of a second season on a disk with little room left: its save may fail
+// for room at any of its steps, and is undone. Last season's pages its games
+// wrote over are then as they were, or, where the disk had no room to put one
+// back, the message says so and the journal keeps what it held until a start
+// with room puts it back: the league and every page as before the day.
+TEST_F(SeasonTest, ADayUndoneOnAFullDiskLosesNoPageItWroteOver) {
+    namespace fs = std::filesystem;
+    LoadSmallLeague();
+    Generate(20, 3, false);
+    PutLastSeasonsPagesOfTheDay(*m_league, 9000);
+    const std::string folder = LeagueFolderOf(*m_league);
+    ReadLeagueAgain();
+    const auto before = FolderContents(folder);
+    const int day = g_league->m_currentDay;
+    const std::string report = folder + "/../report.txt", filler = "filler.bin";
+    int undone = 0;
+    for (const int freeKb : {16, 32, 48, 80, 112, 160}) {
+        SCOPED_TRACE(std::to_string(freeKb) + " KB free");
+        fs::remove(report);
+        const std::string ended = InChild([&] {
+            std::string failures;
+            auto fail = [&](const std::string& what) { failures += what + "\n"; };
+            if (!MountSmallFileSystem(folder.c_str(), "32m")) return kNoFileSystem;
+            for (const auto& [name, bytes] : before) {
+                fs::create_directories(fs::path(folder + "/" + name).parent_path());
+                Put(folder + "/" + name, bytes);
+            }
+            struct statvfs room;
+            if (::statvfs(folder.c_str(), &room) != 0) return 3;
+            const long long fill = static_cast<long long>(room.f_bavail) * room.f_frsize - freeKb * 1024LL;
+            Put(folder + "/" + filler, std::string(static_cast<size_t>(std::max(0LL, fill)), 'f'));
+            ReadLeagueAgain();
+            // OK of the failure, and of a box score the game could not write.
+            for (int k = 0; k < 4; ++k) backend.Key(VK_RETURN);
+            const size_t scripted = backend.StepsLeft();
+            CrtSrand(7);
+            try {
+                CLeagueCalendarScreen screen;
+                screen.SimulateDay();
+            } catch (const std::exception& e) {
+                WriteText(report.c_str(), std::string("the day stopped: ") + e.what() + " [" + LastFailedSave() + "]");
+                return 2;
+            }
+            auto now = FolderContents(folder);
+            now.erase(filler);
+            const bool saved = g_league->m_currentDay != day;
+            const bool said = backend.StepsLeft() < scripted;
+            backend.DropScript();
+            if (saved) {
+                if (said) fail("a message came for a day saved");
+                WriteText(report.c_str(), failures);
+                return 10;
+            }
+            if (!said) fail("the failure was not said");
+            const std::string notBack = FileNotPutBack();
+            for (const auto& [name, bytes] : before) {
+                if (name.rfind("BOX/", 0) != 0 || bytes.find("last season's") == std::string::npos) continue;
+                const auto found = now.find(name);
+                const bool whole = found != now.end() && found->second == bytes;
+                if (!whole && (notBack.empty() || !now.count(kJournalName)))
+                    fail(name + " is not as it was (" +
+                         std::to_string(found == now.end() ? -1 : static_cast<long long>(found->second.size())) +
+                         " bytes), nor is it said and kept in the journal");
+            }
+            // A start with room.
+            fs::remove(folder + "/" + filler);
+            ReadLeagueAgain();
+            if (!FileNotPutBack().empty()) fail("still not put back: " + FileNotPutBack());
+            for (const std::string& name : Differences(before, FolderContents(folder)))
+                fail("after a start with room, the league differs: " + name);
+            WriteText(report.c_str(), failures);
+            return failures.empty() ? (notBack.empty() ? 0 : 11) : 1;
+        });
+        if (ended == "exit " + std::to_string(kNoFileSystem)) GTEST_SKIP() << "no file system of its own for the child";
+        const std::string told = Bytes(report);
+        if (ended == "exit 10" && told.empty()) continue;  // the day fitted
+        if (ended == "" || ended == "exit 11") {
+            ++undone;
+            continue;
+        }
+        ADD_FAILURE() << ended << "\n" << told;
+    }
+    EXPECT_GT(undone, 0) << "no room small enough to undo the day";
+}
+
+namespace {
+
+// Writes a page anew as a game writes its box score, noted first.
+void WritePageAnew(const char* path, const std::string& text) {
+    NoteSideFile(path, true);
+    FILE* file = FileOpenRewrite(path);
+    ASSERT_NE(file, nullptr);
+    std::fputs(text.c_str(), file);
+    ASSERT_TRUE(FileCloseRewrite(file));
+}
+
+// The largest file the system writes from now on (0: any).
+void LimitFileSize(rlim_t bytes) {
+    static rlimit old = [] {
+        rlimit first;
+        ::getrlimit(RLIMIT_FSIZE, &first);
+        ::signal(SIGXFSZ, SIG_IGN);
+        return first;
+    }();
+    rlimit small = old;
+    small.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, bytes ? &small : &old);
+}
+
+}  // namespace
+
+// A unit whose save fails before its journal keeps what it wrote over last
+// season's page for the next unit, which writes it there again. When that
+// unit is not saved either, the page holds last season's bytes again, and
+// so it does once the kept work is forgotten: a page the user kept is never
+// lost to work that was not saved.
+TEST_F(SaveUnitTest, APageKeptForLaterGoesBackToWhatItHeldWhenTheNextUnitFailsToo) {
+    namespace fs = std::filesystem;
+    fs::create_directories(Path("BOX"));
+    Put(Path("BOX/box1.txt"), "last season's box score");
+    // A folder stands in the journal's place: no save reaches it.
+    fs::create_directories(Path(kJournalName));
+    BeginSaveUnit("LG");
+    WritePageAnew("LG\\BOX\\box1.txt", "this season's box score");
+    ASSERT_TRUE(WriteFileBytes("LG\\a.dat", 0, U("A"), 1));
+    EXPECT_FALSE(EndSaveUnit());
+    EXPECT_EQ(Bytes(Path("BOX/box1.txt")), "last season's box score");
+    // The next unit writes the kept page again, as its own, and fails.
+    BeginSaveUnit("LG");
+    EXPECT_EQ(Bytes(Path("BOX/box1.txt")), "this season's box score") << "the kept page was not written again";
+    EXPECT_FALSE(EndSaveUnit());
+    EXPECT_EQ(Bytes(Path("BOX/box1.txt")), "last season's box score");
+    BeginSaveUnit("OTHER");  // forgets the kept work
+    EndSaveUnit();
+    fs::remove(Path(kJournalName));
+    EXPECT_EQ(Bytes(Path("BOX/box1.txt")), "last season's box score");
+    EXPECT_EQ(Bytes(Path("a.dat")), "0123456789");
+    EXPECT_FALSE(fs::exists(Path("BOX/box1.txt.kept")));
+}
+
+// A save is a save whatever it writes. A unit that writes only beside the
+// folder fails when the journal cannot take its record, though its note went
+// in; and a unit whose note of a file it writes anew could not be written
+// fails, though its record would fit: either way its files are as before.
+// (The journal is held to sizes between the two by the limit on a file's
+// size.)
+TEST_F(SaveUnitTest, ASaveFailsWhenTheJournalTakesNotItsRecordOrNotItsNote) {
+    namespace fs = std::filesystem;
+    fs::create_directories(Path("BOX"));
+    fs::create_directories(Path("NEWS"));
+    {
+        SCOPED_TRACE("only a new box score: the note fits, the record does not");
+        BeginSaveUnit("LG");
+        NoteSideFile("LG\\BOX\\box1.txt", false);
+        LimitFileSize(static_cast<rlim_t>(fs::file_size(Path(kJournalName))) + 8);
+        Put(Path("BOX/box1.txt"), "box");
+        const bool saved = EndSaveUnit();
+        LimitFileSize(0);
+        EXPECT_FALSE(saved);
+        EXPECT_FALSE(fs::exists(Path("BOX/box1.txt")));
+        SettleFailedSave();
+    }
+    {
+        SCOPED_TRACE("a news file written anew: its note does not fit, the record would");
+        const std::string lines(2000, 'n');
+        Put(Path("NEWS/lnews.txt"), lines);
+        LimitFileSize(1000);
+        BeginSaveUnit("LG");
+        NoteRewrittenFiles({"LG\\NEWS\\lnews.txt"});
+        LimitFileSize(0);  // room again for the record, and to put the file back
+        Put(Path("NEWS/lnews.txt"), "");
+        ASSERT_TRUE(WriteFileBytes("LG\\a.dat", 0, U("A"), 1));
+        EXPECT_FALSE(EndSaveUnit());
+        SettleFailedSave();
+        EXPECT_EQ(Bytes(Path("NEWS/lnews.txt")), lines);
+        EXPECT_EQ(Bytes(Path("a.dat")), "0123456789");
+    }
+    EXPECT_FALSE(fs::exists(Path(kJournalName)));
+}
+
+// A club's export whose save cannot land the league's changes it carries (a
+// failed save kept for later, whose file the disk will not take at its
+// place) writes the exchange file and says the save is kept for later,
+// naming the file that waits: not that the exchange file could not be made.
+TEST_F(SeasonTest, AnExportWhoseSaveIsKeptForLaterSaysSo) {
+    namespace fs = std::filesystem;
+    LoadSmallLeague();
+    const std::string folder = LeagueFolderOf(*m_league);
+    fs::create_directories(m_league->PathOf("EXPIMP"));
+    // A file of the league whose change lies past the largest the disk
+    // takes, which is larger than the exchange file.
+    const long long at = 1000000;
+    Put(folder + "/zz.dat", std::string(1 << 20, '.'));
+    const rlim_t limit = 900000;
+    ASSERT_LT(TeamFileBytes(*Team(1)).size(), limit);
+    BeginSaveUnit(g_appFolder + g_leagueFolder);
+    WriteFileBytes(LeagueFilePath("zz.dat"), at, U("z"), 1);
+    LimitFileSize(limit);
+    EXPECT_FALSE(EndSaveUnit());
+    ASSERT_EQ(SettleFailedLeagueSave(), FailedSaveFate::Kept);
+    // Looked at while it waits for its OK.
+    EXPECT_THROW(Team(1)->Export(), CScriptExhausted) << "nothing was said";
+    LimitFileSize(0);
+    EXPECT_TRUE(MessageBoxShows("Could not save yet, kept for later :",
+                                MessagePathLine("", LeagueFilePath("zz.dat"))))
+        << "the message does not say the save is kept for later";
+    backend.DropScript();
+    ASSERT_TRUE(fs::exists(m_league->PathOf("EXPIMP/TEAM1.EXP")));
+    // Room again: the next save lands the kept change and the file stays.
+    ASSERT_TRUE(RunAsOneSave([] {}));
+    EXPECT_EQ(Bytes(folder + "/zz.dat").substr(at, 1), "z");
+    EXPECT_TRUE(fs::exists(m_league->PathOf("EXPIMP/TEAM1.EXP")));
+    EXPECT_FALSE(fs::exists(m_league->PathOf(kJournalName)));
+}
+
+// A file a unit wrote anew whose save failed before its journal goes back to
+// what it held; where the disk has no room left for that (another program
+// took it meanwhile), the journal that holds those bytes stays, the failure
+// says the file is not back yet, no save of the folder is made over it, and
+// a start with room puts it back and lets the journal go.
+TEST_F(SaveUnitTest, AFileThatCannotBePutBackForRoomKeepsItsJournalUntilItIs) {
+    const std::string lines = std::string(40 << 10, 'n');
+    const std::string ended = InChild([&] {
+        if (!MountSmallFileSystem("LG", "1m")) return kNoFileSystem;
+        std::filesystem::create_directories("LG/NEWS");
+        Put("LG/a.dat", "0123456789");
+        Put("LG/NEWS/lnews.txt", lines);
+        BeginSaveUnit("LG");
+        NoteRewrittenFiles({"LG\\NEWS\\lnews.txt"});
+        Put("LG/NEWS/lnews.txt", "");
+        if (!WriteFileBytes("LG\\a.dat", 0, U("A"), 1)) return 3;
+        // A record larger than what is left of the journal's last page.
+        const std::string more(8192, 'm');
+        if (!WriteFileBytes("LG\\b.dat", 0, U(more.c_str()), 8192)) return 3;
+        // Another program fills the disk.
+        const int fill = ::open("LG/fill", O_WRONLY | O_CREAT, 0644);
+        const std::string block(4096, 'f');
+        while (fill >= 0 && ::write(fill, block.data(), block.size()) > 0) {
+        }
+        ::close(fill);
+        if (EndSaveUnit()) return 4;
+        if (FileNotPutBack() != "LG\\NEWS\\lnews.txt") return 5;
+        if (!std::filesystem::exists("LG/journal.dat")) return 6;
+        if (SettleFailedSave() != FailedSaveFate::Undone || FileNotPutBack().empty()) return 7;
+        BeginSaveUnit("LG");  // no save over it
+        if (!WriteFileBytes("LG\\a.dat", 1, U("B"), 1)) return 3;
+        if (EndSaveUnit() || Bytes("LG/a.dat") != "0123456789") return 8;
+        SettleFailedSave();
+        // A start with room.
+        if (::unlink("LG/fill") != 0) return 3;
+        if (RecoverJournal("LG") != JournalRecovery::Dropped) return 9;
+        if (Bytes("LG/NEWS/lnews.txt") != lines || !FileNotPutBack().empty()) return 10;
+        if (std::filesystem::exists("LG/journal.dat")) return 11;
+        return 0;
+    });
+    if (ended == "exit " + std::to_string(kNoFileSystem)) GTEST_SKIP() << "no file system of its own for the child";
+    EXPECT_EQ(ended, "") << "4: saved, 5: not said, 6: no journal kept, 7: not undone, 8: saved over it, "
+                            "9-11: not put back at a start with room";
 }

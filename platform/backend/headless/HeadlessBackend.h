@@ -47,6 +47,8 @@ public:
     CHeadlessBackend& CloseWindowStep();
 
     bool ScriptDone() const { return m_steps.empty(); }
+    // The steps not handed over yet.
+    size_t StepsLeft() const { return m_steps.size(); }
     // Drops the steps not handed over yet and the input not read yet, for a
     // script that gave more than a loop of unknown length took.
     void DropScript();
