@@ -24,6 +24,7 @@
 #include "data/Schedule.h"
 #include "data/Team.h"
 #include "data/TeamFile.h"
+#include "exchange/GameFileFields.h"
 #include "exchange/GameFileMoves.h"
 #include "platform/files/File.h"
 #include "platform/files/SaveUnit.h"
@@ -283,6 +284,11 @@ void StoreSection(const std::vector<unsigned char>& bytes, const CExchangeSectio
 }
 
 using CGameFileRefusal = CExchangeRefusal;
+
+// A file changed or cut on its way.
+CGameFileRefusal DamagedFileRefusal() {
+    return {"This file is damaged :", {{"It is not as its copy wrote it : copy", "the file from that copy again !"}}};
+}
 
 // Why a sound file is not the result of this game of this league, or no
 // reason when it is. The file names neither its league nor its game: a file
@@ -636,6 +642,16 @@ bool FindTrailer(const std::vector<unsigned char>& bytes, CExchangeTrailer& trai
 CGameFileRefusal SeasonMarkReason(const std::vector<unsigned char>& bytes, const CExchangeFilePlaces& places) {
     const uint32_t own = g_league->m_seasonMark;
     if (own == 0) return {};
+    // Its writer gives every line the one mark of its league: lines that
+    // differ came to harm, and say nothing of the file's season.
+    std::set<uint32_t> marks;
+    for (const CExchangeSectionPlace& place : places.sections)
+        for (int i = 0; i < place.players; ++i) {
+            CGameExchangeLine line;
+            DecodeRecord(line, bytes.data() + place.linesAt + static_cast<long long>(i) * kLineBytes, kLineBytes);
+            marks.insert(line.m_seasonMark);
+        }
+    if (marks.size() > 1) return DamagedFileRefusal();
     for (const CExchangeSectionPlace& place : places.sections) {
         if (place.players == 0) continue;
         CGameExchangeLine line;
@@ -671,8 +687,7 @@ CGameFileRefusal Refusal(std::vector<unsigned char>& bytes, int gameId, CExchang
     // are looked at: a changed field may pass them, and a refusal that read
     // a changed field would give advice that cannot be followed.
     const CFileVerdict verdict = JudgeExchangeFile(bytes, places);
-    const CGameFileRefusal damaged = {"This file is damaged :",
-                                      {{"It is not as its copy wrote it : copy", "the file from that copy again !"}}};
+    const CGameFileRefusal damaged = DamagedFileRefusal();
     if (verdict == CFileVerdict::Damaged) return damaged;
     if (verdict == CFileVerdict::Invalid) {
         // The men of the next season's file may be rookies its copy drafted,
@@ -710,6 +725,15 @@ CGameFileRefusal Refusal(std::vector<unsigned char>& bytes, int gameId, CExchang
         sides[side] = {places.sections[side].teamAt, places.sections[side].players, places.sections[side].playersAt};
     KeepMovesHeldHere(bytes, sides);
     refusal = OrganisationReason(bytes, places);
+    if (refusal.reason) return refusal;
+    // A field that no game changes, as the file carries it with the moves,
+    // is this copy's; one that differs is damage, said before the men's
+    // logs are read for advice about the games each copy holds.
+    CGameFileFieldsSide fields[2];
+    for (int side = 0; side < 2; ++side)
+        fields[side] = {places.sections[side].teamAt, places.sections[side].players, places.sections[side].playersAt,
+                        places.sections[side].linesAt};
+    refusal = ChangedBeyondItsGame(bytes, fields);
     if (refusal.reason) return refusal;
     return GamesHeldReason(bytes, places, gameId, day);
 }

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -363,5 +365,186 @@ TEST_F(ZeroedTeamFile, ATeamFileWithABlockZeroedChangesOnlyWhatItsClubsScreensMa
 // suite (about a second a file in the test build).
 TEST_F(ZeroedTeamFile, DISABLED_ManyTeamFilesWithABlockZeroed) {
     const ZeroedTeamCounts counts = Try(400, 20261214);
+    EXPECT_EQ(counts.wrong, 0);
+}
+
+namespace {
+
+// What became of game files that came to harm: a block zeroed with the
+// check, or one bit changed and the check made anew over it.
+struct DamagedGameCounts {
+    int tried = 0, refused = 0, takenAsClean = 0, wrong = 0;
+    int sentAway = 0;  // refused with advice to take the other copy's folder
+};
+
+// A refusal that sends the user to another copy's league folder: advice
+// that a damaged file must never give.
+bool SendsToAnotherFolder(const std::vector<std::pair<CString, CString>>& boxes) {
+    return std::any_of(boxes.begin(), boxes.end(), [](const auto& box) {
+        return std::string(box.second).find("takes the other's league folder") != std::string::npos;
+    });
+}
+
+class DamagedGameFile : public ZeroedExchangeFile {
+protected:
+    // count files of game 7, each the file its copy wrote with harm drawn
+    // from seed: on even draws a block of 8 to 256 bytes zeroed with the
+    // check, on odd ones one bit changed anywhere but in the check, and the
+    // check written anew over the changed file. Each is offered to the
+    // import: refused, the league folder is as it was; taken, it is as the
+    // whole file's import leaves it. Anything else is counted wrong.
+    DamagedGameCounts Try(int count, unsigned seed) {
+        PutLeagueBack();
+        const std::string file = PlayedGameFile();
+        auto withoutFile = [](std::map<std::string, std::string> files) {
+            files.erase("EXPIMP/GAME7.EXP");
+            return files;
+        };
+        PutLeagueBack();
+        WriteLeagueFile("EXPIMP/GAME7.EXP", file);
+        backend.Key(VK_RETURN);  // "Import complete !"
+        ImportGameResult(kDamagedGame, true, g_league->m_currentDay);
+        EXPECT_TRUE(backend.ScriptDone());
+        const auto clean = withoutFile(LeagueFiles());
+        PutLeagueBack();
+        const auto before = withoutFile(LeagueFiles());
+        std::mt19937 draw(seed);
+        const long long size = static_cast<long long>(file.size());
+        const GameFileLayout layout(file);
+        // Where a byte of the file lies, for the trace: a club, a man or a
+        // line of a side and the byte within it, or the result.
+        auto place = [&layout](long long at) {
+            for (int side = 1; side >= 0; --side) {
+                const GameFileLayout::Side& s = layout.sides[side];
+                const std::string which = side == 0 ? "away " : "home ";
+                if (at >= layout.resultAt) return "the result, byte " + std::to_string(at - layout.resultAt);
+                if (at >= s.linesAt)
+                    return which + "line " + std::to_string((at - s.linesAt) / kLineBytes) + ", byte " +
+                           std::to_string((at - s.linesAt) % kLineBytes);
+                if (at >= s.menAt)
+                    return which + "man " + std::to_string((at - s.menAt) / kPlayerBytes) + ", byte " +
+                           std::to_string((at - s.menAt) % kPlayerBytes);
+                if (at >= s.teamAt) return which + "club, byte " + std::to_string(at - s.teamAt);
+            }
+            return std::string("?");
+        };
+        DamagedGameCounts counts;
+        for (int k = 0; k < count; ++k) {
+            std::string bytes;
+            std::string what;
+            if (k % 2 == 0) {
+                const long long at = std::uniform_int_distribution<long long>(0, size - 1)(draw);
+                const int length = kBlockLengths[std::uniform_int_distribution<int>(0, 3)(draw)];
+                bytes = Zeroed(file, at, length);
+                what = "block of " + std::to_string(length) + " zeroed at " + place(at);
+            } else {
+                long long at = 0;
+                do at = std::uniform_int_distribution<long long>(0, size - 1)(draw);
+                while (at >= static_cast<long long>(kExchangeSealAt) &&
+                       at < static_cast<long long>(kExchangeSealAt + kExchangeSealBytes));
+                const int bit = std::uniform_int_distribution<int>(0, 7)(draw);
+                std::vector<unsigned char> flipped(file.begin(), file.end());
+                flipped[static_cast<size_t>(at)] ^= static_cast<unsigned char>(1 << bit);
+                SealExchangeBytes(flipped);
+                bytes.assign(flipped.begin(), flipped.end());
+                what = "bit " + std::to_string(bit) + " changed at " + place(at) + ", the check made anew";
+            }
+            if (bytes == file || bytes == Unsealed(file)) continue;  // the block fell on zeros only
+            SCOPED_TRACE(what);
+            ++counts.tried;
+            WriteLeagueFile("EXPIMP/GAME7.EXP", bytes);
+            const std::vector<unsigned char> read(bytes.begin(), bytes.end());
+            const auto boxes = GameFileRefusalBoxes(read, kDamagedGame, g_league->m_currentDay);
+            for (size_t box = 0; box < std::max<size_t>(boxes.size(), 1); ++box) backend.Key(VK_RETURN);
+            ImportGameResult(kDamagedGame, true, g_league->m_currentDay);
+            backend.DropScript();
+            const auto after = withoutFile(LeagueFiles());
+            if (!boxes.empty()) {
+                ++counts.refused;
+                const bool away = SendsToAnotherFolder(boxes);
+                counts.sentAway += away;
+                EXPECT_FALSE(away) << std::string(boxes[0].first);
+                EXPECT_TRUE(after == before) << "refused, and the league changed";
+                if (away || after != before) ++counts.wrong;
+                if (after == before) continue;
+            } else if (after == clean) {
+                ++counts.takenAsClean;
+            } else {
+                ADD_FAILURE() << "taken, and the league is not as the whole file leaves it";
+                ++counts.wrong;
+            }
+            PutLeagueBack();
+        }
+        std::printf("damaged game files: %d tried, %d refused with the folder as before, %d taken as the whole "
+                    "file, %d taken or refused wrong (%d sent to another copy's folder)\n",
+                    counts.tried, counts.refused, counts.takenAsClean, counts.wrong, counts.sentAway);
+        return counts;
+    }
+};
+
+}  // namespace
+
+// A field of a club or of a man that no game changes, changed in the file
+// and the check made anew over it, as anyone with a hex editor may: the
+// file is refused as damaged, naming the club or the man and what differs,
+// and the league folder stays as it was.
+TEST_F(DamagedGameFile, AFieldNoGameChangesIsRefusedNamingIt) {
+    const std::string file = PlayedGameFile();
+    const GameFileLayout layout(file);
+    struct Change {
+        const char* name;
+        bool club;  // the away club's record, else its first man's
+        std::function<void(CTeam&, CPlayer&)> apply;
+        const char* said;
+    };
+    const Change changes[] = {
+        {"the rotation", true, [](CTeam& t, CPlayer&) { t.m_rotationSize = 0; }, "rotation"},
+        {"the designated hitter", true, [](CTeam& t, CPlayer&) { t.m_useDh ^= 1; }, "designated hitter"},
+        {"the AAA affiliate", true, [](CTeam& t, CPlayer&) { t.m_aaaAffiliate[0] ^= 0x20; }, "affiliates"},
+        {"the manager", true, [](CTeam& t, CPlayer&) { t.m_manager[1] ^= 0x01; }, "manager"},
+        {"last year's payroll", true, [](CTeam& t, CPlayer&) { t.m_lastYearPayroll += 1; }, "finances"},
+        {"a man's contract", false, [](CTeam&, CPlayer& p) { p.m_contract.m_salary += 1; }, "contract"},
+        {"a man's value", false, [](CTeam&, CPlayer& p) { p.m_valueRatings[3] ^= 0x10; }, "value ratings"},
+        {"a man's history", false, [](CTeam&, CPlayer& p) { p.m_battingHistory[0].m_hits ^= 0x02; }, "history"},
+    };
+    PutLeagueBack();
+    auto before = LeagueFiles();
+    before.erase("EXPIMP/GAME7.EXP");
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        std::vector<unsigned char> bytes(file.begin(), file.end());
+        auto club = std::make_unique<CTeam>();
+        auto man = std::make_unique<CPlayer>();
+        unsigned char* teamAt = bytes.data() + layout.sides[0].teamAt;
+        unsigned char* manAt = bytes.data() + layout.Man(0, 0);
+        DecodeRecord(*club, teamAt, CTeam::kSize);
+        man->ReadRecordBytes(manAt);
+        change.apply(*club, *man);
+        EncodeRecordInto(*club, teamAt, CTeam::kSize);
+        const std::vector<unsigned char> record = man->RecordBytes();
+        std::copy(record.begin(), record.end(), manAt);
+        SealExchangeBytes(bytes);
+        const auto boxes = GameFileRefusalBoxes(bytes, kDamagedGame, g_league->m_currentDay);
+        ASSERT_EQ(boxes.size(), 3u) << "taken";
+        EXPECT_EQ(std::string(boxes[0].first), "This file is damaged :");
+        const std::string who = change.club ? std::string(club->m_city) : std::string(man->LastName());
+        EXPECT_NE(std::string(boxes[2].first).find(who), std::string::npos) << std::string(boxes[2].first);
+        EXPECT_NE(std::string(boxes[2].first).find(change.said), std::string::npos) << std::string(boxes[2].first);
+        WriteLeagueFile("EXPIMP/GAME7.EXP", std::string(bytes.begin(), bytes.end()));
+        for (size_t box = 0; box < boxes.size(); ++box) backend.Key(VK_RETURN);
+        ImportGameResult(kDamagedGame, true, g_league->m_currentDay);
+        EXPECT_TRUE(backend.ScriptDone());
+        auto after = LeagueFiles();
+        after.erase("EXPIMP/GAME7.EXP");
+        EXPECT_TRUE(after == before) << "a file of the league changed";
+    }
+}
+
+// Damaged game files drawn at random, each counted: refused with the folder
+// as it was, taken as the whole file is, or wrong. A measure run by hand in
+// the optimised build: the lines, logs and results of a game are still taken
+// as the file has them, and a change there is not yet told from the game's.
+TEST_F(DamagedGameFile, DISABLED_ManyDamagedGameFiles) {
+    const DamagedGameCounts counts = Try(600, 20261215);
     EXPECT_EQ(counts.wrong, 0);
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "data/ExchangeDate.h"
+
+// What a game's file may change of the records it carries. A game changes
+// its two clubs' results (standings, season totals, the gate and the money
+// of the game, the next starter, the days of their news, and around a man
+// hurt in it a computer club's rosters), the records of the men who played
+// in it (their lines, splits, fielding, game logs, streaks and bests) and
+// the day's status of every man of the clubs (rest, an injury counted down,
+// a position learned). Every other field of every record the file carries
+// (names, ratings, history, contracts, value, lineups, staff, affiliates,
+// the front office) is this copy's: a file that differs there came to harm
+// on its way, whether it carries its check or not (a check made anew over a
+// changed file passes), and is refused.
+
+// Where a side of a game file lies: its club's record, its men's records and
+// their lines of the game (which say who was hurt in it).
+struct CGameFileFieldsSide {
+    long long teamAt = 0;
+    int players = 0;
+    long long playersAt = 0;
+    long long linesAt = 0;
+};
+
+// The first record of the file that differs from this copy's beyond what
+// its game changes, named with what differs; no reason when there is none.
+// The file carries the moves of its clubs this copy holds (KeepMovesHeldHere)
+// and brings those of its own that this copy lacks.
+CExchangeRefusal ChangedBeyondItsGame(const std::vector<unsigned char>& bytes, const CGameFileFieldsSide sides[2]);
