@@ -4,6 +4,7 @@
 #include "season/Standings.h"
 #include "ui/Comparators.h"
 #include "tests/season/SeasonFixture.h"
+#include "tests/support/CallerSave.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ void SetRecord(int number, int wins, int losses, int streak) {
     team->m_gamesPlayed = static_cast<uint8_t>(wins + losses);
     team->m_winPct = team->m_gamesPlayed ? static_cast<double>(wins) / team->m_gamesPlayed : 0;
     team->m_streak = static_cast<int16_t>(streak);
-    team->Save(number);
+    InCallerSave([&] { team->Save(number); });
 }
 
 const CButton* ButtonWithId(const CButtonArray& buttons, int id) {

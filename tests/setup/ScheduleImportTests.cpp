@@ -3,6 +3,7 @@
 
 #include "season/ScheduleScreen.h"
 #include "tests/season/SeasonFixture.h"
+#include "tests/support/CallerSave.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST_F(SeasonTest, InternetLeagueOffersTheImportOfAGameOfALaterDayOnItsDay) {
     day.m_games[0].m_gameId = 77;
     day.m_games[0].m_visitorTeam = 1;
     day.m_games[0].m_homeTeam = 3;
-    day.Save(later);
+    InCallerSave([&] { day.Save(later); });
     CLeagueCalendarScreen screen;
     screen.m_shownDay = later;
     screen.Draw();

@@ -23,6 +23,7 @@
 #include "setup/StructureEditor.h"
 #include "team/TradeProposal.h"
 #include "tests/season/SeasonFixture.h"
+#include "tests/support/CallerSave.h"
 #include "ui/Comparators.h"
 
 namespace {
@@ -132,7 +133,7 @@ protected:
             book.TeamBlock(t)->m_entries[0].m_value = 100 + t;
             WriteLeagueFile(NewsName(t), "news of team " + City(t) + "\n");
         }
-        book.Save();
+        InCallerSave([&] { book.Save(); });
     }
     static void ExpectNumberedInOrder() {
         int n = 1;
@@ -250,7 +251,7 @@ TEST_F(StructureEditor, DeletingATeamTakesItsGamesOffersAndDraftSlotAndDumpsItsP
     for (int k = 1, t = last; k < last; ++k, --t) draft.m_order[k] = t == gone ? --t, t : t;
     draft.m_pick = 3;
     const std::string onClock = City(draft.m_order[2]);
-    draft.Save();
+    InCallerSave([&] { draft.Save(); });
     g_league->m_championTeam = static_cast<int16_t>(last);
     g_league->m_seriesTeams[0][0] = static_cast<uint8_t>(last);
     CPlayer* freeAgent = nullptr;
@@ -323,7 +324,7 @@ TEST_F(StructureEditor, TheAllStarTeamsAndTheirGameFollowTheTeamCount) {
     day.m_games[0].m_homeTeam = static_cast<uint8_t>(n + 2);
     day.m_games[0].m_visitorTeam = static_cast<uint8_t>(n + 1);
     day.m_games[0].m_played = 1;
-    day.Save(100);
+    InCallerSave([&] { day.Save(100); });
 
     CLeagueStructureScreen editor;
     editor.AddTeam(1, 1);
