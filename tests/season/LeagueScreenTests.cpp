@@ -35,7 +35,7 @@ TEST_F(SeasonTest, LeagueScreenShowsItsViewsAndRanksTheDivisions) {
     const int wins[13] = {0, 70, 90, 85, 61, 80, 50, 88, 40, 86, 41, 84, 42};
     for (int t = 1; t <= 12; ++t) SetRecord(t, wins[t], 130 - wins[t], t % 2 ? 3 : -2);
     // The day's end ranks and stores the divisions; the screen draws them.
-    UpdateAllStandings();
+    InCallerSave([&] { UpdateAllStandings(); });
     CLeagueScreen screen;
     Screenshot("league_standard");
     // The bottom row and the view buttons.
@@ -89,7 +89,7 @@ TEST_F(SeasonTest, TiedTeamsKeepTheirRowsFromOneDrawingToTheNext) {
         g_sortDescending = direction;
         CLeagueScreen screen;
         // Row r shows the team of place r + 1, as the day's end stores it.
-        UpdateAllStandings();
+        InCallerSave([&] { UpdateAllStandings(); });
         for (int row = 0; row < 5; ++row) {
             PlacePointer(60, 146 + 21 * row);
             const int team = screen.TeamAtMouse();

@@ -34,6 +34,7 @@ void ScheduleOneGameEach(int dayNumber) {
 // Plays the league's current day without the engine: the home team of every
 // game wins; a postseason win is credited to its series.
 void PlayCurrentDayHomeWins() {
+    CCallerSave save;  // the day's
     const int n = g_league->m_currentDay;
     CScheduleDay day;
     day.Load(n);
@@ -170,7 +171,7 @@ TEST_F(SeasonTest, ADecidedSeriesLosesItsRemainingGames) {
     g_league->m_seriesTeams[0][5] = 1;
     InCallerSave([&] { SchedulePlayoffSeries(3, 1, 7); });  // games on days 301, 302, 304..306, 308, 309
     EXPECT_FALSE(g_league->IsPlayoffRoundComplete());
-    for (int win = 0; win < 3; ++win) g_league->RecordPlayoffWin(1);
+    for (int win = 0; win < 3; ++win) InCallerSave([&] { g_league->RecordPlayoffWin(1); });
     EXPECT_FALSE(g_league->IsPlayoffRoundComplete());
     EXPECT_EQ(GamesOn(304).size(), 1u);
     InCallerSave([&] { g_league->RecordPlayoffWin(1); });

@@ -49,7 +49,7 @@ TEST_F(SeasonTest, StandingsFollowGamesBehindWithTheDocumentedTies) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         for (int t = 0; t < 3; ++t) SetRecord(t + 1, k.records[t]);
-        UpdateAllStandings();
+        InCallerSave([&] { UpdateAllStandings(); });
         for (int t = 0; t < 3; ++t) {
             auto team = Team(t + 1);
             EXPECT_DOUBLE_EQ(team->m_gamesBehind, k.gamesBehind[t]) << "team " << t + 1;
@@ -64,7 +64,7 @@ TEST_F(SeasonTest, StandingsFollowGamesBehindWithTheDocumentedTies) {
     CTeamArray teams;
     LoadDivisionTeams(teams, 0, 0);
     g_sortDescending = 1;
-    ComputeDivisionStandings(teams, false);
+    InCallerSave([&] { ComputeDivisionStandings(teams, false); });
     ASSERT_EQ(teams.GetSize(), 3);
     EXPECT_EQ(teams[0]->m_number, 2);
     EXPECT_EQ(teams[1]->m_number, 1);
