@@ -293,7 +293,7 @@ TEST_F(LeagueSetup, SwitchedOnInMidWeekTheWeeksEndRunsTheTradesOfTheDaysSinceOnl
     }
     ASSERT_EQ(g_league->m_weekday, 7);
     EXPECT_EQ(g_league->TradeDaysHeldForThisEnd(), (Dates{{6, 12}, {6, 13}, {6, 14}, {6, 15}, {6, 16}}));
-    for (int day = 0; day < 7; ++day) g_league->AdvanceDay();
+    for (int day = 0; day < 7; ++day) InCallerSave([&] { g_league->AdvanceDay(); });
     ASSERT_EQ(g_league->m_weekday, 7);
     EXPECT_EQ(g_league->TradeDaysHeldForThisEnd(),
               (Dates{{6, 17}, {6, 18}, {6, 19}, {6, 20}, {6, 21}, {6, 22}, {6, 23}}));

@@ -22,7 +22,7 @@ TEST_F(SeasonTest, InternetLeagueOffersTheImportOfEveryUnplayedGameWhateverItsId
         game.m_visitorTeam = static_cast<uint8_t>(1 + slot % 2);
         game.m_homeTeam = static_cast<uint8_t>(3 + slot % 2);
     }
-    day.Save(g_league->m_currentDay);
+    InCallerSave([&] { day.Save(g_league->m_currentDay); });
     CLeagueCalendarScreen screen;
     std::vector<int> imports;
     std::set<int> commands;
