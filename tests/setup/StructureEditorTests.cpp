@@ -58,6 +58,9 @@ std::string ReadLeagueFile(const CString& name) {
 }
 
 void WriteLeagueFile(const CString& name, const std::string& text) {
+    // Written anew inside a save, as the program writes such a file.
+    CCallerSave save;
+    NoteRewrittenFiles({std::string(static_cast<const char*>(LeagueFilePath(name)))});
     FILE* file = FileOpen(LeagueFilePath(name), "wb");
     ASSERT_NE(file, nullptr);
     std::fwrite(text.data(), 1, text.size(), file);
@@ -241,11 +244,11 @@ TEST_F(StructureEditor, DeletingATeamTakesItsGamesOffersAndDraftSlotAndDumpsItsP
     CTradeProposal kept;
     kept.m_teamA = last;
     kept.m_teamB = last - 1;
-    AppendTradeOffer(kept);
+    InCallerSave([&] { AppendTradeOffer(kept); });
     CTradeProposal dropped;
     dropped.m_teamA = gone;
     dropped.m_teamB = last;
-    AppendTradeOffer(dropped);
+    InCallerSave([&] { AppendTradeOffer(dropped); });
     CDraftState draft;
     draft.m_order[0] = gone;
     for (int k = 1, t = last; k < last; ++k, --t) draft.m_order[k] = t == gone ? --t, t : t;
@@ -316,7 +319,7 @@ TEST_F(StructureEditor, TheAllStarTeamsAndTheirGameFollowTheTeamCount) {
         CTeam stars;
         CopyToField(names[s], stars.m_city, sizeof stars.m_city);
         stars.m_number = static_cast<uint8_t>(n + 1 + s);
-        stars.Save(n + 1 + s);
+        InCallerSave([&] { stars.Save(n + 1 + s); });
     }
     CScheduleDay day;
     day.Load(100);
