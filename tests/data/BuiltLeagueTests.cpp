@@ -13,6 +13,7 @@
 #include "data/Schedule.h"
 #include "data/Team.h"
 #include "tests/fixtures/LeagueFixture.h"
+#include "tests/support/CallerSave.h"
 
 namespace {
 
@@ -233,7 +234,9 @@ TEST(BuiltLeague, SaveAfterLoadLeavesEveryFileByteIdentical) {
     EXPECT_EQ(before[3].size(), 36u * 140);
     EXPECT_EQ(before[4].size(), 366u * 504);
     built.Load();
-    // Every team, park and day read and written back through its record.
+    // Every team, park and day read and written back through its record, in
+    // one save as a change of them is.
+    CCallerSave save;
     for (int t = 1; t <= g_league->m_teamCount + 2; ++t) {
         CTeam team;
         team.Load(t);
@@ -249,6 +252,7 @@ TEST(BuiltLeague, SaveAfterLoadLeavesEveryFileByteIdentical) {
         day.Load(n);
         day.Save(n);
     }
+    EXPECT_TRUE(save.End());
     built.Save();
     for (int i = 0; i < 5; ++i) EXPECT_EQ(ReadAll(built.PathOf(kLeagueFiles[i])), before[i]) << kLeagueFiles[i];
 }

@@ -8,6 +8,7 @@
 #include "platform/files/Path.h"
 #include "tests/draft/DraftTestSupport.h"
 #include "tests/support/HeadlessScreen.h"
+#include "tests/support/CallerSave.h"
 #include "ui/Comparators.h"
 
 namespace {
@@ -40,7 +41,7 @@ protected:
         s.m_rounds = rounds;
         s.m_rookieDraft = rookie;
         s.m_careerDraft = career;
-        s.Save();
+        InCallerSave([&] { s.Save(); });
     }
 
     static void EmptyOrganisation(int number) {
@@ -51,7 +52,7 @@ protected:
         for (uint16_t& id : team.m_aaaRoster) id = 0;
         for (uint16_t& id : team.m_aaRoster) id = 0;
         for (uint16_t& id : team.m_aRoster) id = 0;
-        team.Save(number);
+        InCallerSave([&] { team.Save(number); });
     }
 };
 
@@ -179,7 +180,7 @@ TEST_F(DraftPicks, RookieDraftDropsACandidateFromAFullGroupAndLooksForACatcher) 
         id = static_cast<uint16_t>(p->m_id);
         if (++added == 19) break;
     }
-    team.Save(1);
+    InCallerSave([&] { team.Save(1); });
     CPlayer* ace = league.FreeAgent("Ace", "Arm", 1, 900, 0, 1);
     CPlayer* catcher = league.FreeAgent("Cal", "Catcher", 2, 200);
     WriteState(2, 5, true, true);
@@ -198,7 +199,7 @@ TEST_F(DraftPicks, ADamagedDraftFileStopsThePicksWithAMessage) {
     s.m_round = 1;
     s.m_pick = 1;
     s.m_rounds = 3;
-    s.Save();
+    InCallerSave([&] { s.Save(); });
     CDraftScreen screen;
     screen.m_state->m_pick = 2;
     BuildDraftPool();

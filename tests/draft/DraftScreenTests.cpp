@@ -8,6 +8,7 @@
 #include "season/LeagueScreen.h"
 #include "tests/draft/DraftTestSupport.h"
 #include "tests/support/HeadlessScreen.h"
+#include "tests/support/CallerSave.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
         s.m_rounds = 5;
         s.m_careerDraft = 1;
         s.m_rookieDraft = 1;
-        s.Save();
+        InCallerSave([&] { s.Save(); });
         league.FreeAgent("Al", "Amateur", 6, 450);
         league.FreeAgent("Bo", "Backstop", 2, 400);
         league.FreeAgent("Cy", "Curve", 1, 500, 0, 1);
@@ -154,7 +155,7 @@ TEST_F(DraftScreens, FreeAgencyScreenRefusesToEndARoundBeforeTheComputerOffers) 
 }
 
 TEST_F(DraftScreens, HandPickSignsTheChosenPlayerForTheTeamOnTheClock) {
-    CDraftState::AppendLog("6  Round 1:");
+    InCallerSave([&] { CDraftState::AppendLog("6  Round 1:"); });
     auto owned = std::make_unique<CDraftScreen>();
     CDraftScreen& screen = *owned;
     screen.m_phase = 2;
@@ -199,7 +200,7 @@ TEST_F(DraftScreens, AFinishedDraftShowsItsLastRoundAndKeepsTheListHidden) {
     s.m_rounds = 40;
     s.m_round = 40;
     s.m_pick = 3;
-    s.Save();
+    InCallerSave([&] { s.Save(); });
     std::vector<uint16_t> lastRound;
     {
         CDraftScreen inLastRound;
@@ -208,7 +209,7 @@ TEST_F(DraftScreens, AFinishedDraftShowsItsLastRoundAndKeepsTheListHidden) {
     s.m_round = 41;
     s.m_pick = 1;
     s.m_finished = 1;
-    s.Save();
+    InCallerSave([&] { s.Save(); });
     CDraftScreen screen;
     EXPECT_TRUE(pixels(540, 0, 800, 25) == lastRound) << "\"Current Round :  40\"";
     Screenshot("draft_setup_finished");

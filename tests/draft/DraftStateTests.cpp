@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <utility>
 
 #include "draft/DraftState.h"
+#include "platform/files/Path.h"
 #include "tests/draft/DraftTestSupport.h"
+#include "tests/support/CallerSave.h"
 #include "ui/helpers/Helpers.h"
 
 namespace {
@@ -55,17 +58,16 @@ TEST_F(DraftStateFile, SavedStateReloadsAndAMissingOrShortFileKeepsTheRest) {
     s.m_rounds = 5;
     s.m_serpentine = 1;
     s.m_started = 1;
-    s.Save();
+    InCallerSave([&] { s.Save(); });
     EXPECT_EQ(league.File("draft.dat").size(), 300u);
     CDraftState back;
     back.Load();
     EXPECT_EQ(EncodeRecord(back, 300), EncodeRecord(s, 300));
 
-    // A damaged, shorter file replaces only the bytes it holds.
-    FILE* f = FileOpen(LeagueFilePath("draft.dat"), "wb");
-    const unsigned char eight[8] = {9, 0, 0, 0, 8, 0, 0, 0};
-    fwrite(eight, 1, 8, f);
-    fclose(f);
+    // A damaged, shorter file replaces only the bytes it holds: damage from
+    // outside the program, which no save of its own made.
+    std::ofstream(ResolvePath(LeagueFilePath("draft.dat")), std::ios::binary | std::ios::trunc)
+        .write("\x09\0\0\0\x08\0\0\0", 8);
     CDraftState partial;
     partial.m_rounds = 40;
     partial.Load();
@@ -79,7 +81,7 @@ std::vector<int> RunToEnd(CDraftState& s) {
     std::vector<int> slots;
     while (!s.m_finished && slots.size() < 100) {
         slots.push_back(s.m_pick);
-        s.AdvancePick();
+        InCallerSave([&] { s.AdvancePick(); });
     }
     return slots;
 }
@@ -110,7 +112,7 @@ TEST_F(DraftStateFile, StraightAndSerpentineRoundsRunTheirSlots) {
 
 TEST_F(DraftStateFile, LogGetsOneHeaderBeforeEachLaterRound) {
     league.FreeAgent("Al", "Amateur", 6, 300);
-    CDraftState::AppendLog("6  Round 1:");
+    InCallerSave([&] { CDraftState::AppendLog("6  Round 1:"); });
     CDraftState s;
     s.m_round = 1;
     s.m_pick = 1;
@@ -145,13 +147,13 @@ TEST_F(DraftStateFile, PoolRulesForRookieAndAllPlayersDrafts) {
 
 TEST_F(DraftStateFile, TheDraftEndsAsSoonAsNoEligiblePlayerIsLeft) {
     CPlayer* last = league.FreeAgent("Al", "Amateur", 6, 300);
-    CDraftState::AppendLog("6  Round 1:");
+    InCallerSave([&] { CDraftState::AppendLog("6  Round 1:"); });
     CDraftState s;
     s.m_round = 1;
     s.m_pick = 4;
     s.m_rounds = 5;
     last->m_isFreeAgent = 0;
-    s.AdvancePick();  // the last pick of round 1 took the last player
+    InCallerSave([&] { s.AdvancePick(); });  // the last pick of round 1 took the last player
     EXPECT_EQ(s.m_finished, 1);
     EXPECT_EQ(league.File("news\\draftlog.txt"), "6  Round 1:\n\n6 Round 2 :\n");
 }

@@ -14,6 +14,7 @@
 #include "platform/files/File.h"
 #include "platform/files/Folder.h"
 #include "tests/fixtures/LeagueFixture.h"
+#include "tests/support/CallerSave.h"
 
 // The raw generator value for which RandomInt(n) gives k.
 inline int RFor(int n, int k) { return n <= 1 ? 0 : static_cast<int>((k - 1) * 32767.0 / (n - 1) + 0.5); }
@@ -28,9 +29,11 @@ inline void SetName(char* field, const char* text) {
 class DraftLeague {
 public:
     DraftLeague() : m_built(CBuiltLeague::SmallPlan()) {
+        // The folder is the league's before it is opened, as one made by
+        // Create League is.
+        CreateFolder(LeagueFilePath("news"));
         m_built.Load();
         for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->m_isFreeAgent = 0;
-        CreateFolder(LeagueFilePath("news"));
     }
     ~DraftLeague() { ClearRandomScript(); }
 
@@ -58,6 +61,7 @@ public:
     }
 
     void SetCity(int number, const char* city) {
+        CCallerSave save;  // a change of League Setup
         CTeam team;
         team.Load(number);
         std::memset(team.m_city, 0, sizeof team.m_city);

@@ -4,6 +4,7 @@
 #include "draft/FreeAgency.h"
 #include "tests/draft/DraftTestSupport.h"
 #include "tests/support/HeadlessScreen.h"
+#include "tests/support/CallerSave.h"
 #include "ui/Comparators.h"
 #include "ui/helpers/Helpers.h"
 
@@ -23,7 +24,6 @@ protected:
         league.SetCity(4, "Dunmore");
         g_league->m_freeAgencyOpen = 1;
         g_league->m_freeAgencyRound = 1;
-        CreateFolder(LeagueFilePath("news"));
     }
     void TearDown() override {
         g_freeAgentPool.RemoveAll();
@@ -44,7 +44,7 @@ protected:
             CTeam team;
             team.Load(t);
             team.m_isHuman = human;
-            team.Save(t);
+            InCallerSave([&] { team.Save(t); });
         }
     }
 };
@@ -85,7 +85,7 @@ TEST_F(FreeAgency, SigningLineEndsInYearOrYears) {
     }
     CPlayer* pitcher = league.FreeAgent("Cy", "Arm", 1, 500, 3, 1);
     pitcher->m_contract = Offer(2, 400000, 0);
-    LogFreeAgentSigning(team, *pitcher);
+    InCallerSave([&] { LogFreeAgentSigning(team, *pitcher); });
     EXPECT_EQ(league.File("news\\agentlog.txt"), "1     Rivertown : P  Cy Arm, for 400.000 per year, over 2 years.\n");
 }
 
@@ -232,7 +232,7 @@ TEST_F(FreeAgency, ComputerTeamBidsForAStarterItLacks) {
     team.m_market = 8;
     team.m_cash = 90000000;
     for (uint16_t& id : team.m_organization) id = 0;
-    team.Save(1);
+    InCallerSave([&] { team.Save(1); });
     CPlayer* starter = league.FreeAgent("Sam", "Starter", 1, 300, 5, 1);
     CFreeAgentRoundScreen screen;
     BuildFreeAgentPool();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "tests/game/GameTestSupport.h"
 #include "scorebook/GameNotes.h"
 #include "tests/toolkit/ToolkitFixture.h"
@@ -10,11 +12,13 @@
 class GameConstruction : public ToolkitTest {
 protected:
     CBuiltLeague league;
+    std::optional<CCallerSave> save;  // the day's, around every game
 
     void SetUp() override {
         ToolkitTest::SetUp();
         ASSERT_TRUE(league.Built());
         league.Load();
+        save.emplace();
     }
     static int ActiveCount(int team) {
         CTeam t;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/GameTestSupport.h"
+#include "tests/support/CallerSave.h"
 
 namespace {
 
@@ -86,6 +87,7 @@ TEST(WholeGame, ADefaultLeagueGamePlaysToItsEnd) {
     league.Load();
     for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
     CrtSrand(2000);
+    CCallerSave save;  // the day's, or the exhibition's
     CGame game(1, 2, true, false, 1);
     ASSERT_TRUE(game.m_readyToPlay);
     game.PlayGame();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "scorebook/GameNotes.h"
 #include "tests/game/GameTestSupport.h"
@@ -14,12 +15,14 @@
 class WatchedGame : public ToolkitTest {
 protected:
     CBuiltLeague league;
+    std::optional<CCallerSave> save;  // the exhibition's own, or the day's
 
     void SetUp() override {
         ToolkitTest::SetUp();
         ASSERT_TRUE(league.Built());
         league.Load();
         for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
+        save.emplace();
     }
     std::string Read(const char* name) {
         std::ifstream in(league.PathOf(name), std::ios::binary);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "data/League.h"
@@ -10,6 +11,7 @@
 #include "scorebook/GameNotes.h"
 #include "platform/crt/Random.h"
 #include "tests/fixtures/LeagueFixture.h"
+#include "tests/support/CallerSave.h"
 #include "ui/helpers/Helpers.h"
 
 // The raw value of the generator that makes RandomInt(n) give k.
@@ -24,11 +26,13 @@ constexpr int HIGHEST = CRT_RAND_MAX;  // RandomInt(n) gives n
 constexpr int LOWEST = 0;              // RandomInt(n) gives 1
 
 // A built league with a game between teams 1 (away) and 2 (home), simulated,
-// ready for a test to set a situation and play one piece of it.
+// ready for a test to set a situation and play one piece of it. The game
+// lives inside the save its day opens in the program.
 class GameSituation {
 public:
     explicit GameSituation(const std::function<void()>& prepare = {}) {
         m_league.Load();
+        m_save = std::make_unique<CCallerSave>();
         // No milestone message stops a simulated test game.
         for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
         if (prepare) prepare();
@@ -41,6 +45,7 @@ public:
         ClearRandomScript();
         delete m_game;
         ClearGameNotes();
+        m_save.reset();
     }
     CGame& Game() { return *m_game; }
 
@@ -75,6 +80,7 @@ public:
 
 private:
     CBuiltLeague m_league;
+    std::unique_ptr<CCallerSave> m_save;
     CGame* m_game = nullptr;
     CFieldingLine m_before[10];
 };

@@ -4,6 +4,7 @@
 
 #include "game/GameServices.h"
 #include "tests/game/GameTestSupport.h"
+#include "tests/support/CallerSave.h"
 
 // Games at a park of the league without the designated hitter (teams 3 and 4
 // of the built league): the pitcher takes the ninth spot the stored lineup
@@ -19,6 +20,7 @@ TEST(NoDesignatedHitter, PitchersBatNinthAndArePinchHitFor) {
         SCOPED_TRACE(seed);
         for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->ClearGameLines();
         CrtSrand(seed);
+        CCallerSave save;  // the day's, or the exhibition's
         CGame game(4, 3, true, true, 0);
         ASSERT_TRUE(game.m_readyToPlay);
         ASSERT_EQ(game.m_useDH, 0);

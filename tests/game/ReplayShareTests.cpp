@@ -11,6 +11,7 @@
 
 #include "replay/Usage.h"
 #include "tests/game/GameTestSupport.h"
+#include "tests/support/CallerSave.h"
 
 // A replay club's men start their real shares of its games with it, spread
 // over the season: its starters their starts, its batters their games at
@@ -76,6 +77,7 @@ struct RealBatterLine {
 // others men of one at-bat), its roster made by its computer manager and
 // saved, every man's season cleared: the men made, by the lines.
 std::vector<CPlayer*> MakeTheClubsBatters(const std::vector<RealBatterLine>& men) {
+    CCallerSave save;  // the club's men put in place, and its manager's pass
     std::vector<CPlayer*> made(men.size(), nullptr);
     CTeam team;
     team.Load(2);
@@ -126,6 +128,7 @@ void PlayTheClubsLineups(int games, int atBatsAStart,
                          const std::function<void(int game, const std::vector<std::pair<int, int>>&)>& check) {
     for (int game = 1; game <= games; ++game) {
         CrtSrand(static_cast<unsigned>(game));
+        CCallerSave save;  // the day's, or the exhibition's
         CGame* g = new CGame(2, 1, true, false, game);
         std::vector<std::pair<int, int>> lineup;
         for (const CBattingOrderEntry& spot : g->m_teams[1]->m_battingOrder) lineup.push_back({spot.m_playerId, spot.m_position});
@@ -246,6 +249,7 @@ TEST(ReplayShares, AReplayClubsGameStartsItsManFurthestBehindHisShare) {
     const int realStarts[] = {30, 28, 25, 22, 20, 18, 15};
     std::vector<int> ids;
     {
+        CCallerSave save;  // the club's staff put in place
         CTeam team;
         team.Load(2);
         team.LoadActiveRoster();
@@ -262,6 +266,7 @@ TEST(ReplayShares, AReplayClubsGameStartsItsManFurthestBehindHisShare) {
     std::vector<int> starts(ids.size());
     for (int game = 1; game <= 21; ++game) {
         CrtSrand(static_cast<unsigned>(game));
+        CCallerSave save;  // the day's, or the exhibition's
         CGame* g = new CGame(2, 1, true, false, game);
         const CPlayer* starter = g->m_teams[1]->m_fielders[0];
         ASSERT_NE(starter, nullptr);

@@ -8,6 +8,7 @@
 #include "game/GameExport.h"
 #include "game/InjuryText.h"
 #include "tests/game/GameTestSupport.h"
+#include "tests/support/CallerSave.h"
 
 namespace {
 
@@ -623,6 +624,7 @@ TEST(NoTrace, AGameThatDoesNotCountLeavesEveryPlayerAsHeWas) {
     CPlayer* first = g_allPlayers[0];
     {
         CrtSrand(21);
+        CCallerSave save;  // the day's, or the exhibition's
         CGame game(2, 1, true, true, 0);
         ASSERT_TRUE(game.m_readyToPlay);
         game.PlayGame();
@@ -646,6 +648,7 @@ TEST(NoTrace, AQuitGameInAWeekKeepsTheWeeksUnsavedProgress) {
     const auto before = AllRecords();
     {
         CrtSrand(22);
+        CCallerSave save;  // the day's, or the exhibition's
         CGame game(2, 1, true, false, 7);
         ASSERT_TRUE(game.m_readyToPlay);
         for (int i = 0; i < 20 && !game.m_gameOver; ++i) game.NextBatter();
@@ -672,6 +675,7 @@ TEST(ManyGames, SeededComputerGamesEndWithBalancedBooks) {
         const int home = 1 + seed % 4;
         const int away = 1 + (seed + 1 + seed / 4) % 4;
         if (home == away) continue;
+        CCallerSave save;  // the day's, or the exhibition's
         CGame game(home, away, true, false, seed);
         if (!game.m_readyToPlay) continue;
         game.PlayGame();

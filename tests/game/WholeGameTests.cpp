@@ -9,6 +9,7 @@
 #include "platform/crt/Random.h"
 #include "scorebook/GameNotes.h"
 #include "tests/fixtures/LeagueFixture.h"
+#include "tests/support/CallerSave.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ TEST_P(WholeGameSeeds, ManySeedsEndByTheRulesAndBalance) {
         SCOPED_TRACE(seed);
         ClearAllGameLines();
         CrtSrand(seed);
+        CCallerSave save;  // the day's, or the exhibition's
         CGame game(2, 1, true, false, 1);
         ASSERT_TRUE(game.m_readyToPlay);
         game.PlayGame();
@@ -123,6 +125,7 @@ TEST(WholeGame, AnExhibitionLeavesThePlayersAsStoredAndACountedGameKeepsItsRecor
     int before = totalPlateAppearances();
     {
         CrtSrand(3);
+        CCallerSave save;  // the day's, or the exhibition's
         CGame exhibition(2, 1, true, true, 0);
         exhibition.PlayGame();
         EXPECT_TRUE(exhibition.m_gameOver);
@@ -132,6 +135,7 @@ TEST(WholeGame, AnExhibitionLeavesThePlayersAsStoredAndACountedGameKeepsItsRecor
     ClearGameNotes();
     {
         CrtSrand(3);
+        CCallerSave save;  // the day's, or the exhibition's
         CGame counted(2, 1, true, false, 1);
         counted.PlayGame();
         EXPECT_TRUE(counted.m_recordBroken);

@@ -25,8 +25,11 @@ protected:
         league.Load();
         WriteNameLists(league);
         CrtSrand(17);
+        // Men are made inside the save of the change that makes them.
+        save.emplace();
     }
     void TearDown() override {
+        save.reset();
         g_lastNames.DeleteAll();
         g_firstNames.DeleteAll();
         ClearRandomScript();
@@ -43,6 +46,7 @@ protected:
         return std::string(stored.LastName());
     }
     CBuiltLeague league;
+    std::optional<CCallerSave> save;
 };
 
 TEST(BirthMonthTest, DaysInEachMonth) {
@@ -178,6 +182,7 @@ TEST_F(GenerationScreenTest, ChosenPlayerAtAPositionWithTheRookieQuestion) {
 TEST_F(GenerationScreenTest, MissingMinorLeaguersAreGeneratedLevelByLevel) {
     CBuiltLeague league;
     league.Load();
+    CCallerSave save;  // League Setup's change around the pass
     WriteNameLists(league);
     CrtSrand(9);
     CTeam team;

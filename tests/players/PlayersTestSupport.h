@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -35,6 +36,7 @@ inline void WriteWholeFile(const std::string& path, const std::string& text) {
 #include "data/Player.h"
 #include "data/Team.h"
 #include "tests/fixtures/LeagueFixture.h"
+#include "tests/support/CallerSave.h"
 
 // A loaded small league with team 1 at hand, and a player of our own (not in
 // the league's array) whose news go to team 1.
@@ -42,6 +44,8 @@ class PlayerInLeagueTest : public ::testing::Test {
 protected:
     void SetUp() override {
         league.Load();
+        // A player develops inside the save of the day his week ends.
+        save.emplace();
         team = new CTeam;
         team->Load(1);
         CopyToField("Joe", player.m_firstName, CPlayer::NAME_SIZE);
@@ -51,6 +55,7 @@ protected:
     void TearDown() override {
         ClearRandomScript();
         delete team;
+        save.reset();
     }
     std::string DevelopmentNews() const { return ReadWholeFile(league.PathOf("NEWS/tdev1.txt")); }
     // The news lines without the day heading.
@@ -68,6 +73,7 @@ protected:
         return out;
     }
     CBuiltLeague league;
+    std::optional<CCallerSave> save;
     CTeam* team = nullptr;
     CPlayer player;
 };

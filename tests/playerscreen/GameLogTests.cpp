@@ -2,6 +2,7 @@
 
 #include "data/Team.h"
 #include "tests/playerscreen/PlayerScreenSupport.h"
+#include "tests/support/CallerSave.h"
 
 namespace {
 
@@ -14,11 +15,11 @@ protected:
         team.Load(2);
         std::memset(team.m_abbreviation, 0, sizeof team.m_abbreviation);
         std::memcpy(team.m_abbreviation, "BO", 2);
-        team.Save(2);
+        InCallerSave([&] { team.Save(2); });
         team.Load(3);
         std::memset(team.m_abbreviation, 0, sizeof team.m_abbreviation);
         std::memcpy(team.m_abbreviation, "CAPS", 4);
-        team.Save(3);
+        InCallerSave([&] { team.Save(3); });
         player->m_battingLogCount = 0;
         player->m_pitchingLogCount = 0;
     }

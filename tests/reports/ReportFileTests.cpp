@@ -6,11 +6,13 @@
 #include "data/Schedule.h"
 #include "platform/files/File.h"
 #include "platform/files/Folder.h"
+#include "platform/files/SaveUnit.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/helpers/NameTables.h"
 #include "data/Team.h"
 #include "reports/SchedulePages.h"
 #include "tests/reports/ReportsTestSupport.h"
+#include "tests/support/CallerSave.h"
 
 namespace {
 
@@ -52,7 +54,7 @@ protected:
         day.m_month = month;
         day.m_dayOfMonth = dayOfMonth;
         day.m_year = year;
-        day.Save(n);
+        InCallerSave([&] { day.Save(n); });
     }
     void SetGame(int n, int slot, int id, int visitor, int home, int vRuns, int hRuns, bool played) {
         CScheduleDay day;
@@ -64,7 +66,7 @@ protected:
         g.m_visitorRuns = static_cast<uint8_t>(vRuns);
         g.m_homeRuns = static_cast<uint8_t>(hRuns);
         g.m_played = played ? 1 : 0;
-        day.Save(n);
+        InCallerSave([&] { day.Save(n); });
     }
     std::string Name(int team) { return std::string(GetTeamName(team)); }
 };
@@ -81,6 +83,9 @@ TEST_F(SchedulePages, BoxScoresListEightDaysNewestFirstWithBoxAndLogLinks) {
     SetGame(99, 1, 12, 3, 4, 10, 2, true);
     SetGame(99, 2, 13, 3, 4, 0, 0, false);
     {
+        // Written as a game's day writes its box score.
+        CCallerSave save;
+        NoteSideFile(g_appFolder + g_leagueFolder + "\\box\\box7.txt", true);
         FILE* box = FileOpen(g_appFolder + g_leagueFolder + "\\box\\box7.txt", "w");
         ASSERT_NE(box, nullptr);
         fputs("3  Final <score>\n", box);

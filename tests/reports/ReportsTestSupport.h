@@ -33,9 +33,10 @@ class ReportsLeague {
 public:
     // The league's news and box folders are made as a played season has them.
     ReportsLeague() : m_built(CBuiltLeague::SmallPlan()) {
-        m_built.Load();
+        // The folders are the league's before it is opened.
         CreateFolder(g_appFolder + g_leagueFolder + "\\news");
         CreateFolder(g_appFolder + g_leagueFolder + "\\box");
+        m_built.Load();
     }
     std::vector<std::string> ReportLines() const { return FileLines(ResolvePath(ReportFilePath())); }
     std::string PathOf(const char* name) const { return m_built.PathOf(name); }

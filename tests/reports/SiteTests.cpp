@@ -15,6 +15,7 @@
 #include "tests/reports/ReportsTestSupport.h"
 #include "tests/support/FolderBytes.h"
 #include "tests/support/HeadlessScreen.h"
+#include "tests/support/CallerSave.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST_F(SiteExport, EveryGroupOnWritesEveryPageWithEscapedTextAndLinks) {
         t.Load(1);
         std::memset(t.m_city, 0, sizeof t.m_city);
         std::strcpy(t.m_city, "A&B <x>");
-        t.Save(1);
+        InCallerSave([&] { t.Save(1); });
     }
     g_allPlayers[1]->m_retired = 1;
     g_league->m_htmlBoxScoreDays = 7;

@@ -6,6 +6,7 @@
 #include "data/Team.h"
 #include "reports/Standings.h"
 #include "tests/reports/ReportsTestSupport.h"
+#include "tests/support/CallerSave.h"
 #include "ui/Comparators.h"
 
 namespace {
@@ -47,7 +48,7 @@ protected:
         t.m_extraInningLosses = first ? 2 : 0;
         t.m_oneRunWins = first ? 9 : 0;
         t.m_oneRunLosses = first ? 8 : 0;
-        t.Save(r.number);
+        InCallerSave([&] { t.Save(r.number); });
     }
     // One sub-league "North" of two divisions: "East" holds team 1, "West" teams 2 to 4.
     void OneSubLeagueTwoDivisions() {

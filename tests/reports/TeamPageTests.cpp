@@ -11,6 +11,7 @@
 #include "reports/TeamFieldingReport.h"
 #include "reports/TeamReport.h"
 #include "tests/reports/ReportsTestSupport.h"
+#include "tests/support/CallerSave.h"
 #include "ui/Comparators.h"
 
 namespace {
@@ -331,7 +332,7 @@ TEST_F(TeamPages, LeadersPageQualifiesByTeamGamesAndListsTopTen) {
     for (int n = 1; n <= g_league->m_teamCount; ++n) {
         t.Load(n);
         t.m_gamesPlayed = 5;
-        t.Save(n);
+        InCallerSave([&] { t.Save(n); });
         t.LoadOrganization();
         for (int i = 0; i < t.m_roster.GetSize(); ++i) t.m_roster[i]->m_seasonBatting = {};
         t.m_roster.RemoveAll();
@@ -385,7 +386,7 @@ TEST_F(TeamPages, LeagueBattingReportFrameAndColumns) {
     t.m_pitchingTotals.m_thirds = 2;
     t.m_era = 0.95;
     t.m_fieldingTotals.m_fieldingPct = 1.0;
-    t.Save(3);
+    InCallerSave([&] { t.Save(3); });
     const std::string link = Padded("\xA7team3.htm $   " + std::string(t.m_city) + "\xA7", 31);
     WriteLeagueBattingReport();
     auto lines = league.ReportLines();

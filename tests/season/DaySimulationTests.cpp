@@ -7,6 +7,7 @@
 #include "season/ScheduleScreen.h"
 #include "season/Standings.h"
 #include "tests/season/SeasonFixture.h"
+#include "tests/support/CallerSave.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ TEST_F(SeasonTest, ADayThatCannotEndStopsEveryLongerSimulation) {
         slot.m_visitorTeam = 2;
         break;
     }
-    day.Save(today);
+    InCallerSave([&] { day.Save(today); });
     // Without the bound the simulation never returns: the watchdog ends the
     // test binary instead of letting it hang.
     alarm(120);
@@ -229,7 +230,7 @@ TEST_F(SeasonTest, APostseasonGameCreditsItsSeries) {
     g_league->m_seriesTeams[0][4] = 1;
     g_league->m_currentDay = 280;
     // The series starts two days after the current day in round 1.
-    SchedulePlayoffSeries(3, 1, 7);
+    InCallerSave([&] { SchedulePlayoffSeries(3, 1, 7); });
     g_league->m_currentDay = 282;
     CrtSrand(4);
     CLeagueCalendarScreen screen;

@@ -4,6 +4,7 @@
 #include "season/Standings.h"
 #include "ui/Comparators.h"
 #include "tests/season/SeasonFixture.h"
+#include "tests/support/CallerSave.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ void SetRecord(int number, int wins, int losses, int streak) {
     team->m_gamesPlayed = static_cast<uint8_t>(wins + losses);
     team->m_winPct = team->m_gamesPlayed ? static_cast<double>(wins) / team->m_gamesPlayed : 0;
     team->m_streak = static_cast<int16_t>(streak);
-    team->Save(number);
+    InCallerSave([&] { team->Save(number); });
 }
 
 const CButton* ButtonWithId(const CButtonArray& buttons, int id) {
@@ -34,7 +35,7 @@ TEST_F(SeasonTest, LeagueScreenShowsItsViewsAndRanksTheDivisions) {
     const int wins[13] = {0, 70, 90, 85, 61, 80, 50, 88, 40, 86, 41, 84, 42};
     for (int t = 1; t <= 12; ++t) SetRecord(t, wins[t], 130 - wins[t], t % 2 ? 3 : -2);
     // The day's end ranks and stores the divisions; the screen draws them.
-    UpdateAllStandings();
+    InCallerSave([&] { UpdateAllStandings(); });
     CLeagueScreen screen;
     Screenshot("league_standard");
     // The bottom row and the view buttons.
@@ -88,7 +89,7 @@ TEST_F(SeasonTest, TiedTeamsKeepTheirRowsFromOneDrawingToTheNext) {
         g_sortDescending = direction;
         CLeagueScreen screen;
         // Row r shows the team of place r + 1, as the day's end stores it.
-        UpdateAllStandings();
+        InCallerSave([&] { UpdateAllStandings(); });
         for (int row = 0; row < 5; ++row) {
             PlacePointer(60, 146 + 21 * row);
             const int team = screen.TeamAtMouse();

@@ -1,6 +1,7 @@
 #include "season/Playoffs.h"
 #include "season/Standings.h"
 #include "tests/season/SeasonFixture.h"
+#include "tests/support/CallerSave.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ void SetRecord(int number, int wins, int losses) {
     team->m_losses = static_cast<uint8_t>(losses);
     team->m_gamesPlayed = static_cast<uint8_t>(wins + losses);
     team->m_winPct = team->m_gamesPlayed ? static_cast<double>(wins) / team->m_gamesPlayed : 0;
-    team->Save(number);
+    InCallerSave([&] { team->Save(number); });
 }
 
 // One regular-season day on which every team played, so the season is
@@ -27,12 +28,13 @@ void ScheduleOneGameEach(int dayNumber) {
         g.m_homeTeam = static_cast<uint8_t>(t + 1);
         g.m_played = 1;
     }
-    day.Save(dayNumber);
+    InCallerSave([&] { day.Save(dayNumber); });
 }
 
 // Plays the league's current day without the engine: the home team of every
 // game wins; a postseason win is credited to its series.
 void PlayCurrentDayHomeWins() {
+    CCallerSave save;  // the day's
     const int n = g_league->m_currentDay;
     CScheduleDay day;
     day.Load(n);
@@ -52,7 +54,7 @@ void PlayCurrentDayHomeWins() {
             SetRecord(g.m_visitorTeam, visitor->m_wins, visitor->m_losses + 1);
         }
     }
-    day.Save(n);
+    InCallerSave([&] { day.Save(n); });
 }
 
 std::vector<std::pair<int, int>> GamesOn(int dayNumber) {
@@ -86,14 +88,14 @@ TEST_F(SeasonTest, TiedDivisionLeadersPlayATieBreakerBeforeTheFinal) {
     SetRecord(2, 1, 0);  // tied with team 1
     SetRecord(3, 1, 0);
     SetRecord(4, 0, 1);
-    g_league->AdvanceDay();
+    InCallerSave([&] { g_league->AdvanceDay(); });
     EXPECT_EQ(g_league->m_currentDay, 201);
     EXPECT_EQ(g_league->m_inPostseason, 0);
     const auto tieBreaker = GamesOn(201);
     ASSERT_EQ(tieBreaker.size(), 1u);
     EXPECT_TRUE(Day(201).m_extraGames);
     PlayCurrentDayHomeWins();
-    g_league->AdvanceDay();
+    InCallerSave([&] { g_league->AdvanceDay(); });
     EXPECT_EQ(g_league->m_inPostseason, 1);
     EXPECT_EQ(g_league->m_activeRosterLimit, 25);
     EXPECT_EQ(g_league->m_playoffRound, 1);
@@ -125,7 +127,7 @@ TEST_F(SeasonTest, ThreeDivisionPostseasonSeedsTheWildCardAndPlaysToAChampion) {
     g_league->m_currentDay = 250;
     ScheduleOneGameEach(250);
     // Every team has played its one scheduled game and more: complete.
-    g_league->AdvanceDay();
+    InCallerSave([&] { g_league->AdvanceDay(); });
     ASSERT_EQ(g_league->m_inPostseason, 1);
     // Seeds of sub-league 1: #1 team 2, #2 team 3, #3 team 5, #4 team 1 (the wild card).
     EXPECT_EQ(g_league->m_seriesTeams[0][0], 1);  // #4 ...
@@ -140,7 +142,7 @@ TEST_F(SeasonTest, ThreeDivisionPostseasonSeedsTheWildCardAndPlaysToAChampion) {
     int days = 0;
     while (!g_league->m_seasonOver && days++ < 60) {
         PlayCurrentDayHomeWins();
-        g_league->AdvanceDay();
+        InCallerSave([&] { g_league->AdvanceDay(); });
     }
     ASSERT_EQ(g_league->m_seasonOver, 1);
     EXPECT_EQ(g_league->m_playoffRound, 3);
@@ -167,12 +169,12 @@ TEST_F(SeasonTest, ADecidedSeriesLosesItsRemainingGames) {
     g_league->m_seriesLength[1] = 7;
     g_league->m_seriesTeams[0][1] = 3;
     g_league->m_seriesTeams[0][5] = 1;
-    SchedulePlayoffSeries(3, 1, 7);  // games on days 301, 302, 304..306, 308, 309
+    InCallerSave([&] { SchedulePlayoffSeries(3, 1, 7); });  // games on days 301, 302, 304..306, 308, 309
     EXPECT_FALSE(g_league->IsPlayoffRoundComplete());
-    for (int win = 0; win < 3; ++win) g_league->RecordPlayoffWin(1);
+    for (int win = 0; win < 3; ++win) InCallerSave([&] { g_league->RecordPlayoffWin(1); });
     EXPECT_FALSE(g_league->IsPlayoffRoundComplete());
     EXPECT_EQ(GamesOn(304).size(), 1u);
-    g_league->RecordPlayoffWin(1);
+    InCallerSave([&] { g_league->RecordPlayoffWin(1); });
     EXPECT_TRUE(g_league->IsPlayoffRoundComplete());
     EXPECT_EQ(g_league->m_seriesWins[0][5], 4);
     // The five days after the current one lose their games of this series.
@@ -189,7 +191,7 @@ TEST_F(SeasonTest, OneSubLeagueEndsTheSeasonWithoutAPostseason) {
     SetRecord(2, 0, 1);
     SetRecord(3, 0, 1);
     SetRecord(4, 0, 1);
-    g_league->AdvanceDay();
+    InCallerSave([&] { g_league->AdvanceDay(); });
     EXPECT_EQ(g_league->m_seasonOver, 1);
     EXPECT_EQ(g_league->m_inPostseason, 0);
 }
@@ -205,7 +207,7 @@ TEST_F(SeasonTest, WildCardTieBreakersFollowTheDocumentedRules) {
     for (int t = 1; t <= 12; ++t) SetRecord(t, wins[t], 130 - wins[t]);
     g_league->m_currentDay = 250;
     ScheduleOneGameEach(250);
-    g_league->AdvanceDay();
+    InCallerSave([&] { g_league->AdvanceDay(); });
     EXPECT_EQ(g_league->m_inPostseason, 0);
     const auto games = GamesOn(251);
     ASSERT_EQ(games.size(), 1u);
@@ -214,7 +216,7 @@ TEST_F(SeasonTest, WildCardTieBreakersFollowTheDocumentedRules) {
     EXPECT_TRUE(Day(251).m_extraGames);
     // The tie-breaker's winner takes the wild card; the postseason follows.
     PlayCurrentDayHomeWins();
-    g_league->AdvanceDay();
+    InCallerSave([&] { g_league->AdvanceDay(); });
     EXPECT_EQ(g_league->m_inPostseason, 1);
     EXPECT_EQ(g_league->m_seriesTeams[0][0], teams.second) << "the wild card is seeded #4 against #1";
 }

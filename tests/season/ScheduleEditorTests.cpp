@@ -5,6 +5,7 @@
 #include "season/ScheduleEditor.h"
 #include "season/Standings.h"
 #include "tests/season/SeasonFixture.h"
+#include "tests/support/CallerSave.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST_F(SeasonTest, EditorWeekdaysCycleAndTheReportCountsEveryTeam) {
     CScheduleDay day = Day(300);
     day.m_games[0].m_gameId = 999;
     day.m_games[0].m_homeTeam = day.m_games[0].m_visitorTeam = 1;
-    day.Save(300);
+    InCallerSave([&] { day.Save(300); });
     backend.KeyDown(VK_ESCAPE);
     editor.WriteScheduleReport();
     const std::string report = ReadFile(m_league->ProgramFolder() + "/schedule.txt");
@@ -123,7 +124,7 @@ TEST_F(SeasonTest, EditorWritesOnlyWhatTheLoadChecksTake) {
     day.m_games[0].m_homeTeam = 3;
     day.m_games[0].m_visitorTeam = 4;
     day.m_games[0].m_played = 1;
-    day.Save(200);
+    InCallerSave([&] { day.Save(200); });
     g_league->m_currentDay = 200;
     backend.Type("5/1").Key(VK_RETURN).Key(VK_RETURN);
     editor.EnterDate(false);

@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "tests/season/SeasonFixture.h"
+#include "tests/support/CallerSave.h"
 
 namespace {
 
@@ -203,6 +204,6 @@ TEST_F(SeasonTest, StagedDefaultLeagueAndItsNextSeasonPlayHalfAtHome) {
     plan.scheduleGames = 162;
     LoadLeague(plan);
     ExpectHalfAtHome(162, 3);
-    g_league->ShuffleScheduleTeams();
+    InCallerSave([&] { g_league->ShuffleScheduleTeams(); });
     ExpectHalfAtHome(162, 3);
 }

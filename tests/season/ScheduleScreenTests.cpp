@@ -1,5 +1,6 @@
 #include "season/ScheduleScreen.h"
 #include "tests/season/SeasonFixture.h"
+#include "tests/support/CallerSave.h"
 
 // Sim Day twice in a row: the screen follows the date it moved to, so the
 // second press is not refused, and the keyboard focus stays on Sim Day.
@@ -61,7 +62,7 @@ TEST_F(SeasonTest, OnceAReplayedSeasonIsOverEachSimulationSaysHowToGoOn) {
     for (const bool readAgain : {false, true}) {
         SCOPED_TRACE(readAgain ? "read again" : "as it stands");
         if (readAgain) {
-            m_league->Save();
+            InCallerSave([&] { m_league->Save(); });
             m_league->Load();
         }
         ASSERT_TRUE(g_league->m_replayMode && g_league->m_seasonOver);

@@ -1,6 +1,7 @@
 #include "season/Standings.h"
 #include "ui/Comparators.h"
 #include "tests/season/SeasonFixture.h"
+#include "tests/support/CallerSave.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ void SetRecord(int number, Record r) {
     team->m_losses = static_cast<uint8_t>(r.losses);
     team->m_gamesPlayed = static_cast<uint8_t>(r.wins + r.losses);
     team->m_winPct = team->m_gamesPlayed ? static_cast<double>(r.wins) / team->m_gamesPlayed : 0;
-    team->Save(number);
+    InCallerSave([&] { team->Save(number); });
 }
 
 CLeaguePlan OneDivisionOfThree() {
@@ -48,7 +49,7 @@ TEST_F(SeasonTest, StandingsFollowGamesBehindWithTheDocumentedTies) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         for (int t = 0; t < 3; ++t) SetRecord(t + 1, k.records[t]);
-        UpdateAllStandings();
+        InCallerSave([&] { UpdateAllStandings(); });
         for (int t = 0; t < 3; ++t) {
             auto team = Team(t + 1);
             EXPECT_DOUBLE_EQ(team->m_gamesBehind, k.gamesBehind[t]) << "team " << t + 1;
@@ -63,7 +64,7 @@ TEST_F(SeasonTest, StandingsFollowGamesBehindWithTheDocumentedTies) {
     CTeamArray teams;
     LoadDivisionTeams(teams, 0, 0);
     g_sortDescending = 1;
-    ComputeDivisionStandings(teams, false);
+    InCallerSave([&] { ComputeDivisionStandings(teams, false); });
     ASSERT_EQ(teams.GetSize(), 3);
     EXPECT_EQ(teams[0]->m_number, 2);
     EXPECT_EQ(teams[1]->m_number, 1);
@@ -94,7 +95,7 @@ TEST_F(SeasonTest, SeasonAndDayCompletionFollowTheSchedule) {
     day.m_games[1].m_gameId = 2;
     day.m_games[1].m_homeTeam = 3;
     day.m_games[1].m_visitorTeam = 1;
-    day.Save(100);
+    InCallerSave([&] { day.Save(100); });
     EXPECT_FALSE(AreAllGamesPlayed(day));
     day.m_games[0].m_played = day.m_games[1].m_played = 1;
     EXPECT_TRUE(AreAllGamesPlayed(day));

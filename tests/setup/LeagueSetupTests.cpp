@@ -15,6 +15,7 @@
 #include "tests/season/SeasonFixture.h"
 #include "tests/support/FolderBytes.h"
 #include "tests/support/KillAfterChanges.h"
+#include "tests/support/CallerSave.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ TEST_F(LeagueSetup, GroupsFollowTheOptions) {
 TEST_F(LeagueSetup, TheInternetModeIsInTheLeagueFileAsSoonAsItIsSwitchedOn) {
     LoadSmallLeague();
     g_league->m_internetLeague = 0;
-    g_league->Save();
+    InCallerSave([&] { g_league->Save(); });
     auto players = [&] {
         std::ifstream in(m_league->PathOf("players.dat"), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
@@ -268,7 +269,7 @@ void PutCalendar(int weekday, int month, int dayOfMonth) {
     g_league->m_allStarDay = 0;
     g_league->m_openingDay = 1;
     if (g_league->m_currentDay < 10) g_league->m_currentDay = 10;
-    g_league->Save();
+    InCallerSave([&] { g_league->Save(); });
 }
 
 // An internet league's days hold their computer trades for the week's end.
@@ -288,11 +289,11 @@ TEST_F(LeagueSetup, SwitchedOnInMidWeekTheWeeksEndRunsTheTradesOfTheDaysSinceOnl
     using Dates = std::vector<std::pair<int, int>>;
     for (int day = 0; day < 4; ++day) {
         EXPECT_TRUE(g_league->TradeDaysHeldForThisEnd().empty());
-        g_league->AdvanceDay();
+        InCallerSave([&] { g_league->AdvanceDay(); });
     }
     ASSERT_EQ(g_league->m_weekday, 7);
     EXPECT_EQ(g_league->TradeDaysHeldForThisEnd(), (Dates{{6, 12}, {6, 13}, {6, 14}, {6, 15}, {6, 16}}));
-    for (int day = 0; day < 7; ++day) g_league->AdvanceDay();
+    for (int day = 0; day < 7; ++day) InCallerSave([&] { g_league->AdvanceDay(); });
     ASSERT_EQ(g_league->m_weekday, 7);
     EXPECT_EQ(g_league->TradeDaysHeldForThisEnd(),
               (Dates{{6, 17}, {6, 18}, {6, 19}, {6, 20}, {6, 21}, {6, 22}, {6, 23}}));
@@ -368,7 +369,7 @@ void StartAgain() {
 TEST_F(LeagueSetup, EachSettingIsKeptByAKillRightAfterItsChange) {
     LoadSmallLeague();
     g_league->m_financesOn = 1;
-    g_league->Save();
+    InCallerSave([&] { g_league->Save(); });
     const std::string folder = m_league->PathOf("");
     std::filesystem::create_directories(folder + "NEWS");
     const auto base = FolderBytes(folder);

@@ -15,6 +15,7 @@
 #include "tests/app/BitmapFile.h"
 #include "tests/season/SeasonFixture.h"
 #include "tests/support/FolderBytes.h"
+#include "tests/support/CallerSave.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ TEST_F(ParkEditor, PromptsStoreWhatIsTypedWithinRangeAndEscKeepsTheOldValue) {
         park.m_fenceDistance[1] = 360;
         park.m_wallHeight[1] = 8;
         park.m_hrVsRightFactor = 102;
-        park.Save(4);
+        InCallerSave([&] { park.Save(4); });
     }
     const CPark old = ParkRecord(4);
     CParkEditorScreen editor(4);

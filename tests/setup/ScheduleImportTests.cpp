@@ -3,6 +3,7 @@
 
 #include "season/ScheduleScreen.h"
 #include "tests/season/SeasonFixture.h"
+#include "tests/support/CallerSave.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ TEST_F(SeasonTest, InternetLeagueOffersTheImportOfEveryUnplayedGameWhateverItsId
         game.m_visitorTeam = static_cast<uint8_t>(1 + slot % 2);
         game.m_homeTeam = static_cast<uint8_t>(3 + slot % 2);
     }
-    day.Save(g_league->m_currentDay);
+    InCallerSave([&] { day.Save(g_league->m_currentDay); });
     CLeagueCalendarScreen screen;
     std::vector<int> imports;
     std::set<int> commands;
@@ -48,7 +49,7 @@ TEST_F(SeasonTest, InternetLeagueOffersTheImportOfAGameOfALaterDayOnItsDay) {
     day.m_games[0].m_gameId = 77;
     day.m_games[0].m_visitorTeam = 1;
     day.m_games[0].m_homeTeam = 3;
-    day.Save(later);
+    InCallerSave([&] { day.Save(later); });
     CLeagueCalendarScreen screen;
     screen.m_shownDay = later;
     screen.Draw();

@@ -23,6 +23,7 @@
 #include "setup/StructureEditor.h"
 #include "team/TradeProposal.h"
 #include "tests/season/SeasonFixture.h"
+#include "tests/support/CallerSave.h"
 #include "ui/Comparators.h"
 
 namespace {
@@ -57,6 +58,9 @@ std::string ReadLeagueFile(const CString& name) {
 }
 
 void WriteLeagueFile(const CString& name, const std::string& text) {
+    // Written anew inside a save, as the program writes such a file.
+    CCallerSave save;
+    NoteRewrittenFiles({std::string(static_cast<const char*>(LeagueFilePath(name)))});
     FILE* file = FileOpen(LeagueFilePath(name), "wb");
     ASSERT_NE(file, nullptr);
     std::fwrite(text.data(), 1, text.size(), file);
@@ -132,7 +136,7 @@ protected:
             book.TeamBlock(t)->m_entries[0].m_value = 100 + t;
             WriteLeagueFile(NewsName(t), "news of team " + City(t) + "\n");
         }
-        book.Save();
+        InCallerSave([&] { book.Save(); });
     }
     static void ExpectNumberedInOrder() {
         int n = 1;
@@ -240,17 +244,17 @@ TEST_F(StructureEditor, DeletingATeamTakesItsGamesOffersAndDraftSlotAndDumpsItsP
     CTradeProposal kept;
     kept.m_teamA = last;
     kept.m_teamB = last - 1;
-    AppendTradeOffer(kept);
+    InCallerSave([&] { AppendTradeOffer(kept); });
     CTradeProposal dropped;
     dropped.m_teamA = gone;
     dropped.m_teamB = last;
-    AppendTradeOffer(dropped);
+    InCallerSave([&] { AppendTradeOffer(dropped); });
     CDraftState draft;
     draft.m_order[0] = gone;
     for (int k = 1, t = last; k < last; ++k, --t) draft.m_order[k] = t == gone ? --t, t : t;
     draft.m_pick = 3;
     const std::string onClock = City(draft.m_order[2]);
-    draft.Save();
+    InCallerSave([&] { draft.Save(); });
     g_league->m_championTeam = static_cast<int16_t>(last);
     g_league->m_seriesTeams[0][0] = static_cast<uint8_t>(last);
     CPlayer* freeAgent = nullptr;
@@ -315,7 +319,7 @@ TEST_F(StructureEditor, TheAllStarTeamsAndTheirGameFollowTheTeamCount) {
         CTeam stars;
         CopyToField(names[s], stars.m_city, sizeof stars.m_city);
         stars.m_number = static_cast<uint8_t>(n + 1 + s);
-        stars.Save(n + 1 + s);
+        InCallerSave([&] { stars.Save(n + 1 + s); });
     }
     CScheduleDay day;
     day.Load(100);
@@ -323,7 +327,7 @@ TEST_F(StructureEditor, TheAllStarTeamsAndTheirGameFollowTheTeamCount) {
     day.m_games[0].m_homeTeam = static_cast<uint8_t>(n + 2);
     day.m_games[0].m_visitorTeam = static_cast<uint8_t>(n + 1);
     day.m_games[0].m_played = 1;
-    day.Save(100);
+    InCallerSave([&] { day.Save(100); });
 
     CLeagueStructureScreen editor;
     editor.AddTeam(1, 1);
