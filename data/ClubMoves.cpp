@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <iterator>
+#include <memory>
 
 #include "data/League.h"
 #include "data/Player.h"
@@ -21,7 +23,190 @@ int32_t Clamped(long long value) {
     return static_cast<int32_t>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
 }
 
+size_t PlaceIn(const CTeam& club, const void* member) {
+    return static_cast<size_t>(static_cast<const unsigned char*>(member) - reinterpret_cast<const unsigned char*>(&club));
+}
+
+template <class T>
+CClubScreenField Screened(const CTeam& probe, const char* name, const T& member,
+                          bool (*leaves)(const CTeam&) = nullptr) {
+    return {name, PlaceIn(probe, &member), sizeof member, leaves};
+}
+
+// A name the options screen typed: never empty (an empty answer keeps the
+// old one), at most so many characters, zeros to the end of its field.
+template <size_t N>
+bool TypedName(const char (&text)[N], size_t longest) {
+    const size_t length = strnlen(text, N);
+    return length >= 1 && length <= longest && std::all_of(text + length, text + N, [](char c) { return c == 0; });
+}
+
+// The tendencies the options screen steps: stealing, hit and run, sacrifice
+// bunt, hook and pitching around; no screen sets the sixth.
+constexpr int kSteppedTendencies = 5;
+
+bool RotationSlot(int value) { return value >= 1 && value <= CTeam::kRotationSlots; }
+
+std::vector<CClubScreenField> ListScreenFields() {
+    const auto probe = std::make_unique<CTeam>();
+    const CTeam& t = *probe;
+    const CTeamFinances& books = t.m_finances;
+    return {
+        // The options screen; the abbreviation is three letters. (The
+        // record's own checks hold the tendencies, the market and the fans'
+        // loyalty to the ranges their screens step them through.)
+        Screened(t, "city", t.m_city, [](const CTeam& c) { return TypedName(c.m_city, sizeof c.m_city); }),
+        Screened(t, "nickname", t.m_nickname, [](const CTeam& c) { return TypedName(c.m_nickname, sizeof c.m_nickname); }),
+        Screened(t, "abbreviation", t.m_abbreviation, [](const CTeam& c) { return TypedName(c.m_abbreviation, 3); }),
+        Screened(t, "manager", t.m_manager, [](const CTeam& c) { return TypedName(c.m_manager, sizeof c.m_manager); }),
+        Screened(t, "controlled by", t.m_isHuman),
+        Screened(t, "home park", t.m_homePark, [](const CTeam& c) { return c.m_homePark != 0; }),
+        {"tendencies", PlaceIn(t, t.m_strategy), kSteppedTendencies, nullptr},
+        // The staff, lineup and depth chart screens. The rotation's button
+        // turns it through its sizes, the automatic staff names fewer men
+        // when the club has fewer starters; a cut rotation leaves the next
+        // starter where he stood, and the day's games move him on.
+        Screened(t, "pitching staff", t.m_pitchingStaff),
+        Screened(t, "spot starter's chance", t.m_spotStarterChance),
+        Screened(t, "rotation size", t.m_rotationSize, [](const CTeam& c) { return RotationSlot(c.m_rotationSize); }),
+        Screened(t, "next starter", t.m_nextStarter, [](const CTeam& c) { return RotationSlot(c.m_nextStarter); }),
+        Screened(t, "depth charts", t.m_depthCharts),
+        Screened(t, "lineups", t.m_lineups),
+        // The front office: this year's market, loyalty, ticket price and
+        // cash, and every figure of last year.
+        Screened(t, "market", t.m_market),
+        Screened(t, "fan loyalty", t.m_fanLoyalty),
+        Screened(t, "ticket price", books.m_ticketPrice,
+                 [](const CTeam& c) { return CTeam::kTicketPrices.Holds(c.m_finances.m_ticketPrice); }),
+        Screened(t, "cash", books.m_cash),
+        Screened(t, "last year's attendance", books.m_lastYearAttendance),
+        Screened(t, "last year's attendance revenue", books.m_lastYearAttendanceRevenue),
+        Screened(t, "last year's broadcasting", books.m_lastYearBroadcastRevenue),
+        Screened(t, "last year's merchandising", books.m_lastYearMerchandisingRevenue),
+        Screened(t, "last year's payroll", books.m_lastYearPayroll),
+        Screened(t, "last year's play-off revenue", books.m_lastYearPlayoffRevenue),
+        // The transactions.
+        Screened(t, "organisation", t.m_organization),
+        Screened(t, "active roster", t.m_activeRoster),
+        Screened(t, "AAA roster", t.m_aaaRoster),
+        Screened(t, "AA roster", t.m_aaRoster),
+        Screened(t, "A roster", t.m_aRoster),
+        Screened(t, "disabled list", t.m_disabledList),
+    };
+}
+
+// What a field of the record is to a team file.
+enum class ClubFieldRole { Fixed, Screens, Games, Own };
+
+struct CClubSpan {
+    size_t at, size;
+};
+
+// Each field of the record as its layout lists it, where it lies in the
+// record and in the object, with its role.
+class CClubFieldLister : public CRecordWalker<CClubFieldLister> {
+public:
+    struct Entry {
+        int record;
+        int width;
+        size_t object;
+        ClubFieldRole role = ClubFieldRole::Fixed;
+        size_t screen = 0;  // which of ClubScreenFields
+    };
+    explicit CClubFieldLister(const CTeam& probe) : m_probe(probe) {}
+    std::vector<Entry> entries;
+
+    template <class T>
+    void Field(int offset, const T& v) { Add(offset, &v, sizeof(T)); }
+    void Text(int offset, const char* text, int size) { Add(offset, text, static_cast<size_t>(size)); }
+    void Raw(int offset, const void* data, int size) { Add(offset, data, static_cast<size_t>(size)); }
+
+private:
+    void Add(int offset, const void* at, size_t size) {
+        entries.push_back({m_base + offset, static_cast<int>(size), PlaceIn(m_probe, at)});
+    }
+    const CTeam& m_probe;
+};
+
+const std::vector<CClubFieldLister::Entry>& JudgedFields() {
+    static const std::vector<CClubFieldLister::Entry> judged = [] {
+        const auto probe = std::make_unique<CTeam>();
+        const CTeam& t = *probe;
+        CClubFieldLister lister(t);
+        const_cast<CTeam&>(t).Layout(lister);
+        const CTeamFinances& books = t.m_finances;
+        // What the day's games change: the standings, the season's totals
+        // and this year's books, the player expenses among them.
+        const CClubSpan games[] = {
+            {PlaceIn(t, &t.m_standings), sizeof t.m_standings},
+            {PlaceIn(t, &t.m_battingTotals), sizeof t.m_battingTotals},
+            {PlaceIn(t, &t.m_pitchingTotals), sizeof t.m_pitchingTotals},
+            {PlaceIn(t, &t.m_fieldingTotals), sizeof t.m_fieldingTotals},
+            {PlaceIn(t, &books.m_merchandisingRevenue), sizeof books.m_merchandisingRevenue},
+            {PlaceIn(t, &books.m_broadcastRevenue), sizeof books.m_broadcastRevenue},
+            {PlaceIn(t, &books.m_attendanceRevenue), sizeof books.m_attendanceRevenue},
+            {PlaceIn(t, &books.m_attendance), sizeof books.m_attendance},
+            {PlaceIn(t, &books.m_playoffRevenue), sizeof books.m_playoffRevenue},
+        };
+        // What each copy keeps for itself or reckons: its news memos, the
+        // count of the club's moves (a file with fewer is refused before it
+        // is judged), their charges and the player expenses the import
+        // reckons from them, never taking the file's.
+        const CClubSpan own[] = {
+            {PlaceIn(t, &books.m_playerExpenses), sizeof books.m_playerExpenses},
+            {PlaceIn(t, &t.m_moveCount), sizeof t.m_moveCount},
+            {PlaceIn(t, &t.m_moveCharges), sizeof t.m_moveCharges},
+            {PlaceIn(t, &t.m_lastInjuryNewsDay), sizeof t.m_lastInjuryNewsDay},
+            {PlaceIn(t, &t.m_lastNewsDay), sizeof t.m_lastNewsDay},
+            {PlaceIn(t, &t.m_lastTransactionNewsDay), sizeof t.m_lastTransactionNewsDay},
+            {PlaceIn(t, &t.m_lastDevelopmentNewsDay), sizeof t.m_lastDevelopmentNewsDay},
+        };
+        auto within = [](const CClubFieldLister::Entry& e, size_t at, size_t size) {
+            return e.object >= at && e.object + static_cast<size_t>(e.width) <= at + size;
+        };
+        const std::vector<CClubScreenField>& screens = ClubScreenFields();
+        for (CClubFieldLister::Entry& e : lister.entries) {
+            for (size_t i = 0; i < screens.size(); ++i)
+                if (within(e, screens[i].at, screens[i].size)) {
+                    e.role = ClubFieldRole::Screens;
+                    e.screen = i;
+                }
+            for (const CClubSpan& span : games)
+                if (within(e, span.at, span.size)) e.role = ClubFieldRole::Games;
+            for (const CClubSpan& span : own)
+                if (within(e, span.at, span.size)) e.role = ClubFieldRole::Own;
+        }
+        return lister.entries;
+    }();
+    return judged;
+}
+
 }  // namespace
+
+const std::vector<CClubScreenField>& ClubScreenFields() {
+    static const std::vector<CClubScreenField> fields = ListScreenFields();
+    return fields;
+}
+
+bool ChangesOnlyWhatItsScreensMay(const CTeam& sent, const CTeam& here, bool playsToday) {
+    const std::vector<unsigned char> file = EncodeRecord(sent, CTeam::kSize), own = EncodeRecord(here, CTeam::kSize);
+    const std::vector<CClubScreenField>& screens = ClubScreenFields();
+    std::vector<bool> changed(screens.size(), false);
+    for (const CClubFieldLister::Entry& e : JudgedFields()) {
+        if (std::equal(file.begin() + e.record, file.begin() + e.record + e.width, own.begin() + e.record)) continue;
+        switch (e.role) {
+        case ClubFieldRole::Screens: changed[e.screen] = true; break;
+        case ClubFieldRole::Games:
+            if (!playsToday) return false;
+            break;
+        case ClubFieldRole::Own: break;
+        case ClubFieldRole::Fixed: return false;
+        }
+    }
+    for (size_t i = 0; i < screens.size(); ++i)
+        if (changed[i] && screens[i].leaves && !screens[i].leaves(sent)) return false;
+    return true;
+}
 
 void NoteClubMove(CTeam& club) {
     if (InInternetLeague()) ++club.m_moveCount;
@@ -32,42 +217,10 @@ void NoteReleaseCharge(CTeam& club, long long charge) {
 }
 
 void TakeClubMoves(const CTeam& sent, CTeam& club) {
-    // The options screen.
-    CopyArray(sent.m_city, club.m_city);
-    CopyArray(sent.m_nickname, club.m_nickname);
-    CopyArray(sent.m_manager, club.m_manager);
-    CopyArray(sent.m_abbreviation, club.m_abbreviation);
-    club.m_isHuman = sent.m_isHuman;
-    CopyArray(sent.m_strategy, club.m_strategy);
-    club.m_homePark = sent.m_homePark;
-    // The lineups, the depth charts and the staff.
-    for (int s = 0; s < 4; ++s) {
-        for (int p = 0; p < 13; ++p) CopyArray(sent.m_depthCharts[s][p], club.m_depthCharts[s][p]);
-        CopyArray(sent.m_lineups[s], club.m_lineups[s]);
-    }
-    CopyArray(sent.m_pitchingStaff, club.m_pitchingStaff);
-    club.m_spotStarterChance = sent.m_spotStarterChance;
-    club.m_rotationSize = sent.m_rotationSize;
-    club.m_nextStarter = sent.m_nextStarter;
-    // The front office: this year's market, loyalty, ticket price and cash,
-    // and every figure of last year.
-    club.m_market = sent.m_market;
-    club.m_fanLoyalty = sent.m_fanLoyalty;
-    club.m_ticketPrice = sent.m_ticketPrice;
-    club.m_cash = sent.m_cash;
-    club.m_lastYearAttendance = sent.m_lastYearAttendance;
-    club.m_lastYearAttendanceRevenue = sent.m_lastYearAttendanceRevenue;
-    club.m_lastYearBroadcasting = sent.m_lastYearBroadcasting;
-    club.m_lastYearMerchandising = sent.m_lastYearMerchandising;
-    club.m_lastYearPayroll = sent.m_lastYearPayroll;
-    club.m_lastYearPlayoffRevenue = sent.m_lastYearPlayoffRevenue;
-    // The transactions.
-    CopyArray(sent.m_organization, club.m_organization);
-    CopyArray(sent.m_activeRoster, club.m_activeRoster);
-    CopyArray(sent.m_aaaRoster, club.m_aaaRoster);
-    CopyArray(sent.m_aaRoster, club.m_aaRoster);
-    CopyArray(sent.m_aRoster, club.m_aRoster);
-    CopyArray(sent.m_disabledList, club.m_disabledList);
+    // Each field is plain bytes of the object (numbers and arrays of them).
+    for (const CClubScreenField& field : ClubScreenFields())
+        std::memcpy(reinterpret_cast<unsigned char*>(&club) + field.at,
+                    reinterpret_cast<const unsigned char*>(&sent) + field.at, field.size);
     club.m_playerExpenses = Clamped(static_cast<long long>(club.m_playerExpenses) + sent.m_moveCharges - club.m_moveCharges);
     club.m_moveCharges = sent.m_moveCharges;
     club.m_moveCount = sent.m_moveCount;

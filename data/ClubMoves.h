@@ -11,8 +11,38 @@
 // as its moves have left it, so that the two come out the same in every copy
 // whichever comes first.
 
+#include <cstddef>
+#include <vector>
+
 class CPlayer;
 class CTeam;
+
+// A field of a club's record that its own screens set, where it lies in the
+// club's object, with what a screen may leave in it when it changes it
+// (null: whatever the record's own checks let the field hold).
+struct CClubScreenField {
+    const char* name;
+    size_t at;  // from the start of a CTeam
+    size_t size;
+    bool (*leaves)(const CTeam& club);
+};
+
+// Every field the club's screens set: the options screen's names, control,
+// park and tendencies; the staff, lineup and depth chart screens; the front
+// office's market, loyalty, ticket price, cash and last year's figures; the
+// transactions' rosters and organisation. A team file carries these; the
+// import takes them and no other field from it.
+const std::vector<CClubScreenField>& ClubScreenFields();
+
+// Whether sent, the record of a team file of the club held here as here,
+// changes only what the club's screens may change, judged field by field
+// over the record's layout: each field its screens set as a screen may
+// leave it; each its games change (its standings, totals and this year's
+// books) as here, unless the club has a game of the day (played in one copy
+// and not yet in the other); the fields each copy keeps for itself (its news
+// memos, the count and charges of the moves, which the import reckons) as
+// they come; every other field as here.
+bool ChangesOnlyWhatItsScreensMay(const CTeam& sent, const CTeam& here, bool playsToday);
 
 // A move of the club made here, by its screens: counted, so that a file of
 // the club written without it shows it (its count is lower) and one written
@@ -27,8 +57,9 @@ void NoteClubMove(CTeam& club);
 void NoteReleaseCharge(CTeam& club, long long charge);
 
 // The club takes the moves of sent (the same club as a team file or this
-// copy has it): every field its screens set and its count of moves, and the
-// charges of sent's moves that it lacks added to its player expenses.
+// copy has it): every field its screens set (ClubScreenFields) and its count
+// of moves, and the charges of sent's moves that it lacks added to its
+// player expenses.
 void TakeClubMoves(const CTeam& sent, CTeam& club);
 
 // The man takes what his club's moves changed of sent (the same man): his

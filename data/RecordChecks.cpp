@@ -78,11 +78,15 @@ bool IsSoundRecordBook(const CRecordBook& book) {
 }
 
 bool IsSoundTeamRecord(const CTeam& t) {
-    if (!Within(t.m_market, 1, 10) || !Within(t.m_fanLoyalty, 1, 7) || !Within(t.m_subLeague, 0, 1)) return false;
+    if (!CTeam::kMarkets.Holds(t.m_market) || !CTeam::kFanLoyalties.Holds(t.m_fanLoyalty) || !Within(t.m_subLeague, 0, 1))
+        return false;
     if (!Within(t.m_useDh, 0, 1) || !Within(t.m_isHuman, 0, 1) || !Within(t.m_spotStarterChance, 0, 100)) return false;
-    if (!Within(t.m_rotationSize, 0, 5) || !Within(t.m_nextStarter, 0, 5)) return false;
+    // The automatic staff may leave fewer men in the rotation than its
+    // screen's button turns through, and a club made in code none yet.
+    if (!Within(t.m_rotationSize, 0, CTeam::kRotationSlots) || !Within(t.m_nextStarter, 0, CTeam::kRotationSlots))
+        return false;
     for (int8_t tendency : t.m_strategy)
-        if (!Within(tendency, -2, 2)) return false;
+        if (!CTeam::kTendencies.Holds(tendency)) return false;
     for (const auto& situation : t.m_lineups)
         for (const CLineupEntry& entry : situation)
             if (!Within(entry.m_position, 0, 10)) return false;

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "data/ClubMoves.h"
 #include "data/ExchangeSeal.h"
 #include "data/League.h"
 #include "data/News.h"
@@ -123,63 +124,22 @@ bool PlaysToday(int number) {
 }
 
 // A team file carries what its club's own screens changed in the other
-// copy: its rosters, lineups, staff and rotation, its names, park, strategy
-// and front office, each within what those screens allow. A club's past (its
-// standings and results, its season's totals, its books of gate and
-// broadcasts) comes in only by the files of its games: the import never
-// takes it from a team file (data/ClubMoves.h), which may have been written
-// before a game of the club of the day that this copy holds, or after one it
-// does not yet hold; otherwise it holds it as here. What the league sets for
-// it (its number, sub-league, affiliates, designated hitter, who manages it)
-// comes in by no file. Whatever the file's check says, one that changes
-// anything else is damaged.
-bool ChangesOnlyWhatItsScreensMay(const CTeam& sent) {
+// copy, each field as those screens may leave it (data/ClubMoves.h). A
+// club's past (its standings and results, its season's totals, its books of
+// gate and broadcasts) comes in only by the files of its games: a team file
+// may have been written before a game of the club of the day that this copy
+// holds, or after one it does not yet hold; otherwise it holds it as here.
+// What the league sets for it (its number, sub-league, affiliates,
+// designated hitter) comes in by no file. Whatever the file's check says,
+// one that changes anything else is damaged.
+bool HeldToItsScreens(const CTeam& sent) {
     // Without an open league there is no club of this copy to hold it to:
     // only the record's own soundness judges it.
     if (!g_league) return true;
     if (sent.m_number < 1 || sent.m_number > g_league->m_teamCount) return true;  // "holds another team"
     auto here = std::make_unique<CTeam>();
     here->Load(sent.m_number);
-    const std::vector<unsigned char> file = EncodeRecord(sent, CTeam::kSize), own = EncodeRecord(*here, CTeam::kSize);
-    // The affiliates; the bytes the league keeps zero and the number; the
-    // designated hitter and human flag; last year's books; the sub-league.
-    const std::pair<size_t, size_t> fixed[] = {{100, 250},   {305, 406},   {1629, 1630}, {1768, 1776},
-                                               {1950, 1956}, {1958, 1960}, {1968, 1976}, {1980, 1984},
-                                               {1988, 1992}, {2000, 2016}, {2024, 2036}, {2037, 2038}};
-    for (const auto& [from, to] : fixed)
-        if (!std::equal(file.begin() + from, file.begin() + to, own.begin() + from)) return false;
-    // Its past (the standings, the totals, this year's gate, broadcasts and
-    // merchandise) differs between the copies only by a game of the club of
-    // the day, played in one and not yet in the other.
-    const std::pair<size_t, size_t> past[] = {{1632, 1768}, {1776, 1944}, {1960, 1968},
-                                              {1976, 1980}, {1984, 1988}, {2016, 2020}};
-    if (!PlaysToday(sent.m_number))
-        for (const auto& [from, to] : past)
-            if (!std::equal(file.begin() + from, file.begin() + to, own.begin() + from)) return false;
-    // A name is never emptied (an empty answer keeps the old one), and one
-    // that is this copy's cut short is a block lost to zeros.
-    const std::pair<size_t, size_t> names[] = {{0, 50}, {50, 100}, {250, 300}, {300, 305}};
-    for (const auto& [from, to] : names) {
-        const auto sentEnd = std::find(file.begin() + from, file.begin() + to, 0);
-        const auto ownEnd = std::find(own.begin() + from, own.begin() + to, 0);
-        const long sentLength = sentEnd - (file.begin() + from), ownLength = ownEnd - (own.begin() + from);
-        if (sentLength < ownLength && std::equal(file.begin() + from, sentEnd, own.begin() + from)) return false;
-    }
-    // The staff screen turns the rotation through three to five men.
-    const bool rotationKept = sent.m_rotationSize == here->m_rotationSize && sent.m_nextStarter == here->m_nextStarter;
-    const bool rotationSet = sent.m_rotationSize >= 3 && sent.m_rotationSize <= 5 && sent.m_nextStarter >= 1 &&
-                             sent.m_nextStarter <= sent.m_rotationSize;
-    if (!rotationKept && !rotationSet) return false;
-    // The options screen turns each tendency through -2 to 2 and picks a
-    // park; the front office turns the market through 1 to 10, the fans'
-    // loyalty through 1 to 7 and the ticket price through 4 to 10.
-    for (int i = 0; i < 6; ++i)
-        if (sent.m_strategy[i] != here->m_strategy[i] && (sent.m_strategy[i] < -2 || sent.m_strategy[i] > 2)) return false;
-    auto within = [](int sentValue, int heldValue, int low, int high) {
-        return sentValue == heldValue || (sentValue >= low && sentValue <= high);
-    };
-    return within(sent.m_homePark, here->m_homePark, 1, 255) && within(sent.m_market, here->m_market, 1, 10) &&
-           within(sent.m_fanLoyalty, here->m_fanLoyalty, 1, 7) && within(sent.m_ticketPrice, here->m_ticketPrice, 4, 10);
+    return ChangesOnlyWhatItsScreensMay(sent, *here, PlaysToday(sent.m_number));
 }
 
 // The file's bytes are its record, what follows the record going to tail.
@@ -209,7 +169,7 @@ TeamFile ReadTeamExchangeFile(const CString& path, std::vector<unsigned char>& b
     if (!CTeam::IsSoundExchangeRecord(bytes.data(), CTeam::kSize)) return TeamFile::Unsound;
     auto team = std::make_unique<CTeam>();
     DecodeRecord(*team, bytes.data(), CTeam::kSize);
-    if (!ChangesOnlyWhatItsScreensMay(*team)) return TeamFile::Damaged;
+    if (!HeldToItsScreens(*team)) return TeamFile::Damaged;
     // Without a check of its whole, a block of it lost to zeros shows only
     // where the record disagrees with itself.
     if (!unchecked) return TeamFile::Sound;

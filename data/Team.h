@@ -262,6 +262,18 @@ struct CDepthChartEntry {
     }
 };
 
+// The whole values a field of a club may be given, both ends included: what
+// a club's screen steps the field through, named once for the screens, the
+// record checks and the rule of what a team file may change.
+struct CClubRange {
+    int low;
+    int high;
+    constexpr bool Holds(long long value) const { return value >= low && value <= high; }
+    // The value a screen's button steps to: the next, or the lowest after
+    // the highest (a value from elsewhere steps as it stands).
+    constexpr int Next(int value) const { return value + 1 > high ? low : value + 1; }
+};
+
 // One spot of a stored batting lineup.
 struct CLineupEntry {
     uint16_t m_playerId;
@@ -304,6 +316,17 @@ public:
     // may hold.
     static constexpr int kNewTeamMarket = 5;
     static constexpr int kNewTeamFanLoyalty = 4;
+    // The front office's market, fan loyalty and ticket price in dollars;
+    // the options screen's tendencies (almost never .. very often).
+    static constexpr CClubRange kMarkets{1, 10};
+    static constexpr CClubRange kFanLoyalties{1, 7};
+    static constexpr CClubRange kTicketPrices{4, 10};
+    static constexpr CClubRange kTendencies{-2, 2};
+    // The staff screen turns the rotation through three to five men; its
+    // automatic staff names fewer when the club has fewer starters, never
+    // more than the five slots of the rotation.
+    static constexpr CClubRange kRotationSizes{3, 5};
+    static constexpr int kRotationSlots = kRotationSizes.high;
 
     char m_city[50];
     char m_nickname[50];
@@ -347,8 +370,8 @@ public:
     // Stealing, hit-and-run, sacrifice bunt, hook, pitching around, intentional walks.
     int8_t m_strategy[6];
     uint8_t m_reserved1950[6];
-    uint8_t m_market;      // 1..10
-    uint8_t m_fanLoyalty;  // 1..7
+    uint8_t m_market;      // kMarkets
+    uint8_t m_fanLoyalty;  // kFanLoyalties
     uint8_t m_reserved1958[2];
     union {
         CTeamFinances m_finances;
@@ -507,7 +530,7 @@ public:
         v.Block(1776, m_battingTotals);
         v.Block(1840, m_pitchingTotals);
         v.Block(1904, m_fieldingTotals);
-        v.Raw(1944, m_strategy, 6);
+        v.Array(1944, 1, m_strategy);
         v.Raw(1950, m_reserved1950, 6);
         v.Field(1956, m_market);
         v.Field(1957, m_fanLoyalty);

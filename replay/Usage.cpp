@@ -35,7 +35,7 @@ constexpr double kMostInningsShorter = 1.5;
 // A day of so many pitches or fewer tires no starter.
 constexpr int kLightDay = 50;
 // The slots of a rotation.
-constexpr size_t kRotationSlots = 5;
+constexpr size_t kRotationSlots = CTeam::kRotationSlots;
 
 // A disaster: an ERA this many times his club's over at least so many innings.
 constexpr double kDisasterEra = 2;
@@ -284,7 +284,7 @@ bool MayRelieveBetweenStarts(const CPlayer* pitcher, const CTeam* team) {
     const CSeasonPitching& real = pitcher->m_referencePitching;
     if (real.m_games <= real.m_gamesStarted || HasHadHisWork(pitcher, team)) return false;
     const int size = team->m_rotationSize;
-    if (size <= 0 || size > 5) return false;
+    if (size <= 0 || size > CTeam::kRotationSlots) return false;
     // The rotation's slot after this game's starter starts the next game.
     const int next = team->m_pitchingStaff[team->m_nextStarter % size];
     if (pitcher->m_id == next) return false;
@@ -300,7 +300,7 @@ void AddRestedStartersForASpentBullpen(CPlayerArray& list, const CTeam* team) {
     for (int i = 0; i < list.GetSize(); ++i)
         if (ShareOfHisWorkHad(list[i], team) <= 1) return;
     const int size = team->m_rotationSize;
-    if (size <= 0 || size > 5) return;
+    if (size <= 0 || size > CTeam::kRotationSlots) return;
     // The rotation's slot after this game's starter starts the next game.
     const int next = team->m_pitchingStaff[team->m_nextStarter % size];
     for (int i = 0; i < team->m_roster.GetSize(); ++i) {

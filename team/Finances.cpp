@@ -62,7 +62,7 @@ int LoyaltyOfFill(int fill) {
 
 // Share of the seats a home crowd fills by fan loyalty 1..7, before the
 // draw of up to ten points more.
-const int kLoyaltyFill[8] = {0, 20, 30, 45, 60, 70, 80, 90};
+const int kLoyaltyFill[CTeam::kFanLoyalties.high + 1] = {0, 20, 30, 45, 60, 70, 80, 90};
 constexpr int kNewClubTicketPrice = 7;
 
 CString Text(const char* field, size_t size) { return CString(field, static_cast<int>(strnlen(field, size))); }
@@ -110,8 +110,8 @@ void CTeam::UpdateFanLoyaltyAndMarket() {
             g_league->AppendNews("1     " + Text(m_abbreviation, sizeof(m_abbreviation)) + ": " + line);
         }
     }
-    // The market grows one level, then may fall one; a level outside 1..10
-    // ends the update.
+    // The market grows one level, then may fall one; a level outside the
+    // markets ends the update.
     struct Change {
         int step;
         bool (CTeam::*should)() const;
@@ -122,7 +122,7 @@ void CTeam::UpdateFanLoyaltyAndMarket() {
     for (const Change& c : changes) {
         if (RandomInt(5) != 1 || !(this->*c.should)()) continue;
         const int market = m_market + c.step;
-        if (market < 1 || market > 10) return;
+        if (!kMarkets.Holds(market)) return;
         m_market = static_cast<uint8_t>(market);
         const CString line = CString(c.step > 0 ? "Team market grows to " : "Team market falls to ") + SizeWord(market);
         AppendNews("1     " + line + c.team);
@@ -136,7 +136,7 @@ void SetNewClubFinances(CTeam& team, int gamesPerSeason, int parkCapacity, long 
                         const CNewClubDraws& draws, long long revenuePayroll) {
     revenuePayroll = std::max(revenuePayroll, payroll);
     const int homeGames = gamesPerSeason / 2;
-    const int fill = kLoyaltyFill[std::clamp<int>(team.m_fanLoyalty, 1, 7)] + draws.fill;
+    const int fill = kLoyaltyFill[std::clamp<int>(team.m_fanLoyalty, CTeam::kFanLoyalties.low, CTeam::kFanLoyalties.high)] + draws.fill;
     team.m_ticketPrice = kNewClubTicketPrice;
     team.m_lastYearAttendance = RoundHalfUp(parkCapacity * fill / 100.0) * homeGames;
     team.m_lastYearAttendanceRevenue = team.m_lastYearAttendance * team.m_ticketPrice;
@@ -161,6 +161,6 @@ void SetNewClubFinances(CTeam& team, int gamesPerSeason, int parkCapacity, long 
     team.m_lastYearBroadcasting = broadcasting;
     team.m_lastYearMerchandising = merchandising;
     team.m_cash = static_cast<int32_t>(std::min<long long>(left, 5000000));
-    while (team.m_market < 10 && team.MarketShouldGrow()) ++team.m_market;
-    while (team.m_market > 1 && team.MarketShouldShrink()) --team.m_market;
+    while (team.m_market < CTeam::kMarkets.high && team.MarketShouldGrow()) ++team.m_market;
+    while (team.m_market > CTeam::kMarkets.low && team.MarketShouldShrink()) --team.m_market;
 }

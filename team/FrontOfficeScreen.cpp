@@ -192,9 +192,9 @@ void CFrontOfficeScreen::DoCommand(int command) {
         return;
     }
     case kFixed: ShowMessage("This cannot be edited !", ""); return;
-    case 10: m_team->m_market = static_cast<uint8_t>(m_team->m_market + 1 > 10 ? 1 : m_team->m_market + 1); return;
-    case 11: m_team->m_fanLoyalty = static_cast<uint8_t>(m_team->m_fanLoyalty + 1 > 7 ? 1 : m_team->m_fanLoyalty + 1); return;
-    case 36: m_team->m_ticketPrice = m_team->m_ticketPrice + 1 > 10 ? 4 : m_team->m_ticketPrice + 1; return;
+    case 10: m_team->m_market = static_cast<uint8_t>(CTeam::kMarkets.Next(m_team->m_market)); return;
+    case 11: m_team->m_fanLoyalty = static_cast<uint8_t>(CTeam::kFanLoyalties.Next(m_team->m_fanLoyalty)); return;
+    case 36: m_team->m_ticketPrice = CTeam::kTicketPrices.Next(m_team->m_ticketPrice); return;
     default: break;
     }
     for (const TypedFigure& figure : kTyped) {

@@ -204,7 +204,7 @@ void CPitchingStaffScreen::Run() {
             Draw();
             return true;
         case 5:
-            if (++m_team->m_rotationSize == 6) m_team->m_rotationSize = 3;
+            m_team->m_rotationSize = static_cast<uint8_t>(CTeam::kRotationSizes.Next(m_team->m_rotationSize));
             Draw();
             return true;
         default:

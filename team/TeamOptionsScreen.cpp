@@ -15,8 +15,10 @@
 
 namespace {
 
-const char* const kFrequency[5] = {"Almost Never", "Not Often", "Normal", "Often", "Very Often"};
-const char* const kHook[5] = {"Very Quik", "Quik", "Normal", "Slow", "Very Slow"};
+// A word for each tendency, lowest first.
+constexpr int kTendencyWords = CTeam::kTendencies.high - CTeam::kTendencies.low + 1;
+const char* const kFrequency[kTendencyWords] = {"Almost Never", "Not Often", "Normal", "Often", "Very Often"};
+const char* const kHook[kTendencyWords] = {"Very Quik", "Quik", "Normal", "Slow", "Very Slow"};
 
 // The tendency buttons: id, caption, top, and the strategy byte each shows
 // and steps (the sacrifice bunt stands above the hit and run).
@@ -41,14 +43,15 @@ void ValueText(int y, const CString& text) {
 }  // namespace
 
 CString CTeamOptionsScreen::TendencyLabel(int index, int value) {
-    // Presses only ever give -2..2; a value from elsewhere shows as it stands.
-    if (value < -2 || value > 2) return IntToText(value);
-    return index == 3 ? kHook[value + 2] : kFrequency[value + 2];
+    // Presses only ever give the tendencies' range; a value from elsewhere
+    // shows as it stands.
+    if (!CTeam::kTendencies.Holds(value)) return IntToText(value);
+    const int word = value - CTeam::kTendencies.low;
+    return index == 3 ? kHook[word] : kFrequency[word];
 }
 
 signed char CTeamOptionsScreen::NextTendency(signed char value) {
-    const int next = value + 1;
-    return static_cast<signed char>(next > 2 ? -2 : next);
+    return static_cast<signed char>(CTeam::kTendencies.Next(value));
 }
 
 CTeamOptionsScreen::CTeamOptionsScreen(CTeam* team) : m_team(team) { Draw(); }

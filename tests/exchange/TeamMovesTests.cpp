@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -10,7 +12,10 @@
 
 #include "data/ClubMoves.h"
 #include "platform/files/WriteGuard.h"
+#include "team/FrontOfficeScreen.h"
 #include "team/NegotiateContractScreen.h"
+#include "team/PitchingStaffScreen.h"
+#include "team/TeamOptionsScreen.h"
 #include "team/TeamScreenCommon.h"
 #include "team/TradeProposal.h"
 #include "team/Trades.h"
@@ -71,6 +76,11 @@ protected:
         fs::remove_all(m_kept);
         fs::copy(m_folder, m_kept, fs::copy_options::recursive);
     }
+    // The league as it stands now is the one every copy holds.
+    void Keep() {
+        fs::remove_all(m_kept);
+        fs::copy(m_folder, m_kept, fs::copy_options::recursive);
+    }
     void PutLeagueBack() {
         fs::remove_all(m_folder);
         fs::copy(m_kept, m_folder, fs::copy_options::recursive);
@@ -98,6 +108,27 @@ protected:
         std::ofstream(ResolvePath(g_appFolder + g_leagueFolder + "\\EXPIMP\\TEAM" + std::to_string(number) + ".EXP"),
                       std::ios::binary | std::ios::trunc)
             << bytes;
+    }
+    // A move of club 3 made in this copy, the club's file exported and taken
+    // by the other (this one put back as it was): the men and clubs of the
+    // two copies the same.
+    void TakenByTheOtherCopy(const std::function<void()>& move) {
+        PutLeagueBack();
+        const auto before = MenAndClubs();
+        move();
+        backend.DropScript();
+        const auto moved = MenAndClubs();
+        EXPECT_TRUE(moved != before) << "the move changed nothing";
+        const std::string file = Export(3);
+        PutLeagueBack();
+        WriteTeamFile(3, file);
+        CTeam named;
+        named.m_number = 3;
+        Import(3, 1, "Import done !", std::string(MessagePathLine("", named.ExchangeFilePath()).str()));
+        const auto taken = MenAndClubs();
+        for (const auto& [name, bytes] : moved)
+            EXPECT_TRUE(bytes == taken.at(name)) << name << " differs:" << RecordDifferences(bytes, taken.at(name),
+                                                     name == "Teams.dat" ? CTeam::kSize : CPlayer::RECORD_SIZE);
     }
     // The club's file imported from its options screen, which shows so many
     // boxes, the last one's lines given.
@@ -171,22 +202,7 @@ TEST_F(TeamFileMoves, EveryMoveOfAClubsScreensReachesTheOtherCopyWhole) {
     };
     for (const auto& m : moves) {
         SCOPED_TRACE(m.name);
-        PutLeagueBack();
-        const auto before = MenAndClubs();
-        m.move();
-        backend.DropScript();
-        const auto moved = MenAndClubs();
-        EXPECT_TRUE(moved != before) << "the move changed nothing";
-        const std::string file = Export(3);
-        PutLeagueBack();
-        WriteTeamFile(3, file);
-        CTeam named;
-        named.m_number = 3;
-        Import(3, 1, "Import done !", std::string(MessagePathLine("", named.ExchangeFilePath()).str()));
-        const auto taken = MenAndClubs();
-        for (const auto& [name, bytes] : moved)
-            EXPECT_TRUE(bytes == taken.at(name)) << name << " differs:" << RecordDifferences(bytes, taken.at(name),
-                                                     name == "Teams.dat" ? CTeam::kSize : CPlayer::RECORD_SIZE);
+        TakenByTheOtherCopy(m.move);
     }
 }
 
@@ -330,4 +346,175 @@ TEST_F(TeamFileMoves, ATeamFilesPastDiffersOnlyByAGameOfTheDay) {
     named.m_number = 3;
     Import(3, 1, "Import done !", std::string(MessagePathLine("", named.ExchangeFilePath()).str()));
     EXPECT_EQ(Read("Teams.dat").substr(3 * CTeam::kSize + 1632, 136), teams.substr(3 * CTeam::kSize + 1632, 136));
+}
+
+namespace {
+
+// A club's own screen run over club 3 with a script of input, and the club
+// saved as the screen's caller saves it.
+void OnScreen(const std::function<void(CTeam&)>& run) {
+    CTeam team;
+    team.Load(3);
+    team.LoadOrganization();
+    run(team);
+    ASSERT_TRUE(RunAsOneSave([&team] { team.Save(3); }));
+}
+
+std::string Text(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
+
+// The team file's record changed as the change leaves it, its check made
+// anew (as anyone who changes a file by hand can).
+std::string WithRecord(const std::string& file, const std::function<void(CTeam&)>& change) {
+    std::vector<unsigned char> bytes(file.begin(), file.end());
+    CTeam sent;
+    DecodeRecord(sent, bytes.data(), CTeam::kSize);
+    change(sent);
+    EncodeRecordInto(sent, bytes.data(), CTeam::kSize);
+    SealExchangeBytes(bytes);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+}  // namespace
+
+// Every field a club's own screens set, changed once through its screen in
+// one copy (names cut to a prefix of the old, the abbreviation to two of
+// its letters, the control, each tendency, the front office's market,
+// loyalty, ticket price, cash and each figure of last year, the staff, the
+// rotation cut from five to three while the next starter is the fourth man,
+// the lineups and depth charts): the club's file, exported there, is taken
+// by the other copy, and the two copies hold the same men and clubs. (The
+// transactions are the moves of the test above.)
+TEST_F(TeamFileMoves, EveryFieldAClubsScreensSetIsTakenAndTheCopiesAgree) {
+    {
+        CTeam three;
+        three.Load(3);
+        three.m_rotationSize = 5;
+        three.m_nextStarter = 4;
+        three.m_isHuman = 0;
+        ASSERT_TRUE(RunAsOneSave([&three] { three.Save(3); }));
+        ASSERT_GE(Text(three.m_abbreviation, 5).size(), 3u);
+        Keep();
+    }
+    auto options = [this](const std::function<void(CTeam&)>& script) {
+        return [this, script] {
+            OnScreen([this, &script](CTeam& team) {
+                CTeamOptionsScreen screen(&team);
+                script(team);
+                backend.KeyDown(VK_ESCAPE);
+                screen.Run();
+            });
+        };
+    };
+    auto prefix = [](const char* field, size_t width) {
+        const std::string name = Text(field, width);
+        return name.substr(0, name.size() - 1);
+    };
+    auto frontOffice = [this](int x, int y, const char* typed) {
+        return [this, x, y, typed] {
+            OnScreen([&](CTeam& team) {
+                CFrontOfficeScreen screen(&team);
+                backend.Click(x, y);
+                if (typed) backend.Type(typed).Key(VK_RETURN);
+                backend.Click(700, 585);
+                screen.Run();
+            });
+        };
+    };
+    // The staff screen saves the club itself on Back and Yes.
+    auto staff = [this](int x) {
+        return [this, x] {
+            CTeam team;
+            team.Load(3);
+            team.LoadOrganization();
+            CPitchingStaffScreen screen(&team);
+            backend.Click(x, 585).Click(775, 585).Key(VK_RETURN);
+            screen.Run();
+        };
+    };
+    auto direct = [](const std::function<void(CTeam&)>& change) {
+        return [change] { OnScreen(change); };
+    };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } changes[] = {
+        {"the city cut short", options([&](CTeam& t) { backend.Click(85, 85).Type(prefix(t.m_city, 50).c_str()).Key(VK_RETURN); })},
+        {"the nickname cut short",
+         options([&](CTeam& t) { backend.Click(85, 115).Type(prefix(t.m_nickname, 50).c_str()).Key(VK_RETURN); })},
+        {"the abbreviation cut to two letters",
+         options([&](CTeam& t) { backend.Click(85, 145).Type(Text(t.m_abbreviation, 5).substr(0, 2).c_str()).Key(VK_RETURN); })},
+        {"the manager cut short",
+         options([&](CTeam& t) { backend.Click(85, 175).Type(prefix(t.m_manager, 50).c_str()).Key(VK_RETURN); })},
+        {"controlled by a human manager", options([this](CTeam&) { backend.Click(85, 205); })},
+        {"stealing", options([this](CTeam&) { backend.Click(85, 335); })},
+        {"the sacrifice bunt", options([this](CTeam&) { backend.Click(85, 360); })},
+        {"the hit and run", options([this](CTeam&) { backend.Click(85, 385); })},
+        {"the hook", options([this](CTeam&) { backend.Click(85, 410); })},
+        {"pitching around", options([this](CTeam&) { backend.Click(85, 435); })},
+        {"another home park", direct([](CTeam& t) { t.m_homePark = static_cast<uint8_t>(t.m_homePark == 1 ? 2 : 1); })},
+        {"the market", frontOffice(300, 95, nullptr)},
+        {"the fans' loyalty", frontOffice(300, 120, nullptr)},
+        {"the ticket price", frontOffice(350, 465, nullptr)},
+        {"the cash", frontOffice(100, 415, "1500000")},
+        {"last year's attendance", frontOffice(500, 185, "2100000")},
+        {"last year's attendance revenue", frontOffice(500, 210, "17000000")},
+        {"last year's broadcasting", frontOffice(500, 260, "9000000")},
+        {"last year's merchandising", frontOffice(500, 285, "4000000")},
+        {"last year's play-off revenue", frontOffice(500, 310, "250000")},
+        {"last year's payroll", frontOffice(500, 365, "31000000")},
+        {"the rotation cut to three, the fourth man next", staff(675)},
+        {"the next starter", staff(525)},
+        {"the automatic staff", staff(375)},
+        {"the spot starter's chance", direct([](CTeam& t) { t.m_spotStartPct = 35; })},
+        {"two men of a lineup swapped", direct([](CTeam& t) { std::swap(t.m_lineups[0][0], t.m_lineups[0][1]); })},
+        {"a depth chart's regular and his backup swapped",
+         direct([](CTeam& t) { std::swap(t.m_depthCharts[2][3][0], t.m_depthCharts[2][3][1]); })},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.name);
+        TakenByTheOtherCopy([&] {
+            c.change();
+            EXPECT_TRUE(backend.ScriptDone());
+        });
+    }
+}
+
+// What no screen of a club sets, or a value none of them leaves, changed in
+// its team file (the check made anew): refused as damaged, the folder as it
+// was. The fields the league sets (the affiliates, the sub-league, the
+// designated hitter), the sixth tendency and the bytes the record keeps
+// zero; the standings and this year's gate without a game of the club
+// today; values a record may hold but no screen leaves: an emptied name, an
+// abbreviation of four letters, a rotation or a next starter of none, a
+// ticket price below the front office's, no home park.
+TEST_F(TeamFileMoves, WhatNoScreenOfAClubSetsIsRefused) {
+    const std::string file = Export(3);
+    const struct {
+        const char* name;
+        std::function<void(CTeam&)> change;
+    } changes[] = {
+        {"the AAA affiliate", [](CTeam& t) { CopyToField("Elsewhere", t.m_aaaAffiliate, 50); }},
+        {"the A affiliate cut short", [](CTeam& t) { t.m_aAffiliate[std::max<size_t>(strnlen(t.m_aAffiliate, 50), 1) - 1] = 0; }},
+        {"the sub-league", [](CTeam& t) { t.m_subLeague = static_cast<uint8_t>(1 - t.m_subLeague); }},
+        {"the designated hitter", [](CTeam& t) { t.m_useDh = static_cast<uint8_t>(1 - t.m_useDh); }},
+        {"the intentional walks", [](CTeam& t) { t.m_strategy[5] = static_cast<int8_t>(t.m_strategy[5] == 1 ? -1 : 1); }},
+        {"a byte kept zero", [](CTeam& t) { t.m_reserved1770[2] = 7; }},
+        {"a win more", [](CTeam& t) { ++t.m_wins; }},
+        {"this year's attendance", [](CTeam& t) { t.m_attendance += 30000; }},
+        {"an emptied city", [](CTeam& t) { std::fill(std::begin(t.m_city), std::end(t.m_city), '\0'); }},
+        {"an abbreviation of four letters", [](CTeam& t) { std::memcpy(t.m_abbreviation, "ABCD", 5); }},
+        {"a rotation of none", [](CTeam& t) { t.m_rotationSize = 0; }},
+        {"a next starter of none", [](CTeam& t) { t.m_nextStarter = 0; }},
+        {"a ticket price of 3 dollars", [](CTeam& t) { t.m_ticketPrice = 3; }},
+        {"no home park", [](CTeam& t) { t.m_homePark = 0; }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.name);
+        const std::string changed = WithRecord(file, c.change);
+        ASSERT_NE(changed.substr(0, CTeam::kSize), WithRecord(file, [](CTeam&) {}).substr(0, CTeam::kSize));
+        WriteTeamFile(3, changed);
+        const auto before = LeagueFiles();
+        Import(3, 2, "It is not as its copy wrote it : copy", "the file from that copy again !");
+        EXPECT_TRUE(LeagueFiles() == before) << "a file of the league changed";
+    }
 }

@@ -255,15 +255,91 @@ struct ZeroedTeamCounts {
     int tried = 0, refused = 0, takenAsClean = 0, takenAsAScreenMay = 0, wrong = 0;
 };
 
-// The bytes of a team record that no screen of its club changes: its
-// affiliates, the bytes kept zero and its number, its standings, designated
-// hitter and human flag, its totals, its books but for cash, payroll and
-// ticket price, its sub-league.
-bool InAClubsFixedBytes(long long at) {
-    const std::pair<long long, long long> fixed[] = {{100, 250},   {305, 406},   {1629, 1630}, {1632, 1944},
-                                                     {1950, 1956}, {1958, 1992}, {2000, 2020}, {2024, 2036},
-                                                     {2037, 2038}, {2978, 2980}, {2996, 3000}};
-    return std::any_of(std::begin(fixed), std::end(fixed), [at](const auto& r) { return at >= r.first && at < r.second; });
+// Where each field of a team record lies in the record and in the object,
+// from the record's own layout.
+class TeamFieldPlaces : public CRecordWalker<TeamFieldPlaces> {
+public:
+    struct Place {
+        long long record, width;
+        const unsigned char* object;
+    };
+    std::vector<Place> places;
+
+    explicit TeamFieldPlaces(const CTeam& team) { const_cast<CTeam&>(team).Layout(*this); }
+    template <class T>
+    void Field(int offset, const T& v) { Add(offset, &v, sizeof(T)); }
+    void Text(int offset, const char* text, int size) { Add(offset, text, size); }
+    void Raw(int offset, const void* data, int size) { Add(offset, data, size); }
+
+private:
+    void Add(int offset, const void* at, long long size) {
+        places.push_back({m_base + offset, size, static_cast<const unsigned char*>(at)});
+    }
+};
+
+// Whether club, as a team file left it, differs from clean (the club as the
+// whole file leaves it) only in fields its own screens set, each holding a
+// value one of them gives: the options screen's names (never empty, an
+// abbreviation of one to three letters), control, park and five tendencies
+// (-2 to 2); the staff, lineups and depth charts, the spot starter's chance
+// (0 to 100), a rotation and a next starter of one to five men; the front
+// office's market (1 to 10), fans' loyalty (1 to 7), ticket price (4 to 10
+// dollars), cash and last year's figures; the transactions' organisation and
+// rosters. Where not, the name of the first field that differs.
+std::string OutsideWhatItsScreensSet(const CTeam& club, const std::string& record, const std::string& cleanRecord) {
+    struct ScreenField {
+        const void* member;
+        size_t size;
+        bool leaves;
+    };
+    auto letters = [](const char* text, size_t width, size_t most) {
+        const size_t n = strnlen(text, width);
+        return n >= 1 && n <= most;
+    };
+    auto from = [](int value, int low, int high) { return value >= low && value <= high; };
+    const CTeam& c = club;
+    const ScreenField fields[] = {
+        {c.m_city, sizeof c.m_city, letters(c.m_city, 50, 50)},
+        {c.m_nickname, sizeof c.m_nickname, letters(c.m_nickname, 50, 50)},
+        {c.m_manager, sizeof c.m_manager, letters(c.m_manager, 50, 50)},
+        {c.m_abbreviation, sizeof c.m_abbreviation, letters(c.m_abbreviation, 5, 3)},
+        {&c.m_isHuman, 1, from(c.m_isHuman, 0, 1)},
+        {&c.m_homePark, 1, c.m_homePark >= 1},
+        {c.m_strategy, 5,
+         std::all_of(c.m_strategy, c.m_strategy + 5, [&](int8_t v) { return from(v, -2, 2); })},
+        {c.m_pitchingStaff, sizeof c.m_pitchingStaff, true},
+        {&c.m_spotStarterChance, 1, from(c.m_spotStarterChance, 0, 100)},
+        {&c.m_rotationSize, 1, from(c.m_rotationSize, 1, 5)},
+        {&c.m_nextStarter, 1, from(c.m_nextStarter, 1, 5)},
+        {c.m_lineups, sizeof c.m_lineups, true},
+        {c.m_depthCharts, sizeof c.m_depthCharts, true},
+        {&c.m_market, 1, from(c.m_market, 1, 10)},
+        {&c.m_fanLoyalty, 1, from(c.m_fanLoyalty, 1, 7)},
+        {&c.m_finances.m_ticketPrice, 4, from(c.m_finances.m_ticketPrice, 4, 10)},
+        {&c.m_finances.m_cash, 4, true},
+        {&c.m_finances.m_lastYearAttendance, 4, true},
+        {&c.m_finances.m_lastYearAttendanceRevenue, 4, true},
+        {&c.m_finances.m_lastYearBroadcastRevenue, 4, true},
+        {&c.m_finances.m_lastYearMerchandisingRevenue, 4, true},
+        {&c.m_finances.m_lastYearPayroll, 4, true},
+        {&c.m_finances.m_lastYearPlayoffRevenue, 4, true},
+        {c.m_organization, sizeof c.m_organization, true},
+        {c.m_activeRoster, sizeof c.m_activeRoster, true},
+        {c.m_aaaRoster, sizeof c.m_aaaRoster, true},
+        {c.m_aaRoster, sizeof c.m_aaRoster, true},
+        {c.m_aRoster, sizeof c.m_aRoster, true},
+        {c.m_disabledList, sizeof c.m_disabledList, true},
+    };
+    for (const TeamFieldPlaces::Place& place : TeamFieldPlaces(club).places) {
+        if (record.compare(place.record, place.width, cleanRecord, place.record, place.width) == 0) continue;
+        const auto* field = std::find_if(std::begin(fields), std::end(fields), [&](const ScreenField& f) {
+            const auto* at = static_cast<const unsigned char*>(f.member);
+            return place.object >= at && place.object + place.width <= at + f.size;
+        });
+        if (field == std::end(fields)) return "the field at " + std::to_string(place.record) + ", no screen's";
+        if (!field->leaves) return "the field at " + std::to_string(place.record) + ", a value no screen gives";
+    }
+    return "";
 }
 
 class ZeroedTeamFile : public ZeroedExchangeFile {
@@ -273,8 +349,9 @@ protected:
     // zeroed too. A refused file leaves the folder and the club in memory as
     // they were; a taken one leaves the folder as the whole file's import
     // does, or differs from it only in bytes of the club a screen of its own
-    // sets (a tendency of 0, a lineup's entry), which no check of a file
-    // without its own can tell from its writer's.
+    // sets, holding a value a screen gives (a tendency of 0, a lineup's
+    // entry), which no check of a file without its own can tell from its
+    // writer's.
     ZeroedTeamCounts Try(int count, unsigned seed) {
         CTeam sent;
         const std::string file = ExportedTeamFile(sent);
@@ -326,8 +403,8 @@ protected:
             if (after == clean) {
                 ++counts.takenAsClean;
             } else {
-                // Only club 3's record of Teams.dat may differ, outside the
-                // bytes no screen of its own changes.
+                // Only club 3's record of Teams.dat may differ, in what its
+                // own screens set.
                 bool screens = !checkKept;
                 for (const auto& [name, content] : after) {
                     if (name == "Teams.dat") continue;
@@ -336,10 +413,15 @@ protected:
                 const std::string& teams = after.at("Teams.dat");
                 const std::string& cleanTeams = clean.at("Teams.dat");
                 screens = screens && teams.size() == cleanTeams.size();
-                for (size_t i = 0; screens && i < teams.size(); ++i) {
-                    if (teams[i] == cleanTeams[i]) continue;
-                    const long long record = static_cast<long long>(i) / CTeam::kSize;
-                    screens = record == 3 && !InAClubsFixedBytes(static_cast<long long>(i) % CTeam::kSize);
+                for (size_t at = 0; screens && at < teams.size(); at += CTeam::kSize) {
+                    const std::string record = teams.substr(at, CTeam::kSize), cleanRecord = cleanTeams.substr(at, CTeam::kSize);
+                    if (record == cleanRecord) continue;
+                    CTeam taken;
+                    DecodeRecord(taken, reinterpret_cast<const unsigned char*>(record.data()), CTeam::kSize);
+                    const std::string outside = at / CTeam::kSize == 3 ? OutsideWhatItsScreensSet(taken, record, cleanRecord)
+                                                                       : "another club";
+                    screens = outside.empty();
+                    if (!screens) ADD_FAILURE() << "taken, and changed " << outside;
                 }
                 EXPECT_TRUE(screens) << "taken, and the league changed beyond what the club's screens set";
                 ++(screens ? counts.takenAsAScreenMay : counts.wrong);
