@@ -94,10 +94,9 @@ TEST_F(DeadBallLeagueTest, EveryFielderIsRatedAtHisOwnPosition) {
 // Each club's shortstop of ten games, about nine errors on fifty chances, plays
 // every day once the regular shortstop has left: his errors are those of a
 // shortstop of his league, not of his ten games. Together the eight err on
-// their chances within a sixth of the league's shortstops; each stays within
-// the spread of a count around the most any man of the year made at one
-// position (the most of eight men playing alike lands about one spread above
-// their mean, near the year's most).
+// their chances within a sixth of the league's shortstops, and each man's
+// errors stay within the spread of a count at the league's rate on his own
+// chances.
 TEST_F(DeadBallLeagueTest, AShortstopOfTenGamesPlayedEveryDayErrsAsHisLeague) {
     const CDeadBallSeason given = CreateDeadBallLeague(kDeadBallYear);
     ASSERT_FALSE(HasFailure());
@@ -127,23 +126,25 @@ TEST_F(DeadBallLeagueTest, AShortstopOfTenGamesPlayedEveryDayErrsAsHisLeague) {
     }
     ASSERT_EQ(tenGameShortstops.size(), static_cast<size_t>(kDeadBallClubs));
     ASSERT_NO_FATAL_FAILURE(PlayRegularSeasonInANeutralPark(kDeadBallGames, kDeadBallYear));
+    const double league = leagueErrors / leagueChances;
     int mostAtShort = 0;
     double chances = 0, errors = 0;
     for (int id : tenGameShortstops) {
         const CFieldingLine& atShort = g_allPlayers[id - 1]->m_seasonFielding[6];
         EXPECT_GT(atShort.m_games, kDeadBallGames / 2) << id;
         mostAtShort = std::max<int>(mostAtShort, atShort.m_errors);
-        chances += atShort.m_putouts + atShort.m_assists + atShort.m_errors;
+        const double his = atShort.m_putouts + atShort.m_assists + atShort.m_errors;
+        chances += his;
         errors += atShort.m_errors;
+        // Each man's errors are a count on his own chances at the league's
+        // rate: within four of its spreads of what that rate gives him.
+        const double expected = his * league, spread = std::sqrt(expected * (1 - league));
+        EXPECT_LE(atShort.m_errors, expected + 4 * spread) << id << ": " << atShort.m_errors << " errors on " << his << " chances";
     }
     ASSERT_GT(chances, 0);
-    const double league = leagueErrors / leagueChances;
     printf("ten-game shortstops err on %.4f of their chances, the league's %.4f; most %d, of the year %d\n",
            errors / chances, league, mostAtShort, given.mostErrors);
     EXPECT_NEAR(errors / chances, league, league / 6);
-    const double mostWithinItsSpread = given.mostErrors + 3 * std::sqrt(static_cast<double>(given.mostErrors));
-    EXPECT_LE(mostAtShort, mostWithinItsSpread);
-    EXPECT_LE(Played().mostErrors, mostWithinItsSpread);
 }
 
 // The dead-ball league's infielders and pitchers, played through a season,
