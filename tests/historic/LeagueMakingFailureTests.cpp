@@ -165,10 +165,8 @@ TEST_F(LeagueMadeOnAFullDisk, ASwitchWhoseJournalCannotStartDropsNoChangeOfTheOp
 }
 
 // An open league with nothing to save leaves for the new one on a disk with
-// no room at all. Disabled: it fails as it stands, the switch's save of a
-// league read anew still finds something to write (not yet found why), and
-// the switch says the save failed.
-TEST_F(LeagueMadeOnAFullDisk, DISABLED_AnUnchangedLeagueLeavesAFullDisk) {
+// no room at all: the switch's save of a league read anew writes nothing.
+TEST_F(LeagueMadeOnAFullDisk, AnUnchangedLeagueLeavesAFullDisk) {
     std::unique_ptr<CFileRoom> full;
     const bool left = MakeLeagueAndSwitch("Full.lg", kStandard, "Could not create folder", [&] {
         const bool built = RunAsOneSave([] {
