@@ -193,7 +193,7 @@ public:
     double m_inheritedRunnersScoredPct = 0; // 192
     double m_reserved200 = 0;        // 200
     double m_era = 0;                // 208 ER x 9 / innings
-    double m_inningsPerStart = 0;    // 216 a replayed man's real innings a start, his relief games an inning each
+    double m_inningsPerStart = 0;    // 216 a replayed man's real innings a start
 
     void Clear() { *this = CSeasonPitching(); }
     // Adds outs pitched: three thirds make one more whole inning.

@@ -13,6 +13,8 @@ CLeagueSeason g_importLeagueSeason;
 
 namespace {
 
+constexpr double kInningsOfAFinishedStart = 9;
+
 // A count of the league's fielding lines at a position: the three outfield
 // spots and the general outfield are one.
 long long AtPosition(const long long (&counts)[10], int position) {
@@ -26,6 +28,20 @@ double CLeagueSeason::FieldingPct(int position) const {
     if (position < 1 || position > 9) return 0;
     const long long tried = AtPosition(chances, position);
     return tried > 0 ? static_cast<double>(tried - AtPosition(errors, position)) / tried : 0;
+}
+
+double CLeagueSeason::InningsPerStart(int games, int starts, int complete, double innings) const {
+    if (starts <= 0) return 0;
+    const int relief = std::max(0, games - starts);
+    if (unfinishedStartInnings <= 0 || reliefInnings <= 0) return (innings - relief) / starts;
+    const int finished = std::clamp(complete, 0, starts), unfinished = starts - finished;
+    const double beyond = innings - kInningsOfAFinishedStart * finished;
+    const double weight = unfinishedStartInnings * unfinished + reliefInnings * relief;
+    // Finished starts of fewer innings (games called early) leave nothing
+    // for the rest.
+    if (beyond <= 0 || weight <= 0) return innings / starts;
+    const double share = beyond / weight;
+    return (kInningsOfAFinishedStart * finished + unfinishedStartInnings * share * unfinished) / starts;
 }
 
 double CLeagueSeason::SeasonChances(int position) const {
@@ -461,10 +477,11 @@ void PitcherSecondaryRatings(CPlayer* p) {
     if (p->m_throws == 'L' && CoinFlip()) ++p->m_holdRunners;
     if (p->m_throws == 'R' && CoinFlip()) ++p->m_holdRunners;
 
+    // His relief games take the innings of his line his starts did not.
+    const double perStart =
+        g_importLeagueSeason.InningsPerStart(games, starts, s.m_completeGames, innings + s.m_thirds / 3.0);
+    p->m_referencePitching.m_inningsPerStart = perStart;
     if (starter) {
-        // Relief appearances count as one inning each.
-        const double perStart = starts > 0 ? static_cast<double>(innings - games + starts) / starts : 0;
-        p->m_referencePitching.m_inningsPerStart = perStart;
         if (games - starts > 0) p->m_relieverStamina = 3;
         p->m_starterStamina = perStart < 5.0 ? 1 : perStart <= 5.5 ? 2 : perStart < 6.5 ? 3 : perStart < 7.3 ? 4 : 5;
     } else {

@@ -47,6 +47,18 @@ struct CLeagueSeason {
     };
     CBestRates bestBatting;
     CBestRates bestPitching;
+    // How the league's pitchers' innings fell between their starts and
+    // their games in relief, fitted to its pitching lines: a finished start
+    // is nine innings, and the innings beyond a line's finished starts are
+    // so many an unfinished start and so many a game in relief (least
+    // squares over the lines). 0 when the lines do not tell them apart.
+    double unfinishedStartInnings = 0, reliefInnings = 0;
+    // A man's real innings a start by his line of games, starts, finished
+    // starts and innings: the innings beyond his finished starts' nine
+    // shared between his unfinished starts and his games in relief as the
+    // league's were. Where the league did not tell them apart, his games in
+    // relief count an inning each. 0 for a man of no starts.
+    double InningsPerStart(int games, int starts, int complete, double innings) const;
     bool IsKnown() const { return atBats > 0 && hits > 0; }
     // The work of a qualifier: a batter's times at the plate, a pitcher's
     // outs. 0 when not known.

@@ -495,6 +495,42 @@ void FindBestRates(int year, const char* leagueCode, CLeagueSeason& league) {
 
 }  // namespace
 
+namespace {
+
+// The innings of an unfinished start and of a game in relief of the year's
+// pitching lines of one league code (every code when null), into league:
+// the least-squares fit of each line's innings beyond nine a finished start
+// to its unfinished starts and its games in relief. Nothing when the lines
+// cannot tell the two apart or the fit gives either no innings.
+void FitStartAndReliefInnings(int year, const char* leagueCode, CLeagueSeason& league) {
+    double uu = 0, ur = 0, rr = 0, uy = 0, ry = 0;
+    for (int i = 0; i < g_importPitchingLines.GetSize(); ++i) {
+        const CString& line = g_importPitchingLines[i]->m_text;
+        if (ImportInt(ImportFieldView(line, 2)) != year ||
+            (leagueCode && ImportFieldView(line, 4) != std::string_view(leagueCode)))
+            continue;
+        const int games = ImportCount(ImportFieldView(line, 7)), starts = ImportCount(ImportFieldView(line, 8));
+        const int complete = std::min(ImportCount(ImportFieldView(line, 9)), starts);
+        unsigned innings = 0, thirds = 0;
+        AddInnings(innings, thirds, ImportField(line, 12));
+        const double unfinished = starts - complete, relief = std::max(0, games - starts);
+        const double beyond = innings + thirds / 3.0 - 9.0 * complete;
+        uu += unfinished * unfinished;
+        ur += unfinished * relief;
+        rr += relief * relief;
+        uy += unfinished * beyond;
+        ry += relief * beyond;
+    }
+    const double determinant = uu * rr - ur * ur;
+    if (determinant <= 1e-9 * std::max(1.0, uu * rr)) return;
+    const double start = (uy * rr - ry * ur) / determinant, relief = (ry * uu - uy * ur) / determinant;
+    if (start <= 0 || relief <= 0) return;
+    league.unfinishedStartInnings = start;
+    league.reliefInnings = relief;
+}
+
+}  // namespace
+
 CLeagueSeason LeagueSeasonOfLines(int year, const char* leagueCode) {
     CLeagueSeason league;
     auto other = [leagueCode](const CString& line, int column) {
@@ -525,6 +561,7 @@ CLeagueSeason LeagueSeasonOfLines(int year, const char* leagueCode) {
         league.games[position] += games;
         league.mostGames[position] = std::max(league.mostGames[position], games);
     }
+    FitStartAndReliefInnings(year, leagueCode, league);
     return league;
 }
 
