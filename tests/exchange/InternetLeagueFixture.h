@@ -56,16 +56,6 @@ inline CLeaguePlan DefaultLeague() {
     return plan;
 }
 
-// Read whole: the copies' player files are large, and are read every day.
-inline std::string FileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return std::string();
-    std::string bytes(static_cast<size_t>(in.tellg()), '\0');
-    in.seekg(0);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return bytes;
-}
-
 class InternetLeague : public HeadlessScreenTest {
 protected:
     // One copy, as its own running program holds it: its folder, its league
