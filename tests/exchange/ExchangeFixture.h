@@ -21,6 +21,7 @@
 #include "platform/files/Path.h"
 #include "records/RecordBook.h"
 #include "tests/fixtures/LeagueFixture.h"
+#include "tests/support/FolderBytes.h"
 #include "tests/support/HeadlessScreen.h"
 
 // The news memos of a team record: each copy of a league heads its news
@@ -77,22 +78,12 @@ protected:
 
     // The bytes of a file of the league folder ("" when it is missing).
     static std::string Read(const char* name) {
-        const std::string path = ResolvePath(g_appFolder + g_leagueFolder + "\\" + name);
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        return FileBytes(ResolvePath(g_appFolder + g_leagueFolder + "\\" + name));
     }
     // Every file of the league folder, its subfolders' included, with its
     // bytes, by its path inside the folder.
     static std::map<std::string, std::string> LeagueFiles() {
-        namespace fs = std::filesystem;
-        std::map<std::string, std::string> files;
-        const fs::path folder = ResolvePath(g_appFolder + g_leagueFolder);
-        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-            if (!entry.is_regular_file()) continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            files[fs::relative(entry.path(), folder).string()] = std::string(std::istreambuf_iterator<char>(in), {});
-        }
-        return files;
+        return FolderBytes(ResolvePath(g_appFolder + g_leagueFolder));
     }
     // The lines of a text file of the league folder.
     static std::vector<std::string> Lines(const char* name) {

@@ -32,11 +32,6 @@ namespace fs = std::filesystem;
 // bytes: a league folder of thirty clubs, sixteen times over.
 using FolderHashes = std::map<std::string, size_t>;
 
-std::string FileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 FolderHashes HashFolder(const std::string& folder) {
     FolderHashes files;
     for (const auto& entry : fs::recursive_directory_iterator(folder))

@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <fstream>
 #include <string>
@@ -54,16 +55,6 @@ inline CLeaguePlan DefaultLeague() {
     CLeaguePlan plan;
     plan.scheduleGames = 162;
     return plan;
-}
-
-// Read whole: the copies' player files are large, and are read every day.
-inline std::string FileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return std::string();
-    std::string bytes(static_cast<size_t>(in.tellg()), '\0');
-    in.seekg(0);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return bytes;
 }
 
 class InternetLeague : public HeadlessScreenTest {
@@ -365,6 +356,31 @@ protected:
         screen.SimulateDay();
         for (const CScheduledGame& game : [&] { CScheduleDay d; d.Load(day); return d; }().m_games)
             if (game.m_gameId == CScheduledGame::kAllStarGameId && game.m_played) ++m_allStarGames;
+    }
+
+    // Copy 0 plays so many days alone, as a league that exchanges nothing,
+    // each day first told to eachDay; copy 1 quits, takes its folder in place
+    // of its own, and starts again: the two start from one league.
+    void PlayAlone(int days, const std::function<void()>& eachDay) {
+        Open(0);
+        g_league->m_internetLeague = 0;
+        for (int d = 0; d < days; ++d) {
+            eachDay();
+            SimulateOwnDay(g_league->m_currentDay);
+        }
+        g_league->m_internetLeague = 1;
+        g_league->Save();
+        SavePlayers(0);
+        TakeTheFolderOfCopy0("after the days played alone");
+    }
+    // Copy 1 quits, takes copy 0's league folder in place of its own, and
+    // starts again: the copies are the same.
+    void TakeTheFolderOfCopy0(const std::string& when) {
+        Quit(1);
+        fs::remove_all(Folder(1));
+        fs::copy(Folder(0), Folder(1), fs::copy_options::recursive);
+        Start(1);
+        ExpectCopiesTheSame(when);
     }
 
     struct CDayPlan {

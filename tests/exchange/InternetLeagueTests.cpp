@@ -62,25 +62,6 @@ const MonthPart kMonthParts[] = {
 class MonthOfTwoCopies : public InternetLeague, public ::testing::WithParamInterface<int> {
 protected:
     int m_aheadDays = 0;  // days before a week's end met so far
-
-    // Copy 0 plays so many days alone, as a league that exchanges nothing;
-    // copy 1 quits, takes its folder in place of its own, and starts again.
-    void PlayAlone(int days) {
-        Open(0);
-        g_league->m_internetLeague = 0;
-        for (int d = 0; d < days; ++d) {
-            if (g_league->m_weekday == 6) ++m_aheadDays;
-            SimulateOwnDay(g_league->m_currentDay);
-        }
-        g_league->m_internetLeague = 1;
-        g_league->Save();
-        SavePlayers(0);
-        Quit(1);
-        fs::remove_all(Folder(1));
-        fs::copy(Folder(0), Folder(1), fs::copy_options::recursive);
-        Start(1);
-        ExpectCopiesTheSame("after the days played alone");
-    }
 };
 
 TEST_P(MonthOfTwoCopies, TwoCopiesPlayingTheirOwnGamesStayOneLeague) {
@@ -100,7 +81,10 @@ TEST_P(MonthOfTwoCopies, TwoCopiesPlayingTheirOwnGamesStayOneLeague) {
         ASSERT_EQ(g_league->m_allStarDay, kAllStarDay);
         g_league->Save();
     }
-    if (part.firstDay > 0) PlayAlone(part.firstDay);
+    if (part.firstDay > 0)
+        PlayAlone(part.firstDay, [&] {
+            if (g_league->m_weekday == 6) ++m_aheadDays;
+        });
     if (HasFatalFailure() || HasFailure()) return;
     m_allStarGames = 0;
     int weekEnds = 0, games = 0;
@@ -136,13 +120,7 @@ TEST_P(MonthOfTwoCopies, TwoCopiesPlayingTheirOwnGamesStayOneLeague) {
     driver.RunFreeAgency();
     driver.RunRookieDraft();
     SavePlayers(0);
-    // Copy 1 quits, takes copy 0's league folder in place of its own, and
-    // starts again.
-    Quit(1);
-    fs::remove_all(Folder(1));
-    fs::copy(Folder(0), Folder(1), fs::copy_options::recursive);
-    Start(1);
-    ExpectCopiesTheSame("after the move to the next season");
+    TakeTheFolderOfCopy0("after the move to the next season");
     // A file of last season is refused as such.
     Open(1);
     const int lastSeasonGame = m_written[0].begin()->first;

@@ -511,7 +511,24 @@ protected:
         }
     }
 
-    void RunDays(int days, int firstToPlay) {
+    // Today, in the open copy, ends something that weighs the league
+    // together; or it is the day before one, on which a game of the next
+    // day is played ahead.
+    bool LeagueWideEndToday() const {
+        return g_league->m_weekday == 7 || g_league->m_dayOfMonth == MonthDays(g_league->m_month) ||
+               g_league->m_currentDay + 1 == kAllStarDay;
+    }
+    bool DayWithAGameAhead() const {
+        return !LeagueWideEndToday() &&
+               (g_league->m_weekday == 6 || g_league->m_dayOfMonth + 1 == MonthDays(g_league->m_month));
+    }
+
+    int m_weekEnds = 0, m_aheadDays = 0;  // of the days run, as RunDays met them
+
+    // The days from the opening's firstDay on: the days before it played by
+    // copy 0 alone, as a league that exchanges nothing plays them, and
+    // taken by copy 1; the games ahead met there counted as if played.
+    void RunDays(int firstDay, int days, int firstToPlay) {
         m_firstToPlay = firstToPlay;
         for (int c = 0; c < 2; ++c) {
             Open(c);
@@ -522,21 +539,26 @@ protected:
             ASSERT_EQ(g_league->m_allStarDay, kAllStarDay);
             g_league->Save();
         }
+        Open(0);
+        const int opening = g_league->m_currentDay;
+        int aheadBefore = 0;
+        if (firstDay > 0)
+            PlayAlone(firstDay, [&] { aheadBefore += DayWithAGameAhead(); });
+        if (HasFailure()) return;
         int weekEnds = 0, monthEnds = 0, aheadDays = 0, refused = 0;
         std::string tally;
-        for (int d = 0; d < days; ++d) {
+        for (int d = firstDay; d < firstDay + days; ++d) {
             Open(0);
-            const int day = g_league->m_currentDay;
+            ASSERT_EQ(g_league->m_currentDay, opening + d);
             const int weekday = g_league->m_weekday, month = g_league->m_month, dayOfMonth = g_league->m_dayOfMonth;
             const bool weekEnd = weekday == 7, monthEnd = dayOfMonth == MonthDays(month);
-            const bool leagueWide = weekEnd || monthEnd || day + 1 == kAllStarDay;
             weekEnds += weekEnd;
             monthEnds += monthEnd;
             CDayPlan plan;
-            if (leagueWide) {
+            if (LeagueWideEndToday()) {
                 ExpectTheGameAheadWaits(refused);
-            } else if (weekday == 6 || dayOfMonth + 1 == MonthDays(month)) {
-                plan.aheadVariant = aheadDays++ % 4;
+            } else if (DayWithAGameAhead()) {
+                plan.aheadVariant = (aheadBefore + aheadDays++) % 4;
             }
             plan.playTomorrowEarly = d == 15;
             PlayDay(plan);
@@ -544,6 +566,8 @@ protected:
             tally += " " + std::to_string(month) + "/" + std::to_string(dayOfMonth) + ":" + std::to_string(plan.differing);
             if (HasFailure()) break;
         }
+        m_weekEnds = weekEnds;
+        m_aheadDays = aheadDays;
         std::printf("[ tally    ] copy %d first; differing records after each day's end:%s\n", firstToPlay, tally.c_str());
         std::printf("[ tally    ] %d week's ends, %d month's ends, %d days with a game ahead, %d games tried ahead and waiting, "
                     "%d all-star games\n",
@@ -568,17 +592,35 @@ protected:
 // of the internet league's tests playing first: a week's end, a game ahead
 // on the day before it and one tried at it. (Some four minutes of processor
 // time a fortnight in the sanitizer build: the long runs below are measures.)
-TEST_F(DaysOfTwoCopies, TenDaysInTheOtherArrivalOrderLeaveNoRecordDiffering) { RunDays(10, 0); }
+// The days run in parts side by side, each from the league its earlier days
+// leave; the week's end and the day before it are a part's.
+struct DaysPart {
+    int firstDay, days;  // from the opening day
+    int weekEnds, aheadDays;
+};
+const DaysPart kTenDaysParts[] = {{0, 4, 0, 0}, {4, 3, 1, 1}, {7, 3, 0, 0}};
+
+class TenDaysOfTwoCopies : public DaysOfTwoCopies, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TenDaysOfTwoCopies, TenDaysInTheOtherArrivalOrderLeaveNoRecordDiffering) {
+    const DaysPart& part = kTenDaysParts[GetParam()];
+    RunDays(part.firstDay, part.days, 0);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(m_weekEnds, part.weekEnds);
+    EXPECT_EQ(m_aheadDays, part.aheadDays);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, TenDaysOfTwoCopies, ::testing::Range(0, static_cast<int>(std::size(kTenDaysParts))));
 
 // Sixty days in each arrival order: eight week's ends, two month's ends and
 // the all-star game. Run as a measure (--gtest_also_run_disabled_tests), in
 // the optimised build: the sanitizer build takes a quarter of an hour of
 // processor time for them.
 TEST_F(DaysOfTwoCopies, DISABLED_SixtyDaysInEitherArrivalOrderLeaveNoRecordDiffering) {
-    RunDays(60, 1);
+    RunDays(0, 60, 1);
 }
 TEST_F(DaysOfTwoCopies, DISABLED_SixtyDaysInTheOtherArrivalOrderLeaveNoRecordDiffering) {
-    RunDays(60, 0);
+    RunDays(0, 60, 0);
 }
 
 }  // namespace

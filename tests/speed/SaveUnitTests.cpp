@@ -52,10 +52,7 @@
 
 namespace {
 
-std::string Bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+std::string Bytes(const std::string& path) { return FileBytes(path); }
 
 void Put(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
@@ -700,13 +697,7 @@ TEST_F(SeasonTest, AKilledSimulationLeavesTheLeagueAgreeing) {
 namespace {
 
 // Every file under folder, by its path within it, with its bytes.
-std::map<std::string, std::string> FolderContents(const std::string& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (entry.is_regular_file())
-            files[std::filesystem::relative(entry.path(), folder).string()] = Bytes(entry.path().string());
-    return files;
-}
+std::map<std::string, std::string> FolderContents(const std::string& folder) { return FolderBytes(folder); }
 
 std::string LeagueFolderOf(const CBuiltLeague& league) {
     return std::filesystem::path(league.PathOf("league.dat")).parent_path().string();
