@@ -47,6 +47,10 @@ void CTeam::Save(int n) {
 
 void CTeam::Load(int n) { LoadRecordAt(LeagueFilePath("Teams.dat"), static_cast<long long>(n) * kSize, *this, kSize); }
 
+void TakeTheDhRuleOf(CTeam& team, const CSubLeague& sub) { team.m_useDh = sub.m_useDh; }
+
+bool PlaysWithDh(const CTeam& team) { return team.m_useDh != 0; }
+
 CString CTeam::ExchangeFilePath() const {
     CString name;
     name.Format("EXPIMP\\TEAM%d.EXP", m_number);

@@ -563,3 +563,12 @@ class CTeamArray : public CTypedObjectArray<CTeam> {};
 // The name of team n as Teams.dat holds it, read anew at every call; empty
 // when the file or the record is missing.
 CString GetTeamName(int teamNumber);
+
+struct CSubLeague;
+
+// The designated hitter is a rule of a sub-league, which each of its clubs
+// carries in its record: a club takes it from its sub-league wherever the
+// rule or the club's place changes, and every game, roster pass and draft
+// asks the club.
+void TakeTheDhRuleOf(CTeam& team, const CSubLeague& sub);
+bool PlaysWithDh(const CTeam& team);

@@ -83,7 +83,7 @@ void CDraftScreen::PickForTeamOnClock(int onClock, bool showMessage) {
     team.Load(onClock);
     team.LoadOrganization();
     s.SortPool();
-    const int noDh = team.m_useDh ? 0 : 1;
+    const int noDh = PlaysWithDh(team) ? 0 : 1;
     const int poolSize = g_draftPool.GetSize();
     CPlayer* candidate = nullptr;
 

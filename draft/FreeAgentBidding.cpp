@@ -249,7 +249,7 @@ void CFreeAgentRoundScreen::MakeComputerOffers() {
                 m_team->Load(t);
                 if (m_team->m_isHuman) continue;
                 ComputeFreeAgentGroupStrengths(*m_team);
-                if (g == 10 && !m_team->m_useDh) continue;
+                if (g == 10 && !PlaysWithDh(*m_team)) continue;
                 if (g_freeAgentGroupStrength[g] < g_league->m_groupStrength[g]) MakeFreeAgentOffer(g, *m_team);
             }
         }

@@ -122,7 +122,7 @@ CGame::CGame(int homeTeam, int awayTeam, bool simulate, bool notCounted, int gam
     }
 
     m_pbpSpeed = 0;
-    m_useDH = m_teams[1]->m_useDh ? 1 : 0;
+    m_useDH = PlaysWithDh(*m_teams[1]) ? 1 : 0;
     m_turnedBack = 0;
     if (!m_simulating && !RunGameOptionsScreen(this)) m_turnedBack = 1;
 

@@ -65,7 +65,7 @@ CMinorGame::CMinorGame(const CMinorLevelSetting& setting, int level) {
     BuildTeams(setting.m_home, setting.m_away);
     if (!m_teamsReady) return;
 
-    m_useDH = m_teams[1]->m_useDh ? 1 : 0;
+    m_useDH = PlaysWithDh(*m_teams[1]) ? 1 : 0;
     m_settingLineups = 1;
     m_leadState = 2;
     m_inning = 1;
@@ -190,7 +190,7 @@ void CMinorGame::BuildTeams(const CTeam& homeOrganisation, const CTeam& awayOrga
         AutoDepthCharts(team, 0);
         // The game takes the designated hitter as the home organisation
         // plays; the orders for the other kind of game would never be read.
-        AutoBattingOrdersFor(team, homeOrganisation.m_useDh != 0);
+        AutoBattingOrdersFor(team, PlaysWithDh(homeOrganisation));
 
         for (int t = 0; t < 6; ++t) m_managerSettings[t][side] = organisation->m_strategy[t];
         m_managerSettings[1][side] = HitAndRunSetting(organisation->m_strategy[1]);

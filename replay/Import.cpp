@@ -163,9 +163,10 @@ void SettlePosition(CPlayer& player) {
 
 namespace {
 
-// Whether club number team plays with the designated hitter; for a man of
-// no club, whether any club of the league does.
-bool PlaysWithDh(int team) {
+// Whether club number team plays with the designated hitter, the rule of
+// its sub-league that the club takes (TakeTheDhRuleOf); for a man of no
+// club, whether any club of the league does.
+bool ClubNumberPlaysWithDh(int team) {
     bool any = false;
     for (int l = 0; l < g_league->m_subLeagueCount; ++l) {
         const CSubLeague& sub = g_league->m_subLeagues[l];
@@ -328,7 +329,7 @@ void ImportHistoricPlayers(int year) {
         // A man of a line of centre field plays there; one of the whole
         // outfield's is given its spots in turn.
         DeriveSecondaryRatingsFromStats(player.get(), HasCentreFieldLine(year, entry.m_id) ? 0 : 1);
-        if (!PlaysWithDh(entry.m_team)) PlaceWithoutTheDh(*player, year, entry.m_id);
+        if (!ClubNumberPlaysWithDh(entry.m_team)) PlaceWithoutTheDh(*player, year, entry.m_id);
         // A pitcher who never batted batted where he pitched, and the other
         // way round.
         const CLeagueRates batted = RatesOfHisLeagues(inLeagues.atBats, leagues);

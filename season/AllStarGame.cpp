@@ -85,7 +85,7 @@ void CLeague::PrepareAllStarGame() {
         const int span = sub.m_lastTeam - sub.m_firstTeam;
         // RandomInt of a span below 1 would not name a park of the block.
         stars->m_homePark = static_cast<uint8_t>(span >= 1 ? RandomInt(span) + sub.m_firstTeam - 1 : sub.m_firstTeam);
-        stars->m_useDh = sub.m_useDh;
+        TakeTheDhRuleOf(*stars, sub);
         stars->m_nextStarter = 1;
         stars->m_number = static_cast<uint8_t>(m_teamCount + 1 + s);
         stars->m_subLeague = static_cast<uint8_t>(s);

@@ -400,7 +400,7 @@ void CCreateLeagueScreen::BuildLeagueStructure(int teamCount, bool historic) {
             auto team = std::make_unique<CTeam>();
             team->Load(n);
             team->m_subLeague = static_cast<uint8_t>(l);
-            team->m_useDh = sub.m_useDh;
+            TakeTheDhRuleOf(*team, sub);
             team->Save(n);
         }
     }

@@ -313,7 +313,7 @@ bool CLeagueSetupScreen::RunToggle(int command) {
             for (int t = sub.m_firstTeam; t >= 1 && t <= sub.m_lastTeam; ++t) {
                 auto team = std::make_unique<CTeam>();
                 team->Load(t);
-                team->m_useDh = sub.m_useDh;
+                TakeTheDhRuleOf(*team, sub);
                 team->Save(t);
             }
         });

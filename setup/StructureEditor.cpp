@@ -236,7 +236,7 @@ void CLeagueStructureScreen::AddTeam(int subLeague, int division) {
     }
     CTeam* team = new CTeam;
     CopyToField("New Team", team->m_city, sizeof team->m_city);
-    team->m_useDh = g_league->m_subLeagues[subLeague].m_useDh;
+    TakeTheDhRuleOf(*team, g_league->m_subLeagues[subLeague]);
     // A place that holds a park in every league the load checks take.
     team->m_homePark = CPark::kMinorLeaguePark;
     team->m_market = CTeam::kNewTeamMarket;
@@ -364,7 +364,7 @@ void CLeagueStructureScreen::RenumberTeams() {
                 team->m_number = static_cast<uint8_t>(n);
                 // A team takes the sub-league and the DH rule of its new place.
                 team->m_subLeague = static_cast<uint8_t>(i);
-                team->m_useDh = sub.m_useDh;
+                TakeTheDhRuleOf(*team, sub);
                 team->Save(n);
                 sub.m_teamNumbers[d][k] = static_cast<uint8_t>(n);
                 ++n;

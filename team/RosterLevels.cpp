@@ -196,7 +196,7 @@ void CTeam::AutoAssignLevels() {
         addActive(m_scratchList[i]);
         --bench;
     }
-    if (!m_useDh) ++bench;
+    if (!PlaysWithDh(*this)) ++bench;
     static const int kPositions[] = {2, 2, 3, 4, 5, 6, 7, 8, 9};
     const bool replay = ReplayLeague();
     if (replay) {
@@ -206,14 +206,14 @@ void CTeam::AutoAssignLevels() {
         // are up all season and a man of a few at-bats only when its men of
         // more are gone.
         OrderByRealShare(m_scratchList, false);
-        const int batters = static_cast<int>(std::size(kPositions)) + (m_useDh ? 1 : 0) + bench;
+        const int batters = static_cast<int>(std::size(kPositions)) + (PlaysWithDh(*this) ? 1 : 0) + bench;
         int up = 0;
         auto mayComeUp = [&](const CPlayer* p) {
             return p->m_gameStatus != CPlayer::STATUS_INJURED && IsNotOnLevel(p->m_id, LEVEL_ACTIVE, this);
         };
         for (int k = 0; k <= static_cast<int>(std::size(kPositions)); ++k) {
             const int position = k < static_cast<int>(std::size(kPositions)) ? kPositions[k] : 10;
-            if (position == 10 && !m_useDh) continue;
+            if (position == 10 && !PlaysWithDh(*this)) continue;
             CPlayer* most = nullptr;
             double mostGames = 0;
             for (int i = 0; i < m_scratchList.GetSize(); ++i) {
@@ -237,7 +237,7 @@ void CTeam::AutoAssignLevels() {
         bench = 0;
     } else {
         for (int position : kPositions) addActive(BestForPosition(position, this));
-        if (m_useDh) addActive(BestForPosition(10, this));
+        if (PlaysWithDh(*this)) addActive(BestForPosition(10, this));
     }
     // When the healthy fielders now up cannot be spread so that every
     // position has one rated there, the best healthy player of the

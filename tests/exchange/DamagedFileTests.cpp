@@ -296,3 +296,28 @@ TEST_F(DamagedExchangeFile, AGameFileWithoutItsCheckIsHeldToEachOfItsAgreements)
                                      g_league->m_currentDay)
                     .empty());
 }
+
+// A game file without its check whose result names a winning or a losing
+// pitcher whose line carries no decision is refused as damaged: a block of
+// lines lost to zeros takes the decisions with it.
+TEST_F(DamagedExchangeFile, AGameFileWithoutItsCheckWhoseDecisionIsOnNoLineIsRefused) {
+    const GameFileParts whole(PlayedGameFile());
+    ASSERT_GT(whole.trailer.m_winningPitcherId, 0);
+    ASSERT_GT(whole.trailer.m_losingPitcherId, 0);
+    for (const bool win : {true, false}) {
+        SCOPED_TRACE(win ? "the winner's win off his line" : "the loser's loss off his line");
+        GameFileParts broken = whole;
+        const int id = win ? broken.trailer.m_winningPitcherId : broken.trailer.m_losingPitcherId;
+        int cleared = 0;
+        for (auto& side : broken.lines)
+            for (CGameExchangeLine& line : side)
+                if (line.m_playerId == id) (win ? line.m_pitchingLine.m_wins : line.m_pitchingLine.m_losses) = 0, ++cleared;
+        ASSERT_EQ(cleared, 1);
+        const std::string bytes = broken.Bytes();
+        PutLeagueBack();
+        const auto boxes =
+            GameFileRefusalBoxes(std::vector<unsigned char>(bytes.begin(), bytes.end()), kDamagedGame, g_league->m_currentDay);
+        ASSERT_FALSE(boxes.empty()) << "taken";
+        EXPECT_EQ(std::string(boxes[0].first), "This file is damaged :");
+    }
+}

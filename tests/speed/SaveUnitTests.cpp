@@ -3220,6 +3220,24 @@ TEST_F(SaveUnitTest, ASaveFailsWhenTheJournalTakesNotItsRecordOrNotItsNote) {
     EXPECT_FALSE(fs::exists(Path(kJournalName)));
 }
 
+// A failed save of the open league kept for later: a change to a file of
+// the league (zz.dat) at the byte returned, which lies past the largest file
+// the disk now takes, itself larger than a club's exchange file of so many
+// bytes. The exchange folder is made.
+long long KeepAChangePastTheDisksLimit(CBuiltLeague& league, size_t exchangeFileBytes) {
+    const long long at = 1000000;
+    std::filesystem::create_directories(league.PathOf("EXPIMP"));
+    Put(LeagueFolderOf(league) + "/zz.dat", std::string(1 << 20, '.'));
+    const rlim_t limit = 900000;
+    EXPECT_LT(exchangeFileBytes, limit);
+    BeginSaveUnit(g_appFolder + g_leagueFolder);
+    WriteFileBytes(LeagueFilePath("zz.dat"), at, U("z"), 1);
+    LimitFileSize(limit);
+    EXPECT_FALSE(EndSaveUnit());
+    EXPECT_EQ(SettleFailedLeagueSave(), FailedSaveFate::Kept);
+    return at;
+}
+
 // A club's export whose save cannot land the league's changes it carries (a
 // failed save kept for later, whose file the disk will not take at its
 // place) writes the exchange file and says the save is kept for later,
@@ -3228,18 +3246,8 @@ TEST_F(SeasonTest, AnExportWhoseSaveIsKeptForLaterSaysSo) {
     namespace fs = std::filesystem;
     LoadSmallLeague();
     const std::string folder = LeagueFolderOf(*m_league);
-    fs::create_directories(m_league->PathOf("EXPIMP"));
-    // A file of the league whose change lies past the largest the disk
-    // takes, which is larger than the exchange file.
-    const long long at = 1000000;
-    Put(folder + "/zz.dat", std::string(1 << 20, '.'));
-    const rlim_t limit = 900000;
-    ASSERT_LT(TeamFileBytes(*Team(1)).size(), limit);
-    BeginSaveUnit(g_appFolder + g_leagueFolder);
-    WriteFileBytes(LeagueFilePath("zz.dat"), at, U("z"), 1);
-    LimitFileSize(limit);
-    EXPECT_FALSE(EndSaveUnit());
-    ASSERT_EQ(SettleFailedLeagueSave(), FailedSaveFate::Kept);
+    const long long at = KeepAChangePastTheDisksLimit(*m_league, TeamFileBytes(*Team(1)).size());
+    if (HasFailure()) return;
     // Looked at while it waits for its OK.
     EXPECT_THROW(Team(1)->Export(), CScriptExhausted) << "nothing was said";
     LimitFileSize(0);
@@ -3298,4 +3306,42 @@ TEST_F(SaveUnitTest, AFileThatCannotBePutBackForRoomKeepsItsJournalUntilItIs) {
     if (ended == "exit " + std::to_string(kNoFileSystem)) GTEST_SKIP() << "no file system of its own for the child";
     EXPECT_EQ(ended, "") << "4: saved, 5: not said, 6: no journal kept, 7: not undone, 8: saved over it, "
                             "9-11: not put back at a start with room";
+}
+
+namespace {
+// A disk that refuses the first write past a size and then has room again:
+// the limit lifted as that write is refused.
+rlimit g_roomAgain;
+volatile sig_atomic_t g_refusedOnce = 0;
+void RoomAgain(int) {
+    g_refusedOnce = 1;
+    ::setrlimit(RLIMIT_FSIZE, &g_roomAgain);
+}
+}  // namespace
+
+// A club's export whose save fails at a write in place that its journal then
+// lands (the disk has room again when the failed save is settled) holds the
+// exchange file and every change it carried: it says the export is done, not
+// that the file could not be made.
+TEST_F(SeasonTest, AnExportWhoseFailedSaveTheJournalLandsSaysItIsDone) {
+    namespace fs = std::filesystem;
+    LoadSmallLeague();
+    const std::string folder = LeagueFolderOf(*m_league);
+    ::getrlimit(RLIMIT_FSIZE, &g_roomAgain);
+    // The export's save lands the change kept for later, or fails.
+    const long long at = KeepAChangePastTheDisksLimit(*m_league, TeamFileBytes(*Team(1)).size());
+    if (HasFatalFailure() || HasFailure()) return;
+    g_refusedOnce = 0;
+    ::signal(SIGXFSZ, RoomAgain);
+    // Looked at while it waits for its OK.
+    EXPECT_THROW(Team(1)->Export(), CScriptExhausted) << "nothing was said";
+    ::signal(SIGXFSZ, SIG_IGN);
+    LimitFileSize(0);
+    EXPECT_EQ(g_refusedOnce, 1) << "the export's save met no refused write";
+    EXPECT_TRUE(MessageBoxShows("Export done :", MessagePathLine("", LeagueFilePath("EXPIMP\\TEAM1.EXP"))))
+        << "the message does not say the export is done";
+    backend.DropScript();
+    EXPECT_TRUE(fs::exists(m_league->PathOf("EXPIMP/TEAM1.EXP")));
+    EXPECT_EQ(Bytes(folder + "/zz.dat").substr(at, 1), "z");
+    EXPECT_FALSE(fs::exists(m_league->PathOf(kJournalName)));
 }

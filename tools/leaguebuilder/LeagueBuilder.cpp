@@ -762,7 +762,7 @@ private:
         CopyToField(CString(town) + " Colts", team->m_aAffiliate, 50);
         team->m_number = Byte(number);
         team->m_subLeague = Byte(m_subLeagueOf[number]);
-        team->m_useDh = league.m_subLeagues[team->m_subLeague].m_useDh;
+        TakeTheDhRuleOf(*team, league.m_subLeagues[team->m_subLeague]);
         team->m_homePark = Byte((number - 1) % kBuiltParks + 1);
         team->m_market = Byte(m_rng.Range(1, 10));
         team->m_fanLoyalty = Byte(m_rng.Range(2, 6));

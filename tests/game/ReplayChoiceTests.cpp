@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "data/League.h"
+#include "data/Player.h"
+#include "data/Team.h"
+#include "game/FieldingCheck.h"
+#include "replay/Usage.h"
+
+// The choices a replay club's computer manager makes of its men by their
+// real year, each asked of a club of a few men made here, in a replay league
+// held in memory: who takes the starts nobody's real season covers, who
+// starts when a man is past his year's at-bats, who pinch-hits once a man
+// has had his games, and the fielding percentage a game's error check reads.
+
+namespace {
+
+constexpr int kSeason = 150;
+
+class ReplayChoice : public testing::Test {
+protected:
+    void SetUp() override {
+        m_saved = g_league;
+        m_league.m_replayMode = 1;
+        m_league.m_gamesPerSeason = kSeason;
+        g_league = &m_league;
+        m_team.m_number = 2;
+        m_firstOfAll = g_allPlayers.GetSize();
+    }
+    void TearDown() override {
+        while (g_allPlayers.GetSize() > m_firstOfAll) g_allPlayers.RemoveAt(g_allPlayers.GetSize() - 1);
+        m_team.m_roster.RemoveAll();
+        g_league = m_saved;
+    }
+    // A man of the club, fresh for today's game.
+    CPlayer* Man(bool pitcher) {
+        m_men.push_back(std::make_unique<CPlayer>());
+        CPlayer* p = m_men.back().get();
+        p->m_id = static_cast<int16_t>(1000 + m_men.size());
+        p->m_isPitcher = pitcher ? 1 : 0;
+        p->m_gameStatus = CPlayer::STATUS_AVAILABLE;
+        m_team.m_roster.Add(p);
+        return p;
+    }
+    // A batter of so many at-bats and games with the club in his real year
+    // (and of so many at-bats in all of it), rated at left field.
+    CPlayer* Batter(int clubAtBats, int clubGames, int yearAtBats) {
+        CPlayer* p = Man(false);
+        p->m_position = 7;
+        p->m_positionRatings[7] = 3;
+        p->m_clubAtBats = static_cast<uint16_t>(clubAtBats);
+        p->m_clubGames = static_cast<uint8_t>(clubGames);
+        p->m_referenceBatting.m_atBats = static_cast<uint16_t>(yearAtBats);
+        p->m_referenceBatting.m_games = static_cast<uint8_t>(clubGames);
+        return p;
+    }
+    // A pitcher's real year: his games, starts and innings with the club,
+    // and in all his lines.
+    CPlayer* Pitcher(int clubGames, int clubStarts, int clubInnings, int games, int starts, int innings) {
+        CPlayer* p = Man(true);
+        p->m_clubGames = static_cast<uint8_t>(clubGames);
+        p->m_clubStarts = static_cast<uint8_t>(clubStarts);
+        p->m_clubInnings = static_cast<uint16_t>(clubInnings);
+        p->m_referencePitching.m_games = static_cast<uint8_t>(games);
+        p->m_referencePitching.m_gamesStarted = static_cast<uint8_t>(starts);
+        p->m_referencePitching.m_innings = static_cast<uint16_t>(innings);
+        return p;
+    }
+    // A man of the league's whose real year holds a line at a position.
+    CPlayer* Fielder(int position, int games, int chances, int errors) {
+        m_men.push_back(std::make_unique<CPlayer>());
+        CPlayer* p = m_men.back().get();
+        CFieldingLine& line = p->m_referenceFielding[position];
+        line.m_games = static_cast<uint8_t>(games);
+        line.m_totalChances = static_cast<uint16_t>(chances);
+        line.m_errors = static_cast<uint8_t>(errors);
+        line.m_fieldingPct = static_cast<double>(chances - errors) / chances;
+        p->m_positionFieldingPct[position] = line.m_fieldingPct;
+        g_allPlayers.Add(p);
+        return p;
+    }
+
+    CLeague m_league;
+    CLeague* m_saved = nullptr;
+    std::vector<std::unique_ptr<CPlayer>> m_men;
+    CTeam m_team;
+    int m_firstOfAll = 0;
+};
+
+}  // namespace
+
+// A club whose men of starts were all placed with other clubs: no start is
+// anyone's real start with it. They go first to its man of twenty-five starts
+// in his year, all with another club, not to an abler reliever of no start
+// in his, who can start too.
+TEST_F(ReplayChoice, TheStartsNobodyCoversGoToAManOfStartsInHisYearBeforeAManOfNone) {
+    CPlayer* starter = Pitcher(3, 0, 5, 30, 25, 160);
+    starter->m_starterStamina = 4;
+    starter->m_valueRatings[0] = 40;
+    CPlayer* reliever = Pitcher(50, 0, 80, 50, 0, 80);
+    reliever->m_starterStamina = 2;
+    reliever->m_valueRatings[0] = 60;
+    for (int game = 0; game < 10; ++game) {
+        CPlayer* chosen = RealShareStarter(&m_team);
+        ASSERT_NE(chosen, nullptr);
+        ++chosen->m_seasonPitching.m_gamesStarted;
+    }
+    EXPECT_EQ(starter->m_seasonPitching.m_gamesStarted, 10);
+    EXPECT_EQ(reliever->m_seasonPitching.m_gamesStarted, 0);
+}
+
+// A hundred games into the season, the left fielder furthest behind his
+// share of the games there has batted 450 times, far past his real year of
+// 300: the spare man there of 150 real at-bats and 50 so far starts, though
+// nearer his share, in the choice by shares and in the day's starters the
+// game asks for; with the spare man hurt the regular plays all the same.
+TEST_F(ReplayChoice, AManPastHisYearsAtBatsGivesWayToAManRatedThereWhoIsNot) {
+    m_team.m_gamesPlayed = 100;
+    CPlayer* regular = Batter(300, 80, 300);
+    regular->m_seasonBatting.m_atBats = 450;
+    regular->m_seasonFielding[7].m_gamesStarted = 60;
+    CPlayer* spare = Batter(150, 60, 150);
+    spare->m_seasonBatting.m_atBats = 50;
+    spare->m_seasonFielding[7].m_gamesStarted = 30;
+    {
+        SCOPED_TRACE("by their shares of left field");
+        CPlayer* const men[] = {regular, spare};
+        CPositionShares shares[2];
+        shares[0].at[7] = 0.9;
+        shares[1].at[7] = 0.3;
+        CPlayer* at[11];
+        ChooseStartersByRealShares(men, 2, shares, false, true, &m_team, at);
+        EXPECT_EQ(at[7], spare);
+        // Before the season, nobody is past anything: the regular.
+        ChooseStartersByRealShares(men, 2, shares, false, false, &m_team, at);
+        EXPECT_EQ(at[7], regular);
+    }
+    {
+        SCOPED_TRACE("the day's starters");
+        m_team.m_battingOrder[0] = {static_cast<uint16_t>(regular->m_id), static_cast<uint8_t>(7), 0};
+        ASSERT_TRUE(ChooseRealStarters(&m_team, false));
+        EXPECT_EQ(m_team.m_battingOrder[0].m_playerId, spare->m_id);
+        EXPECT_EQ(m_team.m_battingOrder[0].m_position, 7);
+        // With the spare man hurt, the regular plays all the same.
+        spare->m_gameStatus = CPlayer::STATUS_INJURED;
+        m_team.m_battingOrder[0] = {static_cast<uint16_t>(regular->m_id), static_cast<uint8_t>(7), 0};
+        ASSERT_TRUE(ChooseRealStarters(&m_team, false));
+        EXPECT_EQ(m_team.m_battingOrder[0].m_playerId, regular->m_id);
+    }
+}
+
+// A hundred games into the season, a bench man of twelve real games has had
+// thirty: he waits while a man of a hundred and twenty real games who has
+// had sixty can bat. When every man on the bench has had his games, only
+// the pitcher's spot is batted for, by the one least beyond his.
+TEST_F(ReplayChoice, ABenchManWhoHasHadHisGamesWaitsAndThenBatsOnlyForThePitcher) {
+    m_team.m_gamesPlayed = 100;
+    CPlayer* dozen = Batter(40, 12, 40);
+    dozen->m_seasonBatting.m_games = 30;
+    CPlayer* regular = Batter(450, 120, 450);
+    regular->m_seasonBatting.m_games = 60;
+    CPlayer* spent = Batter(60, 20, 60);
+    spent->m_seasonBatting.m_games = 40;
+    auto kept = [&](std::vector<CPlayer*> bench, bool forThePitcher) {
+        CPlayerArray list;
+        for (CPlayer* p : bench) list.Add(p);
+        KeepTheLeastUsedHitters(list, &m_team, forThePitcher);
+        std::vector<CPlayer*> men;
+        for (int i = 0; i < list.GetSize(); ++i) men.push_back(list[i]);
+        list.RemoveAll();
+        return men;
+    };
+    using Men = std::vector<CPlayer*>;
+    EXPECT_EQ(kept({dozen, regular}, false), Men{regular});
+    EXPECT_EQ(kept({dozen, regular}, true), Men{regular});
+    // Nobody left who has not had his games: the man least beyond them
+    // (40 of his 20 real games against 30 of 12) bats for the pitcher alone.
+    EXPECT_EQ(kept({dozen, spent}, true), Men{spent});
+    EXPECT_EQ(kept({dozen, spent}, false), Men{});
+    // In a career league the bench is as it was.
+    m_league.m_replayMode = 0;
+    EXPECT_EQ(kept({dozen, spent}, false), (Men{dozen, spent}));
+}
+
+// The error check of a replayed league reads a man's percentage from his
+// line of the year, unless the percentage he holds was set otherwise (the
+// editor's): that one is read as it stands. A centre fielder whose three
+// chances of his year were all errors, whose percentage the import kept as
+// not known, errs about as his league's outfielders do, his line weighing
+// three chances of a season's, not at the import's stand-in for it.
+TEST_F(ReplayChoice, TheErrorCheckReadsAnEditedPercentageAsItStandsAndALineOfErrorsAloneFromTheLine) {
+    constexpr int kCentreField = 8;
+    // The league's outfielders, about .970.
+    Fielder(kCentreField, 150, 350, 7);
+    CPlayer* edited = Fielder(kCentreField, 120, 300, 9);
+    edited->m_positionFieldingPct[kCentreField] = .990;
+    CPlayer* allErrors = Fielder(kCentreField, 2, 3, 3);
+    allErrors->m_positionFieldingPct[kCentreField] = .93;  // the import's for a percentage not known
+    CPlayer* leagueLike = Fielder(kCentreField, 20, 50, 1);
+    CFieldingCheck check;
+    EXPECT_DOUBLE_EQ(check.Pct(edited, kCentreField), .990);
+    const double league = check.Pct(leagueLike, kCentreField);
+    EXPECT_LT(check.Pct(allErrors, kCentreField), league);
+    EXPECT_NEAR(check.Pct(allErrors, kCentreField), league, .015);
+}
