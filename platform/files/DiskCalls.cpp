@@ -8,6 +8,7 @@ namespace saving {
 namespace {
 
 long long g_writeCalls = 0;
+long long g_syncCalls = 0;
 
 }  // namespace
 
@@ -42,10 +43,22 @@ long long TakeWriteCallCount() {
 }
 
 bool SyncFileSystemOf(const std::string& folder) {
+    ++g_syncCalls;
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const bool ok = fd >= 0 && ::syncfs(fd) == 0;
     if (fd >= 0) ::close(fd);
     return ok;
+}
+
+bool SyncFile(int fd) {
+    ++g_syncCalls;
+    return ::fdatasync(fd) == 0;
+}
+
+long long TakeSyncCallCount() {
+    const long long calls = g_syncCalls;
+    g_syncCalls = 0;
+    return calls;
 }
 
 }  // namespace saving

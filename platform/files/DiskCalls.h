@@ -30,4 +30,11 @@ long long TakeWriteCallCount();
 // the disk when it returns.
 bool SyncFileSystemOf(const std::string& folder);
 
+// Waits for the disk to hold what was written to fd; false when it failed.
+bool SyncFile(int fd);
+
+// The waits for the disk (SyncFile, SyncFileSystemOf) since the last call;
+// starts the count again at 0.
+long long TakeSyncCallCount();
+
 }  // namespace saving

@@ -57,7 +57,7 @@ bool AppendToJournal(const std::string& realFolder, bool durable, size_t sizeHin
         CJournalWriter record(fd, end, sizeHint);
         write(record);
         size = record.Size();
-        ok = record.Finish() && (!durable || ::fdatasync(fd) == 0);
+        ok = record.Finish() && (!durable || SyncFile(fd));
     }
     if (ok) {
         const long long unitEnd = end + size;
@@ -125,8 +125,15 @@ long long ReadFromJournal(unsigned char* bytes, long long size, long long offset
     return ReadAt(g_journal, bytes, size, offset);
 }
 
-void SyncJournal() {
-    if (::fdatasync(g_journal) != 0) { /* a kill is still guarded against */ }
+bool SyncJournal() { return SyncFile(g_journal); }
+
+bool SyncJournalIn(const std::string& realFolder) {
+    if (g_journal >= 0) return SyncJournal();
+    const int fd = ::open(JournalPathIn(realFolder).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = SyncFile(fd);
+    ::close(fd);
+    return synced;
 }
 
 void RemoveJournal(const std::string& realFolder) { ::unlink(JournalPathIn(realFolder).c_str()); }
@@ -163,6 +170,7 @@ ReplayResult ReplayJournal(const std::string& named, const std::string& realFold
         size_t at, size;
         bool prior = false;  // a file written anew, as it was (see kPriorFilesMagic)
         bool aside = false;  // a page moved aside (see kAsideMagic)
+        bool folder = false;  // a folder of pages moved aside (see kAsideFoldersMagic)
     };
     std::vector<Entry> entries;
     // Side files noted after the last complete save: that save never
@@ -178,7 +186,10 @@ ReplayResult ReplayJournal(const std::string& named, const std::string& realFold
         const bool side = std::memcmp(journal.data() + record, kSideFilesMagic, 8) == 0;
         const bool prior = std::memcmp(journal.data() + record, kPriorFilesMagic, 8) == 0;
         const bool aside = std::memcmp(journal.data() + record, kAsideMagic, 8) == 0;
-        if (!first && !side && !prior && !aside && std::memcmp(journal.data() + record, kJournalMagic, 8) != 0) break;
+        const bool folders = std::memcmp(journal.data() + record, kAsideFoldersMagic, 8) == 0;
+        if (!first && !side && !prior && !aside && !folders &&
+            std::memcmp(journal.data() + record, kJournalMagic, 8) != 0)
+            break;
         auto checksum = first ? ByteChecksum : Checksum;
         std::vector<Entry> found;
         size_t at = record + 8;
@@ -199,14 +210,18 @@ ReplayResult ReplayJournal(const std::string& named, const std::string& realFold
             // never names another place.
             e.prior = prior;
             e.aside = aside;
+            e.folder = folders;
             // A page is moved aside to its own name with the suffix, and
             // nowhere else.
             const bool asideNamed = !aside || (e.offset == 0 && e.at + held <= journal.size() &&
                                                std::string(reinterpret_cast<const char*>(journal.data() + e.at), e.size) ==
                                                    e.name + kAsideSuffix);
-            if (!(side || prior || aside ? IsNameBelowFolder(e.name) : e.name.find('/') == std::string::npos && e.name != "." && e.name != "..") ||
+            // A folder's entry names a folder just below this one, and holds
+            // no bytes.
+            const bool folderNamed = !folders || (e.name.find('/') == std::string::npos && e.offset == 0 && e.size == 0);
+            if (!(side || prior || aside || folders ? IsNameBelowFolder(e.name) : e.name.find('/') == std::string::npos && e.name != "." && e.name != "..") ||
                 e.offset > (1ull << 40) || (side && e.size > kSideRemove) || (prior && e.offset > kPriorMissing) ||
-                e.at + held > journal.size() || !asideNamed) {
+                e.at + held > journal.size() || !asideNamed || !folderNamed) {
                 complete = false;
                 break;
             }
@@ -217,11 +232,12 @@ ReplayResult ReplayJournal(const std::string& named, const std::string& realFold
                    number(at + 12, 8) == checksum(journal.data() + record, at + 12 - record) &&
                    std::memcmp(journal.data() + at + 20, kJournalEnd, 8) == 0;
         if (!complete) break;
-        if (side || aside) {
+        if (side || aside || folders) {
             // A note naming a file that no day writes beside the league (the
             // player file, say) is not this program's: it is passed over.
             for (Entry& e : found)
-                if (sideFiles.IsSideFile(e.name)) unsaved.push_back(std::move(e));
+                if (folders ? sideFiles.IsSideFolder(e.name) : sideFiles.IsSideFile(e.name))
+                    unsaved.push_back(std::move(e));
         } else if (prior) {
             // What files written anew held: put back as a save's changes
             // would be, unless a complete save follows.
@@ -230,7 +246,7 @@ ReplayResult ReplayJournal(const std::string& named, const std::string& realFold
         } else {
             entries.insert(entries.end(), found.begin(), found.end());
             for (Entry& e : unsaved)
-                if (e.aside) savedAsides.push_back(std::move(e));
+                if (e.aside || e.folder) savedAsides.push_back(std::move(e));
             unsaved.clear();
             anyComplete = true;
         }
@@ -241,7 +257,13 @@ ReplayResult ReplayJournal(const std::string& named, const std::string& realFold
     auto putBackUnsaved = [&] {
         bool back = true;
         for (const Entry& e : unsaved) {
-            if (e.aside) {
+            if (e.folder) {
+                std::string page;
+                if (!sideFiles.PutPagesOfFolderBack(realFolder, e.name, false, page) && back) {
+                    back = false;
+                    failed = ProgramPathIn(named, page);
+                }
+            } else if (e.aside) {
                 const std::string asideName(reinterpret_cast<const char*>(journal.data() + e.at), e.size);
                 if (!sideFiles.PutPageBack(realFolder, e.name, asideName, false) && back) {
                     back = false;
@@ -299,7 +321,7 @@ ReplayResult ReplayJournal(const std::string& named, const std::string& realFold
     }
     for (auto& [name, out] : opened) {
         if (out < 0) continue;
-        const bool synced = ::fdatasync(out) == 0;
+        const bool synced = SyncFile(out);
         const bool written = ::close(out) == 0 && synced;
         if (!written && ok) failed = ProgramPathIn(named, name);
         ok = ok && written;
@@ -311,9 +333,13 @@ ReplayResult ReplayJournal(const std::string& named, const std::string& realFold
         failed = named;
     }
     if (!ok || !putBackUnsaved()) return ReplayResult::Failed;
-    for (const Entry& e : savedAsides)
-        sideFiles.PutPageBack(realFolder, e.name,
-                              std::string(reinterpret_cast<const char*>(journal.data() + e.at), e.size), true);
+    for (const Entry& e : savedAsides) {
+        std::string page;
+        if (e.folder) sideFiles.PutPagesOfFolderBack(realFolder, e.name, true, page);
+        else
+            sideFiles.PutPageBack(realFolder, e.name,
+                                  std::string(reinterpret_cast<const char*>(journal.data() + e.at), e.size), true);
+    }
     ::unlink(path.c_str());
     return ReplayResult::Replayed;
 }

@@ -52,6 +52,13 @@ const uint64_t kPriorHeld = 0, kPriorMissing = 1;
 const char kAsideMagic[8] = {'T', 'R', 'B', 'J', 'A', 'S', 'D', '1'};
 // The name a page is moved aside to: its own with this added.
 inline constexpr char kAsideSuffix[] = ".kept";
+// A record of folders of side files in which a unit moves pages aside, each
+// entry a folder's name and no bytes, on the disk before the unit's first page
+// there is moved: every page of those folders that lies aside (its name with
+// the suffix) is put back by its name at the next start unless a complete
+// record of changes follows it, and otherwise removed. One note and one wait
+// for the disk serve all of a day's pages.
+const char kAsideFoldersMagic[8] = {'T', 'R', 'B', 'J', 'A', 'S', 'F', '1'};
 
 // The first format's checksum, and the second's (CChecksum's, of the bytes
 // whole).
@@ -229,9 +236,12 @@ bool JournalNotesFailed();
 // read.
 long long ReadFromJournal(unsigned char* bytes, long long size, long long offset);
 
-// Waits for the disk to hold the notes of the journal the unit holds open.
-// Nothing when it fails: a kill is still guarded against.
-void SyncJournal();
+// Waits for the disk to hold the notes of the journal the unit holds open;
+// false when it fails (a kill is still guarded against).
+bool SyncJournal();
+// Waits for the disk to hold the journal of realFolder, whether or not the
+// unit holds it open; false when it fails or there is none.
+bool SyncJournalIn(const std::string& realFolder);
 
 // The unit's end: the journal of realFolder it held is closed; with cutBack,
 // what the unit added to it is cut off first.
@@ -261,6 +271,13 @@ public:
     // or removes it there (saved); false when it could not be put back.
     virtual bool PutPageBack(const std::string& realFolder, const std::string& name, const std::string& aside,
                              bool saved) = 0;
+    // Whether a name below a league folder is a folder of side files.
+    virtual bool IsSideFolder(const std::string& name) const = 0;
+    // Puts every page that lies aside in the folder of side files named back
+    // by its name, or removes it there (saved); false, with notBack naming
+    // the first, when one could not be put back.
+    virtual bool PutPagesOfFolderBack(const std::string& realFolder, const std::string& folderName, bool saved,
+                                      std::string& notBack) = 0;
     // Puts a file of realFolder written anew back as it was; false when it
     // could not be (a full disk).
     virtual bool PutPriorFileBack(const std::string& realFolder, const std::string& name, bool missing,

@@ -250,7 +250,7 @@ bool FlushWrittenFiles() {
         // A file removed since (a league folder left behind) holds nothing to
         // flush.
         if (fd < 0 && errno == ENOENT) continue;
-        const bool ok = fd >= 0 && ::fdatasync(fd) == 0;
+        const bool ok = fd >= 0 && SyncFile(fd);
         if (fd >= 0) ::close(fd);
         if (!ok) return false;
     }

@@ -329,6 +329,8 @@ long long TakeWriteCalls() {
     return TakeWriteCallCount();
 }
 
+long long TakeSyncCalls() { return TakeSyncCallCount(); }
+
 JournalSizes TakeJournalSizes() {
     const JournalPeaks peaks = TakeJournalPeaks();
     return {peaks.journal, peaks.record};

@@ -154,6 +154,10 @@ JournalSizes TakeJournalSizes();
 // map take none.
 long long TakeWriteCalls();
 
+// The waits for the disk to hold what was written here (a file's, or its
+// file system's) since the last call; the call starts the count again at 0.
+long long TakeSyncCalls();
+
 // What became of a failed save's changes once it is settled.
 enum class FailedSaveFate {
     Undone,  // the files hold the save before it: the league is read again from them

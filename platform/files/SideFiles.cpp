@@ -1,5 +1,6 @@
 #include "platform/files/SideFiles.h"
 
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -77,6 +78,9 @@ std::vector<PriorFile> g_priorFiles;
 // after it (resolved): the journal removes them when it is replayed, or the
 // next save that lands, before it removes the journal.
 std::vector<std::string> g_journalAsides;
+// The folders of side files in which the open unit moves pages aside, noted
+// in the journal (see NoteBeforeMovingAside).
+std::vector<std::string> g_asideFolders;
 // Whether side files were noted since the last save that waited for the
 // disk: such a save flushes the folder's file system before it removes its
 // journal. One call takes them all, with their names in their folders: a
@@ -110,6 +114,9 @@ bool IsSideFileName(const std::string& name) {
     const std::string kind = stem.substr(0, 3);
     return (SameNameNoCase(kind, "box") || SameNameNoCase(kind, "log")) && digits(stem.substr(3));
 }
+
+// The folders a day writes its side files in.
+bool IsSideFolderName(const std::string& name) { return SameNameNoCase(name, "BOX") || SameNameNoCase(name, "NEWS"); }
 
 namespace {
 
@@ -189,6 +196,11 @@ public:
                      bool saved) override {
         return saving::PutPageBack(realFolder, name, aside, saved);
     }
+    bool IsSideFolder(const std::string& name) const override { return IsSideFolderName(name); }
+    bool PutPagesOfFolderBack(const std::string& realFolder, const std::string& folderName, bool saved,
+                              std::string& notBack) override {
+        return saving::PutPagesOfFolderBack(realFolder, folderName, saved, notBack);
+    }
 };
 
 }  // namespace
@@ -263,6 +275,31 @@ bool PutPageBack(const std::string& realFolder, const std::string& name, const s
     if (::rename(aside.c_str(), page.c_str()) != 0) return false;
     NoteMovedInFolder(aside, page);
     return true;
+}
+
+// Puts every page lying aside in a folder of side files back by its name, or
+// removes it once its unit is saved: each file there named as a side file of
+// the folder with the suffix added.
+bool PutPagesOfFolderBack(const std::string& realFolder, const std::string& folderName, bool saved,
+                          std::string& notBack) {
+    DIR* folder = ::opendir(InFolder(realFolder, folderName).c_str());
+    if (!folder) return true;
+    const size_t suffix = sizeof kAsideSuffix - 1;
+    std::vector<std::string> pages;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string file = entry->d_name;
+        if (file.size() <= suffix || file.compare(file.size() - suffix, suffix, kAsideSuffix) != 0) continue;
+        const std::string name = folderName + "/" + file.substr(0, file.size() - suffix);
+        if (IsSideFileName(name)) pages.push_back(name);
+    }
+    ::closedir(folder);
+    bool back = true;
+    for (const std::string& name : pages) {
+        if (PutPageBack(realFolder, name, name + kAsideSuffix, saved) || !back) continue;
+        back = false;
+        notBack = name;
+    }
+    return back;
 }
 
 // The open unit's files written anew, put back as they were before it, from
@@ -540,11 +577,55 @@ void NotePriorFiles(const UnitFolder& folder, const std::vector<std::string>& pa
     }
 }
 
+// Notes in the journal where a page of the folder the unit is about to move
+// aside (name) lies meanwhile, the note on the disk before the page is
+// touched. A side file's page is covered by a note of its folder, once a
+// unit: a day moves dozens of pages aside, which a note and a wait of each
+// would make the save wait for one at a time. Any other page is noted by its
+// two names.
+void NoteBeforeMovingAside(const UnitFolder& folder, const std::string& name) {
+    if (JournalNotesFailed()) return;
+    if (!IsSideFileName(name)) {
+        const std::string asideName = name + kAsideSuffix;
+        if (AddNoteToJournal(folder.real, 8 + 4 + name.size() + 12 + asideName.size() + 28, [&](CJournalWriter& note) {
+                note.Put(kAsideMagic, 8);
+                note.EntryHead(name, 0, asideName.size());
+                note.Put(asideName);
+                note.End(1);
+            }))
+            SyncJournal();
+        return;
+    }
+    const std::string sideFolder = name.substr(0, name.find('/'));
+    if (std::find(g_asideFolders.begin(), g_asideFolders.end(), sideFolder) != g_asideFolders.end()) return;
+    g_asideFolders.push_back(sideFolder);
+    // What earlier saves moved aside there and left to the journal is never
+    // put back, their records being whole in it: it goes before the note,
+    // lest a start after a kill put it back as this unit's. The records are
+    // on the disk first.
+    const std::string prefix = InFolder(folder.real, sideFolder) + "/";
+    const auto earlier = [&](const std::string& left) { return left.compare(0, prefix.size(), prefix) == 0; };
+    if (std::any_of(g_journalAsides.begin(), g_journalAsides.end(), earlier) && SyncJournalIn(folder.real)) {
+        std::erase_if(g_journalAsides, [&](const std::string& left) {
+            if (!earlier(left)) return false;
+            if (::unlink(left.c_str()) != 0) return errno == ENOENT;
+            NoteRemoved(left);
+            return true;
+        });
+    }
+    if (AddNoteToJournal(folder.real, 8 + 4 + sideFolder.size() + 12 + 28, [&](CJournalWriter& note) {
+            note.Put(kAsideFoldersMagic, 8);
+            note.EntryHead(sideFolder, 0, 0);
+            note.End(1);
+        }))
+        SyncJournal();
+}
+
 // Moves a page the unit is about to write anew from its start (last season's
 // box score of the game's number) aside, so that it goes back by its name,
 // whole and without room on the disk, when the unit is not saved: noted in
-// the journal by its two names first, the note on the disk before the page
-// is touched, so that a start after a kill or a power cut puts it back too.
+// the journal first, the note on the disk before the page is touched, so
+// that a start after a kill or a power cut puts it back too.
 // Where the note cannot be written the page is moved all the same: the
 // unit's save fails, and puts it back. Only a plain file is a page (the
 // callers look): a folder in its name's place stays, and the page cannot be
@@ -557,15 +638,8 @@ bool MovePageAside(const UnitFolder& folder, const std::string& real) {
         return true;
     if (std::any_of(g_sideFiles.begin(), g_sideFiles.end(), [&](const auto& side) { return side.first == real; }))
         return false;
-    const std::string asideName = name + kAsideSuffix, aside = real + kAsideSuffix;
-    if (!JournalNotesFailed() &&
-        AddNoteToJournal(folder.real, 8 + 4 + name.size() + 12 + asideName.size() + 28, [&](CJournalWriter& note) {
-            note.Put(kAsideMagic, 8);
-            note.EntryHead(name, 0, asideName.size());
-            note.Put(asideName);
-            note.End(1);
-        }))
-        SyncJournal();
+    const std::string aside = real + kAsideSuffix;
+    NoteBeforeMovingAside(folder, name);
     if (::rename(real.c_str(), aside.c_str()) != 0) return false;
     NoteMovedInFolder(real, aside);
     // Its new bytes are the unit's: kept with its work when its save fails
@@ -587,6 +661,7 @@ void NoteRewrittenFilesIn(const UnitFolder& folder, const std::vector<std::strin
 
 void BeginUnitSideFiles(const UnitFolder& folder) {
     g_sideFileNames.clear();
+    g_asideFolders.clear();
     g_sideFolders.clear();
     PutAstrayBack();
     RestoreSideFiles(folder);

@@ -39,6 +39,14 @@ bool PutPriorFileBack(const std::string& realFolder, const std::string& name, bo
 // removes it once its unit is saved; false when it could not be put back.
 bool PutPageBack(const std::string& realFolder, const std::string& name, const std::string& asideName, bool saved);
 
+// Whether a name below a league folder is a folder a day writes side files
+// in, and the pages moved aside there put back by their names, or removed
+// once their unit is saved (see kAsideFoldersMagic): false, with notBack
+// naming the first, when one could not be put back.
+bool IsSideFolderName(const std::string& name);
+bool PutPagesOfFolderBack(const std::string& realFolder, const std::string& folderName, bool saved,
+                          std::string& notBack);
+
 // What a journal's replay asks of side files and files written anew (see
 // Journal.h): IsSideFileName, PutSideFileBackOrKeepAstray, PutPriorFileBack.
 CSideFileReplay& SideFileReplay();

@@ -3180,6 +3180,104 @@ TEST_F(SaveUnitTest, APageKeptForLaterGoesBackToWhatItHeldWhenTheNextUnitFailsTo
     EXPECT_FALSE(fs::exists(Path("BOX/box1.txt.kept")));
 }
 
+// A day's pages written over are moved aside after one note of their folder
+// on the disk. Killed at every step of such a save (the note, each page moved
+// aside and written, the record, the writes in place, the pages aside
+// removed), the next start finds each page as before the save or as the save
+// leaves it, as the other files are, and nothing aside. An earlier save of
+// the folder that reached the journal and failed in place keeps the page it
+// wrote over as it wrote it: what it moved aside is no page of the killed
+// save's to put back.
+TEST_F(SaveUnitTest, PagesMovedAsideUnderOneNoteAreWholeAfterAKillAtEveryStep) {
+    namespace fs = std::filesystem;
+    fs::create_directories(Path("BOX"));
+    for (const bool keptBefore : {false, true}) {
+        SCOPED_TRACE(keptBefore ? "after a save kept in the journal" : "alone");
+        std::map<KilledChange, int> outcomes;
+        for (int kill = -1;; ++kill) {
+            SCOPED_TRACE("killed after " + std::to_string(kill) + " changes");
+            fs::remove(Path(kJournalName));
+            fs::remove(Path("c.dat"));
+            fs::remove_all(Path("b.dat"));
+            Put(Path("a.dat"), "0123456789");
+            for (const char* page : {"box1.txt", "log1.txt", "box2.txt"})
+                Put(Path(("BOX/" + std::string(page)).c_str()), std::string("last season's ") + page);
+            auto before = FolderContents("LG");
+            if (keptBefore) {
+                // b.dat cannot be written in place: the save stays in the
+                // journal, and stays there when it is settled.
+                fs::create_directories(Path("b.dat"));
+                BeginSaveUnit("LG");
+                WritePageAnew("LG\\BOX\\box2.txt", "box2 kept");
+                WriteFileBytes("LG\\A.DAT", 2, U("xy"), 2);
+                WriteFileBytes("LG\\b.dat", 4, U("new"), 3);
+                ASSERT_FALSE(EndSaveUnit());
+                ASSERT_EQ(SettleFailedSave(), FailedSaveFate::Kept);
+                fs::remove_all(Path("b.dat"));
+                before["a.dat"] = "01xy456789";
+                before["b.dat"] = std::string(4, '\0') + "new";
+                before["BOX/box2.txt"] = "box2 kept";
+            }
+            auto whole = before;
+            whole["c.dat"] = "cc";
+            whole["BOX/box1.txt"] = "box1 new";
+            whole["BOX/log1.txt"] = "log1 new";
+            const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+            const uint32_t changes = IN_MODIFY | IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO;
+            ASSERT_GE(::inotify_add_watch(watch, Path("").c_str(), changes), 0);
+            ASSERT_GE(::inotify_add_watch(watch, Path("BOX").c_str(), changes), 0);
+            const int seen = KilledAfterChangesTold(watch, kill, [] {
+                BeginSaveUnit("LG");
+                WritePageAnew("LG\\BOX\\box1.txt", "box1 new");
+                WritePageAnew("LG\\BOX\\log1.txt", "log1 new");
+                WriteFileBytes("LG\\c.dat", 0, U("cc"), 2);
+                if (!EndSaveUnit()) throw std::runtime_error("not saved");
+            }, [](const inotify_event&) {});
+            ASSERT_GE(seen, 0);
+            RecoverJournal("LG");
+            const auto after = FolderContents("LG");
+            const KilledChange outcome = after == before  ? KilledChange::Undone
+                                         : after == whole ? KilledChange::Whole
+                                                          : KilledChange::Mixed;
+            ++outcomes[outcome];
+            if (outcome == KilledChange::Mixed) {
+                std::string shown;
+                for (const std::string& name : Differences(whole, after)) shown += " " + name;
+                ADD_FAILURE() << "the folder differs from the whole save by" << shown << ", and from the folder before it by "
+                              << Differences(before, after).size() << " files";
+            }
+            if (kill >= 0 && seen < kill) break;  // the save ended before the kill
+        }
+        EXPECT_GT(outcomes[KilledChange::Undone], 0) << "no kill fell before the save";
+        EXPECT_GT(outcomes[KilledChange::Whole], 1) << "no kill fell after the save";
+    }
+}
+
+// A day of a second season writes over dozens of last season's pages, each
+// moved aside under one note of its folder: the unit waits for the disk, and
+// writes to the journal, as often whether it writes over one page or forty.
+TEST_F(SaveUnitTest, AUnitWaitsForTheDiskAsOftenWhateverThePagesItWritesOver) {
+    namespace fs = std::filesystem;
+    fs::create_directories(Path("BOX"));
+    auto unitOver = [&](int pages) {
+        for (int k = 1; k <= pages; ++k) Put(Path(("BOX/box" + std::to_string(k) + ".txt").c_str()), "last season's");
+        TakeSyncCalls();
+        TakeWriteCalls();
+        BeginSaveUnit("LG");
+        for (int k = 1; k <= pages; ++k)
+            WritePageAnew(("LG\\BOX\\box" + std::to_string(k) + ".txt").c_str(), "this season's");
+        const unsigned char changed = static_cast<unsigned char>('a' + pages % 26);
+        WriteFileBytes("LG\\a.dat", 0, &changed, 1);
+        EXPECT_TRUE(EndSaveUnit());
+        EXPECT_FALSE(fs::exists(Path("BOX/box1.txt.kept")));
+        return std::make_pair(TakeSyncCalls(), TakeWriteCalls());
+    };
+    const auto one = unitOver(1), forty = unitOver(40);
+    EXPECT_GT(one.first, 0);
+    EXPECT_EQ(forty.first, one.first) << "waits for the disk";
+    EXPECT_EQ(forty.second, one.second) << "calls that wrote";
+}
+
 // A save is a save whatever it writes. A unit that writes only beside the
 // folder fails when the journal cannot take its record, though its note went
 // in; and a unit whose note of a file it writes anew could not be written
