@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "data/Globals.h"
@@ -10,15 +11,18 @@
 #include "platform/files/File.h"
 #include "scorebook/GameNotes.h"
 #include "tests/fixtures/LeagueFixture.h"
+#include "tests/support/CallerSave.h"
 #include "ui/helpers/Helpers.h"
 
 // A game between teams 1 (away) and 2 (home) of a small built league, with
 // both rosters, the spots and the pitchers emptied, so that a test can fill
-// in exactly the players and lines it needs.
+// in exactly the players and lines it needs. The game lives inside the save
+// its day opens in the program.
 class CScorebookTestGame {
 public:
     explicit CScorebookTestGame(int gameNumber) {
         m_league.Load();
+        m_save.emplace();
         g_league->m_writeGameLogs = 1;
         g_league->m_inPostseason = 0;
         m_game = new CGame(2, 1, true, false, gameNumber);
@@ -37,6 +41,7 @@ public:
     ~CScorebookTestGame() {
         delete m_game;
         ClearGameNotes();
+        m_save.reset();
     }
 
     // Player id n of the league, renamed, with every line cleared.
@@ -78,6 +83,7 @@ public:
 
 private:
     CBuiltLeague m_league;
+    std::optional<CCallerSave> m_save;
     CGame* m_game = nullptr;
 };
 

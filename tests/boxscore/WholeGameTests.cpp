@@ -10,6 +10,7 @@
 #include "platform/crt/Random.h"
 #include "scorebook/GameNotes.h"
 #include "tests/fixtures/LeagueFixture.h"
+#include "tests/support/CallerSave.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ TEST(WholeGames, BoxScoresAndLogsAddUpOverManySeeds) {
     for (int seed = 1; seed <= 12; ++seed) {
         CrtSrand(seed);
         const int gameNumber = 100 + seed;
+        CCallerSave day;  // the save of the day the game is played on
         CGame* game = new CGame(pairs[seed % 4][0], pairs[seed % 4][1], true, false, gameNumber);
         ASSERT_TRUE(game->m_ready) << seed;
         game->PlayGame();

@@ -29,6 +29,7 @@
 #include "team/TransactionsScreen.h"
 #include "team/Trades.h"
 #include "tests/season/SeasonFixture.h"
+#include "tests/support/CallerSave.h"
 #include "ui/OneSave.h"
 #include "ui/helpers/Helpers.h"
 
@@ -462,7 +463,7 @@ TEST_F(WrittenLeagueTest, EveryWriterLeavesALeagueThatLoadsAgain) {
              backend.Key(VK_RETURN).Key(VK_RETURN);
              team->Export();
              team->Import();
-             team->Save(1);
+             InCallerSave([&] { team->Save(1); });  // as its screen saves it
          }},
         {"signing a free agent", [&] {
              g_league->m_financesOn = 0;
@@ -470,14 +471,14 @@ TEST_F(WrittenLeagueTest, EveryWriterLeavesALeagueThatLoadsAgain) {
              CFreeAgentScreen screen(team.get());
              backend.Click(50, 585).Key(VK_RETURN).Key(VK_RETURN).Click(700, 585);  // Sign, row 1, Yes, Back
              screen.Run();
-             team->Save(2);
+             InCallerSave([&] { team->Save(2); });  // as its screen saves it
          }},
         {"releasing a player", [&] {
              auto team = OpenTeam(2);
              CTransactionsScreen screen(team.get());
              backend.Key(VK_LEFT).Key(VK_RETURN);  // Yes (Left from No)
              screen.Release(FirstOfOrganisation(2));
-             team->Save(2);
+             InCallerSave([&] { team->Save(2); });  // as its screen saves it
          }},
         {"a trade", [&] {
              CTradeProposal proposal;

@@ -14,6 +14,7 @@
 #include "platform/crt/Random.h"
 #include "scorebook/GameNotes.h"
 #include "tests/fixtures/LeagueFixture.h"
+#include "tests/support/CallerSave.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ TEST(DamagedEngine, ATeamWithEmptyLineupSpotsFinishesItsGames) {
     CBuiltLeague league;
     ASSERT_TRUE(league.Built());
     league.Load();
+    CCallerSave day;  // the save the games' day opens in the program
     for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
     const std::vector<unsigned char> bytes = DamagedFile("team_import-reformdefense-hang.exp");
     ASSERT_EQ(bytes.size(), static_cast<size_t>(CTeam::kSize));
@@ -65,6 +67,7 @@ TEST(DamagedEngine, TheLineupRepairEndsOverSpotsWithoutAMan) {
     CBuiltLeague league;
     ASSERT_TRUE(league.Built());
     league.Load();
+    CCallerSave day;  // the save the games' day opens in the program
     for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
     const struct {
         const char* name;
@@ -93,6 +96,7 @@ TEST(DamagedEngine, AGameBetweenSidesThatCannotScoreEndsAtTheInningLimit) {
     CBuiltLeague league;
     ASSERT_TRUE(league.Built());
     league.Load();
+    CCallerSave day;  // the save the games' day opens in the program
     for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
     // Start-up now refuses such a league; the players as it used to build them,
     // and written back as they are.
@@ -120,6 +124,7 @@ TEST(DamagedEngine, AHugeTicketPriceKeepsTheRevenueInRange) {
     CBuiltLeague league;
     ASSERT_TRUE(league.Built());
     league.Load();
+    CCallerSave day;  // the save the games' day opens in the program
     for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
     g_league->m_financesOn = 1;
     // The damaged record is written and played with as it is.

@@ -16,6 +16,7 @@
 #include "data/Team.h"
 #include "tests/fixtures/LeagueFixture.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/CallerSave.h"
 
 namespace {
 
@@ -134,7 +135,9 @@ TEST(RecordChecks, ParkAndScheduleFilesHoldEveryParkAndDayTheLeaguePlays) {
         WriteWhole(parks, builtParks);
         WriteWhole(schedule, builtSchedule);
         ASSERT_STREQ(ReadLeagueData(), "");
-        c.change();
+        // A change made through the records is made in a save, as an editor
+        // makes it.
+        InCallerSave([&] { c.change(); });
         const CString refused = ReadLeagueData();
         if (c.refused == nullptr) {
             EXPECT_STREQ(refused, "");
@@ -287,7 +290,7 @@ TEST(RecordChecksDeathTest, AWriterOfARefusedValueStopsWhereItWrites) {
     EXPECT_DEATH(player.Save(1), "players.dat record 1 is written with a value its reader refuses");
     {
         CUncheckedRecordWrites onPurpose;
-        team.Save(1);
+        InCallerSave([&] { team.Save(1); });
     }
     CTeam written;
     written.Load(1);

@@ -23,7 +23,7 @@ protected:
         ExchangeTest::SetUp();
         PutGame(g_league->m_currentDay, 0, kDamagedGame, 2, 1);
         PutGame(g_league->m_currentDay, 1, kDamagedGame + 1, 4, 3);  // the day stays open
-        g_league->Save();
+        InCallerSave([] { g_league->Save(); });
         m_folder = ResolvePath(g_appFolder + g_leagueFolder);
         m_kept = m_folder.parent_path() / "kept";
         std::filesystem::remove_all(m_kept);
@@ -44,6 +44,7 @@ protected:
     std::string PlayedGameFile(unsigned seed = 11) {
         CrtSrand(seed);
         {
+            CCallerSave day;  // the save of the day the game is played on
             CGame game(2, 1, true, false, kDamagedGame);
             EXPECT_TRUE(game.m_readyToPlay);
             game.PlayGame();

@@ -151,7 +151,7 @@ TEST_F(DamagedExchangeFile, ADamagedTeamFileIsRefusedAndChangesNothing) {
         EXPECT_TRUE(backend.ScriptDone());
         EXPECT_TRUE(MessageBoxShows("It is not as its copy wrote it : copy", "the file from that copy again !"));
         EXPECT_TRUE(EncodeRecord(team, CTeam::kSize) == held) << "the club took the file";
-        team.Save(3);  // as its screen does when it closes
+        InCallerSave([&] { team.Save(3); });  // as its screen does when it closes
         EXPECT_TRUE(LeagueFiles() == before) << "a file of the league changed";
     }
     for (const std::string& taken : {file, Unsealed(record)}) {

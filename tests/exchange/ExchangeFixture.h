@@ -21,6 +21,7 @@
 #include "platform/files/Path.h"
 #include "records/RecordBook.h"
 #include "tests/fixtures/LeagueFixture.h"
+#include "tests/support/CallerSave.h"
 #include "tests/support/FolderBytes.h"
 #include "tests/support/HeadlessScreen.h"
 
@@ -112,7 +113,9 @@ protected:
         return kept;
     }
 
+    // A game put in the schedule, in a save as the schedule's editor puts it.
     static void PutGame(int day, int slot, int gameId, int home, int visitor) {
+        CCallerSave save;
         CScheduleDay record;
         record.Load(day);
         record.m_games[slot] = CScheduledGame();

@@ -69,7 +69,7 @@ TEST_F(ExchangeTest, TheNewsOfAnImportedGame) {
                         kLow,                // d: the verb only
                         kLow, kHigh, kLow,   // b: the verb, fans, strikes out
                         kLow, kHigh});       // c: the verb, will be OK
-    WriteImportedGameHighlights(game.trailer, 1, 2);
+    InCallerSave([&] { WriteImportedGameHighlights(game.trailer, 1, 2); });  // as the import writes them
     EXPECT_EQ(ScriptedRandomValuesLeft(), 0);
 
     const std::string away = Abbreviation(1), home = Abbreviation(2);
@@ -158,7 +158,7 @@ TEST_F(ExchangeTest, CompleteGamesOfNineInnings) {
         game.Stage();
         const size_t teamBefore = News("news\\tnews2.txt").size(), leagueBefore = News("news\\lnews.txt").size();
         const size_t listBefore = Lines("news\\lnohit.txt").size();
-        WriteImportedGameHighlights(game.trailer, 1, 2);
+        InCallerSave([&] { WriteImportedGameHighlights(game.trailer, 1, 2); });  // as the import writes them
         g_importedGameLines[0].DeleteAll();
         g_importedGameLines[1].DeleteAll();
         const auto team = News("news\\tnews2.txt"), league = News("news\\lnews.txt");
@@ -190,7 +190,7 @@ TEST_F(ExchangeTest, CareerMilestonesNeedTheTotalOneShortBeforeTheGame) {
     game.Add(0, hits).m_battingLine.m_hits = 1;
     game.Stage();
     ScriptRandomValues({kLow, kLow, kLow});
-    WriteImportedGameHighlights(game.trailer, 1, 2);
+    InCallerSave([&] { WriteImportedGameHighlights(game.trailer, 1, 2); });  // as the import writes them
     const std::string away = Abbreviation(1);
     EXPECT_EQ(News("news\\lnews.txt"), (std::vector<std::string>{
                                            "1    " + away + ": " + Name(at499) + " hits his 500th career homer !!",

@@ -20,6 +20,7 @@
 #include "exchange/GameImport.h"
 #include "season/ScheduleScreen.h"
 #include "tests/season/SeasonFixture.h"
+#include "tests/support/CallerSave.h"
 #include "tests/support/FolderBytes.h"
 #include "tests/support/KillAfterChanges.h"
 #include "ui/OneSave.h"
@@ -63,7 +64,7 @@ TEST_P(ImportAllKills, AKilledImportAllLeavesTheLeagueBeforeOrAfterEachFile) {
     LoadLeague(plan);
     g_league->m_internetLeague = 1;
     g_league->m_injuriesOn = 0;
-    g_league->Save();
+    InCallerSave([] { g_league->Save(); });
     const int today = g_league->m_currentDay;
     std::vector<int> games;
     for (const CScheduledGame& game : Day(today).m_games)
@@ -161,7 +162,7 @@ TEST_F(ImportAllKill, AKillAfterTheImportThatEndsAWeekLeavesTheWholeWeeksEnd) {
     g_league->m_internetLeague = 1;
     g_league->m_injuriesOn = 0;
     g_league->m_weekday = 7;
-    g_league->Save();
+    InCallerSave([] { g_league->Save(); });
     const int today = g_league->m_currentDay;
     {
         CScheduleDay day;
@@ -170,7 +171,7 @@ TEST_F(ImportAllKill, AKillAfterTheImportThatEndsAWeekLeavesTheWholeWeeksEnd) {
         day.m_games[0].m_gameId = 1;
         day.m_games[0].m_homeTeam = 1;
         day.m_games[0].m_visitorTeam = 2;
-        day.Save(today);
+        InCallerSave([&] { day.Save(today); });
     }
     const std::string folder = fs::path(m_league->PathOf("league.dat")).parent_path().string();
     const auto kept = FolderBytes(folder);

@@ -42,17 +42,20 @@ TEST_F(ExchangeTest, AGameExportedByTheEngineLandsInAnotherCopy) {
     PutGame(day, 0, 7, 2, 1);
     PutGame(day, 1, 8, 4, 3);
     // Every player of the two teams stands one hit short of 2000.
-    for (int team : {1, 2}) {
-        CTeam t;
-        t.Load(team);
-        for (uint16_t id : t.m_organization) {
-            if (id == 0) continue;
-            CPlayer* p = g_allPlayers[id - 1];
-            p->m_battingHistory[0].m_hits = static_cast<int16_t>(p->m_battingHistory[0].m_hits + 1999 - p->CareerHits());
-            p->Save(id);
+    InCallerSave([] {
+        for (int team : {1, 2}) {
+            CTeam t;
+            t.Load(team);
+            for (uint16_t id : t.m_organization) {
+                if (id == 0) continue;
+                CPlayer* p = g_allPlayers[id - 1];
+                p->m_battingHistory[0].m_hits =
+                    static_cast<int16_t>(p->m_battingHistory[0].m_hits + 1999 - p->CareerHits());
+                p->Save(id);
+            }
         }
-    }
-    g_league->Save();
+        g_league->Save();
+    });
     const fs::path folder = ResolvePath(g_appFolder + g_leagueFolder);
     const fs::path copy = folder.parent_path() / "copy";
     fs::copy(folder, copy, fs::copy_options::recursive);
@@ -60,6 +63,7 @@ TEST_F(ExchangeTest, AGameExportedByTheEngineLandsInAnotherCopy) {
     // The machine that plays: a counted game, exported at its end.
     CrtSrand(11);
     {
+        CCallerSave day;  // the save of the day the game is played on
         CGame game(2, 1, true, false, 7);
         ASSERT_TRUE(game.m_readyToPlay);
         game.PlayGame();
@@ -339,7 +343,7 @@ TEST_F(ExchangeTest, ImportAllTakesTheUnplayedGamesAndARestartIsReported) {
         record.Load(day);
         record.m_games[2].m_played = 1;  // imported before: its file is not read again
         record.m_games[2].m_homeRuns = 42;
-        record.Save(day);
+        InCallerSave([&] { record.Save(day); });
     }
     CraftedGame first(1, 2), second(3, 4);
     first.trailer.m_restarted = 1;
@@ -771,7 +775,7 @@ TEST_F(ExchangeTest, AFailedImportIsUndoneAndNeverWrittenLater) {
         g_league->m_playoffRound = 1;
         g_league->m_seriesTeams[0][0] = 2;
         g_league->m_seriesTeams[0][1] = 1;
-        g_league->Save();
+        InCallerSave([] { g_league->Save(); });
         PutGame(day, 0, 5, 2, 1);
         PutGame(day, 1, 6, 4, 3);
         CraftedGame first(1, 2), second(3, 4);
@@ -806,7 +810,7 @@ TEST_F(ExchangeTest, AFailedImportIsUndoneAndNeverWrittenLater) {
         PutLeagueFilesBack(before);
     }
     g_league->m_inPostseason = 0;
-    g_league->Save();
+    InCallerSave([] { g_league->Save(); });
 }
 
 // Import All makes each game its own save and stops at the first that fails:

@@ -81,11 +81,14 @@ protected:
             Open(c);
             ASSERT_TRUE(g_league->m_financesOn && g_league->m_computerTradesOn);
             g_league->m_weekday = 5;
-            g_league->Save();
-            CTeam team;
-            team.Load(m_human);
-            team.m_isHuman = 1;
-            team.Save(m_human);
+            // As the league's and the club's screens save them.
+            InCallerSave([this] {
+                g_league->Save();
+                CTeam team;
+                team.Load(m_human);
+                team.m_isHuman = 1;
+                team.Save(m_human);
+            });
         }
     }
 

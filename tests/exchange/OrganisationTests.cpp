@@ -304,7 +304,7 @@ TEST_F(ExchangeTest, TheRefusalOfAnotherLeaguesPlayersNamesTheFirstWhoDiffers) {
     const int edited = CraftedGame::Member(2, 1), second = CraftedGame::Member(2, 2);
     CPlayer* own = g_allPlayers[edited - 1];
     own->m_birthMonth = 7, own->m_birthDay = 12, own->m_birthYear = 1965;
-    own->Save(edited);
+    InCallerSave([&] { own->Save(edited); });  // as the player editor saves him
     struct Case {
         const char* what;
         void (*edit)(CPlayer&);

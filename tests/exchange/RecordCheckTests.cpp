@@ -34,9 +34,11 @@ protected:
         abbr = Abbreviation(1);
         city = City(1);
     }
-    // Runs both record checks over the staged lines of the game.
+    // Runs both record checks over the staged lines of the game, inside the
+    // save of the import that runs them.
     static void Check(const CraftedGame& game) {
         game.Stage();
+        CCallerSave import;
         CheckImportedBattingRecords(game.trailer, 1, 2);
         CheckImportedPitchingRecords(game.trailer, 1, 2);
     }
@@ -174,7 +176,7 @@ TEST_F(RecordChecks, TenStrikeoutsInAGameTakeBothRecords) {
                             &book.m_leagueRecords[subLeague][REC_PITCHER_STRIKEOUTS],
                             &book.m_leagueRecords[subLeague][REC_ROOKIE_STRIKEOUTS]})
         e->m_value = 500;
-    book.Save();
+    InCallerSave([&] { book.Save(); });  // as the record book's editor saves it
     CPlayer* p = Fresh(1, 0);
     p->m_seasonPitching.m_strikeouts = 10;
     CraftedGame game(1, 2);
@@ -206,7 +208,7 @@ TEST_F(RecordChecks, ARookiesEleventhWin) {
     }
     book.m_leagueRecords[subLeague][REC_ROOKIE_WINS].m_value = 10;
     book.m_leagueRecords[subLeague][REC_ROOKIE_WINS].m_holderId = 30000;
-    book.Save();
+    InCallerSave([&] { book.Save(); });  // as the record book's editor saves it
     CPlayer* veteran = Fresh(1, 0);
     veteran->m_pitchingHistory[0].m_innings = 25, veteran->m_pitchingHistory[0].m_thirds = 2;
     veteran->m_pitchingHistory[1].m_thirds = 1;  // 26 past innings

@@ -47,7 +47,7 @@ protected:
             CTeam team;
             team.Load(number);
             team.m_isHuman = 0;
-            team.Save(number);
+            InCallerSave([&] { team.Save(number); });
         }
     }
 
@@ -73,8 +73,10 @@ protected:
 
     // The league as it now stands is the one both copies start from.
     void KeepLeague() {
-        g_league->Save();
-        for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Save(i + 1);
+        InCallerSave([] {
+            g_league->Save();
+            for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Save(i + 1);
+        });
         fs::remove_all(m_kept);
         fs::copy(m_folder, m_kept, fs::copy_options::recursive);
     }
@@ -108,10 +110,12 @@ protected:
         CScheduleDay record;
         record.Load(day);
         for (CScheduledGame& game : record.m_games) game = CScheduledGame();
-        record.Save(day);
+        InCallerSave([&] { record.Save(day); });
     }
     static void SavePlayers() {
-        for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Save(i + 1);
+        InCallerSave([] {
+            for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Save(i + 1);
+        });
     }
     static std::map<std::string, std::string> Compared() {
         std::map<std::string, std::string> files;
@@ -273,7 +277,7 @@ TEST_F(TwoCopies, AGameWithAnInjuryForTheDisabledListLeavesBothCopiesTheSame) {
 // season: men of the game reach the same at-bats, the records tie, and both
 // copies name the same holders.
 TEST_F(TwoCopies, AGameWhoseRecordsTieLeavesBothCopiesTheSame) {
-    CRecordBook().Save();
+    InCallerSave([&] { CRecordBook().Save(); });
     KeepLeague();
     // Two men of one team with the most at-bats of the game.
     auto tied = [&] {
@@ -302,8 +306,8 @@ TEST_F(TwoCopies, AGameWhoseRecordsTieLeavesBothCopiesTheSame) {
 // and ends the day as it did.
 TEST_F(TwoCopies, AGameOfAPlayoffSeriesLeavesBothCopiesTheSame) {
     // As in a first season: any count of the game would take a record.
-    CRecordBook().Save();
-    g_league->StartPostseason();
+    InCallerSave([&] { CRecordBook().Save(); });
+    InCallerSave([] { g_league->StartPostseason(); });  // in the save of the season's last day
     ASSERT_EQ(g_league->m_inPostseason, 1);
     const int round = g_league->m_playoffRound;
     ASSERT_EQ(round, 1);
@@ -312,7 +316,7 @@ TEST_F(TwoCopies, AGameOfAPlayoffSeriesLeavesBothCopiesTheSame) {
     for (int d = m_day + 1; d <= m_day + 5 && !first; ++d)
         if (Slot(d, 0).m_gameId > 0) first = d;
     ASSERT_GT(first, 0) << "no playoff game was scheduled";
-    while (g_league->m_currentDay < first) g_league->AdvanceDay();
+    while (g_league->m_currentDay < first) InCallerSave([] { g_league->AdvanceDay(); });
     m_day = first;
     const CScheduledGame slot = Slot(m_day, 0);
     m_game = slot.m_gameId;
@@ -322,7 +326,7 @@ TEST_F(TwoCopies, AGameOfAPlayoffSeriesLeavesBothCopiesTheSame) {
         CTeam team;
         team.Load(number);
         team.m_isHuman = 0;
-        team.Save(number);
+        InCallerSave([&] { team.Save(number); });
     }
     KeepLeague();
     // The series' wins, both teams', as a copy's league record holds them.
@@ -356,14 +360,14 @@ TEST_F(TwoCopies, AGameOfAPlayoffSeriesLeavesBothCopiesTheSame) {
 // and leaves the copy on a day nothing more ends. Each copy is told that Sim
 // Day ends it; Sim Day in each ends it alike, and the copies stay one league.
 TEST_F(TwoCopies, APlayoffDayPlayedAheadIsEndedBySimDayInEachCopy) {
-    CRecordBook().Save();
-    g_league->StartPostseason();
+    InCallerSave([&] { CRecordBook().Save(); });
+    InCallerSave([] { g_league->StartPostseason(); });  // in the save of the season's last day
     ASSERT_EQ(g_league->m_inPostseason, 1);
     int first = 0;
     for (int d = m_day + 1; d <= m_day + 5 && !first; ++d)
         if (Slot(d, 0).m_gameId > 0) first = d;
     ASSERT_GT(first, 0) << "no playoff game was scheduled";
-    while (g_league->m_currentDay < first) g_league->AdvanceDay();
+    while (g_league->m_currentDay < first) InCallerSave([] { g_league->AdvanceDay(); });
     const int next = first + 1;
     // The day before is to be ended by its games: no games of other days.
     CScheduleDay days[2];
@@ -381,7 +385,7 @@ TEST_F(TwoCopies, APlayoffDayPlayedAheadIsEndedBySimDayInEachCopy) {
                 CTeam team;
                 team.Load(number);
                 team.m_isHuman = 0;
-                team.Save(number);
+                InCallerSave([&] { team.Save(number); });
             }
     KeepLeague();
     const std::string date = DateOf(next);
@@ -471,7 +475,7 @@ TEST_F(TwoCopies, ARelieverTakesNoRecordOfGamesStartedInEitherCopy) {
             entry.m_holderId = outsider;
             CopyToField("Earlier Holder", entry.m_holderName, 40);
         }
-        book.Save();
+        InCallerSave([&] { book.Save(); });
         KeepLeague();
         const std::string first = m_file;
         PlayInA(seed, false);
@@ -507,6 +511,7 @@ TEST_F(TwoCopies, AManReleasedForGoodByHisInjuryGoesWithTheFile) {
     CrtSrand(1);
     int released = 0;
     {
+        CCallerSave day;  // the save of the day the game is played on
         CGame game(2, 1, true, false, kGame);
         ASSERT_TRUE(game.m_readyToPlay);
         game.PlayGame();
@@ -545,7 +550,7 @@ TEST_F(TwoCopies, AManReleasedForGoodByHisInjuryGoesWithTheFile) {
 // is of its own day all the same, in its box score, the players' game logs
 // and the records it sets, as in the copies that import it on that day.
 TEST_F(TwoCopies, AGamePlayedAheadOfItsDayIsDatedByIt) {
-    CRecordBook().Save();
+    InCallerSave([&] { CRecordBook().Save(); });
     const int ahead = m_day + 1;
     PutGame(ahead, 0, kGame + 2, 2, 1);
     CScheduleDay today, next;
@@ -603,7 +608,7 @@ TEST_F(TwoCopies, AGamePlayedAheadOfItsDayIsDatedByIt) {
 // injury, ties, a playoff game, a game ahead of its day.)
 TEST_F(TwoCopies, FifteenSeededGamesLeaveBothCopiesTheSame) {
     UseShippedInjuries();
-    CRecordBook().Save();
+    InCallerSave([&] { CRecordBook().Save(); });
     KeepLeague();
     int extraInnings = 0;
     for (unsigned seed = 1; seed <= 15; ++seed) {
@@ -643,7 +648,7 @@ TEST_F(TwoCopies, TwoCopiesOfAnInternetLeagueEndADayAlike) {
         SCOPED_TRACE("stream " + std::to_string(stream));
         OpenCopy();
         CrtSrand(stream);
-        g_league->AdvanceDay();
+        InCallerSave([] { g_league->AdvanceDay(); });
         EXPECT_EQ(CrtRandState(), stream);
         const auto files = ComparedWithTheLeague();
         if (first.empty())
@@ -682,7 +687,7 @@ TEST_F(TwoCopies, AClubHeldOtherwiseDrawsNothingDifferentlyForTheRestAtAWeeksEnd
             club.m_roster.RemoveAll();
         }
         CrtSrand(11);
-        g_league->AdvanceDay();
+        InCallerSave([] { g_league->AdvanceDay(); });
         SavePlayers();
         copies[k] = ComparedWithTheLeague();
         CTeam after;
@@ -714,7 +719,7 @@ TEST_F(TwoCopies, EveryCopyPlaysTheSameAllStarGame) {
         SCOPED_TRACE(k == 0 ? "simulated" : "watched");
         OpenCopy();
         CrtSrand(11 + k);
-        g_league->AdvanceDay();  // the evening before: the all-star teams
+        InCallerSave([] { g_league->AdvanceDay(); });  // the evening before: the all-star teams
         ASSERT_EQ(g_league->m_currentDay, allStar);
         CLeagueCalendarScreen screen;
         if (k == 0) {
@@ -787,7 +792,7 @@ TEST_F(TwoCopies, ACopyThatMovedToTheSeasonByItselfIsToldToTakeTheOthersFolder) 
     };
     auto keep = [&](const fs::path& to) {
         SavePlayers();
-        g_league->Save();
+        InCallerSave([&] { g_league->Save(); });
         fs::remove_all(to);
         fs::copy(m_folder, to, fs::copy_options::recursive);
     };
@@ -877,7 +882,7 @@ TEST_F(TwoCopies, TheNewsOfAnInjuryReadsTheSameInBothCopies) {
 // club's (the copy that played writes them at the game's end, the other as
 // it takes the file).
 TEST_F(TwoCopies, TheNewsOfARecordReadsTheSameInBothCopies) {
-    CRecordBook().Save();
+    InCallerSave([&] { CRecordBook().Save(); });
     KeepLeague();
     // Every news line of a record, with the file it is in.
     auto recordNews = [&] {
@@ -909,14 +914,14 @@ TEST_F(TwoCopies, TheNewsOfARecordReadsTheSameInBothCopies) {
 // the later game's man holds it in both copies, as a tie within one game
 // goes to the later man of its file.
 TEST_F(TwoCopies, ATieBetweenGamesOfADayGoesToTheLaterGameWhicheverComesFirst) {
-    CRecordBook().Save();
+    InCallerSave([&] { CRecordBook().Save(); });
     // The day's two games in one sub-league, so that their men meet in its
     // records.
     for (int number : {3, 4}) {
         CTeam team;
         team.Load(number);
         team.m_subLeague = 0;
-        team.Save(number);
+        InCallerSave([&] { team.Save(number); });
     }
     const int men[2] = {CraftedGame::Member(1, 0), CraftedGame::Member(3, 0)};
     std::vector<unsigned char> files[2];
@@ -986,7 +991,7 @@ TEST_F(TwoCopies, TheFilesOfAGamePlayedAheadAndOfTheGamesBeforeItComeInInAnyOrde
         CTeam three;
         three.Load(3);
         three.m_subLeague = 0;
-        three.Save(3);
+        InCallerSave([&] { three.Save(3); });
     }
     KeepLeague();
     auto dayOf = [&](int id) { return id == kGame + 2 ? ahead : m_day; };
@@ -1174,7 +1179,7 @@ TEST_F(TwoCopies, AGamePlayedApartIsNotSentToWaitForADayItsCopyWillNeverEnd) {
     const fs::path copyA = m_folder.parent_path() / "copyA";
     auto keepA = [&] {
         SavePlayers();
-        g_league->Save();
+        InCallerSave([&] { g_league->Save(); });
         fs::remove_all(copyA);
         fs::copy(m_folder, copyA, fs::copy_options::recursive);
     };
@@ -1274,7 +1279,7 @@ TEST_F(TwoCopies, TheCopyLeftInTheOldSeasonIsToldToTakeTheMovedCopysFolder) {
     ASSERT_EQ(g_league->m_year, year + 1);
     PutTodaysGames();
     SavePlayers();
-    g_league->Save();
+    InCallerSave([&] { g_league->Save(); });
     fs::remove_all(moved);
     fs::copy(m_folder, moved, fs::copy_options::recursive);
     CrtSrand(3);
@@ -1361,7 +1366,7 @@ TEST_F(TwoCopies, TheCopyLeftInTheOldSeasonIsToldItsStepForATeamFileToo) {
         team.m_attendanceRevenue = 7 * team.m_attendance;
         team.m_broadcastRevenue = 3000000 + number;
         team.m_merchandisingRevenue = 800000 + number;
-        team.Save(number);
+        InCallerSave([&] { team.Save(number); });
     }
     KeepLeague();
     const int year = g_league->m_year;
@@ -1398,7 +1403,7 @@ TEST_F(TwoCopies, TheCopyLeftInTheOldSeasonIsToldItsStepForATeamFileToo) {
         EXPECT_TRUE(backend.ScriptDone());
         EXPECT_TRUE(MessageBoxShows(("Its copy moved on to " + std::to_string(year + 1) + " : this copy").c_str(),
                                     "takes that copy's league folder, then plays on."));
-        here.Save(1);  // as its screen does when it closes
+        InCallerSave([&] { here.Save(1); });  // as its screen does when it closes
         EXPECT_TRUE(LeagueFiles() == before);
     }
 }
@@ -1416,7 +1421,7 @@ TEST_F(TwoCopies, AFileWithoutItsCheckAndADamagedLogRowIsSaidDamaged) {
         record.m_games[0].m_played = 1;
         record.m_games[0].m_visitorRuns = 3;
         record.m_games[0].m_homeRuns = 2;
-        record.Save(before);
+        InCallerSave([&] { record.Save(before); });
     }
     CScheduleDay earlier;
     earlier.Load(before);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "game/Game.h"
 #include "platform/crt/Random.h"
 #include "tests/fixtures/LeagueFixture.h"
+#include "tests/support/CallerSave.h"
 #include "tests/support/HeadlessScreen.h"
 #include "tests/support/ShippedPictures.h"
 #include "ui/toolkit/Screen.h"
@@ -36,8 +38,10 @@ protected:
     }
 
     // A game built without its screens, then shown: the tests drive its
-    // screens one at a time.
+    // screens one at a time. It lives inside the save its day opens in the
+    // program, which ends with the test.
     std::unique_ptr<CGame> ShownGame(int home = 2, int away = 1) {
+        if (!m_gameSave) m_gameSave.emplace();
         auto game = std::make_unique<CGame>(home, away, true, true, 0);
         EXPECT_TRUE(game->m_readyToPlay);
         game->m_simulating = 0;
@@ -65,5 +69,9 @@ protected:
     }
 
     CBuiltLeague league;
+
+private:
+    // Ends after the test's games, and before the league goes.
+    std::optional<CCallerSave> m_gameSave;
 };
 

@@ -15,6 +15,7 @@ TEST_F(NoDesignatedHitterScreens, AHumanSideStartsWithItsPitcherBattingNinth) {
     backend.Click(720, 585);
     backend.Key(VK_RETURN);  // PLAY BALL !
     for (int i = 0; i < 3; ++i) backend.Key(VK_ESCAPE);
+    CCallerSave day;  // the save of the day the game is played on
     CGame game(4, 3, false, true, 0);
     ASSERT_TRUE(game.m_readyToPlay);
     ASSERT_EQ(game.m_useDH, 0);

@@ -44,6 +44,7 @@ TEST_F(WatchedGame, TwoHumanSidesFromTheOptionsToTheLastOut) {
     backend.Click(680, 12).Key(VK_ESCAPE);
     for (int i = 0; i < 600; ++i) backend.Key(VK_RETURN);
 
+    CCallerSave day;  // the save of the day the game is played on
     auto game = std::make_unique<CGame>(2, 1, false, true, 0);
     ASSERT_TRUE(game->m_readyToPlay);
     for (int side = 0; side < 2; ++side) {
@@ -152,7 +153,7 @@ TEST_F(ExhibitionRoad, ChooseTeamsThenSimulateToTheEnd) {
         auto team = std::make_unique<CTeam>();
         team->Load(n);
         team->m_isHuman = 0;
-        team->Save(n);
+        InCallerSave([&] { team->Save(n); });  // as the team's screen saves it
     }
     backend.Click(145, 150).Click(145, 171);  // away team 1, home team 2
     backend.Key(VK_RETURN).Key(VK_RETURN);   // options' CONTINUE, pregame's PLAY BALL !

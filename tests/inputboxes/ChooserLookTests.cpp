@@ -10,6 +10,7 @@
 #include "setup/ChooserScreens.h"
 #include "team/TeamChoosers.h"
 #include "tests/inputboxes/ScreenTable.h"
+#include "tests/support/CallerSave.h"
 #include "tests/support/ShippedPictures.h"
 #include "ui/toolkit/MessageBox.h"
 
@@ -97,7 +98,9 @@ TEST_F(ChooserLook, EveryBackButtonIsOnItsScreenAndCoversNothing) {
         CMessageBox question("Reset the league ?", "(The season starts again)", true, FirstFocus::No);
         Screenshot("back_question_on_no");
     }
-    // The steps of a watched game before its first pitch.
+    // The steps of a watched game before its first pitch, inside the save
+    // its day opens in the program.
+    CCallerSave day;
     auto game = std::make_unique<CGame>(2, 1, true, true, 0);
     ASSERT_TRUE(game->m_readyToPlay);
     game->m_simulating = 0;

@@ -10,6 +10,7 @@
 #include "data/Player.h"
 #include "data/Team.h"
 #include "tests/fixtures/LeagueFixture.h"
+#include "tests/support/CallerSave.h"
 #include "ui/Comparators.h"
 
 // A built league of 4 teams (two sub-leagues) whose players have no
@@ -43,7 +44,7 @@ public:
         team.m_homeLosses = 0;
         team.m_awayWins = static_cast<uint8_t>(awayGames);
         team.m_awayLosses = 0;
-        team.Save(number);
+        InCallerSave([&] { team.Save(number); });
     }
 
     // The k-th player (from 0) of a team's organisation, renamed.

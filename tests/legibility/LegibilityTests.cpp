@@ -17,6 +17,7 @@
 #include "team/TeamScreen.h"
 #include "team/TransactionsScreen.h"
 #include "tests/legibility/LegibilityFixture.h"
+#include "tests/support/CallerSave.h"
 #include "ui/PlayerList.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/helpers/NameTables.h"
@@ -251,6 +252,7 @@ TEST_F(LegibilityTest, LongNamesKeepClearOfButtonsAndPositions) {
         EXPECT_GE(cards, 1);
     }
     {
+        CCallerSave day;  // the save of the day the game is played on
         CGame game(2, 1, true, true, 0);
         ASSERT_TRUE(game.m_readyToPlay);
         game.m_simulating = 0;

@@ -3,6 +3,7 @@
 #include "team/ComputerManager.h"
 #include "team/PositionGroups.h"
 #include "tests/minor/MinorTestSupport.h"
+#include "tests/support/CallerSave.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ TEST(MinorSetUp, EmptyLevelRosterIsFilledByQuotasThenToTwentyFive) {
     CTeam team;
     team.Load(1);
     for (uint16_t& id : team.m_aaaRoster) id = 0;
-    team.Save(1);
+    InCallerSave([&] { team.Save(1); });  // as the roster screen saves it
     CrtSrand(3);
     CMinorGame game(2, 1, 1);
     CTeam* away = game.m_teams[0];
@@ -60,7 +61,7 @@ TEST(MinorSetUp, ThirtyPlayerRosterGetsNoFillIns) {
     while (team.m_aaaRoster[slot]) ++slot;
     for (int i = 0; i < CTeam::kRosterSlots && team.m_aaRoster[i]; ++i) team.m_aaaRoster[slot++] = team.m_aaRoster[i];
     ASSERT_EQ(slot, 30);
-    team.Save(1);
+    InCallerSave([&] { team.Save(1); });  // as the roster screen saves it
     // One of the relievers closes, so that every quota is met.
     for (int i = 0; i < 30; ++i) {
         CPlayer* p = g_allPlayers[team.m_aaaRoster[i] - 1];

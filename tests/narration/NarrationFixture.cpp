@@ -9,6 +9,7 @@
 
 CGame* NarrationTest::s_game = nullptr;
 CBuiltLeague* NarrationTest::s_league = nullptr;
+CCallerSave* NarrationTest::s_save = nullptr;
 CVirtualClock NarrationTest::s_clock;
 
 namespace {
@@ -45,12 +46,16 @@ void NarrationTest::SetUpTestSuite() {
     s_league = new CBuiltLeague(CBuiltLeague::SmallPlan());
     s_league->Load();
     CrtSrand(5);
+    // The game lives inside the save its day opens in the program.
+    s_save = new CCallerSave;
     s_game = new CGame(2, 1, true, false, 1);
 }
 
 void NarrationTest::TearDownTestSuite() {
     delete s_game;
     s_game = nullptr;
+    delete s_save;
+    s_save = nullptr;
     delete s_league;
     s_league = nullptr;
     SetClockSource(nullptr);

@@ -10,6 +10,7 @@
 #include "game/Game.h"
 #include "platform/crt/Clock.h"
 #include "tests/fixtures/LeagueFixture.h"
+#include "tests/support/CallerSave.h"
 
 // The raw random values that make RandomInt and CoinFlip come out as a play
 // needs them, in the order the narration draws them.
@@ -66,6 +67,7 @@ protected:
 
 private:
     static CBuiltLeague* s_league;
+    static CCallerSave* s_save;
     static CVirtualClock s_clock;
     CPlayer* m_savedFielders[2][10] = {};
 };

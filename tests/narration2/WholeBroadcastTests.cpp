@@ -15,6 +15,7 @@
 #include "platform/crt/Random.h"
 #include "scorebook/GameNotes.h"
 #include "tests/fixtures/LeagueFixture.h"
+#include "tests/support/CallerSave.h"
 
 namespace {
 
@@ -112,6 +113,7 @@ PlayedGame WatchGame(unsigned seed) {
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->ClearGameLines();
     CrtSrand(seed);
     {
+        CCallerSave day;  // the save of the day the game is played on
         CGame game(2, 1, false, false, 1);
         EXPECT_TRUE(game.m_readyToPlay);
         for (int side = 0; side < 2; ++side) {

@@ -47,6 +47,7 @@
 #include "game/Game.h"
 #include "tests/season/SeasonFixture.h"
 #include "tests/platform/ChildFileSystem.h"
+#include "tests/support/CallerSave.h"
 #include "tests/support/FolderBytes.h"
 #include "tests/support/KillAfterChanges.h"
 
@@ -2932,7 +2933,7 @@ void MakeTheFirstTwoClubsComputerManaged() {
         auto team = std::make_unique<CTeam>();
         team->Load(n);
         team->m_isHuman = 0;
-        team->Save(n);
+        InCallerSave([&] { team->Save(n); });  // as the team's screen saves it
     }
 }
 

@@ -4,6 +4,7 @@
 #include "team/PitchingStaffScreen.h"
 #include "team/TeamOptionsScreen.h"
 #include "team/TeamScreen.h"
+#include "tests/support/CallerSave.h"
 #include "tests/teamscreens/TeamScreensFixture.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST_F(CloseOnScreen, ClosingOnATeamScreenKeepsWhatBackWouldKeep) {
         auto stored = LoadTeam(1);
         stored->m_isHuman = 0;
         stored->m_rotationSize = static_cast<uint8_t>(rotation);
-        stored->Save(1);
+        InCallerSave([&] { stored->Save(1); });  // as the team's screen saves it
         team = LoadTeam(1);
         {
             CTeamScreen screen(team.get());

@@ -1,7 +1,11 @@
+#include <filesystem>
+#include <fstream>
+
 #include "data/Globals.h"
 #include "data/Park.h"
 #include "platform/files/File.h"
 #include "platform/files/Folder.h"
+#include "platform/files/Path.h"
 #include "team/DepthChartScreen.h"
 #include "team/TeamOptionsScreen.h"
 #include "tests/teamscreens/TeamScreensFixture.h"
@@ -139,12 +143,10 @@ TEST_F(TeamScreensTest, TeamImportOfAMissingOrDamagedFileChangesNothing) {
     backend.Click(450, 585).Key(VK_RETURN).KeyDown(VK_ESCAPE);
     screen.Run();
     EXPECT_EQ(EncodeRecord(*team, CTeam::kSize), before) << "no file";
-    // A short file is refused as well.
-    CreateFolder(LeagueFilePath("EXPIMP"));
-    FILE* f = FileOpen(team->ExchangeFilePath(), "wb");
-    ASSERT_NE(f, nullptr);
-    fputs("not a team", f);
-    fclose(f);
+    // A short file is refused as well. It comes from outside the program,
+    // as another copy's file does.
+    std::filesystem::create_directories(ResolvePath(g_appFolder + g_leagueFolder) + "/EXPIMP");
+    std::ofstream(ResolvePath(team->ExchangeFilePath()), std::ios::binary) << "not a team";
     backend.Click(450, 585).Key(VK_RETURN).KeyDown(VK_ESCAPE);
     screen.Run();
     EXPECT_TRUE(backend.ScriptDone());

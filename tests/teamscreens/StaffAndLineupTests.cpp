@@ -1,5 +1,6 @@
 #include "team/LineupScreen.h"
 #include "team/PitchingStaffScreen.h"
+#include "tests/support/CallerSave.h"
 #include "tests/teamscreens/TeamScreensFixture.h"
 #include "ui/PlayerList.h"
 
@@ -26,7 +27,7 @@ TEST_F(TeamScreensTest, StaffSpotsMapToSlotsAndLeaveSlots14And15Alone) {
 TEST_F(TeamScreensTest, PitchingStaffEditsAreSavedOnYesAndUndoneOnNo) {
     team->m_rotationSize = 5;
     team->m_nextStarter = 5;
-    team->Save(1);
+    InCallerSave([&] { team->Save(1); });  // as the team's screen saves it
     const std::vector<int> pitchers = Active(true);
     {
         CPitchingStaffScreen screen(team.get());

@@ -276,7 +276,7 @@ TEST_F(TradeTest, CalendarShowsResultsAndBoxScoreButtons) {
             day.m_games[0].m_homeTeam = 3;
             day.m_games[0].m_visitorTeam = 1;
         }
-        day.Save(DayOfYear(d, 5));
+        InCallerSave([&] { day.Save(DayOfYear(d, 5)); });
     }
     auto team = OpenedTeam(1);
     CTeamScheduleScreen screen(team.get());

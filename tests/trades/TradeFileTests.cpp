@@ -1,3 +1,4 @@
+#include "data/News.h"
 #include "tests/data/RecordLayoutCheck.h"
 #include "tests/trades/TradeFixture.h"
 
@@ -47,19 +48,19 @@ TEST_F(TradeTest, MissingFileCountsAsEmpty) {
     ASSERT_FALSE(FileExists(LeagueFilePath("Trade.dat")));
     EXPECT_EQ(ReadTradeOfferCount(), 0);
     EXPECT_TRUE(IsFreeOfTradeOffers(1));
-    EXPECT_EQ(ExpireTradeOffers(), 0);
+    EXPECT_EQ(InCallerSave(ExpireTradeOffers), 0);
     CTradeProposal untouched = Offer(5, 1, 2, 3, 4);
     untouched.Load(1);
     EXPECT_EQ(untouched.m_teamB, 2) << "a load from a missing file leaves the proposal";
 }
 
 TEST_F(TradeTest, AfterTheSeasonResetTheFirstOfferIsRecordOne) {
-    // The new-season reset leaves an empty file under the lower-case name.
-    FILE* file = FileOpen(LeagueFilePath("trade.dat"), "wt");
-    ASSERT_NE(file, nullptr);
-    fclose(file);
+    // The new-season reset leaves an empty file under the lower-case name,
+    // inside the save of the move to the next season.
+    InCallerSave([] { EmptyLeagueFiles({"trade.dat"}); });
+    ASSERT_TRUE(IsFile(LeagueFilePath("trade.dat")));
     EXPECT_EQ(ReadTradeOfferCount(), 0);
-    AppendTradeOffer(Offer(100, 1, 2, 7, 40));
+    InCallerSave([&] { AppendTradeOffer(Offer(100, 1, 2, 7, 40)); });
     const std::string bytes = File("Trade.dat");
     ASSERT_EQ(bytes.size(), 120u);
     EXPECT_EQ(bytes.substr(0, 4), std::string("\x01\0\0\0", 4));
@@ -73,19 +74,19 @@ TEST_F(TradeTest, AfterTheSeasonResetTheFirstOfferIsRecordOne) {
 }
 
 TEST_F(TradeTest, OffersExpireAfterAWeekAndAllCloseInAugust) {
-    AppendTradeOffer(Offer(100, 1, 2, 7, 40));
-    AppendTradeOffer(Offer(104, 3, 2, 9, 41));
+    InCallerSave([&] { AppendTradeOffer(Offer(100, 1, 2, 7, 40)); });
+    InCallerSave([&] { AppendTradeOffer(Offer(104, 3, 2, 9, 41)); });
     CTradeProposal closed = Offer(90, 1, 2, 11, 42);
     closed.m_closed = 1;
-    AppendTradeOffer(closed);
+    InCallerSave([&] { AppendTradeOffer(closed); });
     EXPECT_FALSE(IsFreeOfTradeOffers(7));
     EXPECT_TRUE(IsFreeOfTradeOffers(11)) << "only in a closed record";
 
     g_league->m_currentDay = 107;
-    EXPECT_EQ(ExpireTradeOffers(), 3);
+    EXPECT_EQ(InCallerSave(ExpireTradeOffers), 3);
     EXPECT_EQ(Stored(1).m_closed, 0) << "day 100 + 7 is not before day 107";
     g_league->m_currentDay = 108;
-    ExpireTradeOffers();
+    InCallerSave(ExpireTradeOffers);
     EXPECT_EQ(Stored(1).m_closed, 1);
     EXPECT_EQ(Stored(2).m_closed, 0);
     EXPECT_EQ(Stored(3).m_closed, 1);
@@ -93,24 +94,24 @@ TEST_F(TradeTest, OffersExpireAfterAWeekAndAllCloseInAugust) {
 
     g_league->m_currentDay = 109;
     g_league->m_month = 8;
-    ExpireTradeOffers();
+    InCallerSave(ExpireTradeOffers);
     EXPECT_EQ(Stored(2).m_closed, 1) << "after July no offer stays open";
     EXPECT_EQ(Stored(2).m_givenByA[0], 9) << "records are kept";
 }
 
 TEST_F(TradeTest, DamagedCountIsHeldToTheRecordsInTheFile) {
-    AppendTradeOffer(Offer(100, 1, 2, 7, 40));
-    WriteTradeOfferCount(2000000000);
+    InCallerSave([&] { AppendTradeOffer(Offer(100, 1, 2, 7, 40)); });
+    InCallerSave([] { WriteTradeOfferCount(2000000000); });
     EXPECT_EQ(ReadTradeOfferCount(), 1);
-    WriteTradeOfferCount(-5);
+    InCallerSave([] { WriteTradeOfferCount(-5); });
     EXPECT_EQ(ReadTradeOfferCount(), 0);
 }
 
 TEST_F(TradeTest, HeldOffersAnswerAsTheFileDoesAndSeeEveryWrite) {
-    AppendTradeOffer(Offer(100, 1, 2, 7, 40));
+    InCallerSave([&] { AppendTradeOffer(Offer(100, 1, 2, 7, 40)); });
     CTradeProposal closed = Offer(90, 1, 2, 11, 42);
     closed.m_closed = 1;
-    AppendTradeOffer(closed);
+    InCallerSave([&] { AppendTradeOffer(closed); });
     const int ids[] = {0, 7, 8, 11, 40, 42, 99};
     auto answers = [&] {
         std::vector<bool> free;
@@ -123,7 +124,7 @@ TEST_F(TradeTest, HeldOffersAnswerAsTheFileDoesAndSeeEveryWrite) {
         const CHeldTradeOffers held;
         EXPECT_EQ(answers(), fromFile);
         EXPECT_EQ(ReadTradeOfferCount(), 2);
-        AppendTradeOffer(Offer(101, 3, 1, 8, 99));
+        InCallerSave([&] { AppendTradeOffer(Offer(101, 3, 1, 8, 99)); });
         EXPECT_EQ(ReadTradeOfferCount(), 3) << "a write drops what was held";
         afterWrite = answers();
         EXPECT_FALSE(afterWrite[2]) << "8 stands in the new offer";

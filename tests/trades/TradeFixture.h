@@ -15,6 +15,7 @@
 #include "team/TradeProposal.h"
 #include "team/Trades.h"
 #include "tests/fixtures/LeagueFixture.h"
+#include "tests/support/CallerSave.h"
 #include "tests/support/HeadlessScreen.h"
 
 // The raw generator value for which RandomInt(n) gives k.
@@ -27,8 +28,8 @@ protected:
         HeadlessScreenTest::SetUp();
         m_league = std::make_unique<CBuiltLeague>(CBuiltLeague::SmallPlan());
         ASSERT_TRUE(m_league->Built());
-        m_league->Load();
         CreateFolder(LeagueFilePath("news"));
+        m_league->Load();
         for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
         g_league->m_month = 5;
         g_league->m_dayOfMonth = 10;

@@ -110,7 +110,7 @@ TEST_F(TradeTest, GroupStrengthsTakeTheBestOfLargerGroupsInAnyOrder) {
     for (int t = 2; t <= g_league->m_teamCount; ++t) {
         auto other = Team(t);
         for (uint16_t& id : other->m_organization) id = 0;
-        other->Save(t);
+        InCallerSave([&] { other->Save(t); });
     }
     auto team = Team(1);
     for (uint16_t& id : team->m_organization) id = 0;
@@ -125,7 +125,7 @@ TEST_F(TradeTest, GroupStrengthsTakeTheBestOfLargerGroupsInAnyOrder) {
         team->m_organization[slot] = static_cast<uint16_t>(Shape(slot + 1, p.position, p.role, p.value)->m_id);
         ++slot;
     }
-    team->Save(1);
+    InCallerSave([&] { team->Save(1); });
     ComputeTradeGroupStrengths(team.get());
     EXPECT_EQ(g_tradeGroupStrength[11], 336) << "the five best starters";
     EXPECT_EQ(g_tradeGroupStrength[12], 164) << "the four best relievers over five";
@@ -164,12 +164,12 @@ TEST_F(TradeTest, VerdictsNameTheirReasons) {
     g_league->m_financesOn = 1;
     auto b = Team(2);
     b->m_cash = -100000000;
-    b->Save(2);
+    InCallerSave([&] { b->Save(2); });
     verdict = EvaluateTrade(proposal);
     EXPECT_EQ(verdict.m_code, 2) << "B cannot afford the contracts";
 
     b->m_isHuman = 1;
-    b->Save(2);
+    InCallerSave([&] { b->Save(2); });
     verdict = EvaluateTrade(proposal);
     EXPECT_EQ(verdict.m_accepted, 1);
     EXPECT_EQ(verdict.m_code, 0);
@@ -245,7 +245,7 @@ TEST_F(TradeTest, ComputerTradesKeepEveryOrganisationSound) {
     g_league->m_month = 7;
     auto human = Team(4);
     human->m_isHuman = 1;
-    human->Save(4);
+    InCallerSave([&] { human->Save(4); });
     const std::vector<int> before = OwnerOfEveryPlayer();
     const int members = static_cast<int>(std::count_if(before.begin(), before.end(), [](int t) { return t != 0; }));
     int traded = 0;
@@ -255,7 +255,7 @@ TEST_F(TradeTest, ComputerTradesKeepEveryOrganisationSound) {
         // and then one of July's last days, on which every team tries four
         // times.
         g_league->m_dayOfMonth = seed % 20 == 0 ? 28 : 10;
-        RunComputerTrades();
+        InCallerSave([] { RunComputerTrades(); });  // in the save of the day's end
         const std::vector<int> owner = OwnerOfEveryPlayer();
         EXPECT_EQ(static_cast<int>(std::count_if(owner.begin(), owner.end(), [](int t) { return t != 0; })), members);
         for (size_t id = 1; id < owner.size(); ++id) traded += owner[id] != before[id];

@@ -67,7 +67,7 @@ TEST_F(TradeTest, ReleaseThenTradeThenLeaveKeepsThePlayerReleased) {
         auto team = OpenedTeam(1);
         team->m_gamesPlayed = 62;
         team->m_playerExpenses = 5000;
-        team->Save(1);
+        InCallerSave([&] { team->Save(1); });
         const int id = FirstRowId(team.get(), 0);
         ASSERT_NE(id, 0);
         P(id)->m_contract.m_bigLeague = contractFlag;
@@ -113,7 +113,7 @@ TEST_F(TradeTest, UserTradeFromTheLeagueScreenThroughTheTeamScreen) {
     g_league->m_financesOn = 0;
     auto b = Team(2);
     b->m_isHuman = 1;  // a human team agrees to anything
-    b->Save(2);
+    InCallerSave([&] { b->Save(2); });
     auto aTeam = OpenedTeam(1);
     auto bTeam = OpenedTeam(2);
     const int ours = FirstRowId(aTeam.get(), 5), theirs = FirstRowId(bTeam.get(), 5);
@@ -172,7 +172,7 @@ TEST_F(TradeTest, TradeScreenShowsTheReceivingTeamsComments) {
 TEST_F(TradeTest, StoredOfferLapsesWhenAPlayerHasMoved) {
     auto human = Team(1);
     human->m_isHuman = 1;
-    human->Save(1);
+    InCallerSave([&] { human->Save(1); });
     CTradeProposal offer;
     offer.m_teamA = 2;
     offer.m_teamB = 1;
@@ -180,7 +180,7 @@ TEST_F(TradeTest, StoredOfferLapsesWhenAPlayerHasMoved) {
     offer.m_givenByA[0] = ActiveId(2, 0);
     offer.m_givenByB[0] = ActiveId(1, 0);
     offer.m_givenByB[1] = ActiveId(1, 1);
-    AppendTradeOffer(offer);
+    InCallerSave([&] { AppendTradeOffer(offer); });
 
     DrawBackgroundScreen();
     backend.Click(400, 455);  // Check Later Again
@@ -191,8 +191,10 @@ TEST_F(TradeTest, StoredOfferLapsesWhenAPlayerHasMoved) {
 
     // The user releases one of the players asked for.
     auto team = Team(1);
-    team->RemovePlayer(offer.m_givenByB[1], true);
-    team->Save(1);
+    InCallerSave([&] {  // as the team's screen releases him
+        team->RemovePlayer(offer.m_givenByB[1], true);
+        team->Save(1);
+    });
     const auto before = OwnerOfEveryPlayer();
 
     backend.Click(400, 405);   // Accept Offer
@@ -225,14 +227,14 @@ TEST_F(TradeTest, OfferBoxPlacesThePlayersOfAOneForOneOffer) {
 TEST_F(TradeTest, LeagueScreenShowsTheOffersOfTheTeamOpened) {
     auto human = Team(1);
     human->m_isHuman = 1;
-    human->Save(1);
+    InCallerSave([&] { human->Save(1); });
     CTradeProposal offer;
     offer.m_teamA = 2;
     offer.m_teamB = 1;
     offer.m_day = g_league->m_currentDay;
     offer.m_givenByA[0] = ActiveId(2, 0);
     offer.m_givenByB[0] = ActiveId(1, 0);
-    AppendTradeOffer(offer);
+    InCallerSave([&] { AppendTradeOffer(offer); });
 
     CLeagueScreen screen;
     const auto [x, y] = TeamSpot(screen, 1);
@@ -260,13 +262,13 @@ TEST_F(TradeTest, ComputerOfferToAHumanTeamIsStoredAndNoticed) {
     for (int t = 1; t <= 3; ++t) {
         auto team = Team(t);
         team->m_isHuman = t != 1;  // one computer team proposes, the others only receive
-        team->Save(t);
+        InCallerSave([&] { team->Save(t); });
     }
     DrawBackgroundScreen();
     for (int i = 0; i < 40; ++i) backend.Key(VK_RETURN);
     for (unsigned seed = 1; seed <= 10 && ReadTradeOfferCount() == 0; ++seed) {
         CrtSrand(seed);
-        RunComputerTrades();
+        InCallerSave([] { RunComputerTrades(); });  // in the save of the day's end
     }
     backend.DropScript();
     ASSERT_GT(ReadTradeOfferCount(), 0);
