@@ -18,6 +18,7 @@
 #include "scorebook/GameNotes.h"
 #include "season/ScheduleScreen.h"
 #include "tests/exchange/ExchangeFixture.h"
+#include "ui/toolkit/PathMessage.h"
 
 namespace fs = std::filesystem;
 
@@ -1477,3 +1478,50 @@ TEST_F(TwoCopies, AFileWithoutItsCheckAndADamagedLogRowIsSaidDamaged) {
     EXPECT_TRUE(LeagueFiles() == held);
     ASSERT_NO_FATAL_FAILURE(ExpectTaken(std::vector<unsigned char>(unchecked.begin(), unchecked.end())));
 }
+
+namespace {
+
+// A club's team file written after its copy played the club's game of the
+// day comes to the other copy before the game's file or after it: taken
+// either way (what the game changed of the club is the game file's to
+// bring), and the two copies are one league. Games of four seeds, the last
+// watched.
+TEST_F(TwoCopies, ATeamFileWrittenAfterItsCopysGameIsTakenBeforeOrAfterTheGame) {
+    KeepLeague();
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        PlayInA(seed, seed == 4);
+        if (HasFatalFailure()) return;
+        CTeam club;
+        club.Load(1);
+        backend.Key(VK_RETURN);  // "Export done :"
+        club.Export();
+        EXPECT_TRUE(backend.ScriptDone());
+        const auto played = Compared();
+        const std::string file = Read("EXPIMP\\TEAM1.EXP");
+        for (bool teamFileFirst : {true, false}) {
+            SCOPED_TRACE(teamFileFirst ? "the team file first" : "the game's file first");
+            OpenCopy();
+            auto takeTeamFile = [&] {
+                std::ofstream(ResolvePath(g_appFolder + g_leagueFolder + "\\EXPIMP\\TEAM1.EXP"),
+                              std::ios::binary | std::ios::trunc)
+                    << file;
+                CTeam here;
+                here.Load(1);
+                backend.Key(VK_RETURN);  // "Import done !"
+                here.Import();
+                EXPECT_TRUE(backend.ScriptDone());
+                EXPECT_TRUE(MessageBoxShows("Import done !", MessagePathLine("", here.ExchangeFilePath()).str().c_str()));
+            };
+            if (teamFileFirst) takeTeamFile();
+            CraftedGame::WriteFile(m_game, std::vector<unsigned char>(m_file.begin(), m_file.end()));
+            backend.Key(VK_RETURN);  // "Import complete !"
+            ImportGameResult(m_game, true, m_day);
+            EXPECT_TRUE(backend.ScriptDone()) << "the game's import was refused";
+            if (!teamFileFirst) takeTeamFile();
+            ExpectTheSame(played, Compared());
+        }
+    }
+}
+
+}  // namespace
