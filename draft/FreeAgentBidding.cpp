@@ -77,7 +77,7 @@ bool CanAffordFreeAgentSalary(int salary, CTeam& team) {
     }
     if (!team.m_isHuman && team.m_market <= 7 && salary > kMarketCaps[MarketLevel(team) - 1]) return false;
     const long long income = static_cast<long long>(team.m_lastYearMerchandising) + team.m_lastYearBroadcasting +
-                             team.m_lastYearAttendanceRevenue + team.m_lastYearPlayoffRevenue + team.m_cash;
+                             team.m_lastYearAttendanceRevenue + team.m_lastYearPlayoffRevenue + team.CashToCommit();
     return committed + salary <= income;
 }
 

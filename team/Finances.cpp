@@ -20,6 +20,10 @@ long long BudgetIncome(const CTeam& t) {
            t.m_lastYearPlayoffRevenue + t.m_cash;
 }
 
+// The budget the computer commits salaries against: its cash counted as it
+// would spend it (see CashToCommit) in place of all it holds.
+long long CommitIncome(const CTeam& t) { return BudgetIncome(t) - t.m_cash + t.CashToCommit(); }
+
 // What the organisation's contracts take of this season's or next season's
 // budget, with the standing free-agent offers of this team while the
 // signing period runs.
@@ -78,8 +82,21 @@ long long CTeam::GetPayroll() const {
     return payroll;
 }
 
+long long CTeam::CashToCommit() const {
+    if (m_isHuman) return m_cash;
+    const long long revenue =
+        static_cast<long long>(m_lastYearMerchandising) + m_lastYearBroadcasting + m_lastYearAttendanceRevenue;
+    const long long reserve = std::max(0LL, revenue / 10);
+    if (m_cash < 0) return m_cash - reserve;
+    return std::max(0LL, m_cash - reserve);
+}
+
 bool CTeam::CanAfford(long long newSalary, bool nextSeason) const {
     return BudgetIncome(*this) + 1000000 >= CommittedSalaries(*this, nextSeason) + newSalary;
+}
+
+bool CTeam::CanCommit(long long newSalary, bool nextSeason) const {
+    return CommitIncome(*this) + 1000000 >= CommittedSalaries(*this, nextSeason) + newSalary;
 }
 
 long long CTeam::RemainingBudget(bool nextSeason) const {

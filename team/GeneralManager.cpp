@@ -108,7 +108,7 @@ void CTeam::OfferContractExtensions() {
         if (GroupHasBetterPlayer(g, this, p) && demand.m_salary > 1000000) continue;
         if (!GroupLacksSignedPlayers(g, this, p->m_id) && p->m_age > 30 && g <= 11 && p->m_value < 310) continue;
         if (RandomInt(4) == 1) continue;
-        if (!CanAfford(demand.m_salary, true) || !WithinMarketSalaryCap(this, demand.m_salary)) continue;
+        if (!CanCommit(demand.m_salary, true) || !WithinMarketSalaryCap(this, demand.m_salary)) continue;
         p->m_extension = demand;
         const CString salary = Money(demand.m_salary);
         const CString years = IntToText(demand.m_years);
@@ -138,7 +138,7 @@ void CTeam::SignFreeAgentForNeed() {
             CPlayer* p = m_scratchList[i];
             if (PositionGroup(p) != need) continue;
             const CContractTerms demand = GetContractDemand(*p, false);
-            if (!CanAfford(ProratedSalary(demand.m_salary, this), false)) continue;
+            if (!CanCommit(ProratedSalary(demand.m_salary, this), false)) continue;
             Sign(this, p, demand);
             signedOne = true;
             gathered = false;
@@ -173,7 +173,7 @@ void CTeam::SignBestFreeAgent() {
         const bool hasStar = known ? (star[g] < 0 ? (star[g] = GroupHasStar(g, this)) : star[g]) != 0 : GroupHasStar(g, this);
         if (hasStar) continue;
         const CContractTerms demand = GetContractDemand(*p, false);
-        if (!CanAfford(ProratedSalary(demand.m_salary, this), false) || !WithinMarketSalaryCap(this, demand.m_salary))
+        if (!CanCommit(ProratedSalary(demand.m_salary, this), false) || !WithinMarketSalaryCap(this, demand.m_salary))
             continue;
         chosen = p;
         terms = demand;

@@ -73,7 +73,7 @@ bool Healthy(const CPlayer* p) { return p->m_injuryDays < CPlayer::INJURY_CAREER
 bool LeavesAnyway(const CTeam& team, const CPlayer& p) {
     if (p.m_experience != 4 || p.m_extension.m_salary != 0) return false;
     const CContractTerms demand = GetContractDemand(p, true);
-    return !team.CanAfford(demand.m_salary, true);
+    return !team.CanCommit(demand.m_salary, true);
 }
 
 void AddSide(CPlayerArray& list, const int32_t* ids) {
@@ -156,7 +156,7 @@ bool CanAffordTradedContracts(const CTeam* team, const CTradeProposal& proposal)
         if (id != 0 && proposal.IsNotOnSide(id, 2)) sum += Salary(PlayerOfId(id));
     for (int32_t id : proposal.m_givenByA) sum += Salary(PlayerOfId(id));
     const long long means = static_cast<long long>(team->m_lastYearMerchandising) + team->m_lastYearBroadcasting +
-                            team->m_lastYearAttendanceRevenue + team->m_cash + 2000000;
+                            team->m_lastYearAttendanceRevenue + team->CashToCommit() + 2000000;
     return means >= sum;
 }
 

@@ -1,4 +1,5 @@
 #include "data/Park.h"
+#include "draft/FreeAgency.h"
 #include "team/GeneralManager.h"
 #include "team/PositionGroups.h"
 #include "tests/contracts/OrganisationFixture.h"
@@ -50,6 +51,53 @@ TEST_F(Money, PayrollBudgetAndAffordability) {
     EXPECT_TRUE(m_team.CanAfford(0, false) == false);  // 3.500.000 + 1.000.000 < 5.000.000
     veteran->m_freeAgentOffer.m_salary = 1000000;
     EXPECT_TRUE(m_team.CanAfford(0, false));
+}
+
+// A club the computer runs keeps a reserve of a tenth of last season's
+// revenue: it commits salaries against its revenue and only the cash above
+// the reserve, and a club in debt against its revenue less its debt and the
+// reserve. The human's club, and the budget a negotiation reads, count all
+// its cash. Revenue 50.000.000 (reserve 5.000.000), 50.000.000 committed:
+// the largest new salary each rule still takes.
+TEST_F(Money, TheComputerKeepsAReserveAndPaysItsDebtBeforeItSpends) {
+    UnderContract(3, 50000000);
+    m_team.m_lastYearMerchandising = 20000000;
+    m_team.m_lastYearBroadcasting = 20000000;
+    m_team.m_lastYearAttendanceRevenue = 10000000;
+    m_team.m_market = 10;  // no market's cap on a free agent's salary
+    struct Case {
+        const char* name;
+        int cash;
+        bool human;
+        long long commit;     // CanCommit: with the million of slack
+        long long freeAgent;  // a free agent's bid: without it
+        long long afford;     // CanAfford: all the cash
+    };
+    const Case cases[] = {
+        {"rich", 20000000, false, 16000000, 15000000, 21000000},
+        {"within the reserve", 3000000, false, 1000000, 0, 4000000},
+        {"at the reserve", 5000000, false, 1000000, 0, 6000000},
+        {"in debt", -2000000, false, -6000000, -7000000, -1000000},
+        {"the human's club", 20000000, true, 21000000, 20000000, 21000000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_team.m_cash = c.cash;
+        m_team.m_isHuman = c.human;
+        for (const bool nextSeason : {false, true}) {
+            if (c.commit >= 0) EXPECT_TRUE(m_team.CanCommit(c.commit, nextSeason));
+            EXPECT_FALSE(m_team.CanCommit(std::max(0LL, c.commit + 1), nextSeason));
+            EXPECT_TRUE(m_team.CanAfford(c.afford, nextSeason));
+            EXPECT_FALSE(m_team.CanAfford(c.afford + 1, nextSeason));
+        }
+        // Bids above the league's least salaries only.
+        const long long bid = 400000;
+        EXPECT_EQ(CanAffordFreeAgentSalary(static_cast<int>(bid), m_team), bid <= c.freeAgent);
+        if (c.freeAgent > bid) {
+            EXPECT_TRUE(CanAffordFreeAgentSalary(static_cast<int>(c.freeAgent), m_team));
+            EXPECT_FALSE(CanAffordFreeAgentSalary(static_cast<int>(c.freeAgent + 1), m_team));
+        }
+    }
 }
 
 TEST_F(Money, FanLoyaltyFromTheFillAndMarketFromRevenues) {
