@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -151,16 +152,23 @@ TEST(WholeGames, AGameWithoutItsLogFileGoesOnWithoutALog) {
     ASSERT_TRUE(built.Built());
     built.Load();
     g_league->m_writeGameLogs = 1;
+    // A file where the folder of logs would be: no log can be opened, nor
+    // its folder made by the day's save.
     std::filesystem::remove_all(built.PathOf("BOX"));
+    std::ofstream(built.PathOf("BOX")) << "not a folder";
     CrtSrand(3);
-    CGame* game = new CGame(2, 1, true, false, 5);
-    ASSERT_TRUE(game->m_ready);
-    game->PlayGame();
-    EXPECT_TRUE(game->m_gameOver);
-    game->WriteBoxScore(true);
-    EXPECT_FALSE(std::filesystem::exists(built.PathOf("BOX")));
-    for (int side = 0; side < 2; ++side)
-        for (int i = 0; i < game->m_teams[side]->m_roster.GetSize(); ++i) game->m_teams[side]->m_roster[i]->ClearGameLines();
-    delete game;
+    {
+        CCallerSave day;  // the save of the day the game is played on
+        CGame* game = new CGame(2, 1, true, false, 5);
+        ASSERT_TRUE(game->m_ready);
+        game->PlayGame();
+        EXPECT_TRUE(game->m_gameOver);
+        game->WriteBoxScore(true);
+        for (int side = 0; side < 2; ++side)
+            for (int i = 0; i < game->m_teams[side]->m_roster.GetSize(); ++i)
+                game->m_teams[side]->m_roster[i]->ClearGameLines();
+        delete game;
+    }
+    EXPECT_FALSE(std::filesystem::is_directory(built.PathOf("BOX")));
     ClearGameNotes();
 }

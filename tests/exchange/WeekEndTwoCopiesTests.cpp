@@ -388,7 +388,7 @@ TEST_F(GameOfALaterDay, WaitsForEveryEndThatWeighsTheWholeLeagueBeforeItsDay) {
         g_league->m_month = static_cast<decltype(g_league->m_month)>(c.month);
         g_league->m_dayOfMonth = static_cast<decltype(g_league->m_dayOfMonth)>(c.dayOfMonth);
         g_league->m_allStarDay = c.allStarDay;
-        g_league->Save();
+        InCallerSave([] { g_league->Save(); });
         const auto before = LeagueFiles();
         CLeagueCalendarScreen screen;
         screen.m_shownDay = gameDay;

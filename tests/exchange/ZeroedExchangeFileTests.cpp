@@ -239,7 +239,7 @@ TEST_F(ZeroedExchangeFile, ATeamFileWithItsCheckAndABlockZeroedIsRefusedAndChang
                 backend.DropScript();
             }
             EXPECT_TRUE(EncodeRecord(team, CTeam::kSize) == held) << "the club took the file";
-            team.Save(3);  // as its screen does when it closes
+            InCallerSave([&] { team.Save(3); });  // as its screen does when it closes
             EXPECT_TRUE(LeagueFiles() == before) << "a file of the league changed";
         }
     EXPECT_GT(tried, 20);
@@ -363,7 +363,7 @@ protected:
         {
             CTeam team;
             TakeTeamFile(Unsealed(file), team);
-            team.Save(3);
+            InCallerSave([&] { team.Save(3); });
         }
         const auto clean = withoutFile(LeagueFiles());
         PutLeagueBack();
@@ -392,13 +392,13 @@ protected:
             if (!taken) {
                 ++counts.refused;
                 const bool kept = EncodeRecord(team, CTeam::kSize) == held;
-                team.Save(3);  // as its screen does when it closes
+                InCallerSave([&] { team.Save(3); });  // as its screen does when it closes
                 const bool same = withoutFile(LeagueFiles()) == before;
                 EXPECT_TRUE(kept && same) << "refused, and the league changed";
                 if (!kept || !same) ++counts.wrong;
                 continue;
             }
-            team.Save(3);
+            InCallerSave([&] { team.Save(3); });
             const auto after = withoutFile(LeagueFiles());
             if (after == clean) {
                 ++counts.takenAsClean;
