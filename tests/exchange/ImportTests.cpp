@@ -562,12 +562,12 @@ TEST_F(ExchangeTest, AFileOfAnotherLeagueOrAnotherGameIsRefused) {
                 break;
             }
         game.teams[0] = EncodeRecord(away, CTeam::kSize);
-        away.Save(1);
+        InCallerSave([&] { away.Save(1); });
         CTeam giver;
         giver.Load(3);
         for (uint16_t& id : giver.m_organization)
             if (id == traded) id = 0;
-        giver.Save(3);
+        InCallerSave([&] { giver.Save(3); });
     }
     EXPECT_EQ(GameFileRefusal(game.Bytes(), 4, day), nullptr);
     game.Write(4);

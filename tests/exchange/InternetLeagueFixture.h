@@ -81,7 +81,7 @@ protected:
             CLeague league;
             league.Load();
             league.m_internetLeague = 1;
-            league.Save();
+            InCallerSave([&] { league.Save(); });
         }
         const fs::path folder = ResolvePath(g_appFolder + g_leagueFolder);
         fs::copy(folder, folder.parent_path() / "COPYB.LG", fs::copy_options::recursive);
@@ -149,7 +149,7 @@ protected:
     // the players are next written.
     void SavePlayers(int c) {
         Open(c);
-        for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Save(i + 1);
+        InCallerSave([&] { for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Save(i + 1); });
     }
     // Copy c's program ends; nothing of it stays in memory.
     void Quit(int c) {
@@ -369,7 +369,7 @@ protected:
             SimulateOwnDay(g_league->m_currentDay);
         }
         g_league->m_internetLeague = 1;
-        g_league->Save();
+        InCallerSave([&] { g_league->Save(); });
         SavePlayers(0);
         TakeTheFolderOfCopy0("after the days played alone");
     }

@@ -79,7 +79,7 @@ TEST_P(MonthOfTwoCopies, TwoCopiesPlayingTheirOwnGamesStayOneLeague) {
         editor.EnterDate(true);
         backend.DropScript();  // the release of Enter, which the box did not wait for
         ASSERT_EQ(g_league->m_allStarDay, kAllStarDay);
-        g_league->Save();
+        InCallerSave([&] { g_league->Save(); });
     }
     if (part.firstDay > 0)
         PlayAlone(part.firstDay, [&] {

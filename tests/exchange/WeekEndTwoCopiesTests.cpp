@@ -194,7 +194,7 @@ protected:
         CTeam team;
         team.Load(number);
         team.m_gamesPlayed = static_cast<uint8_t>(games);
-        team.Save(number);
+        InCallerSave([&] { team.Save(number); });
     }
 };
 
@@ -213,7 +213,7 @@ TEST_P(LeagueWideEndOrders, AGameOfTheNextDayWaitsForTheWeeksEndAndBothCopiesEnd
         Open(c);
         ASSERT_TRUE(g_league->m_financesOn && g_league->m_computerTradesOn);
         g_league->m_weekday = 7;
-        g_league->Save();
+        InCallerSave([&] { g_league->Save(); });
         const CToday t = ReadToday();
         ASSERT_GE(t.aheadSlot, 0);
         const CScheduledGame& ahead = t.tomorrow.m_games[t.aheadSlot];
@@ -309,7 +309,7 @@ TEST_P(LeagueWideEndOrders, AGameOfTheNextDayPlayedAheadOfAnOrdinaryDaysEndLeave
         Open(c);
         ASSERT_TRUE(g_league->m_financesOn && g_league->m_computerTradesOn);
         g_league->m_injuriesOn = 1;
-        g_league->Save();
+        InCallerSave([&] { g_league->Save(); });
         for (bool lastClubs : {false, true}) {
             m_aheadOfLastClubs = lastClubs;
             const CToday t = ReadToday();
@@ -537,7 +537,7 @@ protected:
             editor.EnterDate(true);
             backend.DropScript();
             ASSERT_EQ(g_league->m_allStarDay, kAllStarDay);
-            g_league->Save();
+            InCallerSave([&] { g_league->Save(); });
         }
         Open(0);
         const int opening = g_league->m_currentDay;
