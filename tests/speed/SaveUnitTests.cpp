@@ -2978,23 +2978,6 @@ TEST_F(SeasonTest, AKilledSaveThatWritesOverPagesLeavesThemAsTheyWere) {
     }
 }
 
-namespace {
-
-// The text lines of the message box as the screen shows them, and those of a
-// box with these texts.
-std::vector<uint16_t> MessageLines() {
-    std::vector<uint16_t> pixels;
-    for (int y = 292; y < 342; ++y)
-        for (int x = 252; x < 549; ++x) pixels.push_back(g_primarySurface->GetPixel(x, y));
-    return pixels;
-}
-std::vector<uint16_t> MessageLines(const CString& first, const CString& second) {
-    { CMessageBox box(first, second, false); }
-    return MessageLines();
-}
-
-}  // namespace
-
 // A save that changes no record but writes beside the league (a second
 // exhibition's log and box score over the first's, a club's exchange file
 // over its last) is a save all the same: with its journal blocked it fails
