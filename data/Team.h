@@ -482,7 +482,7 @@ public:
     // Money (team/Finances.cpp): sums in 64 bits, whole dollars.
     long long GetPayroll() const;
     // The cash a club the computer runs counts on when it takes on a salary:
-    // only what it holds above a reserve of a tenth of last season's revenue,
+    // only what it holds above a reserve of 15 % of last season's revenue,
     // for revenue and payroll both vary from season to season; a club in debt
     // counts its debt and the reserve, so it spends below its revenue until it
     // is out of debt. The human's club counts all its cash, as its budget reads.

@@ -86,7 +86,7 @@ long long CTeam::CashToCommit() const {
     if (m_isHuman) return m_cash;
     const long long revenue =
         static_cast<long long>(m_lastYearMerchandising) + m_lastYearBroadcasting + m_lastYearAttendanceRevenue;
-    const long long reserve = std::max(0LL, revenue / 10);
+    const long long reserve = std::max(0LL, revenue * 15 / 100);
     if (m_cash < 0) return m_cash - reserve;
     return std::max(0LL, m_cash - reserve);
 }

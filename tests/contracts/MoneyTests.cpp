@@ -53,11 +53,11 @@ TEST_F(Money, PayrollBudgetAndAffordability) {
     EXPECT_TRUE(m_team.CanAfford(0, false));
 }
 
-// A club the computer runs keeps a reserve of a tenth of last season's
+// A club the computer runs keeps a reserve of 15 % of last season's
 // revenue: it commits salaries against its revenue and only the cash above
 // the reserve, and a club in debt against its revenue less its debt and the
 // reserve. The human's club, and the budget a negotiation reads, count all
-// its cash. Revenue 50.000.000 (reserve 5.000.000), 50.000.000 committed:
+// its cash. Revenue 50.000.000 (reserve 7.500.000), 50.000.000 committed:
 // the largest new salary each rule still takes.
 TEST_F(Money, TheComputerKeepsAReserveAndPaysItsDebtBeforeItSpends) {
     UnderContract(3, 50000000);
@@ -74,10 +74,11 @@ TEST_F(Money, TheComputerKeepsAReserveAndPaysItsDebtBeforeItSpends) {
         long long afford;     // CanAfford: all the cash
     };
     const Case cases[] = {
-        {"rich", 20000000, false, 16000000, 15000000, 21000000},
+        {"rich", 20000000, false, 13500000, 12500000, 21000000},
         {"within the reserve", 3000000, false, 1000000, 0, 4000000},
-        {"at the reserve", 5000000, false, 1000000, 0, 6000000},
-        {"in debt", -2000000, false, -6000000, -7000000, -1000000},
+        {"a tenth of the revenue, within the reserve", 6000000, false, 1000000, 0, 7000000},
+        {"at the reserve", 7500000, false, 1000000, 0, 8500000},
+        {"in debt", -2000000, false, -8500000, -9500000, -1000000},
         {"the human's club", 20000000, true, 21000000, 20000000, 21000000},
     };
     for (const Case& c : cases) {
