@@ -18,6 +18,12 @@ CPlayer* PlayerInSpot(CTeam* team, int spot) {
 
 int CodeOf(CTeam* team, int spot) { return team->m_battingOrder[spot].m_position; }
 
+bool PositionHeld(CTeam* team, int position) {
+    for (int spot = 0; spot < 9; ++spot)
+        if (CodeOf(team, spot) == position && team->m_battingOrder[spot].m_playerId != 0) return true;
+    return false;
+}
+
 // The man of the spot is the one left to catch, and no one else on the bench
 // can: he catches, or he took the catcher's place as a pinch hitter or
 // runner. He stays in the game, or a man who cannot catch would have to.
@@ -413,6 +419,29 @@ void CGame::ReformDefense() {
         SetSpotPosition(spot, position, team, side);
         changed(spot);
         changed(other);
+    }
+
+    // Nobody behind the plate, nobody on the bench who can catch and no spot
+    // still to place whose man can: a fielder in the game who can catch goes
+    // there, and his own place is filled as any other. Else a man who cannot
+    // catch would be put behind the plate.
+    if (!PositionHeld(team, POS_C) && !IsBenchPlayerAvailable(POS_C)) {
+        int catcherSpot = -1;
+        for (int spot = 0; spot < 9; ++spot) {
+            const CPlayer* player = PlayerInSpot(team, spot);
+            const int code = CodeOf(team, spot);
+            if (code == 0 && spot != m_pitcherSpot[side] && CanPlay(player, POS_C)) {
+                catcherSpot = -1;
+                break;
+            }
+            if (code < POS_1B || code > POS_RF || !player || player->m_isPitcher || !CanPlay(player, POS_C)) continue;
+            if (catcherSpot < 0 || player->m_positionRatings[POS_C] > PlayerInSpot(team, catcherSpot)->m_positionRatings[POS_C])
+                catcherSpot = spot;
+        }
+        if (catcherSpot >= 0) {
+            SetSpotPosition(catcherSpot, POS_C, team, side);
+            changed(catcherSpot);
+        }
     }
 
     // Whatever is still open goes round the spots. It ends when no open

@@ -142,3 +142,63 @@ TEST(BenchCatcher, TheManLeftToCatchStaysInTheGame) {
         }
     }
 }
+
+// The catcher has left the game for a man who cannot catch, and the defence
+// is re-formed. With a catcher still on the bench he comes in behind the
+// plate; with none, the fielder in the game who can catch goes there and his
+// own place is filled, rather than a man who cannot catch being put behind
+// the plate.
+TEST(BenchCatcher, AFielderWhoCanCatchGoesBehindThePlateWhenTheBenchHasNoCatcher) {
+    for (const bool benchCatcher : {true, false}) {
+        SCOPED_TRACE(benchCatcher ? "a catcher on the bench" : "no catcher on the bench");
+        GameSituation s;
+        CGame& g = s.Game();
+        g.m_battingSide = 0;
+        g.m_fieldingSide = 1;
+        CTeam* team = g.FieldingTeam();
+        g.m_currentTeam = team;
+        const int catcherSpot = SpotOfCode(team, true);
+        ASSERT_GE(catcherSpot, 0);
+        // Nobody in the game can catch but one fielder; nobody on the bench
+        // but one catcher, who is gone in the second case.
+        int fielderSpot = -1;
+        for (int spot = 0; spot < 9; ++spot) {
+            CPlayer* p = team->FindPlayer(team->m_battingOrder[spot].m_playerId);
+            if (!p || spot == catcherSpot) continue;
+            const int code = team->m_battingOrder[spot].m_position;
+            const bool fielder = fielderSpot < 0 && code >= POS_1B && code <= POS_RF;
+            if (fielder) fielderSpot = spot;
+            p->m_positionRatings[POS_C] = fielder ? 2 : 0;
+        }
+        ASSERT_GE(fielderSpot, 0);
+        CPlayer* fielder = team->FindPlayer(team->m_battingOrder[fielderSpot].m_playerId);
+        const int fielderCode = team->m_battingOrder[fielderSpot].m_position;
+        CPlayer* hitter = nullptr;
+        CPlayer* backup = nullptr;
+        for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+            CPlayer* p = team->m_roster[i];
+            if (p->m_isPitcher || IsInBattingOrder(p->m_id, team) || p->m_gameStatus != STATUS_AVAILABLE) continue;
+            if (p->m_positionRatings[POS_C] > 0 && !backup) {
+                backup = p;
+            } else if (!hitter) {
+                hitter = p;
+                p->m_positionRatings[POS_C] = 0;
+            } else {
+                p->m_positionRatings[POS_C] = 0;
+            }
+        }
+        ASSERT_NE(hitter, nullptr);
+        ASSERT_NE(backup, nullptr);
+        if (!benchCatcher) backup->m_gameStatus = STATUS_INJURED;
+        g.PutPlayerInLineup(catcherSpot, hitter->m_id, POS_PH, team, 1);
+        team->m_battingOrder[catcherSpot].m_position = 0;
+        g.ReformDefense();
+        CPlayer* catcher = g.GetFielder(POS_C);
+        ASSERT_NE(catcher, nullptr);
+        EXPECT_EQ(catcher, benchCatcher ? backup : fielder);
+        EXPECT_GT(catcher->m_positionRatings[POS_C], 0);
+        EXPECT_EQ(team->m_battingOrder[fielderSpot].m_position, benchCatcher ? fielderCode : POS_C);
+        EXPECT_EQ(g.m_pendingDefensiveChanges[fielderSpot], benchCatcher ? 0 : 1);
+        EXPECT_EQ(g.FirstOpenPosition() == 0 || g.FirstOpenPosition() == POS_DH, true);
+    }
+}
