@@ -5,6 +5,7 @@
 #include "data/Player.h"
 #include "data/Team.h"
 #include "replay/Usage.h"
+#include "team/GeneralManager.h"
 #include "team/RosterLevels.h"
 #include "team/Roster.h"
 #include "ui/helpers/Helpers.h"
@@ -159,4 +160,5 @@ void CTeam::ActivateHealedPlayers() {
     // A replay club whose staff holds a man who has had his season calls a
     // fresh arm up from its minors in his place.
     if (activated || NeedsFreshArms(this)) RunComputerManager();
+    SignCatcherWhenNoneIsHealthy(this);
 }

@@ -7,8 +7,10 @@
 #include "data/SharedDraws.h"
 #include "data/Team.h"
 #include "team/Contracts.h"
+#include "replay/Usage.h"
 #include "team/PositionGroups.h"
 #include "team/Roster.h"
+#include "team/RosterLevels.h"
 #include "ui/Comparators.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/helpers/NameTables.h"
@@ -147,6 +149,36 @@ void CTeam::SignFreeAgentForNeed() {
     }
     EndPass(this);
     if (signedOne) RunComputerManager();
+}
+
+bool SignCatcherWhenNoneIsHealthy(CTeam* team) {
+    if (team->m_isHuman || !g_league || g_league->m_inPostseason || ReplayLeague()) return false;
+    if (!g_league->m_financesOn || !g_league->m_computerTradesOn) return false;
+    auto catches = [](const CPlayer* p) { return p && !p->m_isPitcher && p->m_positionRatings[2] > 0; };
+    for (uint16_t id : team->m_organization) {
+        const CPlayer* p = id >= 1 && id <= g_allPlayers.GetSize() ? g_allPlayers[id - 1] : nullptr;
+        if (catches(p) && IsHealthy(p, team)) return false;
+    }
+    // The best healthy catcher it can pay for, else the one who asks least.
+    CollectFreeAgents(team);
+    CPlayer* chosen = nullptr;
+    CContractTerms terms;
+    for (int i = 0; i < team->m_scratchList.GetSize(); ++i) {
+        CPlayer* p = team->m_scratchList[i];
+        if (!catches(p) || p->m_gameStatus == CPlayer::STATUS_INJURED || p->m_injuryDays != 0) continue;
+        const CContractTerms demand = GetContractDemand(*p, false);
+        const bool affordable = team->CanCommit(ProratedSalary(demand.m_salary, team), false);
+        if (affordable || !chosen || demand.m_salary < terms.m_salary) {
+            chosen = p;
+            terms = demand;
+        }
+        if (affordable) break;
+    }
+    EndPass(team);
+    if (!chosen) return false;
+    Sign(team, chosen, terms);
+    team->RunComputerManager();
+    return true;
 }
 
 void CTeam::SignBestFreeAgent() {

@@ -23,3 +23,9 @@ bool MayBeReleased(const CPlayer* player);
 // season, with the league's and the team's transaction news. The caller
 // rearranges the team.
 void ReleaseToFreeAgents(CTeam* team, CPlayer* player);
+
+// A club the computer runs whose organisation holds no healthy man who can
+// catch, in the regular season, signs the best free-agent catcher it can pay
+// for (the one who asks least when it can pay for none) and rearranges its
+// rosters, so that nobody who cannot catch has to. Whether it signed one.
+bool SignCatcherWhenNoneIsHealthy(CTeam* team);

@@ -662,6 +662,84 @@ TEST_F(RosterLevels, TheSurplusOfTheALevelIsReleasedAsTheContractsAllow) {
     }
 }
 
+// A club whose catchers are all hurt on the disabled list, with none in its
+// minors to call up, signs a free-agent catcher at the day's end and brings
+// him up: the best healthy one it can pay for, else the one who asks least
+// (30 % of a year's 3.800.000 and 1.300.000 in the season). A better free
+// agent who cannot catch and a hurt catcher are passed over; with a healthy
+// catcher in its minors, in the postseason, or for the human's club, nobody
+// is signed.
+TEST_F(RosterLevels, AClubWithNoHealthyCatcherSignsOne) {
+    enum Signed { kNobody, kBest, kCheapest };
+    struct Case {
+        const char* name;
+        int cash;
+        bool minorCatcher, postseason, human;
+        Signed expected;
+    };
+    const Case cases[] = {
+        {"rich", 50000000, false, false, false, kBest},
+        {"in debt", -10000000, false, false, false, kCheapest},
+        {"a catcher in the minors", 50000000, true, false, false, kNobody},
+        {"in the postseason", 50000000, false, true, false, kNobody},
+        {"the human's club", 50000000, false, false, true, kNobody},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartAfresh();
+        m_league.m_activeRosterLimit = 25;
+        m_league.m_inPostseason = 0;
+        m_league.m_financesOn = 1;
+        m_league.m_computerTradesOn = 1;
+        m_team.m_isHuman = 0;
+        m_team.m_cash = c.cash;
+        StandardOrganisation(2, 6, 8);
+        CPlayer* minorCatcher = c.minorCatcher ? Batter(2, 90) : nullptr;
+        m_team.RunComputerManager();
+        ASSERT_EQ(Level(LEVEL_ACTIVE).size(), 25u);
+        for (CPlayer* p : Level(LEVEL_ACTIVE)) {
+            if (p->m_isPitcher || p->m_position != 2) continue;
+            p->m_gameStatus = CPlayer::STATUS_INJURED;
+            p->m_injuryDays = 21;
+        }
+        m_team.LoadActiveRoster();
+        m_team.AutoHandleInjuries();
+        ASSERT_EQ(Level(LEVEL_DISABLED).size(), 2u);
+        // The free agents: the catchers, and a better shortstop.
+        auto freeAgent = [&](int position, int value) {
+            CPlayer* p = P(++m_next);
+            p->m_position = static_cast<int16_t>(position);
+            p->m_positionRatings[position] = 3;
+            p->m_value = static_cast<uint16_t>(value);
+            for (int v = 1; v < CPlayer::VALUE_RATINGS; ++v) p->m_valueRatings[v] = static_cast<uint16_t>(value);
+            p->m_experience = 5;
+            p->m_age = 30;
+            p->m_isFreeAgent = 1;
+            return p;
+        };
+        CPlayer* shortstop = freeAgent(6, 495);
+        CPlayer* hurt = freeAgent(2, 480);
+        hurt->m_gameStatus = CPlayer::STATUS_INJURED;
+        hurt->m_injuryDays = 30;
+        CPlayer* best = freeAgent(2, 380);
+        CPlayer* cheapest = freeAgent(2, 300);
+        m_league.m_inPostseason = c.postseason ? 1 : 0;
+        m_team.m_isHuman = c.human ? 1 : 0;
+        m_team.ActivateHealedPlayers();
+        CPlayer* expected = c.expected == kBest ? best : c.expected == kCheapest ? cheapest : nullptr;
+        for (CPlayer* p : {shortstop, hurt, best, cheapest}) {
+            EXPECT_EQ(p->m_isFreeAgent == 0, p == expected) << p->m_value;
+            EXPECT_EQ(m_team.GetPlayerLevel(p->m_id) == LEVEL_ACTIVE, p == expected) << p->m_value;
+        }
+        if (expected) {
+            EXPECT_EQ(expected->m_contract.m_years, 1);
+            EXPECT_EQ(expected->m_contract.m_salary, expected == best ? 1140000 : 390000);
+        }
+        if (minorCatcher) EXPECT_EQ(m_team.GetPlayerLevel(minorCatcher->m_id), LEVEL_ACTIVE);
+        EXPECT_TRUE(TeamRecordAgrees(m_team));
+    }
+}
+
 // In the postseason the rosters stand when a man goes to the disabled list,
 // but not when the club is left with no healthy man up who can catch: then
 // the catcher waiting in its minors comes up.
