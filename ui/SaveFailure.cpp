@@ -1,5 +1,7 @@
 #include "ui/SaveFailure.h"
 
+#include <set>
+
 #include "data/Player.h"
 #include "data/Startup.h"
 #include "platform/files/SaveUnit.h"
@@ -46,4 +48,9 @@ bool EndSaveOfMemoryOrSay() {
     ForgetSavedPlayers();
     Say(FailedSaveFate::Kept);
     return false;
+}
+
+void SayNotChangedOutsideASave(const std::string& realPath, const char*) {
+    static std::set<std::string> said;
+    if (said.insert(realPath).second) ShowPathMessage("Not changed outside a save :", "", realPath.c_str());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/files/SaveUnit.h"
 
 // Ends the open save unit (platform/files/SaveUnit.h); when the save failed,
@@ -24,3 +26,9 @@ FailedSaveFate SayFailedSaveOnce();
 // user's unsaved changes are not dropped for the files' older state. Returns
 // whether the league is saved.
 bool EndSaveOfMemoryOrSay();
+
+// What the program does with a change to the open league's files that the
+// save refused (platform/files/WriteGuard.h): says "Not changed outside a
+// save :" with the file, once a file, so that a user who meets a writer that
+// escaped the rule hears of it once and plays on. Installed by the program.
+void SayNotChangedOutsideASave(const std::string& realPath, const char* what);

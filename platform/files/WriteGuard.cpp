@@ -15,9 +15,9 @@ namespace {
 std::string g_folder;
 WriteOutsideSaveReport g_report = nullptr;
 
-// The files of a league folder that are written outside a save, each for
-// its reason. Names are within the folder, compared without regard to case;
-// one ending in "/" stands for everything under it.
+// The files of a league folder that change outside a save's own calls, each
+// for its reason. Names are within the folder, compared without regard to
+// case; one ending in "/" stands for everything under it.
 struct Exemption {
     const char* name;
 };
@@ -25,16 +25,6 @@ const Exemption kExempt[] = {
     // The journal is the save's own record of itself: written while a unit
     // ends, and at a start or a settling when there is none.
     {"journal.dat"},
-    // The reports a screen writes to show them (the leaders, the league's,
-    // a club's and the record book's reports, free agency's best offers, the
-    // schedule's report, a player's game log and scouting report): made again
-    // from the league each time they are shown, and read by nothing else.
-    {"news/report.txt"},
-    {"news/ll.txt"},
-    {"news/creport.txt"},
-    {"news/schedule.txt"},
-    {"glog.txt"},
-    {"scouting.txt"},
 };
 
 bool StartsWithNoCase(const std::string& text, size_t at, const char* prefix) {
@@ -73,11 +63,10 @@ size_t WithinFolder(const std::string& path) {
 }
 
 void LogWrite(const std::string& realPath, const char* what) {
-    std::fprintf(stderr, "trebane: a league file %s outside a save: %s\n", what, realPath.c_str());
+    std::fprintf(stderr, "trebane: a league file not %s outside a save: %s\n", what, realPath.c_str());
 }
 
 bool MayChangeLeagueFile(const std::string& realPath, const char* what) {
-    if (SaveUnitOpen()) return true;
     // The program names the league's files from its absolute folder: the
     // working folder is looked up only for a path named from it.
     const bool absolute = !realPath.empty() && realPath[0] == '/';
@@ -86,8 +75,13 @@ bool MayChangeLeagueFile(const std::string& realPath, const char* what) {
     const size_t inside = WithinFolder(path);
     if (inside == std::string::npos) return true;
     if (inside < path.size() && Exempt(path.substr(inside))) return true;
+    // The records a unit changes never come here: it holds them and writes
+    // them itself. What its work writes straight to the disk (a box score,
+    // a news line, a file written anew) it noted first, so that a failed
+    // save puts it back; anything else would land beside the journal.
+    if (SaveUnitNoted(realPath)) return true;
     (g_report ? g_report : LogWrite)(realPath, what);
-    return true;
+    return false;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/historic/DeadBallLeague.h"
+#include "tests/support/CallerSave.h"
 
 namespace {
 
@@ -121,6 +122,9 @@ TEST_F(DeadBallLeagueTest, AShortstopOfTenGamesPlayedEveryDayErrsAsHisLeague) {
                 regulars.push_back(p->m_id);
         }
         ASSERT_EQ(regulars.size(), 1u) << n;
+        // The regular released as the transactions screen releases a man, in a
+        // save.
+        CCallerSave save;
         team->RemovePlayer(regulars[0], true);
         team->Save(n);
     }

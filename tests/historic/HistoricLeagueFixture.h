@@ -20,6 +20,7 @@
 #include "setup/LeagueFolders.h"
 #include "tests/historic/RealClubs.h"
 #include "tests/season/SeasonFixture.h"
+#include "tests/support/CallerSave.h"
 #include "ui/toolkit/MessageBox.h"
 
 // The hand-written database of 1961, kept in the tree.
@@ -181,7 +182,8 @@ protected:
         CPark park;
         park.Load(parkNumber);
         for (int16_t& factor : park.m_factors) factor = 100;
-        park.Save(parkNumber);
+        // As the park editor keeps its change, in a save.
+        InCallerSave([&] { park.Save(parkNumber); });
         PlayRegularSeasonAsMade(games, true, seed);
     }
 

@@ -41,6 +41,7 @@
 #include "tests/historic/HistoricLeagueFixture.h"
 #include "tests/historic/RealClubs.h"
 #include "tests/season/SeasonFixture.h"
+#include "tests/support/CallerSave.h"
 #include "tools/exampledb/ExampleDatabase.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/MessageBox.h"
@@ -531,7 +532,8 @@ TEST_F(HistoricLeagueTest, RealRookiesJoinTheirClubOrWaitForTheDraft) {
         else
             backend.Key(VK_ESCAPE);
         backend.Type(c.path).KeyDown(VK_RETURN);
-        ImportRealRookies();
+        // As the move to the next year takes them, inside its save.
+        InCallerSave(ImportRealRookies);
         EXPECT_TRUE(backend.ScriptDone());
         EXPECT_EQ(g_league->m_rookieDraftPending, c.draftPending);
         ASSERT_EQ(g_allPlayers.GetSize(), before + c.rookies);
@@ -710,6 +712,8 @@ TEST_F(HistoricLeagueTest, TheRosterCheckOfAClubWithoutPlayersSaysSoInItsOwnWord
     for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
     backend.Key(VK_RETURN);
     {
+        // The game made as a day's play makes it, inside the day's save.
+        CCallerSave save;
         CGame game(4, 3, true, false, 1);  // Chicago (A) away, checked first
         EXPECT_FALSE(game.m_readyToPlay);
     }
@@ -743,7 +747,12 @@ TEST_F(HistoricLeagueTest, ARookieOfOneRealGameDevelopsWithinAPitchersBoundsAndT
     g_league->m_replayMode = 0;
     g_league->m_year = 1962;
     backend.Key(VK_RETURN).Type(path).KeyDown(VK_RETURN);
-    ImportRealRookies();
+    // As the move to the next year takes them and keeps the league, inside
+    // its save.
+    InCallerSave([] {
+        ImportRealRookies();
+        g_league->Save();
+    });
     ASSERT_TRUE(backend.ScriptDone());
     const CPlayer* rookie = PlayersByName()["Terry Wilshusen"];
     ASSERT_NE(rookie, nullptr);
@@ -755,7 +764,6 @@ TEST_F(HistoricLeagueTest, ARookieOfOneRealGameDevelopsWithinAPitchersBoundsAndT
         EXPECT_TRUE(rookie->m_pitchingLevels[t] >= 1 && rookie->m_pitchingLevels[t] <= 5) << "pitching level " << t;
         EXPECT_TRUE(rookie->m_battingLevels[t] >= 1 && rookie->m_battingLevels[t] <= 5) << "batting level " << t;
     }
-    g_league->Save();
 
     // Eight seasons of weekly development with his club, a year older each.
     constexpr int kSeasons = 8, kWeeks = 26;
@@ -766,17 +774,21 @@ TEST_F(HistoricLeagueTest, ARookieOfOneRealGameDevelopsWithinAPitchersBoundsAndT
     for (int i = 0; i < team.m_roster.GetSize(); ++i)
         if (team.m_roster[i]->m_id == id) him = team.m_roster[i];
     ASSERT_NE(him, nullptr);
-    for (int season = 1; season <= kSeasons; ++season) {
-        for (int week = 0; week < kWeeks; ++week) DevelopPitcher(him, &team);
-        ++him->m_age;
-        SCOPED_TRACE(season);
-        // Never past the best a pitcher's talent reaches: .150 against, ten
-        // walks a 550 at-bats.
-        const CPitchingLine& overall = him->m_pitchingRatings[CPlayer::RATINGS_OVERALL];
-        EXPECT_GE(overall.m_averageAgainst, PitcherRatingMin(1, 5) - 0.01);
-        EXPECT_GE(overall.m_walks, PitcherRatingMin(5, 5) - 3);
+    {
+        // Developed and kept as the day's end does it, inside the day's save.
+        CCallerSave save;
+        for (int season = 1; season <= kSeasons; ++season) {
+            for (int week = 0; week < kWeeks; ++week) DevelopPitcher(him, &team);
+            ++him->m_age;
+            SCOPED_TRACE(season);
+            // Never past the best a pitcher's talent reaches: .150 against,
+            // ten walks a 550 at-bats.
+            const CPitchingLine& overall = him->m_pitchingRatings[CPlayer::RATINGS_OVERALL];
+            EXPECT_GE(overall.m_averageAgainst, PitcherRatingMin(1, 5) - 0.01);
+            EXPECT_GE(overall.m_walks, PitcherRatingMin(5, 5) - 3);
+        }
+        team.SaveRosterPlayers();
     }
-    team.SaveRosterPlayers();
 
     // The league as a start reads it.
     ClearGameNotes();
@@ -878,7 +890,8 @@ TEST_F(HistoricLeagueTest, ADatabaseOrderedByPlayerGivesTheSameLeagueAndRookies)
         const int before = g_allPlayers.GetSize();
         g_league->m_year = 1962;
         backend.Key(VK_RETURN).Type(paths[k]).KeyDown(VK_RETURN);
-        ImportRealRookies();
+        // As the move to the next year takes them, inside its save.
+        InCallerSave(ImportRealRookies);
         EXPECT_TRUE(backend.ScriptDone());
         ASSERT_EQ(g_allPlayers.GetSize(), before + 1);
         EXPECT_EQ(TeamOf(*g_allPlayers[before]), 18) << "Stu Futrell of St. Louis";

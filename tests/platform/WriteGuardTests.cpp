@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,7 +47,7 @@ const unsigned char kBytes[4] = {1, 2, 3, 4};
 struct Writer {
     const char* name;
     std::function<void()> run;
-    bool reported;  // outside a save
+    bool refused;  // outside a save, and inside one of the league
 };
 
 std::vector<Writer> Writers() {
@@ -53,6 +55,7 @@ std::vector<Writer> Writers() {
         {"a record written in place", [] { WriteFileBytes("lg.lg\\players.dat", 2, kBytes, 4); }, true},
         {"a new record file", [] { WriteFileBytes("LG.LG\\teams.dat", 0, kBytes, 4); }, true},
         {"a file opened for writing", [] { CFile f; f.Open("LG.LG\\Players.dat", CFile::modeWrite); }, true},
+        {"a file emptied", [] { if (FILE* f = FileOpen("LG.LG\\Players.dat", "w")) std::fclose(f); }, true},
         {"a file made", [] { CFile f; f.Open("LG.LG\\new.dat", CFile::modeCreate | CFile::modeWrite); }, true},
         {"a line added", [] { if (FILE* f = FileOpen("LG.LG\\news.txt", "a")) std::fclose(f); }, true},
         {"a text file written", [] { CStdioFile f; f.Open("LG.LG\\ll.txt", CFile::modeCreate | CFile::modeWrite); }, true},
@@ -68,23 +71,93 @@ std::vector<Writer> Writers() {
     };
 }
 
+// Every file and folder under the working folder, with the files' bytes.
+std::map<std::string, std::string> Everything() {
+    std::map<std::string, std::string> all;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(".")) {
+        std::string bytes = "(folder)";
+        if (entry.is_regular_file()) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        all[entry.path().string()] = bytes;
+    }
+    return all;
+}
+
 }  // namespace
 
-// Every kind of change to a file of the open league is reported when no save
-// is open, and none inside one; reads and other folders are free.
-TEST_F(WriteGuardTest, AChangeToTheLeaguesFilesOutsideASaveIsReported) {
-    for (const Writer& w : Writers()) {
-        g_reported.clear();
-        w.run();
-        EXPECT_EQ(g_reported.size(), w.reported ? 1u : 0u) << w.name;
+// Every kind of change to a file of the open league with the plain file calls
+// is refused and reported, outside a save and inside one, and changes
+// nothing; reads and other folders are free.
+TEST_F(WriteGuardTest, APlainChangeToTheLeaguesFilesIsRefusedInsideASaveOrOutside) {
+    for (const bool inSave : {false, true}) {
+        for (const Writer& w : Writers()) {
+            g_reported.clear();
+            const auto before = Everything();
+            if (inSave) BeginSaveUnit("LG.LG");
+            // A record written through the save is the save's own: the plain
+            // record call is the one that is refused, and only outside.
+            const bool record = std::string(w.name).find("record") != std::string::npos;
+            w.run();
+            if (inSave) {
+                EXPECT_TRUE(EndSaveUnit()) << w.name;
+            }
+            const bool refused = w.refused && !(inSave && record);
+            EXPECT_EQ(g_reported.size(), refused ? 1u : 0u) << w.name << (inSave ? " inside a save" : "");
+            if (refused) {
+                EXPECT_EQ(Everything(), before) << w.name << (inSave ? " inside a save" : "");
+            }
+        }
     }
-    for (const Writer& w : Writers()) {
-        g_reported.clear();
-        BeginSaveUnit("LG.LG");
-        w.run();
-        EndSaveUnit();
-        EXPECT_TRUE(g_reported.empty()) << w.name << " inside a save";
+}
+
+// A save of another folder is no save of the league: a record of the league
+// written while it is open is refused as outside one.
+TEST_F(WriteGuardTest, ASaveOfAnotherFolderLetsNothingOfTheLeagueThrough) {
+    std::filesystem::create_directories("OTHER.LG");
+    BeginSaveUnit("OTHER.LG");
+    EXPECT_FALSE(WriteFileBytes("LG.LG\\players.dat", 0, kBytes, 4));
+    WriteFileBytes("OTHER.LG\\players.dat", 0, kBytes, 4);
+    EXPECT_TRUE(EndSaveUnit());
+    ASSERT_EQ(g_reported.size(), 1u);
+    EXPECT_NE(g_reported[0].find("LG.LG/Players.dat"), std::string::npos) << g_reported[0];
+    EXPECT_EQ(FileLength("OTHER.LG\\players.dat"), 4);
+}
+
+// What the save's work writes straight to the disk (a box score, a news
+// line, a file written anew) goes through once the save noted it, and only
+// inside that save; a file of no such kind cannot be noted.
+TEST_F(WriteGuardTest, AFileTheSaveNotedIsWrittenInsideItAlone) {
+    BeginSaveUnit("LG.LG");
+    NoteSideFile("LG.LG\\BOX\\box1.txt", true);
+    NoteSideFile("LG.LG\\NEWS\\lnews.txt", false);
+    NoteSideFile("LG.LG\\news.txt", false);
+    NoteRewrittenFiles({"LG.LG\\Players.dat"});
+    FileCloseRewrite(FileOpenRewrite("LG.LG\\BOX\\box1.txt"));
+    for (const char* news : {"LG.LG\\NEWS\\lnews.txt", "LG.LG\\news.txt"}) {
+        if (FILE* f = FileOpen(news, "a")) {
+            std::fputs("more\n", f);
+            std::fclose(f);
+        }
     }
+    if (FILE* f = FileOpen("LG.LG\\Players.dat", "w")) std::fclose(f);
+    // Noted ones only: a file beside them is still refused.
+    if (FILE* f = FileOpen("LG.LG\\BOX\\log1.txt", "w")) std::fclose(f);
+    EXPECT_TRUE(EndSaveUnit());
+    ASSERT_EQ(g_reported.size(), 2u);
+    EXPECT_NE(g_reported[0].find("LG.LG/news.txt"), std::string::npos) << g_reported[0];
+    EXPECT_NE(g_reported[1].find("log1.txt"), std::string::npos) << g_reported[1];
+    EXPECT_TRUE(IsFile("LG.LG\\BOX\\box1.txt"));
+    EXPECT_FALSE(IsFile("LG.LG\\BOX\\log1.txt"));
+    EXPECT_EQ(FileLength("LG.LG\\NEWS\\lnews.txt"), 5);
+    EXPECT_EQ(FileLength("LG.LG\\news.txt"), 5);
+    EXPECT_EQ(FileLength("LG.LG\\Players.dat"), 0);
+
+    // The save that noted them is over: the next change to them is refused.
+    g_reported.clear();
+    if (FILE* f = FileOpen("LG.LG\\NEWS\\lnews.txt", "a")) std::fclose(f);
+    EXPECT_EQ(g_reported.size(), 1u);
 }
 
 // No league open, nothing guarded; the journal is the save's own; the folder

@@ -1,13 +1,15 @@
-// Linked into every test executable: a file of the league a test opened (as
-// the program opens one) changed by a screen outside a save fails the test,
-// naming the file and the calls that led there, so that a writer that escapes
-// the rule is caught the day it is written rather than by a kill long after.
+// Linked into every test executable: a change to a file of the league a test
+// opened (as the program opens one) that the save refused fails the test,
+// whoever made it, naming the file and the calls that led there, so that a
+// writer that escapes the rule is caught the day it is written rather than by
+// a kill long after. A test that drives a part alone opens the save the
+// part's caller opens (tests/support/CallerSave.h).
 #include <cxxabi.h>
 #include <execinfo.h>
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "platform/files/WriteGuard.h"
@@ -28,41 +30,37 @@ std::string FrameName(const char* symbol) {
     return name;
 }
 
-// A screen's method, or the main menu: the program doing what a user asked.
-bool ScreenFrame(const std::string& name) {
-    if (name.rfind("RunMainMenu", 0) == 0) return true;
-    const size_t scope = name.find("Screen::");
-    if (name.empty() || name[0] != 'C' || scope == std::string::npos) return false;
-    for (size_t i = 1; i < scope; ++i)
-        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
-    return true;
-}
+// The files a change to was refused in the running test: each fails it with
+// the calls that led there once, as a part that writes a record per player
+// would otherwise bury the report in thousands of the same.
+std::set<std::string> g_refusedInTest;
 
-// Fails the test when a screen made the write. A part of the program a test
-// drives alone (a game played without its day, a record a test puts in
-// place) runs outside the save its callers open in the program, and is not
-// a writer of its own: its callers are held to the rule where they run.
+// Fails the test on every change refused.
 void FailTheTest(const std::string& realPath, const char* what) {
+    if (!g_refusedInTest.insert(realPath).second) {
+        ADD_FAILURE() << "A league file not " << what << " outside a save, again: " << realPath;
+        return;
+    }
     void* frames[48];
     const int count = backtrace(frames, 48);
     std::string stack;
-    bool screen = false;
     if (char** symbols = backtrace_symbols(frames, count)) {
         for (int i = 1; i < count; ++i) {
             const std::string name = FrameName(symbols[i]);
-            screen = screen || ScreenFrame(name);
             stack += "\n    " + name;
         }
         std::free(symbols);
     }
-    if (!screen) return;
-    ADD_FAILURE() << "A league file " << what << " outside a save: " << realPath << stack;
+    ADD_FAILURE() << "A league file not " << what << " outside a save: " << realPath << stack;
 }
 
 // Each test guards the league it opens itself, not one a test before it
 // left open.
 class CloseTheGuard : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { SetGuardedFolder(nullptr); }
+    void OnTestStart(const ::testing::TestInfo&) override {
+        SetGuardedFolder(nullptr);
+        g_refusedInTest.clear();
+    }
 };
 
 bool Install() {
