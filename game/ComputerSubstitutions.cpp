@@ -127,11 +127,14 @@ bool CGame::ShouldChangePitcher(int side) {
         save = 0;
         return true;
     }
-    if (d.runs >= 3 && (!MarginOverSeven() || CoinFlip())) {
+    // A replay league's reliever with innings of his real outing left to
+    // pitch is given as many runs more.
+    const int left = InningsLeftInHisRelief(pitcher);
+    if (d.runs >= 3 + left && (!MarginOverSeven() || CoinFlip())) {
         save = 0;
         return true;
     }
-    if ((d.runs >= 2 && IsCloseGame() && lastReached && !save) || (save && d.runs > 2 && runnersOn)) {
+    if ((d.runs >= 2 + left && IsCloseGame() && lastReached && !save) || (save && d.runs > 2 && runnersOn)) {
         save = 0;
         return true;
     }
@@ -204,10 +207,14 @@ bool CGame::ShouldPinchHit(int side) {
     const bool save = m_saveSituation[side] != 0;
     // A replay league's reliever short of his real outing's length has
     // innings left to pitch: he bats unless his club needs the runs now,
-    // trailing in the late innings or tied from the ninth on.
+    // trailing in the late innings or tied from the ninth on; and unless a
+    // turn that fails may be his club's last (trailing from the ninth on),
+    // only when he would pitch no more than one inning after it.
     if (!save && StaysForHisRelief(pitcher)) {
         const bool needsRuns = !leads && (!IsTied() || m_inning >= 9);
         if (m_inning < 8 || !needsRuns) return false;
+        const bool lastTurn = m_inning >= 9 && !IsTied();
+        if (!lastTurn && InningsLeftInHisRelief(pitcher) > 1) return false;
     }
     if (!save && m_outs == 0 && (!MarginOverSeven() || !leads)) return true;
     if (!(save && d.innings < 1) && m_inning >= 5) {

@@ -102,8 +102,10 @@ bool CGame::SetPitchLimit(CPlayer* pitcher) {
         static const int A[6] = {65, 30, 35, 45, 55, 70};
         static const int C[6] = {155, 55, 65, 75, 85, 105};
         int stamina = pitcher->m_relieverStamina > 5 ? 5 : pitcher->m_relieverStamina;
-        a = RandomInt(10) + A[stamina];
-        c = RandomInt(10) + C[stamina] - d;
+        // A replay league's reliever lasts his real outing.
+        const int longer = std::max(0, PitchesForHisRelief(pitcher) - A[stamina]);
+        a = RandomInt(10) + A[stamina] + longer;
+        c = RandomInt(10) + C[stamina] + longer - d;
     } else {
         static const int A[6] = {75, 85, 90, 105, 115, 125};
         static const int C[6] = {115, 155, 175, 195, 215, 235};

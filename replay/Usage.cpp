@@ -68,6 +68,10 @@ constexpr double kMostGamesPastHisShare = 3;
 // A reliever has pitched his real innings a relief game when he is within
 // half an out of them.
 constexpr double kOutOfAnOuting = 1.0 / 6;
+// A reliever's limit holds his real outing: so many pitches an inning of
+// it, and a batter's more.
+constexpr double kPitchesPerReliefInning = 17;
+constexpr double kPitchesToSpare = 5;
 
 }  // namespace
 
@@ -259,24 +263,37 @@ void KeepTheLeastWorked(CPlayerArray& list, const CTeam* team) {
     list.Add(kept);
 }
 
-bool StaysForHisRelief(const CPlayer* pitcher) {
-    if (!ReplayLeague() || !pitcher->m_isPitcher) return false;
+double RealInningsARelief(const CPlayer* pitcher) {
+    if (!ReplayLeague() || !pitcher->m_isPitcher) return 0;
     const int games = YearGames(pitcher), starts = YearStarts(pitcher);
-    if (games <= 0) return false;
+    if (games <= 0) return 0;
     // His innings in relief: his innings less those of his starts at his
     // real innings a start. A man of no real relief, sent in as the long
     // man of a staff short of arms, lasts as his outings did.
     const double innings = YearInnings(pitcher);
-    double length = innings / games;
-    if (games > starts) {
-        const double perStart = pitcher->m_referencePitching.m_inningsPerStart;
-        const double relief = starts == 0 ? innings
-                              : perStart > 0 ? std::max(0.0, innings - starts * perStart)
-                                             : innings * (games - starts) / games;
-        length = relief / (games - starts);
-    }
+    if (games <= starts) return innings / games;
+    const double perStart = pitcher->m_referencePitching.m_inningsPerStart;
+    const double relief = starts == 0 ? innings
+                          : perStart > 0 ? std::max(0.0, innings - starts * perStart)
+                                         : innings * (games - starts) / games;
+    return relief / (games - starts);
+}
+
+bool StaysForHisRelief(const CPlayer* pitcher) {
     const CPitchingLine& today = pitcher->m_gamePitching;
-    return today.m_innings + today.m_thirds / 3.0 + kOutOfAnOuting < length;
+    return today.m_innings + today.m_thirds / 3.0 + kOutOfAnOuting < RealInningsARelief(pitcher);
+}
+
+int InningsLeftInHisRelief(const CPlayer* pitcher) {
+    const CPitchingLine& today = pitcher->m_gamePitching;
+    const double left = RealInningsARelief(pitcher) - (today.m_innings + today.m_thirds / 3.0);
+    return left > kOutOfAnOuting ? static_cast<int>(left + kOutOfAnOuting) : 0;
+}
+
+int PitchesForHisRelief(const CPlayer* pitcher) {
+    const double length = RealInningsARelief(pitcher);
+    if (length <= 0) return 0;
+    return RoundHalfUp(kPitchesPerReliefInning * length + kPitchesToSpare);
 }
 
 bool MayRelieveBetweenStarts(const CPlayer* pitcher, const CTeam* team) {

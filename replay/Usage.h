@@ -93,16 +93,33 @@ bool BullpenHasHadItsWork(const CTeam* team);
 // have, the one least beyond his. Nothing changes in a career league.
 void KeepTheLeastWorked(CPlayerArray& list, const CTeam* team);
 
+// A replay club's pitcher's real innings a relief game: his real innings
+// less his starts' at his real innings a start, over his games in relief (of
+// his year where it was more than his season with the club); a man of no
+// real relief, the long man of a staff short of arms, his innings a game.
+// 0 in a career league.
+double RealInningsARelief(const CPlayer* pitcher);
+
 // A replay club's reliever in today's game who has not yet pitched his real
-// innings a relief game (his real innings less his starts' at his real
-// innings a start, over his games in relief; of his year where it was more
-// than his season with the club): his manager leaves him in for the next
-// inning and his turn at bat as his real one did, and changes him only for
-// the runs he gives up or his tiring, so that a club's relievers come in
-// about as often as its real bullpen's outings were long; a man of no real
-// relief, the long man of a staff short of arms, lasts as his real outings
-// did. False in a career league.
+// innings a relief game (RealInningsARelief): his manager leaves him in for
+// the next inning and his turn at bat as his real one did, and changes him
+// only for the runs he gives up or his tiring, so that a club's relievers
+// come in about as often as its real bullpen's outings were long. False in
+// a career league.
 bool StaysForHisRelief(const CPlayer* pitcher);
+
+// The whole innings a replay club's reliever would still pitch today, his
+// real innings a relief game less today's (half an out short counts as
+// pitched): the runs his manager takes before he changes him go up by as
+// many, and from the eighth on, when his club needs the runs, he is batted
+// for only with at most one inning left to pitch, or in the ninth when the
+// turn may be his club's last. 0 in a career league.
+int InningsLeftInHisRelief(const CPlayer* pitcher);
+
+// The pitches of a replay club's reliever's real innings a relief game and
+// a batter's more: his limit in relief is at least as many (0 in a career
+// league), so that the man of three innings an outing is not tired after one.
+int PitchesForHisRelief(const CPlayer* pitcher);
 
 // A starter of the rotation whom the computer may send in from the bullpen
 // when nobody fresh is left there: he relieved in his real season, is

@@ -3,8 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "game/Game.h"
+#include "platform/crt/Random.h"
 #include "replay/Usage.h"
+#include "scorebook/GameNotes.h"
 #include "tests/historic/DeadBallLeague.h"
+#include "tests/support/CallerSave.h"
 
 // What the import of a replayed year reads from a man's real lines: how
 // long his relief outings last (a start he finished was nine innings, so a
@@ -83,6 +87,49 @@ protected:
         });
     }
 
+    // A game of the open league with the man's club at home (fielding first)
+    // or away (batting first), the man its reliever now, today's outs and
+    // runs given up his; the side of his club. Null when his club is none.
+    struct ReliefGame {
+        std::unique_ptr<CCallerSave> save;
+        std::unique_ptr<CGame> game;
+        CPlayer* man = nullptr;
+        int side = 0;
+        ~ReliefGame() {
+            ClearRandomScript();
+            game.reset();
+            ClearGameNotes();
+        }
+    };
+    void StartRelief(ReliefGame& r, const Season& s, bool home, int outs, int runs) {
+        const CPlayer* man = ManOf(s);
+        ASSERT_NE(man, nullptr);
+        const int club = TeamOf(*man), other = club == 1 ? 2 : 1;
+        ASSERT_NE(club, 0);
+        for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
+        r.save = std::make_unique<CCallerSave>();
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->ClearGameLines();
+        r.game = std::make_unique<CGame>(home ? club : other, home ? other : club, true, false, 1);
+        CGame& g = *r.game;
+        r.side = home ? g.m_fieldingSide : g.m_battingSide;
+        ASSERT_EQ(g.m_teams[r.side]->m_number, club);
+        r.man = g.m_teams[r.side]->FindPlayer(man->m_id);
+        ASSERT_NE(r.man, nullptr);
+        ASSERT_TRUE(CTeam::IsNotInRotation(g.m_teams[r.side], r.man->m_id));
+        g.m_pitchersUsed[r.side].Add(r.man);
+        g.m_currentPitchers[r.side] = r.man;
+        r.man->m_gamePitching = CPitchingLine();
+        r.man->m_gamePitching.AddOuts(outs);
+        r.man->m_gamePitching.m_hits = static_cast<uint16_t>(runs + 1);
+        r.man->m_gamePitching.m_runs = static_cast<uint16_t>(runs);
+        r.man->m_pitchCount = 15 * outs / 3 + 5;
+        r.man->m_pitchLimit = 100;
+        g.m_outs = 0;
+        g.m_lastOutcome = 7;
+        g.m_runnerOnFirst = g.m_runnerOnSecond = g.m_runnerOnThird = nullptr;
+        ScriptRandomValues(std::vector<int>(8, 0));
+    }
+
     static CPlayer* ManOf(const Season& s) {
         for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
             CPlayer* p = g_allPlayers[i];
@@ -117,6 +164,75 @@ TEST_F(ReplayImport, AManWhoFinishedHisStartsRelievesForTheInningsTheyLeave) {
             man->m_gamePitching.AddOuts(outs);
             EXPECT_EQ(StaysForHisRelief(man), outs < 3 * s.reliefLength) << outs << " outs";
         }
+    }
+}
+
+// The relievers of a dead-ball year as the import rates them: one of four
+// innings an outing beside his starts, who relieved between them, and one
+// of an inning. The one of four lasts his four: his limit of pitches holds
+// them, a run or two more than a man of an inning does not take him out, and
+// with innings left to pitch he bats in the eighth though his club trails,
+// and in extra innings while it is tied; in the ninth, behind, a turn that
+// fails ends the game, and he is batted for. The man of an inning is taken
+// out and batted for as the game's own manager does.
+TEST_F(ReplayImport, ADeadBallRelieverLastsHisRealOutingAndIsBattedForByWhatHeWouldStillPitch) {
+    const Season four = {"six starts and eight reliefs of four innings", 14, 6, 86, 4.0};
+    const Season one = {"six starts and eight reliefs of an inning", 14, 6, 62, 1.0};
+    ASSERT_NO_FATAL_FAILURE(CreateLeagueOf({four, one}));
+    ASSERT_TRUE(ReplayLeague());
+    {
+        SCOPED_TRACE("his limit of pitches in relief");
+        ReliefGame r;
+        ASSERT_NO_FATAL_FAILURE(StartRelief(r, four, true, 0, 0));
+        for (int day = 1; day <= 4; ++day) r.man->m_recentPitchCounts[day] = 0;
+        r.game->m_currentTeam = r.game->m_teams[r.side];
+        ASSERT_TRUE(r.game->SetPitchLimit(r.man));
+        // Four innings at fifteen pitches an inning at the least.
+        EXPECT_GE(r.man->m_pitchLimit, 60);
+    }
+    struct Change {
+        const char* name;
+        const Season& season;
+        int outs, runs;
+        bool changed;
+    };
+    const Change changes[] = {
+        {"four innings an outing, three runs in his first", four, 3, 3, false},
+        {"four innings an outing, six runs in his first", four, 3, 6, true},
+        {"four innings an outing, three runs in four", four, 12, 3, true},
+        {"an inning an outing, three runs in two outs", one, 2, 3, true},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        ReliefGame r;
+        ASSERT_NO_FATAL_FAILURE(StartRelief(r, c.season, true, c.outs, c.runs));
+        r.game->m_inning = 6;
+        r.game->m_runs[0] = r.game->m_runs[1] = 3;
+        EXPECT_EQ(r.game->ShouldChangePitcher(r.side), c.changed);
+    }
+    struct Turn {
+        const char* name;
+        const Season& season;
+        int inning, ownRuns, theirRuns;
+        bool battedFor;
+    };
+    const Turn turns[] = {
+        {"four innings an outing, the eighth, behind by two", four, 8, 2, 4, false},
+        {"four innings an outing, the tenth, tied", four, 10, 3, 3, false},
+        {"four innings an outing, the ninth, behind by one", four, 9, 2, 3, true},
+        {"an inning an outing, the eighth, behind by two", one, 8, 2, 4, true},
+    };
+    for (const Turn& t : turns) {
+        SCOPED_TRACE(t.name);
+        ReliefGame r;
+        ASSERT_NO_FATAL_FAILURE(StartRelief(r, t.season, false, t.season.reliefLength > 1 ? 3 : 2, 0));
+        CGame& g = *r.game;
+        g.m_inning = t.inning;
+        g.m_runs[r.side] = t.ownRuns;
+        g.m_runs[1 - r.side] = t.theirRuns;
+        g.m_pitcherSpot[r.side] = g.m_battingSpot[r.side];
+        g.BattingTeam()->m_battingOrder[g.m_battingSpot[r.side]].m_position = POS_P;
+        EXPECT_EQ(g.ShouldPinchHit(r.side), t.battedFor);
     }
 }
 
