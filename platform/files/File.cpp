@@ -200,7 +200,14 @@ std::vector<RewriteStream>& RewriteStreams() {
 
 FILE* FileOpenRewrite(const char* path) {
     bool missing = false;
-    const std::string real = ResolvePath(path, &missing);
+    std::string real;
+    // A page its save has just cleared the place of is made there at once.
+    if (FreeRewritePlace(path, real)) {
+        missing = MayChangeFile(real, "written");
+        if (!missing) real.clear();
+    } else {
+        real = ResolvePath(path, &missing);
+    }
     // A file that was missing is made here, unless another took its name
     // meanwhile: then it is written over as any other.
     int fd = missing ? ::open(real.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644) : -1;

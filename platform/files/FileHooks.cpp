@@ -4,6 +4,7 @@ LeagueWriteCheck g_leagueWriteCheck = nullptr;
 
 namespace {
 RewriteFailedReport g_rewriteFailed = nullptr;
+RewritePlaceCheck g_rewritePlace = nullptr;
 }  // namespace
 
 LeagueWriteCheck SetLeagueWriteCheck(LeagueWriteCheck check) {
@@ -17,3 +18,7 @@ void SetRewriteFailedReport(RewriteFailedReport report) { g_rewriteFailed = repo
 void ReportRewriteFailed(const char* path) {
     if (g_rewriteFailed) g_rewriteFailed(path);
 }
+
+void SetRewritePlaceCheck(RewritePlaceCheck check) { g_rewritePlace = check; }
+
+bool FreeRewritePlace(const char* path, std::string& realPath) { return g_rewritePlace && g_rewritePlace(path, realPath); }

@@ -34,3 +34,12 @@ inline bool MayChangeFile(const std::string& realPath, const char* what) {
 using RewriteFailedReport = void (*)(const char* path);
 void SetRewriteFailedReport(RewriteFailedReport report);
 void ReportRewriteFailed(const char* path);
+
+// Asked by FileOpenRewrite before it looks for the file: the save layer,
+// which has just looked at the place of a file it noted as written anew and
+// found nothing there, or moved the page that was there aside, gives its
+// path as ResolvePath would (realPath), once: the file is then made there
+// without another look. False: the file is looked for as any other.
+using RewritePlaceCheck = bool (*)(const char* path, std::string& realPath);
+void SetRewritePlaceCheck(RewritePlaceCheck check);
+bool FreeRewritePlace(const char* path, std::string& realPath);

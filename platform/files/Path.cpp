@@ -146,14 +146,16 @@ std::string SpelledPath(const char* systemPath) {
 
 namespace {
 
-std::string Resolve(const char* systemPath, bool* lastMissing) {
+// spelledMissing: a look just now found nothing as the path is spelled, and
+// is not taken again.
+std::string Resolve(const char* systemPath, bool* lastMissing, bool spelledMissing = false) {
     std::string path = systemPath ? systemPath : "";
     std::replace(path.begin(), path.end(), '\\', '/');
     if (lastMissing) *lastMissing = false;
 
     // The program spells its own files as they are: one look settles it.
     std::string exact = Normalized(path);
-    if (Exists(exact)) return exact;
+    if (!spelledMissing && Exists(exact)) return exact;
     // A new file in a folder spelled as it is (a box score, a log): only its
     // own name can match another spelling.
     const size_t slash = exact.rfind('/');
@@ -207,6 +209,8 @@ std::string ResolvePath(const char* systemPath, bool* lastMissing, const char* w
 
 std::string ResolvePath(const char* systemPath) { return Resolve(systemPath, nullptr); }
 
+std::string ResolveUnspelledPath(const char* systemPath) { return Resolve(systemPath, nullptr, true); }
+
 namespace {
 
 // A change of this program's own to a folder whose names are known: removed
@@ -252,3 +256,8 @@ void NoteMovedInFolder(const std::string& fromRealPath, const std::string& toRea
 }
 
 void NoteRemoved(const std::string& realPath) { NoteOwnChange(realPath, NameOf(realPath), ""); }
+
+void ForgetNamesAround(const std::string& realPath) {
+    const size_t slash = realPath.rfind('/');
+    KnownFolders().erase(slash == std::string::npos ? "." : (slash == 0 ? "/" : realPath.substr(0, slash)));
+}

@@ -12,6 +12,11 @@
 // it was last read.
 std::string ResolvePath(const char* systemPath);
 
+// The same for a path a look just now did not find as it is spelled (as
+// SpelledPath gives it): the answer ResolvePath gives, without that look
+// again.
+std::string ResolveUnspelledPath(const char* systemPath);
+
 // The same for a writer, telling whether the last component (alone) matched
 // nothing: the name a create would add to its folder. Every writer resolves
 // its path through this one, so the change (what: "written", "made",
@@ -33,6 +38,12 @@ void NoteCreated(const std::string& realPath);
 // the folder's names stay known without reading it again.
 void NoteMovedInFolder(const std::string& fromRealPath, const std::string& toRealPath);
 void NoteRemoved(const std::string& realPath);
+
+// Tells the resolver that this program changes the folder of realPath in
+// ways it does not tell one by one (a save that moves dozens of pages aside
+// and writes them anew): the folder is read again when a name is next looked
+// for there, and the changes meanwhile cost no look at it each.
+void ForgetNamesAround(const std::string& realPath);
 
 // True when two names are equal ignoring ASCII case.
 bool SameNameNoCase(const std::string& a, const std::string& b);

@@ -315,6 +315,7 @@ bool MakeUnitFolder(const char* path) { return g_depth > 0 && path && MakeFolder
 // without knowing of saves: the unit that noted it hears of it here.
 namespace {
 const bool g_rewriteFailedTold = (SetRewriteFailedReport(SideFileWriteFailed), true);
+const bool g_rewritePlaceTold = (SetRewritePlaceCheck(TakeFreeRewritePlace), true);
 }  // namespace
 
 FILE* UnitAppendFile(const char* path) {

@@ -54,6 +54,10 @@ struct PriorFile {
 
 // The side files noted by the open unit, as the callers named them.
 std::vector<std::string> g_sideFileNames;
+// Pages the open unit noted as written anew where nothing lies now (missing,
+// or moved aside), by the caller's path, with their resolved paths: each is
+// made there without another look (see FreeRewritePlace).
+std::vector<std::pair<std::string, std::string>> g_freePlaces;
 // The folders of new side files found there, or made again: a day's thirty
 // box scores and logs look for BOX once.
 std::vector<std::string> g_sideFolders;
@@ -454,21 +458,25 @@ void NoteSideFileIn(const UnitFolder& unitFolder, const char* path, bool rewritt
     for (const std::string& named : g_sideFileNames)
         if (named == path) return;
     g_sideFileNames.emplace_back(path);
-    // A file added to that is there as the program spells it (a news file)
-    // takes one look, which gives its length as well.
+    // A file that is there as the program spells it (a news file, last
+    // season's box score) takes one look, which tells what it is and its
+    // length as well; one that is not takes none more than finding its name.
     struct stat info;
-    const std::string spelled = rewritten ? std::string() : SpelledPath(path);
-    const bool asSpelled = !rewritten && ::stat(spelled.c_str(), &info) == 0;
-    const std::string real = asSpelled ? spelled : ResolvePath(path);
+    const std::string spelled = SpelledPath(path);
+    const bool asSpelled = ::stat(spelled.c_str(), &info) == 0;
+    const std::string real = asSpelled ? spelled : ResolveUnspelledPath(path);
     if (!IsSideFileName(NameBelowFolder(unitFolder, real))) return;
     for (const auto& [known, length] : g_sideFiles)
         if (known == real) return;
-    const bool there = asSpelled || ::stat(real.c_str(), &info) == 0;
+    const bool there = asSpelled || (real != spelled && ::stat(real.c_str(), &info) == 0);
     // A page written over (last season's box score of the game's number, the
     // last exhibition's) goes back to what it held when the unit is not
     // saved, as a file written anew does: removing it would lose a page the
     // user kept.
-    if (rewritten && there && S_ISREG(info.st_mode) && !AstrayToRemove(real) && MovePageAside(unitFolder, real)) return;
+    if (rewritten && there && S_ISREG(info.st_mode) && !AstrayToRemove(real) && MovePageAside(unitFolder, real)) {
+        g_freePlaces.emplace_back(path, real);
+        return;
+    }
     const long long length = rewritten || !there ? -1 : info.st_size;
     // The folder the day writes it in is made again when it is missing (a
     // user who removed BOX to clear a season's box scores, a copy of the
@@ -482,6 +490,15 @@ void NoteSideFileIn(const UnitFolder& unitFolder, const char* path, bool rewritt
         }
     }
     NoteUnitSideFile(unitFolder, real, length);
+    if (rewritten && !there) g_freePlaces.emplace_back(path, real);
+}
+
+bool TakeFreeRewritePlace(const char* path, std::string& realPath) {
+    auto free = std::find_if(g_freePlaces.begin(), g_freePlaces.end(), [&](const auto& p) { return p.first == path; });
+    if (free == g_freePlaces.end()) return false;
+    realPath = std::move(free->second);
+    g_freePlaces.erase(free);
+    return true;
 }
 
 FILE* AppendFileOfUnit(const char* path) {
@@ -641,7 +658,10 @@ bool MovePageAside(const UnitFolder& folder, const std::string& real) {
     const std::string aside = real + kAsideSuffix;
     NoteBeforeMovingAside(folder, name);
     if (::rename(real.c_str(), aside.c_str()) != 0) return false;
-    NoteMovedInFolder(real, aside);
+    // The page is made again at once, and what lies aside goes with the
+    // save: a day's dozens of pages read the folder's names again once, when
+    // a name is next looked for there, rather than look at it for each move.
+    ForgetNamesAround(real);
     // Its new bytes are the unit's: kept with its work when its save fails
     // before the journal, and the page goes back by its name.
     g_sideFiles.emplace_back(real, -1);
@@ -661,6 +681,7 @@ void NoteRewrittenFilesIn(const UnitFolder& folder, const std::vector<std::strin
 
 void BeginUnitSideFiles(const UnitFolder& folder) {
     g_sideFileNames.clear();
+    g_freePlaces.clear();
     g_asideFolders.clear();
     g_sideFolders.clear();
     PutAstrayBack();
@@ -679,6 +700,7 @@ void CloseAppendFiles() {
 }
 
 std::vector<std::pair<std::string, long long>> TakeUnitSideFiles() {
+    g_freePlaces.clear();
     std::vector<std::pair<std::string, long long>> sideFiles;
     sideFiles.swap(g_sideFiles);
     return sideFiles;

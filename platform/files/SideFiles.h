@@ -63,6 +63,10 @@ void NoteSideFileIn(const UnitFolder& folder, const char* path, bool rewritten);
 void NoteRewrittenFilesIn(const UnitFolder& folder, const std::vector<std::string>& paths);
 FILE* AppendFileOfUnit(const char* path);
 
+// Where the open unit found nothing, or moved a page aside, for a file it
+// noted as written anew by path, given once (see FreeRewritePlace).
+bool TakeFreeRewritePlace(const char* path, std::string& realPath);
+
 // A side file of the open unit, named as the caller named it, that could not
 // be written whole.
 void LoseSideFile(const std::string& path);

@@ -15,6 +15,7 @@
 
 #include <poll.h>
 #include <sys/inotify.h>
+#include <sys/ptrace.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -3260,6 +3261,133 @@ TEST_F(SaveUnitTest, AUnitWaitsForTheDiskAsOftenWhateverThePagesItWritesOver) {
     EXPECT_GT(one.first, 0);
     EXPECT_EQ(forty.first, one.first) << "waits for the disk";
     EXPECT_EQ(forty.second, one.second) << "calls that wrote";
+}
+
+namespace {
+
+// Whether a system call works on files: finds, opens, makes, moves or removes
+// one, reads or writes it, closes it or waits for the disk to hold it.
+bool IsFileCall(unsigned long long number) {
+    static const std::set<unsigned long long> calls = {
+        SYS_newfstatat, SYS_fstat, SYS_statx, SYS_openat, SYS_close, SYS_read, SYS_write, SYS_pread64,
+        SYS_pwrite64, SYS_lseek, SYS_ftruncate, SYS_fcntl, SYS_renameat, SYS_renameat2, SYS_unlinkat, SYS_linkat,
+        SYS_mkdirat, SYS_getdents64, SYS_faccessat, SYS_fsync, SYS_fdatasync, SYS_syncfs,
+#ifdef SYS_stat
+        SYS_stat, SYS_lstat, SYS_open, SYS_rename, SYS_unlink, SYS_link, SYS_mkdir, SYS_access,
+#endif
+    };
+    return calls.count(number) > 0;
+}
+
+// The calls on files that work makes, run in a child that this process
+// traces; -1 when the system lets no process trace another, or the work
+// failed (the child's exit status other than 0).
+long FileCallsOf(const std::function<void()>& work) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(2);
+        ::raise(SIGSTOP);
+        work();
+        ::_exit(0);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child) return -1;
+    if (!WIFSTOPPED(status)) return -1;
+    ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    long calls = 0;
+    int signal = 0;
+    for (;;) {
+        if (::ptrace(PTRACE_SYSCALL, child, nullptr, reinterpret_cast<void*>(static_cast<long>(signal))) != 0) break;
+        signal = 0;
+        if (::waitpid(child, &status, 0) != child || WIFEXITED(status) || WIFSIGNALED(status)) break;
+        if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+            signal = WSTOPSIG(status) == SIGSTOP ? 0 : WSTOPSIG(status);
+            continue;
+        }
+        __ptrace_syscall_info info{};
+        if (::ptrace(PTRACE_GET_SYSCALL_INFO, child, reinterpret_cast<void*>(sizeof info), &info) > 0 &&
+            info.op == PTRACE_SYSCALL_INFO_ENTRY && IsFileCall(info.entry.nr))
+            ++calls;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? calls : -1;
+}
+
+}  // namespace
+
+// A second season writes over a folder of last season's pages, each moved
+// aside for its save: a page costs the save no more calls on the disk than
+// writing it over in place with no save at all (a look at it, its move aside,
+// its making, writing and closing, and the removal of what lies aside once
+// the save has landed), whatever the folder holds; no look at the folder for
+// each page, nor a second look at the page.
+TEST_F(SaveUnitTest, APageWrittenOverCostsTheSaveNoMoreCallsThanWritingItInPlace) {
+    namespace fs = std::filesystem;
+    fs::create_directories(Path("BOX"));
+    for (int k = 1; k <= 300; ++k) {
+        Put(Path(("BOX/box" + std::to_string(k) + ".txt").c_str()), "last season's box score");
+        Put(Path(("BOX/log" + std::to_string(k) + ".txt").c_str()), "last season's log");
+    }
+    // Each day also writes a page of a number last season did not reach (a
+    // game of the postseason): its name is looked for in the folder.
+    int fresh = 1000;
+    auto pages = [&](int count, bool saved) {
+        return FileCallsOf([=, first = ++fresh] {
+            if (saved) BeginSaveUnit("LG");
+            for (int k = first; k == first || k <= count; k = k == first ? 1 : k + 1) {
+                const std::string page = "LG\\BOX\\" + std::string(k % 2 ? "box" : "log") + std::to_string(k) + ".txt";
+                if (saved) NoteSideFile(page.c_str(), true);
+                FILE* file = FileOpenRewrite(page.c_str());
+                if (!file) ::_exit(3);
+                std::fputs("this season's page", file);
+                if (!FileCloseRewrite(file)) ::_exit(4);
+            }
+            if (saved && !EndSaveUnit(false)) ::_exit(5);
+        });
+    };
+    const long savedOne = pages(1, true), savedMany = pages(41, true);
+    const long inPlaceOne = pages(1, false), inPlaceMany = pages(41, false);
+    if (savedOne < 0 && inPlaceOne < 0) GTEST_SKIP() << "no process may trace another here";
+    ASSERT_GE(savedOne, 0);
+    ASSERT_GE(savedMany, 0);
+    ASSERT_GE(inPlaceOne, 0);
+    ASSERT_GE(inPlaceMany, 0);
+    EXPECT_LE((savedMany - savedOne) / 40.0, (inPlaceMany - inPlaceOne) / 40.0)
+        << "calls a page: the save's " << savedMany - savedOne << " for 40 pages, in place " << inPlaceMany - inPlaceOne;
+    EXPECT_FALSE(fs::exists(Path("BOX/box1.txt.kept")));
+    EXPECT_EQ(Bytes(Path("BOX/log40.txt")), "this season's page");
+}
+
+// While a save moves pages aside and makes them again without a look at
+// their folder each time, a name another program gave a page there in
+// another case is still the page's: the save writes over it rather than
+// make a second page beside it, and puts it back whole when not saved.
+TEST_F(SaveUnitTest, APageAnotherProgramNamedInAnotherCaseIsWrittenOverInAFolderOfPagesMovedAside) {
+    namespace fs = std::filesystem;
+    fs::create_directories(Path("BOX"));
+    for (const char* page : {"box1.txt", "box2.txt"}) Put(Path(("BOX/" + std::string(page)).c_str()), "last season's");
+    for (const bool saved : {true, false}) {
+        SCOPED_TRACE(saved ? "saved" : "not saved");
+        fs::remove(Path("BOX/BOX3.TXT"));
+        if (!saved) fs::create_directories(Path(kJournalName));  // no save reaches it
+        BeginSaveUnit("LG");
+        WritePageAnew("LG\\BOX\\box1.txt", "this season's");
+        Put(Path("BOX/BOX3.TXT"), "named by hand");
+        WritePageAnew("LG\\BOX\\box3.txt", "this season's three");
+        WritePageAnew("LG\\BOX\\box2.txt", "this season's two");
+        EXPECT_EQ(EndSaveUnit(), saved);
+        if (!saved) {
+            SettleFailedSave();
+            fs::remove(Path(kJournalName));
+        }
+        EXPECT_FALSE(fs::exists(Path("BOX/box3.txt"))) << "a second page beside the one named by hand";
+        EXPECT_EQ(Bytes(Path("BOX/BOX3.TXT")), saved ? "this season's three" : "named by hand");
+        EXPECT_EQ(Bytes(Path("BOX/box2.txt")), saved ? "this season's two" : "last season's");
+        BeginSaveUnit("OTHER");
+        EndSaveUnit();
+        fs::remove_all(Path("BOX"));
+        fs::create_directories(Path("BOX"));
+        for (const char* page : {"box1.txt", "box2.txt"}) Put(Path(("BOX/" + std::string(page)).c_str()), "last season's");
+    }
 }
 
 // A save is a save whatever it writes. A unit that writes only beside the
