@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "season/SeasonEvents.h"
+#include "tests/support/CallerSave.h"
 #include "tests/seasons/SeasonEventsTestSupport.h"
 #include "ui/helpers/NameTables.h"
 
@@ -33,7 +34,7 @@ TEST_F(AwardTest, PlayerOfTheWeekPutsPitchersAndBattersOnOneScale) {
     bat.m_average = 0.5;
     bat.m_sluggingPct = 0.9;
 
-    g_league->SelectPlayersOfTheWeek();
+    InCallerSave([] { g_league->SelectPlayersOfTheWeek(); });
 
     EXPECT_DOUBLE_EQ(pitcher->m_gameScore, 56);
     EXPECT_NEAR(batter->m_gameScore, 43.68, 1e-9);
@@ -54,7 +55,7 @@ TEST_F(AwardTest, PlayerOfTheWeekPutsPitchersAndBattersOnOneScale) {
     // The winner's team kept its news day: a later line of the same day
     // comes without a second day heading.
     auto team = Team(1);
-    team->AppendNews("1    later that day");
+    InCallerSave([&] { team->AppendNews("1    later that day"); });
     int headings = 0;
     for (const std::string& line : Lines("NEWS/tnews1.txt"))
         if (line.rfind("6 ", 0) == 0 && line.find(" :") != std::string::npos) ++headings;
@@ -76,7 +77,7 @@ TEST_F(AwardTest, WeeklyBatterLinesWithAndWithoutAHomeRun) {
         bat.m_rbi = 5;
         bat.m_average = 0.4375;
         bat.m_sluggingPct = 0.6;
-        g_league->SelectPlayersOfTheWeek();
+        InCallerSave([] { g_league->SelectPlayersOfTheWeek(); });
         const std::string heading = "6 " + SubLeagueName(1) + "-Player of the Week : ";
         const auto lines = LinesFrom("NEWS/lnews.txt", heading, 3);
         ASSERT_EQ(lines.size(), 3u);
@@ -99,7 +100,7 @@ TEST_F(AwardTest, MonthlyAwardsComeAsAPairWithAZeroEraScoredAsOneTenth) {
     CBattingLine& bat = batter->m_battingSplits[CPlayer::SPLIT_MAY];
 
     // No eligible batter: neither award.
-    g_league->SelectPlayersOfTheMonth();
+    InCallerSave([] { g_league->SelectPlayersOfTheMonth(); });
     EXPECT_EQ(pitcher->m_pitcherOfMonthAwards, 0);
     EXPECT_TRUE(Lines("NEWS/lnews.txt").empty());
 
@@ -110,7 +111,7 @@ TEST_F(AwardTest, MonthlyAwardsComeAsAPairWithAZeroEraScoredAsOneTenth) {
     bat.m_rbi = 15;
     bat.m_average = 0.333;
     bat.m_sluggingPct = 0.6;
-    g_league->SelectPlayersOfTheMonth();
+    InCallerSave([] { g_league->SelectPlayersOfTheMonth(); });
     EXPECT_DOUBLE_EQ(pitcher->m_gameScore, 1600 + 60 + 5);
     EXPECT_EQ(pitcher->m_pitchingSplits[CPlayer::SPLIT_MAY].m_era, 0);
     EXPECT_EQ(pitcher->m_pitcherOfMonthAwards, 1);
@@ -133,7 +134,7 @@ TEST_F(AwardTest, PlayersOfTheYearByTheirScoresWithTheHistoryAndTheCareerMark) {
     for (int t = 1; t <= 2; ++t) {
         auto team = Team(t);
         team->m_gamesPlayed = 162;
-        team->Save(t);
+        InCallerSave([&] { team->Save(t); });
     }
     CPlayer* pitcher = Member(1, true);
     CPlayer* batter = Member(2, false);
@@ -161,7 +162,7 @@ TEST_F(AwardTest, PlayersOfTheYearByTheirScoresWithTheHistoryAndTheCareerMark) {
     shortOfPlay->m_seasonBatting.m_plateAppearances = 502;
     shortOfPlay->m_seasonBatting.m_hits = 250;
 
-    g_league->SelectPlayersOfTheYear();
+    InCallerSave([] { g_league->SelectPlayersOfTheYear(); });
 
     EXPECT_DOUBLE_EQ(pitcher->m_gameScore, 4.0 / 3.0 * 90 + 260 - 8);
     EXPECT_NEAR(batter->m_gameScore, 224, 1e-9);

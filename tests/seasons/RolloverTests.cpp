@@ -8,6 +8,7 @@
 #include "draft/DraftState.h"
 #include "season/SeasonEvents.h"
 #include "season/SeasonReset.h"
+#include "tests/support/CallerSave.h"
 #include "tests/seasons/SeasonEventsTestSupport.h"
 
 namespace {
@@ -63,16 +64,16 @@ TEST_F(RolloverTest, RenumberingGivesEveryGameItsOwnIdAndDropsThePostseason) {
     day.m_games[1].m_gameId = 1;
     day.m_games[1].m_homeTeam = 1;
     day.m_games[1].m_visitorTeam = 2;
-    day.Save(allStarDay);
+    InCallerSave([&] { day.Save(allStarDay); });
     CScheduleDay extra = Day(300);
     extra.m_extraGames = 1;
     extra.m_games[0].m_gameId = 999;
     extra.m_games[0].m_homeTeam = 1;
     extra.m_games[0].m_visitorTeam = 2;
     extra.m_games[0].m_played = 1;
-    extra.Save(300);
+    InCallerSave([&] { extra.Save(300); });
 
-    g_league->RenumberSchedule();
+    InCallerSave([] { g_league->RenumberSchedule(); });
 
     std::set<int> ids;
     int games = 0;
@@ -98,7 +99,7 @@ TEST_F(RolloverTest, ANewSeasonRepairsTeamsWithinTheirDivisions) {
     LoadLeague(plan);
     Generate(20);
     CrtSrand(3);
-    g_league->ShuffleScheduleTeams();
+    InCallerSave([] { g_league->ShuffleScheduleTeams(); });
     for (int s = 0; s < 2; ++s)
         for (int d = 0; d < 2; ++d) {
             std::set<int> members, partners;
@@ -132,7 +133,7 @@ TEST_F(RolloverTest, SeasonResetHealsClearsAndRecomputesAges) {
     g_league->m_inPostseason = 1;
     g_league->m_currentDay = 250;
 
-    g_league->ResetSeason(false, false);
+    InCallerSave([] { g_league->ResetSeason(false, false); });
 
     EXPECT_EQ(g_league->m_currentDay, g_league->m_openingDay);
     EXPECT_FALSE(g_league->m_inPostseason);
@@ -196,7 +197,7 @@ TEST_F(RolloverTest, ExpiringContractsAtTheSeasonsEnd) {
     extended->m_extension.m_salary = 2000000;
     extended->m_extension.m_bigLeague = 1;
 
-    g_league->ProcessFreeAgents();
+    InCallerSave([] { g_league->ProcessFreeAgents(); });
 
     EXPECT_TRUE(g_league->m_freeAgencyOpen);
     EXPECT_TRUE(veteran->m_isFreeAgent);
@@ -235,7 +236,7 @@ TEST_F(RolloverTest, TheMoveToTheNextYearRetiresAgesAndOrdersTheRookieDraft) {
     for (int t = 1; t <= 4; ++t) {
         auto team = Team(t);
         team->m_winPct = pcts[t];
-        team->Save(t);
+        InCallerSave([&] { team->Save(t); });
     }
     const int year = g_league->m_year;
 

@@ -6,6 +6,7 @@
 
 #include "records/RecordBook.h"
 #include "season/SeasonEvents.h"
+#include "tests/support/CallerSave.h"
 #include "tests/seasons/SeasonEventsTestSupport.h"
 
 namespace {
@@ -17,7 +18,7 @@ TEST_F(SeasonCloseTest, AllStarPassesFillTheirQuotasInOrder) {
     for (int t = 1; t <= 2; ++t) {
         auto team = Team(t);
         team->m_gamesPlayed = 120;
-        team->Save(t);
+        InCallerSave([&] { team->Save(t); });
     }
     // The best score of all belongs to a catcher; he still waits for pass 4.
     CPlayer* catcher = nullptr;
@@ -47,7 +48,7 @@ TEST_F(SeasonCloseTest, AllStarPassesFillTheirQuotasInOrder) {
     shortReliever->m_seasonPitching = reliever->m_seasonPitching;
     shortReliever->m_seasonPitching.m_innings = 39;
 
-    g_league->PrepareAllStarGame();
+    InCallerSave([] { g_league->PrepareAllStarGame(); });
 
     EXPECT_DOUBLE_EQ(reliever->m_gameScore, 40 + 10 - 5);
     EXPECT_LT(shortReliever->m_gameScore, 0) << "no score: ranked after every scored candidate";
@@ -85,7 +86,7 @@ TEST_F(SeasonCloseTest, RateRecordsTakeTiesForTheAverageButNotForTheEra) {
         (*book.TeamBlock(1))[REC_BATTING_AVERAGE].m_average = 0.300;
         (*book.TeamBlock(1))[REC_ERA].m_average = 3.00;
         (*book.SubLeagueBlock(0))[REC_BATTING_AVERAGE].m_average = 0.310;
-        book.Save();
+        InCallerSave([&] { book.Save(); });
     }
     // No season behind him: a rookie.
     for (CBattingHistoryRow& row : batter->m_battingHistory) row = CBattingHistoryRow();
@@ -97,7 +98,7 @@ TEST_F(SeasonCloseTest, RateRecordsTakeTiesForTheAverageButNotForTheEra) {
     pitcher->m_seasonPitching.m_innings = 162;
     pitcher->m_seasonPitching.m_era = 3.00;
 
-    g_league->UpdateSeasonRecordBook();
+    InCallerSave([] { g_league->UpdateSeasonRecordBook(); });
 
     CRecordBook book;
     book.Load();
@@ -130,14 +131,14 @@ TEST_F(SeasonCloseTest, TheSeasonsRateRecordsAreInTheBookWhenItsLastGamesAreOver
         game.m_homeTeam = static_cast<uint8_t>(t + 1);
         game.m_played = 1;
     }
-    day.Save(200);
+    InCallerSave([&] { day.Save(200); });
     // One game each, no tie for a division's lead.
     for (int t = 1; t <= g_league->m_teamCount; ++t) {
         auto team = Team(t);
         team->m_wins = t % 2;
         team->m_losses = 1 - t % 2;
         team->m_gamesPlayed = 1;
-        team->Save(t);
+        InCallerSave([&] { team->Save(t); });
     }
     CPlayer* batter = Member(1, false);
     CPlayer* pitcher = Member(1, true);
@@ -147,7 +148,7 @@ TEST_F(SeasonCloseTest, TheSeasonsRateRecordsAreInTheBookWhenItsLastGamesAreOver
     pitcher->m_seasonPitching.m_innings = 200;
     pitcher->m_seasonPitching.m_era = 2.10;
 
-    g_league->AdvanceDay();
+    InCallerSave([] { g_league->AdvanceDay(); });
 
     ASSERT_EQ(g_league->m_inPostseason, 1) << "the regular season is over";
     EXPECT_EQ(g_league->m_seasonOver, 0);
@@ -198,9 +199,9 @@ TEST_F(SeasonCloseTest, RecapWritesStandingsPlayoffsAndTheTeamsFinalRecords) {
             team->m_divisionPosition = static_cast<uint8_t>(l.position);
             team->m_battingTotals.m_average = 0.265;
             team->m_era = 4.12;
-            team->Save(l.team);
+            InCallerSave([&] { team->Save(l.team); });
         }
-        g_league->WriteSeasonRecap();
+        InCallerSave([] { g_league->WriteSeasonRecap(); });
 
         const auto history = Lines("NEWS/lhistory.txt");
         EXPECT_EQ(std::count(history.begin(), history.end(), "6  Playoffs :"), c.playoffs ? 1 : 0);

@@ -14,6 +14,7 @@
 #include "season/ScheduleScreen.h"
 #include "season/SeasonDriver.h"
 #include "tests/season/SeasonFixture.h"
+#include "tests/support/CallerSave.h"
 
 namespace {
 
@@ -191,7 +192,7 @@ TEST_F(SeasonRoadTest, AStaleAllStarDayVoidsNoGameAndSimDayStopsAtTheEnd) {
     today.m_games[0].m_gameId = 1;
     today.m_games[0].m_homeTeam = 1;
     today.m_games[0].m_visitorTeam = 2;
-    today.Save(g_league->m_currentDay);
+    InCallerSave([&] { today.Save(g_league->m_currentDay); });
     {
         CLeagueCalendarScreen screen;
         screen.SimulateDay();

@@ -14,13 +14,16 @@
 #include "season/HallOfFameScreen.h"
 #include "season/LeagueHistoryScreen.h"
 #include "tests/seasons/SeasonEventsTestSupport.h"
+#include "tests/support/CallerSave.h"
 
 namespace {
 
 class SeasonScreenTest : public SeasonEventsTest {
 protected:
     // Thirteen retired members: one more than a page holds.
+    // Retired at the move to the next year, inside its save.
     void RetireMembers(int count) {
+        CCallerSave save;
         for (int i = 0; i < count; ++i) {
             CPlayer copy = *g_allPlayers[i];
             copy.m_retired = 1;
@@ -39,7 +42,7 @@ protected:
 
 TEST_F(SeasonScreenTest, HistoryAndHallOfFameAreReachedFromTheMainMenu) {
     LoadSmallLeague();
-    g_league->WriteSeasonRecap();
+    InCallerSave([] { g_league->WriteSeasonRecap(); });
     RetireMembers(13);
     // Continue League; History (fourth button), End, Back; Hall of Fame
     // (fifth), Next Page, Back; Back from the league screen; Quit.
@@ -54,7 +57,7 @@ TEST_F(SeasonScreenTest, HistoryAndHallOfFameAreReachedFromTheMainMenu) {
 
 TEST_F(SeasonScreenTest, HistoryScreenShowsEachListFromItsTop) {
     LoadSmallLeague();
-    g_league->WriteSeasonRecap();
+    InCallerSave([] { g_league->WriteSeasonRecap(); });
     CLeagueHistoryScreen screen;
     EXPECT_GT(screen.m_page->LineCount(), 30);
     EXPECT_EQ(screen.m_page->m_firstLine, 0);

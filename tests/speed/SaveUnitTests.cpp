@@ -1604,7 +1604,7 @@ TEST_F(SeasonTest, AKilledDayEndLeavesTheFileOfAGamePlayedAheadAsItWasOrWrittenA
     LoadSmallLeague();
     Generate(20, 3, false);
     g_league->m_internetLeague = 1;
-    g_league->Save();
+    InCallerSave([] { g_league->Save(); });
     const int today = g_league->m_currentDay;
     int ahead = 0;
     for (int d = today + 1; d <= today + 10 && !ahead; ++d)
@@ -1614,7 +1614,7 @@ TEST_F(SeasonTest, AKilledDayEndLeavesTheFileOfAGamePlayedAheadAsItWasOrWrittenA
     // Today's games away: the day's end is the work.
     CScheduleDay day = Day(today);
     for (CScheduledGame& game : day.m_games) game = CScheduledGame();
-    day.Save(today);
+    InCallerSave([&] { day.Save(today); });
     {
         CLeagueCalendarScreen screen;
         screen.m_shownDay = ahead;
@@ -1907,6 +1907,7 @@ TEST_P(TeamScreenChangeHalves, AKilledChangeOnATeamScreenLeavesThePlayersAndTheC
     // September.
     g_league->m_financesOn = 0;
     g_league->m_activeRosterLimit = 40;
+    CCallerSave setUp;
     g_league->Save();
     // Men for each move of team 1: the one released, one sent down, one
     // injured, one on the disabled list to be activated, one promoted.
@@ -1921,6 +1922,7 @@ TEST_P(TeamScreenChangeHalves, AKilledChangeOnATeamScreenLeavesThePlayersAndTheC
     team->m_activeRoster[3] = 0;
     team->m_disabledList[0] = static_cast<uint16_t>(healed);
     team->Save(1);
+    ASSERT_TRUE(setUp.End());
     // The transactions screen of team 1 with steps on it, then Back.
     auto onTransactions = [&](const std::function<void(CTransactionsScreen&)>& steps) {
         return [&, steps] {
@@ -2782,7 +2784,7 @@ TEST_F(SeasonTest, AnUndoneChangeIsWrittenByNothingLater) {
                  screen.Submit();
              }
              causeGone();
-             team.Save(1);  // as the screen that opened the talks closes
+             InCallerSave([&] { team.Save(1); });  // as the screen that opened the talks closes
          }},
         {"teams exchanged in the structure editor", [] {},
          [&] {
@@ -2836,7 +2838,7 @@ TEST_F(SeasonTest, AnUndoneChangeIsWrittenByNothingLater) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
-        c.prepare();
+        InCallerSave([&] { c.prepare(); });
         ReadLeagueAgain();
         const auto before = FolderContents(folder);
         std::filesystem::create_directory(journal);
