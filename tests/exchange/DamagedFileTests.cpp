@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/ExchangeSeal.h"
@@ -217,13 +218,12 @@ struct GameFileParts {
                 return static_cast<int>(i);
         return -1;
     }
-    // The first man of a side who pitched and was not the pitcher of record.
-    int OtherPitcher(int side) const {
-        for (size_t i = 0; i < lines[side].size(); ++i) {
-            const CPitchingLine& p = lines[side][i].m_pitchingLine;
-            if (p.m_battersFaced > 0 && p.m_wins == 0 && p.m_losses == 0) return static_cast<int>(i);
-        }
-        return -1;
+    // The side and line of a man of the game; {-1, -1} when no line is his.
+    std::pair<int, int> LineOf(int id) const {
+        for (int side = 0; side < 2; ++side)
+            for (size_t i = 0; i < lines[side].size(); ++i)
+                if (lines[side][i].m_playerId == id) return {side, static_cast<int>(i)};
+        return {-1, -1};
     }
 };
 
@@ -239,10 +239,13 @@ struct GameFileParts {
 // changes nothing; the file as written goes in.
 TEST_F(DamagedExchangeFile, AGameFileWithoutItsCheckIsHeldToEachOfItsAgreements) {
     const GameFileParts whole(PlayedGameFile());
-    const int idle = whole.Idle(0), other = whole.OtherPitcher(1);
+    const int idle = whole.Idle(0);
+    // The losing pitcher: a man who pitched, and not the winner.
+    const std::pair<int, int> loser = whole.LineOf(whole.trailer.m_losingPitcherId);
+    const int loserSide = loser.first, loserLine = loser.second;
     ASSERT_GE(idle, 0);
-    ASSERT_GE(other, 0);
     ASSERT_GT(whole.trailer.m_winningPitcherId, 0);
+    ASSERT_GE(loserLine, 0) << "no line of the losing pitcher";
     const struct {
         const char* what;
         std::function<void(GameFileParts&)> breakIt;
@@ -265,12 +268,9 @@ TEST_F(DamagedExchangeFile, AGameFileWithoutItsCheckIsHeldToEachOfItsAgreements)
              f.men[0].erase(f.men[0].begin() + idle);
              f.lines[0].erase(f.lines[0].begin() + idle);
          }},
-        {"a line of another season's mark", [&](GameFileParts& f) { f.lines[1][other].m_seasonMark ^= 0x5A5A; }},
-        {"another winning pitcher", [&](GameFileParts& f) {
-             f.trailer.m_winningPitcherId = f.lines[1][other].m_playerId == f.trailer.m_winningPitcherId
-                                                ? f.lines[0][idle].m_playerId
-                                                : f.lines[1][other].m_playerId;
-         }},
+        {"a line of another season's mark", [&](GameFileParts& f) { f.lines[loserSide][loserLine].m_seasonMark ^= 0x5A5A; }},
+        {"another winning pitcher",
+         [&](GameFileParts& f) { f.trailer.m_winningPitcherId = f.lines[loserSide][loserLine].m_playerId; }},
         {"innings beyond the outs", [&](GameFileParts& f) { f.trailer.m_inningsPlayed += 2; }},
     };
     for (const auto& c : cases) {
