@@ -16,6 +16,7 @@
 #include "data/RecordCodec.h"
 #include "data/Team.h"
 #include "game/GameExport.h"
+#include "team/RosterLevels.h"
 #include "ui/helpers/Helpers.h"
 
 namespace {
@@ -261,6 +262,12 @@ void ExpectMan(const CPlayer& sent, const CSide& side, CPlayer& man) {
         man.m_isFreeAgent = sent.m_isFreeAgent;
         man.m_contract = sent.m_contract;
     }
+    // A man his computer club called up to its active roster for the game
+    // signs the big league's contract there.
+    const CTeam& club = *side.sent;
+    if (!club.m_isHuman && !man.m_contract.m_bigLeague && sent.m_contract.m_bigLeague &&
+        std::find(std::begin(club.m_activeRoster), std::end(club.m_activeRoster), sent.m_id) != std::end(club.m_activeRoster))
+        GiveCallUpContract(man.m_contract);
 }
 
 CString TeamLabel(const CTeam& club) { return CString(club.m_city) + " " + club.m_nickname; }

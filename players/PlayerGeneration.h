@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "data/Player.h"
 
@@ -29,6 +30,14 @@ void MakeWalkRating(int offset);
 void MakeStrikeoutRating(int offset);
 
 void MakeFieldingPct(int position, double value);
+// The speed, stealing and fielding percentage at his position that the
+// generator gives a man of the position (2..9; any other as a first
+// baseman), on draws the caller makes: draw(n) is a number 1..n.
+struct CRunningAndFielding {
+    int speed = 1, stealing = 1;
+    double fieldingPct = 0;
+};
+CRunningAndFielding DrawRunningAndFielding(int position, const std::function<int(int)>& draw);
 void MakeRunningRatings();
 void MakeBattingSplits();
 // The pitching blocks of a man who does not pitch: batters hit him hard and

@@ -100,6 +100,18 @@ void NeighbourRanges(int position, int own) {
     }
 }
 
+// Speed, stealing and the fielding percentage at his position, in this
+// order of draws; draw(n) is a number 1..n.
+template <class Draw>
+CRunningAndFielding RunningAndFieldingOf(const PositionPlan& plan, Draw&& draw) {
+    CRunningAndFielding made;
+    made.speed = LadderOf(draw(100), plan.speed, plan.speedOtherwise);
+    made.stealing = LadderOf(draw(100), plan.stealing, plan.stealingOtherwise);
+    if (plan.position != 2 && made.speed > 3 && draw(2) == 1) made.stealing = draw(3) + 2;
+    made.fieldingPct = (draw(plan.fieldingDraw) + plan.fieldingBase) / 1000.0;
+    return made;
+}
+
 void MakePositionPlayer(const PositionPlan& plan) {
     CPlayer* p = g_generatedPlayer;
     p->m_position = static_cast<int16_t>(plan.position);
@@ -126,11 +138,10 @@ void MakePositionPlayer(const PositionPlan& plan) {
     if (plan.position == 2) p->m_catcherArm = Byte(FiveStep(R(100), plan.arm));
     if (plan.position >= 7) p->m_outfieldArm = Byte(FiveStep(R(100), plan.arm));
 
-    p->m_speed = Byte(LadderOf(R(100), plan.speed, plan.speedOtherwise));
-    p->m_stealing = Byte(LadderOf(R(100), plan.stealing, plan.stealingOtherwise));
-    if (plan.position != 2 && p->m_speed > 3 && CoinFlip()) p->m_stealing = Byte(R(3) + 2);
-
-    MakeFieldingPct(plan.position, (R(plan.fieldingDraw) + plan.fieldingBase) / 1000.0);
+    const CRunningAndFielding running = RunningAndFieldingOf(plan, R);
+    p->m_speed = Byte(running.speed);
+    p->m_stealing = Byte(running.stealing);
+    MakeFieldingPct(plan.position, running.fieldingPct);
     if (plan.position == 2) {
         int b = R(100);
         p->m_passedBalls = Byte(b <= 4 ? 0 : (b <= 25 ? 1 : (b <= 35 ? R(5) + 1 : R(2) + 1)));
@@ -148,6 +159,12 @@ void MakeShortstop() { MakePositionPlayer(kShortstop); }
 void MakeLeftFielder() { MakePositionPlayer(kLeftField); }
 void MakeCenterFielder() { MakePositionPlayer(kCenterField); }
 void MakeRightFielder() { MakePositionPlayer(kRightField); }
+
+CRunningAndFielding DrawRunningAndFielding(int position, const std::function<int(int)>& draw) {
+    static const PositionPlan* const plans[10] = {nullptr,     nullptr,     &kCatcher,   &kFirstBase,   &kSecondBase,
+                                                  &kThirdBase, &kShortstop, &kLeftField, &kCenterField, &kRightField};
+    return RunningAndFieldingOf(position >= 2 && position <= 9 ? *plans[position] : kFirstBase, draw);
+}
 
 // The bands below are tested one after the other and each band that holds
 // overwrites what an earlier one gave: with the offsets some bands overlap.

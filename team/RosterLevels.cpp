@@ -353,9 +353,7 @@ void CTeam::AutoAssignLevels() {
         for (int i = 0; i < m_roster.GetSize(); ++i) {
             CPlayer* p = m_roster[i];
             if (p->m_contract.m_bigLeague || GetPlayerLevel(p->m_id) != LEVEL_ACTIVE) continue;
-            p->m_contract.m_bigLeague = 1;
-            p->m_contract.m_years = 1;
-            p->m_contract.m_salary = 100000;
+            GiveCallUpContract(p->m_contract);
         }
     }
     m_scratchList.RemoveAll();

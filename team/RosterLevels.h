@@ -1,6 +1,7 @@
 #pragma once
 
-class CPlayer;
+#include "data/Player.h"
+
 class CTeam;
 
 // The computer's roster levels (CTeam::AutoAssignLevels) and the tests it
@@ -26,3 +27,11 @@ bool MinorLevelFull(const CPlayer* player, const CTeam* team, int level);
 // The player may play today: he is not injured (a day-to-day player is fit
 // to play) and not on the team's disabled list.
 bool IsHealthy(const CPlayer* player, const CTeam* team);
+
+// The contract a man on a minor-league one signs when his club calls him up
+// to its active roster: the big league's, for a year at its least salary.
+inline void GiveCallUpContract(CContractTerms& contract) {
+    contract.m_bigLeague = 1;
+    contract.m_years = 1;
+    contract.m_salary = 100000;
+}

@@ -26,6 +26,10 @@
 
 #include "data/League.h"
 #include "data/Player.h"
+#include "data/Team.h"
+#include "platform/crt/Random.h"
+#include "players/PlayerGeneration.h"
+#include "team/Roster.h"
 #include "tests/fixtures/LeagueFixture.h"
 
 namespace {
@@ -240,4 +244,107 @@ TEST_F(DefaultLeaguePast, EveryLineHoldsTogether) {
     EXPECT_EQ(unfielded, 0);
     EXPECT_EQ(badFielding, 0);
     EXPECT_EQ(badRates, 0);
+}
+
+// The shape of the league the men make, against the league the game itself
+// makes and keeps: a league plays on with the rookies its drafts bring in,
+// developed, aged and retired season after season, and a league built
+// otherwise drifts toward those for twenty years. The steady state below was
+// read from the default league after twelve seasons of play in three seeds
+// (the three within a year of age and a tenth of each spread): the clubs'
+// rosters by level, their ages, and the spread of the rated average of the
+// active roster's hitters and of its pitchers' average against.
+namespace {
+
+const CPlayer* PlayerOf(int id) { return id >= 1 && id <= g_allPlayers.GetSize() ? g_allPlayers[id - 1] : nullptr; }
+
+// The men of one roster level of every club, hitters or pitchers.
+std::vector<const CPlayer*> MenAt(int level, bool pitchers) {
+    std::vector<const CPlayer*> men;
+    for (int number = 1; number <= g_league->m_teamCount; ++number) {
+        CTeam team;
+        team.Load(number);
+        const uint16_t* lists[] = {nullptr, team.m_activeRoster, team.m_aaaRoster, team.m_aaRoster, team.m_aRoster};
+        for (int i = 0; i < CTeam::kRosterSlots; ++i)
+            if (const CPlayer* p = PlayerOf(lists[level][i]); p && (p->m_isPitcher != 0) == pitchers) men.push_back(p);
+    }
+    return men;
+}
+
+double RatedAverage(const CPlayer& p) {
+    if (p.m_isPitcher) {
+        const CPitchingLine& r = p.m_pitchingRatings[CPlayer::RATINGS_OVERALL];
+        return r.m_atBatsAgainst ? static_cast<double>(r.m_hits) / r.m_atBatsAgainst : r.m_averageAgainst;
+    }
+    const CBattingLine& r = p.m_battingRatings[CPlayer::RATINGS_OVERALL];
+    return r.m_atBats ? static_cast<double>(r.m_hits) / r.m_atBats : r.m_average;
+}
+
+}  // namespace
+
+TEST_F(DefaultLeaguePast, AgesAndSpreadsAreThoseTheYearsKeep) {
+    struct Case {
+        int level;
+        bool pitchers;
+        double age;  // mean age in the steady state
+    };
+    const Case cases[] = {
+        {LEVEL_ACTIVE, false, 29.7}, {LEVEL_ACTIVE, true, 29.9}, {LEVEL_AAA, false, 29.4}, {LEVEL_AAA, true, 28.6},
+        {LEVEL_AA, false, 28.2},     {LEVEL_AA, true, 25.8},     {LEVEL_A, false, 26.3},   {LEVEL_A, true, 24.6},
+    };
+    for (const Case& c : cases) {
+        std::vector<double> ages;
+        for (const CPlayer* p : MenAt(c.level, c.pitchers)) ages.push_back(p->m_age);
+        SCOPED_TRACE(testing::Message() << "level " << c.level << (c.pitchers ? " pitchers" : " hitters"));
+        ASSERT_GT(ages.size(), 100u);
+        EXPECT_NEAR(Mean(ages), c.age, 1.0);
+    }
+    // The big leaguers' spread: the years widen a narrow one as stars and
+    // failures come up from the drafts.
+    struct SpreadCase {
+        bool pitchers;
+        double spread;
+    };
+    for (const SpreadCase& c : {SpreadCase{false, 0.036}, SpreadCase{true, 0.026}}) {
+        std::vector<double> averages;
+        for (const CPlayer* p : MenAt(LEVEL_ACTIVE, c.pitchers)) averages.push_back(RatedAverage(*p));
+        SCOPED_TRACE(c.pitchers ? "pitchers" : "hitters");
+        EXPECT_NEAR(Spread(averages), c.spread, 0.15 * c.spread);
+    }
+}
+
+// Speed and stealing make a league's steals, the fielding percentage its
+// errors: the built men hold them as the game's generator makes men of their
+// position, whom the drafts bring in year after year.
+TEST_F(DefaultLeaguePast, MenRunAndFieldAsTheGameMakesThem) {
+    std::vector<double> builtStealing[10], builtSpeed[10], builtPct[10];
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        const CPlayer* p = g_allPlayers[i];
+        if (!p || p->m_retired) continue;
+        const int position = p->m_isPitcher ? 1 : (p->m_position >= 2 && p->m_position <= 9 ? p->m_position : 3);
+        builtPct[position].push_back(p->m_positionFieldingPct[position]);
+        if (position == 1) continue;
+        builtStealing[position].push_back(p->m_stealing);
+        builtSpeed[position].push_back(p->m_speed);
+    }
+    CrtSrand(78);
+    for (int position = 1; position <= 9; ++position) {
+        std::vector<double> stealing, speed, pct;
+        for (int k = 0; k < 1500; ++k) {
+            CPlayer made;
+            g_generatedPlayer = &made;
+            g_generateYoungster = 0;
+            MakePlayerAtPosition(position);
+            stealing.push_back(made.m_stealing);
+            speed.push_back(made.m_speed);
+            pct.push_back(made.m_positionFieldingPct[position]);
+        }
+        g_generatedPlayer = nullptr;
+        SCOPED_TRACE(testing::Message() << "position " << position);
+        ASSERT_GT(builtPct[position].size(), 60u);
+        EXPECT_NEAR(Mean(builtPct[position]), Mean(pct), 0.003);
+        if (position == 1) continue;
+        EXPECT_NEAR(Mean(builtStealing[position]), Mean(stealing), 0.35);
+        EXPECT_NEAR(Mean(builtSpeed[position]), Mean(speed), 0.35);
+    }
 }

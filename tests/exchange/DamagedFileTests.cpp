@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/ExchangeSeal.h"
@@ -217,13 +219,12 @@ struct GameFileParts {
                 return static_cast<int>(i);
         return -1;
     }
-    // The first man of a side who pitched and was not the pitcher of record.
-    int OtherPitcher(int side) const {
-        for (size_t i = 0; i < lines[side].size(); ++i) {
-            const CPitchingLine& p = lines[side][i].m_pitchingLine;
-            if (p.m_battersFaced > 0 && p.m_wins == 0 && p.m_losses == 0) return static_cast<int>(i);
-        }
-        return -1;
+    // The side and line of a man of the game; {-1, -1} when no line is his.
+    std::pair<int, int> LineOf(int id) const {
+        for (int side = 0; side < 2; ++side)
+            for (size_t i = 0; i < lines[side].size(); ++i)
+                if (lines[side][i].m_playerId == id) return {side, static_cast<int>(i)};
+        return {-1, -1};
     }
 };
 
@@ -239,10 +240,13 @@ struct GameFileParts {
 // changes nothing; the file as written goes in.
 TEST_F(DamagedExchangeFile, AGameFileWithoutItsCheckIsHeldToEachOfItsAgreements) {
     const GameFileParts whole(PlayedGameFile());
-    const int idle = whole.Idle(0), other = whole.OtherPitcher(1);
+    const int idle = whole.Idle(0);
+    // The losing pitcher: a man who pitched, and not the winner.
+    const std::pair<int, int> loser = whole.LineOf(whole.trailer.m_losingPitcherId);
+    const int loserSide = loser.first, loserLine = loser.second;
     ASSERT_GE(idle, 0);
-    ASSERT_GE(other, 0);
     ASSERT_GT(whole.trailer.m_winningPitcherId, 0);
+    ASSERT_GE(loserLine, 0) << "no line of the losing pitcher";
     const struct {
         const char* what;
         std::function<void(GameFileParts&)> breakIt;
@@ -265,12 +269,9 @@ TEST_F(DamagedExchangeFile, AGameFileWithoutItsCheckIsHeldToEachOfItsAgreements)
              f.men[0].erase(f.men[0].begin() + idle);
              f.lines[0].erase(f.lines[0].begin() + idle);
          }},
-        {"a line of another season's mark", [&](GameFileParts& f) { f.lines[1][other].m_seasonMark ^= 0x5A5A; }},
-        {"another winning pitcher", [&](GameFileParts& f) {
-             f.trailer.m_winningPitcherId = f.lines[1][other].m_playerId == f.trailer.m_winningPitcherId
-                                                ? f.lines[0][idle].m_playerId
-                                                : f.lines[1][other].m_playerId;
-         }},
+        {"a line of another season's mark", [&](GameFileParts& f) { f.lines[loserSide][loserLine].m_seasonMark ^= 0x5A5A; }},
+        {"another winning pitcher",
+         [&](GameFileParts& f) { f.trailer.m_winningPitcherId = f.lines[loserSide][loserLine].m_playerId; }},
         {"innings beyond the outs", [&](GameFileParts& f) { f.trailer.m_inningsPlayed += 2; }},
     };
     for (const auto& c : cases) {
@@ -320,4 +321,62 @@ TEST_F(DamagedExchangeFile, AGameFileWithoutItsCheckWhoseDecisionIsOnNoLineIsRef
         ASSERT_FALSE(boxes.empty()) << "taken";
         EXPECT_EQ(std::string(boxes[0].first), "This file is damaged :");
     }
+}
+
+// A man his computer club calls up to its active roster for its game, on a
+// minor-league contract, signs the big league's contract there: the file
+// that carries it is taken, and he comes in with it. Any other contract in
+// its place is damage.
+TEST_F(DamagedExchangeFile, AManCalledUpForTheGameComesInWithTheBigLeaguesContract) {
+    const GameFileParts whole(PlayedGameFile());
+    int side = -1, line = -1;
+    for (int s = 0; s < 2 && side < 0; ++s) {
+        CTeam club;
+        DecodeRecord(club, reinterpret_cast<const unsigned char*>(whole.teams[s].data()), CTeam::kSize);
+        if (club.m_isHuman) continue;
+        for (size_t i = 0; i < whole.lines[s].size() && side < 0; ++i)
+            if (std::count(std::begin(club.m_activeRoster), std::end(club.m_activeRoster), whole.lines[s][i].m_playerId))
+                side = s, line = static_cast<int>(i);
+    }
+    ASSERT_GE(side, 0) << "no man of a computer club's active roster";
+    const int id = whole.lines[side][line].m_playerId;
+    PutLeagueBack();
+    // This copy holds him as before his call-up.
+    CContractTerms minor;
+    minor.m_years = 2;
+    minor.m_salary = 53000;
+    InCallerSave([&] {
+        g_allPlayers[id - 1]->m_contract = minor;
+        g_allPlayers[id - 1]->Save(id);
+    });
+    const auto withContract = [&](int salary) {
+        GameFileParts f = whole;
+        CPlayer man;
+        man.ReadRecordBytes(reinterpret_cast<const unsigned char*>(f.men[side][line].data()));
+        man.m_contract = minor;
+        man.m_contract.m_bigLeague = 1;
+        man.m_contract.m_years = 1;
+        man.m_contract.m_salary = salary;
+        const auto bytes = man.RecordBytes();
+        f.men[side][line].assign(bytes.begin(), bytes.end());
+        return f.Bytes();
+    };
+    const int day = g_league->m_currentDay;
+    const std::string other = withContract(250000);
+    const auto boxes = GameFileRefusalBoxes(std::vector<unsigned char>(other.begin(), other.end()), kDamagedGame, day);
+    ASSERT_FALSE(boxes.empty()) << "another contract taken";
+    EXPECT_EQ(std::string(boxes[0].first), "This file is damaged :");
+
+    const std::string calledUp = withContract(100000);
+    EXPECT_TRUE(
+        GameFileRefusalBoxes(std::vector<unsigned char>(calledUp.begin(), calledUp.end()), kDamagedGame, day).empty());
+    WriteLeagueFile("EXPIMP/GAME7.EXP", calledUp);
+    backend.Key(VK_RETURN);  // "Import complete !"
+    ImportGameResult(kDamagedGame, true, day);
+    EXPECT_TRUE(backend.ScriptDone());
+    CPlayer stored;
+    stored.Load(id);
+    EXPECT_EQ(stored.m_contract.m_bigLeague, 1);
+    EXPECT_EQ(stored.m_contract.m_years, 1);
+    EXPECT_EQ(stored.m_contract.m_salary, 100000);
 }

@@ -41,7 +41,9 @@ TEST_F(ExchangeTest, AGameExportedByTheEngineLandsInAnotherCopy) {
     const int day = g_league->m_currentDay;
     PutGame(day, 0, 7, 2, 1);
     PutGame(day, 1, 8, 4, 3);
-    // Every player of the two teams stands one hit short of 2000.
+    // Every player of the two teams stands one hit short of 2000, his past
+    // hits all in his first season: a man past 2000 already would otherwise
+    // need fewer than none there.
     InCallerSave([] {
         for (int team : {1, 2}) {
             CTeam t;
@@ -49,8 +51,9 @@ TEST_F(ExchangeTest, AGameExportedByTheEngineLandsInAnotherCopy) {
             for (uint16_t id : t.m_organization) {
                 if (id == 0) continue;
                 CPlayer* p = g_allPlayers[id - 1];
-                p->m_battingHistory[0].m_hits =
-                    static_cast<int16_t>(p->m_battingHistory[0].m_hits + 1999 - p->CareerHits());
+                for (CBattingHistoryRow& row : p->m_battingHistory) row.m_hits = 0;
+                p->m_battingHistory[0].m_hits = static_cast<uint16_t>(1999 - p->m_seasonBatting.m_hits);
+                ASSERT_EQ(p->CareerHits(), 1999) << id;
                 p->Save(id);
             }
         }

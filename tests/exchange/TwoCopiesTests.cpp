@@ -604,15 +604,19 @@ TEST_F(TwoCopies, AGamePlayedAheadOfItsDayIsDatedByIt) {
 }
 
 // Fifteen games of the seeds in a row, with injuries and from an empty book:
-// the copies agree after every one, whatever the game held, and one of them
-// at least goes past nine innings. (The tests above each hold one case: an
-// injury, ties, a playoff game, a game ahead of its day.)
+// the copies agree after every one, whatever the game held; and, should none
+// of the fifteen go past nine innings, the next seeds' games until one does,
+// a game in extra innings being one the copies must agree on too. (The tests
+// above each hold one case: an injury, ties, a playoff game, a game ahead of
+// its day.)
 TEST_F(TwoCopies, FifteenSeededGamesLeaveBothCopiesTheSame) {
     UseShippedInjuries();
     InCallerSave([&] { CRecordBook().Save(); });
     KeepLeague();
+    // About one game in ten goes to extra innings: none in sixty is a fault.
+    constexpr unsigned kSeeds = 15, kMostSeeds = 60;
     int extraInnings = 0;
-    for (unsigned seed = 1; seed <= 15; ++seed) {
+    for (unsigned seed = 1; seed <= kMostSeeds && (seed <= kSeeds || extraInnings == 0); ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         PlayInA(seed, false);
         if (HasFatalFailure()) return;
@@ -621,7 +625,7 @@ TEST_F(TwoCopies, FifteenSeededGamesLeaveBothCopiesTheSame) {
         ImportInB();
         ExpectTheSame(a, Compared());
     }
-    EXPECT_GT(extraInnings, 0);
+    EXPECT_GT(extraInnings, 0) << "no game of the first " << kMostSeeds << " seeds went past nine innings";
 }
 
 // A game of the day imported, and its file imported again: the copy holds

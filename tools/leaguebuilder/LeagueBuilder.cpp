@@ -120,13 +120,17 @@ double QualityFor(CBuilderRandom& rng, int level) {
     }
 }
 
-int AgeFor(CBuilderRandom& rng, int level) {
+// The ages a league keeps once its own drafts, development and retirements
+// have run for years: the minors hold the men who wait on a call as well as
+// the young ones (fewer of them among the pitchers, who reach the majors
+// sooner), so that a new league does not grow older season by season.
+int AgeFor(CBuilderRandom& rng, int level, bool pitcher) {
     switch (level) {
-        case LEVEL_REGULAR: return rng.Range(23, 35);
-        case LEVEL_BENCH: return rng.Range(24, 37);
-        case LEVEL_AAA: return rng.Range(22, 30);
-        case LEVEL_AA: return rng.Range(20, 26);
-        case LEVEL_A: return rng.Range(18, 23);
+        case LEVEL_REGULAR: return rng.Range(22, 37);
+        case LEVEL_BENCH: return rng.Range(23, 38);
+        case LEVEL_AAA: return rng.Range(22, 36);
+        case LEVEL_AA: return pitcher ? rng.Range(20, 32) : rng.Range(21, 35);
+        case LEVEL_A: return pitcher ? rng.Range(18, 31) : rng.Range(19, 33);
         default: return rng.Range(25, 36);
     }
 }
@@ -225,22 +229,20 @@ int FromLadder(CBuilderRandom& rng, const int (&percent)[5]) {
     return 5;
 }
 
-// By position (P .. DH): most big leaguers steal little; the middle of the
-// diamond and center field have the runners.
-const int kSpeedLadder[11][5] = {
-    {}, {}, {66, 25, 8, 1, 0}, {52, 32, 13, 3, 0}, {20, 28, 32, 14, 6}, {34, 38, 22, 5, 1}, {18, 30, 32, 14, 6},
-    {26, 32, 25, 12, 5}, {6, 24, 32, 26, 12}, {26, 32, 27, 11, 4}, {58, 30, 10, 2, 0},
-};
-
 // Range at the primary position: mostly average, a few that cost their
 // pitchers hits and a few that take hits away.
 const int kRangeLadder[5] = {3, 21, 45, 21, 10};
 
-void MakeHitterRunning(CBuilderRandom& rng, CPlayer& p, int position) {
-    p.m_speed = Byte(FromLadder(rng, kSpeedLadder[position]));
-    p.m_stealing = Byte(std::clamp(p.m_speed + rng.Range(-1, 1), 1, 5));
+// Speed and stealing as the game's own generator makes a man of the
+// position, so that a new league runs as the men its drafts bring in; the
+// fielding percentage at his position drawn with them.
+double MakeHitterRunning(CBuilderRandom& rng, CPlayer& p, int position) {
+    const CRunningAndFielding made = DrawRunningAndFielding(position, [&rng](int n) { return rng.Range(1, n); });
+    p.m_speed = Byte(made.speed);
+    p.m_stealing = Byte(made.stealing);
     p.m_buntForHit = Byte(std::clamp(p.m_speed + rng.Range(-2, 0), 1, 5));
     p.m_sacrificeBunt = Byte(rng.Range(1, 4));
+    return made.fieldingPct;
 }
 
 // Home runs per 550 at-bats of an average regular at each position (C .. DH).
@@ -254,7 +256,7 @@ void MakeHitterBatting(CBuilderRandom& rng, CPlayer& p, int position, double q) 
     const double t = q - 0.6;  // an average regular is 0.7, an average reserve about 0.45
     CBattingLine& overall = p.m_battingRatings[CPlayer::RATINGS_OVERALL];
     overall.m_atBats = 550;
-    const double average = lg.average + kPositionAverage[position] + t * 0.11 + rng.Real(-0.016, 0.016);
+    const double average = lg.average + kPositionAverage[position] + t * 0.15 + rng.Real(-0.024, 0.024);
     overall.m_hits = Word(static_cast<int>(std::lround(average * 550)));
     overall.m_homeRuns = Byte(std::clamp(static_cast<int>(std::lround(kPositionPower[position] * (0.45 + q))) + rng.Range(-4, 4), 0, 60));
     overall.m_doubles = Byte(static_cast<int>(std::lround(lg.doubles + t * 20)) + rng.Range(-5, 5));
@@ -291,7 +293,7 @@ int ReferenceAtBats(CBuilderRandom& rng, int level) {
 // strength: how much better (or worse) than the league his club is.
 CPlayer* MakeHitter(CBuilderRandom& rng, int position, int level, int year, double strength = 0) {
     CPlayer* p = new CPlayer;
-    const int age = AgeFor(rng, level);
+    const int age = AgeFor(rng, level, false);
     SetIdentity(rng, *p, year, age);
     const double q = QualityFor(rng, level) + strength;
     p->m_position = static_cast<int16_t>(position);
@@ -301,7 +303,7 @@ CPlayer* MakeHitter(CBuilderRandom& rng, int position, int level, int year, doub
     const bool mustThrowRight = position == 2 || position == 4 || position == 5 || position == 6;
     p->m_throws = (!mustThrowRight && p->m_bats == 'L' && rng.Chance(60)) ? 'L' : 'R';
 
-    MakeHitterRunning(rng, *p, position);
+    const double primaryPct = MakeHitterRunning(rng, *p, position);
     MakeHitterBatting(rng, *p, position, q);
     RatePositionPlayerPitching(*p);
 
@@ -315,6 +317,7 @@ CPlayer* MakeHitter(CBuilderRandom& rng, int position, int level, int year, doub
     const int primary = position == 10 ? 3 : position;
     const int best = position == 10 ? rng.Range(1, 2) : FromLadder(rng, kRangeLadder);
     rate(primary, best);
+    p->m_positionFieldingPct[primary] = std::max(primaryPct, 0.941);  // no big-league glove below .940
     switch (position) {
         case 4: rate(6, best - 2); rate(5, best - 1); break;
         case 5: rate(3, best - 1); rate(4, best - 2); break;
@@ -352,7 +355,7 @@ void MakePitcherRatings(CBuilderRandom& rng, CPlayer& p, int role, double q) {
     const CLeagueRates& lg = kYear2000;
     const double u = q - 0.7;
     CPitchingLine& overall = p.m_pitchingRatings[CPlayer::RATINGS_OVERALL];
-    const double against = lg.average - u * 0.075 + rng.Real(-0.012, 0.012);
+    const double against = std::clamp(lg.average - u * 0.13 + rng.Real(-0.021, 0.021), 0.202, 0.335);
     overall.m_atBatsAgainst = 550;
     overall.m_hits = Word(static_cast<int>(std::lround(against * 550)));
     overall.m_doubles = Byte(static_cast<int>(std::lround(lg.doubles)) + rng.Range(-6, 6));
@@ -385,7 +388,7 @@ void MakePitcherRatings(CBuilderRandom& rng, CPlayer& p, int role, double q) {
 
 CPlayer* MakePitcher(CBuilderRandom& rng, int role, int level, int year, double strength = 0) {
     CPlayer* p = new CPlayer;
-    const int age = AgeFor(rng, level);
+    const int age = AgeFor(rng, level, true);
     SetIdentity(rng, *p, year, age);
     const double q = QualityFor(rng, level) + strength;
     p->m_position = 1;
@@ -401,7 +404,7 @@ CPlayer* MakePitcher(CBuilderRandom& rng, int role, int level, int year, double 
     p->m_groundballPct = Byte(rng.Range(35, 65));
     p->m_holdRunners = Byte(rng.Range(2, 5));
     p->m_positionRatings[1] = Byte(rng.Range(1, 5));
-    p->m_positionFieldingPct[1] = rng.Real(0.940, 0.990);
+    p->m_positionFieldingPct[1] = rng.Range(901, 1000) / 1000.0;  // as the game's generator makes pitchers
 
     MakePitcherRatings(rng, *p, role, q);
 
