@@ -174,6 +174,12 @@ CGame::~CGame() {
             // The news of the game's records, as every copy that imports its
             // file writes it, whether or not it is exported.
             WriteRecordNewsAsExported(*bookBefore);
+            // The entries as the day found them and the day's bests the
+            // game reached of them, as the copies that import it write them.
+            if (m_recordBook) {
+                m_recordBook->m_asTheDayFoundThem = bookBefore->m_asTheDayFoundThem;
+                m_recordBook->Save();
+            }
             if (AskYesNo("Export the results to a file ?", "(For internet league)", FirstFocus::Yes)) ExportResults();
         }
         for (int side = 0; side < 2; ++side) {

@@ -102,6 +102,73 @@ inline bool HeldByALaterGame(const CRecordEntry& entry, int year, int32_t order)
     return order != 0 && entry.m_gameOrder > order && entry.m_year == year;
 }
 
+// The day of a game's order, and the order of a day's first game.
+constexpr int32_t GameOrderDay(int32_t order) { return order >> 16; }
+constexpr int32_t DayOrder(int month, int dayOfMonth) { return GameOrder(month, dayOfMonth, 0); }
+
+// In an internet league, the sub-league records as the copy's day found them.
+// The copies meet a day's games in their own orders (and a game of a later
+// day played ahead among them), and two games of a day may reach one
+// sub-league record; the news of a game's records is told against the book
+// as the games of the days before the copy's day left it, which every copy
+// that takes the game holds alike, whatever order the games came in. A
+// club's own records are reached by its one game of the day.
+//
+// Beside the entries as the day found them, the best value each day's games
+// reached of an entry, where it passes them: at the end of a day, the day's
+// best is the entry as the next day finds it.
+struct CRecordAsTheDayFoundIt {
+    int32_t m_value = 0;
+    int32_t m_holderId = 0;
+
+    template <class V>
+    void Layout(V& v) {
+        v.Field(0, m_value);
+        v.Field(4, m_holderId);
+    }
+};
+
+struct CRecordDayBest {
+    int32_t m_slot = 0;  // the sub-league times LEAGUE_RECORD_COUNT, plus the entry's index
+    int32_t m_year = 0;
+    int32_t m_gameOrder = 0;  // of the game that reached it
+    int32_t m_value = 0;
+    int32_t m_holderId = 0;
+
+    template <class V>
+    void Layout(V& v) {
+        v.Field(0, m_slot);
+        v.Field(4, m_year);
+        v.Field(8, m_gameOrder);
+        v.Field(12, m_value);
+        v.Field(16, m_holderId);
+    }
+};
+
+constexpr int DAY_FOUND_ENTRIES = 2 * LEAGUE_RECORD_COUNT;
+constexpr int DAY_BESTS = 8 * DAY_FOUND_ENTRIES;
+constexpr int DAY_FOUND_ENTRY_SIZE = 8;
+constexpr int DAY_BEST_SIZE = 20;
+constexpr int DAY_FOUND_SIZE = 12 + DAY_FOUND_ENTRIES * DAY_FOUND_ENTRY_SIZE + DAY_BESTS * DAY_BEST_SIZE;  // 15804
+
+// Kept in records.dat after the book, by an internet league alone.
+struct CRecordsAsTheDayFoundThem {
+    int32_t m_year = 0;      // the day the entries are as found on
+    int32_t m_dayOrder = 0;  // DayOrder of that day
+    int32_t m_bestCount = 0;
+    CRecordAsTheDayFoundIt m_entries[DAY_FOUND_ENTRIES];
+    CRecordDayBest m_bests[DAY_BESTS];  // the first m_bestCount, by slot, year and order
+
+    template <class V>
+    void Layout(V& v) {
+        v.Field(0, m_year);
+        v.Field(4, m_dayOrder);
+        v.Field(8, m_bestCount);
+        v.Array(12, DAY_FOUND_ENTRY_SIZE, m_entries);
+        v.Array(12 + DAY_FOUND_ENTRIES * DAY_FOUND_ENTRY_SIZE, DAY_BEST_SIZE, m_bests);
+    }
+};
+
 struct CLeagueRecords {
     CRecordEntry m_entries[LEAGUE_RECORD_COUNT];
     CRecordEntry& operator[](int index) { return m_entries[index]; }
@@ -138,8 +205,26 @@ public:
     CTeamRecords* TeamBlock(int teamNumber);
     CLeagueRecords* SubLeagueBlock(int subLeague);
 
+    // In an internet league: the entries as the day of year and dayOrder
+    // finds them, the days before it folded in. A book that holds none
+    // finds them as it holds them.
+    void FindTheDay(int year, int32_t dayOrder);
+    // The same for the league's own day.
+    void FindTheLeaguesDay();
+    // The sub-league entry as the book's day found it (its game order 0).
+    CRecordEntry AsTheDayFoundIt(int subLeague, int index) const;
+    // The best value a game of the day of order reached of the sub-league
+    // entry, as an entry (its year and game order the game's), or the entry
+    // as the day found it where no game of that day passed it.
+    CRecordEntry DayBest(int subLeague, int index, int year, int32_t order) const;
+    // A man of the game of order passed the day's best: he holds it now.
+    void TakeDayBest(int subLeague, int index, int year, int32_t order, int value, int32_t holderId);
+    // Whether a part read from the file holds what its writer writes.
+    static bool IsSound(const CRecordsAsTheDayFoundThem& days);
+
     CLeagueRecords m_leagueRecords[2];
     CTeamRecords m_teamRecords[RECORD_BOOK_TEAMS];
+    CRecordsAsTheDayFoundThem m_asTheDayFoundThem;
 
     template <class V>
     void Layout(V& v) {
@@ -147,3 +232,7 @@ public:
         v.Array(2 * LEAGUE_RECORDS_SIZE, TEAM_RECORDS_SIZE, m_teamRecords);
     }
 };
+
+// In an internet league, at the end of a day: records.dat holds the entries as
+// the new day finds them, as every copy's does when it has ended that day.
+void SaveTheBookAsTheDayFindsIt();

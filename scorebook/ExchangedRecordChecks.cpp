@@ -36,10 +36,34 @@ const char* const kSingleGame = " sets a new single game ";
 const char* const kExtraInnings = " sets a new single Extra-Inning Game ";
 const char* const kEnd = " !!!";
 
+// The sub-league entries a game's news of records is told against: in an
+// internet league, each as the copy's day found it and then as the game's own
+// men took it (so that the other games of the day, met in whatever order,
+// change nothing of it); elsewhere the book's own, as the game takes them.
+class CToldRecords {
+public:
+    explicit CToldRecords(const CExchangedRecordChecks& checks) : m_book(checks.book) {
+        if (checks.gameOrder == 0) return;
+        m_own = true;
+        for (int sub = 0; sub < 2; ++sub)
+            for (int index = 0; index < LEAGUE_RECORD_COUNT; ++index)
+                m_entries[sub][index] = m_book->AsTheDayFoundIt(sub, index);
+    }
+    CRecordEntry& Entry(int subLeague, int index) {
+        return m_own ? m_entries[subLeague][index] : (*m_book->SubLeagueBlock(subLeague))[index];
+    }
+    bool Own() const { return m_own; }
+
+private:
+    CRecordBook* m_book;
+    bool m_own = false;
+    CLeagueRecords m_entries[2];
+};
+
 class CImportedRecordChecker {
 public:
-    CImportedRecordChecker(const CExchangedRecordChecks& checks, CPlayer* player, CTeam* team)
-        : m_checks(checks), m_book(checks.book), m_player(player), m_team(team) {}
+    CImportedRecordChecker(const CExchangedRecordChecks& checks, CToldRecords& told, CPlayer* player, CTeam* team)
+        : m_checks(checks), m_book(checks.book), m_told(told), m_player(player), m_team(team) {}
 
     // One check of the player: gate is the game's count having passed the
     // check's gate (and the rookie test where there is one); v the value
@@ -50,8 +74,7 @@ public:
         if (!league) return;
         CRecordEntry& L = (*league)[check.entry];
         if (check.form == SUB_LEAGUE_ONLY) {
-            if (!Takes(L, v)) return;
-            TakeSubLeague(check, L, v);
+            SubLeague(check, L, v, false);
             return;
         }
         CTeamRecords* block = m_book->TeamBlock(m_team->m_number);
@@ -59,9 +82,7 @@ public:
         CRecordEntry& T = (*block)[check.entry];
         if (!Takes(T, v)) return;
         Take(T, v, check.dated);
-        bool subLeague = Takes(L, v);
-        if (check.form == BOTH_BOOKS_GATED) subLeague = subLeague && v >= check.threshold;
-        if (subLeague) TakeSubLeague(check, L, v);
+        SubLeague(check, L, v, check.form == BOTH_BOOKS_GATED);
         if (v >= check.threshold && T.m_holderId != m_player->m_id) {
             const CString n = IntToText(v);
             g_league->AppendNews("1     " + Abbreviation() + ": " + Name() + check.kind + City() + check.caption + n +
@@ -78,16 +99,31 @@ private:
         if (v != entry.m_value) return v > entry.m_value;
         return !HeldByALaterGame(entry, g_league->m_year, m_checks.gameOrder);
     }
-    void TakeSubLeague(const CImportedCheck& check, CRecordEntry& L, int v) {
-        Take(L, v, check.dated);
-        if (v >= check.threshold && L.m_holderId != m_player->m_id) {
+    // The sub-league's entry L: taken by v at least its value (from the
+    // threshold on where gated), told of from the threshold on to a man who
+    // did not hold it, both judged against the entry the news is told
+    // against for the news.
+    void SubLeague(const CImportedCheck& check, CRecordEntry& L, int v, bool gated) {
+        const auto takes = [&](const CRecordEntry& entry) { return Takes(entry, v) && (!gated || v >= check.threshold); };
+        CRecordEntry& told = m_told.Entry(m_team->m_subLeague, check.entry);
+        const bool tell = takes(told) && v >= check.threshold && told.m_holderId != m_player->m_id;
+        if (takes(L)) {
+            Take(L, v, check.dated);
+            L.m_holderId = m_player->m_id;
+        }
+        if (m_told.Own() && takes(m_book->DayBest(m_team->m_subLeague, check.entry, g_league->m_year, m_checks.gameOrder)))
+            m_book->TakeDayBest(m_team->m_subLeague, check.entry, g_league->m_year, m_checks.gameOrder, v, m_player->m_id);
+        if (&told != &L && takes(told)) {
+            told.m_value = v;
+            told.m_holderId = m_player->m_id;
+        }
+        if (tell) {
             const CSubLeague& sub = g_league->m_subLeagues[m_team->m_subLeague];
             const CString label = check.kind + FieldText(sub.m_abbreviation, sizeof sub.m_abbreviation) +
                                   check.caption + IntToText(v) + check.ending;
             g_league->AppendNews("1     " + Abbreviation() + ": " + Name() + label);
             m_team->AppendNews("1     " + Name() + label);
         }
-        L.m_holderId = m_player->m_id;
     }
     void Take(CRecordEntry& entry, int v, bool dated) {
         entry.m_value = v;
@@ -106,6 +142,7 @@ private:
 
     const CExchangedRecordChecks& m_checks;
     CRecordBook* m_book;
+    CToldRecords& m_told;
     CPlayer* m_player;
     CTeam* m_team;
 };
@@ -188,9 +225,9 @@ const CImportedCheck kPitchingChecks[PITCHING_CHECKS] = {
     {REC_ROOKIE_SAVES, SUB_LEAGUE_ONLY, 11, false, kSeason, " Rookie-Record for Saves with ", "", kEnd},
 };
 
-void CheckBattingLine(const CExchangedRecordChecks& checks, const CGameExchangeLine& line, CPlayer* player, CTeam* team,
-                      int innings) {
-    CImportedRecordChecker c(checks, player, team);
+void CheckBattingLine(const CExchangedRecordChecks& checks, CToldRecords& told, const CGameExchangeLine& line,
+                      CPlayer* player, CTeam* team, int innings) {
+    CImportedRecordChecker c(checks, told, player, team);
     const CBattingLine& g = line.m_battingLine;
     const CSeasonBatting& s = player->m_seasonBatting;
     const CImportedCheck* k = kBattingChecks;
@@ -230,8 +267,9 @@ void CheckBattingLine(const CExchangedRecordChecks& checks, const CGameExchangeL
     c.Run(k[B_HITTING_STREAK], g.m_hits > 0, player->m_hittingStreak);
 }
 
-void CheckPitchingLine(const CExchangedRecordChecks& checks, const CGameExchangeLine& line, CPlayer* player, CTeam* team) {
-    CImportedRecordChecker c(checks, player, team);
+void CheckPitchingLine(const CExchangedRecordChecks& checks, CToldRecords& told, const CGameExchangeLine& line,
+                       CPlayer* player, CTeam* team) {
+    CImportedRecordChecker c(checks, told, player, team);
     CRecordBook* book = checks.book;
     const CPitchingLine& g = line.m_pitchingLine;
     const CSeasonPitching& s = player->m_seasonPitching;
@@ -271,13 +309,14 @@ void CheckPitchingLine(const CExchangedRecordChecks& checks, const CGameExchange
 template <class Check>
 void CheckLines(const CExchangedRecordChecks& checks, CTeam* const teams[2], const CExchangedSideLines lines[2],
                 Check check) {
+    CToldRecords told(checks);
     for (int side = 0; side < 2; ++side) {
         CTeam* team = teams[side];
         // A team outside the book's blocks or sub-leagues has no records to check.
         if (!checks.book->TeamBlock(team->m_number) || !checks.book->SubLeagueBlock(team->m_subLeague)) continue;
         for (const CGameExchangeLine* line : lines[side]) {
             if (!line || line->m_playerId < 1 || line->m_playerId > g_allPlayers.GetSize()) continue;
-            if (CPlayer* player = g_allPlayers[line->m_playerId - 1]) check(*line, player, team);
+            if (CPlayer* player = g_allPlayers[line->m_playerId - 1]) check(told, *line, player, team);
         }
     }
 }
@@ -286,14 +325,14 @@ void CheckLines(const CExchangedRecordChecks& checks, CTeam* const teams[2], con
 
 void CheckExchangedBattingLines(const CExchangedRecordChecks& checks, CTeam* const teams[2],
                                 const CExchangedSideLines lines[2], int innings) {
-    CheckLines(checks, teams, lines, [&](const CGameExchangeLine& line, CPlayer* player, CTeam* team) {
-        CheckBattingLine(checks, line, player, team, innings);
+    CheckLines(checks, teams, lines, [&](CToldRecords& told, const CGameExchangeLine& line, CPlayer* player, CTeam* team) {
+        CheckBattingLine(checks, told, line, player, team, innings);
     });
 }
 
 void CheckExchangedPitchingLines(const CExchangedRecordChecks& checks, CTeam* const teams[2],
                                  const CExchangedSideLines lines[2]) {
-    CheckLines(checks, teams, lines, [&](const CGameExchangeLine& line, CPlayer* player, CTeam* team) {
-        CheckPitchingLine(checks, line, player, team);
+    CheckLines(checks, teams, lines, [&](CToldRecords& told, const CGameExchangeLine& line, CPlayer* player, CTeam* team) {
+        CheckPitchingLine(checks, told, line, player, team);
     });
 }

@@ -13,6 +13,7 @@
 #include "data/Team.h"
 #include "exchange/GameImport.h"
 #include "players/Development.h"
+#include "records/RecordBook.h"
 #include "team/TradeOffers.h"
 #include "team/DailyStatus.h"
 #include "season/Standings.h"
@@ -136,6 +137,7 @@ void CLeague::AdvanceDay() {
         CSharedDraws shared(DayEndSeed());
         EndTheDay();
     }
+    SaveTheBookAsTheDayFindsIt();
     RewriteFilesOfGamesAhead(ended);
 }
 

@@ -47,10 +47,12 @@ protected:
 }  // namespace
 
 // A record taken below its threshold is its holder's without news; another
-// player who ties it at the threshold takes it and is announced.
+// player who ties it at the threshold takes it and is announced. Each game is
+// of a day of its own, as a club plays one game a day.
 TEST_F(RecordChecks, TakenQuietlyThenTiedAndAnnounced) {
     CPlayer* first = Fresh(1, 0);
     CPlayer* second = Fresh(1, 1);
+    g_league->m_dayOfMonth = 10;
     {
         CraftedGame game(1, 2);
         first->m_seasonBatting.m_atBats = 4;
@@ -68,6 +70,7 @@ TEST_F(RecordChecks, TakenQuietlyThenTiedAndAnnounced) {
     EXPECT_EQ(g_importedGameLines[0].GetSize() + g_importedGameLines[1].GetSize(), 0);
 
     {   // He goes past the threshold while holding it: still no news.
+        ++g_league->m_dayOfMonth;
         CraftedGame game(1, 2);
         first->m_seasonBatting.m_atBats = 30;
         game.Add(0, first).m_battingLine.m_atBats = 4;
@@ -75,6 +78,7 @@ TEST_F(RecordChecks, TakenQuietlyThenTiedAndAnnounced) {
     }
     EXPECT_TRUE(News("news\\lnews.txt").empty());
     {
+        ++g_league->m_dayOfMonth;
         CraftedGame game(1, 2);
         second->m_seasonBatting.m_atBats = 30;
         game.Add(0, second).m_battingLine.m_atBats = 4;

@@ -118,6 +118,35 @@ protected:
             for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Save(i + 1);
         });
     }
+    // Today's two games put in one sub-league, so that their men meet in its
+    // records: of each the first man of its away club (1, then 3) and his
+    // at-bats of the game, in the game's file.
+    static int DaysMan(int g) { return CraftedGame::Member(g == 0 ? 1 : 3, 0); }
+    static void PutTheDaysGamesInOneSubLeague() {
+        for (int number : {3, 4}) {
+            CTeam team;
+            team.Load(number);
+            team.m_subLeague = 0;
+            InCallerSave([&] { team.Save(number); });
+        }
+    }
+    static std::vector<unsigned char> DaysGame(int g, int atBats) {
+        CraftedGame game(g == 0 ? 1 : 3, g == 0 ? 2 : 4);
+        game.Add(0, g_allPlayers[DaysMan(g) - 1]).m_battingLine.m_atBats = atBats;
+        return game.Bytes();
+    }
+    // A copy of the kept league takes the day's two files, in the games'
+    // order or the later first.
+    void TakeTheDaysGames(const std::vector<unsigned char> files[2], bool laterFirst) {
+        OpenCopy();
+        for (int k = 0; k < 2; ++k) {
+            const int g = laterFirst ? 1 - k : k;
+            CraftedGame::WriteFile(kGame + g, files[g]);
+            ImportGameResult(kGame + g, false, m_day);
+            EXPECT_TRUE(backend.ScriptDone());
+            EXPECT_EQ(Slot(m_day, g).m_played, 1);
+        }
+    }
     static std::map<std::string, std::string> Compared() {
         std::map<std::string, std::string> files;
         for (const char* name : kCompared) files[name] = Read(name);
@@ -920,40 +949,105 @@ TEST_F(TwoCopies, TheNewsOfARecordReadsTheSameInBothCopies) {
 // goes to the later man of its file.
 TEST_F(TwoCopies, ATieBetweenGamesOfADayGoesToTheLaterGameWhicheverComesFirst) {
     InCallerSave([&] { CRecordBook().Save(); });
-    // The day's two games in one sub-league, so that their men meet in its
-    // records.
-    for (int number : {3, 4}) {
-        CTeam team;
-        team.Load(number);
-        team.m_subLeague = 0;
-        InCallerSave([&] { team.Save(number); });
-    }
-    const int men[2] = {CraftedGame::Member(1, 0), CraftedGame::Member(3, 0)};
-    std::vector<unsigned char> files[2];
-    for (int g = 0; g < 2; ++g) {
-        CraftedGame game(g == 0 ? 1 : 3, g == 0 ? 2 : 4);
-        game.Add(0, g_allPlayers[men[g] - 1]).m_battingLine.m_atBats = 7;
-        files[g] = game.Bytes();
-    }
+    PutTheDaysGamesInOneSubLeague();
+    const std::vector<unsigned char> files[2] = {DaysGame(0, 7), DaysGame(1, 7)};
     KeepLeague();
     std::string books[2];
     for (int order = 0; order < 2; ++order) {
         SCOPED_TRACE(order == 0 ? "in the games' order" : "the later game first");
-        OpenCopy();
-        for (int k = 0; k < 2; ++k) {
-            const int g = order == 0 ? k : 1 - k;
-            CraftedGame::WriteFile(kGame + g, files[g]);
-            ImportGameResult(kGame + g, false, m_day);
-            EXPECT_TRUE(backend.ScriptDone());
-            EXPECT_EQ(Slot(m_day, g).m_played, 1);
-        }
+        TakeTheDaysGames(files, order == 1);
         CRecordBook book;
         book.Load();
-        EXPECT_EQ(book.m_leagueRecords[0][REC_GAME_AT_BATS].m_holderId, men[1]);
+        EXPECT_EQ(book.m_leagueRecords[0][REC_GAME_AT_BATS].m_holderId, DaysMan(1));
         EXPECT_EQ(book.m_leagueRecords[0][REC_GAME_AT_BATS].m_value, 7);
         books[order] = Read("records.dat");
     }
     EXPECT_TRUE(books[0] == books[1]) << "records.dat differs:" << RecordDifferences(books[0], books[1], 1 << 30);
+}
+
+// Two games of one day whose men reach one record of their sub-league: each
+// game's news of it is told against the book as the day found it, so that
+// every copy tells the same whichever game it meets first (a man who passes
+// the day's mark is told of though the other game's man passed him, and a
+// man past his own mark of an earlier day is not).
+TEST_F(TwoCopies, TheNewsOfARecordTwoGamesOfADayReachIsTheSameInEitherOrder) {
+    PutTheDaysGamesInOneSubLeague();
+    const CSubLeague& sub = g_league->m_subLeagues[0];
+    const std::string subLeague(sub.m_abbreviation, strnlen(sub.m_abbreviation, sizeof sub.m_abbreviation));
+    auto told = [&](int g, int atBats) {
+        return "1     " + Abbreviation(g == 0 ? 1 : 3) + ": " + Name(g_allPlayers[DaysMan(g) - 1]) + " sets a new single game " +
+               subLeague + "-Record for At-Bats with " + std::to_string(atBats) + " !!!";
+    };
+    struct Case {
+        const char* what;
+        int bookValue;  // held by the later game's man since an earlier day; 0 for an empty book
+        int atBats[2];  // of the earlier game's man and the later's
+        std::vector<int> toldOf;  // the games whose man is told of
+    };
+    const Case cases[] = {
+        {"the later game's man past the earlier's", 0, {7, 8}, {0, 1}},
+        {"the earlier game's man past the later's", 0, {8, 7}, {0, 1}},
+        {"a tie between the games", 0, {7, 7}, {0, 1}},
+        {"the later game's man past his own mark, the earlier's past both", 7, {9, 8}, {0}},
+        {"the later game's man past his own mark, the earlier's short of it", 7, {6, 8}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRecordBook book;
+        if (c.bookValue) {
+            CRecordEntry& entry = book.m_leagueRecords[0][REC_GAME_AT_BATS];
+            entry.m_value = c.bookValue;
+            entry.m_holderId = DaysMan(1);
+            entry.m_year = g_league->m_year;
+            entry.m_gameOrder = GameOrder(g_league->m_month, g_league->m_dayOfMonth, 1) - (1 << 16);
+        }
+        InCallerSave([&] { book.Save(); });
+        const std::vector<unsigned char> files[2] = {DaysGame(0, c.atBats[0]), DaysGame(1, c.atBats[1])};
+        KeepLeague();
+        std::vector<std::string> expected;
+        for (int g : c.toldOf) expected.push_back(told(g, c.atBats[g]));
+        std::sort(expected.begin(), expected.end());
+        std::string books[2];
+        for (int order = 0; order < 2; ++order) {
+            SCOPED_TRACE(order == 0 ? "in the games' order" : "the later game first");
+            TakeTheDaysGames(files, order == 1);
+            std::vector<std::string> news;
+            for (const std::string& line : News("news\\lnews.txt"))
+                if (line.find(" sets a new ") != std::string::npos) news.push_back(line);
+            std::sort(news.begin(), news.end());
+            EXPECT_EQ(news, expected);
+            books[order] = Read("records.dat");
+        }
+        EXPECT_TRUE(books[0] == books[1]) << "records.dat differs:" << RecordDifferences(books[0], books[1], 1 << 30);
+        OpenCopy();
+    }
+}
+
+// The copy that plays a game keeps, as the copies that import its file do,
+// the best values of the day its men reached of the sub-league records, which
+// the next day finds them as: the book of either copy then tells the day's
+// later games and the next day's alike.
+TEST_F(TwoCopies, BothCopiesKeepTheDaysBestsAGameReached) {
+    const int holder = CraftedGame::Member(5, 0);
+    CRecordBook book;
+    for (CLeagueRecords& block : book.m_leagueRecords)
+        for (CRecordEntry& entry : block.m_entries) {
+            entry.m_value = 1;
+            entry.m_holderId = holder;
+            entry.m_year = g_league->m_year;
+            entry.m_gameOrder = GameOrder(g_league->m_month, g_league->m_dayOfMonth, 1) - (1 << 16);
+        }
+    InCallerSave([&] { book.Save(); });
+    KeepLeague();
+    PlayInA(1, false);
+    if (HasFatalFailure()) return;
+    const std::string played = Read("records.dat");
+    book.Load();
+    EXPECT_GT(book.m_asTheDayFoundThem.m_bestCount, 3) << "the game reached too few records";
+    for (const CRecordAsTheDayFoundIt& found : book.m_asTheDayFoundThem.m_entries) EXPECT_EQ(found.m_holderId, holder);
+    ImportInB();
+    const std::string imported = Read("records.dat");
+    EXPECT_TRUE(imported == played) << "records.dat differs:" << RecordDifferences(played, imported, 1 << 30);
 }
 
 // A club as the cards of the schedule name it.
