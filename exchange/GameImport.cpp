@@ -735,7 +735,11 @@ CGameFileRefusal Refusal(std::vector<unsigned char>& bytes, int gameId, CExchang
                         places.sections[side].linesAt};
     refusal = ChangedBeyondItsGame(bytes, fields);
     if (refusal.reason) return refusal;
-    return GamesHeldReason(bytes, places, gameId, day);
+    refusal = GamesHeldReason(bytes, places, gameId, day);
+    if (refusal.reason) return refusal;
+    // The men hold this game beyond this copy's and no other: what it
+    // changed of them is what their lines of it give.
+    return ChangedBeyondItsLines(bytes, fields, day.m_month, day.m_dayOfMonth, places.trailer.m_inningsPlayed);
 }
 
 }  // namespace

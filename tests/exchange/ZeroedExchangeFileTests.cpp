@@ -457,6 +457,11 @@ namespace {
 struct DamagedGameCounts {
     int tried = 0, refused = 0, takenAsClean = 0, wrong = 0;
     int sentAway = 0;  // refused with advice to take the other copy's folder
+    void Print(const char* kind) const {
+        std::printf("damaged game files, %s: %d tried, %d refused with the folder as before, %d taken as the whole "
+                    "file, %d taken or refused wrong (%d sent to another copy's folder)\n",
+                    kind, tried, refused, takenAsClean, wrong, sentAway);
+    }
 };
 
 // A refusal that sends the user to another copy's league folder: advice
@@ -510,8 +515,9 @@ protected:
             }
             return std::string("?");
         };
-        DamagedGameCounts counts;
+        DamagedGameCounts counts, ofKind[2];  // a block zeroed with the check, a bit changed and the check anew
         for (int k = 0; k < count; ++k) {
+            const DamagedGameCounts sofar = counts;
             std::string bytes;
             std::string what;
             if (k % 2 == 0) {
@@ -548,18 +554,24 @@ protected:
                 EXPECT_FALSE(away) << std::string(boxes[0].first);
                 EXPECT_TRUE(after == before) << "refused, and the league changed";
                 if (away || after != before) ++counts.wrong;
-                if (after == before) continue;
             } else if (after == clean) {
                 ++counts.takenAsClean;
             } else {
                 ADD_FAILURE() << "taken, and the league is not as the whole file leaves it";
                 ++counts.wrong;
             }
+            DamagedGameCounts& kind = ofKind[k % 2];
+            kind.tried += counts.tried - sofar.tried;
+            kind.refused += counts.refused - sofar.refused;
+            kind.takenAsClean += counts.takenAsClean - sofar.takenAsClean;
+            kind.wrong += counts.wrong - sofar.wrong;
+            kind.sentAway += counts.sentAway - sofar.sentAway;
+            if (!boxes.empty() && after == before) continue;
             PutLeagueBack();
         }
-        std::printf("damaged game files: %d tried, %d refused with the folder as before, %d taken as the whole "
-                    "file, %d taken or refused wrong (%d sent to another copy's folder)\n",
-                    counts.tried, counts.refused, counts.takenAsClean, counts.wrong, counts.sentAway);
+        ofKind[0].Print("a block zeroed with the check");
+        ofKind[1].Print("a bit changed and the check made anew");
+        counts.Print("all");
         return counts;
     }
 };
@@ -623,9 +635,17 @@ TEST_F(DamagedGameFile, AFieldNoGameChangesIsRefusedNamingIt) {
 }
 
 // Damaged game files drawn at random, each counted: refused with the folder
-// as it was, taken as the whole file is, or wrong. A measure run by hand in
-// the optimised build: the lines, logs and results of a game are still taken
-// as the file has them, and a change there is not yet told from the game's.
+// as it was, taken as the whole file is, or wrong: none is wrong, and some
+// are refused. The lines, logs and streaks of the men are held to what their
+// lines of the game give.
+TEST_F(DamagedGameFile, DamagedGameFilesAreRefusedOrTakenAsTheWholeFile) {
+    const DamagedGameCounts counts = Try(40, 20261215);
+    EXPECT_GT(counts.refused, 0);
+    EXPECT_EQ(counts.wrong, 0);
+}
+
+// The same over many more files: a measure run by hand in the optimised
+// build.
 TEST_F(DamagedGameFile, DISABLED_ManyDamagedGameFiles) {
     const DamagedGameCounts counts = Try(600, 20261215);
     EXPECT_EQ(counts.wrong, 0);
