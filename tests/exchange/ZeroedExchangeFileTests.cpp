@@ -600,6 +600,17 @@ TEST_F(DamagedGameFile, AFieldNoGameChangesIsRefusedNamingIt) {
         {"a man's contract", false, [](CTeam&, CPlayer& p) { p.m_contract.m_salary += 1; }, "contract"},
         {"a man's value", false, [](CTeam&, CPlayer& p) { p.m_valueRatings[3] ^= 0x10; }, "value ratings"},
         {"a man's history", false, [](CTeam&, CPlayer& p) { p.m_battingHistory[0].m_hits ^= 0x02; }, "history"},
+        // What a game changes, beyond what his line of this game gives.
+        {"a man's season at bat", false, [](CTeam&, CPlayer& p) { p.m_seasonBatting.m_atBats += 50; }, "season lines"},
+        {"a man's season pitched", false, [](CTeam&, CPlayer& p) { p.m_seasonPitching.m_strikeouts += 50; },
+         "season lines"},
+        {"a man's split of another month", false,
+         [](CTeam&, CPlayer& p) { p.m_battingSplits[CPlayer::SPLIT_SEP_OCT].m_hits += 1; }, "splits"},
+        {"a man's line against left-handers", false, [](CTeam&, CPlayer& p) { p.m_battingVsLeft.m_runs += 40; },
+         "lines by hand"},
+        {"a row of a man's game log", false, [](CTeam&, CPlayer& p) { p.m_battingLog[0].m_hits ^= 0x04; }, "game logs"},
+        {"a man's fielding", false, [](CTeam&, CPlayer& p) { p.m_seasonFielding[5].m_errors += 60; }, "fielding"},
+        {"a man's hitting streak", false, [](CTeam&, CPlayer& p) { p.m_hittingStreak += 5; }, "record"},
     };
     PutLeagueBack();
     auto before = LeagueFiles();
