@@ -758,8 +758,20 @@ int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLi
 
 }  // namespace
 
+std::set<int> MenOnTheFarms(const std::vector<unsigned char>& bytes, const CGameFileFieldsSide sides[2]) {
+    std::set<int> farmed;
+    auto club = std::make_unique<CTeam>();
+    for (int side = 0; side < 2; ++side) {
+        DecodeRecord(*club, bytes.data() + sides[side].teamAt, CTeam::kSize);
+        for (const auto* roster : {&club->m_aaaRoster, &club->m_aaRoster, &club->m_aRoster})
+            for (const auto id : *roster)
+                if (id != 0) farmed.insert(id);
+    }
+    return farmed;
+}
+
 CExchangeRefusal ChangedBeyondItsLines(const std::vector<unsigned char>& bytes, const CGameFileFieldsSide sides[2],
-                                       int month, int dayOfMonth, int inningsPlayed) {
+                                       int month, int dayOfMonth, int inningsPlayed, const std::set<int>& farmed) {
     CSide read[2];
     for (int side = 0; side < 2; ++side) ReadSide(bytes, sides[side], read[side]);
     for (int side = 0; side < 2; ++side) {
@@ -770,7 +782,7 @@ CExchangeRefusal ChangedBeyondItsLines(const std::vector<unsigned char>& bytes, 
             const CPlayer& own = *g_allPlayers[sent.m_id - 1];
             const unsigned char* at = bytes.data() + sides[side].playersAt + static_cast<long long>(i) * kPlayerBytes;
             const std::vector<unsigned char> record(at, at + kPlayerBytes);
-            const bool farm = OnAFarm(*s.sent, sent.m_id) || OnAFarm(*s.own, sent.m_id);
+            const bool farm = farmed.count(sent.m_id) || OnAFarm(*s.sent, sent.m_id) || OnAFarm(*s.own, sent.m_id);
             const int found = ManBeyondGame(sent, own, s.lines[i], record, month, dayOfMonth, opponent, inningsPlayed,
                                             side == 1, farm);
             if (found >= 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "data/ExchangeDate.h"
@@ -41,5 +42,11 @@ CExchangeRefusal ChangedBeyondItsGame(const std::vector<unsigned char>& bytes, c
 // it; his streaks grow by a game at most and his bests only rise; a rate
 // moves only where its line's counts moved. A man without a line of the
 // game keeps all of it as here. The first man that differs is named.
+// farmed holds the men on the two clubs' farm rosters as the file came, before
+// this copy's moves (which may since have called one up): their clubs' farm
+// teams played beside the game.
 CExchangeRefusal ChangedBeyondItsLines(const std::vector<unsigned char>& bytes, const CGameFileFieldsSide sides[2],
-                                       int month, int dayOfMonth, int inningsPlayed);
+                                       int month, int dayOfMonth, int inningsPlayed, const std::set<int>& farmed);
+
+// The men on the farm rosters of the file's two clubs as it carries them.
+std::set<int> MenOnTheFarms(const std::vector<unsigned char>& bytes, const CGameFileFieldsSide sides[2]);
