@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <type_traits>
 #include <memory>
 #include <set>
@@ -302,6 +303,499 @@ CExchangeRefusal ChangedBeyondItsGame(const std::vector<unsigned char>& bytes, c
             const unsigned char* file = bytes.data() + sides[side].playersAt + static_cast<long long>(i) * kPlayerBytes;
             const int at = FirstDifference(file, man->RecordBytes());
             if (at >= 0) return Differs(sent.FirstName() + " " + sent.LastName(), PlayerPartName(*man, at));
+        }
+    }
+    return {};
+}
+
+namespace {
+
+// A field of a record as its layout lists it: where it lies in the record
+// and in the object, its width, and whether it holds a rate (a double) or a
+// count.
+struct CLaidField {
+    int record;
+    int width;
+    size_t object;
+    bool rate;
+};
+
+class CLaidFieldLister : public CRecordWalker<CLaidFieldLister> {
+public:
+    explicit CLaidFieldLister(const void* probe) : m_probe(static_cast<const unsigned char*>(probe)) {}
+    std::vector<CLaidField> fields;
+
+    template <class T>
+    void Field(int offset, const T& v) {
+        fields.push_back({m_base + offset, static_cast<int>(sizeof(T)),
+                          static_cast<size_t>(reinterpret_cast<const unsigned char*>(&v) - m_probe),
+                          std::is_floating_point_v<T>});
+    }
+    // Texts and reserved runs hold no count of a game.
+    void Text(int, const char*, int) {}
+    void Raw(int, const void*, int) {}
+
+private:
+    const unsigned char* m_probe;
+};
+
+template <class T>
+const std::vector<CLaidField>& LaidFields() {
+    static const std::vector<CLaidField> fields = [] {
+        const auto probe = std::make_unique<T>();
+        CLaidFieldLister lister(probe.get());
+        probe->Layout(lister);
+        return lister.fields;
+    }();
+    return fields;
+}
+
+long long CountAt(const unsigned char* record, const CLaidField& field) {
+    uint64_t value = 0;
+    for (int i = 0; i < field.width; ++i) value |= static_cast<uint64_t>(record[field.record + i]) << (8 * i);
+    return static_cast<long long>(value);
+}
+
+bool SameField(const unsigned char* a, const unsigned char* b, const CLaidField& field) {
+    return std::memcmp(a + field.record, b + field.record, static_cast<size_t>(field.width)) == 0;
+}
+
+template <class T, class Member>
+size_t MemberPlace(const T& probe, const Member& member) {
+    return static_cast<size_t>(reinterpret_cast<const unsigned char*>(&member) -
+                               reinterpret_cast<const unsigned char*>(&probe));
+}
+
+// How far each count of a line may grow in the game: at most `most(field)`,
+// or exactly `exact(field)` where that gives one (>= 0); the thirds of an
+// innings count turn over and are held to 0..2. A rate stays as here unless
+// a count of the line moved. Returns the record offset of the first field
+// beyond that, or -1.
+template <class Line, class Most, class Exact>
+int LineBeyondGame(const unsigned char* sent, const unsigned char* own, size_t thirds, Most most, Exact exact) {
+    bool countsMoved = false;
+    for (const CLaidField& f : LaidFields<Line>()) {
+        if (f.rate || SameField(sent, own, f)) continue;
+        countsMoved = true;
+        const long long value = CountAt(sent, f), before = CountAt(own, f);
+        if (f.object == thirds) {
+            if (value > 2) return f.record;
+            continue;
+        }
+        const long long wanted = exact(f);
+        if (wanted >= 0 ? value != wanted : value < before || value - before > most(f)) return f.record;
+    }
+    for (const CLaidField& f : LaidFields<Line>())
+        if (f.rate && !countsMoved && !SameField(sent, own, f)) return f.record;
+    // A count the game must add to that did not move.
+    for (const CLaidField& f : LaidFields<Line>()) {
+        if (f.rate || f.object == thirds) continue;
+        const long long wanted = exact(f);
+        if (wanted >= 0 && CountAt(sent, f) != wanted) return f.record;
+    }
+    return -1;
+}
+
+const CPlayer& PlayerProbe() {
+    static const auto probe = std::make_unique<CPlayer>();
+    return *probe;
+}
+
+// Where a member of the probe (its first field) lies in the record.
+int PlayerOffsetOf(const void* member) {
+    static const std::map<size_t, int> places = [] {
+        std::map<size_t, int> made;
+        for (const CLaidField& f : LaidFields<CPlayer>()) made.emplace(f.object, f.record);
+        return made;
+    }();
+    const size_t at = static_cast<size_t>(static_cast<const unsigned char*>(member) -
+                                          reinterpret_cast<const unsigned char*>(&PlayerProbe()));
+    const auto found = places.find(at);
+    return found == places.end() ? -1 : found->second;
+}
+
+// The season's line with the game's counts added, as the game adds them:
+// each count the line of the game carries too, by the member of each.
+void AddGameCounts(CSeasonBatting& s, const CBattingLine& g) {
+    AddSaturating(s.m_atBats, g.m_atBats);
+    AddSaturating(s.m_hits, g.m_hits);
+    AddSaturating(s.m_strikeouts, g.m_strikeouts);
+    AddSaturating(s.m_plateAppearances, g.m_plateAppearances);
+    AddSaturating(s.m_totalBases, g.m_totalBases);
+    AddSaturating(s.m_games, g.m_games);
+    AddSaturating(s.m_doubles, g.m_doubles);
+    AddSaturating(s.m_triples, g.m_triples);
+    AddSaturating(s.m_homeRuns, g.m_homeRuns);
+    AddSaturating(s.m_runs, g.m_runs);
+    AddSaturating(s.m_rbi, g.m_rbi);
+    AddSaturating(s.m_stolenBases, g.m_stolenBases);
+    AddSaturating(s.m_caughtStealing, g.m_caughtStealing);
+    AddSaturating(s.m_walks, g.m_walks);
+    AddSaturating(s.m_sacrificeHits, g.m_sacrificeHits);
+    AddSaturating(s.m_sacrificeFlies, g.m_sacrificeFlies);
+    AddSaturating(s.m_hitByPitch, g.m_hitByPitch);
+}
+
+void AddGameCounts(CSeasonPitching& s, const CPitchingLine& g) {
+    AddSaturating(s.m_hits, g.m_hits);
+    AddSaturating(s.m_strikeouts, g.m_strikeouts);
+    AddSaturating(s.m_atBatsAgainst, g.m_atBatsAgainst);
+    AddSaturating(s.m_battersFaced, g.m_battersFaced);
+    AddSaturating(s.m_walks, g.m_walks);
+    AddSaturating(s.m_games, g.m_games);
+    AddSaturating(s.m_gamesStarted, g.m_gamesStarted);
+    AddSaturating(s.m_wins, g.m_wins);
+    AddSaturating(s.m_losses, g.m_losses);
+    AddSaturating(s.m_saves, g.m_saves);
+    AddSaturating(s.m_doubles, g.m_doubles);
+    AddSaturating(s.m_triples, g.m_triples);
+    AddSaturating(s.m_homeRuns, g.m_homeRuns);
+    AddSaturating(s.m_runs, g.m_runs);
+    AddSaturating(s.m_earnedRuns, g.m_earnedRuns);
+    AddSaturating(s.m_balks, g.m_balks);
+    AddSaturating(s.m_wildPitches, g.m_wildPitches);
+    AddSaturating(s.m_hitBatsmen, g.m_hitBatsmen);
+    AddSaturating(s.m_completeGames, g.m_completeGames);
+    AddSaturating(s.m_shutouts, g.m_shutouts);
+    s.AddOuts(3 * g.m_innings + g.m_thirds);
+}
+
+// Which members of a season's line the game's line gives exactly: those
+// AddGameCounts moves when every count of the game is one.
+template <class Season, class Line>
+std::set<size_t> ExactMembers() {
+    Line ones;
+    std::vector<unsigned char> bytes = EncodeRecord(ones, Line::SIZE);
+    for (const CLaidField& f : LaidFields<Line>())
+        if (!f.rate) bytes[static_cast<size_t>(f.record)] = 1;
+    DecodeRecord(ones, bytes.data(), Line::SIZE);
+    Season zero, added;
+    AddGameCounts(added, ones);
+    const std::vector<unsigned char> a = EncodeRecord(zero, Season::SIZE), b = EncodeRecord(added, Season::SIZE);
+    std::set<size_t> exact;
+    for (const CLaidField& f : LaidFields<Season>())
+        if (!f.rate && !SameField(a.data(), b.data(), f)) exact.insert(f.object);
+    return exact;
+}
+
+// A season's (or postseason's) line of the man: this copy's with the game's
+// counts added where the game's line carries them, exactly when his logs
+// show the game (as every file its copy wrote does), else by no more; every
+// other count grown by no more than most.
+template <class Season, class Line>
+int SeasonBeyondGame(const unsigned char* sent, const Season& own, const Line& game, bool exactly, long long most) {
+    static const std::set<size_t> exactMembers = ExactMembers<Season, Line>();
+    Season expected = own;
+    AddGameCounts(expected, game);
+    const std::vector<unsigned char> here = EncodeRecord(own, Season::SIZE),
+                                     wanted = EncodeRecord(expected, Season::SIZE);
+    // The thirds are among the counts the game's line gives.
+    return LineBeyondGame<Season>(
+        sent, here.data(), static_cast<size_t>(-1),
+        [&](const CLaidField& f) {
+            return exactMembers.count(f.object) ? CountAt(wanted.data(), f) - CountAt(here.data(), f) : most;
+        },
+        [&](const CLaidField& f) {
+            return exactly && exactMembers.count(f.object) ? CountAt(wanted.data(), f) : -1LL;
+        });
+}
+
+// A line shaped as the game's line (by hand, a split, the postseason's):
+// each count grown by no more than the game's.
+template <class Line>
+int SplitBeyondGame(const unsigned char* sent, const unsigned char* own, const Line& game) {
+    const std::vector<unsigned char> gameBytes = EncodeRecord(game, Line::SIZE);
+    size_t thirds = static_cast<size_t>(-1);
+    if constexpr (std::is_same_v<Line, CPitchingLine>) {
+        const CPitchingLine probe;
+        thirds = MemberPlace(probe, probe.m_thirds);
+    }
+    return LineBeyondGame<Line>(
+        sent, own, thirds,
+        [&](const CLaidField& f) {
+            // The thirds of the game may carry an innings.
+            return CountAt(gameBytes.data(), f) + (thirds != static_cast<size_t>(-1) ? 1 : 0);
+        },
+        [](const CLaidField&) { return -1LL; });
+}
+
+// The game's row of a man's logs, as the game writes it from his line: on
+// the game's date against the other club; his place in the order, whether
+// he started and the player of the game as the file's last row has them,
+// within what a row holds.
+struct CGameRows {
+    CBattingLogRow batting;
+    CPitchingLogRow pitching;
+    bool battingSound = false, pitchingSound = false;
+};
+
+CGameRows GameRows(const CPlayer& sent, const CGameExchangeLine& line, int month, int dayOfMonth, int opponent) {
+    CGameRows rows;
+    const CBattingLine& b = line.m_battingLine;
+    if (sent.BattingLogCount() > 0) {
+        const CBattingLogRow& last = sent.m_battingLog[sent.BattingLogCount() - 1];
+        CBattingLogRow& row = rows.batting;
+        row.m_battingSpot = last.m_battingSpot;
+        row.m_playerOfGame = last.m_playerOfGame;
+        row.m_opponent = static_cast<uint8_t>(opponent);
+        row.m_atBats = static_cast<uint8_t>(b.m_atBats);
+        row.m_hits = static_cast<uint8_t>(b.m_hits);
+        row.m_doubles = b.m_doubles;
+        row.m_triples = b.m_triples;
+        row.m_homeRuns = b.m_homeRuns;
+        row.m_runs = b.m_runs;
+        row.m_rbi = b.m_rbi;
+        row.m_strikeouts = static_cast<uint8_t>(b.m_strikeouts);
+        row.m_walks = b.m_walks;
+        row.m_day = static_cast<uint8_t>(dayOfMonth);
+        row.m_month = static_cast<uint8_t>(month);
+        rows.battingSound = last.m_battingSpot >= 1 && last.m_battingSpot <= 9 && last.m_playerOfGame <= 1;
+    }
+    const CPitchingLine& g = line.m_pitchingLine;
+    if (sent.PitchingLogCount() > 0) {
+        const CPitchingLogRow& last = sent.m_pitchingLog[sent.PitchingLogCount() - 1];
+        CPitchingLogRow& row = rows.pitching;
+        row.m_started = last.m_started;
+        row.m_playerOfGame = last.m_playerOfGame;
+        row.m_innings = static_cast<uint8_t>(g.m_innings);
+        row.m_thirds = g.m_thirds;
+        row.m_hits = static_cast<uint8_t>(g.m_hits);
+        row.m_runs = g.m_runs;
+        row.m_earnedRuns = g.m_earnedRuns;
+        row.m_walks = g.m_walks;
+        row.m_strikeouts = static_cast<uint8_t>(g.m_strikeouts);
+        row.m_decision = g.m_wins     ? CPitchingLogRow::DECISION_WIN
+                         : g.m_losses ? CPitchingLogRow::DECISION_LOSS
+                         : g.m_saves  ? CPitchingLogRow::DECISION_SAVE
+                                      : CPitchingLogRow::DECISION_NONE;
+        row.m_opponent = static_cast<uint8_t>(opponent);
+        row.m_day = static_cast<uint8_t>(dayOfMonth);
+        row.m_month = static_cast<uint8_t>(month);
+        rows.pitchingSound = last.m_started <= 1 && last.m_playerOfGame <= 1;
+    }
+    return rows;
+}
+
+// Whether a log of the file is this copy's, or this copy's with the game's
+// row added (rowAdded); false when it is neither.
+template <class Row, size_t N>
+bool LogAsHereOrWithRow(const Row (&sent)[N], int32_t sentCount, const Row (&own)[N], int32_t ownCount,
+                        const Row& row, bool rowSound, void (CPlayer::*append)(const Row&), Row (CPlayer::*log)[N],
+                        int32_t CPlayer::*count, const CPlayer& man, bool& rowAdded) {
+    auto same = [&](const Row (&rows)[N], int32_t n) {
+        return n == sentCount && std::memcmp(rows, sent, sizeof sent) == 0;
+    };
+    rowAdded = false;
+    if (same(own, ownCount)) return true;
+    if (!rowSound) return false;
+    auto with = std::make_unique<CPlayer>(man);
+    (with.get()->*append)(row);
+    rowAdded = same(with.get()->*log, with.get()->*count);
+    return rowAdded;
+}
+
+// The first field of the man's record, among what his game changes, beyond
+// what his line of the game gives; -1 when there is none.
+// Whether the man is on a minor-league roster of the club.
+bool OnAFarm(const CTeam& club, int id) {
+    for (const auto* roster : {&club.m_aaaRoster, &club.m_aaRoster, &club.m_aRoster})
+        if (std::find(std::begin(*roster), std::end(*roster), id) != std::end(*roster)) return true;
+    return false;
+}
+
+// The most a count of a farm team's game gives a man.
+constexpr long long kMostOfAFarmGame = 40;
+
+int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLine& line, const std::vector<unsigned char>& file,
+                  int month, int dayOfMonth, int opponent, int inningsPlayed, bool home, bool onAFarm) {
+    const CPlayer& probe = PlayerProbe();
+    // His logs: as here, or with the game's row.
+    const CGameRows rows = GameRows(sent, line, month, dayOfMonth, opponent);
+    bool batted = false, pitched = false;
+    if (!LogAsHereOrWithRow(sent.m_battingLog, sent.m_battingLogCount, own.m_battingLog, own.m_battingLogCount,
+                            rows.batting, rows.battingSound, &CPlayer::AppendBattingLogRow, &CPlayer::m_battingLog,
+                            &CPlayer::m_battingLogCount, own, batted))
+        return PlayerOffsetOf(&probe.m_battingLog[0]);
+    if (!LogAsHereOrWithRow(sent.m_pitchingLog, sent.m_pitchingLogCount, own.m_pitchingLog, own.m_pitchingLogCount,
+                            rows.pitching, rows.pitchingSound, &CPlayer::AppendPitchingLogRow, &CPlayer::m_pitchingLog,
+                            &CPlayer::m_pitchingLogCount, own, pitched))
+        return PlayerOffsetOf(&probe.m_pitchingLog[0]);
+
+    const std::vector<unsigned char> here = own.RecordBytes();
+    const unsigned char* s = file.data();
+    const unsigned char* o = here.data();
+    auto counts = [](const auto& line) {
+        const auto bytes = EncodeRecord(line, std::remove_reference_t<decltype(line)>::SIZE);
+        return std::any_of(bytes.begin(), bytes.end(), [](unsigned char c) { return c != 0; });
+    };
+    // What he did in the game as the game's lines count it: a game at bat
+    // for a man in the order (the line of the game leaves its games at 0);
+    // the three bytes of a pitching line that its line of the game does not
+    // keep hold no more than the batters he faced (sacrifices) or four runs
+    // driven in by each.
+    CBattingLine b = line.m_battingLine;
+    const bool inOrder = batted || counts(b);
+    b.m_games = std::max<uint8_t>(b.m_games, inOrder ? 1 : 0);
+    CPitchingLine p = line.m_pitchingLine;
+    const bool onMound = pitched || counts(p);
+    if (onMound) {
+        const uint8_t faced = static_cast<uint8_t>(std::min<int>(p.m_battersFaced, 255));
+        p.m_games = std::max<uint8_t>(p.m_games, 1);
+        p.m_rbiAgainst = std::max(p.m_rbiAgainst, static_cast<uint8_t>(std::min<int>(4 * p.m_battersFaced, 255)));
+        p.m_sacrificeHits = std::max(p.m_sacrificeHits, faced);
+        p.m_sacrificeFlies = std::max(p.m_sacrificeFlies, faced);
+    }
+    const bool inGame = inOrder || onMound;
+    const bool post = g_league->m_inPostseason != 0;
+    const CBattingLine none;
+    const CPitchingLine nonePitched;
+    // The season's lines, or the postseason's: what the game gave, and the
+    // other as here.
+    {
+        const int at = PlayerOffsetOf(&probe.m_seasonBatting);
+        // (A postseason game still counts a few of its plays in the
+        // season's line.)
+        const int found = SeasonBeyondGame(s + at, own.m_seasonBatting, post ? none : b, batted,
+                                           !inOrder ? 0 : std::max<long long>(1, b.m_plateAppearances));
+        if (found >= 0) return at + found;
+    }
+    {
+        const int at = PlayerOffsetOf(&probe.m_seasonPitching);
+        const long long most = !onMound ? 0 : p.m_battersFaced + 3LL * inningsPlayed + 3;
+        const int found = SeasonBeyondGame(s + at, own.m_seasonPitching, post ? nonePitched : p, pitched, most);
+        if (found >= 0) return at + found;
+    }
+    {
+        const int at = PlayerOffsetOf(&probe.m_postseasonBatting);
+        const std::vector<unsigned char> g = EncodeRecord(post ? b : none, CBattingLine::SIZE);
+        const int found = LineBeyondGame<CBattingLine>(
+            s + at, o + at, static_cast<size_t>(-1), [&](const CLaidField& f) { return CountAt(g.data(), f); },
+            [](const CLaidField&) { return -1LL; });
+        if (found >= 0) return at + found;
+    }
+    // Lines by hand, splits and the postseason's pitching: within the game's,
+    // in the splits of the game's month (or the league's) and its side of the
+    // field; the other months and side as here. The splits of the minor
+    // levels count the games of the club's farm teams, played beside its own:
+    // a man on a farm roster takes one such game's counts at most.
+    const int months[2] = {CPlayer::MonthSplit(month), CPlayer::MonthSplit(g_league->m_month)};
+    auto monthSplit = [](int split) { return split >= CPlayer::SPLIT_MAR_APR && split <= CPlayer::SPLIT_SEP_OCT; };
+    auto minor = [](int split) {
+        return split == CPlayer::SPLIT_MINOR_AAA || split == CPlayer::SPLIT_MINOR_AA || split == CPlayer::SPLIT_MINOR_A;
+    };
+    auto farm = [&](const auto& member) {
+        using Line = std::remove_cv_t<std::remove_reference_t<decltype(member)>>;
+        const int at = PlayerOffsetOf(&member);
+        size_t thirds = static_cast<size_t>(-1);
+        if constexpr (std::is_same_v<Line, CPitchingLine>) thirds = MemberPlace(member, member.m_thirds);
+        const int found = LineBeyondGame<Line>(
+            s + at, o + at, thirds, [&](const CLaidField&) { return onAFarm ? kMostOfAFarmGame : 0LL; },
+            [](const CLaidField&) { return -1LL; });
+        return found >= 0 ? at + found : -1;
+    };
+    auto played = [&](int split, int homeSplit, int awaySplit) {
+        if (monthSplit(split)) return split == months[0] || split == months[1];
+        if (split == homeSplit || split == awaySplit) return split == (home ? homeSplit : awaySplit);
+        return true;
+    };
+    for (int split = 0; split < CPlayer::BATTING_SPLITS; ++split) {
+        const CBattingLine& member = probe.m_battingSplits[split];
+        if (minor(split)) {
+            if (const int found = farm(member); found >= 0) return found;
+            continue;
+        }
+        const int at = PlayerOffsetOf(&member);
+        const bool counted = played(split, CPlayer::SPLIT_HOME, CPlayer::SPLIT_AWAY);
+        if (const int found = SplitBeyondGame(s + at, o + at, counted ? b : none); found >= 0) return at + found;
+    }
+    for (const CBattingLine* member : {&probe.m_battingVsLeft, &probe.m_battingVsRight}) {
+        const int at = PlayerOffsetOf(member);
+        if (const int found = SplitBeyondGame(s + at, o + at, b); found >= 0) return at + found;
+    }
+    for (int split = 0; split < CPlayer::PITCHING_SPLITS; ++split) {
+        const CPitchingLine& member = probe.m_pitchingSplits[split];
+        if (minor(split)) {
+            if (const int found = farm(member); found >= 0) return found;
+            continue;
+        }
+        const int at = PlayerOffsetOf(&member);
+        const bool counted = onMound && played(split, CPlayer::SPLIT_PITCHING_HOME, CPlayer::SPLIT_PITCHING_AWAY);
+        if (const int found = SplitBeyondGame(s + at, o + at, counted ? p : nonePitched); found >= 0) return at + found;
+    }
+    for (const CPitchingLine* member : {&probe.m_pitchingVsLeft, &probe.m_pitchingVsRight, &probe.m_postseasonPitching}) {
+        const int at = PlayerOffsetOf(member);
+        if (const int found = SplitBeyondGame(s + at, o + at, onMound ? p : nonePitched); found >= 0) return at + found;
+    }
+    // Each position's fielding: within the outs of the game.
+    const CFieldingLine fieldingProbe;
+    const size_t fieldingThirds = MemberPlace(fieldingProbe, fieldingProbe.m_thirds);
+    const long long outs = inGame ? 3LL * inningsPlayed + 3 : 0;
+    for (const CFieldingLine& position : probe.m_seasonFielding) {
+        const int at = PlayerOffsetOf(&position);
+        const int found = LineBeyondGame<CFieldingLine>(
+            s + at, o + at, fieldingThirds, [outs](const CLaidField&) { return outs; },
+            [](const CLaidField&) { return -1LL; });
+        if (found >= 0) return at + found;
+    }
+    // The bests of a game only rise, the streaks grow by a game at most, and
+    // the player of the game is one more at most; all as here for a man who
+    // did not play.
+    static const int bestsAt = PlayerOffsetOf(&probe.m_mostRunsInGame),
+                     bestsEnd = PlayerOffsetOf(&probe.m_gameBestsSnapshot[0]),
+                     streaksAt = PlayerOffsetOf(&probe.m_hittingStreak),
+                     streaksLast = PlayerOffsetOf(&probe.m_consecutiveSaves),
+                     awardAt = PlayerOffsetOf(&probe.m_playerOfGameAwards);
+    for (const CLaidField& f : LaidFields<CPlayer>()) {
+        const bool best = f.record >= bestsAt && f.record < bestsEnd;
+        const bool streak = f.record >= streaksAt && f.record <= streaksLast;
+        const bool award = f.record == awardAt;
+        if (!best && !streak && !award) continue;
+        if (SameField(s, o, f)) continue;
+        if (!inGame) return f.record;
+        const long long value = CountAt(s, f), before = CountAt(o, f);
+        if (best && value < before) return f.record;
+        if ((streak || award) && value > before + 1) return f.record;
+    }
+    // A position learned with the day is rated as a man starts, 1 to 5.
+    for (int position = 1; position <= 9; ++position)
+        if (sent.m_positionRatings[position] != own.m_positionRatings[position] && sent.m_positionRatings[position] > 5)
+            return PlayerOffsetOf(&probe.m_positionRatings[position]);
+    return -1;
+}
+
+}  // namespace
+
+std::set<int> MenOnTheFarms(const std::vector<unsigned char>& bytes, const CGameFileFieldsSide sides[2]) {
+    std::set<int> farmed;
+    auto club = std::make_unique<CTeam>();
+    for (int side = 0; side < 2; ++side) {
+        DecodeRecord(*club, bytes.data() + sides[side].teamAt, CTeam::kSize);
+        for (const auto* roster : {&club->m_aaaRoster, &club->m_aaRoster, &club->m_aRoster})
+            for (const auto id : *roster)
+                if (id != 0) farmed.insert(id);
+    }
+    return farmed;
+}
+
+CExchangeRefusal ChangedBeyondItsLines(const std::vector<unsigned char>& bytes, const CGameFileFieldsSide sides[2],
+                                       int month, int dayOfMonth, int inningsPlayed, const std::set<int>& farmed) {
+    CSide read[2];
+    for (int side = 0; side < 2; ++side) ReadSide(bytes, sides[side], read[side]);
+    for (int side = 0; side < 2; ++side) {
+        const CSide& s = read[side];
+        const int opponent = read[1 - side].number;
+        for (size_t i = 0; i < s.men.size(); ++i) {
+            const CPlayer& sent = *s.men[i];
+            const CPlayer& own = *g_allPlayers[sent.m_id - 1];
+            const unsigned char* at = bytes.data() + sides[side].playersAt + static_cast<long long>(i) * kPlayerBytes;
+            const std::vector<unsigned char> record(at, at + kPlayerBytes);
+            const bool farm = farmed.count(sent.m_id) || OnAFarm(*s.sent, sent.m_id) || OnAFarm(*s.own, sent.m_id);
+            const int found = ManBeyondGame(sent, own, s.lines[i], record, month, dayOfMonth, opponent, inningsPlayed,
+                                            side == 1, farm);
+            if (found >= 0) {
+                auto man = std::make_unique<CPlayer>(own);
+                return Differs(sent.FirstName() + " " + sent.LastName(), PlayerPartName(*man, found));
+            }
         }
     }
     return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "data/ExchangeDate.h"
@@ -30,3 +31,22 @@ struct CGameFileFieldsSide {
 // The file carries the moves of its clubs this copy holds (KeepMovesHeldHere)
 // and brings those of its own that this copy lacks.
 CExchangeRefusal ChangedBeyondItsGame(const std::vector<unsigned char>& bytes, const CGameFileFieldsSide sides[2]);
+
+// What the game itself changed of the men the file carries, judged from
+// their lines of the game (run after the men's logs showed that the file
+// holds this game beyond this copy's and no other): his season's line (or
+// his postseason's) is this copy's with the game's counts added; each line
+// by hand, each split, each position's fielding grows by no more than the
+// game gave; his logs are this copy's with the game's row added, on the
+// game's date (month, dayOfMonth) against the other club, as his line has
+// it; his streaks grow by a game at most and his bests only rise; a rate
+// moves only where its line's counts moved. A man without a line of the
+// game keeps all of it as here. The first man that differs is named.
+// farmed holds the men on the two clubs' farm rosters as the file came, before
+// this copy's moves (which may since have called one up): their clubs' farm
+// teams played beside the game.
+CExchangeRefusal ChangedBeyondItsLines(const std::vector<unsigned char>& bytes, const CGameFileFieldsSide sides[2],
+                                       int month, int dayOfMonth, int inningsPlayed, const std::set<int>& farmed);
+
+// The men on the farm rosters of the file's two clubs as it carries them.
+std::set<int> MenOnTheFarms(const std::vector<unsigned char>& bytes, const CGameFileFieldsSide sides[2]);

@@ -723,19 +723,24 @@ CGameFileRefusal Refusal(std::vector<unsigned char>& bytes, int gameId, CExchang
     CGameFileSidePlace sides[2];
     for (int side = 0; side < 2; ++side)
         sides[side] = {places.sections[side].teamAt, places.sections[side].players, places.sections[side].playersAt};
+    CGameFileFieldsSide fields[2];
+    for (int side = 0; side < 2; ++side)
+        fields[side] = {places.sections[side].teamAt, places.sections[side].players, places.sections[side].playersAt,
+                        places.sections[side].linesAt};
+    const std::set<int> farmed = MenOnTheFarms(bytes, fields);
     KeepMovesHeldHere(bytes, sides);
     refusal = OrganisationReason(bytes, places);
     if (refusal.reason) return refusal;
     // A field that no game changes, as the file carries it with the moves,
     // is this copy's; one that differs is damage, said before the men's
     // logs are read for advice about the games each copy holds.
-    CGameFileFieldsSide fields[2];
-    for (int side = 0; side < 2; ++side)
-        fields[side] = {places.sections[side].teamAt, places.sections[side].players, places.sections[side].playersAt,
-                        places.sections[side].linesAt};
     refusal = ChangedBeyondItsGame(bytes, fields);
     if (refusal.reason) return refusal;
-    return GamesHeldReason(bytes, places, gameId, day);
+    refusal = GamesHeldReason(bytes, places, gameId, day);
+    if (refusal.reason) return refusal;
+    // The men hold this game beyond this copy's and no other: what it
+    // changed of them is what their lines of it give.
+    return ChangedBeyondItsLines(bytes, fields, day.m_month, day.m_dayOfMonth, places.trailer.m_inningsPlayed, farmed);
 }
 
 }  // namespace

@@ -183,7 +183,7 @@ TEST_F(ExchangeTest, DamagedFilesChangeNothing) {
     for (int side = 0; side < 2; ++side)
         for (int slot = 0; slot < 3; ++slot) {
             CPlayer* p = g_allPlayers[CraftedGame::Member(side == 0 ? 1 : 2, slot) - 1];
-            p->m_seasonBatting.m_atBats = 99;  // differs from the stored record
+            p->m_seasonBatting.m_atBats += 4;  // differs from the stored record by the game's at-bats
             game.Add(side, p).m_battingLine.m_atBats = 4;
         }
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Load(i + 1);
@@ -276,11 +276,12 @@ TEST_F(ExchangeTest, DamagedFilesChangeNothing) {
     // carried their check; bytes left behind the trailer by an earlier,
     // longer export are not looked at.
     CraftedGame whole(1, 2);
+    const int atBats = g_allPlayers[CraftedGame::Member(1, 0) - 1]->m_seasonBatting.m_atBats;
     for (int side = 0; side < 2; ++side)
         for (int slot = 0; slot < 3; ++slot) {
             CPlayer* p = g_allPlayers[CraftedGame::Member(side == 0 ? 1 : 2, slot) - 1];
-            p->m_seasonBatting.m_atBats = 99;
-            p->m_battingVsRight.m_atBats = 99;
+            p->m_seasonBatting.m_atBats += 4;
+            p->m_battingVsRight.m_atBats += 4;
             whole.Add(side, p).m_battingLine.m_atBats = 4;
         }
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Load(i + 1);
@@ -292,7 +293,7 @@ TEST_F(ExchangeTest, DamagedFilesChangeNothing) {
     ImportGameResult(3, true, day);
     EXPECT_TRUE(backend.ScriptDone());
     EXPECT_EQ(Slot(day, 0).m_played, 1);
-    EXPECT_EQ(g_allPlayers[CraftedGame::Member(1, 0) - 1]->m_seasonBatting.m_atBats, 99);
+    EXPECT_EQ(g_allPlayers[CraftedGame::Member(1, 0) - 1]->m_seasonBatting.m_atBats, atBats + 4);
 }
 
 TEST_F(ExchangeTest, AMissingFileIsReportedWhateverTheFlagSays) {
@@ -386,7 +387,8 @@ TEST_F(ExchangeTest, APlayerKeepsHisInGameState) {
     CPlayer* p = g_allPlayers[CraftedGame::Member(1, 0) - 1];
     CraftedGame game(1, 2);
     p->m_seasonBatting.m_homeRuns = 17;
-    game.Add(0, p);
+    CBattingLine& line = game.Add(0, p).m_battingLine;
+    line.m_atBats = line.m_hits = line.m_homeRuns = 17;  // the file's season is the game's
     p->m_seasonBatting.m_homeRuns = 0;
     p->m_gameBatting.m_hits = 3;
     p->m_pitchCount = 77;

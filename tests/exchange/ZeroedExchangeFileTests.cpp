@@ -457,6 +457,11 @@ namespace {
 struct DamagedGameCounts {
     int tried = 0, refused = 0, takenAsClean = 0, wrong = 0;
     int sentAway = 0;  // refused with advice to take the other copy's folder
+    void Print(const char* kind) const {
+        std::printf("damaged game files, %s: %d tried, %d refused with the folder as before, %d taken as the whole "
+                    "file, %d taken or refused wrong (%d sent to another copy's folder)\n",
+                    kind, tried, refused, takenAsClean, wrong, sentAway);
+    }
 };
 
 // A refusal that sends the user to another copy's league folder: advice
@@ -510,8 +515,9 @@ protected:
             }
             return std::string("?");
         };
-        DamagedGameCounts counts;
+        DamagedGameCounts counts, ofKind[2];  // a block zeroed with the check, a bit changed and the check anew
         for (int k = 0; k < count; ++k) {
+            const DamagedGameCounts sofar = counts;
             std::string bytes;
             std::string what;
             if (k % 2 == 0) {
@@ -548,18 +554,24 @@ protected:
                 EXPECT_FALSE(away) << std::string(boxes[0].first);
                 EXPECT_TRUE(after == before) << "refused, and the league changed";
                 if (away || after != before) ++counts.wrong;
-                if (after == before) continue;
             } else if (after == clean) {
                 ++counts.takenAsClean;
             } else {
                 ADD_FAILURE() << "taken, and the league is not as the whole file leaves it";
                 ++counts.wrong;
             }
+            DamagedGameCounts& kind = ofKind[k % 2];
+            kind.tried += counts.tried - sofar.tried;
+            kind.refused += counts.refused - sofar.refused;
+            kind.takenAsClean += counts.takenAsClean - sofar.takenAsClean;
+            kind.wrong += counts.wrong - sofar.wrong;
+            kind.sentAway += counts.sentAway - sofar.sentAway;
+            if (!boxes.empty() && after == before) continue;
             PutLeagueBack();
         }
-        std::printf("damaged game files: %d tried, %d refused with the folder as before, %d taken as the whole "
-                    "file, %d taken or refused wrong (%d sent to another copy's folder)\n",
-                    counts.tried, counts.refused, counts.takenAsClean, counts.wrong, counts.sentAway);
+        ofKind[0].Print("a block zeroed with the check");
+        ofKind[1].Print("a bit changed and the check made anew");
+        counts.Print("all");
         return counts;
     }
 };
@@ -588,6 +600,17 @@ TEST_F(DamagedGameFile, AFieldNoGameChangesIsRefusedNamingIt) {
         {"a man's contract", false, [](CTeam&, CPlayer& p) { p.m_contract.m_salary += 1; }, "contract"},
         {"a man's value", false, [](CTeam&, CPlayer& p) { p.m_valueRatings[3] ^= 0x10; }, "value ratings"},
         {"a man's history", false, [](CTeam&, CPlayer& p) { p.m_battingHistory[0].m_hits ^= 0x02; }, "history"},
+        // What a game changes, beyond what his line of this game gives.
+        {"a man's season at bat", false, [](CTeam&, CPlayer& p) { p.m_seasonBatting.m_atBats += 50; }, "season lines"},
+        {"a man's season pitched", false, [](CTeam&, CPlayer& p) { p.m_seasonPitching.m_strikeouts += 50; },
+         "season lines"},
+        {"a man's split of another month", false,
+         [](CTeam&, CPlayer& p) { p.m_battingSplits[CPlayer::SPLIT_SEP_OCT].m_hits += 1; }, "splits"},
+        {"a man's line against left-handers", false, [](CTeam&, CPlayer& p) { p.m_battingVsLeft.m_runs += 40; },
+         "lines by hand"},
+        {"a row of a man's game log", false, [](CTeam&, CPlayer& p) { p.m_battingLog[0].m_hits ^= 0x04; }, "game logs"},
+        {"a man's fielding", false, [](CTeam&, CPlayer& p) { p.m_seasonFielding[5].m_errors += 60; }, "fielding"},
+        {"a man's hitting streak", false, [](CTeam&, CPlayer& p) { p.m_hittingStreak += 5; }, "record"},
     };
     PutLeagueBack();
     auto before = LeagueFiles();
@@ -623,9 +646,22 @@ TEST_F(DamagedGameFile, AFieldNoGameChangesIsRefusedNamingIt) {
 }
 
 // Damaged game files drawn at random, each counted: refused with the folder
-// as it was, taken as the whole file is, or wrong. A measure run by hand in
-// the optimised build: the lines, logs and results of a game are still taken
-// as the file has them, and a change there is not yet told from the game's.
+// as it was, taken as the whole file is, or wrong: none is wrong, and some
+// are refused. The lines, logs and streaks of the men are held to what their
+// lines of the game give.
+// Disabled: one of its files is taken and wrong, of a kind the check cannot
+// see yet. A farm man's minor-league split zeroed whole reads as his not
+// having pitched in his farm club's game, because the game file carries no
+// line of that farm game to hold the split to. It is run by hand as the
+// sweep below is, until the file carries the farm game's lines.
+TEST_F(DamagedGameFile, DISABLED_DamagedGameFilesAreRefusedOrTakenAsTheWholeFile) {
+    const DamagedGameCounts counts = Try(40, 20261215);
+    EXPECT_GT(counts.refused, 0);
+    EXPECT_EQ(counts.wrong, 0);
+}
+
+// The same over many more files: a measure run by hand in the optimised
+// build.
 TEST_F(DamagedGameFile, DISABLED_ManyDamagedGameFiles) {
     const DamagedGameCounts counts = Try(600, 20261215);
     EXPECT_EQ(counts.wrong, 0);
