@@ -592,6 +592,19 @@ public:
     uint8_t m_month = 0;         // 12
     uint8_t m_playerOfGame = 0;  // 13
 
+    // The counts of one game's line at bat, as its row keeps them.
+    void TakeCounts(const CBattingLine& b) {
+        m_atBats = static_cast<uint8_t>(b.m_atBats);
+        m_hits = static_cast<uint8_t>(b.m_hits);
+        m_doubles = b.m_doubles;
+        m_triples = b.m_triples;
+        m_homeRuns = b.m_homeRuns;
+        m_runs = b.m_runs;
+        m_rbi = b.m_rbi;
+        m_strikeouts = static_cast<uint8_t>(b.m_strikeouts);
+        m_walks = b.m_walks;
+    }
+
     template <class V>
     void Layout(V& v) {
         v.Field(0, m_battingSpot);
@@ -630,6 +643,17 @@ public:
     uint8_t m_opponent = 0;      // 10 opponent's team number
     uint8_t m_playerOfGame = 0;  // 11
     uint8_t m_started = 0;       // 12
+
+    // The counts of one game's line pitched, as its row keeps them.
+    void TakeCounts(const CPitchingLine& g) {
+        m_innings = static_cast<uint8_t>(g.m_innings);
+        m_thirds = g.m_thirds;
+        m_hits = static_cast<uint8_t>(g.m_hits);
+        m_runs = g.m_runs;
+        m_earnedRuns = g.m_earnedRuns;
+        m_walks = g.m_walks;
+        m_strikeouts = static_cast<uint8_t>(g.m_strikeouts);
+    }
 
     template <class V>
     void Layout(V& v) {

@@ -538,15 +538,7 @@ CGameRows GameRows(const CPlayer& sent, const CGameExchangeLine& line, int month
         row.m_battingSpot = last.m_battingSpot;
         row.m_playerOfGame = last.m_playerOfGame;
         row.m_opponent = static_cast<uint8_t>(opponent);
-        row.m_atBats = static_cast<uint8_t>(b.m_atBats);
-        row.m_hits = static_cast<uint8_t>(b.m_hits);
-        row.m_doubles = b.m_doubles;
-        row.m_triples = b.m_triples;
-        row.m_homeRuns = b.m_homeRuns;
-        row.m_runs = b.m_runs;
-        row.m_rbi = b.m_rbi;
-        row.m_strikeouts = static_cast<uint8_t>(b.m_strikeouts);
-        row.m_walks = b.m_walks;
+        row.TakeCounts(b);
         row.m_day = static_cast<uint8_t>(dayOfMonth);
         row.m_month = static_cast<uint8_t>(month);
         rows.battingSound = last.m_battingSpot >= 1 && last.m_battingSpot <= 9 && last.m_playerOfGame <= 1;
@@ -557,13 +549,7 @@ CGameRows GameRows(const CPlayer& sent, const CGameExchangeLine& line, int month
         CPitchingLogRow& row = rows.pitching;
         row.m_started = last.m_started;
         row.m_playerOfGame = last.m_playerOfGame;
-        row.m_innings = static_cast<uint8_t>(g.m_innings);
-        row.m_thirds = g.m_thirds;
-        row.m_hits = static_cast<uint8_t>(g.m_hits);
-        row.m_runs = g.m_runs;
-        row.m_earnedRuns = g.m_earnedRuns;
-        row.m_walks = g.m_walks;
-        row.m_strikeouts = static_cast<uint8_t>(g.m_strikeouts);
+        row.TakeCounts(g);
         row.m_decision = g.m_wins     ? CPitchingLogRow::DECISION_WIN
                          : g.m_losses ? CPitchingLogRow::DECISION_LOSS
                          : g.m_saves  ? CPitchingLogRow::DECISION_SAVE

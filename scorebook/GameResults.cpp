@@ -288,13 +288,7 @@ void CGame::CreditGameResultStats() {
             // Rows start the season all zero: a new row holds only what is written here.
             CPitchingLogRow row;
             if (i == 0) row.m_started = 1;
-            row.m_innings = static_cast<uint8_t>(g.m_innings);
-            row.m_thirds = g.m_thirds;
-            row.m_hits = static_cast<uint8_t>(g.m_hits);
-            row.m_runs = g.m_runs;
-            row.m_earnedRuns = g.m_earnedRuns;
-            row.m_walks = g.m_walks;
-            row.m_strikeouts = static_cast<uint8_t>(g.m_strikeouts);
+            row.TakeCounts(g);
             if (p == m_winningPitcher)
                 row.m_decision = CPitchingLogRow::DECISION_WIN;
             else if (p == m_losingPitcher)
@@ -320,15 +314,7 @@ void CGame::CreditGameResultStats() {
                 CBattingLogRow row;
                 row.m_opponent = opponent ? opponent->m_number : 0;
                 row.m_battingSpot = static_cast<uint8_t>(spot + 1);
-                row.m_atBats = static_cast<uint8_t>(b.m_atBats);
-                row.m_hits = static_cast<uint8_t>(b.m_hits);
-                row.m_doubles = b.m_doubles;
-                row.m_triples = b.m_triples;
-                row.m_homeRuns = b.m_homeRuns;
-                row.m_runs = b.m_runs;
-                row.m_rbi = b.m_rbi;
-                row.m_strikeouts = static_cast<uint8_t>(b.m_strikeouts);
-                row.m_walks = b.m_walks;
+                row.TakeCounts(b);
                 if (p == m_playerOfTheGame) row.m_playerOfGame = 1;
                 row.m_day = static_cast<uint8_t>(GameDayOfMonth());
                 row.m_month = static_cast<uint8_t>(GameMonth());
