@@ -222,8 +222,7 @@ std::vector<CImportClub> ClubsShortOfPlayers(int year, const std::vector<CImport
     // The ID list is empty between imports; it serves the count and is
     // emptied again.
     g_importIds.DeleteAll();
-    CollectYearIds(g_importBattingLines, year, clubs);
-    CollectYearIds(g_importPitchingLines, year, clubs);
+    CollectYearIds(year, clubs);
     std::unordered_set<std::string> counted;
     std::map<int, int> players;
     for (int i = 0; i < g_importIds.GetSize(); ++i) {

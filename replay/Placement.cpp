@@ -1,6 +1,10 @@
 #include "replay/Placement.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "data/League.h"
 #include "data/Player.h"
@@ -36,17 +40,63 @@ int LastYearTeam(const CImportLineArray& lines, int year, const CString& id, con
 
 }  // namespace
 
-// The IDs of the year's lines of a batting or pitching list, each new one
-// with the club of its first line of the year. Lines of other years may
-// stand anywhere: the database may be ordered by year or by player.
-void CollectYearIds(const CImportLineArray& lines, int year, const std::vector<CImportClub>& clubs) {
-    for (int i = 0; i < lines.GetSize(); ++i) {
-        const CString& line = lines[i]->m_text;
-        if (ImportInt(ImportFieldView(line, 2)) != year || !IsNewImportId(ImportField(line, 1))) continue;
-        auto* entry = new CImportId;
-        entry->m_id = ImportField(line, 1);
-        entry->m_team = LineTeam(line, clubs);
-        g_importIds.Add(entry);
+namespace {
+
+// How much of a man's year one of his lines holds: its at-bats, or as a
+// pitcher the batters he put out or gave a hit (three an inning and his
+// hits), which is what makes a pitcher of him.
+int LineWork(const CString& line, bool pitching) {
+    if (!pitching) return ImportCount(ImportFieldView(line, 6));
+    return 3 * ImportCount(ImportFieldView(line, 12)) + ImportCount(ImportFieldView(line, 13));
+}
+
+}  // namespace
+
+// The IDs of the year's batting lines, then of its pitching lines, in the
+// order found, each with the club of the league where his lines hold the
+// most of his year (a tie to the club of the earlier line). Lines of other
+// years may stand anywhere: the database may be ordered by year or by
+// player.
+void CollectYearIds(int year, const std::vector<CImportClub>& clubs) {
+    // Each man's clubs of the league in the order of his lines, with his
+    // work there; keyed by his ID in capitals.
+    std::unordered_map<std::string, std::vector<std::pair<int, long long>>> work;
+    const int known = g_importIds.GetSize();
+    for (int i = 0; i < known; ++i) {
+        CString key = g_importIds[i]->m_id;
+        key.MakeUpper();
+        work.try_emplace(key.str());
+    }
+    for (const bool pitching : {false, true}) {
+        const CImportLineArray& lines = pitching ? g_importPitchingLines : g_importBattingLines;
+        for (int i = 0; i < lines.GetSize(); ++i) {
+            const CString& line = lines[i]->m_text;
+            if (ImportInt(ImportFieldView(line, 2)) != year) continue;
+            const CString id = ImportField(line, 1);
+            CString key = id;
+            key.MakeUpper();
+            auto [entry, isNew] = work.try_emplace(key.str());
+            if (isNew) {
+                auto* placed = new CImportId;
+                placed->m_id = id;
+                g_importIds.Add(placed);
+            }
+            const int team = LineTeam(line, clubs);
+            if (team == 0) continue;
+            auto& clubsOf = entry->second;
+            auto at = std::find_if(clubsOf.begin(), clubsOf.end(), [team](const auto& c) { return c.first == team; });
+            if (at == clubsOf.end()) at = clubsOf.insert(clubsOf.end(), {team, 0});
+            at->second += LineWork(line, pitching);
+        }
+    }
+    for (int i = known; i < g_importIds.GetSize(); ++i) {
+        CString key = g_importIds[i]->m_id;
+        key.MakeUpper();
+        const auto& clubsOf = work[key.str()];
+        const std::pair<int, long long>* most = nullptr;
+        for (const auto& club : clubsOf)
+            if (!most || club.second > most->second) most = &club;
+        g_importIds[i]->m_team = most ? most->first : 0;
     }
 }
 
@@ -82,17 +132,10 @@ void JoinTeam(int number, const CPlayer& player) {
     team->Save(number);
 }
 
-bool IsNewImportId(const CString& id) {
-    for (int i = 0; i < g_importIds.GetSize(); ++i)
-        if (TextEquals(g_importIds[i]->m_id, id)) return false;
-    return true;
-}
-
 void CollectSeasonPlayerIds(int year) {
     LoadImportTeams();
     const std::vector<CImportClub> clubs = LeagueClubs();
-    CollectYearIds(g_importBattingLines, year, clubs);
-    CollectYearIds(g_importPitchingLines, year, clubs);
+    CollectYearIds(year, clubs);
     g_importTeams.DeleteAll();
 }
 

@@ -11,7 +11,7 @@ class CImportLineArray;
 class CPlayer;
 
 // Where the import places each real man of a historic or replay league: the
-// club of the league his lines of the year name.
+// club of the league where his lines of the year hold the most of his year.
 
 // One player ID of the database with the league's team he belongs to.
 class CImportId : public CObject {
@@ -38,19 +38,21 @@ struct CImportClub {
     CString city;
 };
 
-// True when no entry of g_importIds carries exactly this ID.
-bool IsNewImportId(const CString& id);
-
 // Every player with a batting or pitching line of the year, batting lines
-// first, each with the team of his first line of the year.
+// first, each with the club of the most of his year (CollectYearIds).
 void CollectSeasonPlayerIds(int year);
 // Every player whose first season is the league's year, in master file order,
 // with the team of his last batting line of the year (else pitching line).
 void CollectRookieIds();
 
-// The IDs of the year's lines of a batting or pitching list not yet in
-// g_importIds, each with the club of its first line of the year.
-void CollectYearIds(const CImportLineArray& lines, int year, const std::vector<CImportClub>& clubs);
+// The IDs of the year's batting lines, then of its pitching lines, added to
+// g_importIds in the order found (an ID there already is not added again),
+// each with the club of the list where his lines hold the most of his year:
+// his at-bats there, and as a pitcher three an inning and his hits; a tie to
+// the club of his earlier line; 0 when no line names a club of the list. A
+// man traded early in the year plays for the club he spent it with, and his
+// real club-mates cover its games.
+void CollectYearIds(int year, const std::vector<CImportClub>& clubs);
 // The league's teams read into g_importTeams, and its clubs as the database
 // names them from there.
 void LoadImportTeams();

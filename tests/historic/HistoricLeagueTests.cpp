@@ -142,15 +142,16 @@ TEST_F(HistoricLeagueTest, The1961LeagueFromTheFixtureDatabase) {
     EXPECT_EQ(g_league->m_subLeagues[1].m_firstTeam, 11);
     EXPECT_EQ(g_league->m_subLeagues[1].m_lastTeam, 18);
 
-    // Every player is his record number; each is on the club of his first
-    // line of the year, or a free agent when that club is not in the league.
+    // Every player is his record number; each is on the club of the league
+    // where he spent the most of his year, or a free agent when no club of
+    // his lines is in the league.
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) EXPECT_EQ(g_allPlayers[i]->m_id, i + 1);
     auto byName = PlayersByName();
     struct Placed {
         const char* name;
         int team;  // 0 a free agent
     } const placed[] = {
-        {"Roy Branson", 1},    {"Milo Fenwick", 6},   // two stints: his first club
+        {"Roy Branson", 1},    {"Milo Fenwick", 5},   // two stints: the club of his most at-bats
         {"Marty Kellner", 10},                        // a lower-case id in the batting file
         {"Stan Pruitt", 14},                          // a pitcher who never batted
         {"Dewey Moss", 11},    {"Gene Lindquist", 0}, // a club not in the league
@@ -206,14 +207,14 @@ TEST_F(HistoricLeagueTest, The1961LeagueFromTheFixtureDatabase) {
 }
 
 // The import of a replayed year keeps what each man did with the club he is
-// placed with (that of his first line), beside his whole season, and gives
-// him the position of his most games: a first baseman of 99 games for
+// placed with (that of the most of his year), beside his whole season, and
+// gives him the position of his most games: a first baseman of 99 games for
 // Boston whose last line is a few pinch-hitting games for Detroit stays a
 // first baseman; a pitcher of one start for Boston and 27 for Philadelphia
-// is Boston's man of one start; a man of one line for the whole outfield
-// keeps its games apart from centre field's; an infielder of two positions
-// has his games at each, and at bat only as a designated hitter; a man of a
-// line of centre field plays there.
+// is Philadelphia's man of 27 starts; a man of one line for the whole
+// outfield keeps its games apart from centre field's; an infielder of two
+// positions has his games at each, and at bat only as a designated hitter;
+// a man of a line of centre field plays there.
 TEST_F(HistoricLeagueTest, AReplayedYearKeepsEachMansSeasonWithHisClub) {
     const std::string folder = m_league->ProgramFolder() + "/withclubs1961";
     ASSERT_TRUE(CreateFolder(g_appFolder + "withclubs1961"));
@@ -255,11 +256,11 @@ TEST_F(HistoricLeagueTest, AReplayedYearKeepsEachMansSeasonWithHisClub) {
     EXPECT_EQ(wendt.m_clubPositionGames[10], 13);
 
     const CPlayer& husting = *byName["Bill Husting"];
-    EXPECT_EQ(TeamOf(husting), 2);
+    EXPECT_EQ(TeamOf(husting), 15);
     EXPECT_EQ(husting.m_referencePitching.m_gamesStarted, 28);
-    EXPECT_EQ(husting.m_clubStarts, 1);
-    EXPECT_EQ(husting.m_clubInnings, 9);
-    EXPECT_EQ(husting.m_clubGames, 3);
+    EXPECT_EQ(husting.m_clubStarts, 27);
+    EXPECT_EQ(husting.m_clubInnings, 220);
+    EXPECT_EQ(husting.m_clubGames, 30);
 
     const CPlayer& orme = *byName["Danny Orme"];
     EXPECT_EQ(orme.m_position, 5);
@@ -270,15 +271,18 @@ TEST_F(HistoricLeagueTest, AReplayedYearKeepsEachMansSeasonWithHisClub) {
     EXPECT_EQ(orme.m_clubPositionGames[10], 4);
 
     // Two clubs: Kansas City's line of the whole outfield, Detroit's 90
-    // games at third, the most, give his position.
+    // games at third, the most, give his position and his club.
     const CPlayer& fenwick = *byName["Milo Fenwick"];
-    EXPECT_EQ(TeamOf(fenwick), 6);
+    EXPECT_EQ(TeamOf(fenwick), 5);
     EXPECT_EQ(fenwick.m_position, 5);
-    EXPECT_EQ(fenwick.m_clubAtBats, 180);
-    EXPECT_EQ(fenwick.m_clubPositionGames[0], 48);
-    EXPECT_EQ(fenwick.m_clubPositionGames[8], 0);
-    EXPECT_EQ(fenwick.m_clubPositionGames[5], 0);
+    EXPECT_EQ(fenwick.m_clubAtBats, 320);
+    EXPECT_EQ(fenwick.m_clubPositionGames[0], 0);
+    EXPECT_EQ(fenwick.m_clubPositionGames[5], 88);
     EXPECT_GT(fenwick.m_positionRatings[7] * fenwick.m_positionRatings[8] * fenwick.m_positionRatings[9], 0);
+    // One club's line of the whole outfield stays apart from centre field.
+    ASSERT_TRUE(byName.count("Chet Curton"));
+    EXPECT_EQ(byName["Chet Curton"]->m_clubPositionGames[0], 148);
+    EXPECT_EQ(byName["Chet Curton"]->m_clubPositionGames[8], 0);
 
     // The general outfield's letter is centre field where the man's line is
     // of centre field; a man of the whole outfield's line is given a spot of

@@ -1,6 +1,8 @@
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/Game.h"
@@ -40,10 +42,10 @@ struct Season {
 
 class ReplayImport : public DeadBallLeagueTest {
 protected:
-    // The dead-ball database, its file name's lines (header first) changed
-    // by edit, and its league made as a user makes it.
-    template <class Edit>
-    void CreateLeagueEditing(const char* file, Edit edit) {
+    // The dead-ball database, each file named's lines (header first) changed
+    // by its edit, and its league made as a user makes it.
+    using Edit = std::function<void(Lines&)>;
+    void CreateLeagueEditing(const std::vector<std::pair<const char*, Edit>>& edits) {
         CrtSrand(1900);
         const char* path = "edited1900";
         if (!IsFolder(g_appFolder + path)) {
@@ -51,16 +53,16 @@ protected:
         }
         const std::string folder = m_league->ProgramFolder() + "/" + path;
         ASSERT_TRUE(WriteDeadBallDatabase(folder));
-        Lines lines;
-        {
-            std::ifstream in(folder + "/" + file);
-            for (std::string line; std::getline(in, line);) {
-                if (!line.empty() && line.back() == '\r') line.pop_back();
-                lines.push_back(Fields(line));
+        for (const auto& [file, edit] : edits) {
+            Lines lines;
+            {
+                std::ifstream in(folder + "/" + file);
+                for (std::string line; std::getline(in, line);) {
+                    if (!line.empty() && line.back() == '\r') line.pop_back();
+                    lines.push_back(Fields(line));
+                }
             }
-        }
-        ASSERT_NO_FATAL_FAILURE(edit(lines));
-        {
+            ASSERT_NO_FATAL_FAILURE(edit(lines));
             std::ofstream out(folder + "/" + file, std::ios::trunc);
             for (const std::vector<std::string>& f : lines) {
                 for (size_t k = 0; k < f.size(); ++k) out << (k ? "," : "") << f[k];
@@ -71,6 +73,7 @@ protected:
         ASSERT_TRUE(backend.ScriptDone());
         ASSERT_EQ(g_leagueFolder, CString("Edited.lg"));
     }
+    void CreateLeagueEditing(const char* file, const Edit& edit) { CreateLeagueEditing({{file, edit}}); }
 
     // The spare arms of the first clubs given the seasons, one each.
     void CreateLeagueOf(const std::vector<Season>& seasons) {
@@ -234,6 +237,58 @@ TEST_F(ReplayImport, ADeadBallRelieverLastsHisRealOutingAndIsBattedForByWhatHeWo
         g.BattingTeam()->m_battingOrder[g.m_battingSpot[r.side]].m_position = POS_P;
         EXPECT_EQ(g.ShouldPinchHit(r.side), t.battedFor);
     }
+}
+
+// A man who played for more than one club in his year is placed with the
+// club of the most of it, whatever the order of his lines: a catcher of 400
+// at-bats for Boston between a few games for New York and for Chicago, and
+// a pitcher of two starts for Philadelphia before his 36 for Boston, are
+// Boston's, with their seasons there; his club-mates play beside him.
+TEST_F(ReplayImport, AManOfTwoClubsIsPlacedWithTheClubOfMostOfHisYear) {
+    auto insertAround = [](Lines& lines, const char* id, std::vector<std::string> before,
+                           std::vector<std::string> after) {
+        for (size_t k = 0; k < lines.size(); ++k) {
+            if (lines[k].size() < 2 || lines[k][1] != id) continue;
+            if (!after.empty()) lines.insert(lines.begin() + static_cast<long>(k) + 1, Fields(after[0]));
+            if (!before.empty()) lines.insert(lines.begin() + static_cast<long>(k), Fields(before[0]));
+            return;
+        }
+        FAIL() << id << " has no line";
+    };
+    ASSERT_NO_FATAL_FAILURE(CreateLeagueEditing({
+        {"batting.csv",
+         [&](Lines& lines) {
+             insertAround(lines, "dimmoa001", {"1,dimmoa001,1900,NY,N,9,30,3,8,9,1,0,0,3,0,,0,,2,,0,3,C"},
+                          {"3,dimmoa001,1900,CHI,N,12,40,4,10,12,2,0,0,4,1,,1,,3,,0,4,C"});
+             insertAround(lines, "ashdoh013", {"1,ashdoh013,1900,PHI,N,3,6,0,1,1,0,0,0,0,0,,0,,0,,0,2,P"}, {});
+         }},
+        {"pitching.csv",
+         [&](Lines& lines) {
+             insertAround(lines, "ashdoh013", {"1,ashdoh013,1900,PHI,N,0,2,3,2,1,0,0,14.000,20,9,1,6,4"}, {});
+         }},
+    }));
+    ASSERT_TRUE(ReplayLeague());
+    auto byName = PlayersByName();
+    ASSERT_TRUE(byName.count("Amos Dimmock") && byName.count("Horace Ashdown"));
+    // A club-mate of one line with Boston.
+    int boston = 0;
+    for (int i = 0; i < g_allPlayers.GetSize() && !boston; ++i)
+        if (g_allPlayers[i] != byName["Amos Dimmock"] && g_allPlayers[i] != byName["Horace Ashdown"] &&
+            g_allPlayers[i]->m_referenceBatting.m_atBats == 535)
+            boston = TeamOf(*g_allPlayers[i]);
+    ASSERT_NE(boston, 0);
+
+    const CPlayer& catcher = *byName["Amos Dimmock"];
+    EXPECT_EQ(TeamOf(catcher), boston);
+    EXPECT_EQ(catcher.m_referenceBatting.m_atBats, 470);
+    EXPECT_EQ(ClubAtBats(&catcher), 400);
+    EXPECT_EQ(catcher.m_clubPositionGames[2], 110);
+
+    const CPlayer& pitcher = *byName["Horace Ashdown"];
+    EXPECT_EQ(TeamOf(pitcher), boston);
+    EXPECT_EQ(pitcher.m_referencePitching.m_gamesStarted, 38);
+    EXPECT_EQ(ClubStarts(&pitcher), 36);
+    EXPECT_EQ(ClubInnings(&pitcher), 320);
 }
 
 }  // namespace
