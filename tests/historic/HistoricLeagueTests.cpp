@@ -1629,13 +1629,14 @@ TEST_F(HistoricLeagueTest, AClubWithoutTheDesignatedHitterShowsNoManAsOne) {
          {},
          3,
          3},
-        // Placed with league N's Philadelphia, 33 games in left field, then
-        // 65 as league A's designated hitter (1987) or at bat only (1961).
+        // Placed with league N's Philadelphia, 33 games in left field and the
+        // most of his at-bats, then 65 as league A's designated hitter (1987)
+        // or at bat only (1961).
         {"traded01", "Drury",
          {"1,traded01,1961,PHI,N,33,110,7,31,38,4,0,1,10,0,1,0,1,6,0,0,20,L",
-          "2,traded01,1961,NY,A,65,167,13,47,65,6,0,4,21,0,2,1,0,14,0,1,32,",
+          "2,traded01,1961,NY,A,65,100,13,28,46,6,0,4,21,0,2,1,0,14,0,1,32,",
           "1,traded01,1987,PHI,N,33,110,7,31,38,4,0,1,10,0,1,0,1,6,0,0,20,L",
-          "2,traded01,1987,NY,A,65,167,13,47,65,6,0,4,21,0,2,1,0,14,0,1,32,D"},
+          "2,traded01,1987,NY,A,65,100,13,28,46,6,0,4,21,0,2,1,0,14,0,1,32,D"},
          {"1,traded01,LF,1961,PHI,N,30,40,2,1,0", "1,traded01,LF,1987,PHI,N,30,40,2,1,0"},
          7,
          7},
