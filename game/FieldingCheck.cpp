@@ -21,28 +21,34 @@ const CFieldingLine* LineOfTheYear(const CPlayer& p, int position) {
 // The three outfield spots count as one.
 int Spot(int position) { return position < 7 ? position : 7; }
 
+// His chances of this season on the plays his line of the year stands for:
+// at its own position, or at every outfield spot for the line of the whole
+// outfield.
+int ChancesThisSeason(const CPlayer& p, int position, const CFieldingLine* line) {
+    auto chances = [&](int at) {
+        const CFieldingLine& played = p.m_seasonFielding[at];
+        return played.m_putouts + played.m_assists + played.m_errors;
+    };
+    if (line == &p.m_referenceFielding[position]) return chances(position);
+    return chances(7) + chances(8) + chances(9);
+}
+
 }  // namespace
 
 void CFieldingCheck::Learn() {
     m_learnt = true;
     m_replay = ReplayLeague();
     if (!m_replay) return;
-    long long chances[10] = {}, errors[10] = {}, games[10] = {};
-    int most[10] = {};
+    long long chances[10] = {}, errors[10] = {};
     for (int i = 0; i < g_allPlayers.GetSize(); ++i)
         for (int position = 1; position <= 9; ++position) {
             const CFieldingLine& line = g_allPlayers[i]->m_referenceFielding[position];
             const int spot = Spot(position);
             chances[spot] += line.m_totalChances;
             errors[spot] += line.m_errors;
-            games[spot] += line.m_games;
-            most[spot] = std::max<int>(most[spot], line.m_games);
         }
-    for (int spot = 1; spot <= 7; ++spot) {
-        if (chances[spot] <= 0 || games[spot] <= 0) continue;
-        m_leaguePct[spot] = static_cast<double>(chances[spot] - errors[spot]) / chances[spot];
-        m_seasonChances[spot] = static_cast<double>(chances[spot]) / games[spot] * most[spot];
-    }
+    for (int spot = 1; spot <= 7; ++spot)
+        if (chances[spot] > 0) m_leaguePct[spot] = static_cast<double>(chances[spot] - errors[spot]) / chances[spot];
 }
 
 double CFieldingCheck::Pct(const CPlayer* fielder, int position) {
@@ -65,14 +71,11 @@ double CFieldingCheck::Pct(const CPlayer* fielder, int position) {
     // (.000) is kept as the percentage not known, and read from the line.
     const double real = line->m_fieldingPct;
     if (pct != real && real > 0) return pct;
-    const int spot = Spot(position);
-    const double league = m_leaguePct[spot];
-    double measured = real;
-    if (league > 0) {
-        const double share =
-            line->m_totalChances >= m_seasonChances[spot] ? 1.0 : line->m_totalChances / m_seasonChances[spot];
-        measured = league + share * (real - league);
-    }
+    // His line stands for as many chances as it was measured on: the
+    // chances he has had there this season up to them are his own, the
+    // ones beyond his league's.
+    const double league = m_leaguePct[Spot(position)];
+    const double measured = league > 0 && ChancesThisSeason(*fielder, position, line) >= line->m_totalChances ? league : real;
     return PlayedFieldingPct(measured, position);
 }
 

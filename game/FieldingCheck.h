@@ -6,11 +6,12 @@ class CPlayer;
 // position 1..9. A man keeps and shows his real percentage; a replayed
 // league plays it so that he errs on his chances there as often as his real
 // line says:
-// - a percentage measured on part of a season stands for the whole of one
-//   only in its part: a shortstop of forty games at .885, played every day,
-//   makes his own errors and, on the chances he never had, his league's. So
-//   the league's percentage (that of every man's line of the year) is moved
-//   toward his by the share of a season his chances there are;
+// - a percentage stands for the chances it was measured on: a man errs as
+//   his line says on as many chances there in the season as his line had,
+//   and beyond them as his league (every man's line of the year there). A
+//   shortstop of forty games at .885, played every day, makes his own
+//   errors and, on the chances he never had, his league's; a part-timer
+//   who plays his part keeps his own;
 // - in the infield and on the mound the game errs on more of the plays it
 //   checks than a percentage says (PlayedFieldingPct).
 // Any other league reads the percentage as it stands. The league's figures
@@ -23,7 +24,6 @@ private:
     bool m_learnt = false;
     bool m_replay = false;
     double m_leaguePct[10] = {};
-    double m_seasonChances[10] = {};  // a regular's chances of a season there
     void Learn();
 };
 

@@ -188,8 +188,9 @@ TEST_F(ReplayChoice, ABenchManWhoHasHadHisGamesWaitsAndThenBatsOnlyForThePitcher
 // line of the year, unless the percentage he holds was set otherwise (the
 // editor's): that one is read as it stands. A centre fielder whose three
 // chances of his year were all errors, whose percentage the import kept as
-// not known, errs about as his league's outfielders do, his line weighing
-// three chances of a season's, not at the import's stand-in for it.
+// not known, errs on his first three chances of the season as his line did,
+// not at the import's stand-in for it, and beyond them as his league's
+// outfielders do.
 TEST_F(ReplayChoice, TheErrorCheckReadsAnEditedPercentageAsItStandsAndALineOfErrorsAloneFromTheLine) {
     constexpr int kCentreField = 8;
     // The league's outfielders, about .970.
@@ -201,7 +202,10 @@ TEST_F(ReplayChoice, TheErrorCheckReadsAnEditedPercentageAsItStandsAndALineOfErr
     CPlayer* leagueLike = Fielder(kCentreField, 20, 50, 1);
     CFieldingCheck check;
     EXPECT_DOUBLE_EQ(check.Pct(edited, kCentreField), .990);
-    const double league = check.Pct(leagueLike, kCentreField);
-    EXPECT_LT(check.Pct(allErrors, kCentreField), league);
-    EXPECT_NEAR(check.Pct(allErrors, kCentreField), league, .015);
+    EXPECT_DOUBLE_EQ(check.Pct(leagueLike, kCentreField), 49.0 / 50);
+    const double league = (350 + 300 + 3 + 50 - 7 - 9 - 3 - 1) / (350.0 + 300 + 3 + 50);
+    for (int played = 0; played <= 4; ++played) {
+        allErrors->m_seasonFielding[kCentreField].m_putouts = static_cast<uint16_t>(played);
+        EXPECT_DOUBLE_EQ(check.Pct(allErrors, kCentreField), played < 3 ? 0.0 : league) << played << " chances played";
+    }
 }

@@ -596,20 +596,40 @@ TEST_F(HistoricLeagueTest, TheMoveToTheNextYearTakesItsRealRookies) {
     EXPECT_EQ(rookie.m_experience, 0);
 }
 
-// The move's totals follow the season its men played: a league whose men
-// hit .240 against totals of its real year's average stands between the two
-// (each rate their geometric mean, the level its men play back against
-// them); a season of no at-bats leaves them as they were.
+// The move's totals are the level the next season is drawn against: a
+// league played on from a real year stays near that year while its men play
+// as its men did, and follows its men part of the way when they play apart
+// from it, so that one season's luck neither sets the level alone nor is
+// lost. Against the real year its lines add up to: a season played as the
+// real one keeps it; a season of .240 and a home run in 25 at-bats moves
+// each rate toward the season, between a third and two thirds of the way;
+// a season of no at-bats leaves the totals as they were.
 TEST_F(HistoricLeagueTest, TheMoveTakesTheLeaguesTotalsTowardTheSeasonPlayed) {
-    for (const bool played : {true, false}) {
-        SCOPED_TRACE(played ? "a season played" : "nothing played");
-        CreateHistoric(1961, played ? "Totals Played" : "Totals Unplayed", FixtureLeagueDatabase());
-        const CLeagueTotals made = g_league->m_leagueTotals;
-        ASSERT_GT(made.m_atBats, 0);
+    enum Season { kAsTheRealYear, kApart, kNothing };
+    const struct {
+        const char* name;
+        Season season;
+    } cases[] = {{"Totals As Real", kAsTheRealYear}, {"Totals Played", kApart}, {"Totals Unplayed", kNothing}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CreateHistoric(1961, c.name, FixtureLeagueDatabase());
+        // The real year: the sum of the men's lines of 1961.
+        double atBats = 0, hits = 0, homeRuns = 0;
         for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
-            CSeasonBatting& season = g_allPlayers[i]->m_seasonBatting;
+            const CSeasonBatting& real = g_allPlayers[i]->m_referenceBatting;
+            atBats += real.m_atBats;
+            hits += real.m_hits;
+            homeRuns += real.m_homeRuns;
+        }
+        ASSERT_GT(atBats, 0);
+        const double realAverage = hits / atBats, realHomeRuns = homeRuns / atBats;
+        const CLeagueTotals made = g_league->m_leagueTotals;
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            CPlayer* p = g_allPlayers[i];
+            CSeasonBatting& season = p->m_seasonBatting;
             season = CSeasonBatting();
-            if (!played) continue;
+            if (c.season == kAsTheRealYear) season = p->m_referenceBatting;
+            if (c.season != kApart) continue;
             season.m_atBats = 400;
             season.m_hits = 96;
             season.m_homeRuns = 16;
@@ -618,16 +638,29 @@ TEST_F(HistoricLeagueTest, TheMoveTakesTheLeaguesTotalsTowardTheSeasonPlayed) {
         g_league->ProceedToNextYear();
         EXPECT_TRUE(backend.ScriptDone());
         const CLeagueTotals& moved = g_league->m_leagueTotals;
-        const double madeHomeRuns = static_cast<double>(made.m_homeRuns) / made.m_atBats;
-        const double homeRuns = static_cast<double>(moved.m_homeRuns) / moved.m_atBats;
-        if (played) {
-            EXPECT_NEAR(moved.m_average, std::sqrt(made.m_average * .240), .0005);
-            EXPECT_NEAR(homeRuns, std::sqrt(madeHomeRuns * .040), .0005);
-            EXPECT_EQ(moved.m_plateAppearances, moved.m_atBats + moved.m_walks + moved.m_hitByPitch);
-        } else {
-            EXPECT_EQ(moved.m_atBats, made.m_atBats);
-            EXPECT_EQ(moved.m_hits, made.m_hits);
-            EXPECT_EQ(moved.m_homeRuns, made.m_homeRuns);
+        ASSERT_GT(moved.m_atBats, 0);
+        const double average = moved.m_average, homeRunRate = static_cast<double>(moved.m_homeRuns) / moved.m_atBats;
+        switch (c.season) {
+            case kAsTheRealYear:
+                EXPECT_NEAR(average, realAverage, .002);
+                EXPECT_NEAR(homeRunRate, realHomeRuns, .02 * realHomeRuns);
+                break;
+            case kApart: {
+                // The share of the way from the real year to the season.
+                const double averageWay = (average - realAverage) / (.240 - realAverage);
+                const double homeRunWay = (homeRunRate - realHomeRuns) / (.040 - realHomeRuns);
+                EXPECT_GE(averageWay, 1.0 / 3);
+                EXPECT_LE(averageWay, 2.0 / 3);
+                EXPECT_GE(homeRunWay, 1.0 / 3);
+                EXPECT_LE(homeRunWay, 2.0 / 3);
+                EXPECT_EQ(moved.m_plateAppearances, moved.m_atBats + moved.m_walks + moved.m_hitByPitch);
+                break;
+            }
+            case kNothing:
+                EXPECT_EQ(moved.m_atBats, made.m_atBats);
+                EXPECT_EQ(moved.m_hits, made.m_hits);
+                EXPECT_EQ(moved.m_homeRuns, made.m_homeRuns);
+                break;
         }
     }
 }

@@ -418,7 +418,7 @@ protected:
     // clubs is the season's check. The database keeps no runs allowed: a
     // club's are its earned runs and its league's unearned share of them.
     static void RecordClubStrength(const RealDatabaseYear& year, const std::vector<Club>& clubs,
-                                   SeasonRecord& record) {
+                                   const std::vector<Man>& men, SeasonRecord& record) {
         std::map<std::string, double> runsPerEarned;
         for (const char* league : {"A", "N"}) {
             long long runs = 0, earned = 0;
@@ -450,6 +450,36 @@ protected:
             record.real["run differential a game " + club] = realDifference;
             record.figures.push_back({"wins a 162 " + club, playedWins});
             record.real["wins a 162 " + club] = realWins;
+            // What makes the difference: runs scored, earned runs and
+            // hits allowed a game, errors a game (every man who ended the
+            // season with the club, at every position).
+            long long realHits = 0, realErrors = 0, playedErrors = 0, realWalks = 0, realHomeRuns = 0;
+            for (const RealMan& m : year.Men())
+                if (const RealStint* s = m.With(clubs[n].code, clubs[n].league)) {
+                    realHits += s->hitsAllowed, realErrors += s->errors;
+                    realWalks += s->walks, realHomeRuns += s->homeRunsAllowed;
+                }
+            for (const Man& m : men)
+                if ((m.endClub ? m.endClub : m.placedClub) == static_cast<int>(n))
+                    for (int p = 1; p <= 9; ++p) playedErrors += m.player->m_seasonFielding[p].m_errors;
+            const struct {
+                const char* name;
+                double real, played;
+            } parts[] = {
+                {"runs scored a game ", Ratio(scored, won + lost), Ratio(team->m_battingTotals.m_runs, games)},
+                {"runs allowed a game ", runsPerEarned[clubs[n].league] * Ratio(earned, won + lost),
+                 Ratio(team->m_pitchingTotals.m_runs, games)},
+                {"earned runs allowed a game ", Ratio(earned, won + lost), Ratio(team->m_pitchingTotals.m_earnedRuns, games)},
+                {"hits allowed a game ", Ratio(realHits, won + lost), Ratio(team->m_pitchingTotals.m_hits, games)},
+                {"club errors a game ", Ratio(realErrors, won + lost), Ratio(playedErrors, games)},
+                {"walks allowed a game ", Ratio(realWalks, won + lost), Ratio(team->m_pitchingTotals.m_walks, games)},
+                {"home runs allowed a game ", Ratio(realHomeRuns, won + lost),
+                 Ratio(team->m_pitchingTotals.m_homeRuns, games)},
+            };
+            for (const auto& part : parts) {
+                record.figures.push_back({part.name + club, part.played});
+                record.real[part.name + club] = part.real;
+            }
         }
         const double r = Correlation(real, played);
         printf("\n  clubs' run differential a game, played against real: r = %.3f\n", r);
@@ -689,7 +719,7 @@ protected:
                    team->m_losses);
         }
         printf("\n");
-        RecordClubStrength(year, clubs, record);
+        RecordClubStrength(year, clubs, men, record);
         RecordPositionsPlayed(men, clubs, record);
 
         // The year's real leaders, over all of each man's lines.

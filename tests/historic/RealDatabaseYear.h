@@ -27,6 +27,7 @@ struct RealStint {
     // Pitching.
     int pitchingGames = 0, starts = 0, complete = 0, outs = 0, earnedRuns = 0, walks = 0, homeRunsAllowed = 0, wins = 0,
         losses = 0;
+    int hitsAllowed = 0;
     int saves = 0;
     // Fielding: games by position 1 P .. 9 RF; a line for the whole
     // outfield counts in centre field, as the game's reader takes it.
@@ -52,6 +53,7 @@ struct RealStint {
         earnedRuns += other.earnedRuns;
         walks += other.walks;
         homeRunsAllowed += other.homeRunsAllowed;
+        hitsAllowed += other.hitsAllowed;
         wins += other.wins;
         losses += other.losses;
         saves += other.saves;
@@ -132,6 +134,7 @@ public:
                 s.starts += Int(fields[8]);
                 s.complete += Int(fields[9]);
                 s.outs += outs;
+                s.hitsAllowed += Int(fields[13]);
                 s.earnedRuns += Int(fields[14]);
                 s.homeRunsAllowed += Int(fields[15]);
                 s.walks += Int(fields[16]);

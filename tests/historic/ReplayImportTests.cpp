@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/FieldingCheck.h"
 #include "game/Game.h"
 #include "platform/crt/Random.h"
 #include "replay/Usage.h"
@@ -289,6 +290,53 @@ TEST_F(ReplayImport, AManOfTwoClubsIsPlacedWithTheClubOfMostOfHisYear) {
     EXPECT_EQ(pitcher.m_referencePitching.m_gamesStarted, 38);
     EXPECT_EQ(ClubStarts(&pitcher), 36);
     EXPECT_EQ(ClubInnings(&pitcher), 320);
+}
+
+// A replayed man plays about his real time in the field, so his line's
+// percentage is what he errs at on as many chances there as it was measured
+// on, however few; only the chances beyond his real ones, as when a man of
+// ten games plays every day, are his league's. A regular of most of a season
+// and a shortstop of ten games of the dead-ball year, each as the season's
+// chances at short mount.
+TEST_F(ReplayImport, AFielderErrsAsHisLineOnHisRealChancesAndAsHisLeagueBeyondThem) {
+    CreateDeadBallLeague(kDeadBallYear);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(ReplayLeague());
+    double chances = 0, errors = 0;
+    CPlayer* regular = nullptr;
+    CPlayer* partTimer = nullptr;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        CPlayer* p = g_allPlayers[i];
+        const CFieldingLine& line = p->m_referenceFielding[6];
+        chances += line.m_totalChances;
+        errors += line.m_errors;
+        if (line.m_totalChances == 0) continue;
+        if (!regular || line.m_games > regular->m_referenceFielding[6].m_games) regular = p;
+        if (!partTimer || line.m_games < partTimer->m_referenceFielding[6].m_games) partTimer = p;
+    }
+    ASSERT_GT(chances, 0);
+    ASSERT_NE(regular, nullptr);
+    ASSERT_NE(partTimer, nullptr);
+    ASSERT_LT(partTimer->m_referenceFielding[6].m_games, 20);
+    const double league = (chances - errors) / chances;
+    for (CPlayer* man : {regular, partTimer}) {
+        const CFieldingLine& line = man->m_referenceFielding[6];
+        const double own = line.m_fieldingPct;
+        SCOPED_TRACE(std::to_string(line.m_games) + " games, " + std::to_string(line.m_totalChances) + " chances at " +
+                     std::to_string(own));
+        ASSERT_GT(std::abs(own - league), .005) << "his own percentage apart from the league's";
+        const int real = line.m_totalChances;
+        for (const int played : {0, real / 2, real - 1, real, real + 1, 3 * real}) {
+            CFieldingLine& season = man->m_seasonFielding[6];
+            season = CFieldingLine();
+            season.m_putouts = static_cast<uint16_t>(played / 3);
+            season.m_assists = static_cast<uint16_t>(played - played / 3);
+            CFieldingCheck check;
+            EXPECT_NEAR(check.Pct(man, 6), PlayedFieldingPct(played < real ? own : league, 6), 1e-12)
+                << played << " chances played";
+        }
+        man->m_seasonFielding[6] = CFieldingLine();
+    }
 }
 
 }  // namespace
