@@ -188,7 +188,15 @@ std::unique_ptr<CTeam> ExpectedClub(const CSide& side) {
     // A computer club's manager sets its levels, staff, rotation, depth
     // charts and lineups for its games, and again around a man hurt in one.
     if (!club->m_isHuman) {
-        Take(club->m_depthCharts, sent.m_depthCharts);
+        // Its manager names the men and their shares of each depth chart;
+        // the byte beside them is the club's.
+        for (int situation = 0; situation < 4; ++situation)
+            for (int row = 0; row < 13; ++row)
+                for (int e = 0; e < 5; ++e) {
+                    CDepthChartEntry& entry = club->m_depthCharts[situation][row][e];
+                    entry.m_playerId = sent.m_depthCharts[situation][row][e].m_playerId;
+                    entry.m_share = sent.m_depthCharts[situation][row][e].m_share;
+                }
         Take(club->m_lineups, sent.m_lineups);
         Take(club->m_pitchingStaff, sent.m_pitchingStaff);
         club->m_spotStarterChance = sent.m_spotStarterChance;
@@ -253,9 +261,15 @@ void ExpectMan(const CPlayer& sent, const CSide& side, CPlayer& man) {
     man.m_injuryPenalty = sent.m_injuryPenalty;
     man.m_dayToDay = sent.m_dayToDay;
     man.m_dlDays = sent.m_dlDays;
-    // A position he has started at long enough is learned with the day.
+    // A position he has started at more than 25 times is learned after the
+    // game, rated from his primary position as the club's daily pass rates
+    // it (on his fielding as the game left it).
     for (int position = 1; position <= 9; ++position)
-        if (man.m_positionRatings[position] == 0) man.m_positionRatings[position] = sent.m_positionRatings[position];
+        if (man.m_positionRatings[position] == 0 && sent.m_positionRatings[position] != 0 &&
+            man.m_seasonFielding[position].m_gamesStarted > 25) {
+            const int learned = man.GetPositionRating(position);
+            man.m_positionRatings[position] = static_cast<uint8_t>(learned > 0 ? learned : 0);
+        }
     Take(man.m_recentPitchCounts, sent.m_recentPitchCounts);
     man.m_gamePosition = sent.m_gamePosition;
     man.m_gameStatus = sent.m_gameStatus;

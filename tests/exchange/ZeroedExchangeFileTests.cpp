@@ -611,6 +611,22 @@ TEST_F(DamagedGameFile, AFieldNoGameChangesIsRefusedNamingIt) {
         {"a row of a man's game log", false, [](CTeam&, CPlayer& p) { p.m_battingLog[0].m_hits ^= 0x04; }, "game logs"},
         {"a man's fielding", false, [](CTeam&, CPlayer& p) { p.m_seasonFielding[5].m_errors += 60; }, "fielding"},
         {"a man's hitting streak", false, [](CTeam&, CPlayer& p) { p.m_hittingStreak += 5; }, "record"},
+        // What the day's status after the game changes, beyond it.
+        {"a position he has not learned", false,
+         [](CTeam&, CPlayer& p) {
+             for (int position = 1; position <= 9; ++position)
+                 if (p.m_positionRatings[position] == 0) {
+                     p.m_positionRatings[position] = 2;
+                     return;
+                 }
+         },
+         "ratings and record"},
+        {"the byte beside a computer club's depth chart", true,
+         [](CTeam& t, CPlayer&) {
+             EXPECT_EQ(t.m_isHuman, 0) << "a computer club";
+             t.m_depthCharts[3][4][0].m_reserved ^= 0x04;
+         },
+         "depth charts"},
     };
     PutLeagueBack();
     auto before = LeagueFiles();
