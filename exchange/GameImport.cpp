@@ -790,8 +790,16 @@ namespace {
 int g_importedMonth = 0;
 int g_importedDayOfMonth = 0;
 int g_importedGameId = 0;
+const CExchangeDayFound* g_importedDayFound = nullptr;
 
 }  // namespace
+
+const CRecordAsTheDayFoundIt* ImportedToldEntries(const CRecordsAsTheDayFoundThem& own) {
+    const CExchangeDayFound* found = g_importedDayFound;
+    if (!found) return nullptr;
+    const auto dayOf = [](int32_t year, int32_t dayOrder) { return std::pair(year, GameOrderDay(dayOrder)); };
+    return dayOf(found->m_year, found->m_dayOrder) < dayOf(own.m_year, own.m_dayOrder) ? found->m_entries : nullptr;
+}
 
 int ImportedGameMonth() { return g_importedMonth ? g_importedMonth : g_league->m_month; }
 int ImportedGameDayOfMonth() { return g_importedMonth ? g_importedDayOfMonth : g_league->m_dayOfMonth; }
@@ -811,12 +819,17 @@ bool ImportGameResult(int gameId, bool showMessage, int displayedDay) {
     CExchangeFilePlaces places;
     std::unique_ptr<CScheduleDay> day = std::make_unique<CScheduleDay>();
     day->Load(displayedDay);
-    const CGameFileRefusal refusal = ReadExchangeFile(path, bytes) ? Refusal(bytes, gameId, places, *day)
-                                                                     : CGameFileRefusal{"Not a valid game file :", {}};
+    const bool read = ReadExchangeFile(path, bytes);
+    const bool sealed = read && ReadExchangeSeal(bytes) == ExchangeSeal::Sound;
+    const CGameFileRefusal refusal =
+        read ? Refusal(bytes, gameId, places, *day) : CGameFileRefusal{"Not a valid game file :", {}};
     if (refusal.reason) {
         SayExchangeRefusal(refusal, path);
         return true;
     }
+    auto dayFound = std::make_unique<CExchangeDayFound>();
+    const bool carriesDayFound =
+        sealed && ReadDayFound(bytes, static_cast<size_t>(places.TailAt()), *dayFound) == CDayFoundRead::Sound;
 
     // The check's bytes are the file's, not the club's.
     ClearExchangeSeal(bytes.data() + places.sections[0].teamAt);
@@ -860,10 +873,12 @@ bool ImportGameResult(int gameId, bool showMessage, int displayedDay) {
             g_importedDayOfMonth = day->m_dayOfMonth;
         }
         g_importedGameId = gameId;
+        g_importedDayFound = carriesDayFound ? dayFound.get() : nullptr;
         WriteImportedGameHighlights(trailer, awayTeam, homeTeam);
         CheckImportedBattingRecords(trailer, awayTeam, homeTeam);
         CheckImportedPitchingRecords(trailer, awayTeam, homeTeam);
         g_importedMonth = g_importedDayOfMonth = g_importedGameId = 0;
+        g_importedDayFound = nullptr;
 
         if (AreAllGamesPlayed(*day) && g_league->m_currentDay == displayedDay && EndsBeforeTheLastDay(displayedDay)) {
             g_league->AdvanceDay();

@@ -1279,6 +1279,82 @@ TEST_F(TwoCopies, AFileCarriesTheRecordsAsItsCopysDayFoundThem) {
     }
 }
 
+// A game of the next day played ahead (game 9) is told of against the
+// sub-league records as the day its copy played it on found them. Today's
+// one game (7, by hand) has a man of its own sub-league past every
+// single-game mark, so that the next day finds them far above. The other
+// copy takes the file of the game ahead on the day it was played, or only
+// after it has ended that day (the file its copy wrote anew at the day's
+// end): either way it tells the records of both games as the copy that
+// played the game ahead does.
+TEST_F(TwoCopies, TheNewsOfAGamePlayedAheadIsTheSameWhenItsFileComesAfterTheDaysEnd) {
+    InCallerSave([&] { CRecordBook().Save(); });
+    ClearDay(m_day);
+    PutGame(m_day, 0, kGame, 2, 1);
+    const int ahead = m_day + 1, aheadGame = kGame + 2;
+    PutGame(ahead, 0, aheadGame, 4, 3);
+    PutGame(ahead, 1, kGame + 3, 2, 1);  // that day stays open
+    PutTheDaysGamesInOneSubLeague();
+    g_league->m_weekday = 6;
+    CraftedGame today(1, 2);
+    CBattingLine& batting = today.Add(0, g_allPlayers[CraftedGame::Member(1, 0) - 1]).m_battingLine;
+    for (auto* count : {&batting.m_doubles, &batting.m_triples, &batting.m_homeRuns, &batting.m_stolenBases,
+                        &batting.m_rbi, &batting.m_runs, &batting.m_walks})
+        *count = 9;
+    batting.m_atBats = batting.m_hits = batting.m_strikeouts = 9;
+    CPitchingLine& pitching = today.Add(1, g_allPlayers[CraftedGame::Member(2, 0) - 1]).m_pitchingLine;
+    pitching.m_strikeouts = pitching.m_walks = 30;
+    const std::vector<unsigned char> todaysFile = today.Bytes();
+    KeepLeague();
+    auto take = [&](int id, int day, const std::vector<unsigned char>& bytes) {
+        CraftedGame::WriteFile(id, bytes);
+        const auto boxes = GameFileRefusalBoxes(bytes, id, day);
+        ASSERT_TRUE(boxes.empty()) << "game " << id << ": " << std::string(boxes[0].first);
+        ImportGameResult(id, false, day);
+        ASSERT_TRUE(backend.ScriptDone());
+        ASSERT_EQ(Slot(day, 0).m_played, 1) << "game " << id;
+    };
+
+    // The copy that plays the game ahead, then takes today's.
+    OpenCopy();
+    CrtSrand(5);
+    const std::string written = PlayFirstGameOf(ahead, aheadGame);
+    ASSERT_EQ(Slot(ahead, 0).m_played, 1);
+    take(kGame, m_day, todaysFile);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(g_league->m_currentDay, ahead);
+    const std::string anew = Read(("EXPIMP\\GAME" + std::to_string(aheadGame) + ".EXP").c_str());
+    ASSERT_NE(anew, written) << "the file of the game ahead was not written anew at the day's end";
+    const std::vector<std::string> played = RecordNews();
+    const std::string ofTheGameAhead[] = {"1     " + Abbreviation(3) + ": ", "1     " + Abbreviation(4) + ": "};
+    EXPECT_GE(std::count_if(played.begin(), played.end(),
+                            [&](const std::string& line) {
+                                return line.find(ofTheGameAhead[0]) != std::string::npos ||
+                                       line.find(ofTheGameAhead[1]) != std::string::npos;
+                            }),
+              1)
+        << "the game ahead set no record worth a line of news";
+
+    const struct {
+        const char* what;
+        bool afterTheDaysEnd;
+    } orders[] = {{"the file of the game ahead on the day it was played", false},
+                  {"the file of the game ahead after the day's end", true}};
+    for (const auto& order : orders) {
+        SCOPED_TRACE(order.what);
+        OpenCopy();
+        if (order.afterTheDaysEnd) {
+            take(kGame, m_day, todaysFile);
+            take(aheadGame, ahead, std::vector<unsigned char>(anew.begin(), anew.end()));
+        } else {
+            take(aheadGame, ahead, std::vector<unsigned char>(written.begin(), written.end()));
+            take(kGame, m_day, todaysFile);
+        }
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(RecordNews(), played);
+    }
+}
+
 // Two copies each play a game of the same clubs without the other's: one
 // plays tomorrow's ahead of its day, the other today's. Neither file can
 // come in where the other game is held; each is refused, naming the game it
