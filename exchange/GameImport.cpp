@@ -46,8 +46,8 @@ constexpr int kTrailerBytes = CExchangeTrailer::kSize;
 // A section lists the players of one team's game roster, never more than an
 // organisation holds.
 constexpr int kMostPlayers = CTeam::kOrganizationSlots;
-constexpr long long kLongestFile =
-    2LL * (kTeamBytes + 4 + static_cast<long long>(kMostPlayers) * (kPlayerBytes + kLineBytes)) + kTrailerBytes;
+constexpr long long kLongestFile = 2LL * (kTeamBytes + 4 + static_cast<long long>(kMostPlayers) * (kPlayerBytes + kLineBytes)) +
+                                   kTrailerBytes + CExchangeDayFound::kSize;
 
 // Where the parts of a checked file lie.
 struct CExchangeSectionPlace {
@@ -61,6 +61,10 @@ struct CExchangeSectionPlace {
 struct CExchangeFilePlaces {
     CExchangeSectionPlace sections[2];
     CExchangeTrailer trailer;
+    // Where the trailer ends.
+    long long TailAt() const {
+        return sections[1].linesAt + static_cast<long long>(sections[1].players) * kLineBytes + kTrailerBytes;
+    }
 };
 
 int32_t ReadInt32(const unsigned char* bytes) {
@@ -239,6 +243,11 @@ CFileVerdict JudgeExchangeFile(const std::vector<unsigned char>& bytes, CExchang
     const ExchangeSeal seal = ReadExchangeSeal(bytes);
     if (seal == ExchangeSeal::Damaged) return CFileVerdict::Damaged;
     if (!CheckExchangeFile(bytes, places)) return CFileVerdict::Invalid;
+    // The bytes after the trailer of a checked file are its writer's.
+    CExchangeDayFound found;
+    if (seal == ExchangeSeal::Sound &&
+        ReadDayFound(bytes, static_cast<size_t>(places.TailAt()), found) == CDayFoundRead::Unsound)
+        return CFileVerdict::Invalid;
     if (seal == ExchangeSeal::None && !AgreesWithItself(bytes, places)) return CFileVerdict::Damaged;
     return CFileVerdict::Sound;
 }
@@ -781,8 +790,16 @@ namespace {
 int g_importedMonth = 0;
 int g_importedDayOfMonth = 0;
 int g_importedGameId = 0;
+const CExchangeDayFound* g_importedDayFound = nullptr;
 
 }  // namespace
+
+const CRecordAsTheDayFoundIt* ImportedToldEntries(const CRecordsAsTheDayFoundThem& own) {
+    const CExchangeDayFound* found = g_importedDayFound;
+    if (!found) return nullptr;
+    const auto dayOf = [](int32_t year, int32_t dayOrder) { return std::pair(year, GameOrderDay(dayOrder)); };
+    return dayOf(found->m_year, found->m_dayOrder) < dayOf(own.m_year, own.m_dayOrder) ? found->m_entries : nullptr;
+}
 
 int ImportedGameMonth() { return g_importedMonth ? g_importedMonth : g_league->m_month; }
 int ImportedGameDayOfMonth() { return g_importedMonth ? g_importedDayOfMonth : g_league->m_dayOfMonth; }
@@ -802,12 +819,17 @@ bool ImportGameResult(int gameId, bool showMessage, int displayedDay) {
     CExchangeFilePlaces places;
     std::unique_ptr<CScheduleDay> day = std::make_unique<CScheduleDay>();
     day->Load(displayedDay);
-    const CGameFileRefusal refusal = ReadExchangeFile(path, bytes) ? Refusal(bytes, gameId, places, *day)
-                                                                     : CGameFileRefusal{"Not a valid game file :", {}};
+    const bool read = ReadExchangeFile(path, bytes);
+    const bool sealed = read && ReadExchangeSeal(bytes) == ExchangeSeal::Sound;
+    const CGameFileRefusal refusal =
+        read ? Refusal(bytes, gameId, places, *day) : CGameFileRefusal{"Not a valid game file :", {}};
     if (refusal.reason) {
         SayExchangeRefusal(refusal, path);
         return true;
     }
+    auto dayFound = std::make_unique<CExchangeDayFound>();
+    const bool carriesDayFound =
+        sealed && ReadDayFound(bytes, static_cast<size_t>(places.TailAt()), *dayFound) == CDayFoundRead::Sound;
 
     // The check's bytes are the file's, not the club's.
     ClearExchangeSeal(bytes.data() + places.sections[0].teamAt);
@@ -851,10 +873,12 @@ bool ImportGameResult(int gameId, bool showMessage, int displayedDay) {
             g_importedDayOfMonth = day->m_dayOfMonth;
         }
         g_importedGameId = gameId;
+        g_importedDayFound = carriesDayFound ? dayFound.get() : nullptr;
         WriteImportedGameHighlights(trailer, awayTeam, homeTeam);
         CheckImportedBattingRecords(trailer, awayTeam, homeTeam);
         CheckImportedPitchingRecords(trailer, awayTeam, homeTeam);
         g_importedMonth = g_importedDayOfMonth = g_importedGameId = 0;
+        g_importedDayFound = nullptr;
 
         if (AreAllGamesPlayed(*day) && g_league->m_currentDay == displayedDay && EndsBeforeTheLastDay(displayedDay)) {
             g_league->AdvanceDay();
@@ -929,6 +953,9 @@ bool CountsGame(const std::vector<unsigned char>& bytes, const CExchangeFilePlac
 // The file's team and player records as this copy now holds them, and the
 // day they were written on; its game's lines and result stay as they were.
 void RewriteFile(int gameId, std::vector<unsigned char>& bytes, const CExchangeFilePlaces& places) {
+    // What follows the trailer of a checked file goes with it; an unchecked
+    // file's may be an older file's tail.
+    const bool keepsTail = ReadExchangeSeal(bytes) == ExchangeSeal::Sound;
     std::unique_ptr<CTeam> team = std::make_unique<CTeam>();
     for (const CExchangeSectionPlace& place : places.sections) {
         team->Load(place.teamNumber);
@@ -949,7 +976,7 @@ void RewriteFile(int gameId, std::vector<unsigned char>& bytes, const CExchangeF
     trailer.m_writtenYear = static_cast<uint8_t>(g_league->m_year & 0xFF);
     const std::vector<unsigned char> tail = EncodeRecord(trailer, kTrailerBytes);
     std::copy(tail.begin(), tail.end(), bytes.begin() + trailerAt);
-    bytes.resize(static_cast<size_t>(trailerAt + kTrailerBytes));
+    if (!keepsTail) bytes.resize(static_cast<size_t>(trailerAt + kTrailerBytes));
     // Written with the day's save: a kill in the write leaves the file as
     // it was, and the day's end, taken again at the next start, writes it
     // again.

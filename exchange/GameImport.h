@@ -61,6 +61,11 @@ int ImportedGameDayOfMonth();
 // The place of the game being imported among the games of its year
 // (GameOrder), by which the records it ties are settled.
 int ImportedGameOrder();
+// The sub-league entries the news of the game being imported is told
+// against, where they are not the ones this copy's day found: the game was
+// played on a day this copy has ended since, and its file carries the
+// entries as that day found them. Null elsewhere.
+const CRecordAsTheDayFoundIt* ImportedToldEntries(const CRecordsAsTheDayFoundThem& own);
 
 // The three passes over the imported lines, in the order the import runs them.
 void WriteImportedGameHighlights(CExchangeTrailer trailer, int awayTeam, int homeTeam);

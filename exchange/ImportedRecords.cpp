@@ -32,7 +32,9 @@ void RunImportedChecks(int awayTeam, int homeTeam, int innings, LineChecks check
     for (int side = 0; side < 2; ++side)
         for (int i = 0; i < g_importedGameLines[side].GetSize(); ++i)
             lines[side].push_back(static_cast<const CGameExchangeLine*>(g_importedGameLines[side].GetAt(i)));
-    check({book.get(), ImportedGameOrder(), ImportedGameMonth(), ImportedGameDayOfMonth()}, teams, lines, innings);
+    check({book.get(), ImportedGameOrder(), ImportedGameMonth(), ImportedGameDayOfMonth(),
+           ImportedToldEntries(book->m_asTheDayFoundThem)},
+          teams, lines, innings);
     for (CTeam* team : teams) team->Save(team->m_number);
     book->Save();
 }

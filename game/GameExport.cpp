@@ -3,7 +3,11 @@
 
 #include "game/GameExport.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -63,10 +67,44 @@ bool CGame::WriteGameExchangeFile(const CString& path) {
     trailer.m_writtenDay = static_cast<uint16_t>(g_league->m_currentDay);
     trailer.m_writtenYear = static_cast<uint8_t>(g_league->m_year & 0xFF);
     WriteBytes(bytes, EncodeRecord(trailer, CExchangeTrailer::kSize));
+    if (g_league->m_internetLeague) {
+        // The entries are those of the copy's day, which the game's news was
+        // told against: the book as it now stands finds them as it did.
+        auto book = std::make_unique<CRecordBook>();
+        book->Load();
+        CExchangeDayFound found;
+        found.m_year = book->m_asTheDayFoundThem.m_year;
+        found.m_dayOrder = book->m_asTheDayFoundThem.m_dayOrder;
+        std::copy(std::begin(book->m_asTheDayFoundThem.m_entries), std::end(book->m_asTheDayFoundThem.m_entries),
+                  std::begin(found.m_entries));
+        WriteBytes(bytes, DayFoundBytes(found));
+    }
 
     // The game's own save holds the file: a kill in its write leaves the
     // file of the game as it was, or the whole new one with its check.
     return WriteExchangeFile(path, std::move(bytes));
+}
+
+std::vector<unsigned char> DayFoundBytes(const CExchangeDayFound& found) {
+    std::vector<unsigned char> bytes = EncodeRecord(found, CExchangeDayFound::kSize);
+    std::memcpy(bytes.data(), CExchangeDayFound::kTag, 4);
+    const uint32_t length = CExchangeDayFound::kBodySize;
+    for (int k = 0; k < 4; ++k) bytes[4 + static_cast<size_t>(k)] = static_cast<unsigned char>(length >> (8 * k));
+    return bytes;
+}
+
+CDayFoundRead ReadDayFound(const std::vector<unsigned char>& bytes, size_t at, CExchangeDayFound& found) {
+    if (at > bytes.size() || bytes.size() - at < 8 || std::memcmp(bytes.data() + at, CExchangeDayFound::kTag, 4) != 0)
+        return CDayFoundRead::None;
+    if (bytes.size() - at < CExchangeDayFound::kSize) return CDayFoundRead::Unsound;
+    uint32_t length = 0;
+    for (int k = 0; k < 4; ++k) length |= static_cast<uint32_t>(bytes[at + 4 + static_cast<size_t>(k)]) << (8 * k);
+    if (length != CExchangeDayFound::kBodySize) return CDayFoundRead::Unsound;
+    DecodeRecord(found, bytes.data() + at, CExchangeDayFound::kSize);
+    if (found.m_year < 0 || found.m_dayOrder <= 0) return CDayFoundRead::Unsound;
+    for (const CRecordAsTheDayFoundIt& entry : found.m_entries)
+        if (!IsSoundDayFoundEntry(entry)) return CDayFoundRead::Unsound;
+    return CDayFoundRead::Sound;
 }
 
 void CGame::WriteRecordNewsAsExported(CRecordBook& bookBefore) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "data/RecordCodec.h"
 #include "data/StatisticsLines.h"
 #include "platform/text/CObject.h"
+#include "records/RecordBook.h"
 
 // One player's line of the game exchange file (128 bytes): his batting and
 // pitching lines of this game, his id and his injury of this game. One object
@@ -83,3 +86,38 @@ struct CExchangeTrailer {
         v.Field(23, m_writtenYear);
     }
 };
+
+// After the trailer of a file written by an internet league's copy: the
+// sub-league records as that copy's day found them when it played the game,
+// which the game's news of records is told against. A copy that takes the
+// file only after it has ended that day finds them otherwise, and tells the
+// news against these. A tag and the length of what follows lead it, so that
+// a reader that does not know it can pass it by.
+struct CExchangeDayFound {
+    static constexpr char kTag[4] = {'D', 'A', 'Y', 'F'};
+    static constexpr int kBodySize = 8 + DAY_FOUND_ENTRIES * DAY_FOUND_ENTRY_SIZE;
+    static constexpr int kSize = 8 + kBodySize;
+
+    int32_t m_year = 0;      // the day the entries are as found on
+    int32_t m_dayOrder = 0;  // DayOrder of that day
+    CRecordAsTheDayFoundIt m_entries[DAY_FOUND_ENTRIES];
+
+    template <class V>
+    void Layout(V& v) {
+        v.Field(8, m_year);
+        v.Field(12, m_dayOrder);
+        v.Array(16, DAY_FOUND_ENTRY_SIZE, m_entries);
+    }
+};
+
+// The section as it is written, its tag and length in place.
+std::vector<unsigned char> DayFoundBytes(const CExchangeDayFound& found);
+
+enum class CDayFoundRead {
+    None,    // the file carries none (a file of a league not in internet mode, or written before files carried it)
+    Sound,
+    Unsound  // its tag with a length or values its writer never writes
+};
+// The section at offset at of a game file (just after its trailer), read
+// into found.
+CDayFoundRead ReadDayFound(const std::vector<unsigned char>& bytes, size_t at, CExchangeDayFound& found);

@@ -75,14 +75,17 @@ std::tuple<int32_t, int32_t, int32_t> PlaceOf(const CRecordDayBest& best) {
 
 }  // namespace
 
+bool IsSoundDayFoundEntry(const CRecordAsTheDayFoundIt& entry) {
+    return entry.m_value >= 0 && entry.m_holderId >= 0 && entry.m_holderId <= MAX_PLAYER_ID;
+}
+
 bool CRecordBook::IsSound(const CRecordsAsTheDayFoundThem& days) {
     if (days.m_bestCount < 0 || days.m_bestCount > DAY_BESTS || days.m_year < 0 || days.m_dayOrder < 0) return false;
-    const auto soundHolder = [](int32_t id) { return id >= 0 && id <= MAX_PLAYER_ID; };
     for (const CRecordAsTheDayFoundIt& entry : days.m_entries)
-        if (entry.m_value < 0 || !soundHolder(entry.m_holderId)) return false;
+        if (!IsSoundDayFoundEntry(entry)) return false;
     for (int i = 0; i < days.m_bestCount; ++i) {
         const CRecordDayBest& best = days.m_bests[i];
-        if (best.m_slot < 0 || best.m_slot >= DAY_FOUND_ENTRIES || best.m_value < 0 || !soundHolder(best.m_holderId))
+        if (best.m_slot < 0 || best.m_slot >= DAY_FOUND_ENTRIES || !IsSoundDayFoundEntry({best.m_value, best.m_holderId}))
             return false;
         if (i > 0 && !(PlaceOf(days.m_bests[i - 1]) < PlaceOf(best))) return false;
     }

@@ -128,6 +128,9 @@ struct CRecordAsTheDayFoundIt {
     }
 };
 
+// A value and holder its writer can have written.
+bool IsSoundDayFoundEntry(const CRecordAsTheDayFoundIt& entry);
+
 struct CRecordDayBest {
     int32_t m_slot = 0;  // the sub-league times LEAGUE_RECORD_COUNT, plus the entry's index
     int32_t m_year = 0;

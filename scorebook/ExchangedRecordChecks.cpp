@@ -37,17 +37,22 @@ const char* const kExtraInnings = " sets a new single Extra-Inning Game ";
 const char* const kEnd = " !!!";
 
 // The sub-league entries a game's news of records is told against: in an
-// internet league, each as the copy's day found it and then as the game's own
-// men took it (so that the other games of the day, met in whatever order,
-// change nothing of it); elsewhere the book's own, as the game takes them.
+// internet league, each as the day of the copy that played the game found it
+// (the copy's own day, unless the game was played on a day it has ended
+// since) and then as the game's own men took it (so that the other games of
+// the day, met in whatever order, change nothing of it); elsewhere the book's
+// own, as the game takes them.
 class CToldRecords {
 public:
     explicit CToldRecords(const CExchangedRecordChecks& checks) : m_book(checks.book) {
         if (checks.gameOrder == 0) return;
         m_own = true;
+        const CRecordAsTheDayFoundIt* found = checks.toldFrom ? checks.toldFrom : m_book->m_asTheDayFoundThem.m_entries;
         for (int sub = 0; sub < 2; ++sub)
-            for (int index = 0; index < LEAGUE_RECORD_COUNT; ++index)
-                m_entries[sub][index] = m_book->AsTheDayFoundIt(sub, index);
+            for (int index = 0; index < LEAGUE_RECORD_COUNT; ++index) {
+                m_entries[sub][index].m_value = found[sub * LEAGUE_RECORD_COUNT + index].m_value;
+                m_entries[sub][index].m_holderId = found[sub * LEAGUE_RECORD_COUNT + index].m_holderId;
+            }
     }
     CRecordEntry& Entry(int subLeague, int index) {
         return m_own ? m_entries[subLeague][index] : (*m_book->SubLeagueBlock(subLeague))[index];

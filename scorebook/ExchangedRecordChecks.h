@@ -4,6 +4,7 @@
 #include <vector>
 
 class CGameExchangeLine;
+struct CRecordAsTheDayFoundIt;
 class CRecordBook;
 class CTeam;
 
@@ -18,6 +19,9 @@ struct CExchangedRecordChecks {
     int32_t gameOrder;   // the game's GameOrder in an internet league, by which ties of a day are settled
     int month;           // the game's own date, for the single-game records
     int dayOfMonth;
+    // In an internet league, the sub-league entries the news is told
+    // against where they are not those the book's day found (DAY_FOUND_ENTRIES).
+    const CRecordAsTheDayFoundIt* toldFrom = nullptr;
 };
 
 // The men's lines of each side (0 the away team's, 1 the home team's), in the

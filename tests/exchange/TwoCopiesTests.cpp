@@ -113,6 +113,18 @@ protected:
         for (CScheduledGame& game : record.m_games) game = CScheduledGame();
         InCallerSave([&] { record.Save(day); });
     }
+    // Every news line of a record, with the file it is in, sorted.
+    static std::vector<std::string> RecordNews() {
+        std::vector<std::string> lines;
+        for (const auto& [name, bytes] : LeagueFiles()) {
+            if (name.rfind("NEWS", 0) != 0) continue;
+            std::istringstream text(bytes);
+            for (std::string line; std::getline(text, line);)
+                if (line.find(" sets a new ") != std::string::npos) lines.push_back(name + ": " + line);
+        }
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    }
     static void SavePlayers() {
         InCallerSave([] {
             for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Save(i + 1);
@@ -214,6 +226,18 @@ protected:
         EXPECT_TRUE(backend.ScriptDone()) << "the refusal alone, no \"Import complete !\"";
         EXPECT_TRUE(LeagueFiles() == before);
         EXPECT_EQ(Slot(m_day, 0).m_timesPlayed, 1);
+    }
+
+    // Where the result of a file lies, after the two clubs' sections.
+    static size_t TrailerAt(const std::string& file) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
+        size_t at = 0;
+        for (int side = 0; side < 2; ++side) {
+            int32_t n = 0;
+            CRecordDecoder(bytes + at + kTeamBytes, 4).Field(0, n);
+            at += kTeamBytes + 4 + static_cast<size_t>(n) * (kPlayerBytes + CGameExchangeLine::kSize);
+        }
+        return at;
     }
 
     // The lines of A's file, side by side.
@@ -510,8 +534,8 @@ TEST_F(TwoCopies, ARelieverTakesNoRecordOfGamesStartedInEitherCopy) {
         const std::string first = m_file;
         PlayInA(seed, false);
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(m_file.substr(m_file.size() - CExchangeTrailer::kSize) ==
-                    first.substr(first.size() - CExchangeTrailer::kSize))
+        ASSERT_TRUE(m_file.substr(TrailerAt(m_file), CExchangeTrailer::kSize) ==
+                    first.substr(TrailerAt(first), CExchangeTrailer::kSize))
             << "the game went otherwise";
     }
     ASSERT_FALSE(relievers.empty()) << "no game of 50 seeds with a reliever";
@@ -918,27 +942,15 @@ TEST_F(TwoCopies, TheNewsOfAnInjuryReadsTheSameInBothCopies) {
 TEST_F(TwoCopies, TheNewsOfARecordReadsTheSameInBothCopies) {
     InCallerSave([&] { CRecordBook().Save(); });
     KeepLeague();
-    // Every news line of a record, with the file it is in.
-    auto recordNews = [&] {
-        std::vector<std::string> lines;
-        for (const auto& [name, bytes] : LeagueFiles()) {
-            if (name.rfind("NEWS", 0) != 0) continue;
-            std::istringstream text(bytes);
-            for (std::string line; std::getline(text, line);)
-                if (line.find(" sets a new ") != std::string::npos) lines.push_back(name + ": " + line);
-        }
-        std::sort(lines.begin(), lines.end());
-        return lines;
-    };
     size_t told = 0;
     for (unsigned seed = 1; seed <= 6; ++seed) {
         const bool watched = seed == 6;
         SCOPED_TRACE("seed " + std::to_string(seed) + (watched ? ", watched" : ", simulated"));
         PlayInA(seed, watched);
         if (HasFatalFailure()) return;
-        const std::vector<std::string> played = recordNews();
+        const std::vector<std::string> played = RecordNews();
         ImportInB();
-        EXPECT_EQ(recordNews(), played);
+        EXPECT_EQ(RecordNews(), played);
         told += played.size();
     }
     EXPECT_GT(told, 30u) << "the games set too few records worth a line of news";
@@ -1208,6 +1220,141 @@ TEST_F(TwoCopies, TheFilesOfAGamePlayedAheadAndOfTheGamesBeforeItComeInInAnyOrde
     }
 }
 
+// A file carries, after its result, the sub-league records as its copy's day
+// found them. The other copy refuses a checked file whose part its writer
+// never writes, and leaves its folder as it was; a file without the part,
+// as copies wrote them before, is taken.
+TEST_F(TwoCopies, AFileCarriesTheRecordsAsItsCopysDayFoundThem) {
+    KeepLeague();
+    PlayInA(1, false);
+    if (HasFatalFailure()) return;
+    CRecordBook book;
+    book.Load();
+    const std::vector<unsigned char> file(m_file.begin(), m_file.end());
+    ASSERT_GT(file.size(), static_cast<size_t>(CExchangeDayFound::kSize));
+    const size_t at = file.size() - CExchangeDayFound::kSize;
+    CExchangeDayFound found;
+    ASSERT_EQ(ReadDayFound(file, at, found), CDayFoundRead::Sound);
+    EXPECT_EQ(found.m_year, g_league->m_year);
+    EXPECT_EQ(found.m_dayOrder, DayOrder(g_league->m_month, g_league->m_dayOfMonth));
+    for (int i = 0; i < DAY_FOUND_ENTRIES; ++i) {
+        EXPECT_EQ(found.m_entries[i].m_value, book.m_asTheDayFoundThem.m_entries[i].m_value) << i;
+        EXPECT_EQ(found.m_entries[i].m_holderId, book.m_asTheDayFoundThem.m_entries[i].m_holderId) << i;
+    }
+    const auto putWord = [](std::vector<unsigned char>& bytes, size_t offset, int32_t value) {
+        for (int k = 0; k < 4; ++k) bytes[offset + static_cast<size_t>(k)] = static_cast<unsigned char>(value >> (8 * k));
+    };
+    const struct {
+        const char* what;
+        std::function<void(std::vector<unsigned char>&)> change;
+        bool taken;
+    } cases[] = {
+        {"as written", [](std::vector<unsigned char>&) {}, true},
+        {"without the part", [&](std::vector<unsigned char>& bytes) { bytes.resize(at); }, true},
+        {"cut short", [](std::vector<unsigned char>& bytes) { bytes.pop_back(); }, false},
+        {"another length", [&](std::vector<unsigned char>& bytes) { putWord(bytes, at + 4, 8); }, false},
+        {"no day", [&](std::vector<unsigned char>& bytes) { putWord(bytes, at + 12, 0); }, false},
+        {"a value below zero", [&](std::vector<unsigned char>& bytes) { putWord(bytes, at + 16 + 8 * 5, -1); }, false},
+        {"a holder beyond every man's id",
+         [&](std::vector<unsigned char>& bytes) { putWord(bytes, at + 16 + 8 * 93 + 4, MAX_PLAYER_ID + 1); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<unsigned char> bytes = file;
+        c.change(bytes);
+        SealExchangeBytes(bytes);
+        OpenCopy();
+        CraftedGame::WriteFile(m_game, bytes);
+        const char* refusal = GameFileRefusal(bytes, m_game, m_day);
+        if (c.taken) {
+            EXPECT_EQ(refusal, nullptr);
+            continue;
+        }
+        EXPECT_STREQ(refusal, "Not a valid game file :");
+        const auto before = LeagueFiles();
+        backend.Key(VK_RETURN);
+        ImportGameResult(m_game, false, m_day);
+        EXPECT_TRUE(backend.ScriptDone());
+        EXPECT_TRUE(LeagueFiles() == before);
+    }
+}
+
+// A game of the next day played ahead (game 9) is told of against the
+// sub-league records as the day its copy played it on found them. Today's
+// one game (7, by hand) has a man of its own sub-league past every
+// single-game mark, so that the next day finds them far above. The other
+// copy takes the file of the game ahead on the day it was played, or only
+// after it has ended that day (the file its copy wrote anew at the day's
+// end): either way it tells the records of both games as the copy that
+// played the game ahead does.
+TEST_F(TwoCopies, TheNewsOfAGamePlayedAheadIsTheSameWhenItsFileComesAfterTheDaysEnd) {
+    InCallerSave([&] { CRecordBook().Save(); });
+    ClearDay(m_day);
+    PutGame(m_day, 0, kGame, 2, 1);
+    const int ahead = m_day + 1, aheadGame = kGame + 2;
+    PutGame(ahead, 0, aheadGame, 4, 3);
+    PutGame(ahead, 1, kGame + 3, 2, 1);  // that day stays open
+    PutTheDaysGamesInOneSubLeague();
+    g_league->m_weekday = 6;
+    CraftedGame today(1, 2);
+    CBattingLine& batting = today.Add(0, g_allPlayers[CraftedGame::Member(1, 0) - 1]).m_battingLine;
+    for (auto* count : {&batting.m_doubles, &batting.m_triples, &batting.m_homeRuns, &batting.m_stolenBases,
+                        &batting.m_rbi, &batting.m_runs, &batting.m_walks})
+        *count = 9;
+    batting.m_atBats = batting.m_hits = batting.m_strikeouts = 9;
+    CPitchingLine& pitching = today.Add(1, g_allPlayers[CraftedGame::Member(2, 0) - 1]).m_pitchingLine;
+    pitching.m_strikeouts = pitching.m_walks = 30;
+    const std::vector<unsigned char> todaysFile = today.Bytes();
+    KeepLeague();
+    auto take = [&](int id, int day, const std::vector<unsigned char>& bytes) {
+        CraftedGame::WriteFile(id, bytes);
+        const auto boxes = GameFileRefusalBoxes(bytes, id, day);
+        ASSERT_TRUE(boxes.empty()) << "game " << id << ": " << std::string(boxes[0].first);
+        ImportGameResult(id, false, day);
+        ASSERT_TRUE(backend.ScriptDone());
+        ASSERT_EQ(Slot(day, 0).m_played, 1) << "game " << id;
+    };
+
+    // The copy that plays the game ahead, then takes today's.
+    OpenCopy();
+    CrtSrand(5);
+    const std::string written = PlayFirstGameOf(ahead, aheadGame);
+    ASSERT_EQ(Slot(ahead, 0).m_played, 1);
+    take(kGame, m_day, todaysFile);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(g_league->m_currentDay, ahead);
+    const std::string anew = Read(("EXPIMP\\GAME" + std::to_string(aheadGame) + ".EXP").c_str());
+    ASSERT_NE(anew, written) << "the file of the game ahead was not written anew at the day's end";
+    const std::vector<std::string> played = RecordNews();
+    const std::string ofTheGameAhead[] = {"1     " + Abbreviation(3) + ": ", "1     " + Abbreviation(4) + ": "};
+    EXPECT_GE(std::count_if(played.begin(), played.end(),
+                            [&](const std::string& line) {
+                                return line.find(ofTheGameAhead[0]) != std::string::npos ||
+                                       line.find(ofTheGameAhead[1]) != std::string::npos;
+                            }),
+              1)
+        << "the game ahead set no record worth a line of news";
+
+    const struct {
+        const char* what;
+        bool afterTheDaysEnd;
+    } orders[] = {{"the file of the game ahead on the day it was played", false},
+                  {"the file of the game ahead after the day's end", true}};
+    for (const auto& order : orders) {
+        SCOPED_TRACE(order.what);
+        OpenCopy();
+        if (order.afterTheDaysEnd) {
+            take(kGame, m_day, todaysFile);
+            take(aheadGame, ahead, std::vector<unsigned char>(anew.begin(), anew.end()));
+        } else {
+            take(aheadGame, ahead, std::vector<unsigned char>(written.begin(), written.end()));
+            take(kGame, m_day, todaysFile);
+        }
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(RecordNews(), played);
+    }
+}
+
 // Two copies each play a game of the same clubs without the other's: one
 // plays tomorrow's ahead of its day, the other today's. Neither file can
 // come in where the other game is held; each is refused, naming the game it
@@ -1433,9 +1580,9 @@ TEST_F(TwoCopies, AFileOfACopyDaysAheadNamesTheDayItsCopyHadEnded) {
     OpenCopy();
     CrtSrand(3);
     std::string file = PlayFirstGameOf(m_day, kGame);
-    ASSERT_GE(file.size(), static_cast<size_t>(CExchangeTrailer::kSize));
+    ASSERT_GE(file.size(), TrailerAt(file) + CExchangeTrailer::kSize);
     // Its copy stood on m_day + 6: it had ended m_day + 5.
-    const size_t writtenAt = file.size() - CExchangeTrailer::kSize + 21;
+    const size_t writtenAt = TrailerAt(file) + 21;
     const int written = m_day + 6;
     file[writtenAt] = static_cast<char>(written & 0xFF);
     file[writtenAt + 1] = static_cast<char>(written >> 8);

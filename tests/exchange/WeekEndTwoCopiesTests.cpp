@@ -574,10 +574,8 @@ protected:
                     weekEnds, monthEnds, aheadDays, refused, m_allStarGames);
         EXPECT_GE(aheadDays, days / 7);
         EXPECT_GE(refused, weekEnds);
-        // A measure, not yet a check: the news of a record that men of two
-        // games of one day reach is still written as each copy meets the
-        // games (the first to pass it is told of, then the second if he
-        // passes the first), and the copies meet them in their own orders.
+        // The news of a record says the same in both copies, whichever order
+        // each meets the day's games in.
         const std::vector<std::string> news[2] = {RecordNews(0), RecordNews(1)};
         std::vector<std::string> apart[2];
         for (int c : {0, 1})
@@ -585,6 +583,8 @@ protected:
                                 std::back_inserter(apart[c]));
         std::printf("[ tally    ] %zu and %zu lines of news of a record, %zu and %zu in one copy only\n", news[0].size(),
                     news[1].size(), apart[0].size(), apart[1].size());
+        for (int c : {0, 1})
+            EXPECT_TRUE(apart[c].empty()) << "copy " << c << " alone: " << apart[c].front();
     }
 };
 
@@ -616,6 +616,14 @@ INSTANTIATE_TEST_SUITE_P(Parts, TenDaysOfTwoCopies, ::testing::Range(0, static_c
 // the all-star game. Run as a measure (--gtest_also_run_disabled_tests), in
 // the optimised build: the sanitizer build takes a quarter of an hour of
 // processor time for them.
+// Ten days from the opening in each arrival order, whole: the measure of the
+// news of records either copy alone writes. Run as the sixty below.
+TEST_F(DaysOfTwoCopies, DISABLED_TenDaysInEitherArrivalOrderLeaveNoRecordDiffering) {
+    RunDays(0, 10, 1);
+}
+TEST_F(DaysOfTwoCopies, DISABLED_TenDaysInTheOtherArrivalOrderLeaveNoRecordDiffering) {
+    RunDays(0, 10, 0);
+}
 TEST_F(DaysOfTwoCopies, DISABLED_SixtyDaysInEitherArrivalOrderLeaveNoRecordDiffering) {
     RunDays(0, 60, 1);
 }
