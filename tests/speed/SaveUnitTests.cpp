@@ -3437,7 +3437,11 @@ TEST_F(SaveUnitTest, ARunOfDaysWritesEachDaysPagesIntoThoseTheDayBeforeMovedAsid
     // The second day's pages, missing until now, in an order that takes no
     // page aside in the order it was moved there.
     const std::vector<std::pair<int, size_t>> second = {{5, 12500}, {6, 50}, {7, 8500}, {8, 4200}};
-    ASSERT_TRUE(day(second, false));
+    // Two of the first day's pages written again once those are taken: what
+    // they held lies aside after this day.
+    auto secondDay = second;
+    secondDay.insert(secondDay.end(), {{1, 3000}, {2, 3000}});
+    ASSERT_TRUE(day(secondDay, false));
     const std::map<int, int> into = {{5, 4}, {6, 1}, {7, 3}, {8, 2}};  // the page aside of as many blocks
     for (const auto& [k, size] : second) {
         const std::string name = "box" + std::to_string(k) + ".txt";
@@ -3450,6 +3454,7 @@ TEST_F(SaveUnitTest, ARunOfDaysWritesEachDaysPagesIntoThoseTheDayBeforeMovedAsid
         const std::string name = "box" + std::to_string(k) + ".txt";
         EXPECT_EQ(Bytes(Path(("BOX/" + name).c_str())), PageOf(name, 3000)) << name;
     }
+    EXPECT_EQ(LyingAside(Path("BOX")), (std::vector<std::string>{"box1.txt.kept2", "box2.txt.kept2"}));
     // The simulation's end waits for the disk: nothing stays aside.
     ASSERT_TRUE(day({{9, 700}}, true));
     EXPECT_EQ(LyingAside(Path("BOX")), std::vector<std::string>());
