@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -179,17 +180,54 @@ FILE* FileOpen(const char* path, const char* mode) {
 
 namespace {
 
+// What a stream in memory holds, where the stream keeps it up to date.
+struct MemoryPage {
+    char* bytes = nullptr;
+    size_t size = 0;
+    ~MemoryPage() { std::free(bytes); }
+};
+
 // A stream FileOpenRewrite opened: whether it made its file, when nothing
 // lies past what it writes and there is nothing to cut, and its buffer, which
 // holds a box score or a log whole: one call writes it, and the stream does
-// not ask the system what size of buffer suits the file.
+// not ask the system what size of buffer suits the file. Or, for a file that
+// may go into a spare (see FreeRewritePlace), the file's place and the
+// memory that holds its bytes until it is closed, when their size tells
+// which spare fits them best.
 struct RewriteStream {
     FILE* file;
     bool made;
     std::unique_ptr<char[]> buffer;
     std::string path;  // as the caller named it
+    std::string place;
+    std::unique_ptr<MemoryPage> memory;
 };
 const size_t kRewriteBuffer = 32 << 10;
+
+// Puts a page held in memory at its free place: into a spare, or made there
+// (written over, should another have taken the name meanwhile).
+bool PutRewrittenPage(const std::string& real, const char* bytes, size_t size) {
+    long long held = -1;
+    int fd = TakeRewriteSpare(real, size, held);
+    bool made = false;
+    if (fd < 0) {
+        fd = ::open(real.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        made = fd >= 0;
+        if (!made) fd = ::open(real.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) return false;
+        if (made) NoteCreated(real);
+    }
+    bool ok = true;
+    for (size_t done = 0; ok && done < size;) {
+        const ssize_t n = ::write(fd, bytes + done, size - done);
+        ok = n > 0;
+        if (ok) done += static_cast<size_t>(n);
+    }
+    // Cut off past the page only where the file held more.
+    if (!made && (held < 0 || static_cast<long long>(size) < held))
+        ok = ::ftruncate(fd, static_cast<off_t>(size)) == 0 && ok;
+    return ::close(fd) == 0 && ok;
+}
 
 std::vector<RewriteStream>& RewriteStreams() {
     static std::vector<RewriteStream> streams;
@@ -201,10 +239,20 @@ std::vector<RewriteStream>& RewriteStreams() {
 FILE* FileOpenRewrite(const char* path) {
     bool missing = false;
     std::string real;
-    // A page its save has just cleared the place of is made there at once.
-    if (FreeRewritePlace(path, real)) {
+    // A page its save has just cleared the place of is made there at once,
+    // or, where a spare may take it, once it is whole.
+    bool intoSpare = false;
+    if (FreeRewritePlace(path, real, intoSpare)) {
         missing = MayChangeFile(real, "written");
         if (!missing) real.clear();
+        if (missing && intoSpare) {
+            auto memory = std::make_unique<MemoryPage>();
+            FILE* file = ::open_memstream(&memory->bytes, &memory->size);
+            if (file) {
+                RewriteStreams().push_back({file, false, nullptr, path, real, std::move(memory)});
+                return file;
+            }
+        }
     } else {
         real = ResolvePath(path, &missing);
     }
@@ -220,7 +268,7 @@ FILE* FileOpenRewrite(const char* path) {
         ::close(fd);
         return nullptr;
     }
-    RewriteStream stream{file, made, std::make_unique<char[]>(kRewriteBuffer), path};
+    RewriteStream stream{file, made, std::make_unique<char[]>(kRewriteBuffer), path, {}, nullptr};
     std::setvbuf(file, stream.buffer.get(), _IOFBF, kRewriteBuffer);
     RewriteStreams().push_back(std::move(stream));
     return file;
@@ -233,6 +281,13 @@ bool FileCloseRewrite(FILE* file) {
     bool ok = std::fflush(file) == 0 && !std::ferror(file);
     auto& streams = RewriteStreams();
     auto found = std::find_if(streams.begin(), streams.end(), [&](const RewriteStream& s) { return s.file == file; });
+    if (found != streams.end() && found->memory) {
+        ok = std::fclose(file) == 0 && ok;
+        ok = ok && PutRewrittenPage(found->place, found->memory->bytes, found->memory->size);
+        if (!ok) ReportRewriteFailed(found->path.c_str());
+        streams.erase(found);
+        return ok;
+    }
     if (found == streams.end() || !found->made) {
         const off_t end = ::ftello(file);
         ok = end >= 0 && ::ftruncate(::fileno(file), end) == 0 && ok;

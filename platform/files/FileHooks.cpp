@@ -5,6 +5,7 @@ LeagueWriteCheck g_leagueWriteCheck = nullptr;
 namespace {
 RewriteFailedReport g_rewriteFailed = nullptr;
 RewritePlaceCheck g_rewritePlace = nullptr;
+RewriteSpareTaker g_spareTaker = nullptr;
 }  // namespace
 
 LeagueWriteCheck SetLeagueWriteCheck(LeagueWriteCheck check) {
@@ -21,4 +22,13 @@ void ReportRewriteFailed(const char* path) {
 
 void SetRewritePlaceCheck(RewritePlaceCheck check) { g_rewritePlace = check; }
 
-bool FreeRewritePlace(const char* path, std::string& realPath) { return g_rewritePlace && g_rewritePlace(path, realPath); }
+bool FreeRewritePlace(const char* path, std::string& realPath, bool& intoSpare) {
+    intoSpare = false;
+    return g_rewritePlace && g_rewritePlace(path, realPath, intoSpare);
+}
+
+void SetRewriteSpareTaker(RewriteSpareTaker taker) { g_spareTaker = taker; }
+
+int TakeRewriteSpare(const std::string& realPath, size_t size, long long& length) {
+    return g_spareTaker ? g_spareTaker(realPath, size, length) : -1;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // What the file layer asks of, and tells, the layers above it without
@@ -40,6 +41,19 @@ void ReportRewriteFailed(const char* path);
 // found nothing there, or moved the page that was there aside, gives its
 // path as ResolvePath would (realPath), once: the file is then made there
 // without another look. False: the file is looked for as any other.
-using RewritePlaceCheck = bool (*)(const char* path, std::string& realPath);
+// intoSpare: the save layer holds files of that folder it no longer needs
+// (see PutRewrittenInSpare), one of which may take the file's bytes.
+using RewritePlaceCheck = bool (*)(const char* path, std::string& realPath, bool& intoSpare);
 void SetRewritePlaceCheck(RewritePlaceCheck check);
-bool FreeRewritePlace(const char* path, std::string& realPath);
+bool FreeRewritePlace(const char* path, std::string& realPath, bool& intoSpare);
+
+// Asked by FileCloseRewrite for a file whose place was free and could go
+// into a spare (see FreeRewritePlace), once its size is known: the save
+// layer moves the spare whose room best fits size bytes to realPath, so that
+// the blocks the disk holds already take them rather than be given back and
+// taken again, and gives a descriptor open for writing on it, with the
+// length it holds; -1 when no spare took the place: the file is made as any
+// other.
+using RewriteSpareTaker = int (*)(const std::string& realPath, size_t size, long long& length);
+void SetRewriteSpareTaker(RewriteSpareTaker taker);
+int TakeRewriteSpare(const std::string& realPath, size_t size, long long& length);

@@ -171,6 +171,7 @@ ReplayResult ReplayJournal(const std::string& named, const std::string& realFold
         bool prior = false;  // a file written anew, as it was (see kPriorFilesMagic)
         bool aside = false;  // a page moved aside (see kAsideMagic)
         bool folder = false;  // a folder of pages moved aside (see kAsideFoldersMagic)
+        int suffix = 0;       // and the suffix they carry there (kAsideSuffixes)
     };
     std::vector<Entry> entries;
     // Side files noted after the last complete save: that save never
@@ -186,7 +187,8 @@ ReplayResult ReplayJournal(const std::string& named, const std::string& realFold
         const bool side = std::memcmp(journal.data() + record, kSideFilesMagic, 8) == 0;
         const bool prior = std::memcmp(journal.data() + record, kPriorFilesMagic, 8) == 0;
         const bool aside = std::memcmp(journal.data() + record, kAsideMagic, 8) == 0;
-        const bool folders = std::memcmp(journal.data() + record, kAsideFoldersMagic, 8) == 0;
+        const bool folders2 = std::memcmp(journal.data() + record, kAsideFoldersMagic2, 8) == 0;
+        const bool folders = folders2 || std::memcmp(journal.data() + record, kAsideFoldersMagic, 8) == 0;
         if (!first && !side && !prior && !aside && !folders &&
             std::memcmp(journal.data() + record, kJournalMagic, 8) != 0)
             break;
@@ -211,6 +213,7 @@ ReplayResult ReplayJournal(const std::string& named, const std::string& realFold
             e.prior = prior;
             e.aside = aside;
             e.folder = folders;
+            e.suffix = folders2 ? 1 : 0;
             // A page is moved aside to its own name with the suffix, and
             // nowhere else.
             const bool asideNamed = !aside || (e.offset == 0 && e.at + held <= journal.size() &&
@@ -259,7 +262,7 @@ ReplayResult ReplayJournal(const std::string& named, const std::string& realFold
         for (const Entry& e : unsaved) {
             if (e.folder) {
                 std::string page;
-                if (!sideFiles.PutPagesOfFolderBack(realFolder, e.name, false, page) && back) {
+                if (!sideFiles.PutPagesOfFolderBack(realFolder, e.name, e.suffix, false, page) && back) {
                     back = false;
                     failed = ProgramPathIn(named, page);
                 }
@@ -335,7 +338,7 @@ ReplayResult ReplayJournal(const std::string& named, const std::string& realFold
     if (!ok || !putBackUnsaved()) return ReplayResult::Failed;
     for (const Entry& e : savedAsides) {
         std::string page;
-        if (e.folder) sideFiles.PutPagesOfFolderBack(realFolder, e.name, true, page);
+        if (e.folder) sideFiles.PutPagesOfFolderBack(realFolder, e.name, e.suffix, true, page);
         else
             sideFiles.PutPageBack(realFolder, e.name,
                                   std::string(reinterpret_cast<const char*>(journal.data() + e.at), e.size), true);

@@ -59,6 +59,13 @@ inline constexpr char kAsideSuffix[] = ".kept";
 // record of changes follows it, and otherwise removed. One note and one wait
 // for the disk serve all of a day's pages.
 const char kAsideFoldersMagic[8] = {'T', 'R', 'B', 'J', 'A', 'S', 'F', '1'};
+// The same for pages moved aside to their names with the second suffix. A
+// unit moves its pages aside with the suffix that the spares of the saves
+// before it (pages they moved aside, kept to be written over rather than
+// removed) do not carry: a start puts back only what its unit moved aside,
+// and removes the rest.
+const char kAsideFoldersMagic2[8] = {'T', 'R', 'B', 'J', 'A', 'S', 'F', '2'};
+inline constexpr const char* kAsideSuffixes[2] = {kAsideSuffix, ".kept2"};
 
 // The first format's checksum, and the second's (CChecksum's, of the bytes
 // whole).
@@ -274,10 +281,11 @@ public:
     // Whether a name below a league folder is a folder of side files.
     virtual bool IsSideFolder(const std::string& name) const = 0;
     // Puts every page that lies aside in the folder of side files named back
-    // by its name, or removes it there (saved); false, with notBack naming
-    // the first, when one could not be put back.
-    virtual bool PutPagesOfFolderBack(const std::string& realFolder, const std::string& folderName, bool saved,
-                                      std::string& notBack) = 0;
+    // by its name (with the suffix of kAsideSuffixes numbered), or removes it
+    // there (saved); false, with notBack naming the first, when one could not
+    // be put back.
+    virtual bool PutPagesOfFolderBack(const std::string& realFolder, const std::string& folderName, int suffix,
+                                      bool saved, std::string& notBack) = 0;
     // Puts a file of realFolder written anew back as it was; false when it
     // could not be (a full disk).
     virtual bool PutPriorFileBack(const std::string& realFolder, const std::string& name, bool missing,

@@ -137,8 +137,16 @@ bool Commit(bool& journaled, bool besideFiles) {
         return false;
     }
     // Everything is in place: the journal has done its work, and the pages
-    // it would put back go before it.
-    RemovePagesSetAside();
+    // it would put back go before it. A save that does not wait for the disk
+    // (a day inside a longer simulation) keeps those of its folders of side
+    // files for the next day's pages instead; the one that waits, at the
+    // simulation's end, removes them.
+    if (g_durable) {
+        RemovePagesSetAside();
+        RemoveSpares();
+    } else {
+        KeepPagesSetAsideAsSpares();
+    }
     RemoveJournal(g_folder.real);
     return true;
 }
@@ -160,8 +168,12 @@ JournalRecovery Replay(const std::string& named, const std::string& realFolder) 
 // when it is done.
 JournalRecovery ReplayFolder(const std::string& named, const std::string& realFolder) {
     const JournalRecovery replay = Replay(named, realFolder);
-    // A replay removes the pages its saves moved aside itself.
-    if (replay != JournalRecovery::Failed && realFolder == g_folder.real) ForgetJournalAsides();
+    // A replay removes the pages its saves moved aside itself, and what else
+    // lies aside once it is done.
+    if (replay != JournalRecovery::Failed) {
+        if (realFolder == g_folder.real) ForgetJournalAsides();
+        RemovePagesLeftAside(realFolder);
+    }
     if (realFolder == g_notPutBackFolder) {
         if (replay == JournalRecovery::Failed) g_notPutBack = g_lastFailedSave;
         else g_notPutBack.clear(), g_notPutBackFolder.clear();
@@ -194,6 +206,7 @@ void BeginSaveUnit(const char* folder) {
         // Changes kept from a failed save, and the maps of the files, belong
         // to their own folder only.
         if (real != g_folder.real) {
+            RemoveSpares();
             ForgetUnit();
             ForgetMaps();
         }
@@ -222,6 +235,7 @@ bool EndSaveUnit(bool waitForDisk) {
     if (!unsavable.empty()) g_lastFailedSave = unsavable;
     else saved = Commit(journaled, !sideFiles.empty());
     if (!saved) {
+        RemoveSpares();
         // Changes that reached the journal are replayed at the next start:
         // their side files stay with them. Work that did not leaves nothing
         // on the disk: its side files are kept in memory with its changes
@@ -316,6 +330,7 @@ bool MakeUnitFolder(const char* path) { return g_depth > 0 && path && MakeFolder
 namespace {
 const bool g_rewriteFailedTold = (SetRewriteFailedReport(SideFileWriteFailed), true);
 const bool g_rewritePlaceTold = (SetRewritePlaceCheck(TakeFreeRewritePlace), true);
+const bool g_rewriteSpareTold = (SetRewriteSpareTaker(TakeSpareForPage), true);
 }  // namespace
 
 FILE* UnitAppendFile(const char* path) {

@@ -65,7 +65,11 @@ void BeginSaveUnit(const char* folder);
 // every earlier one) is on the disk when it returns, safe from a power cut as
 // well; without, it is safe from a kill of the program, which is what the days
 // inside a longer simulation need: waiting for the disk after each of them
-// would cost more than simulating it.
+// would cost more than simulating it. Such a save keeps the pages its unit
+// wrote over (see NoteSideFile), moved aside, once it lands: the next units'
+// pages are written into them rather than into files made anew. A save that
+// waits for the disk, one that fails, and a unit of another folder remove
+// them; a start (RecoverJournal) removes any a kill left.
 bool EndSaveUnit(bool waitForDisk = true);
 
 bool SaveUnitOpen();
@@ -131,7 +135,8 @@ enum class JournalRecovery { None, Replayed, Dropped, Failed };
 // one is dropped, which leaves the files as the last complete save left them.
 // Side files noted after its last complete save are put back (see
 // NoteSideFile) before the journal goes; what the replayed saves wrote beside
-// the folder is on the disk first. Changes kept from a failed save of the
+// the folder is on the disk first. Whatever lies aside in the folder's BOX
+// and NEWS folders after that is no unit's, and goes. Changes kept from a failed save of the
 // folder's files are forgotten: the league is read again from its files.
 // Failed when a file it names cannot be written: when that is known before
 // the replay (a file or the folder not writable) nothing is written;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 #include "platform/files/DiskCalls.h"
@@ -48,8 +49,18 @@ struct PriorFile {
     size_t size = 0;
     std::string bytes;
     // A page moved aside rather than noted whole (see MovePageAside): where
-    // it lies meanwhile (resolved).
+    // it lies meanwhile (resolved), its length, and whether it becomes a
+    // spare once the unit is saved (a page of a folder of side files).
     std::string aside;
+    long long asideLength = 0;
+    bool spare = false;
+};
+
+// A page moved aside by a save that has landed, which no longer holds
+// anything anyone needs (resolved), and its length.
+struct SparePage {
+    std::string real;
+    long long length = 0;
 };
 
 // The side files noted by the open unit, as the callers named them.
@@ -85,6 +96,19 @@ std::vector<std::string> g_journalAsides;
 // The folders of side files in which the open unit moves pages aside, noted
 // in the journal (see NoteBeforeMovingAside).
 std::vector<std::string> g_asideFolders;
+// Pages of the unit's folder that saves which did not wait for the disk
+// moved aside, kept once their save landed rather than removed (see
+// KeepPagesSetAsideAsSpares): a day inside a longer simulation writes
+// dozens of pages over last season's, and removing a file gives its blocks
+// back, which the file system may make the program wait for (it tells the
+// disk of each freed stretch). The next pages written anew there go into
+// them, over blocks the disk holds already. They all carry one suffix of
+// kAsideSuffixes (g_spareSuffix), and the open unit moves its pages aside
+// with the other (g_asideSuffix): a start after a kill puts back only the
+// unit's, and removes the spares with the rest of what lies aside.
+std::vector<SparePage> g_spares;
+int g_spareSuffix = 0;
+int g_asideSuffix = 0;
 // Whether side files were noted since the last save that waited for the
 // disk: such a save flushes the folder's file system before it removes its
 // journal. One call takes them all, with their names in their folders: a
@@ -201,9 +225,9 @@ public:
         return saving::PutPageBack(realFolder, name, aside, saved);
     }
     bool IsSideFolder(const std::string& name) const override { return IsSideFolderName(name); }
-    bool PutPagesOfFolderBack(const std::string& realFolder, const std::string& folderName, bool saved,
+    bool PutPagesOfFolderBack(const std::string& realFolder, const std::string& folderName, int suffix, bool saved,
                               std::string& notBack) override {
-        return saving::PutPagesOfFolderBack(realFolder, folderName, saved, notBack);
+        return saving::PutPagesOfFolderBack(realFolder, folderName, suffix, saved, notBack);
     }
 };
 
@@ -281,29 +305,58 @@ bool PutPageBack(const std::string& realFolder, const std::string& name, const s
     return true;
 }
 
+namespace {
+
+// The pages lying aside in a folder of side files with the suffix of
+// kAsideSuffixes numbered (-1: either): each page's name below realFolder
+// and the name it lies aside by.
+std::vector<std::pair<std::string, std::string>> PagesAsideIn(const std::string& realFolder,
+                                                              const std::string& folderName, int suffix) {
+    std::vector<std::pair<std::string, std::string>> pages;
+    DIR* folder = ::opendir(InFolder(realFolder, folderName).c_str());
+    if (!folder) return pages;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string file = entry->d_name;
+        for (int k = 0; k < 2; ++k) {
+            const size_t length = std::strlen(kAsideSuffixes[k]);
+            if ((suffix >= 0 && k != suffix) || file.size() <= length ||
+                file.compare(file.size() - length, length, kAsideSuffixes[k]) != 0)
+                continue;
+            const std::string name = folderName + "/" + file.substr(0, file.size() - length);
+            if (IsSideFileName(name)) pages.emplace_back(name, folderName + "/" + file);
+        }
+    }
+    ::closedir(folder);
+    return pages;
+}
+
+}  // namespace
+
 // Puts every page lying aside in a folder of side files back by its name, or
 // removes it once its unit is saved: each file there named as a side file of
 // the folder with the suffix added.
-bool PutPagesOfFolderBack(const std::string& realFolder, const std::string& folderName, bool saved,
+bool PutPagesOfFolderBack(const std::string& realFolder, const std::string& folderName, int suffix, bool saved,
                           std::string& notBack) {
-    DIR* folder = ::opendir(InFolder(realFolder, folderName).c_str());
-    if (!folder) return true;
-    const size_t suffix = sizeof kAsideSuffix - 1;
-    std::vector<std::string> pages;
-    while (const dirent* entry = ::readdir(folder)) {
-        const std::string file = entry->d_name;
-        if (file.size() <= suffix || file.compare(file.size() - suffix, suffix, kAsideSuffix) != 0) continue;
-        const std::string name = folderName + "/" + file.substr(0, file.size() - suffix);
-        if (IsSideFileName(name)) pages.push_back(name);
-    }
-    ::closedir(folder);
     bool back = true;
-    for (const std::string& name : pages) {
-        if (PutPageBack(realFolder, name, name + kAsideSuffix, saved) || !back) continue;
+    for (const auto& [name, aside] : PagesAsideIn(realFolder, folderName, suffix)) {
+        if (PutPageBack(realFolder, name, aside, saved) || !back) continue;
         back = false;
         notBack = name;
     }
     return back;
+}
+
+void RemovePagesLeftAside(const std::string& realFolder) {
+    const UnitFolder folder{std::string(), realFolder};
+    std::erase_if(g_spares, [&](const SparePage& spare) { return !NameBelowFolder(folder, spare.real).empty(); });
+    DIR* league = ::opendir(realFolder.empty() ? "." : realFolder.c_str());
+    if (!league) return;
+    std::vector<std::string> sideFolders;
+    while (const dirent* entry = ::readdir(league))
+        if (IsSideFolderName(entry->d_name)) sideFolders.emplace_back(entry->d_name);
+    ::closedir(league);
+    for (const std::string& sideFolder : sideFolders)
+        for (const auto& [name, aside] : PagesAsideIn(realFolder, sideFolder, -1)) PutPageBack(realFolder, name, aside, true);
 }
 
 // The open unit's files written anew, put back as they were before it, from
@@ -314,7 +367,7 @@ std::string PutPriorFilesBack(const UnitFolder& folder) {
     for (const PriorFile& prior : g_priorFiles) {
         if (!prior.aside.empty()) {
             const std::string name = NameBelowFolder(folder, prior.real);
-            if (!PutPageBack(folder.real, name, name + kAsideSuffix, false) && notBack.empty())
+            if (!PutPageBack(folder.real, name, NameBelowFolder(folder, prior.aside), false) && notBack.empty())
                 notBack = ProgramPathOf(folder, prior.real);
             continue;
         }
@@ -404,7 +457,7 @@ void KeepSideFiles(const std::vector<std::pair<std::string, long long>>& sideFil
 namespace {
 
 void NotePriorFiles(const UnitFolder& folder, const std::vector<std::string>& paths, bool waitForDisk);
-bool MovePageAside(const UnitFolder& folder, const std::string& real);
+bool MovePageAside(const UnitFolder& folder, const std::string& real, long long length);
 
 // Whether a file is left astray by a failed save that made it: it is no page
 // of the user's, and goes when it can.
@@ -428,7 +481,7 @@ void RestoreSideFiles(const UnitFolder& folder) {
         // A page the kept work writes over holds what the user kept: it goes
         // back to that, not away, if this unit is not saved either.
         const bool moved = kept.length < 0 && there && S_ISREG(info.st_mode) && !AstrayToRemove(kept.real) &&
-                           MovePageAside(folder, kept.real);
+                           MovePageAside(folder, kept.real, info.st_size);
         if (!moved) NoteUnitSideFile(folder, kept.real, length);
         const int fd = ::open(kept.real.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (kept.length < 0 ? O_TRUNC : O_APPEND), 0644);
         if (fd >= 0 && moved) NoteCreated(kept.real);
@@ -473,7 +526,8 @@ void NoteSideFileIn(const UnitFolder& unitFolder, const char* path, bool rewritt
     // last exhibition's) goes back to what it held when the unit is not
     // saved, as a file written anew does: removing it would lose a page the
     // user kept.
-    if (rewritten && there && S_ISREG(info.st_mode) && !AstrayToRemove(real) && MovePageAside(unitFolder, real)) {
+    if (rewritten && there && S_ISREG(info.st_mode) && !AstrayToRemove(real) &&
+        MovePageAside(unitFolder, real, info.st_size)) {
         g_freePlaces.emplace_back(path, real);
         return;
     }
@@ -493,12 +547,59 @@ void NoteSideFileIn(const UnitFolder& unitFolder, const char* path, bool rewritt
     if (rewritten && !there) g_freePlaces.emplace_back(path, real);
 }
 
-bool TakeFreeRewritePlace(const char* path, std::string& realPath) {
+bool TakeFreeRewritePlace(const char* path, std::string& realPath, bool& intoSpare) {
     auto free = std::find_if(g_freePlaces.begin(), g_freePlaces.end(), [&](const auto& p) { return p.first == path; });
     if (free == g_freePlaces.end()) return false;
     realPath = std::move(free->second);
     g_freePlaces.erase(free);
+    const std::string folder = realPath.substr(0, realPath.rfind('/') + 1);
+    intoSpare = std::any_of(g_spares.begin(), g_spares.end(),
+                            [&](const SparePage& spare) { return spare.real.compare(0, folder.size(), folder) == 0; });
     return true;
+}
+
+namespace {
+
+// The length in blocks of the disk, as most file systems hold a file.
+long long BlocksOf(long long length) { return (length + 4095) / 4096; }
+
+}  // namespace
+
+// The spare of the page's folder with room for as many blocks as the page
+// takes, or else the largest with fewer (the page takes more blocks), or
+// else the smallest: cut shorter, a file gives blocks back. Of those, one
+// no longer than the page, which needs no cut at all.
+int TakeSpareForPage(const std::string& realPath, size_t size, long long& length) {
+    const std::string folder = realPath.substr(0, realPath.rfind('/') + 1);
+    const long long wanted = BlocksOf(static_cast<long long>(size));
+    for (;;) {
+        auto best = g_spares.end();
+        long long bestMisfit = 0;
+        for (auto spare = g_spares.begin(); spare != g_spares.end(); ++spare) {
+            if (spare->real.compare(0, folder.size(), folder) != 0 ||
+                spare->real.find('/', folder.size()) != std::string::npos)
+                continue;
+            const long long blocks = BlocksOf(spare->length);
+            const long long misfit = 2 * (blocks <= wanted ? wanted - blocks : (1ll << 40) + blocks - wanted) +
+                                     (spare->length > static_cast<long long>(size) ? 1 : 0);
+            if (best == g_spares.end() || misfit < bestMisfit) best = spare, bestMisfit = misfit;
+        }
+        if (best == g_spares.end()) return -1;
+        const SparePage spare = *best;
+        g_spares.erase(best);
+        // Never over a file another made at the page's name meanwhile.
+        int moved = ::renameat2(AT_FDCWD, spare.real.c_str(), AT_FDCWD, realPath.c_str(), RENAME_NOREPLACE);
+        if (moved != 0 && errno == EINVAL && ::access(realPath.c_str(), F_OK) != 0)
+            moved = ::rename(spare.real.c_str(), realPath.c_str());
+        if (moved != 0 && errno == EEXIST) {
+            g_spares.push_back(spare);
+            return -1;
+        }
+        if (moved != 0) continue;  // gone: the next
+        NoteMovedInFolder(spare.real, realPath);
+        length = spare.length;
+        return ::open(realPath.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    }
 }
 
 FILE* AppendFileOfUnit(const char* path) {
@@ -631,7 +732,7 @@ void NoteBeforeMovingAside(const UnitFolder& folder, const std::string& name) {
         });
     }
     if (AddNoteToJournal(folder.real, 8 + 4 + sideFolder.size() + 12 + 28, [&](CJournalWriter& note) {
-            note.Put(kAsideFoldersMagic, 8);
+            note.Put(g_asideSuffix == 0 ? kAsideFoldersMagic : kAsideFoldersMagic2, 8);
             note.EntryHead(sideFolder, 0, 0);
             note.End(1);
         }))
@@ -648,14 +749,17 @@ void NoteBeforeMovingAside(const UnitFolder& folder, const std::string& name) {
 // callers look): a folder in its name's place stays, and the page cannot be
 // written. False when it was not moved (not there, or noted otherwise): the
 // caller notes it as a side file.
-bool MovePageAside(const UnitFolder& folder, const std::string& real) {
+bool MovePageAside(const UnitFolder& folder, const std::string& real, long long length) {
     const std::string name = NameBelowFolder(folder, real);
     if (name.empty() || name == kJournalFileName) return false;
     if (std::any_of(g_priorFiles.begin(), g_priorFiles.end(), [&](const PriorFile& p) { return p.real == real; }))
         return true;
     if (std::any_of(g_sideFiles.begin(), g_sideFiles.end(), [&](const auto& side) { return side.first == real; }))
         return false;
-    const std::string aside = real + kAsideSuffix;
+    // A page of a folder of side files goes aside with the unit's suffix,
+    // any other by its note's two names.
+    const bool side = IsSideFileName(name);
+    const std::string aside = real + (side ? kAsideSuffixes[g_asideSuffix] : kAsideSuffix);
     NoteBeforeMovingAside(folder, name);
     if (::rename(real.c_str(), aside.c_str()) != 0) return false;
     // The page is made again at once, and what lies aside goes with the
@@ -669,6 +773,8 @@ bool MovePageAside(const UnitFolder& folder, const std::string& real) {
     PriorFile prior;
     prior.real = real;
     prior.aside = aside;
+    prior.asideLength = length;
+    prior.spare = side;
     g_priorFiles.push_back(std::move(prior));
     return true;
 }
@@ -680,6 +786,7 @@ void NoteRewrittenFilesIn(const UnitFolder& folder, const std::vector<std::strin
 }
 
 void BeginUnitSideFiles(const UnitFolder& folder) {
+    g_asideSuffix = g_spares.empty() ? 0 : 1 - g_spareSuffix;
     g_sideFileNames.clear();
     g_freePlaces.clear();
     g_asideFolders.clear();
@@ -738,6 +845,44 @@ void RemovePagesSetAside() {
 }
 
 void ForgetJournalAsides() { g_journalAsides.clear(); }
+
+void KeepPagesSetAsideAsSpares() {
+    for (const std::string& aside : g_journalAsides)
+        if (::unlink(aside.c_str()) == 0) NoteRemoved(aside);
+    g_journalAsides.clear();
+    std::vector<SparePage> spares;
+    for (const PriorFile& prior : g_priorFiles) {
+        if (prior.aside.empty()) continue;
+        if (prior.spare) spares.push_back({prior.aside, prior.asideLength});
+        else if (::unlink(prior.aside.c_str()) == 0) NoteRemoved(prior.aside);
+    }
+    if (spares.empty()) return;
+    // The spares of earlier saves the unit did not take carry the other
+    // suffix: they take the unit's, which the next unit's pages then go
+    // aside without.
+    for (SparePage& spare : g_spares) {
+        const std::string page = spare.real.substr(0, spare.real.size() - std::strlen(kAsideSuffixes[g_spareSuffix]));
+        const std::string renamed = page + kAsideSuffixes[g_asideSuffix];
+        int moved = ::renameat2(AT_FDCWD, spare.real.c_str(), AT_FDCWD, renamed.c_str(), RENAME_NOREPLACE);
+        if (moved != 0 && errno == EINVAL && ::access(renamed.c_str(), F_OK) != 0)
+            moved = ::rename(spare.real.c_str(), renamed.c_str());
+        if (moved == 0) {
+            NoteMovedInFolder(spare.real, renamed);
+            spare.real = renamed;
+            spares.push_back(std::move(spare));
+        } else if (::unlink(spare.real.c_str()) == 0) {
+            NoteRemoved(spare.real);
+        }
+    }
+    g_spares = std::move(spares);
+    g_spareSuffix = g_asideSuffix;
+}
+
+void RemoveSpares() {
+    for (const SparePage& spare : g_spares)
+        if (::unlink(spare.real.c_str()) == 0) NoteRemoved(spare.real);
+    g_spares.clear();
+}
 
 void ForgetSideFilesOfFailedSaves() {
     g_keptSideFiles.clear();

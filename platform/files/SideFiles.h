@@ -44,8 +44,13 @@ bool PutPageBack(const std::string& realFolder, const std::string& name, const s
 // once their unit is saved (see kAsideFoldersMagic): false, with notBack
 // naming the first, when one could not be put back.
 bool IsSideFolderName(const std::string& name);
-bool PutPagesOfFolderBack(const std::string& realFolder, const std::string& folderName, bool saved,
+bool PutPagesOfFolderBack(const std::string& realFolder, const std::string& folderName, int suffix, bool saved,
                           std::string& notBack);
+
+// A start, once the journal of realFolder is replayed: whatever lies aside
+// in its folders of side files is no unit's now, the spares of saves before
+// the start among it, and goes.
+void RemovePagesLeftAside(const std::string& realFolder);
 
 // What a journal's replay asks of side files and files written anew (see
 // Journal.h): IsSideFileName, PutSideFileBackOrKeepAstray, PutPriorFileBack.
@@ -64,8 +69,14 @@ void NoteRewrittenFilesIn(const UnitFolder& folder, const std::vector<std::strin
 FILE* AppendFileOfUnit(const char* path);
 
 // Where the open unit found nothing, or moved a page aside, for a file it
-// noted as written anew by path, given once (see FreeRewritePlace).
-bool TakeFreeRewritePlace(const char* path, std::string& realPath);
+// noted as written anew by path, given once, and whether a spare of its
+// folder may take it (see FreeRewritePlace).
+bool TakeFreeRewritePlace(const char* path, std::string& realPath, bool& intoSpare);
+
+// The spare that best fits a page of size bytes, moved to the page's free
+// place and opened for writing, with the length it holds; -1 when none did
+// (see TakeRewriteSpare).
+int TakeSpareForPage(const std::string& realPath, size_t size, long long& length);
 
 // A side file of the open unit, named as the caller named it, that could not
 // be written whole.
@@ -103,6 +114,15 @@ void ForgetPriorFiles();
 void LeaveAsidesToTheJournal();
 void RemovePagesSetAside();
 void ForgetJournalAsides();
+
+// A save that did not wait for the disk has landed: the pages its unit moved
+// aside in folders of side files are kept as spares (any other is removed,
+// as are those left to the journal before), which the next units' pages are
+// written into; the spares it did not take are kept with them. RemoveSpares:
+// they go (a save that waits for the disk, one that failed, a unit of
+// another folder).
+void KeepPagesSetAsideAsSpares();
+void RemoveSpares();
 
 // Flushes the file system of realFolder when side files were noted since
 // the last save that waited for the disk.

@@ -3136,6 +3136,40 @@ void LimitFileSize(rlim_t bytes) {
     ::setrlimit(RLIMIT_FSIZE, bytes ? &small : &old);
 }
 
+// Kills work, in a child, after kill changes to the files of the league
+// folder and its BOX folder (-1: lets it end), then starts as a start does
+// (RecoverJournal of LG): whether the folder is as before the work, as the
+// work leaves it whole, or a mix of the two, a failure naming the files that
+// differ. seen: the changes told, -1 when the child failed.
+KilledChange KilledSaveOfPages(const std::string& league, int kill, const std::function<void()>& work,
+                               const std::map<std::string, std::string>& before,
+                               const std::map<std::string, std::string>& whole, int& seen) {
+    const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    const uint32_t changes = IN_MODIFY | IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO;
+    if (::inotify_add_watch(watch, league.c_str(), changes) < 0 ||
+        ::inotify_add_watch(watch, (league + "/BOX").c_str(), changes) < 0) {
+        ADD_FAILURE() << "no watch of " << league;
+        seen = -1;
+        return KilledChange::Mixed;
+    }
+    seen = KilledAfterChangesTold(watch, kill, work, [](const inotify_event&) {});
+    if (seen < 0) {
+        ADD_FAILURE() << "the work failed";
+        return KilledChange::Mixed;
+    }
+    RecoverJournal("LG");
+    const auto after = FolderContents("LG");
+    if (after == before) return KilledChange::Undone;
+    if (after == whole) return KilledChange::Whole;
+    std::string shown;
+    for (const std::string& name : Differences(whole, after)) shown += " " + name;
+    std::string shownBefore;
+    for (const std::string& name : Differences(before, after)) shownBefore += " " + name;
+    ADD_FAILURE() << "the folder differs from the whole save by" << shown << ", and from the folder before it by"
+                  << shownBefore;
+    return KilledChange::Mixed;
+}
+
 }  // namespace
 
 // A unit whose save fails before its journal keeps what it wrote over last
@@ -3209,30 +3243,15 @@ TEST_F(SaveUnitTest, PagesMovedAsideUnderOneNoteAreWholeAfterAKillAtEveryStep) {
             whole["c.dat"] = "cc";
             whole["BOX/box1.txt"] = "box1 new";
             whole["BOX/log1.txt"] = "log1 new";
-            const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-            const uint32_t changes = IN_MODIFY | IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO;
-            ASSERT_GE(::inotify_add_watch(watch, Path("").c_str(), changes), 0);
-            ASSERT_GE(::inotify_add_watch(watch, Path("BOX").c_str(), changes), 0);
-            const int seen = KilledAfterChangesTold(watch, kill, [] {
+            int seen = 0;
+            ++outcomes[KilledSaveOfPages(Path(""), kill, [] {
                 BeginSaveUnit("LG");
                 WritePageAnew("LG\\BOX\\box1.txt", "box1 new");
                 WritePageAnew("LG\\BOX\\log1.txt", "log1 new");
                 WriteFileBytes("LG\\c.dat", 0, U("cc"), 2);
                 if (!EndSaveUnit()) throw std::runtime_error("not saved");
-            }, [](const inotify_event&) {});
+            }, before, whole, seen)];
             ASSERT_GE(seen, 0);
-            RecoverJournal("LG");
-            const auto after = FolderContents("LG");
-            const KilledChange outcome = after == before  ? KilledChange::Undone
-                                         : after == whole ? KilledChange::Whole
-                                                          : KilledChange::Mixed;
-            ++outcomes[outcome];
-            if (outcome == KilledChange::Mixed) {
-                std::string shown;
-                for (const std::string& name : Differences(whole, after)) shown += " " + name;
-                ADD_FAILURE() << "the folder differs from the whole save by" << shown << ", and from the folder before it by "
-                              << Differences(before, after).size() << " files";
-            }
             if (kill >= 0 && seen < kill) break;  // the save ended before the kill
         }
         EXPECT_GT(outcomes[KilledChange::Undone], 0) << "no kill fell before the save";
@@ -3355,8 +3374,138 @@ TEST_F(SaveUnitTest, APageWrittenOverCostsTheSaveNoMoreCallsThanWritingItInPlace
     ASSERT_GE(inPlaceMany, 0);
     EXPECT_LE((savedMany - savedOne) / 40.0, (inPlaceMany - inPlaceOne) / 40.0)
         << "calls a page: the save's " << savedMany - savedOne << " for 40 pages, in place " << inPlaceMany - inPlaceOne;
+    // Saves that do not wait for the disk keep what they moved aside for the
+    // next day's pages: a start finds nothing aside.
+    RecoverJournal("LG");
     EXPECT_FALSE(fs::exists(Path("BOX/box1.txt.kept")));
     EXPECT_EQ(Bytes(Path("BOX/log40.txt")), "this season's page");
+}
+
+namespace {
+
+// A page's bytes: its name, then as many more as make size.
+std::string PageOf(const std::string& name, size_t size) {
+    std::string page = name + " of this season\n";
+    page.resize(size, '.');
+    return page;
+}
+
+// The inode of a file, or 0.
+ino_t InodeOf(const std::string& path) {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+// The files of a folder that lie aside (".kept", ".kept2").
+std::vector<std::string> LyingAside(const std::string& folder) {
+    std::vector<std::string> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with(".kept") || name.ends_with(".kept2")) aside.push_back(name);
+    }
+    std::sort(aside.begin(), aside.end());
+    return aside;
+}
+
+}  // namespace
+
+// Days inside a longer simulation (saves that do not wait for the disk)
+// write dozens of pages over last season's: the pages one day moves aside
+// take the next day's pages once its save has landed, each the page that
+// fills as many blocks of the disk (none given back, none taken), and hold
+// exactly the new page's bytes; the save that waits for the disk, at the
+// simulation's end, leaves nothing aside.
+TEST_F(SaveUnitTest, ARunOfDaysWritesEachDaysPagesIntoThoseTheDayBeforeMovedAside) {
+    namespace fs = std::filesystem;
+    fs::create_directories(Path("BOX"));
+    // Last season's pages of the first day: one to four blocks each.
+    const std::map<int, size_t> lastSeason = {{1, 100}, {2, 5000}, {3, 9000}, {4, 13000}};
+    for (const auto& [k, size] : lastSeason) Put(Path(("BOX/box" + std::to_string(k) + ".txt").c_str()), std::string(size, 'o'));
+    auto day = [&](const std::vector<std::pair<int, size_t>>& pages, bool waitForDisk) {
+        BeginSaveUnit("LG");
+        for (const auto& [k, size] : pages) {
+            const std::string name = "box" + std::to_string(k) + ".txt";
+            WritePageAnew(("LG\\BOX\\" + name).c_str(), PageOf(name, size));
+        }
+        const unsigned char changed = static_cast<unsigned char>('a' + pages.front().first);
+        WriteFileBytes("LG\\a.dat", 0, &changed, 1);
+        return EndSaveUnit(waitForDisk);
+    };
+    ASSERT_TRUE(day({{1, 3000}, {2, 3000}, {3, 3000}, {4, 3000}}, false));
+    std::map<int, ino_t> aside;
+    for (const auto& [k, size] : lastSeason) aside[k] = InodeOf(Path(("BOX/box" + std::to_string(k) + ".txt.kept").c_str()));
+    // The second day's pages, missing until now, in an order that takes no
+    // page aside in the order it was moved there.
+    const std::vector<std::pair<int, size_t>> second = {{5, 12500}, {6, 50}, {7, 8500}, {8, 4200}};
+    // Two of the first day's pages written again once those are taken: what
+    // they held lies aside after this day.
+    auto secondDay = second;
+    secondDay.insert(secondDay.end(), {{1, 3000}, {2, 3000}});
+    ASSERT_TRUE(day(secondDay, false));
+    const std::map<int, int> into = {{5, 4}, {6, 1}, {7, 3}, {8, 2}};  // the page aside of as many blocks
+    for (const auto& [k, size] : second) {
+        const std::string name = "box" + std::to_string(k) + ".txt";
+        EXPECT_EQ(Bytes(Path(("BOX/" + name).c_str())), PageOf(name, size)) << name;
+        EXPECT_NE(InodeOf(Path(("BOX/" + name).c_str())), 0u);
+        EXPECT_EQ(InodeOf(Path(("BOX/" + name).c_str())), aside[into.at(k)])
+            << name << " is not written into last season's box" << into.at(k) << ".txt, moved aside the day before";
+    }
+    for (int k = 1; k <= 4; ++k) {
+        const std::string name = "box" + std::to_string(k) + ".txt";
+        EXPECT_EQ(Bytes(Path(("BOX/" + name).c_str())), PageOf(name, 3000)) << name;
+    }
+    EXPECT_EQ(LyingAside(Path("BOX")), (std::vector<std::string>{"box1.txt.kept2", "box2.txt.kept2"}));
+    // The simulation's end waits for the disk: nothing stays aside.
+    ASSERT_TRUE(day({{9, 700}}, true));
+    EXPECT_EQ(LyingAside(Path("BOX")), std::vector<std::string>());
+    EXPECT_EQ(Bytes(Path("BOX/box9.txt")), PageOf("box9.txt", 700));
+    EXPECT_EQ(Bytes(Path("a.dat")).substr(0, 1), "j");
+}
+
+// A day of a run of days killed at every step of its save (the note of its
+// folder, each page moved aside and written into a page the day before
+// moved aside, the record, the writes in place, what it keeps aside for the
+// next day) leaves, after the next start, each page as before the day or as
+// the day leaves it, as the other files are, and nothing aside: not the
+// pages the day before moved aside and the day did not take, nor those it
+// moved aside itself.
+TEST_F(SaveUnitTest, AKilledDayOfARunOfDaysLeavesItsPagesWholeAndNothingAside) {
+    namespace fs = std::filesystem;
+    std::map<KilledChange, int> outcomes;
+    for (int kill = -1;; ++kill) {
+        SCOPED_TRACE("killed after " + std::to_string(kill) + " changes");
+        fs::remove(Path(kJournalName));
+        fs::remove(Path("c.dat"));
+        fs::remove_all(Path("BOX"));
+        fs::create_directories(Path("BOX"));
+        Put(Path("a.dat"), "0123456789");
+        for (const char* page : {"box1.txt", "log1.txt", "box3.txt", "box2.txt", "log2.txt"})
+            Put(Path(("BOX/" + std::string(page)).c_str()), std::string("last season's ") + page);
+        // The day before: three pages written over, kept aside once saved.
+        BeginSaveUnit("LG");
+        for (const char* page : {"box1.txt", "log1.txt", "box3.txt"})
+            WritePageAnew(("LG\\BOX\\" + std::string(page)).c_str(), std::string("this season's ") + page);
+        ASSERT_TRUE(EndSaveUnit(false));
+        ASSERT_EQ(LyingAside(Path("BOX")).size(), 3u);
+        auto before = FolderContents("LG");
+        std::erase_if(before, [](const auto& file) { return file.first.ends_with(".kept") || file.first.ends_with(".kept2"); });
+        auto whole = before;
+        whole["c.dat"] = "cc";
+        whole["BOX/box2.txt"] = "this season's box2.txt";
+        whole["BOX/log2.txt"] = "this season's log2.txt";
+        int seen = 0;
+        ++outcomes[KilledSaveOfPages(Path(""), kill, [] {
+            BeginSaveUnit("LG");
+            WritePageAnew("LG\\BOX\\box2.txt", "this season's box2.txt");
+            WritePageAnew("LG\\BOX\\log2.txt", "this season's log2.txt");
+            WriteFileBytes("LG\\c.dat", 0, U("cc"), 2);
+            if (!EndSaveUnit(false)) throw std::runtime_error("not saved");
+        }, before, whole, seen)];
+        ASSERT_GE(seen, 0);
+        if (kill >= 0 && seen < kill) break;  // the save ended before the kill
+    }
+    EXPECT_GT(outcomes[KilledChange::Undone], 0) << "no kill fell before the day";
+    EXPECT_GT(outcomes[KilledChange::Whole], 1) << "no kill fell after the day";
 }
 
 // While a save moves pages aside and makes them again without a look at
