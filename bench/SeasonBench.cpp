@@ -324,8 +324,11 @@ int main(int argc, char** argv) {
     const int seasons = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     const unsigned seed = argc > 2 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)) : 2000u;
 
-    char pattern[] = "/tmp/trebane-season-bench-XXXXXX";
-    const char* made = ::mkdtemp(pattern);
+    // TMPDIR may put the league folder in memory: a long dynasty then waits
+    // on no disk, and plays the same.
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/trebane-season-bench-XXXXXX";
+    const char* made = ::mkdtemp(pattern.data());
     if (!made) return 1;
     const std::string folder = made;
     std::filesystem::current_path(folder);

@@ -371,6 +371,20 @@ int CGame::FindPositionToUpgrade(CPlayer* benchPlayer) {
     return 0;
 }
 
+int CGame::SpotOfFielderWhoCatches(CTeam* team, int side) {
+    int catcherSpot = -1;
+    for (int spot = 0; spot < 9; ++spot) {
+        const CPlayer* player = PlayerInSpot(team, spot);
+        const int code = CodeOf(team, spot);
+        if (spot == m_pitcherSpot[side] || code < POS_1B || code > POS_RF || !player || player->m_isPitcher ||
+            !CanPlay(player, POS_C))
+            continue;
+        if (catcherSpot < 0 || player->m_positionRatings[POS_C] > PlayerInSpot(team, catcherSpot)->m_positionRatings[POS_C])
+            catcherSpot = spot;
+    }
+    return catcherSpot;
+}
+
 void CGame::ReformDefense() {
     CTeam* team = FieldingTeam();
     m_currentTeam = team;
@@ -430,24 +444,36 @@ void CGame::ReformDefense() {
 
     // Nobody behind the plate, nobody on the bench who can catch and no spot
     // still to place whose man can: a fielder in the game who can catch goes
-    // there, and his own place is filled as any other. Else a man who cannot
-    // catch would be put behind the plate.
-    if (!PositionHeld(team, POS_C) && !IsBenchPlayerAvailable(POS_C)) {
-        int catcherSpot = -1;
-        for (int spot = 0; spot < 9; ++spot) {
-            const CPlayer* player = PlayerInSpot(team, spot);
-            const int code = CodeOf(team, spot);
-            if (code == 0 && spot != m_pitcherSpot[side] && CanPlay(player, POS_C)) {
-                catcherSpot = -1;
-                break;
-            }
-            if (code < POS_1B || code > POS_RF || !player || player->m_isPitcher || !CanPlay(player, POS_C)) continue;
-            if (catcherSpot < 0 || player->m_positionRatings[POS_C] > PlayerInSpot(team, catcherSpot)->m_positionRatings[POS_C])
-                catcherSpot = spot;
+    // there, and his own place is filled as any other; with none, a catcher
+    // on the bench who is day to day plays hurt, in the place of a man still
+    // to place who can fill no open position. Else a man who cannot catch
+    // would be put behind the plate.
+    bool catcherToPlace = false;
+    for (int spot = 0; spot < 9; ++spot)
+        if (CodeOf(team, spot) == 0 && spot != m_pitcherSpot[side] && CanPlay(PlayerInSpot(team, spot), POS_C))
+            catcherToPlace = true;
+    if (!PositionHeld(team, POS_C) && !IsBenchPlayerAvailable(POS_C) && !catcherToPlace) {
+        const int catcherSpot = SpotOfFielderWhoCatches(team, side);
+        CPlayer* hurtCatcher = nullptr;
+        for (int i = 0; i < team->m_roster.GetSize() && !hurtCatcher; ++i) {
+            CPlayer* p = team->m_roster[i];
+            if (p && !p->m_isPitcher && p->m_gameStatus == STATUS_DAY_TO_DAY && CanPlay(p, POS_C)) hurtCatcher = p;
+        }
+        int placeSpot = -1;
+        for (int spot = 0; spot < 9 && hurtCatcher; ++spot) {
+            if (CodeOf(team, spot) != 0 || spot == m_pitcherSpot[side]) continue;
+            bool fillsOne = false;
+            for (int position = POS_1B; position <= POS_RF; ++position)
+                fillsOne = fillsOne || (!PositionHeld(team, position) && CanPlay(PlayerInSpot(team, spot), position));
+            if (placeSpot < 0 || !fillsOne) placeSpot = spot;
+            if (!fillsOne) break;
         }
         if (catcherSpot >= 0) {
             SetSpotPosition(catcherSpot, POS_C, team, side);
             changed(catcherSpot);
+        } else if (placeSpot >= 0) {
+            PutPlayerInLineup(placeSpot, hurtCatcher->m_id, POS_C, team, side);
+            changed(placeSpot);
         }
     }
 

@@ -206,6 +206,22 @@ void CGame::ReplaceInjuredFielder() {
     }
     int code = team->m_battingOrder[spot].m_position;
     int id = ChoosePlayerForPosition(code);
+    // The catcher hurt and nobody on the bench who can catch: a fielder in
+    // the game who can goes behind the plate, and the bench fills his place,
+    // rather than a man who cannot catch taking the catcher's.
+    const CPlayer* chosen = id ? team->FindPlayer(id) : nullptr;
+    const int fielderSpot = code == POS_C && (!chosen || chosen->m_positionRatings[POS_C] == 0)
+                                ? SpotOfFielderWhoCatches(team, m_fieldingSide)
+                                : -1;
+    if (fielderSpot >= 0) {
+        const int fielderCode = team->m_battingOrder[fielderSpot].m_position;
+        const int forFielder = ChoosePlayerForPosition(fielderCode);
+        if (forFielder) {
+            SetSpotPosition(fielderSpot, POS_C, team, m_fieldingSide);
+            PutPlayerInLineup(spot, forFielder, fielderCode, team, m_fieldingSide);
+            return;
+        }
+    }
     if (id) PutPlayerInLineup(spot, id, code, team, m_fieldingSide);
 }
 

@@ -151,13 +151,14 @@ void CTeam::SignFreeAgentForNeed() {
     if (signedOne) RunComputerManager();
 }
 
-bool SignCatcherWhenNoneIsHealthy(CTeam* team) {
+bool SignCatcherWhenShortOfTwo(CTeam* team) {
     if (team->m_isHuman || !g_league || g_league->m_inPostseason || ReplayLeague()) return false;
     if (!g_league->m_financesOn || !g_league->m_computerTradesOn) return false;
     auto catches = [](const CPlayer* p) { return p && !p->m_isPitcher && p->m_positionRatings[2] > 0; };
+    int healthy = 0;
     for (uint16_t id : team->m_organization) {
         const CPlayer* p = id >= 1 && id <= g_allPlayers.GetSize() ? g_allPlayers[id - 1] : nullptr;
-        if (catches(p) && IsHealthy(p, team)) return false;
+        if (catches(p) && IsHealthy(p, team) && ++healthy >= 2) return false;
     }
     // The best healthy catcher it can pay for, else the one who asks least.
     CollectFreeAgents(team);

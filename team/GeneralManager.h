@@ -24,8 +24,9 @@ bool MayBeReleased(const CPlayer* player);
 // rearranges the team.
 void ReleaseToFreeAgents(CTeam* team, CPlayer* player);
 
-// A club the computer runs whose organisation holds no healthy man who can
-// catch, in the regular season, signs the best free-agent catcher it can pay
-// for (the one who asks least when it can pay for none) and rearranges its
-// rosters, so that nobody who cannot catch has to. Whether it signed one.
-bool SignCatcherWhenNoneIsHealthy(CTeam* team);
+// A club the computer runs whose organisation holds fewer than two healthy
+// men who can catch, in the regular season, signs the best free-agent catcher
+// it can pay for (the one who asks least when it can pay for none) and
+// rearranges its rosters: two catchers are up, so that when one is hurt or
+// taken out nobody who cannot catch has to. Whether it signed one.
+bool SignCatcherWhenShortOfTwo(CTeam* team);

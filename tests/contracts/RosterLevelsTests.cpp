@@ -662,27 +662,29 @@ TEST_F(RosterLevels, TheSurplusOfTheALevelIsReleasedAsTheContractsAllow) {
     }
 }
 
-// A club whose catchers are all hurt on the disabled list, with none in its
-// minors to call up, signs a free-agent catcher at the day's end and brings
-// him up: the best healthy one it can pay for, else the one who asks least
-// (30 % of a year's 3.800.000 and 1.300.000 in the season). A better free
-// agent who cannot catch and a hurt catcher are passed over; with a healthy
-// catcher in its minors, in the postseason, or for the human's club, nobody
-// is signed.
-TEST_F(RosterLevels, AClubWithNoHealthyCatcherSignsOne) {
+// A club whose catchers are all hurt on the disabled list, with fewer than
+// two in its minors to call up, signs a free-agent catcher at the day's end
+// and brings him up: the best healthy one it can pay for, else the one who
+// asks least (30 % of a year's 3.800.000 and 1.300.000 in the season). A
+// better free agent who cannot catch and a hurt catcher are passed over; with
+// two healthy catchers in its minors, in the postseason, or for the human's
+// club, nobody is signed. The catchers of its minors come up.
+TEST_F(RosterLevels, AClubWithFewerThanTwoHealthyCatchersSignsOne) {
     enum Signed { kNobody, kBest, kCheapest };
     struct Case {
         const char* name;
         int cash;
-        bool minorCatcher, postseason, human;
+        int minorCatchers;
+        bool postseason, human;
         Signed expected;
     };
     const Case cases[] = {
-        {"rich", 50000000, false, false, false, kBest},
-        {"in debt", -10000000, false, false, false, kCheapest},
-        {"a catcher in the minors", 50000000, true, false, false, kNobody},
-        {"in the postseason", 50000000, false, true, false, kNobody},
-        {"the human's club", 50000000, false, false, true, kNobody},
+        {"rich", 50000000, 0, false, false, kBest},
+        {"in debt", -10000000, 0, false, false, kCheapest},
+        {"a catcher in the minors", 50000000, 1, false, false, kBest},
+        {"two catchers in the minors", 50000000, 2, false, false, kNobody},
+        {"in the postseason", 50000000, 0, true, false, kNobody},
+        {"the human's club", 50000000, 0, false, true, kNobody},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -694,7 +696,8 @@ TEST_F(RosterLevels, AClubWithNoHealthyCatcherSignsOne) {
         m_team.m_isHuman = 0;
         m_team.m_cash = c.cash;
         StandardOrganisation(2, 6, 8);
-        CPlayer* minorCatcher = c.minorCatcher ? Batter(2, 90) : nullptr;
+        std::vector<CPlayer*> minorCatchers;
+        for (int i = 0; i < c.minorCatchers; ++i) minorCatchers.push_back(Batter(2, 90 - i));
         m_team.RunComputerManager();
         ASSERT_EQ(Level(LEVEL_ACTIVE).size(), 25u);
         for (CPlayer* p : Level(LEVEL_ACTIVE)) {
@@ -735,7 +738,7 @@ TEST_F(RosterLevels, AClubWithNoHealthyCatcherSignsOne) {
             EXPECT_EQ(expected->m_contract.m_years, 1);
             EXPECT_EQ(expected->m_contract.m_salary, expected == best ? 1140000 : 390000);
         }
-        if (minorCatcher) EXPECT_EQ(m_team.GetPlayerLevel(minorCatcher->m_id), LEVEL_ACTIVE);
+        for (CPlayer* p : minorCatchers) EXPECT_EQ(m_team.GetPlayerLevel(p->m_id), LEVEL_ACTIVE) << p->m_value;
         EXPECT_TRUE(TeamRecordAgrees(m_team));
     }
 }

@@ -202,3 +202,134 @@ TEST(BenchCatcher, AFielderWhoCanCatchGoesBehindThePlateWhenTheBenchHasNoCatcher
         EXPECT_EQ(g.FirstOpenPosition() == 0 || g.FirstOpenPosition() == POS_DH, true);
     }
 }
+
+namespace {
+
+// The fielding side's men for the catcher's place: nobody in the game can
+// catch but the catcher and, when asked, one fielder; nobody on the bench but
+// one catcher, with the status given.
+struct CatcherPlace {
+    CTeam* team = nullptr;
+    int catcherSpot = -1, fielderSpot = -1, fielderCode = 0;
+    CPlayer* catcher = nullptr;
+    CPlayer* fielder = nullptr;
+    CPlayer* backup = nullptr;
+    CPlayer* hitter = nullptr;  // a bench man who cannot catch
+};
+
+CatcherPlace SetCatcherPlace(CGame& g, bool fielderCatches, int backupStatus) {
+    CatcherPlace c;
+    g.m_battingSide = 0;
+    g.m_fieldingSide = 1;
+    c.team = g.FieldingTeam();
+    g.m_currentTeam = c.team;
+    c.catcherSpot = SpotOfCode(c.team, true);
+    c.catcher = c.team->FindPlayer(c.team->m_battingOrder[c.catcherSpot].m_playerId);
+    for (int spot = 0; spot < 9; ++spot) {
+        CPlayer* p = c.team->FindPlayer(c.team->m_battingOrder[spot].m_playerId);
+        if (!p || spot == c.catcherSpot) continue;
+        const int code = c.team->m_battingOrder[spot].m_position;
+        const bool fielder = c.fielderSpot < 0 && code >= POS_1B && code <= POS_RF;
+        if (fielder) {
+            c.fielderSpot = spot;
+            c.fielderCode = code;
+            c.fielder = p;
+        }
+        p->m_positionRatings[POS_C] = fielder && fielderCatches ? 2 : 0;
+    }
+    for (int i = 0; i < c.team->m_roster.GetSize(); ++i) {
+        CPlayer* p = c.team->m_roster[i];
+        if (p->m_isPitcher || IsInBattingOrder(p->m_id, c.team) || p->m_gameStatus != STATUS_AVAILABLE) continue;
+        if (p->m_positionRatings[POS_C] > 0 && !c.backup) {
+            c.backup = p;
+            continue;
+        }
+        p->m_positionRatings[POS_C] = 0;
+        if (!c.hitter) c.hitter = p;
+    }
+    if (c.backup) c.backup->m_gameStatus = static_cast<uint8_t>(backupStatus);
+    return c;
+}
+
+// Who ends behind the plate: the bench's catcher, the fielder, or, nobody on
+// hand being able to, a man who cannot catch.
+enum CatcherExpected { kBackup, kFielder, kNobodyWhoCatches };
+
+struct CatcherCase {
+    const char* name;
+    int backupStatus;
+    bool fielderCatches;
+    CatcherExpected expected;
+};
+
+void ExpectCatcher(CGame& g, const CatcherPlace& place, CatcherExpected expected) {
+    CPlayer* catcher = g.GetFielder(POS_C);
+    ASSERT_NE(catcher, nullptr);
+    EXPECT_EQ(catcher->m_positionRatings[POS_C] > 0, expected != kNobodyWhoCatches);
+    if (expected == kBackup) {
+        EXPECT_EQ(catcher, place.backup);
+        EXPECT_EQ(place.team->m_battingOrder[place.catcherSpot].m_playerId, place.backup->m_id);
+    }
+    EXPECT_EQ(catcher == place.fielder, expected == kFielder);
+    EXPECT_EQ(place.team->m_battingOrder[place.fielderSpot].m_position, expected == kFielder ? POS_C : place.fielderCode);
+    EXPECT_EQ(g.FirstOpenPosition() == 0 || g.FirstOpenPosition() == POS_DH, true);
+}
+
+}  // namespace
+
+// The catcher is hurt in the field. A catcher on the bench who can play, fit
+// or day to day, takes his place; with none, the fielder in the game who can
+// catch goes behind the plate and a bench man takes the fielder's place;
+// only when nobody on hand can catch does a man who cannot go there.
+TEST(BenchCatcher, AHurtCatchersPlaceGoesToAManWhoCanCatch) {
+    const CatcherCase cases[] = {
+        {"a fit catcher on the bench", STATUS_AVAILABLE, true, kBackup},
+        {"a catcher on the bench day to day", STATUS_DAY_TO_DAY, true, kBackup},
+        {"the bench's catcher hurt, a fielder who can catch", STATUS_INJURED, true, kFielder},
+        {"the bench's catcher hurt, nobody who can catch", STATUS_INJURED, false, kNobodyWhoCatches},
+    };
+    for (const CatcherCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSituation s;
+        CGame& g = s.Game();
+        const CatcherPlace place = SetCatcherPlace(g, c.fielderCatches, c.backupStatus);
+        ASSERT_GE(place.catcherSpot, 0);
+        ASSERT_GE(place.fielderSpot, 0);
+        ASSERT_NE(place.backup, nullptr);
+        place.catcher->m_gameStatus = STATUS_INJURED;
+        g.m_injuredPlayer = place.catcher;
+        g.ReplaceInjuredFielder();
+        ExpectCatcher(g, place, c.expected);
+        EXPECT_NE(place.team->m_battingOrder[place.catcherSpot].m_playerId, place.catcher->m_id);
+    }
+}
+
+// The catcher has left the game for a pinch hitter who cannot catch, the
+// bench's one catcher is day to day, and the defence is re-formed. A fielder
+// in the game who can catch goes behind the plate; with none, the catcher
+// who is day to day comes in for the pinch hitter rather than a man who
+// cannot catch; hurt for longer, he cannot, and nobody on hand can catch.
+TEST(BenchCatcher, ACatcherDayToDayCatchesRatherThanAManWhoCannot) {
+    const CatcherCase cases[] = {
+        {"a fielder who can catch", STATUS_DAY_TO_DAY, true, kFielder},
+        {"nobody in the game who can catch", STATUS_DAY_TO_DAY, false, kBackup},
+        {"the bench's catcher hurt", STATUS_INJURED, false, kNobodyWhoCatches},
+    };
+    for (const CatcherCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSituation s;
+        CGame& g = s.Game();
+        const CatcherPlace place = SetCatcherPlace(g, c.fielderCatches, c.backupStatus);
+        ASSERT_GE(place.catcherSpot, 0);
+        ASSERT_GE(place.fielderSpot, 0);
+        ASSERT_NE(place.backup, nullptr);
+        ASSERT_NE(place.hitter, nullptr);
+        g.PutPlayerInLineup(place.catcherSpot, place.hitter->m_id, POS_PH, place.team, 1);
+        place.team->m_battingOrder[place.catcherSpot].m_position = 0;
+        g.ReformDefense();
+        ExpectCatcher(g, place, c.expected);
+        if (c.expected == kBackup) {
+            EXPECT_EQ(g.m_pendingDefensiveChanges[place.catcherSpot], 1);
+        }
+    }
+}

@@ -1764,13 +1764,16 @@ TEST_F(HistoricLeagueTest, AManOfADozenRealAtBatsPinchHitsAboutAsOftenAsHeDid) {
     Generate(154, 3, false);
     backend.SetIdleLimit(1000000);
     CrtSrand(7);
-    for (int week = 0; week < 4; ++week) SimulateAWeek();
+    // Eight weeks: long enough that a bench taking the best bat every time
+    // (about every other game) stands far above twice his real share, and a
+    // bench holding him to his share far below it.
+    for (int week = 0; week < 8; ++week) SimulateAWeek();
     adler = PlayersByName()["Bat Adler"];
     const auto club = Team(1);
     ASSERT_EQ(club->GetPlayerLevel(adler->m_id), 1) << "he is on the bench all the while";
     const double share = 15.0 * club->m_gamesPlayed / 154;
     printf("club games %d: his games %d, at-bats %d (his real share of the games %.1f)\n", club->m_gamesPlayed,
            adler->m_seasonBatting.m_games, adler->m_seasonBatting.m_atBats, share);
-    EXPECT_GT(club->m_gamesPlayed, 15);
+    EXPECT_GT(club->m_gamesPlayed, 40);
     EXPECT_LE(adler->m_seasonBatting.m_games, 2 * share + 3);
 }
