@@ -2,7 +2,9 @@
 #include "setup/HistoricSeason.h"
 
 #include <cctype>
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -370,6 +372,99 @@ void ImportHistoricPlayers(int year) {
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Save(i + 1);
 }
 
+namespace {
+
+// The share of a league's at-bats its pitchers took in the year: a league of
+// the designated hitter lets them take next to none.
+constexpr double kFewestPitcherAtBatShare = 0.01;
+
+// What the majors hit in the year, in the leagues whose pitchers batted when
+// the league itself plays with no designated hitter.
+CLeagueTotals RealTotalsOfYear(int year) {
+    bool dh = false;
+    for (const CSubLeague& sub : g_league->m_subLeagues) dh = dh || sub.m_useDh != 0;
+    std::unordered_set<std::string_view> pitchers;
+    for (int i = 0; i < g_importPitchingLines.GetSize(); ++i) {
+        const CString& line = g_importPitchingLines[i]->m_text;
+        if (ImportInt(ImportFieldView(line, 2)) == year) pitchers.insert(ImportFieldView(line, 1));
+    }
+    struct Counts {
+        long long first = 0, second = 0, hitByPitch = 0;  // at-bats, the pitchers' at-bats
+    };
+    std::map<std::string, Counts> atBats;
+    for (int i = 0; i < g_importBattingLines.GetSize(); ++i) {
+        const CString& line = g_importBattingLines[i]->m_text;
+        if (ImportInt(ImportFieldView(line, 2)) != year) continue;
+        auto& counts = atBats[std::string(ImportFieldView(line, 4))];
+        const long long ab = ImportCount(ImportFieldView(line, 6));
+        counts.first += ab;
+        if (pitchers.count(ImportFieldView(line, 1))) counts.second += ab;
+        counts.hitByPitch += ImportCount(ImportFieldView(line, 20));
+    }
+    CLeagueSeason real;
+    auto pitchersBat = [](const Counts& counts) {
+        return counts.first > 0 && counts.second >= kFewestPitcherAtBatShare * counts.first;
+    };
+    int batting = 0;
+    for (const auto& [code, counts] : atBats) batting += pitchersBat(counts);
+    const bool whole = dh || batting == 0 || batting == static_cast<int>(atBats.size());
+    long long hitByPitch = 0;
+    for (const auto& [code, counts] : atBats)
+        if (whole || pitchersBat(counts)) hitByPitch += counts.hitByPitch;
+    if (whole) {
+        real = LeagueSeasonOfLines(year);
+    } else {
+        for (const auto& [code, counts] : atBats) {
+            if (!pitchersBat(counts)) continue;
+            const CLeagueSeason one = LeagueSeasonOfLines(year, code.c_str());
+            real.atBats += one.atBats, real.hits += one.hits, real.doubles += one.doubles;
+            real.triples += one.triples, real.homeRuns += one.homeRuns, real.walks += one.walks;
+            real.strikeouts += one.strikeouts;
+        }
+    }
+    if (real.atBats <= 0 || real.hits <= 0) return CLeagueTotals();
+    auto count = [](long long value) { return static_cast<int32_t>(std::min<long long>(value, INT32_MAX)); };
+    CLeagueTotals totals;
+    totals.m_atBats = count(real.atBats);
+    totals.m_hits = count(real.hits);
+    totals.m_doubles = count(real.doubles);
+    totals.m_triples = count(real.triples);
+    totals.m_homeRuns = count(real.homeRuns);
+    totals.m_walks = count(real.walks);
+    totals.m_strikeouts = count(real.strikeouts);
+    totals.m_hitByPitch = count(hitByPitch);
+    totals.m_plateAppearances = totals.m_atBats + totals.m_walks + totals.m_hitByPitch;
+    totals.m_average = static_cast<double>(totals.m_hits) / totals.m_atBats;
+    return totals;
+}
+
+// A hitter of rate b against a pitcher of rate p in a league of rate l hits
+// b * p / l, so men who stand at the level the totals have moved to (m, the
+// last season's geometric mean with its totals) play m * m / l: drawn
+// against m * m / r each rate, they play the real year's r.
+CLeagueTotals TotalsToPlayTheYear(const CLeagueTotals& level, const CLeagueTotals& real) {
+    if (level.m_atBats <= 0 || real.m_atBats <= 0 || real.m_hits <= 0) return level;
+    auto rate = [&](int32_t men, int32_t year) {
+        if (men <= 0 || year <= 0) return men;
+        const double m = static_cast<double>(men) / level.m_atBats, r = static_cast<double>(year) / real.m_atBats;
+        return static_cast<int32_t>(std::llround(m * m / r * level.m_atBats));
+    };
+    CLeagueTotals totals;
+    totals.m_atBats = level.m_atBats;
+    totals.m_hits = rate(level.m_hits, real.m_hits);
+    totals.m_doubles = rate(level.m_doubles, real.m_doubles);
+    totals.m_triples = rate(level.m_triples, real.m_triples);
+    totals.m_homeRuns = rate(level.m_homeRuns, real.m_homeRuns);
+    totals.m_walks = rate(level.m_walks, real.m_walks);
+    totals.m_strikeouts = rate(level.m_strikeouts, real.m_strikeouts);
+    totals.m_hitByPitch = rate(level.m_hitByPitch, real.m_hitByPitch);
+    totals.m_plateAppearances = totals.m_atBats + totals.m_walks + totals.m_hitByPitch;
+    totals.m_average = static_cast<double>(totals.m_hits) / totals.m_atBats;
+    return totals;
+}
+
+}  // namespace
+
 void ImportRealRookies() {
     const int year = g_league->m_year;
     g_nextOutfieldPosition = 7;
@@ -386,6 +481,10 @@ void ImportRealRookies() {
     }
     ShowPleaseWait("LOADING IDs");
     CollectRookieIds();
+    // The year plays what the real leagues hit in it: a league that
+    // followed only its own seasons would miss every league-wide swing of
+    // the real years, which came of the game's rules and parks, not of men.
+    g_league->m_leagueTotals = TotalsToPlayTheYear(g_league->m_leagueTotals, RealTotalsOfYear(year));
     g_importLeagueSeason = LeagueSeasonOfLines(year);
     const int count = g_importIds.GetSize();
     bool unplaced = false;

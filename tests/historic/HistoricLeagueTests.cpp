@@ -603,7 +603,8 @@ TEST_F(HistoricLeagueTest, TheMoveToTheNextYearTakesItsRealRookies) {
 // lost. Against the real year its lines add up to: a season played as the
 // real one keeps it; a season of .240 and a home run in 25 at-bats moves
 // each rate toward the season, between a third and two thirds of the way;
-// a season of no at-bats leaves the totals as they were.
+// a season of no at-bats leaves the totals as they were. The move makes its
+// own rookies here; with the real ones it plays the real year's rates.
 TEST_F(HistoricLeagueTest, TheMoveTakesTheLeaguesTotalsTowardTheSeasonPlayed) {
     enum Season { kAsTheRealYear, kApart, kNothing };
     const struct {
@@ -634,7 +635,8 @@ TEST_F(HistoricLeagueTest, TheMoveTakesTheLeaguesTotalsTowardTheSeasonPlayed) {
             season.m_hits = 96;
             season.m_homeRuns = 16;
         }
-        backend.Key(VK_RETURN).Key(VK_RETURN).Type(kDatabase).KeyDown(VK_RETURN);
+        // "Import real rookies ?" no: the move makes its own.
+        backend.Key(VK_RIGHT).Key(VK_RETURN);
         g_league->ProceedToNextYear();
         EXPECT_TRUE(backend.ScriptDone());
         const CLeagueTotals& moved = g_league->m_leagueTotals;
@@ -662,6 +664,68 @@ TEST_F(HistoricLeagueTest, TheMoveTakesTheLeaguesTotalsTowardTheSeasonPlayed) {
                 EXPECT_EQ(moved.m_homeRuns, made.m_homeRuns);
                 break;
         }
+    }
+}
+
+// A move that takes the new year's real rookies from the database plays the
+// year's real rates: those of the leagues whose pitchers batted when the
+// league plays without the designated hitter, of every league when it plays
+// with it or when no league tells them apart. A batter of rate b against a
+// pitcher of rate p hits b * p / l in a league of rate l, so men of the
+// level m its totals stand at play the real r drawn against m * m / r.
+TEST_F(HistoricLeagueTest, TheRealRookiesMovePlaysTheRealYearsRates) {
+    struct Case {
+        const char* name;
+        bool moreLines;  // a pitcher's batting in N, an A league of no pitcher batting
+        bool dh;
+        // The real year's at-bats, hits, doubles, triples, home runs, walks,
+        // hit batsmen and strikeouts.
+        double real[8];
+    };
+    const Case cases[] = {
+        {"One league", false, false, {930, 260, 45, 8, 17, 85, 4, 120}},
+        {"Pitchers bat", true, false, {990, 269, 46, 8, 17, 89, 5, 145}},
+        {"With the DH", true, true, {1490, 409, 71, 11, 37, 149, 7, 200}},
+    };
+    const std::string fixture = m_league->ProgramFolder() + "/" + FixtureLeagueDatabase();
+    const std::string more = m_league->ProgramFolder() + "/more1962";
+    ASSERT_TRUE(CreateFolder(g_appFolder + "more1962"));
+    for (const char* name : {"master.csv", "batting.csv", "pitching.csv", "fielding.csv"}) {
+        std::ifstream in(fixture + "/" + name);
+        std::ofstream out(more + "/" + name);
+        out << in.rdbuf();
+        if (std::string(name) == "batting.csv")
+            out << "1,mossde01,1962,CHI,N,32,60,3,9,10,1,0,0,2,5,0,0,0,4,0,1,25,1\n"
+                << "1,bransro01,1962,BAL,A,150,500,70,140,231,25,3,20,80,1,5,2,1,60,5,2,55,1\n";
+        if (std::string(name) == "pitching.csv") out << "1,mossde01,1962,CHI,N,12,10,32,30,7,1,0,195.000,195,85,19,70,110\n";
+    }
+    auto counts = [](const CLeagueTotals& t) {
+        return std::vector<double>{double(t.m_atBats), double(t.m_hits), double(t.m_doubles), double(t.m_triples),
+                                   double(t.m_homeRuns), double(t.m_walks), double(t.m_hitByPitch), double(t.m_strikeouts)};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CreateHistoric(1961, c.name, FixtureLeagueDatabase());
+        ASSERT_EQ(g_leagueFolder, CString(c.name) + ".lg");
+        const std::vector<double> level = counts(g_league->m_leagueTotals);
+        ASSERT_GT(level[0], 0);
+        g_league->m_year = 1962;
+        g_league->m_subLeagues[0].m_useDh = c.dh ? 1 : 0;
+        // Assign them yes, the database.
+        backend.Key(VK_RETURN).Type(c.moreLines ? "more1962" : FixtureLeagueDatabase()).KeyDown(VK_RETURN);
+        InCallerSave(ImportRealRookies);
+        EXPECT_TRUE(backend.ScriptDone());
+        const CLeagueTotals& got = g_league->m_leagueTotals;
+        const std::vector<double> drawn = counts(got);
+        ASSERT_GT(drawn[0], 0);
+        for (size_t k = 1; k < level.size(); ++k) {
+            SCOPED_TRACE(k);
+            const double m = level[k] / level[0], r = c.real[k] / c.real[0], l = drawn[k] / drawn[0];
+            // The men's level against itself plays the real rate.
+            EXPECT_NEAR(m * m / l, r, r * 1e-3 + 2 / drawn[0]);
+        }
+        EXPECT_EQ(got.m_plateAppearances, got.m_atBats + got.m_walks + got.m_hitByPitch);
+        EXPECT_DOUBLE_EQ(got.m_average, drawn[1] / drawn[0]);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "data/Injury.h"
@@ -21,6 +22,7 @@
 #include "season/ScheduleGenerator.h"
 #include "setup/LeagueSetupScreen.h"
 #include "season/SeasonDriver.h"
+#include "team/Roster.h"
 #include "tests/historic/DeadBallLeague.h"
 #include "tests/historic/RealDatabaseYear.h"
 #include "tests/historic/RealUsageChecks.h"
@@ -1258,7 +1260,9 @@ TEST_F(RealDatabaseMeasure, DISABLED_RealSeasonsReplayedManByMan) {
 // a season: the league's average and runs a game played and real, the men
 // of 50 home runs, the mean value of the regular pitchers (100 innings) and
 // batters (400 at-bats), the men who changed clubs in the season and at the
-// move. In the Release build, three seeds in parallel:
+// move, the organisations (and their men on no roster) and payrolls, the
+// men the move let go to free agency and those its free agency signed. In
+// the Release build, three seeds in parallel:
 //   for s in 1 2 3; do echo $s; done | xargs -P 3 -n 1 sh -c
 //       'TREBANE_STATSDB=/work/realdata/statsdb-1931-1992 TREBANE_SEED=$0
 //       build/rel/tests/historic/historic_tests --gtest_also_run_disabled_tests
@@ -1309,19 +1313,24 @@ TEST_F(RealDatabaseMeasure, DISABLED_AHistoricLeaguePlayedOn) {
         }
         return counts;
     };
-    // The mean organisation of a club and its payroll in millions.
+    // The mean organisation of a club, its payroll in millions and the men
+    // of the organisations on none of their rosters.
     auto organisations = [] {
         double men = 0, payroll = 0;
+        int onNoRoster = 0;
         for (int n = 1; n <= g_league->m_teamCount; ++n) {
             const auto team = Team(n);
-            for (uint16_t id : team->m_organization) men += id != 0;
+            for (uint16_t id : team->m_organization) {
+                men += id != 0;
+                onNoRoster += id != 0 && team->GetPlayerLevel(id) == LEVEL_NONE;
+            }
             team->LoadOrganization();
             payroll += team->GetPayroll() / 1e6;
         }
-        return std::make_pair(men / g_league->m_teamCount, payroll / g_league->m_teamCount);
+        return std::make_tuple(men / g_league->m_teamCount, payroll / g_league->m_teamCount, onNoRoster);
     };
     int refused = 0;
-    std::vector<int> atMove;
+    std::vector<int> atMove, beforeFreeAgency;
     for (int s = 1; s <= seasons; ++s) {
         const int year = g_league->m_year;
         const std::vector<int> atStart = TeamsOfPlayers();
@@ -1354,20 +1363,25 @@ TEST_F(RealDatabaseMeasure, DISABLED_AHistoricLeaguePlayedOn) {
         const bool known = real.Read(database, year, &error);
         // From 1973 the American League has the designated hitter; the league
         // played on has none, as the National League.
-        const RealSums r = known ? real.Sums(year >= 1973 ? "NL" : "") : RealSums();
+        const RealSums r = known ? real.Sums(year >= 1973 ? "N" : "") : RealSums();
         const double avg = Ratio(played.hits, played.atBats), realAvg = Ratio(r.hits, r.atBats);
         const double runs = Ratio(played.runs, played.starts), realRuns = Ratio(r.runs, r.starts);
         double pitcherValue = 0, batterValue = 0;
         for (double v : pitcherValues) pitcherValue += v / pitcherValues.size();
         for (double v : batterValues) batterValue += v / batterValues.size();
         const auto [leftAtMove, signedAtMove] = leftAndSigned(atMove, atStart);
-        const auto [organisation, payroll] = organisations();
+        // The men the move let go, and those its free agency signed, wherever
+        // they had been before.
+        const int freed = leftAndSigned(atMove, beforeFreeAgency).first;
+        const int signedInFreeAgency = leftAndSigned(beforeFreeAgency, atStart).second;
+        const auto [organisation, payroll, onNoRoster] = organisations();
         printf("played on %u %d: AVG %.3f real %.3f (%+.1f %%) R/G %.2f real %.2f (%+.1f %%) 50-HR men %d (most %d) "
                "pitchers' value %.0f batters' value %.0f moved in season %d at the move %d left for free agency %d "
-               "signed %d organisation %.1f payroll %.1f M; read after the season %s",
+               "signed %d organisation %.1f payroll %.1f M (%d men on no roster) freed at the move %d signed in free "
+               "agency %d; read after the season %s",
                seed, year, avg, realAvg, Change(avg, realAvg), runs, realRuns, Change(runs, realRuns), fifty,
                mostHomeRuns, pitcherValue, batterValue, movedInSeason, movedAtMove, leftAtMove, signedAtMove,
-               organisation, payroll,
+               organisation, payroll, onNoRoster, freed, signedInFreeAgency,
                afterSeason.IsEmpty() ? "clean" : ("REFUSED " + std::string(afterSeason.str())).c_str());
         if (s == 1) {
             // League Setup, "League Mode :" to CAREER, Back.
@@ -1384,6 +1398,9 @@ TEST_F(RealDatabaseMeasure, DISABLED_AHistoricLeaguePlayedOn) {
         backend.Key(VK_RETURN).Key(VK_RETURN).Type(database.c_str()).KeyDown(VK_RETURN);
         atMove = TeamsOfPlayers();
         driver.ProceedToNextSeason();
+        // The men of before the move alone: its rookies come by the draft.
+        beforeFreeAgency = TeamsOfPlayers();
+        beforeFreeAgency.resize(atMove.size());
         driver.RunFreeAgency();
         driver.RunRookieDraft();
         EXPECT_TRUE(backend.ScriptDone());
