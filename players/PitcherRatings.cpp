@@ -20,6 +20,11 @@ void MakePlayerAtPosition(int code) {
     }
 }
 
+int HoldRunnersOn(int d, char throws) {
+    if (throws == 'L') return Ladder(d, {{4, 1}, {16, 2}, {53, 3}, {83, 4}}, 5);
+    return Ladder(d, {{12, 1}, {36, 2}, {74, 3}, {90, 4}}, 5);
+}
+
 void MakePitcher(int role) {
     CPlayer* p = g_generatedPlayer;
     CPitchingLine& overall = p->m_pitchingRatings[CPlayer::RATINGS_OVERALL];
@@ -86,9 +91,7 @@ void MakePitcher(int role) {
 
     p->m_pitcherRole = Byte(role);
 
-    int hold = R(100);
-    if (p->m_throws == 'L') p->m_holdRunners = Byte(Ladder(hold, {{4, 1}, {16, 2}, {53, 3}, {83, 4}}, 5));
-    else p->m_holdRunners = Byte(Ladder(hold, {{12, 1}, {36, 2}, {74, 3}, {90, 4}}, 5));
+    p->m_holdRunners = Byte(HoldRunnersOn(R(100), p->m_throws));
 
     if (role == 1) {
         p->m_starterStamina = Byte(Ladder(star ? R(30) : R(100), {{4, 5}, {24, 4}, {69, 3}, {89, 2}}, 1));

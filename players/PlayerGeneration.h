@@ -38,6 +38,9 @@ struct CRunningAndFielding {
     double fieldingPct = 0;
 };
 CRunningAndFielding DrawRunningAndFielding(int position, const std::function<int(int)>& draw);
+// The arm (a catcher's, an outfielder's) the generator gives a man of the
+// position on a draw d of 1..100; 0 at a position without one.
+int ArmAt(int position, int d);
 void MakeRunningRatings();
 void MakeBattingSplits();
 // The pitching blocks of a man who does not pitch: batters hit him hard and
@@ -47,6 +50,10 @@ void RatePositionPlayerPitching(CPlayer& p);
 // ---- Pitchers, the dispatcher and the scalers ----------------------------
 void MakePlayerAtPosition(int code);
 void MakePitcher(int role);
+// The hold-runners rating of a pitcher who throws with the hand given ('L'
+// or any other for the right), on a draw d of 1..100: left-handers, who
+// face first base, hold runners better.
+int HoldRunnersOn(int d, char throws);
 void MakePitchingSplits();
 void ScaleYoungsterRatings();
 void ScaleRatingsByQuality(int tier);

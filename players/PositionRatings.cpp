@@ -160,11 +160,21 @@ void MakeLeftFielder() { MakePositionPlayer(kLeftField); }
 void MakeCenterFielder() { MakePositionPlayer(kCenterField); }
 void MakeRightFielder() { MakePositionPlayer(kRightField); }
 
-CRunningAndFielding DrawRunningAndFielding(int position, const std::function<int(int)>& draw) {
+namespace {
+
+const PositionPlan& PlanOf(int position) {
     static const PositionPlan* const plans[10] = {nullptr,     nullptr,     &kCatcher,   &kFirstBase,   &kSecondBase,
                                                   &kThirdBase, &kShortstop, &kLeftField, &kCenterField, &kRightField};
-    return RunningAndFieldingOf(position >= 2 && position <= 9 ? *plans[position] : kFirstBase, draw);
+    return position >= 2 && position <= 9 ? *plans[position] : kFirstBase;
 }
+
+}  // namespace
+
+CRunningAndFielding DrawRunningAndFielding(int position, const std::function<int(int)>& draw) {
+    return RunningAndFieldingOf(PlanOf(position), draw);
+}
+
+int ArmAt(int position, int d) { return position == 2 || position >= 7 ? FiveStep(d, PlanOf(position).arm) : 0; }
 
 // The bands below are tested one after the other and each band that holds
 // overwrites what an earlier one gave: with the offsets some bands overlap.
