@@ -86,7 +86,9 @@ TEST_F(Money, TheComputerKeepsAReserveAndPaysItsDebtBeforeItSpends) {
         m_team.m_cash = c.cash;
         m_team.m_isHuman = c.human;
         for (const bool nextSeason : {false, true}) {
-            if (c.commit >= 0) EXPECT_TRUE(m_team.CanCommit(c.commit, nextSeason));
+            if (c.commit >= 0) {
+                EXPECT_TRUE(m_team.CanCommit(c.commit, nextSeason));
+            }
             EXPECT_FALSE(m_team.CanCommit(std::max(0LL, c.commit + 1), nextSeason));
             EXPECT_TRUE(m_team.CanAfford(c.afford, nextSeason));
             EXPECT_FALSE(m_team.CanAfford(c.afford + 1, nextSeason));

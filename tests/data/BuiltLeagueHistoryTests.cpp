@@ -51,7 +51,9 @@ TEST(BuiltLeagueHistory, EveryManCarriesTheSeasonsOfHisExperience) {
         if (playedLast) {
             EXPECT_EQ(last.m_atBats, p->m_referenceBatting.m_atBats);
             EXPECT_EQ(last.m_hits, p->m_referenceBatting.m_hits);
-            if (p->m_isPitcher) EXPECT_EQ(p->m_pitchingHistory[seasons - 1].m_innings, p->m_referencePitching.m_innings);
+            if (p->m_isPitcher) {
+                EXPECT_EQ(p->m_pitchingHistory[seasons - 1].m_innings, p->m_referencePitching.m_innings);
+            }
         }
         // A man of two seasons or more, whose last was a full one, has passed
         // the rookie marks: 130 at-bats, 25 innings.
