@@ -207,21 +207,26 @@ protected:
     }
 
     // The year's men whose lines lie mostly with a club other than the one
-    // the import places them with (the club of their first line): what the
-    // placement leaves of a real regular or starter.
+    // the import places them with (the club of the most of their year, at-bats
+    // and three an inning pitched and the hits allowed, the earlier on a tie):
+    // what the placement leaves of a real regular or starter.
     static void PrintPlacements(const RealDatabaseYear& year) {
         printf("  men placed with a club of under half of their real at-bats (300+) or starts (15+):\n");
         int shown = 0;
         for (const RealMan& m : year.Men()) {
             if (!m.inMaster || m.clubs.size() < 2) continue;
-            const RealStint& first = m.clubs.front();
+            auto work = [](const RealStint& s) { return s.atBats + s.outs + s.hitsAllowed; };
+            const RealStint* most = &m.clubs.front();
+            for (const RealStint& s : m.clubs)
+                if (work(s) > work(*most)) most = &s;
+            const RealStint& placed = *most;
             const RealStint total = m.Total();
-            const bool batter = total.atBats >= 300 && 2 * first.atBats < total.atBats;
-            const bool starter = total.starts >= 15 && 2 * first.starts < total.starts;
+            const bool batter = total.atBats >= 300 && 2 * placed.atBats < total.atBats;
+            const bool starter = total.starts >= 15 && 2 * placed.starts < total.starts;
             if (!batter && !starter) continue;
-            printf("    %-24s %s %s", m.Name().c_str(), first.team.c_str(), first.league.c_str());
-            if (batter) printf("  AB %d of %d", first.atBats, total.atBats);
-            if (starter) printf("  GS %d of %d", first.starts, total.starts);
+            printf("    %-24s %s %s", m.Name().c_str(), placed.team.c_str(), placed.league.c_str());
+            if (batter) printf("  AB %d of %d", placed.atBats, total.atBats);
+            if (starter) printf("  GS %d of %d", placed.starts, total.starts);
             printf("  (lines:");
             for (const RealStint& s : m.clubs) printf(" %s AB %d GS %d", s.team.c_str(), s.atBats, s.starts);
             printf(")\n");
