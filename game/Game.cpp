@@ -7,6 +7,7 @@
 #include "scorebook/GameNotes.h"
 #include "scorebook/RecordCheck.h"
 #include "scorebook/StatLines.h"
+#include "team/DailyStatus.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/Display.h"
 #include "ui/toolkit/Drawing.h"
@@ -89,6 +90,7 @@ CGame::CGame(int homeTeam, int awayTeam, bool simulate, bool notCounted, int gam
         CTeam* team = new CTeam;
         m_teams[side] = team;
         team->Load(numbers[side]);
+        if (!m_notCounted) CallUpCatcherWhenNoneIsUp(team);
         TakePlayerSnapshot(team);
         team->LoadActiveRoster();
         if (m_notCounted) ResetRosterGameStatus(team);

@@ -48,6 +48,18 @@ bool HasHealthyCatcher(const CTeam* team) {
 
 }  // namespace
 
+void CallUpCatcherWhenNoneIsUp(CTeam* team) {
+    bool minorCatcher = false;
+    for (uint16_t id : team->m_organization) {
+        const CPlayer* p = id >= 1 && id <= g_allPlayers.GetSize() ? g_allPlayers[id - 1] : nullptr;
+        if (!p || p->m_isPitcher || p->m_positionRatings[2] == 0 || !IsHealthy(p, team)) continue;
+        const int level = team->GetPlayerLevel(id);
+        if (level == LEVEL_ACTIVE) return;
+        if (level == LEVEL_AAA || level == LEVEL_AA || level == LEVEL_A || level == LEVEL_NONE) minorCatcher = true;
+    }
+    if (minorCatcher) team->RunComputerManager();
+}
+
 void AgeOnBirthday(CPlayer* player) {
     if (g_league->m_month == player->m_birthMonth && g_league->m_dayOfMonth == player->m_birthDay) ++player->m_age;
 }

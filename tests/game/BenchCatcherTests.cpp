@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
+#include "team/Roster.h"
 #include "tests/game/GameTestSupport.h"
 
 namespace {
@@ -331,5 +335,68 @@ TEST(BenchCatcher, ACatcherDayToDayCatchesRatherThanAManWhoCannot) {
         if (c.expected == kBackup) {
             EXPECT_EQ(g.m_pendingDefensiveChanges[place.catcherSpot], 1);
         }
+    }
+}
+
+// Before its game a computer club whose men up who can catch are all hurt
+// calls up the fit catcher of its minors, who starts behind the plate. The
+// human's club is left as the user set it, and a club with a fit catcher up
+// keeps its roster as it stands.
+TEST(BenchCatcher, AComputerClubWithNoFitCatcherUpCallsOneUpBeforeItsGame) {
+    struct Case {
+        const char* name;
+        bool catchersHurt, human, calledUp;
+    };
+    const Case cases[] = {
+        {"the computer's catchers hurt", true, false, true},
+        {"the human's catchers hurt", true, true, false},
+        {"the computer's catchers fit", false, false, false},
+    };
+    constexpr int kHome = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int minorCatcher = 0;
+        std::vector<uint16_t> activeBefore;
+        GameSituation s([&] {
+            CTeam team;
+            team.Load(kHome);
+            team.m_isHuman = c.human ? 1 : 0;
+            for (uint16_t id : team.m_organization) {
+                if (id == 0) continue;
+                CPlayer* p = g_allPlayers[id - 1];
+                if (p->m_isPitcher || p->m_positionRatings[POS_C] == 0) continue;
+                const int level = team.GetPlayerLevel(id);
+                if (level == LEVEL_ACTIVE && c.catchersHurt) {
+                    p->m_gameStatus = STATUS_INJURED;
+                    p->m_injuryDays = 21;
+                } else if (level >= LEVEL_AAA && level <= LEVEL_A && !minorCatcher &&
+                           p->m_gameStatus != STATUS_INJURED) {
+                    minorCatcher = id;
+                }
+            }
+            activeBefore.assign(std::begin(team.m_activeRoster), std::end(team.m_activeRoster));
+            team.Save(kHome);
+        });
+        ASSERT_NE(minorCatcher, 0) << "the fixture's minors hold a fit catcher";
+        CGame& g = s.Game();
+        CTeam* team = g.m_teams[1];
+        ASSERT_EQ(team->m_number, kHome);
+        EXPECT_EQ(team->GetPlayerLevel(minorCatcher) == LEVEL_ACTIVE, c.calledUp);
+        if (!c.calledUp) {
+            EXPECT_TRUE(std::equal(activeBefore.begin(), activeBefore.end(), std::begin(team->m_activeRoster)));
+            continue;
+        }
+        bool fitCatcherUp = false;
+        for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+            const CPlayer* p = team->m_roster[i];
+            fitCatcherUp = fitCatcherUp || (!p->m_isPitcher && p->m_positionRatings[POS_C] > 0 && p->m_gameStatus != STATUS_INJURED);
+        }
+        EXPECT_TRUE(fitCatcherUp);
+        const int spot = SpotOfCode(team, true);
+        ASSERT_GE(spot, 0);
+        const CPlayer* starter = team->FindPlayer(team->m_battingOrder[spot].m_playerId);
+        ASSERT_NE(starter, nullptr);
+        EXPECT_GT(starter->m_positionRatings[POS_C], 0) << "he starts behind the plate";
+        EXPECT_NE(starter->m_gameStatus, STATUS_INJURED);
     }
 }
