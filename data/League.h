@@ -59,6 +59,24 @@ struct CLeagueTotals {
     int32_t m_hitByPitch = 0;
     uint8_t m_reserved44[4] = {};
 
+    // Totals of `atBats` at-bats whose every count is count(a's, b's); the
+    // plate appearances and the average follow from them. atBats > 0.
+    template <class F>
+    static CLeagueTotals CountByCount(int32_t atBats, const CLeagueTotals& a, const CLeagueTotals& b, F count) {
+        CLeagueTotals t;
+        t.m_atBats = atBats;
+        t.m_hits = count(a.m_hits, b.m_hits);
+        t.m_doubles = count(a.m_doubles, b.m_doubles);
+        t.m_triples = count(a.m_triples, b.m_triples);
+        t.m_homeRuns = count(a.m_homeRuns, b.m_homeRuns);
+        t.m_walks = count(a.m_walks, b.m_walks);
+        t.m_strikeouts = count(a.m_strikeouts, b.m_strikeouts);
+        t.m_hitByPitch = count(a.m_hitByPitch, b.m_hitByPitch);
+        t.m_plateAppearances = t.m_atBats + t.m_walks + t.m_hitByPitch;
+        t.m_average = static_cast<double>(t.m_hits) / t.m_atBats;
+        return t;
+    }
+
     template <class V>
     void Layout(V& v) {
         v.Field(0, m_average);

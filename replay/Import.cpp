@@ -449,18 +449,7 @@ CLeagueTotals TotalsToPlayTheYear(const CLeagueTotals& level, const CLeagueTotal
         const double m = static_cast<double>(men) / level.m_atBats, r = static_cast<double>(year) / real.m_atBats;
         return static_cast<int32_t>(std::llround(m * m / r * level.m_atBats));
     };
-    CLeagueTotals totals;
-    totals.m_atBats = level.m_atBats;
-    totals.m_hits = rate(level.m_hits, real.m_hits);
-    totals.m_doubles = rate(level.m_doubles, real.m_doubles);
-    totals.m_triples = rate(level.m_triples, real.m_triples);
-    totals.m_homeRuns = rate(level.m_homeRuns, real.m_homeRuns);
-    totals.m_walks = rate(level.m_walks, real.m_walks);
-    totals.m_strikeouts = rate(level.m_strikeouts, real.m_strikeouts);
-    totals.m_hitByPitch = rate(level.m_hitByPitch, real.m_hitByPitch);
-    totals.m_plateAppearances = totals.m_atBats + totals.m_walks + totals.m_hitByPitch;
-    totals.m_average = static_cast<double>(totals.m_hits) / totals.m_atBats;
-    return totals;
+    return CLeagueTotals::CountByCount(level.m_atBats, level, real, rate);
 }
 
 }  // namespace

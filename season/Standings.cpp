@@ -162,18 +162,7 @@ void CLeague::MoveTotalsTowardPlayedSeason() {
         const double rate = std::sqrt(static_cast<double>(before) / old.m_atBats * season / played.m_atBats);
         return static_cast<int32_t>(RoundHalfUp(rate * played.m_atBats));
     };
-    CLeagueTotals moved;
-    moved.m_atBats = played.m_atBats;
-    moved.m_hits = between(old.m_hits, played.m_hits);
-    moved.m_doubles = between(old.m_doubles, played.m_doubles);
-    moved.m_triples = between(old.m_triples, played.m_triples);
-    moved.m_homeRuns = between(old.m_homeRuns, played.m_homeRuns);
-    moved.m_walks = between(old.m_walks, played.m_walks);
-    moved.m_strikeouts = between(old.m_strikeouts, played.m_strikeouts);
-    moved.m_hitByPitch = between(old.m_hitByPitch, played.m_hitByPitch);
-    moved.m_plateAppearances = moved.m_atBats + moved.m_walks + moved.m_hitByPitch;
-    moved.m_average = static_cast<double>(moved.m_hits) / moved.m_atBats;
-    m_leagueTotals = moved;
+    m_leagueTotals = CLeagueTotals::CountByCount(played.m_atBats, old, played, between);
 }
 
 CTeamArray g_standingsView;
