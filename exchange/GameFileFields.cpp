@@ -474,6 +474,47 @@ void AddGameCounts(CSeasonPitching& s, const CPitchingLine& g) {
     s.AddOuts(3 * g.m_innings + g.m_thirds);
 }
 
+// A line shaped as the game's line with the game's counts added, as each
+// play of the game adds its counts to the game's line and to the splits that
+// take the whole game (the week's, and in the season the month's and that of
+// the club's side of the field). A base stolen on a called steal goes to the
+// game's line and not to the splits: the splits' stolen bases are bounded
+// only.
+void AddGameCounts(CBattingLine& s, const CBattingLine& g) {
+    AddSaturating(s.m_atBats, g.m_atBats);
+    AddSaturating(s.m_hits, g.m_hits);
+    AddSaturating(s.m_strikeouts, g.m_strikeouts);
+    AddSaturating(s.m_plateAppearances, g.m_plateAppearances);
+    AddSaturating(s.m_totalBases, g.m_totalBases);
+    AddSaturating(s.m_doubles, g.m_doubles);
+    AddSaturating(s.m_triples, g.m_triples);
+    AddSaturating(s.m_homeRuns, g.m_homeRuns);
+    AddSaturating(s.m_runs, g.m_runs);
+    AddSaturating(s.m_rbi, g.m_rbi);
+    AddSaturating(s.m_caughtStealing, g.m_caughtStealing);
+    AddSaturating(s.m_walks, g.m_walks);
+    AddSaturating(s.m_sacrificeHits, g.m_sacrificeHits);
+    AddSaturating(s.m_sacrificeFlies, g.m_sacrificeFlies);
+    AddSaturating(s.m_hitByPitch, g.m_hitByPitch);
+}
+
+void AddGameCounts(CPitchingLine& s, const CPitchingLine& g) {
+    AddSaturating(s.m_battersFaced, g.m_battersFaced);
+    AddSaturating(s.m_atBatsAgainst, g.m_atBatsAgainst);
+    AddSaturating(s.m_hits, g.m_hits);
+    AddSaturating(s.m_doubles, g.m_doubles);
+    AddSaturating(s.m_triples, g.m_triples);
+    AddSaturating(s.m_homeRuns, g.m_homeRuns);
+    AddSaturating(s.m_runs, g.m_runs);
+    AddSaturating(s.m_earnedRuns, g.m_earnedRuns);
+    AddSaturating(s.m_walks, g.m_walks);
+    AddSaturating(s.m_strikeouts, g.m_strikeouts);
+    AddSaturating(s.m_hitBatsmen, g.m_hitBatsmen);
+    AddSaturating(s.m_wildPitches, g.m_wildPitches);
+    AddSaturating(s.m_balks, g.m_balks);
+    s.AddOuts(3 * g.m_innings + g.m_thirds);
+}
+
 // Which members of a season's line the game's line gives exactly: those
 // AddGameCounts moves when every count of the game is one.
 template <class Season, class Line>
@@ -531,6 +572,22 @@ int SplitBeyondGame(const unsigned char* sent, const unsigned char* own, const L
             return CountAt(gameBytes.data(), f) + (thirds != static_cast<size_t>(-1) ? 1 : 0);
         },
         [](const CLaidField&) { return -1LL; });
+}
+
+// A split that takes the whole game: the counts the game's line carries
+// are this copy's with the game's added, exactly; the others grow as a
+// split's may.
+template <class Line>
+int WholeSplitBeyondGame(const unsigned char* sent, const unsigned char* own, const Line& game) {
+    if (const int found = SplitBeyondGame(sent, own, game); found >= 0) return found;
+    static const std::set<size_t> exact = ExactMembers<Line, Line>();
+    Line expected;
+    DecodeRecord(expected, own, Line::SIZE);
+    AddGameCounts(expected, game);
+    const std::vector<unsigned char> wanted = EncodeRecord(expected, Line::SIZE);
+    for (const CLaidField& f : LaidFields<Line>())
+        if (exact.count(f.object) && !SameField(sent, wanted.data(), f)) return f.record;
+    return -1;
 }
 
 // The game's row of a man's logs, as the game writes it from his line: on
@@ -607,7 +664,7 @@ bool OnAFarm(const CTeam& club, int id) {
 constexpr long long kMostOfAFarmGame = 40;
 
 int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLine& line, const std::vector<unsigned char>& file,
-                  int month, int dayOfMonth, int opponent, int inningsPlayed, bool home, bool onAFarm) {
+                  int month, int dayOfMonth, int opponent, int inningsPlayed, bool writtenAnew, bool home, bool onAFarm) {
     const CPlayer& probe = PlayerProbe();
     // His logs: as here, or with the game's row.
     const CGameRows rows = GameRows(sent, line, month, dayOfMonth, opponent);
@@ -628,6 +685,10 @@ int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLi
         const auto bytes = EncodeRecord(line, std::remove_reference_t<decltype(line)>::SIZE);
         return std::any_of(bytes.begin(), bytes.end(), [](unsigned char c) { return c != 0; });
     };
+    // A man the game's line counts at bat or on the mound is in the game's
+    // order or among its pitchers, and has the game's row in that log.
+    if (!batted && counts(line.m_battingLine)) return PlayerOffsetOf(&probe.m_battingLog[0]);
+    if (!pitched && counts(line.m_pitchingLine)) return PlayerOffsetOf(&probe.m_pitchingLog[0]);
     // What he did in the game as the game's lines count it: a game at bat
     // for a man in the order (the line of the game leaves its games at 0);
     // the three bytes of a pitching line that its line of the game does not
@@ -698,6 +759,16 @@ int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLi
         if (split == homeSplit || split == awaySplit) return split == (home ? homeSplit : awaySplit);
         return true;
     };
+    // The splits that take every play of the game whole: the week's, and in
+    // the season the league's month's and that of the club's side of the
+    // field. A file written anew at a day's end has been through a week's
+    // turn or a month's that this copy judges apart, and is held to the
+    // bounds alone.
+    auto whole = [&](int split, int homeSplit, int awaySplit) {
+        if (writtenAnew) return false;
+        if (split == CPlayer::SPLIT_THIS_WEEK) return true;
+        return !post && (split == months[1] || split == (home ? homeSplit : awaySplit));
+    };
     for (int split = 0; split < CPlayer::BATTING_SPLITS; ++split) {
         const CBattingLine& member = probe.m_battingSplits[split];
         if (minor(split)) {
@@ -706,7 +777,11 @@ int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLi
         }
         const int at = PlayerOffsetOf(&member);
         const bool counted = played(split, CPlayer::SPLIT_HOME, CPlayer::SPLIT_AWAY);
-        if (const int found = SplitBeyondGame(s + at, o + at, counted ? b : none); found >= 0) return at + found;
+        const CBattingLine& gave = counted ? b : none;
+        const int found = whole(split, CPlayer::SPLIT_HOME, CPlayer::SPLIT_AWAY)
+                              ? WholeSplitBeyondGame(s + at, o + at, gave)
+                              : SplitBeyondGame(s + at, o + at, gave);
+        if (found >= 0) return at + found;
     }
     for (const CBattingLine* member : {&probe.m_battingVsLeft, &probe.m_battingVsRight}) {
         const int at = PlayerOffsetOf(member);
@@ -720,7 +795,11 @@ int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLi
         }
         const int at = PlayerOffsetOf(&member);
         const bool counted = onMound && played(split, CPlayer::SPLIT_PITCHING_HOME, CPlayer::SPLIT_PITCHING_AWAY);
-        if (const int found = SplitBeyondGame(s + at, o + at, counted ? p : nonePitched); found >= 0) return at + found;
+        const CPitchingLine& gave = counted ? p : nonePitched;
+        const int found = whole(split, CPlayer::SPLIT_PITCHING_HOME, CPlayer::SPLIT_PITCHING_AWAY)
+                              ? WholeSplitBeyondGame(s + at, o + at, gave)
+                              : SplitBeyondGame(s + at, o + at, gave);
+        if (found >= 0) return at + found;
     }
     for (const CPitchingLine* member : {&probe.m_pitchingVsLeft, &probe.m_pitchingVsRight, &probe.m_postseasonPitching}) {
         const int at = PlayerOffsetOf(member);
@@ -778,7 +857,8 @@ std::set<int> MenOnTheFarms(const std::vector<unsigned char>& bytes, const CGame
 }
 
 CExchangeRefusal ChangedBeyondItsLines(const std::vector<unsigned char>& bytes, const CGameFileFieldsSide sides[2],
-                                       int month, int dayOfMonth, int inningsPlayed, const std::set<int>& farmed) {
+                                       int month, int dayOfMonth, int inningsPlayed, bool writtenAnew,
+                                       const std::set<int>& farmed) {
     CSide read[2];
     for (int side = 0; side < 2; ++side) ReadSide(bytes, sides[side], read[side]);
     for (int side = 0; side < 2; ++side) {
@@ -791,7 +871,7 @@ CExchangeRefusal ChangedBeyondItsLines(const std::vector<unsigned char>& bytes, 
             const std::vector<unsigned char> record(at, at + kPlayerBytes);
             const bool farm = farmed.count(sent.m_id) || OnAFarm(*s.sent, sent.m_id) || OnAFarm(*s.own, sent.m_id);
             const int found = ManBeyondGame(sent, own, s.lines[i], record, month, dayOfMonth, opponent, inningsPlayed,
-                                            side == 1, farm);
+                                            writtenAnew, side == 1, farm);
             if (found >= 0) {
                 auto man = std::make_unique<CPlayer>(own);
                 return Differs(sent.FirstName() + " " + sent.LastName(), PlayerPartName(*man, found));

@@ -45,8 +45,11 @@ CExchangeRefusal ChangedBeyondItsGame(const std::vector<unsigned char>& bytes, c
 // farmed holds the men on the two clubs' farm rosters as the file came, before
 // this copy's moves (which may since have called one up): their clubs' farm
 // teams played beside the game.
+// writtenAnew: the file was written anew at a day's end (its men have been
+// through that day's end with the game).
 CExchangeRefusal ChangedBeyondItsLines(const std::vector<unsigned char>& bytes, const CGameFileFieldsSide sides[2],
-                                       int month, int dayOfMonth, int inningsPlayed, const std::set<int>& farmed);
+                                       int month, int dayOfMonth, int inningsPlayed, bool writtenAnew,
+                                       const std::set<int>& farmed);
 
 // The men on the farm rosters of the file's two clubs as it carries them.
 std::set<int> MenOnTheFarms(const std::vector<unsigned char>& bytes, const CGameFileFieldsSide sides[2]);

@@ -749,7 +749,8 @@ CGameFileRefusal Refusal(std::vector<unsigned char>& bytes, int gameId, CExchang
     if (refusal.reason) return refusal;
     // The men hold this game beyond this copy's and no other: what it
     // changed of them is what their lines of it give.
-    return ChangedBeyondItsLines(bytes, fields, day.m_month, day.m_dayOfMonth, places.trailer.m_inningsPlayed, farmed);
+    return ChangedBeyondItsLines(bytes, fields, day.m_month, day.m_dayOfMonth, places.trailer.m_inningsPlayed,
+                                 places.trailer.WrittenAnew(), farmed);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "platform/crt/Random.h"
 #include "platform/files/Path.h"
 #include "records/RecordBook.h"
+#include "scorebook/StatLines.h"
 #include "tests/fixtures/LeagueFixture.h"
 #include "tests/support/CallerSave.h"
 #include "tests/support/FolderBytes.h"
@@ -153,6 +155,7 @@ struct CraftedGame {
     std::vector<std::vector<unsigned char>> players[2];
     std::vector<CGameExchangeLine> lines[2];
     CExchangeTrailer trailer;
+    int day = g_league->m_currentDay;  // the schedule's day of the game
 
     CraftedGame(int away, int home) {
         const int numbers[2] = {away, home};
@@ -202,6 +205,116 @@ struct CraftedGame {
         SealExchangeBytes(out);
         return out;
     }
+    // A man's record as the game leaves it, from the record he was added
+    // with and his line as the test set it: a man the line counts at bat or
+    // on the mound has the game's row in that log (on the schedule's day,
+    // against the other club) and its counts in the splits every play of the
+    // game goes to, this week's and, in the season, the month's and his
+    // club's side of the field's.
+    std::vector<unsigned char> PlayedRecord(int side, size_t i) const {
+        const CGameExchangeLine& line = lines[side][i];
+        const auto counts = [](const auto& member) {
+            const auto bytes = EncodeRecord(member, std::remove_reference_t<decltype(member)>::SIZE);
+            return std::any_of(bytes.begin(), bytes.end(), [](unsigned char c) { return c != 0; });
+        };
+        const bool batted = counts(line.m_battingLine), pitched = counts(line.m_pitchingLine);
+        if (!batted && !pitched) return players[side][i];
+        auto man = std::make_unique<CPlayer>();
+        man->ReadRecordBytes(players[side][i].data());
+        auto scheduled = std::make_unique<CScheduleDay>();
+        scheduled->Load(day);
+        CTeam other;
+        DecodeRecord(other, teams[1 - side].data(), CTeam::kSize);
+        const bool home = side == 1, post = g_league->m_inPostseason != 0;
+        const int month = CPlayer::MonthSplit(g_league->m_month);
+        if (batted) {
+            const CBattingLine& b = line.m_battingLine;
+            CBattingLogRow row;
+            row.m_battingSpot = static_cast<uint8_t>(1 + i % 9);
+            row.m_opponent = static_cast<uint8_t>(other.m_number);
+            row.TakeCounts(b);
+            row.m_day = static_cast<uint8_t>(scheduled->m_dayOfMonth);
+            row.m_month = static_cast<uint8_t>(scheduled->m_month);
+            man->AppendBattingLogRow(row);
+            if (!post) {
+                // His season's line: the game's counts and the game.
+                CSeasonBatting& season = man->m_seasonBatting;
+                for (auto [to, by] : {std::pair{&season.m_atBats, b.m_atBats}, {&season.m_hits, b.m_hits},
+                                      {&season.m_strikeouts, b.m_strikeouts},
+                                      {&season.m_plateAppearances, b.m_plateAppearances},
+                                      {&season.m_totalBases, b.m_totalBases}})
+                    AddCount(*to, by);
+                AddCount(season.m_games, std::max<int>(b.m_games, 1));
+                for (auto [to, by] : {std::pair{&season.m_doubles, b.m_doubles}, {&season.m_triples, b.m_triples},
+                                      {&season.m_homeRuns, b.m_homeRuns}, {&season.m_runs, b.m_runs},
+                                      {&season.m_rbi, b.m_rbi}, {&season.m_stolenBases, b.m_stolenBases},
+                                      {&season.m_caughtStealing, b.m_caughtStealing}, {&season.m_walks, b.m_walks},
+                                      {&season.m_sacrificeHits, b.m_sacrificeHits},
+                                      {&season.m_sacrificeFlies, b.m_sacrificeFlies},
+                                      {&season.m_hitByPitch, b.m_hitByPitch}})
+                    AddCount(*to, by);
+            }
+            std::vector<int> splits = {CPlayer::SPLIT_THIS_WEEK};
+            if (!post) splits.insert(splits.end(), {month, home ? CPlayer::SPLIT_HOME : CPlayer::SPLIT_AWAY});
+            for (const int split : splits) {
+                CBattingLine& to = man->m_battingSplits[split];
+                AddBattingCounts(to, {b.m_plateAppearances, b.m_atBats, b.m_hits, b.m_strikeouts, b.m_totalBases,
+                                      b.m_doubles, b.m_triples, b.m_homeRuns, b.m_rbi, b.m_walks, b.m_hitByPitch,
+                                      b.m_sacrificeHits, b.m_sacrificeFlies});
+                AddRunCounts(to, b.m_runs, 0, b.m_caughtStealing);
+            }
+        }
+        if (pitched) {
+            const CPitchingLine& g = line.m_pitchingLine;
+            CPitchingLogRow row;
+            row.TakeCounts(g);
+            row.m_decision = g.m_wins     ? CPitchingLogRow::DECISION_WIN
+                             : g.m_losses ? CPitchingLogRow::DECISION_LOSS
+                             : g.m_saves  ? CPitchingLogRow::DECISION_SAVE
+                                          : CPitchingLogRow::DECISION_NONE;
+            row.m_opponent = static_cast<uint8_t>(other.m_number);
+            row.m_day = static_cast<uint8_t>(scheduled->m_dayOfMonth);
+            row.m_month = static_cast<uint8_t>(scheduled->m_month);
+            man->AppendPitchingLogRow(row);
+            if (!post) {
+                // His season's line: the game's counts and the game.
+                CSeasonPitching& season = man->m_seasonPitching;
+                AddCount(season.m_games, std::max<int>(g.m_games, 1));
+                const auto add = [](auto& to, int by) { AddCount(to, by); };
+                add(season.m_hits, g.m_hits);
+                add(season.m_strikeouts, g.m_strikeouts);
+                add(season.m_atBatsAgainst, g.m_atBatsAgainst);
+                add(season.m_battersFaced, g.m_battersFaced);
+                add(season.m_walks, g.m_walks);
+                add(season.m_gamesStarted, g.m_gamesStarted);
+                add(season.m_wins, g.m_wins);
+                add(season.m_losses, g.m_losses);
+                add(season.m_saves, g.m_saves);
+                add(season.m_doubles, g.m_doubles);
+                add(season.m_triples, g.m_triples);
+                add(season.m_homeRuns, g.m_homeRuns);
+                add(season.m_runs, g.m_runs);
+                add(season.m_earnedRuns, g.m_earnedRuns);
+                add(season.m_balks, g.m_balks);
+                add(season.m_wildPitches, g.m_wildPitches);
+                add(season.m_hitBatsmen, g.m_hitBatsmen);
+                add(season.m_completeGames, g.m_completeGames);
+                add(season.m_shutouts, g.m_shutouts);
+                season.AddOuts(3 * g.m_innings + g.m_thirds);
+            }
+            std::vector<int> splits = {CPlayer::SPLIT_THIS_WEEK};
+            if (!post)
+                splits.insert(splits.end(),
+                              {month, home ? CPlayer::SPLIT_PITCHING_HOME : CPlayer::SPLIT_PITCHING_AWAY});
+            for (const int split : splits)
+                AddPitchingCounts(man->m_pitchingSplits[split],
+                                  {g.m_battersFaced, g.m_atBatsAgainst, 3 * g.m_innings + g.m_thirds, g.m_hits, 0,
+                                   g.m_doubles, g.m_triples, g.m_homeRuns, g.m_runs, g.m_earnedRuns, g.m_walks,
+                                   g.m_strikeouts, g.m_hitBatsmen, g.m_wildPitches, g.m_balks},
+                                  true);
+        }
+        return man->RecordBytes();
+    }
     // The same without the check, as a copy wrote files before they carried one.
     std::vector<unsigned char> UncheckedBytes() const {
         std::vector<unsigned char> out;
@@ -209,7 +322,10 @@ struct CraftedGame {
             out.insert(out.end(), teams[side].begin(), teams[side].end());
             const uint32_t n = static_cast<uint32_t>(players[side].size());
             for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<unsigned char>(n >> shift));
-            for (const auto& record : players[side]) out.insert(out.end(), record.begin(), record.end());
+            for (size_t i = 0; i < players[side].size(); ++i) {
+                const std::vector<unsigned char> record = PlayedRecord(side, i);
+                out.insert(out.end(), record.begin(), record.end());
+            }
             for (const CGameExchangeLine& line : lines[side]) {
                 const auto bytes = EncodeRecord(line, CGameExchangeLine::kSize);
                 out.insert(out.end(), bytes.begin(), bytes.end());

@@ -183,8 +183,7 @@ TEST_F(ExchangeTest, DamagedFilesChangeNothing) {
     for (int side = 0; side < 2; ++side)
         for (int slot = 0; slot < 3; ++slot) {
             CPlayer* p = g_allPlayers[CraftedGame::Member(side == 0 ? 1 : 2, slot) - 1];
-            p->m_seasonBatting.m_atBats += 4;  // differs from the stored record by the game's at-bats
-            game.Add(side, p).m_battingLine.m_atBats = 4;
+            game.Add(side, p).m_battingLine.m_atBats = 4;  // written with the game's at-bats in his lines
         }
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->Load(i + 1);
     // Without its check: the checks of its fields come first.
@@ -280,7 +279,6 @@ TEST_F(ExchangeTest, DamagedFilesChangeNothing) {
     for (int side = 0; side < 2; ++side)
         for (int slot = 0; slot < 3; ++slot) {
             CPlayer* p = g_allPlayers[CraftedGame::Member(side == 0 ? 1 : 2, slot) - 1];
-            p->m_seasonBatting.m_atBats += 4;
             p->m_battingVsRight.m_atBats += 4;
             whole.Add(side, p).m_battingLine.m_atBats = 4;
         }
@@ -386,10 +384,9 @@ TEST_F(ExchangeTest, APlayerKeepsHisInGameState) {
     const int day = g_league->m_currentDay;
     CPlayer* p = g_allPlayers[CraftedGame::Member(1, 0) - 1];
     CraftedGame game(1, 2);
-    p->m_seasonBatting.m_homeRuns = 17;
+    p->m_seasonBatting.m_homeRuns = 0;
     CBattingLine& line = game.Add(0, p).m_battingLine;
     line.m_atBats = line.m_hits = line.m_homeRuns = 17;  // the file's season is the game's
-    p->m_seasonBatting.m_homeRuns = 0;
     p->m_gameBatting.m_hits = 3;
     p->m_pitchCount = 77;
     PutGame(day, 0, 5, 2, 1);
@@ -693,6 +690,7 @@ TEST_F(ExchangeTest, AGameImportIsOneSave) {
         SCOPED_TRACE(import.what);
         PutGame(import.day, 0, 5, 2, 1);
         CraftedGame game(1, 2);
+        game.day = import.day;
         for (int side = 0; side < 2; ++side)
             for (int k = 0; k < 3; ++k) {
                 CGameExchangeLine& line = game.Add(side, g_allPlayers[CraftedGame::Member(side == 0 ? 1 : 2, k) - 1]);

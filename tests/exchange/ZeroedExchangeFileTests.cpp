@@ -585,12 +585,34 @@ protected:
 TEST_F(DamagedGameFile, AFieldNoGameChangesIsRefusedNamingIt) {
     const std::string file = PlayedGameFile();
     const GameFileLayout layout(file);
+    // The man a change falls on: the away club's first man, its first man
+    // who batted, or its first man whose line of the game is empty.
+    enum class Pick { FirstMan, Batter, NotInTheGame };
     struct Change {
         const char* name;
-        bool club;  // the away club's record, else its first man's
+        bool club;  // the away club's record, else a man's
         std::function<void(CTeam&, CPlayer&)> apply;
         const char* said;
+        Pick pick = Pick::FirstMan;
+        std::function<void(CGameExchangeLine&)> line = nullptr;  // a change of his line of the game
     };
+    const auto* fileBytes = reinterpret_cast<const unsigned char*>(file.data());
+    auto lineOf = [&](int i) {
+        CGameExchangeLine line;
+        DecodeRecord(line, fileBytes + layout.Line(0, i), CGameExchangeLine::kSize);
+        return line;
+    };
+    int notInTheGame = -1;
+    const long long men = (layout.sides[0].linesAt - layout.sides[0].menAt) / kPlayerBytes;
+    for (int i = 0; notInTheGame < 0 && i < men; ++i) {
+        const std::vector<unsigned char> zero(CGameExchangeLine::kSize - 16, 0);
+        if (std::equal(zero.begin(), zero.end(), fileBytes + layout.Line(0, i))) notInTheGame = i;
+    }
+    ASSERT_GE(notInTheGame, 0);
+    ASSERT_GE(layout.sides[0].batter, 0);
+    // The split of the league's month, in which a game of the season is
+    // counted whole.
+    const int month = CPlayer::MonthSplit(g_league->m_month);
     const Change changes[] = {
         {"the rotation", true, [](CTeam& t, CPlayer&) { t.m_rotationSize = 0; }, "rotation"},
         {"the designated hitter", true, [](CTeam& t, CPlayer&) { t.m_useDh ^= 1; }, "designated hitter"},
@@ -611,6 +633,12 @@ TEST_F(DamagedGameFile, AFieldNoGameChangesIsRefusedNamingIt) {
         {"a row of a man's game log", false, [](CTeam&, CPlayer& p) { p.m_battingLog[0].m_hits ^= 0x04; }, "game logs"},
         {"a man's fielding", false, [](CTeam&, CPlayer& p) { p.m_seasonFielding[5].m_errors += 60; }, "fielding"},
         {"a man's hitting streak", false, [](CTeam&, CPlayer& p) { p.m_hittingStreak += 5; }, "record"},
+        // What the game changes, short of what his line of it gives.
+        {"a man's week at bat, short of the game", false,
+         [](CTeam&, CPlayer& p) { p.m_battingSplits[CPlayer::SPLIT_THIS_WEEK].m_plateAppearances -= 1; }, "splits",
+         Pick::Batter},
+        {"a man's month at bat, short of the game", false,
+         [month](CTeam&, CPlayer& p) { p.m_battingSplits[month].m_plateAppearances -= 1; }, "splits", Pick::Batter},
         // What the day's status after the game changes, beyond it.
         {"a position he has not learned", false,
          [](CTeam&, CPlayer& p) {
@@ -627,6 +655,9 @@ TEST_F(DamagedGameFile, AFieldNoGameChangesIsRefusedNamingIt) {
              t.m_depthCharts[3][4][0].m_reserved ^= 0x04;
          },
          "depth charts"},
+        // A line of the game for a man the game's logs do not show in it.
+        {"the line of a man not in the game", false, [](CTeam&, CPlayer&) {}, "game logs", Pick::NotInTheGame,
+         [](CGameExchangeLine& line) { line.m_battingLine.m_doubles = 1; }},
     };
     PutLeagueBack();
     auto before = LeagueFiles();
@@ -637,13 +668,21 @@ TEST_F(DamagedGameFile, AFieldNoGameChangesIsRefusedNamingIt) {
         auto club = std::make_unique<CTeam>();
         auto man = std::make_unique<CPlayer>();
         unsigned char* teamAt = bytes.data() + layout.sides[0].teamAt;
-        unsigned char* manAt = bytes.data() + layout.Man(0, 0);
+        const int picked = change.pick == Pick::Batter         ? layout.sides[0].batter
+                           : change.pick == Pick::NotInTheGame ? notInTheGame
+                                                               : 0;
+        unsigned char* manAt = bytes.data() + layout.Man(0, picked);
         DecodeRecord(*club, teamAt, CTeam::kSize);
         man->ReadRecordBytes(manAt);
         change.apply(*club, *man);
         EncodeRecordInto(*club, teamAt, CTeam::kSize);
         const std::vector<unsigned char> record = man->RecordBytes();
         std::copy(record.begin(), record.end(), manAt);
+        if (change.line) {
+            CGameExchangeLine line = lineOf(picked);
+            change.line(line);
+            EncodeRecordInto(line, bytes.data() + layout.Line(0, picked), CGameExchangeLine::kSize);
+        }
         SealExchangeBytes(bytes);
         const auto boxes = GameFileRefusalBoxes(bytes, kDamagedGame, g_league->m_currentDay);
         ASSERT_EQ(boxes.size(), 3u) << "taken";
