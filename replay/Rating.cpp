@@ -133,6 +133,15 @@ bool PitchingHeldToTheQualifiers(const CPlayer* p) {
            3.0 * s.m_innings + s.m_thirds < league.QualifyingOuts();
 }
 
+// A pitcher so held whose earned runs an out are fewer than every
+// qualifier's: a few lucky innings that would lead the league.
+bool HeldToTheLeader(const CPlayer* p) {
+    const CSeasonPitching& s = p->m_referencePitching;
+    const int outs = 3 * s.m_innings + s.m_thirds;
+    return PitchingHeldToTheQualifiers(p) && outs > 0 &&
+           static_cast<double>(s.m_earnedRuns) / outs < g_importLeagueSeason.fewestEarnedRunsAnOut;
+}
+
 // A count per 550 at-bats no higher (most true) or no lower than a
 // qualifier's best rate per at-bat gives.
 int NoBetterThan(int count, double bestPerAtBat, bool most) {
@@ -377,7 +386,8 @@ void MeasuredSplitPitching(CPlayer* p, const CPitchingLine& split, CPitchingLine
     const double share = PitchedShare(p);
     average = AverageTowardLeague(average, share);
     const bool held = PitchingHeldToTheQualifiers(p);
-    const CLeagueSeason::CBestRates& best = g_importLeagueSeason.bestPitching;
+    const CLeagueSeason::CBestRates& best = HeldToTheLeader(p) ? g_importLeagueSeason.leadingPitcher
+                                                               : g_importLeagueSeason.bestPitching;
     if (held) average = std::max(average, best.average);
     block.m_averageAgainst = average;
     // The doubles and triples of his hits are his league's; the triples keep
@@ -397,13 +407,17 @@ void MeasuredSplitPitching(CPlayer* p, const CPitchingLine& split, CPitchingLine
         walks = RoundHalfUp(static_cast<double>(split.m_walks) / atBats * 550 -
                             static_cast<double>(season.m_intentionalWalks) / season.m_atBatsAgainst * 550);
     }
+    // A replayed man's split of none measured is none, not the stand-in of
+    // a split without a count: a walk in forty innings falls whole to one
+    // side, which would make the other as wild as the league's wildest.
+    const bool measured = league.replayed && atBats > 20;
     if (homeRuns > 70) homeRuns = 70;
     // Too few innings to say he allows none: the stand-in, a third of the
     // late 1990s' rate, moves with the year's league.
     if (homeRuns == 0 && innings < 50) homeRuns = league.IsKnown() ? InLeague(10, league.homeRuns, kBandHomeRunsPerAtBat) : 10;
-    if (strikeouts == 0) strikeouts = 100;
+    if (strikeouts == 0 && !measured) strikeouts = 100;
     if (walks < 0) walks = 0;
-    if (walks == 0) walks = 80;
+    if (walks == 0 && !measured) walks = 80;
     homeRuns = CountTowardLeague(homeRuns, league.homeRuns, share);
     strikeouts = CountTowardLeague(strikeouts, league.strikeouts, share);
     walks = CountTowardLeague(walks, league.walks, share);

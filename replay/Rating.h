@@ -39,14 +39,19 @@ struct CLeagueSeason {
     // season their lines were measured on, as every other import is.
     bool replayed = false;
     // The best rates of the men of a qualifier's work, per at-bat (per
-    // at-bat against for pitchers); 0 where nobody qualified. At bat each
-    // rate's leader (the most of each, strikeouts the fewest); on the mound
-    // the line of the qualifier of the fewest earned runs, taken whole.
+    // at-bat against for pitchers); 0 where nobody qualified: each rate's
+    // leader (at bat the most of each, strikeouts the fewest; on the mound
+    // the fewest of each, strikeouts the most). A pitcher of fewer innings
+    // is held to each, and one of fewer earned runs an out than every
+    // qualifier, who would lead the league, to the line of the qualifier of
+    // the fewest, taken whole: no better than he in any of it.
     struct CBestRates {
         double average = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, strikeouts = 0;
     };
     CBestRates bestBatting;
     CBestRates bestPitching;
+    CBestRates leadingPitcher;
+    double fewestEarnedRunsAnOut = 0;
     // How the league's pitchers' innings fell between their starts and
     // their games in relief, fitted to its pitching lines: a finished start
     // is nine innings, and the innings beyond a line's finished starts are

@@ -462,7 +462,6 @@ void FindBestRates(int year, const char* leagueCode, CLeagueSeason& league) {
     CLeagueSeason::CBestRates& bat = league.bestBatting;
     CLeagueSeason::CBestRates& pitch = league.bestPitching;
     bool batter = false, pitcher = false;
-    double fewestRuns = 0;
     for (const auto& [id, m] : men) {
         if (m.atBats > 0 && m.plateAppearances >= league.QualifyingPlateAppearances()) {
             const double ab = static_cast<double>(m.atBats);
@@ -476,18 +475,21 @@ void FindBestRates(int year, const char* leagueCode, CLeagueSeason& league) {
             bat.strikeouts = batter ? std::min(bat.strikeouts, rates[5]) : rates[5];
             batter = true;
         }
-        // The pitchers' leader is the qualifier of the fewest earned runs an
-        // out, his line taken whole, so that a man held to it is no better
-        // than he in any of it.
+        // On the mound each rate's leader too (the fewest hits, home runs
+        // and walks an at-bat against, the most strikeouts), and the line of
+        // the qualifier of the fewest earned runs an out.
         const long long against = m.outs + m.hitsAllowed;
-        const double runsAnOut = m.outs > 0 ? static_cast<double>(m.earnedRuns) / m.outs : 0;
-        if (against > 0 && m.outs > 0 && m.outs >= league.QualifyingOuts() && (!pitcher || runsAnOut < fewestRuns)) {
+        if (against > 0 && m.outs > 0 && m.outs >= league.QualifyingOuts()) {
             const double ab = static_cast<double>(against);
-            pitch.average = m.hitsAllowed / ab;
-            pitch.homeRuns = m.homeRunsAllowed / ab;
-            pitch.walks = m.walksAllowed / ab;
-            pitch.strikeouts = m.strikeoutsMade / ab;
-            fewestRuns = runsAnOut;
+            const CLeagueSeason::CBestRates line{m.hitsAllowed / ab, 0, 0, m.homeRunsAllowed / ab, m.walksAllowed / ab,
+                                                 m.strikeoutsMade / ab};
+            const double runsAnOut = static_cast<double>(m.earnedRuns) / static_cast<double>(m.outs);
+            if (!pitcher || runsAnOut < league.fewestEarnedRunsAnOut)
+                league.leadingPitcher = line, league.fewestEarnedRunsAnOut = runsAnOut;
+            pitch.average = pitcher ? std::min(pitch.average, line.average) : line.average;
+            pitch.homeRuns = pitcher ? std::min(pitch.homeRuns, line.homeRuns) : line.homeRuns;
+            pitch.walks = pitcher ? std::min(pitch.walks, line.walks) : line.walks;
+            pitch.strikeouts = std::max(pitch.strikeouts, line.strikeouts);
             pitcher = true;
         }
     }

@@ -2,6 +2,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -337,6 +338,70 @@ TEST_F(ReplayImport, AFielderErrsAsHisLineOnHisRealChancesAndAsHisLeagueBeyondTh
         }
         man->m_seasonFielding[6] = CFieldingLine();
     }
+}
+
+// A replayed pitcher short of a qualifier's innings, who does not lead the
+// league in earned runs, keeps each rate of his line that some qualifier
+// matched, and only a rate better than every qualifier's is held to the best
+// of them. A staff ace of 320 innings with the year's fewest hits and walks
+// but not its fewest earned runs sets the bests; a reliever of 60 innings
+// below the league in both keeps his own (and his one strikeout), and one
+// of 40 innings of .143 and a walk, for all that of more earned runs than
+// the leader, is held to the ace's.
+TEST_F(ReplayImport, APartTimePitcherKeepsEachRateAQualifierMatchedAndIsHeldOnlyBeyondTheBest) {
+    auto setLine = [](Lines& lines, const char* id, const std::vector<std::pair<int, const char*>>& fields) {
+        for (std::vector<std::string>& f : lines) {
+            if (f.size() < 18 || f[1] != id) continue;
+            for (const auto& [column, value] : fields) f[static_cast<size_t>(column)] = value;
+            return;
+        }
+        FAIL() << id << " has no line";
+    };
+    // Columns of a pitching line: innings, hits, earned runs, home runs,
+    // walks, strikeouts.
+    enum { IP = 12, H = 13, ER = 14, HR = 15, BB = 16, SO = 17 };
+    ASSERT_NO_FATAL_FAILURE(CreateLeagueEditing("pitching.csv", [&](Lines& lines) {
+        setLine(lines, "pennij049", {{IP, "320.000"}, {H, "250"}, {BB, "30"}});
+        setLine(lines, "oxenfj017", {{IP, "60.000"}, {H, "50"}, {ER, "25"}, {HR, "2"}, {BB, "10"}, {SO, "1"}});
+        setLine(lines, "jessaj016", {{IP, "40.000"}, {H, "20"}, {ER, "20"}, {HR, "1"}, {BB, "1"}, {SO, "20"}});
+    }));
+    ASSERT_TRUE(ReplayLeague());
+    const CPlayer *ace = nullptr, *reliever = nullptr, *lucky = nullptr, *fewestRuns = nullptr;
+    double fewest = 0;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        const CPlayer* p = g_allPlayers[i];
+        const CSeasonPitching& s = p->m_referencePitching;
+        if (s.m_innings == 320 && s.m_hits == 250) ace = p;
+        if (s.m_innings == 60) reliever = p;
+        if (s.m_innings == 40) lucky = p;
+        const double runs = s.m_innings > 0 ? static_cast<double>(s.m_earnedRuns) / s.m_innings : 0;
+        if (s.m_innings >= 140 && (!fewestRuns || runs < fewest)) fewestRuns = p, fewest = runs;
+    }
+    ASSERT_TRUE(ace && reliever && lucky && fewestRuns);
+    ASSERT_NE(fewestRuns, ace) << "the ace leads in hits and walks, another man in earned runs";
+    // His rates an at-bat against: hits, walks, strikeouts.
+    auto rates = [](const CPlayer* p) {
+        const CSeasonPitching& s = p->m_referencePitching;
+        const double against = 3.0 * s.m_innings + s.m_thirds + s.m_hits;
+        return std::tuple<double, double, double>{s.m_hits / against, s.m_walks / against, s.m_strikeouts / against};
+    };
+    const auto [aceAverage, aceWalks, aceStrikeouts] = rates(ace);
+    const auto [ownAverage, ownWalks, ownStrikeouts] = rates(reliever);
+    const CPitchingLine& aceRating = ace->m_pitchingRatings[0];
+    ASSERT_NEAR(aceRating.m_averageAgainst, aceAverage, .004);
+    ASSERT_GT(ownAverage, aceAverage + .005);
+    ASSERT_GT(ownWalks, aceWalks * 1.5);
+    ASSERT_GT(fewestRuns->m_pitchingRatings[0].m_averageAgainst, ownAverage + .02);
+    ASSERT_GT(fewestRuns->m_pitchingRatings[0].m_walks, aceRating.m_walks * ownWalks / aceWalks + 5);
+
+    const CPitchingLine& kept = reliever->m_pitchingRatings[0];
+    EXPECT_NEAR(kept.m_averageAgainst, ownAverage, .004) << "his own average against";
+    EXPECT_NEAR(kept.m_walks, aceRating.m_walks * ownWalks / aceWalks, 1.5) << "his own walks";
+    EXPECT_NEAR(kept.m_strikeouts, aceRating.m_strikeouts * ownStrikeouts / aceStrikeouts, 1.5)
+        << "his one strikeout, not a stand-in where it did not fall";
+    const CPitchingLine& held = lucky->m_pitchingRatings[0];
+    EXPECT_NEAR(held.m_averageAgainst, aceRating.m_averageAgainst, .002) << "held to the fewest hits";
+    EXPECT_NEAR(held.m_walks, aceRating.m_walks, 1) << "held to the fewest walks";
 }
 
 }  // namespace
