@@ -392,16 +392,46 @@ TEST_F(ReplayImport, APartTimePitcherKeepsEachRateAQualifierMatchedAndIsHeldOnly
     ASSERT_GT(ownAverage, aceAverage + .005);
     ASSERT_GT(ownWalks, aceWalks * 1.5);
     ASSERT_GT(fewestRuns->m_pitchingRatings[0].m_averageAgainst, ownAverage + .02);
-    ASSERT_GT(fewestRuns->m_pitchingRatings[0].m_walks, aceRating.m_walks * ownWalks / aceWalks + 5);
+    ASSERT_GT(fewestRuns->m_pitchingRatings[0].m_walks, aceRating.m_walks + (ownWalks - aceWalks) * 550 + 5);
 
     const CPitchingLine& kept = reliever->m_pitchingRatings[0];
     EXPECT_NEAR(kept.m_averageAgainst, ownAverage, .004) << "his own average against";
-    EXPECT_NEAR(kept.m_walks, aceRating.m_walks * ownWalks / aceWalks, 1.5) << "his own walks";
+    EXPECT_NEAR(kept.m_walks - aceRating.m_walks, (ownWalks - aceWalks) * 550, 1.5) << "his own walks";
     EXPECT_NEAR(kept.m_strikeouts, aceRating.m_strikeouts * ownStrikeouts / aceStrikeouts, 1.5)
         << "his one strikeout, not a stand-in where it did not fall";
     const CPitchingLine& held = lucky->m_pitchingRatings[0];
     EXPECT_NEAR(held.m_averageAgainst, aceRating.m_averageAgainst, .002) << "held to the fewest hits";
     EXPECT_NEAR(held.m_walks, aceRating.m_walks, 1) << "held to the fewest walks";
+}
+
+// The dead-ball year kept no count of its intentional walks, which the
+// game's managers give on top of a pitcher's rating, about as many for every
+// staff. A wild staff ace of 200 walks in 320 innings and a sharp one of 30
+// are rated as far apart as their lines walked, not brought together.
+TEST_F(ReplayImport, AWildPitcherAndASharpOneOfAYearOfNoIntentionalWalksStayAsFarApartAsTheirLines) {
+    const std::pair<const char*, const char*> men[] = {{"kettlb067", "200"}, {"pennij049", "30"}};
+    ASSERT_NO_FATAL_FAILURE(CreateLeagueEditing("pitching.csv", [&](Lines& lines) {
+        for (const auto& [id, walks] : men)
+            for (std::vector<std::string>& f : lines)
+                if (f.size() >= 18 && f[1] == id) f[16] = walks;
+    }));
+    ASSERT_TRUE(ReplayLeague());
+    const CPlayer *wild = nullptr, *sharp = nullptr;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        const CPlayer* p = g_allPlayers[i];
+        if (p->m_referencePitching.m_innings != 320) continue;
+        if (p->m_referencePitching.m_walks == 200) wild = p;
+        if (p->m_referencePitching.m_walks == 30) sharp = p;
+    }
+    ASSERT_TRUE(wild && sharp);
+    auto walksPer550 = [](const CPlayer* p) {
+        const CSeasonPitching& s = p->m_referencePitching;
+        return 550.0 * s.m_walks / (3.0 * s.m_innings + s.m_thirds + s.m_hits);
+    };
+    const double apart = walksPer550(wild) - walksPer550(sharp);
+    ASSERT_GT(apart, 60);
+    EXPECT_NEAR(wild->m_pitchingRatings[0].m_walks - sharp->m_pitchingRatings[0].m_walks, apart, 2);
+    EXPECT_LT(sharp->m_pitchingRatings[0].m_walks, walksPer550(sharp)) << "the intentional walks left out";
 }
 
 }  // namespace
