@@ -400,3 +400,101 @@ TEST(BenchCatcher, AComputerClubWithNoFitCatcherUpCallsOneUpBeforeItsGame) {
         EXPECT_NE(starter->m_gameStatus, STATUS_INJURED);
     }
 }
+
+// The catcher leaves the game, hurt in the field or batted for by a man who
+// cannot catch, and the bench holds no catcher (its one catcher is hurt). A
+// fielder who can catch goes behind the plate, and the club keeps its
+// designated hitter. With none, a designated hitter who can catch goes
+// there: the club loses the designated hitter for the rest of the game, its
+// pitcher bats in the place of the man who left, and a new pitcher takes
+// that spot. The other club keeps its own. Only with nobody on hand who can
+// catch does a man who cannot go behind the plate.
+TEST(BenchCatcher, ADesignatedHitterWhoCanCatchGoesBehindThePlateAndThePitcherBats) {
+    enum Road { kHurt, kBattedFor };
+    enum Expected { kFielderCatches, kDHCatches, kNobodyCatches };
+    struct Case {
+        const char* name;
+        Road road;
+        bool fielderCatches, dhCatches;
+        Expected expected;
+    };
+    const Case cases[] = {
+        {"hurt, the designated hitter can catch", kHurt, false, true, kDHCatches},
+        {"hurt, a fielder and the designated hitter can catch", kHurt, true, true, kFielderCatches},
+        {"hurt, nobody can catch", kHurt, false, false, kNobodyCatches},
+        {"batted for, the designated hitter can catch", kBattedFor, false, true, kDHCatches},
+        {"batted for, nobody can catch", kBattedFor, false, false, kNobodyCatches},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSituation s(SaveBothClubsWithTheDH);
+        CGame& g = s.Game();
+        ASSERT_TRUE(g.m_useDH);
+        const CatcherPlace place = SetCatcherPlace(g, c.fielderCatches, STATUS_INJURED);
+        ASSERT_GE(place.catcherSpot, 0);
+        ASSERT_GE(place.fielderSpot, 0);
+        ASSERT_NE(place.hitter, nullptr);
+        CTeam* team = place.team;
+        int dhSpot = -1;
+        for (int spot = 0; spot < 9; ++spot)
+            if (team->m_battingOrder[spot].m_position == POS_DH) dhSpot = spot;
+        ASSERT_GE(dhSpot, 0);
+        CPlayer* dh = team->FindPlayer(team->m_battingOrder[dhSpot].m_playerId);
+        ASSERT_NE(dh, nullptr);
+        dh->m_positionRatings[POS_C] = c.dhCatches ? 3 : 0;
+        CPlayer* pitcher = team->m_fielders[0];
+        ASSERT_NE(pitcher, nullptr);
+        ASSERT_EQ(g.m_pitcherSpot[1], 100);
+        const int pitcherBattingGames = pitcher->m_seasonBatting.m_games;
+
+        if (c.road == kHurt) {
+            place.catcher->m_gameStatus = STATUS_INJURED;
+            g.m_injuredPlayer = place.catcher;
+            g.ReplaceInjuredFielder();
+        } else {
+            g.PutPlayerInLineup(place.catcherSpot, place.hitter->m_id, POS_PH, team, 1);
+            team->m_battingOrder[place.catcherSpot].m_position = 0;
+            g.ReformDefense();
+        }
+
+        CPlayer* catcher = g.GetFielder(POS_C);
+        ASSERT_NE(catcher, nullptr);
+        EXPECT_EQ(catcher->m_positionRatings[POS_C] > 0, c.expected != kNobodyCatches);
+        EXPECT_EQ(catcher == place.fielder, c.expected == kFielderCatches);
+        EXPECT_EQ(catcher == dh, c.expected == kDHCatches);
+        EXPECT_TRUE(g.UsesDH(0)) << "the other club keeps its designated hitter";
+        EXPECT_TRUE(g.IsLineupComplete(team, true));
+        g.m_currentTeam = team;
+        EXPECT_EQ(g.FirstOpenPosition(), 0);
+        if (c.expected != kDHCatches) {
+            EXPECT_TRUE(g.UsesDH(1));
+            EXPECT_EQ(team->m_battingOrder[dhSpot].m_position, POS_DH);
+            EXPECT_EQ(g.m_pitcherSpot[1], 100);
+            EXPECT_FALSE(IsInBattingOrder(pitcher->m_id, team));
+            continue;
+        }
+        EXPECT_FALSE(g.UsesDH(1));
+        EXPECT_EQ(team->m_battingOrder[dhSpot].m_playerId, dh->m_id);
+        EXPECT_EQ(team->m_battingOrder[dhSpot].m_position, POS_C);
+        EXPECT_EQ(team->m_battingOrder[place.catcherSpot].m_playerId, pitcher->m_id);
+        EXPECT_EQ(team->m_battingOrder[place.catcherSpot].m_position, POS_P);
+        EXPECT_EQ(g.m_pitcherSpot[1], place.catcherSpot);
+        EXPECT_EQ(pitcher->m_seasonBatting.m_games, pitcherBattingGames + 1) << "he bats in this game";
+        const CPlayer* left = c.road == kHurt ? place.catcher : place.hitter;
+        EXPECT_NE(left->m_gameStatus, STATUS_IN_GAME) << "the man who left is out of the game";
+        if (c.road == kBattedFor) {
+            EXPECT_EQ(g.m_pendingDefensiveChanges[dhSpot], 1);
+        }
+        // Nobody can be the designated hitter again.
+        g.PutPlayerInLineup(dhSpot, place.hitter->m_id, POS_DH, team, 1);
+        EXPECT_EQ(team->m_battingOrder[dhSpot].m_playerId, dh->m_id);
+        // A new pitcher bats where the pitcher did.
+        g.ChangePitcher(1);
+        CPlayer* reliever = team->m_fielders[0];
+        ASSERT_NE(reliever, nullptr);
+        EXPECT_NE(reliever, pitcher);
+        EXPECT_EQ(team->m_battingOrder[place.catcherSpot].m_playerId, reliever->m_id);
+        EXPECT_EQ(team->m_battingOrder[place.catcherSpot].m_position, POS_P);
+        EXPECT_EQ(pitcher->m_gameStatus, STATUS_REMOVED);
+    }
+}
