@@ -172,6 +172,9 @@ bool CGame::ShouldPinchHit(int side) {
     CPlayer* batter = PlayerInSpot(team, spot);
     if (code > 10 || !batter) return false;
     if (LastToCatch(*this, team, spot)) return false;
+    // Nor is he batted for before the late innings while the bench holds
+    // only one more catcher, who would then be the last.
+    if (code == POS_C && m_inning < LATE_INNING && LastBenchCatcher(team)) return false;
     const bool pitcherSpot = spot == m_pitcherSpot[side];
     if (m_gameNumber == ALL_STAR_GAME && batter->m_gameBatting.m_plateAppearances >= 3 && IsBenchPlayerAvailable(code))
         return true;
@@ -235,7 +238,7 @@ int CGame::PickPinchHitter() {
     }
     const int side = team == m_teams[1] ? 1 : 0;
     KeepTheLeastUsedHitters(list, team, m_battingSpot[side] == m_pitcherSpot[side]);
-    if (CodeOf(team, m_battingSpot[side]) != POS_C) KeepTheLastBenchCatcher(list, team);
+    if (CodeOf(team, m_battingSpot[side]) != POS_C && m_inning < LATE_INNING) KeepTheLastBenchCatcher(list, team);
     if (list.GetSize() == 0) return 0;
     CPlayer* pitcher = m_teams[m_fieldingSide]->m_fielders[0];
     SortPlayersByValue(list, (pitcher && pitcher->m_throws == 'R') ? 5 : 4);

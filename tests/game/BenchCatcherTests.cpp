@@ -32,20 +32,24 @@ int SpotOfCode(CTeam* team, bool catcher) {
 }  // namespace
 
 // The computer sends its bench's only catcher to bat or run for the catcher
-// himself, never for another man: the game may still need him behind the
-// plate, and the bench holds nobody else who can go there. He is made the
-// best hitter and the fastest runner on the bench, so only that rule keeps
-// him back, on each road a substitute takes: the pinch runner, the pinch
-// hitter, and the pinch hitter chosen for his hand against the pitcher's.
+// himself, never for another man before the late innings: the game may still
+// need him behind the plate, and the bench holds nobody else who can go
+// there. From the seventh on he may bat for another man, never run for one.
+// He is made the best hitter and the fastest runner on the bench, so only
+// that rule keeps him back, on each road a substitute takes: the pinch
+// runner, the pinch hitter, and the pinch hitter chosen for his hand against
+// the pitcher's.
 TEST(BenchCatcher, TheLastCatcherOnTheBenchBatsAndRunsOnlyForTheCatcher) {
     enum Road { kRunner, kHitter, kPlatoonHitter };
     const char* const roads[] = {"pinch runner", "pinch hitter", "platoon pinch hitter"};
+    for (const int inning : {3, 6, 7, 9})
     for (const bool forTheCatcher : {false, true}) {
         for (const Road road : {kRunner, kHitter, kPlatoonHitter}) {
             SCOPED_TRACE(testing::Message() << roads[road] << " for "
-                                            << (forTheCatcher ? "the catcher" : "another fielder"));
+                                            << (forTheCatcher ? "the catcher" : "another fielder") << ", inning " << inning);
             GameSituation s;
             CGame& g = s.Game();
+            g.m_inning = inning;
             const int side = g.m_battingSide;
             CTeam* team = g.BattingTeam();
             g.m_currentTeam = team;
@@ -80,7 +84,8 @@ TEST(BenchCatcher, TheLastCatcherOnTheBenchBatsAndRunsOnlyForTheCatcher) {
                 ASSERT_TRUE(g.FindPlatoonPinchHitter()) << "the bench holds better hitters than him";
                 chosen = g.m_chosenSubstitute ? g.m_chosenSubstitute->m_id : 0;
             }
-            if (forTheCatcher) EXPECT_EQ(chosen, catcher->m_id);
+            const bool lateHitter = inning >= 7 && road != kRunner;
+            if (forTheCatcher || lateHitter) EXPECT_EQ(chosen, catcher->m_id);
             else EXPECT_NE(chosen, catcher->m_id);
             g.m_runnerOnFirst = nullptr;
         }
@@ -496,5 +501,49 @@ TEST(BenchCatcher, ADesignatedHitterWhoCanCatchGoesBehindThePlateAndThePitcherBa
         EXPECT_EQ(team->m_battingOrder[place.catcherSpot].m_playerId, reliever->m_id);
         EXPECT_EQ(team->m_battingOrder[place.catcherSpot].m_position, POS_P);
         EXPECT_EQ(pitcher->m_gameStatus, STATUS_REMOVED);
+    }
+}
+
+// The catcher at bat, far weaker than the bench, in a game whose manager
+// takes his regulars out after three times up (the All-Star game). Before
+// the late innings he stays in while the bench holds only one more catcher,
+// who would be the last; with two on the bench, or from the seventh on, he
+// is batted for.
+TEST(BenchCatcher, TheCatcherIsBattedForEarlyOnlyWithTwoCatchersOnTheBench) {
+    struct Case {
+        int inning;
+        bool secondCatcher, battedFor;
+    };
+    const Case cases[] = {{3, false, false}, {6, false, false}, {7, false, true}, {3, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "inning " << c.inning << (c.secondCatcher ? ", two catchers on the bench" : ""));
+        GameSituation s;
+        CGame& g = s.Game();
+        const int side = g.m_battingSide;
+        CTeam* team = g.BattingTeam();
+        g.m_currentTeam = team;
+        g.m_inning = c.inning;
+        g.m_gameNumber = ALL_STAR_GAME;
+        const std::vector<CPlayer*> catchers = BenchCatchers(g);
+        ASSERT_EQ(catchers.size(), 1u);
+        if (c.secondCatcher) {
+            for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+                CPlayer* p = team->m_roster[i];
+                if (!p->m_isPitcher && p != catchers[0] && p->m_gameStatus == STATUS_AVAILABLE &&
+                    !IsInBattingOrder(p->m_id, team)) {
+                    p->m_positionRatings[POS_C] = 2;
+                    break;
+                }
+            }
+            ASSERT_EQ(BenchCatchers(g).size(), 2u);
+        }
+        const int spot = SpotOfCode(team, true);
+        ASSERT_GE(spot, 0);
+        CPlayer* catcher = team->FindPlayer(team->m_battingOrder[spot].m_playerId);
+        ASSERT_NE(catcher, nullptr);
+        catcher->m_gameBatting.m_plateAppearances = 3;
+        g.m_battingSpot[side] = spot;
+        g.m_batter = catcher;
+        EXPECT_EQ(g.ShouldPinchHit(side), c.battedFor);
     }
 }
