@@ -238,7 +238,7 @@ int CGame::PickPinchHitter() {
     }
     const int side = team == m_teams[1] ? 1 : 0;
     KeepTheLeastUsedHitters(list, team, m_battingSpot[side] == m_pitcherSpot[side]);
-    if (CodeOf(team, m_battingSpot[side]) != POS_C && m_inning < LATE_INNING) KeepTheLastBenchCatcher(list, team);
+    if (CodeOf(team, m_battingSpot[side]) != POS_C) KeepTheLastBenchCatcher(list, team);
     if (list.GetSize() == 0) return 0;
     CPlayer* pitcher = m_teams[m_fieldingSide]->m_fielders[0];
     SortPlayersByValue(list, (pitcher && pitcher->m_throws == 'R') ? 5 : 4);

@@ -23,14 +23,13 @@ void SortPlayersByValue(CPlayerArray& list, int valueEntry);
 // computer chooses from to bat or run for a man who is not the catcher: the
 // game may yet need him behind the plate, and nobody else on hand can go
 // there. With another catcher on the bench both stay on the list; a replay
-// league's list is left as its real seasons shape it. A pinch hitter's list
-// keeps him from the late innings on.
+// league's list is left as its real seasons shape it.
 void KeepTheLastBenchCatcher(CPlayerArray& list, CTeam* team);
 // The bench's one man who can catch, fit or day to day, when it holds exactly
 // one; else none, and none in a replay league.
 CPlayer* LastBenchCatcher(CTeam* team);
-// From this inning on the game has too little left to keep its last catcher
-// back: he may bat for another man, and the catcher may be batted for.
+// From this inning on the game has too little left to keep the catcher in
+// for the bench's last catcher's sake: he may be batted for.
 constexpr int LATE_INNING = 7;
 
 // Puts the pitcher into the batting order of a game without the designated

@@ -330,8 +330,7 @@ bool CGame::FindPlatoonPinchHitter() {
     }
     KeepTheLeastUsedHitters(list, team, false);
     const int side = team == m_teams[1] ? 1 : 0;
-    if (team->m_battingOrder[m_battingSpot[side]].m_position != POS_C && m_inning < LATE_INNING)
-        KeepTheLastBenchCatcher(list, team);
+    if (team->m_battingOrder[m_battingSpot[side]].m_position != POS_C) KeepTheLastBenchCatcher(list, team);
     if (list.GetSize() == 0) return false;
     SortPlayersByValue(list, m_pitcher->m_throws == 'R' ? 5 : 4);
     double current = BatterValue(m_batter, m_pitcher);

@@ -32,13 +32,12 @@ int SpotOfCode(CTeam* team, bool catcher) {
 }  // namespace
 
 // The computer sends its bench's only catcher to bat or run for the catcher
-// himself, never for another man before the late innings: the game may still
-// need him behind the plate, and the bench holds nobody else who can go
-// there. From the seventh on he may bat for another man, never run for one.
-// He is made the best hitter and the fastest runner on the bench, so only
-// that rule keeps him back, on each road a substitute takes: the pinch
-// runner, the pinch hitter, and the pinch hitter chosen for his hand against
-// the pitcher's.
+// himself, never for another man, early or late: the game may still need him
+// behind the plate, and the bench holds nobody else who can go there. He is
+// made the best hitter and the fastest runner on the bench, so only that rule
+// keeps him back, on each road a substitute takes: the pinch runner, the
+// pinch hitter, and the pinch hitter chosen for his hand against the
+// pitcher's.
 TEST(BenchCatcher, TheLastCatcherOnTheBenchBatsAndRunsOnlyForTheCatcher) {
     enum Road { kRunner, kHitter, kPlatoonHitter };
     const char* const roads[] = {"pinch runner", "pinch hitter", "platoon pinch hitter"};
@@ -84,8 +83,7 @@ TEST(BenchCatcher, TheLastCatcherOnTheBenchBatsAndRunsOnlyForTheCatcher) {
                 ASSERT_TRUE(g.FindPlatoonPinchHitter()) << "the bench holds better hitters than him";
                 chosen = g.m_chosenSubstitute ? g.m_chosenSubstitute->m_id : 0;
             }
-            const bool lateHitter = inning >= 7 && road != kRunner;
-            if (forTheCatcher || lateHitter) EXPECT_EQ(chosen, catcher->m_id);
+            if (forTheCatcher) EXPECT_EQ(chosen, catcher->m_id);
             else EXPECT_NE(chosen, catcher->m_id);
             g.m_runnerOnFirst = nullptr;
         }
