@@ -172,6 +172,9 @@ bool CGame::ShouldPinchHit(int side) {
     CPlayer* batter = PlayerInSpot(team, spot);
     if (code > 10 || !batter) return false;
     if (LastToCatch(*this, team, spot)) return false;
+    // Nor is he batted for before the late innings while the bench holds
+    // only one more catcher, who would then be the last.
+    if (code == POS_C && m_inning < LATE_INNING && LastBenchCatcher(team)) return false;
     const bool pitcherSpot = spot == m_pitcherSpot[side];
     if (m_gameNumber == ALL_STAR_GAME && batter->m_gameBatting.m_plateAppearances >= 3 && IsBenchPlayerAvailable(code))
         return true;
@@ -385,6 +388,20 @@ int CGame::SpotOfFielderWhoCatches(CTeam* team, int side) {
     return catcherSpot;
 }
 
+bool CGame::CatcherFromTheDH(CTeam* team, int side, int spotLeft) {
+    if (!UsesDH(side) || spotLeft < 0 || spotLeft > 8 || !team->m_fielders[0]) return false;
+    int dhSpot = -1;
+    for (int spot = 0; spot < 9; ++spot)
+        if (CodeOf(team, spot) == POS_DH) dhSpot = spot;
+    const CPlayer* dh = PlayerInSpot(team, dhSpot);
+    if (dhSpot == spotLeft || !dh || dh->m_isPitcher || !CanPlay(dh, POS_C)) return false;
+    m_dhLost[side] = 1;
+    SetSpotPosition(dhSpot, POS_C, team, side);
+    team->m_fielders[POS_DH - 1] = nullptr;
+    PutPitcherInBattingOrder(spotLeft, team, side);
+    return true;
+}
+
 void CGame::ReformDefense() {
     CTeam* team = FieldingTeam();
     m_currentTeam = team;
@@ -392,7 +409,7 @@ void CGame::ReformDefense() {
     auto changed = [&](int spot) { m_pendingDefensiveChanges[spot] = 1; };
 
     // A pinch hitter for the designated hitter becomes the designated hitter.
-    if (m_useDH && LineupLacksDH()) {
+    if (UsesDH(side) && LineupLacksDH()) {
         for (int spot = 0; spot < 9; ++spot) {
             if (CodeOf(team, spot) != 0 || m_spotHistory[side][spot].GetSize() == 0) continue;
             if (FirstPositionInGame(m_spotHistory[side][spot][0]) != POS_DH) continue;
@@ -446,8 +463,9 @@ void CGame::ReformDefense() {
     // still to place whose man can: a fielder in the game who can catch goes
     // there, and his own place is filled as any other; with none, a catcher
     // on the bench who is day to day plays hurt, in the place of a man still
-    // to place who can fill no open position. Else a man who cannot catch
-    // would be put behind the plate.
+    // to place who can fill no open position; with none, a designated hitter
+    // who can catch goes there, and the pitcher bats in that man's place.
+    // Else a man who cannot catch would be put behind the plate.
     bool catcherToPlace = false;
     for (int spot = 0; spot < 9; ++spot)
         if (CodeOf(team, spot) == 0 && spot != m_pitcherSpot[side] && CanPlay(PlayerInSpot(team, spot), POS_C))
@@ -460,7 +478,7 @@ void CGame::ReformDefense() {
             if (p && !p->m_isPitcher && p->m_gameStatus == STATUS_DAY_TO_DAY && CanPlay(p, POS_C)) hurtCatcher = p;
         }
         int placeSpot = -1;
-        for (int spot = 0; spot < 9 && hurtCatcher; ++spot) {
+        for (int spot = 0; spot < 9; ++spot) {
             if (CodeOf(team, spot) != 0 || spot == m_pitcherSpot[side]) continue;
             bool fillsOne = false;
             for (int position = POS_1B; position <= POS_RF; ++position)
@@ -471,8 +489,11 @@ void CGame::ReformDefense() {
         if (catcherSpot >= 0) {
             SetSpotPosition(catcherSpot, POS_C, team, side);
             changed(catcherSpot);
-        } else if (placeSpot >= 0) {
+        } else if (placeSpot >= 0 && hurtCatcher) {
             PutPlayerInLineup(placeSpot, hurtCatcher->m_id, POS_C, team, side);
+            changed(placeSpot);
+        } else if (CatcherFromTheDH(team, side, placeSpot)) {
+            changed(SpotOfPosition(POS_C));
             changed(placeSpot);
         }
     }

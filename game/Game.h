@@ -169,6 +169,9 @@ public:
     bool NextBatterBatsRight();
     void ChangePitcher(int side);
     void PutPlayerInLineup(int spot, int playerId, int code, CTeam* team, int side);
+    // The side's pitcher, in the game and out of the batting order, takes
+    // the spot: its man leaves the game and the pitcher bats there.
+    void PutPitcherInBattingOrder(int spot, CTeam* team, int side);
     void SetSpotPosition(int spot, int code, CTeam* team, int side);
     bool IsLineupComplete(CTeam* team, bool strict);
     void SetStartersStatus(CTeam* team);
@@ -425,6 +428,11 @@ public:
     uint8_t m_outcomeChanged = 0;
     uint8_t m_injuryOnPlay = 0;
     uint8_t m_useDH = 0;
+    // A side whose designated hitter went into the field has lost him for
+    // the rest of the game: its pitcher bats.
+    uint8_t m_dhLost[2] = {};
+    bool UsesDH(int side) const { return m_useDH && !m_dhLost[side]; }
+    int SideOf(const CTeam* team) const { return team == m_teams[1] ? 1 : 0; }
     uint8_t m_advanceOnThrow = 0;
     uint8_t m_postseasonGame = 0;
     uint8_t m_recordOnPlay = 0;

@@ -18,6 +18,16 @@ bool MayEnter(const CPlayer* player) {
     return status == STATUS_AVAILABLE || status == STATUS_TIRED || status == STATUS_DAY_TO_DAY;
 }
 
+// The batting game of a man who enters the batting order during the game.
+void CreditBattingOrderEntry(const CGame& game, CPlayer* player, int side) {
+    AddCount(player->m_battingSplits[0].m_games, 1);
+    if (!game.InPostseason()) {
+        AddCount(player->m_seasonBatting.m_games, 1);
+        AddCount(player->m_battingSplits[side == 1 ? 12 : 13].m_games, 1);
+        AddCount(player->m_battingSplits[game.MonthSplitIndex()].m_games, 1);
+    }
+}
+
 // Staff slots of each bullpen role, 0-based.
 struct SlotRange {
     int first, last;
@@ -359,7 +369,7 @@ void CGame::ChangePitcher(int side) {
     }
     newPitcher->m_warmingUp = 0;
     bool spotValid = m_pitcherSpot[side] >= 0 && m_pitcherSpot[side] <= 8;
-    if (m_useDH || !spotValid) {
+    if (UsesDH(side) || !spotValid) {
         if (leaving && leaving->m_gameStatus != STATUS_INJURED) leaving->m_gameStatus = STATUS_REMOVED;
         newPitcher->m_gamePosition = POS_P;
         newPitcher->m_positionsPlayed[0] = POS_P;
@@ -404,7 +414,7 @@ void CGame::PutPlayerInLineup(int spot, int playerId, int code, CTeam* team, int
     if (spot < 0 || spot > 8 || playerId == 0 || IsInBattingOrder(playerId, team)) return;
     CPlayer* player = team->FindPlayer(playerId);
     if (!player || !MayEnter(player)) return;
-    if (code == POS_DH && !m_useDH) return;
+    if (code == POS_DH && !UsesDH(side)) return;
 
     CPlayer* leaving = SpotPlayer(team, spot);
     if (!leaving && m_injuryOnPlay) {
@@ -430,12 +440,7 @@ void CGame::PutPlayerInLineup(int spot, int playerId, int code, CTeam* team, int
     player->m_positionsPlayed[0] = static_cast<uint16_t>(code);
 
     if (code >= 1 && code <= 9 && !InPostseason()) AddCount(player->m_seasonFielding[code].m_games, 1);
-    AddCount(player->m_battingSplits[0].m_games, 1);
-    if (!InPostseason()) {
-        AddCount(player->m_seasonBatting.m_games, 1);
-        AddCount(player->m_battingSplits[side == 1 ? 12 : 13].m_games, 1);
-        AddCount(player->m_battingSplits[MonthSplitIndex()].m_games, 1);
-    }
+    CreditBattingOrderEntry(*this, player, side);
     if (code >= 1 && code <= 10) team->m_fielders[code - 1] = player;
 
     if (!m_constructing && leaving && (code == POS_PR || m_injuryOnPlay)) {
@@ -459,10 +464,24 @@ void CGame::PutPlayerInLineup(int spot, int playerId, int code, CTeam* team, int
     if (code == POS_PH && side == m_battingSide && spot == m_battingSpot[m_battingSide]) m_batter = player;
 }
 
+void CGame::PutPitcherInBattingOrder(int spot, CTeam* team, int side) {
+    CPlayer* pitcher = team->m_fielders[0];
+    if (spot < 0 || spot > 8 || !pitcher || IsInBattingOrder(pitcher->m_id, team)) return;
+    CPlayer* leaving = SpotPlayer(team, spot);
+    if (leaving && leaving->m_gameStatus != STATUS_INJURED) leaving->m_gameStatus = STATUS_REMOVED;
+    team->m_battingOrder[spot].m_playerId = static_cast<uint16_t>(pitcher->m_id);
+    team->m_battingOrder[spot].m_position = POS_P;
+    for (int other = 0; other < 9; ++other)
+        if (other != spot && team->m_battingOrder[other].m_position == POS_P) team->m_battingOrder[other].m_position = 0;
+    CreditBattingOrderEntry(*this, pitcher, side);
+    m_spotHistory[side][spot].Add(pitcher);
+    m_pitcherSpot[side] = spot;
+}
+
 void CGame::SetSpotPosition(int spot, int code, CTeam* team, int side) {
     if (spot < 0 || spot > 8) return;
     if (team->m_battingOrder[spot].m_position == code) return;
-    if (code == POS_DH && !m_useDH) return;
+    if (code == POS_DH && !UsesDH(side)) return;
     team->m_battingOrder[spot].m_position = static_cast<uint8_t>(code);
     for (int other = 0; other < 9; ++other)
         if (other != spot && team->m_battingOrder[other].m_position == code) team->m_battingOrder[other].m_position = 0;

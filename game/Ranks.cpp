@@ -4,9 +4,9 @@
 #include "ui/Comparators.h"
 #include "ui/helpers/Helpers.h"
 
-void KeepTheLastBenchCatcher(CPlayerArray& list, CTeam* team) {
+CPlayer* LastBenchCatcher(CTeam* team) {
     // A replay club's bench is used as its real season used it.
-    if (ReplayLeague()) return;
+    if (ReplayLeague()) return nullptr;
     CPlayer* last = nullptr;
     int catchers = 0;
     for (int i = 0; i < team->m_roster.GetSize(); ++i) {
@@ -16,7 +16,12 @@ void KeepTheLastBenchCatcher(CPlayerArray& list, CTeam* team) {
         last = p;
         ++catchers;
     }
-    if (catchers != 1) return;
+    return catchers == 1 ? last : nullptr;
+}
+
+void KeepTheLastBenchCatcher(CPlayerArray& list, CTeam* team) {
+    CPlayer* last = LastBenchCatcher(team);
+    if (!last) return;
     for (int i = list.GetSize() - 1; i >= 0; --i)
         if (list[i] == last) list.RemoveAt(i);
 }

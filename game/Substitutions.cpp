@@ -24,7 +24,7 @@ int DepthSituation(const CGame& game) {
 
 int CGame::FirstOpenPosition() {
     CTeam* team = m_currentTeam;
-    const int last = m_useDH ? POS_DH : POS_RF;
+    const int last = UsesDH(SideOf(team)) ? POS_DH : POS_RF;
     for (int position = POS_C; position <= last; ++position) {
         bool held = false;
         for (int spot = 0; spot < 9 && !held; ++spot)
@@ -222,6 +222,11 @@ void CGame::ReplaceInjuredFielder() {
             return;
         }
     }
+    // Nor a fielder: a designated hitter who can catch goes behind the plate,
+    // and the pitcher bats in the hurt catcher's place.
+    if (code == POS_C && (!chosen || chosen->m_positionRatings[POS_C] == 0) &&
+        CatcherFromTheDH(team, m_fieldingSide, spot))
+        return;
     if (id) PutPlayerInLineup(spot, id, code, team, m_fieldingSide);
 }
 

@@ -38,10 +38,15 @@ bool HasOtherAtPosition(const CPlayer* player, const CTeam* team) {
 
 namespace {
 
-bool HasHealthyCatcher(const CTeam* team) {
+// A healthy man up who can catch. After a game the working list holds the
+// whole organisation, whose minors cannot play in the postseason: only the
+// active roster counts.
+bool HasHealthyCatcherUp(const CTeam* team) {
     for (int i = 0; i < team->m_roster.GetSize(); ++i) {
         const CPlayer* p = team->m_roster[i];
-        if (!p->m_isPitcher && p->m_positionRatings[2] > 0 && IsHealthy(p, team)) return true;
+        if (!p->m_isPitcher && p->m_positionRatings[2] > 0 && IsHealthy(p, team) &&
+            team->GetPlayerLevel(p->m_id) == LEVEL_ACTIVE)
+            return true;
     }
     return false;
 }
@@ -152,7 +157,7 @@ void CTeam::AutoHandleInjuries() {
     }
     // In the postseason the rosters stand, unless a club has no healthy man
     // left up who can catch: then the pass calls one up.
-    if (!hadWork || (g_league->m_inPostseason && HasHealthyCatcher(this))) return;
+    if (!hadWork || (g_league->m_inPostseason && HasHealthyCatcherUp(this))) return;
     if (!g_multiDaySim) SaveRosterPlayers();
     RunComputerManager();
 }

@@ -745,17 +745,22 @@ TEST_F(RosterLevels, AClubWithFewerThanTwoHealthyCatchersSignsOne) {
 
 // In the postseason the rosters stand when a man goes to the disabled list,
 // but not when the club is left with no healthy man up who can catch: then
-// the catcher waiting in its minors comes up.
+// the catcher waiting in its minors comes up. After a game the pass sees the
+// whole organisation; the minors' catcher, who cannot play, does not count
+// as the club's catcher.
 TEST_F(RosterLevels, APostseasonClubLeftWithoutACatcherCallsOneUp) {
     struct Case {
         const char* name;
         std::vector<int> hurt;  // primary positions of the active men hurt for three weeks
         bool catcherUp;          // the minors' catcher is up afterwards
         int activeAfter;
+        bool organisation;       // the pass sees the whole organisation, as after a game
     };
     const Case cases[] = {
-        {"both catchers hurt", {2, 2}, true, 25},
-        {"a shortstop hurt", {6}, false, 24},
+        {"both catchers hurt", {2, 2}, true, 25, false},
+        {"a shortstop hurt", {6}, false, 24, false},
+        {"both catchers hurt, after a game", {2, 2}, true, 25, true},
+        {"a shortstop hurt, after a game", {6}, false, 24, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -777,7 +782,10 @@ TEST_F(RosterLevels, APostseasonClubLeftWithoutACatcherCallsOneUp) {
             p->m_injuryDays = 21;
         }
         ASSERT_TRUE(hurt.empty());
-        m_team.LoadActiveRoster();
+        if (c.organisation)
+            m_team.LoadOrganization();
+        else
+            m_team.LoadActiveRoster();
         m_team.AutoHandleInjuries();
         EXPECT_EQ(Level(LEVEL_DISABLED).size(), c.hurt.size());
         EXPECT_EQ(m_team.GetPlayerLevel(minorCatcher->m_id) == LEVEL_ACTIVE, c.catcherUp);

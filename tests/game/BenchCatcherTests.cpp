@@ -32,20 +32,23 @@ int SpotOfCode(CTeam* team, bool catcher) {
 }  // namespace
 
 // The computer sends its bench's only catcher to bat or run for the catcher
-// himself, never for another man: the game may still need him behind the
-// plate, and the bench holds nobody else who can go there. He is made the
-// best hitter and the fastest runner on the bench, so only that rule keeps
-// him back, on each road a substitute takes: the pinch runner, the pinch
-// hitter, and the pinch hitter chosen for his hand against the pitcher's.
+// himself, never for another man, early or late: the game may still need him
+// behind the plate, and the bench holds nobody else who can go there. He is
+// made the best hitter and the fastest runner on the bench, so only that rule
+// keeps him back, on each road a substitute takes: the pinch runner, the
+// pinch hitter, and the pinch hitter chosen for his hand against the
+// pitcher's.
 TEST(BenchCatcher, TheLastCatcherOnTheBenchBatsAndRunsOnlyForTheCatcher) {
     enum Road { kRunner, kHitter, kPlatoonHitter };
     const char* const roads[] = {"pinch runner", "pinch hitter", "platoon pinch hitter"};
+    for (const int inning : {3, 6, 7, 9})
     for (const bool forTheCatcher : {false, true}) {
         for (const Road road : {kRunner, kHitter, kPlatoonHitter}) {
             SCOPED_TRACE(testing::Message() << roads[road] << " for "
-                                            << (forTheCatcher ? "the catcher" : "another fielder"));
+                                            << (forTheCatcher ? "the catcher" : "another fielder") << ", inning " << inning);
             GameSituation s;
             CGame& g = s.Game();
+            g.m_inning = inning;
             const int side = g.m_battingSide;
             CTeam* team = g.BattingTeam();
             g.m_currentTeam = team;
@@ -398,5 +401,147 @@ TEST(BenchCatcher, AComputerClubWithNoFitCatcherUpCallsOneUpBeforeItsGame) {
         ASSERT_NE(starter, nullptr);
         EXPECT_GT(starter->m_positionRatings[POS_C], 0) << "he starts behind the plate";
         EXPECT_NE(starter->m_gameStatus, STATUS_INJURED);
+    }
+}
+
+// The catcher leaves the game, hurt in the field or batted for by a man who
+// cannot catch, and the bench holds no catcher (its one catcher is hurt). A
+// fielder who can catch goes behind the plate, and the club keeps its
+// designated hitter. With none, a designated hitter who can catch goes
+// there: the club loses the designated hitter for the rest of the game, its
+// pitcher bats in the place of the man who left, and a new pitcher takes
+// that spot. The other club keeps its own. Only with nobody on hand who can
+// catch does a man who cannot go behind the plate.
+TEST(BenchCatcher, ADesignatedHitterWhoCanCatchGoesBehindThePlateAndThePitcherBats) {
+    enum Road { kHurt, kBattedFor };
+    enum Expected { kFielderCatches, kDHCatches, kNobodyCatches };
+    struct Case {
+        const char* name;
+        Road road;
+        bool fielderCatches, dhCatches;
+        Expected expected;
+    };
+    const Case cases[] = {
+        {"hurt, the designated hitter can catch", kHurt, false, true, kDHCatches},
+        {"hurt, a fielder and the designated hitter can catch", kHurt, true, true, kFielderCatches},
+        {"hurt, nobody can catch", kHurt, false, false, kNobodyCatches},
+        {"batted for, the designated hitter can catch", kBattedFor, false, true, kDHCatches},
+        {"batted for, nobody can catch", kBattedFor, false, false, kNobodyCatches},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSituation s(SaveBothClubsWithTheDH);
+        CGame& g = s.Game();
+        ASSERT_TRUE(g.m_useDH);
+        const CatcherPlace place = SetCatcherPlace(g, c.fielderCatches, STATUS_INJURED);
+        ASSERT_GE(place.catcherSpot, 0);
+        ASSERT_GE(place.fielderSpot, 0);
+        ASSERT_NE(place.hitter, nullptr);
+        CTeam* team = place.team;
+        int dhSpot = -1;
+        for (int spot = 0; spot < 9; ++spot)
+            if (team->m_battingOrder[spot].m_position == POS_DH) dhSpot = spot;
+        ASSERT_GE(dhSpot, 0);
+        CPlayer* dh = team->FindPlayer(team->m_battingOrder[dhSpot].m_playerId);
+        ASSERT_NE(dh, nullptr);
+        dh->m_positionRatings[POS_C] = c.dhCatches ? 3 : 0;
+        CPlayer* pitcher = team->m_fielders[0];
+        ASSERT_NE(pitcher, nullptr);
+        ASSERT_EQ(g.m_pitcherSpot[1], 100);
+        const int pitcherBattingGames = pitcher->m_seasonBatting.m_games;
+
+        if (c.road == kHurt) {
+            place.catcher->m_gameStatus = STATUS_INJURED;
+            g.m_injuredPlayer = place.catcher;
+            g.ReplaceInjuredFielder();
+        } else {
+            g.PutPlayerInLineup(place.catcherSpot, place.hitter->m_id, POS_PH, team, 1);
+            team->m_battingOrder[place.catcherSpot].m_position = 0;
+            g.ReformDefense();
+        }
+
+        CPlayer* catcher = g.GetFielder(POS_C);
+        ASSERT_NE(catcher, nullptr);
+        EXPECT_EQ(catcher->m_positionRatings[POS_C] > 0, c.expected != kNobodyCatches);
+        EXPECT_EQ(catcher == place.fielder, c.expected == kFielderCatches);
+        EXPECT_EQ(catcher == dh, c.expected == kDHCatches);
+        EXPECT_TRUE(g.UsesDH(0)) << "the other club keeps its designated hitter";
+        EXPECT_TRUE(g.IsLineupComplete(team, true));
+        g.m_currentTeam = team;
+        EXPECT_EQ(g.FirstOpenPosition(), 0);
+        if (c.expected != kDHCatches) {
+            EXPECT_TRUE(g.UsesDH(1));
+            EXPECT_EQ(team->m_battingOrder[dhSpot].m_position, POS_DH);
+            EXPECT_EQ(g.m_pitcherSpot[1], 100);
+            EXPECT_FALSE(IsInBattingOrder(pitcher->m_id, team));
+            continue;
+        }
+        EXPECT_FALSE(g.UsesDH(1));
+        EXPECT_EQ(team->m_battingOrder[dhSpot].m_playerId, dh->m_id);
+        EXPECT_EQ(team->m_battingOrder[dhSpot].m_position, POS_C);
+        EXPECT_EQ(team->m_battingOrder[place.catcherSpot].m_playerId, pitcher->m_id);
+        EXPECT_EQ(team->m_battingOrder[place.catcherSpot].m_position, POS_P);
+        EXPECT_EQ(g.m_pitcherSpot[1], place.catcherSpot);
+        EXPECT_EQ(pitcher->m_seasonBatting.m_games, pitcherBattingGames + 1) << "he bats in this game";
+        const CPlayer* left = c.road == kHurt ? place.catcher : place.hitter;
+        EXPECT_NE(left->m_gameStatus, STATUS_IN_GAME) << "the man who left is out of the game";
+        if (c.road == kBattedFor) {
+            EXPECT_EQ(g.m_pendingDefensiveChanges[dhSpot], 1);
+        }
+        // Nobody can be the designated hitter again.
+        g.PutPlayerInLineup(dhSpot, place.hitter->m_id, POS_DH, team, 1);
+        EXPECT_EQ(team->m_battingOrder[dhSpot].m_playerId, dh->m_id);
+        // A new pitcher bats where the pitcher did.
+        g.ChangePitcher(1);
+        CPlayer* reliever = team->m_fielders[0];
+        ASSERT_NE(reliever, nullptr);
+        EXPECT_NE(reliever, pitcher);
+        EXPECT_EQ(team->m_battingOrder[place.catcherSpot].m_playerId, reliever->m_id);
+        EXPECT_EQ(team->m_battingOrder[place.catcherSpot].m_position, POS_P);
+        EXPECT_EQ(pitcher->m_gameStatus, STATUS_REMOVED);
+    }
+}
+
+// The catcher at bat, far weaker than the bench, in a game whose manager
+// takes his regulars out after three times up (the All-Star game). Before
+// the late innings he stays in while the bench holds only one more catcher,
+// who would be the last; with two on the bench, or from the seventh on, he
+// is batted for.
+TEST(BenchCatcher, TheCatcherIsBattedForEarlyOnlyWithTwoCatchersOnTheBench) {
+    struct Case {
+        int inning;
+        bool secondCatcher, battedFor;
+    };
+    const Case cases[] = {{3, false, false}, {6, false, false}, {7, false, true}, {3, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "inning " << c.inning << (c.secondCatcher ? ", two catchers on the bench" : ""));
+        GameSituation s;
+        CGame& g = s.Game();
+        const int side = g.m_battingSide;
+        CTeam* team = g.BattingTeam();
+        g.m_currentTeam = team;
+        g.m_inning = c.inning;
+        g.m_gameNumber = ALL_STAR_GAME;
+        const std::vector<CPlayer*> catchers = BenchCatchers(g);
+        ASSERT_EQ(catchers.size(), 1u);
+        if (c.secondCatcher) {
+            for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+                CPlayer* p = team->m_roster[i];
+                if (!p->m_isPitcher && p != catchers[0] && p->m_gameStatus == STATUS_AVAILABLE &&
+                    !IsInBattingOrder(p->m_id, team)) {
+                    p->m_positionRatings[POS_C] = 2;
+                    break;
+                }
+            }
+            ASSERT_EQ(BenchCatchers(g).size(), 2u);
+        }
+        const int spot = SpotOfCode(team, true);
+        ASSERT_GE(spot, 0);
+        CPlayer* catcher = team->FindPlayer(team->m_battingOrder[spot].m_playerId);
+        ASSERT_NE(catcher, nullptr);
+        catcher->m_gameBatting.m_plateAppearances = 3;
+        g.m_battingSpot[side] = spot;
+        g.m_batter = catcher;
+        EXPECT_EQ(g.ShouldPinchHit(side), c.battedFor);
     }
 }

@@ -25,6 +25,17 @@ constexpr int TAILS = CRT_RAND_MAX;  // CoinFlip() false
 constexpr int HIGHEST = CRT_RAND_MAX;  // RandomInt(n) gives n
 constexpr int LOWEST = 0;              // RandomInt(n) gives 1
 
+// Both clubs of the game saved with the designated hitter, for a
+// GameSituation's preparation.
+inline void SaveBothClubsWithTheDH() {
+    for (int n = 1; n <= 2; ++n) {
+        CTeam team;
+        team.Load(n);
+        team.m_useDh = 1;
+        team.Save(n);
+    }
+}
+
 // A built league with a game between teams 1 (away) and 2 (home), simulated,
 // ready for a test to set a situation and play one piece of it. The game
 // lives inside the save its day opens in the program.

@@ -771,14 +771,7 @@ TEST(PrePitch, PassedBallMovesEveryRunnerAndChargesTheCatcher) {
 }
 
 TEST(Defence, ThePinchHitterForTheDesignatedHitterBecomesTheDesignatedHitter) {
-    GameSituation s([] {
-        for (int n = 1; n <= 2; ++n) {
-            CTeam team;
-            team.Load(n);
-            team.m_useDh = 1;
-            team.Save(n);
-        }
-    });
+    GameSituation s(SaveBothClubsWithTheDH);
     CGame& g = s.Game();
     ASSERT_TRUE(g.m_useDH) << "both teams were saved with the designated hitter";
     g.m_battingSide = 0;
