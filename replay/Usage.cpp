@@ -258,9 +258,7 @@ bool BullpenAheadOfItsYear(const CTeam* team) {
         reliefs += std::max(0, pitched.m_games - pitched.m_gamesStarted);
         starts += pitched.m_gamesStarted;
     };
-    for (uint16_t id : team->m_activeRoster) count(id);
-    for (const uint16_t* level : {team->m_aaaRoster, team->m_aaRoster, team->m_aRoster})
-        for (int i = 0; i < CTeam::kRosterSlots; ++i) count(level[i]);
+    for (uint16_t id : team->m_organization) count(id);
     if (realStarts <= 0) return false;
     return reliefs > static_cast<double>(realReliefs) / realStarts * starts + kReliefsToSpare;
 }
