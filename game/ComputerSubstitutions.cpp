@@ -127,6 +127,9 @@ bool CGame::ShouldChangePitcher(int side) {
         save = 0;
         return true;
     }
+    // A replay club whose bullpen has come in more often than its real one
+    // keeps its reliever until he tires.
+    if (!allStar && BullpenAheadOfItsYear(m_currentTeam)) return false;
     // A replay league's reliever with innings of his real outing left to
     // pitch is given as many runs more.
     const int left = InningsLeftInHisRelief(pitcher);
@@ -207,6 +210,9 @@ bool CGame::ShouldPinchHit(int side) {
         if (m_inning >= 8 && IsCloseGame() && (h < 0 || CoinFlip() || !leads)) return true;
         return false;
     }
+    // A replay club whose bullpen has come in more often than its real one
+    // lets its reliever bat while he has pitches left.
+    if (m_gameNumber != ALL_STAR_GAME && d.pitches <= d.limit && BullpenAheadOfItsYear(team)) return false;
     const bool save = m_saveSituation[side] != 0;
     // A replay league's reliever short of his real outing's length has
     // innings left to pitch: he bats unless his club needs the runs now,

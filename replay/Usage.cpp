@@ -235,6 +235,34 @@ bool BullpenHasHadItsWork(const CTeam* team) {
     return true;
 }
 
+namespace {
+
+// The outings a club's bullpen may be ahead of its real one's before its
+// manager keeps his relievers in: a game or two of chance either way.
+constexpr double kReliefsToSpare = 2;
+
+}  // namespace
+
+bool BullpenAheadOfItsYear(const CTeam* team) {
+    if (!ReplayLeague()) return false;
+    // Its men of a real season with it, of every level, so that the work of
+    // a man it sent down is counted where his real season is.
+    long long realReliefs = 0, realStarts = 0, reliefs = 0, starts = 0;
+    auto count = [&](uint16_t id) {
+        if (id == 0 || id > g_allPlayers.GetSize()) return;
+        const CPlayer* p = g_allPlayers[id - 1];
+        if (!p || !p->m_isPitcher || !p->HasClubSeason()) return;
+        realReliefs += ClubReliefGames(p);
+        realStarts += ClubStarts(p);
+        const CSeasonPitching& pitched = p->m_seasonPitching;
+        reliefs += std::max(0, pitched.m_games - pitched.m_gamesStarted);
+        starts += pitched.m_gamesStarted;
+    };
+    for (uint16_t id : team->m_organization) count(id);
+    if (realStarts <= 0) return false;
+    return reliefs > static_cast<double>(realReliefs) / realStarts * starts + kReliefsToSpare;
+}
+
 void KeepTheLeastWorked(CPlayerArray& list, const CTeam* team) {
     if (!ReplayLeague() || list.GetSize() == 0) return;
     bool anyFresh = false;

@@ -88,6 +88,16 @@ void OrderBySeasonLeft(CPlayerArray& list);
 // take. False in a career league.
 bool BullpenHasHadItsWork(const CTeam* team);
 
+// A replay club's bullpen has come in more often this season than its real
+// one did: its pitchers' games in relief, against their starts at the real
+// games in relief a start with the club of the same men, are more than a
+// couple of outings ahead. Its manager then leaves a reliever in until he
+// tires or is hit (the runs that change any reliever), neither batting for
+// him nor changing him for the inning or the score, so that the club's men
+// come in from its bullpen about as often as its real ones did and each
+// outing is as long. False in a career league.
+bool BullpenAheadOfItsYear(const CTeam* team);
+
 // A replay club's rested men for a relief, of whom the computer then takes
 // the best: those who have not had their work (HasHadHisWork), and when all
 // have, the one least beyond his. Nothing changes in a career league.

@@ -265,6 +265,43 @@ TEST_F(ReplayClub, ARegularPlacedElsewhereLeavesHisGamesToTheMenUnderTheirSeason
     EXPECT_NEAR(left, 1, 1e-6);
 }
 
+// A replay club's bullpen is ahead of its year when its men have come in
+// from it more often, for their starts, than their real seasons with it had
+// them come in: four starters of two reliefs each and two spare arms
+// of six games, two of them starts, relieved 16 times in 136 starts. Two
+// outings' chance either way; never in a career league.
+TEST_F(ReplayClub, ItsBullpenIsAheadOfItsYearWhenItsMenRelievedMoreOftenThanTheirRealSeasons) {
+    struct Case {
+        const char* what;
+        bool replay;
+        int starts, reliefs;
+        bool ahead;
+    };
+    const Case cases[] = {
+        {"30 reliefs in 80 starts", true, 80, 30, true},
+        {"12 reliefs in 80 starts, one beyond the year's pace and two", true, 80, 12, true},
+        {"11 reliefs in 80 starts", true, 80, 11, false},
+        {"no game yet", true, 0, 0, false},
+        {"30 reliefs in 80 starts of a career league", false, 80, 30, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartAReplayClub(false);
+        for (int position = 2; position <= 9; ++position) RealBatter("", position, 300, 500, 140, {{position, 138}});
+        const char* starters[] = {"starter a", "starter b", "starter c", "starter d"};
+        for (const char* name : starters) RealPitcher(name, 300, 35, 33, 290);
+        RealPitcher("spare a", 200, 6, 2, 30);
+        RealPitcher("spare b", 200, 6, 2, 30);
+        m_team.RunComputerManager();
+        m_league.m_replayMode = c.replay ? 1 : 0;
+        for (const char* name : starters) Named(name)->m_seasonPitching.m_gamesStarted = static_cast<uint8_t>(c.starts / 4);
+        for (const char* name : starters) Named(name)->m_seasonPitching.m_games = static_cast<uint8_t>(c.starts / 4);
+        Named("spare a")->m_seasonPitching.m_games = static_cast<uint8_t>(c.reliefs / 2);
+        Named("spare b")->m_seasonPitching.m_games = static_cast<uint8_t>(c.reliefs - c.reliefs / 2);
+        EXPECT_EQ(BullpenAheadOfItsYear(&m_team), c.ahead);
+    }
+}
+
 // A pitcher who has had all his season may give (three starts beyond his
 // real starts with the club, twice his real games and ten, 1.4 times his
 // real innings and forty, an outing short) goes down when a fresh arm of

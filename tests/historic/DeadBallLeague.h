@@ -259,6 +259,7 @@ protected:
             played.walks += s.m_walks;
             played.homeRuns += s.m_homeRuns;
             played.completeGames += s.m_completeGames;
+            played.reliefs += std::max(0, s.m_games - s.m_gamesStarted);
             if (p.m_isPitcher && p.m_referencePitching.m_innings < 20) played.smallSeasonOuts += outs;
             if (p.m_isPitcher && p.m_referencePitching.m_innings >= 200) played.workhorseOuts += outs;
             for (int position = 1; position <= 9; ++position)

@@ -228,6 +228,7 @@ private:
         m_given.walks += walks;
         m_given.homeRuns += homeRuns;
         m_given.completeGames += p.complete;
+        m_given.reliefs += p.games - p.starts;
         if (p.thirds < 60) m_given.smallSeasonOuts += p.thirds;
         if (p.thirds >= 600) m_given.workhorseOuts += p.thirds;
     }

@@ -23,6 +23,7 @@ struct CDeadBallSeason {
     long long runs = 0, atBats = 0, hits = 0;                   // batting
     long long outs = 0, earnedRuns = 0, walks = 0, homeRuns = 0; // pitching
     long long completeGames = 0;
+    long long reliefs = 0;          // games pitched less starts
     long long smallSeasonOuts = 0;  // pitched by men of under 20 innings
     long long workhorseOuts = 0;    // pitched by men of 200 innings or more
     int mostErrors = 0;             // by one player at one position
@@ -32,6 +33,7 @@ struct CDeadBallSeason {
     double Per9(long long count) const { return outs > 0 ? count * 27.0 / outs : 0; }
     double Era() const { return Per9(earnedRuns); }
     double CompleteGameShare() const { return teamGames > 0 ? static_cast<double>(completeGames) / teamGames : 0; }
+    double ReliefsAGame() const { return teamGames > 0 ? static_cast<double>(reliefs) / teamGames : 0; }
     double SmallSeasonShare() const { return outs > 0 ? static_cast<double>(smallSeasonOuts) / outs : 0; }
     double WorkhorseShare() const { return outs > 0 ? static_cast<double>(workhorseOuts) / outs : 0; }
 };
