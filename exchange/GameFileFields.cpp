@@ -660,8 +660,11 @@ bool OnAFarm(const CTeam& club, int id) {
     return false;
 }
 
-// The most a count of a farm team's game gives a man.
-constexpr long long kMostOfAFarmGame = 40;
+// The most a count of a farm team's game gives a man: at bat, and on the
+// mound, where a pitcher left in through a long outing faces some forty-odd
+// men.
+constexpr long long kMostOfAFarmGameAtBat = 40;
+constexpr long long kMostOfAFarmGamePitched = 50;
 
 int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLine& line, const std::vector<unsigned char>& file,
                   int month, int dayOfMonth, int opponent, int inningsPlayed, bool writtenAnew, bool home, bool onAFarm) {
@@ -748,9 +751,13 @@ int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLi
         using Line = std::remove_cv_t<std::remove_reference_t<decltype(member)>>;
         const int at = PlayerOffsetOf(&member);
         size_t thirds = static_cast<size_t>(-1);
-        if constexpr (std::is_same_v<Line, CPitchingLine>) thirds = MemberPlace(member, member.m_thirds);
+        long long most = kMostOfAFarmGameAtBat;
+        if constexpr (std::is_same_v<Line, CPitchingLine>) {
+            thirds = MemberPlace(member, member.m_thirds);
+            most = kMostOfAFarmGamePitched;
+        }
         const int found = LineBeyondGame<Line>(
-            s + at, o + at, thirds, [&](const CLaidField&) { return onAFarm ? kMostOfAFarmGame : 0LL; },
+            s + at, o + at, thirds, [&](const CLaidField&) { return onAFarm ? most : 0LL; },
             [](const CLaidField&) { return -1LL; });
         return found >= 0 ? at + found : -1;
     };

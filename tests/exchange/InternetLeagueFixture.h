@@ -343,7 +343,10 @@ protected:
                 // not yet ended the day it was written after.
                 waiting.push_back(id);
             } else {
-                FAIL() << reason << " / " << std::string(boxes.size() > 1 ? boxes[1].first : "");
+                std::string said = reason;
+                for (size_t b = 1; b < boxes.size(); ++b)
+                    said += " / " + std::string(boxes[b].first) + " " + std::string(boxes[b].second);
+                FAIL() << said;
             }
         }
         inbox = waiting;

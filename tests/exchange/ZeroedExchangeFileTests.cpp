@@ -700,6 +700,71 @@ TEST_F(DamagedGameFile, AFieldNoGameChangesIsRefusedNamingIt) {
     }
 }
 
+// A pitcher of the away club's AAA roster pitched in his farm club's game,
+// played beside this one: his AAA split grows by that game, of which the
+// file carries no line. A short relief and a long complete game (forty-four
+// men faced, as a farm starter left in through a beating may) are taken;
+// more than a farm game's pitcher faces is refused, naming his splits.
+TEST_F(DamagedGameFile, AFarmPitchersSplitGrowsByWhatHisFarmGameGives) {
+    const std::string file = PlayedGameFile();
+    const GameFileLayout layout(file);
+    PutLeagueBack();
+    const auto* fileBytes = reinterpret_cast<const unsigned char*>(file.data());
+    auto club = std::make_unique<CTeam>();
+    DecodeRecord(*club, fileBytes + layout.sides[0].teamAt, CTeam::kSize);
+    // A farm pitcher whose AAA split the game's farm game left as here.
+    const long long men = (layout.sides[0].linesAt - layout.sides[0].menAt) / kPlayerBytes;
+    int farmed = -1;
+    auto man = std::make_unique<CPlayer>();
+    for (int i = 0; farmed < 0 && i < men; ++i) {
+        man->ReadRecordBytes(fileBytes + layout.Man(0, i));
+        const CPitchingLine& own = g_allPlayers[man->m_id - 1]->m_pitchingSplits[CPlayer::SPLIT_MINOR_AAA];
+        const CPitchingLine& sent = man->m_pitchingSplits[CPlayer::SPLIT_MINOR_AAA];
+        if (man->m_isPitcher &&
+            std::find(std::begin(club->m_aaaRoster), std::end(club->m_aaaRoster), man->m_id) !=
+                std::end(club->m_aaaRoster) &&
+            EncodeRecord(own, CPitchingLine::SIZE) == EncodeRecord(sent, CPitchingLine::SIZE))
+            farmed = i;
+    }
+    ASSERT_GE(farmed, 0) << "a pitcher on the away club's AAA roster";
+    struct Outing {
+        const char* name;
+        int battersFaced, atBats, hits, innings, runs;
+        bool taken;
+    };
+    const Outing outings[] = {
+        {"a short relief", 4, 4, 1, 1, 0, true},
+        {"a complete game of forty-four men", 44, 39, 15, 9, 12, true},
+        {"eighty men faced", 80, 70, 30, 9, 25, false},
+    };
+    for (const Outing& outing : outings) {
+        SCOPED_TRACE(outing.name);
+        std::vector<unsigned char> bytes(file.begin(), file.end());
+        unsigned char* manAt = bytes.data() + layout.Man(0, farmed);
+        man->ReadRecordBytes(manAt);
+        CPitchingLine& aaa = man->m_pitchingSplits[CPlayer::SPLIT_MINOR_AAA];
+        aaa.m_games += 1;
+        aaa.m_battersFaced += outing.battersFaced;
+        aaa.m_atBatsAgainst += outing.atBats;
+        aaa.m_hits += outing.hits;
+        aaa.m_innings += outing.innings;
+        aaa.m_runs += outing.runs;
+        aaa.m_earnedRuns += outing.runs;
+        const std::vector<unsigned char> record = man->RecordBytes();
+        std::copy(record.begin(), record.end(), manAt);
+        SealExchangeBytes(bytes);
+        const auto boxes = GameFileRefusalBoxes(bytes, kDamagedGame, g_league->m_currentDay);
+        if (outing.taken) {
+            EXPECT_TRUE(boxes.empty()) << std::string(boxes.size() > 2 ? boxes[2].first : "");
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), 3u) << "taken";
+        EXPECT_EQ(std::string(boxes[0].first), "This file is damaged :");
+        EXPECT_NE(std::string(boxes[2].first).find(man->LastName()), std::string::npos) << std::string(boxes[2].first);
+        EXPECT_NE(std::string(boxes[2].first).find("splits"), std::string::npos) << std::string(boxes[2].first);
+    }
+}
+
 // Damaged game files drawn at random, each counted: refused with the folder
 // as it was, taken as the whole file is, or wrong: none is wrong, and some
 // are refused. The lines, logs and streaks of the men are held to what their
