@@ -590,6 +590,48 @@ int WholeSplitBeyondGame(const unsigned char* sent, const unsigned char* own, co
     return -1;
 }
 
+// A batting line's counts as its game's plays add them: each plate
+// appearance ends in an at-bat, a walk, a hit batsman, a sacrifice or the
+// catcher's interference, and each hit adds its bases (one, and one more for
+// a double, two for a triple, three for a home run). What the game added to
+// a line it credits keeps both: its plate appearances beyond the at-bats,
+// walks, hit batsmen and sacrifices are the game's interferences at most, as
+// its line of the game counts them; its total bases are those its hits give
+// (or the line's total is counted again from its hits, as the lines by hand
+// are). A line where a count fell, or one of these counts stands at its
+// width's end, is judged by the bounds alone. Returns the record offset of
+// the first count beyond that, or -1.
+int PlaysBeyondGame(const unsigned char* sent, const unsigned char* own, const CBattingLine& game) {
+    CBattingLine s, o;
+    DecodeRecord(s, sent, CBattingLine::SIZE);
+    DecodeRecord(o, own, CBattingLine::SIZE);
+    for (const CLaidField& f : LaidFields<CBattingLine>()) {
+        if (f.rate) continue;
+        const long long value = CountAt(sent, f);
+        if (value < CountAt(own, f) || value == (1LL << (8 * f.width)) - 1) return -1;
+    }
+    auto beyondOuts = [](const CBattingLine& l) {
+        return static_cast<long long>(l.m_plateAppearances) - l.m_atBats - l.m_walks - l.m_hitByPitch -
+               l.m_sacrificeHits - l.m_sacrificeFlies;
+    };
+    auto bases = [](const CBattingLine& l) {
+        return static_cast<long long>(l.m_hits) + l.m_doubles + 2LL * l.m_triples + 3LL * l.m_homeRuns;
+    };
+    const CBattingLine probe;
+    auto offsetOf = [&probe](const auto& member) {
+        const size_t at = MemberPlace(probe, member);
+        for (const CLaidField& f : LaidFields<CBattingLine>())
+            if (f.object == at) return f.record;
+        return -1;
+    };
+    const long long interferences = beyondOuts(s) - beyondOuts(o);
+    if (interferences < 0 || interferences > std::max(beyondOuts(game), 0LL))
+        return offsetOf(probe.m_plateAppearances);
+    if (s.m_totalBases - o.m_totalBases != bases(s) - bases(o) && s.m_totalBases != bases(s))
+        return offsetOf(probe.m_totalBases);
+    return -1;
+}
+
 // The game's row of a man's logs, as the game writes it from his line: on
 // the game's date against the other club; his place in the order, whether
 // he started and the player of the game as the file's last row has them,
@@ -782,10 +824,16 @@ int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLi
                               ? WholeSplitBeyondGame(s + at, o + at, gave)
                               : SplitBeyondGame(s + at, o + at, gave);
         if (found >= 0) return at + found;
+        if (const int plays = PlaysBeyondGame(s + at, o + at, gave); plays >= 0) return at + plays;
     }
     for (const CBattingLine* member : {&probe.m_battingVsLeft, &probe.m_battingVsRight}) {
         const int at = PlayerOffsetOf(member);
         if (const int found = SplitBeyondGame(s + at, o + at, b); found >= 0) return at + found;
+        if (const int plays = PlaysBeyondGame(s + at, o + at, b); plays >= 0) return at + plays;
+    }
+    {
+        const int at = PlayerOffsetOf(&probe.m_postseasonBatting);
+        if (const int plays = PlaysBeyondGame(s + at, o + at, post ? b : none); plays >= 0) return at + plays;
     }
     for (int split = 0; split < CPlayer::PITCHING_SPLITS; ++split) {
         const CPitchingLine& member = probe.m_pitchingSplits[split];

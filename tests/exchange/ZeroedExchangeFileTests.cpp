@@ -639,6 +639,20 @@ TEST_F(DamagedGameFile, AFieldNoGameChangesIsRefusedNamingIt) {
          Pick::Batter},
         {"a man's month at bat, short of the game", false,
          [month](CTeam&, CPlayer& p) { p.m_battingSplits[month].m_plateAppearances -= 1; }, "splits", Pick::Batter},
+        // A plate appearance of the game in a line that takes it, kept
+        // without the at-bat it ended in.
+        {"a man's at-bat against a hand, lost from his plate appearance", false,
+         [](CTeam&, CPlayer& p) {
+             const CPlayer& here = *g_allPlayers[p.m_id - 1];
+             for (auto [line, held] : {std::pair{&p.m_battingVsLeft, &here.m_battingVsLeft},
+                                       {&p.m_battingVsRight, &here.m_battingVsRight}})
+                 if (line->m_atBats > held->m_atBats) {
+                     line->m_atBats -= 1;
+                     return;
+                 }
+             ADD_FAILURE() << "no at-bat of the game in a line by hand";
+         },
+         "lines by hand", Pick::Batter},
         // What the day's status after the game changes, beyond it.
         {"a position he has not learned", false,
          [](CTeam&, CPlayer& p) {
