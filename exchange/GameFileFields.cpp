@@ -593,14 +593,16 @@ int WholeSplitBeyondGame(const unsigned char* sent, const unsigned char* own, co
 // A batting line's counts as its game's plays add them: each plate
 // appearance ends in an at-bat, a walk, a hit batsman, a sacrifice or the
 // catcher's interference, and each hit adds its bases (one, and one more for
-// a double, two for a triple, three for a home run). What the game added to
-// a line it credits keeps both: its plate appearances beyond the at-bats,
-// walks, hit batsmen and sacrifices are the game's interferences at most, as
-// its line of the game counts them; its total bases are those its hits give
-// (or the line's total is counted again from its hits, as the lines by hand
-// are). A line where a count fell, or one of these counts stands at its
-// width's end, is judged by the bounds alone. Returns the record offset of
-// the first count beyond that, or -1.
+// a double, two for a triple, three for a home run). The game's line takes
+// every play, so what it holds beyond these (its interferences, and no
+// bases beyond its hits') bounds what the game added to a line that takes
+// some of its plays: that line's added plate appearances beyond its added
+// at-bats, walks, hit batsmen and sacrifices lie between none and the
+// game's, and so do its added total bases beyond its added hits' (or the
+// line's total is counted again from its hits, as the lines by hand are). A
+// line where a count fell, or one of its counts stands at its width's end,
+// is judged by the bounds alone. Returns the record offset of the first
+// count beyond that, or -1.
 int PlaysBeyondGame(const unsigned char* sent, const unsigned char* own, const CBattingLine& game) {
     CBattingLine s, o;
     DecodeRecord(s, sent, CBattingLine::SIZE);
@@ -624,10 +626,12 @@ int PlaysBeyondGame(const unsigned char* sent, const unsigned char* own, const C
             if (f.object == at) return f.record;
         return -1;
     };
-    const long long interferences = beyondOuts(s) - beyondOuts(o);
-    if (interferences < 0 || interferences > std::max(beyondOuts(game), 0LL))
-        return offsetOf(probe.m_plateAppearances);
-    if (s.m_totalBases - o.m_totalBases != bases(s) - bases(o) && s.m_totalBases != bases(s))
+    auto within = [](long long added, long long ofGame) {
+        return added >= std::min(ofGame, 0LL) && added <= std::max(ofGame, 0LL);
+    };
+    if (!within(beyondOuts(s) - beyondOuts(o), beyondOuts(game))) return offsetOf(probe.m_plateAppearances);
+    const long long gameBeyondHits = game.m_totalBases - bases(game);
+    if (!within(s.m_totalBases - bases(s) - (o.m_totalBases - bases(o)), gameBeyondHits) && s.m_totalBases != bases(s))
         return offsetOf(probe.m_totalBases);
     return -1;
 }
