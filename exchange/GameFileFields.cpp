@@ -709,8 +709,16 @@ bool OnAFarm(const CTeam& club, int id) {
 // The most a count of a farm team's game gives a man.
 constexpr long long kMostOfAFarmGame = 40;
 
+// What the file says of a man's farm games: nothing (a file written before
+// files carried them), or his lines of them, one a level at most.
+struct CFarmGames {
+    bool known = false;
+    const CFarmGameLine* levels[4] = {};  // by level, 1 to 3
+};
+
 int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLine& line, const std::vector<unsigned char>& file,
-                  int month, int dayOfMonth, int opponent, int inningsPlayed, bool writtenAnew, bool home, bool onAFarm) {
+                  int month, int dayOfMonth, int opponent, int inningsPlayed, bool writtenAnew, bool home, bool onAFarm,
+                  const CFarmGames& farmGames) {
     const CPlayer& probe = PlayerProbe();
     // His logs: as here, or with the game's row.
     const CGameRows rows = GameRows(sent, line, month, dayOfMonth, opponent);
@@ -790,11 +798,31 @@ int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLi
     auto minor = [](int split) {
         return split == CPlayer::SPLIT_MINOR_AAA || split == CPlayer::SPLIT_MINOR_AA || split == CPlayer::SPLIT_MINOR_A;
     };
-    auto farm = [&](const auto& member) {
+    // With the farm games' lines the file carries, a split of a level is
+    // this copy's with the man's line of that level's game, count by count;
+    // a level he did not play at is as here.
+    auto farm = [&](const auto& member, int split) {
         using Line = std::remove_cv_t<std::remove_reference_t<decltype(member)>>;
         const int at = PlayerOffsetOf(&member);
         size_t thirds = static_cast<size_t>(-1);
         if constexpr (std::is_same_v<Line, CPitchingLine>) thirds = MemberPlace(member, member.m_thirds);
+        if (farmGames.known) {
+            Line expected;
+            DecodeRecord(expected, o + at, Line::SIZE);
+            if (const CFarmGameLine* played = farmGames.levels[1 + split - CPlayer::SPLIT_MINOR_AAA]) {
+                if constexpr (std::is_same_v<Line, CPitchingLine>)
+                    expected = WithCountsChange(expected, played->m_pitchingLine);
+                else
+                    expected = WithCountsChange(expected, played->m_battingLine);
+            }
+            const std::vector<unsigned char> wanted = EncodeRecord(expected, Line::SIZE);
+            for (const CLaidField& f : LaidFields<Line>())
+                if (!f.rate && !SameField(s + at, wanted.data(), f)) return at + f.record;
+            const int found = LineBeyondGame<Line>(
+                s + at, o + at, thirds, [&](const CLaidField& f) { return CountAt(wanted.data(), f) - CountAt(o + at, f); },
+                [](const CLaidField&) { return -1LL; });
+            return found >= 0 ? at + found : -1;
+        }
         const int found = LineBeyondGame<Line>(
             s + at, o + at, thirds, [&](const CLaidField&) { return onAFarm ? kMostOfAFarmGame : 0LL; },
             [](const CLaidField&) { return -1LL; });
@@ -818,7 +846,7 @@ int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLi
     for (int split = 0; split < CPlayer::BATTING_SPLITS; ++split) {
         const CBattingLine& member = probe.m_battingSplits[split];
         if (minor(split)) {
-            if (const int found = farm(member); found >= 0) return found;
+            if (const int found = farm(member, split); found >= 0) return found;
             continue;
         }
         const int at = PlayerOffsetOf(&member);
@@ -842,7 +870,7 @@ int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLi
     for (int split = 0; split < CPlayer::PITCHING_SPLITS; ++split) {
         const CPitchingLine& member = probe.m_pitchingSplits[split];
         if (minor(split)) {
-            if (const int found = farm(member); found >= 0) return found;
+            if (const int found = farm(member, split); found >= 0) return found;
             continue;
         }
         const int at = PlayerOffsetOf(&member);
@@ -910,7 +938,7 @@ std::set<int> MenOnTheFarms(const std::vector<unsigned char>& bytes, const CGame
 
 CExchangeRefusal ChangedBeyondItsLines(const std::vector<unsigned char>& bytes, const CGameFileFieldsSide sides[2],
                                        int month, int dayOfMonth, int inningsPlayed, bool writtenAnew,
-                                       const std::set<int>& farmed) {
+                                       const std::set<int>& farmed, const std::vector<CFarmGameLine>* farmGames) {
     CSide read[2];
     for (int side = 0; side < 2; ++side) ReadSide(bytes, sides[side], read[side]);
     for (int side = 0; side < 2; ++side) {
@@ -922,8 +950,13 @@ CExchangeRefusal ChangedBeyondItsLines(const std::vector<unsigned char>& bytes, 
             const unsigned char* at = bytes.data() + sides[side].playersAt + static_cast<long long>(i) * kPlayerBytes;
             const std::vector<unsigned char> record(at, at + kPlayerBytes);
             const bool farm = farmed.count(sent.m_id) || OnAFarm(*s.sent, sent.m_id) || OnAFarm(*s.own, sent.m_id);
+            CFarmGames games;
+            games.known = farmGames != nullptr;
+            if (farmGames)
+                for (const CFarmGameLine& played : *farmGames)
+                    if (played.m_playerId == sent.m_id) games.levels[played.m_level] = &played;
             const int found = ManBeyondGame(sent, own, s.lines[i], record, month, dayOfMonth, opponent, inningsPlayed,
-                                            writtenAnew, side == 1, farm);
+                                            writtenAnew, side == 1, farm, games);
             if (found >= 0) {
                 auto man = std::make_unique<CPlayer>(own);
                 return Differs(sent.FirstName() + " " + sent.LastName(), PlayerPartName(*man, found));
