@@ -590,6 +590,52 @@ int WholeSplitBeyondGame(const unsigned char* sent, const unsigned char* own, co
     return -1;
 }
 
+// A batting line's counts as its game's plays add them: each plate
+// appearance ends in an at-bat, a walk, a hit batsman, a sacrifice or the
+// catcher's interference, and each hit adds its bases (one, and one more for
+// a double, two for a triple, three for a home run). The game's line takes
+// every play, so what it holds beyond these (its interferences, and no
+// bases beyond its hits') bounds what the game added to a line that takes
+// some of its plays: that line's added plate appearances beyond its added
+// at-bats, walks, hit batsmen and sacrifices lie between none and the
+// game's, and so do its added total bases beyond its added hits' (or the
+// line's total is counted again from its hits, as the lines by hand are). A
+// line where a count fell, or one of its counts stands at its width's end,
+// is judged by the bounds alone. Returns the record offset of the first
+// count beyond that, or -1.
+int PlaysBeyondGame(const unsigned char* sent, const unsigned char* own, const CBattingLine& game) {
+    CBattingLine s, o;
+    DecodeRecord(s, sent, CBattingLine::SIZE);
+    DecodeRecord(o, own, CBattingLine::SIZE);
+    for (const CLaidField& f : LaidFields<CBattingLine>()) {
+        if (f.rate) continue;
+        const long long value = CountAt(sent, f);
+        if (value < CountAt(own, f) || value == (1LL << (8 * f.width)) - 1) return -1;
+    }
+    auto beyondOuts = [](const CBattingLine& l) {
+        return static_cast<long long>(l.m_plateAppearances) - l.m_atBats - l.m_walks - l.m_hitByPitch -
+               l.m_sacrificeHits - l.m_sacrificeFlies;
+    };
+    auto bases = [](const CBattingLine& l) {
+        return static_cast<long long>(l.m_hits) + l.m_doubles + 2LL * l.m_triples + 3LL * l.m_homeRuns;
+    };
+    const CBattingLine probe;
+    auto offsetOf = [&probe](const auto& member) {
+        const size_t at = MemberPlace(probe, member);
+        for (const CLaidField& f : LaidFields<CBattingLine>())
+            if (f.object == at) return f.record;
+        return -1;
+    };
+    auto within = [](long long added, long long ofGame) {
+        return added >= std::min(ofGame, 0LL) && added <= std::max(ofGame, 0LL);
+    };
+    if (!within(beyondOuts(s) - beyondOuts(o), beyondOuts(game))) return offsetOf(probe.m_plateAppearances);
+    const long long gameBeyondHits = game.m_totalBases - bases(game);
+    if (!within(s.m_totalBases - bases(s) - (o.m_totalBases - bases(o)), gameBeyondHits) && s.m_totalBases != bases(s))
+        return offsetOf(probe.m_totalBases);
+    return -1;
+}
+
 // The game's row of a man's logs, as the game writes it from his line: on
 // the game's date against the other club; his place in the order, whether
 // he started and the player of the game as the file's last row has them,
@@ -666,8 +712,16 @@ bool OnAFarm(const CTeam& club, int id) {
 constexpr long long kMostOfAFarmGameAtBat = 40;
 constexpr long long kMostOfAFarmGamePitched = 50;
 
+// What the file says of a man's farm games: nothing (a file written before
+// files carried them), or his lines of them, one a level at most.
+struct CFarmGames {
+    bool known = false;
+    const CFarmGameLine* levels[4] = {};  // by level, 1 to 3
+};
+
 int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLine& line, const std::vector<unsigned char>& file,
-                  int month, int dayOfMonth, int opponent, int inningsPlayed, bool writtenAnew, bool home, bool onAFarm) {
+                  int month, int dayOfMonth, int opponent, int inningsPlayed, bool writtenAnew, bool home, bool onAFarm,
+                  const CFarmGames& farmGames) {
     const CPlayer& probe = PlayerProbe();
     // His logs: as here, or with the game's row.
     const CGameRows rows = GameRows(sent, line, month, dayOfMonth, opponent);
@@ -747,7 +801,10 @@ int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLi
     auto minor = [](int split) {
         return split == CPlayer::SPLIT_MINOR_AAA || split == CPlayer::SPLIT_MINOR_AA || split == CPlayer::SPLIT_MINOR_A;
     };
-    auto farm = [&](const auto& member) {
+    // With the farm games' lines the file carries, a split of a level is
+    // this copy's with the man's line of that level's game, count by count;
+    // a level he did not play at is as here.
+    auto farm = [&](const auto& member, int split) {
         using Line = std::remove_cv_t<std::remove_reference_t<decltype(member)>>;
         const int at = PlayerOffsetOf(&member);
         size_t thirds = static_cast<size_t>(-1);
@@ -755,6 +812,23 @@ int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLi
         if constexpr (std::is_same_v<Line, CPitchingLine>) {
             thirds = MemberPlace(member, member.m_thirds);
             most = kMostOfAFarmGamePitched;
+        }
+        if (farmGames.known) {
+            Line expected;
+            DecodeRecord(expected, o + at, Line::SIZE);
+            if (const CFarmGameLine* played = farmGames.levels[1 + split - CPlayer::SPLIT_MINOR_AAA]) {
+                if constexpr (std::is_same_v<Line, CPitchingLine>)
+                    expected = WithCountsChange(expected, played->m_pitchingLine);
+                else
+                    expected = WithCountsChange(expected, played->m_battingLine);
+            }
+            const std::vector<unsigned char> wanted = EncodeRecord(expected, Line::SIZE);
+            for (const CLaidField& f : LaidFields<Line>())
+                if (!f.rate && !SameField(s + at, wanted.data(), f)) return at + f.record;
+            const int found = LineBeyondGame<Line>(
+                s + at, o + at, thirds, [&](const CLaidField& f) { return CountAt(wanted.data(), f) - CountAt(o + at, f); },
+                [](const CLaidField&) { return -1LL; });
+            return found >= 0 ? at + found : -1;
         }
         const int found = LineBeyondGame<Line>(
             s + at, o + at, thirds, [&](const CLaidField&) { return onAFarm ? most : 0LL; },
@@ -779,7 +853,7 @@ int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLi
     for (int split = 0; split < CPlayer::BATTING_SPLITS; ++split) {
         const CBattingLine& member = probe.m_battingSplits[split];
         if (minor(split)) {
-            if (const int found = farm(member); found >= 0) return found;
+            if (const int found = farm(member, split); found >= 0) return found;
             continue;
         }
         const int at = PlayerOffsetOf(&member);
@@ -789,15 +863,21 @@ int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLi
                               ? WholeSplitBeyondGame(s + at, o + at, gave)
                               : SplitBeyondGame(s + at, o + at, gave);
         if (found >= 0) return at + found;
+        if (const int plays = PlaysBeyondGame(s + at, o + at, gave); plays >= 0) return at + plays;
     }
     for (const CBattingLine* member : {&probe.m_battingVsLeft, &probe.m_battingVsRight}) {
         const int at = PlayerOffsetOf(member);
         if (const int found = SplitBeyondGame(s + at, o + at, b); found >= 0) return at + found;
+        if (const int plays = PlaysBeyondGame(s + at, o + at, b); plays >= 0) return at + plays;
+    }
+    {
+        const int at = PlayerOffsetOf(&probe.m_postseasonBatting);
+        if (const int plays = PlaysBeyondGame(s + at, o + at, post ? b : none); plays >= 0) return at + plays;
     }
     for (int split = 0; split < CPlayer::PITCHING_SPLITS; ++split) {
         const CPitchingLine& member = probe.m_pitchingSplits[split];
         if (minor(split)) {
-            if (const int found = farm(member); found >= 0) return found;
+            if (const int found = farm(member, split); found >= 0) return found;
             continue;
         }
         const int at = PlayerOffsetOf(&member);
@@ -865,7 +945,7 @@ std::set<int> MenOnTheFarms(const std::vector<unsigned char>& bytes, const CGame
 
 CExchangeRefusal ChangedBeyondItsLines(const std::vector<unsigned char>& bytes, const CGameFileFieldsSide sides[2],
                                        int month, int dayOfMonth, int inningsPlayed, bool writtenAnew,
-                                       const std::set<int>& farmed) {
+                                       const std::set<int>& farmed, const std::vector<CFarmGameLine>* farmGames) {
     CSide read[2];
     for (int side = 0; side < 2; ++side) ReadSide(bytes, sides[side], read[side]);
     for (int side = 0; side < 2; ++side) {
@@ -877,8 +957,13 @@ CExchangeRefusal ChangedBeyondItsLines(const std::vector<unsigned char>& bytes, 
             const unsigned char* at = bytes.data() + sides[side].playersAt + static_cast<long long>(i) * kPlayerBytes;
             const std::vector<unsigned char> record(at, at + kPlayerBytes);
             const bool farm = farmed.count(sent.m_id) || OnAFarm(*s.sent, sent.m_id) || OnAFarm(*s.own, sent.m_id);
+            CFarmGames games;
+            games.known = farmGames != nullptr;
+            if (farmGames)
+                for (const CFarmGameLine& played : *farmGames)
+                    if (played.m_playerId == sent.m_id) games.levels[played.m_level] = &played;
             const int found = ManBeyondGame(sent, own, s.lines[i], record, month, dayOfMonth, opponent, inningsPlayed,
-                                            writtenAnew, side == 1, farm);
+                                            writtenAnew, side == 1, farm, games);
             if (found >= 0) {
                 auto man = std::make_unique<CPlayer>(own);
                 return Differs(sent.FirstName() + " " + sent.LastName(), PlayerPartName(*man, found));

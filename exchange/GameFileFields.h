@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/ExchangeDate.h"
+#include "game/GameExport.h"
 
 // What a game's file may change of the records it carries. A game changes
 // its two clubs' results (standings, season totals, the gate and the money
@@ -47,9 +48,13 @@ CExchangeRefusal ChangedBeyondItsGame(const std::vector<unsigned char>& bytes, c
 // teams played beside the game.
 // writtenAnew: the file was written anew at a day's end (its men have been
 // through that day's end with the game).
+// farmGames: the lines of the farm teams' games as the file carries them
+// (none in files written before they carried them): each man's split of a
+// level is then this copy's with his line of that level's game, exactly, or
+// as here without one.
 CExchangeRefusal ChangedBeyondItsLines(const std::vector<unsigned char>& bytes, const CGameFileFieldsSide sides[2],
                                        int month, int dayOfMonth, int inningsPlayed, bool writtenAnew,
-                                       const std::set<int>& farmed);
+                                       const std::set<int>& farmed, const std::vector<CFarmGameLine>* farmGames);
 
 // The men on the farm rosters of the file's two clubs as it carries them.
 std::set<int> MenOnTheFarms(const std::vector<unsigned char>& bytes, const CGameFileFieldsSide sides[2]);

@@ -47,7 +47,11 @@ constexpr int kTrailerBytes = CExchangeTrailer::kSize;
 // organisation holds.
 constexpr int kMostPlayers = CTeam::kOrganizationSlots;
 constexpr long long kLongestFile = 2LL * (kTeamBytes + 4 + static_cast<long long>(kMostPlayers) * (kPlayerBytes + kLineBytes)) +
-                                   kTrailerBytes + CExchangeDayFound::kSize;
+                                   kTrailerBytes + CExchangeDayFound::kSize + CExchangeFarmGames::kHeadSize +
+                                   2LL * kMostPlayers * CFarmGameLine::kSize;
+// The most lines of farm games a file carries: one a man of its two
+// organisations.
+constexpr size_t kMostFarmLines = 2 * static_cast<size_t>(kMostPlayers);
 
 // Where the parts of a checked file lie.
 struct CExchangeSectionPlace {
@@ -247,6 +251,11 @@ CFileVerdict JudgeExchangeFile(const std::vector<unsigned char>& bytes, CExchang
     CExchangeDayFound found;
     if (seal == ExchangeSeal::Sound &&
         ReadDayFound(bytes, static_cast<size_t>(places.TailAt()), found) == CDayFoundRead::Unsound)
+        return CFileVerdict::Invalid;
+    // Its farm games' lines are judged even without the check, which no
+    // writer of them leaves out.
+    std::vector<CFarmGameLine> farmLines;
+    if (ReadFarmGames(bytes, static_cast<size_t>(places.TailAt()), kMostFarmLines, farmLines) == CFarmGamesRead::Unsound)
         return CFileVerdict::Invalid;
     if (seal == ExchangeSeal::None && !AgreesWithItself(bytes, places)) return CFileVerdict::Damaged;
     return CFileVerdict::Sound;
@@ -749,8 +758,11 @@ CGameFileRefusal Refusal(std::vector<unsigned char>& bytes, int gameId, CExchang
     if (refusal.reason) return refusal;
     // The men hold this game beyond this copy's and no other: what it
     // changed of them is what their lines of it give.
+    std::vector<CFarmGameLine> farmLines;
+    const bool carriesFarmGames = ReadFarmGames(bytes, static_cast<size_t>(places.TailAt()), kMostFarmLines,
+                                                farmLines) == CFarmGamesRead::Sound;
     return ChangedBeyondItsLines(bytes, fields, day.m_month, day.m_dayOfMonth, places.trailer.m_inningsPlayed,
-                                 places.trailer.WrittenAnew(), farmed);
+                                 places.trailer.WrittenAnew(), farmed, carriesFarmGames ? &farmLines : nullptr);
 }
 
 }  // namespace

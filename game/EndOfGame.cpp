@@ -124,7 +124,8 @@ CGame::~CGame() {
 
     // The minor-league games come first; they decide for themselves whether
     // they play (league option, postseason) and show their own banner.
-    if (haveTeams) PlayMinorLeagueGames(m_teams[1]->m_number, m_teams[0]->m_number, !m_notCounted, over, m_simulating);
+    if (haveTeams) PlayMinorLeagueGames(m_teams[1]->m_number, m_teams[0]->m_number, !m_notCounted, over, m_simulating,
+                                       g_league->m_internetLeague ? &m_farmLines : nullptr);
     if (over && m_gameNumber != 0 && (!m_notCounted || allStarGame)) WriteBoxScore(true);
     if (shown && over && m_notCounted && !allStarGame) WriteBoxScore(false);
 

@@ -12,6 +12,7 @@
 #include "data/Player.h"
 #include "data/Team.h"
 #include "game/FieldingCheck.h"
+#include "game/GameExport.h"
 #include "game/InningTable.h"
 #include "platform/files/File.h"
 #include "platform/input/InputSource.h"

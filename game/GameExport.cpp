@@ -8,6 +8,7 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -78,6 +79,7 @@ bool CGame::WriteGameExchangeFile(const CString& path) {
         std::copy(std::begin(book->m_asTheDayFoundThem.m_entries), std::end(book->m_asTheDayFoundThem.m_entries),
                   std::begin(found.m_entries));
         WriteBytes(bytes, DayFoundBytes(found));
+        WriteBytes(bytes, FarmGamesBytes(m_farmLines));
     }
 
     // The game's own save holds the file: a kill in its write leaves the
@@ -105,6 +107,44 @@ CDayFoundRead ReadDayFound(const std::vector<unsigned char>& bytes, size_t at, C
     for (const CRecordAsTheDayFoundIt& entry : found.m_entries)
         if (!IsSoundDayFoundEntry(entry)) return CDayFoundRead::Unsound;
     return CDayFoundRead::Sound;
+}
+
+std::vector<unsigned char> FarmGamesBytes(const std::vector<CFarmGameLine>& lines) {
+    std::vector<unsigned char> bytes(CExchangeFarmGames::kHeadSize);
+    std::memcpy(bytes.data(), CExchangeFarmGames::kTag, 4);
+    const uint32_t length = static_cast<uint32_t>(lines.size()) * CFarmGameLine::kSize;
+    for (int k = 0; k < 4; ++k) bytes[4 + static_cast<size_t>(k)] = static_cast<unsigned char>(length >> (8 * k));
+    for (const CFarmGameLine& line : lines) WriteBytes(bytes, EncodeRecord(line, CFarmGameLine::kSize));
+    return bytes;
+}
+
+CFarmGamesRead ReadFarmGames(const std::vector<unsigned char>& bytes, size_t tailAt, size_t mostLines,
+                             std::vector<CFarmGameLine>& lines) {
+    lines.clear();
+    size_t at = tailAt;
+    if (at <= bytes.size() && bytes.size() - at >= 4 && std::memcmp(bytes.data() + at, CExchangeDayFound::kTag, 4) == 0)
+        at += CExchangeDayFound::kSize;
+    if (at > bytes.size() || bytes.size() - at < CExchangeFarmGames::kHeadSize ||
+        std::memcmp(bytes.data() + at, CExchangeFarmGames::kTag, 4) != 0)
+        return CFarmGamesRead::None;
+    uint32_t length = 0;
+    for (int k = 0; k < 4; ++k) length |= static_cast<uint32_t>(bytes[at + 4 + static_cast<size_t>(k)]) << (8 * k);
+    at += CExchangeFarmGames::kHeadSize;
+    if (length % CFarmGameLine::kSize != 0 || length / CFarmGameLine::kSize > mostLines || bytes.size() - at < length)
+        return CFarmGamesRead::Unsound;
+    std::set<std::pair<int, int>> seen;
+    for (size_t i = 0; i < length / CFarmGameLine::kSize; ++i) {
+        CFarmGameLine line;
+        DecodeRecord(line, bytes.data() + at + i * CFarmGameLine::kSize, CFarmGameLine::kSize);
+        const int id = line.m_playerId;
+        if (id < 1 || id > g_allPlayers.GetSize() || !g_allPlayers[id - 1] || line.m_level < 1 || line.m_level > 3 ||
+            !seen.emplace(id, line.m_level).second) {
+            lines.clear();
+            return CFarmGamesRead::Unsound;
+        }
+        lines.push_back(line);
+    }
+    return CFarmGamesRead::Sound;
 }
 
 void CGame::WriteRecordNewsAsExported(CRecordBook& bookBefore) {

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "data/RecordCodec.h"
@@ -121,3 +123,98 @@ enum class CDayFoundRead {
 // The section at offset at of a game file (just after its trailer), read
 // into found.
 CDayFoundRead ReadDayFound(const std::vector<unsigned char>& bytes, size_t at, CExchangeDayFound& found);
+
+// A man's lines of his farm team's game, played beside his club's game
+// (120 bytes): what that game changed of his minor-league split of its level
+// (level 1 AAA, 2 AA, 3 A), count by count, each count's change wrapping
+// over as its width does; the rates 0.
+class CFarmGameLine {
+public:
+    static constexpr int kSize = 120;
+
+    CBattingLine m_battingLine;    // 0
+    CPitchingLine m_pitchingLine;  // 48
+    int32_t m_playerId = 0;        // 112
+    int32_t m_level = 0;           // 116
+
+    template <class V>
+    void Layout(V& v) {
+        v.Block(0, m_battingLine);
+        v.Block(48, m_pitchingLine);
+        v.Field(112, m_playerId);
+        v.Field(116, m_level);
+    }
+};
+
+// After the trailer of a file written by an internet league's copy, and
+// after the records as its day found them: the lines of the farm teams'
+// games played beside the game, a man's line for each level he played at.
+// A tag and the length of the lines lead it. A file without it (written
+// before files carried it) says nothing of the farm games.
+struct CExchangeFarmGames {
+    static constexpr char kTag[4] = {'F', 'A', 'R', 'M'};
+    static constexpr int kHeadSize = 8;
+};
+
+// The section as it is written, its tag and length in place.
+std::vector<unsigned char> FarmGamesBytes(const std::vector<CFarmGameLine>& lines);
+
+enum class CFarmGamesRead {
+    None,    // the file carries none
+    Sound,
+    Unsound  // its tag with a length or lines its writer never writes
+};
+// The section of a game file whose trailer ends at tailAt (after the
+// records as the day found them, where the file carries them), read into
+// lines: at most mostLines, each of a man of the league at a level 1 to 3,
+// no man twice at one level.
+CFarmGamesRead ReadFarmGames(const std::vector<unsigned char>& bytes, size_t tailAt, size_t mostLines,
+                             std::vector<CFarmGameLine>& lines);
+
+// Each count of a line moved by the same count of another (added, or taken
+// away), wrapping over as its width does. Adding leaves the rates as the
+// line has them; taking away leaves them 0.
+template <class Line>
+class CLineCountsStep : public CRecordWalker<CLineCountsStep<Line>> {
+public:
+    CLineCountsStep(Line& line, const Line& by, bool add)
+        : m_line(reinterpret_cast<unsigned char*>(&line)), m_by(reinterpret_cast<const unsigned char*>(&by)), m_add(add) {
+        line.Layout(*this);
+    }
+    template <class T>
+    void Field(int, const T& v) {
+        const size_t at = static_cast<size_t>(reinterpret_cast<const unsigned char*>(&v) - m_line);
+        if constexpr (std::is_integral_v<T>) {
+            using U = std::make_unsigned_t<T>;
+            U a, b;
+            std::memcpy(&a, m_line + at, sizeof a);
+            std::memcpy(&b, m_by + at, sizeof b);
+            const U moved = static_cast<U>(m_add ? a + b : a - b);
+            std::memcpy(m_line + at, &moved, sizeof moved);
+        } else if (!m_add) {
+            const T none{};
+            std::memcpy(m_line + at, &none, sizeof none);
+        }
+    }
+    void Text(int, const char*, int) {}
+    void Raw(int, const void*, int) {}
+
+private:
+    unsigned char* m_line;
+    const unsigned char* m_by;
+    bool m_add;
+};
+
+// What a game changed of a line's counts; and a line with such a change made.
+template <class Line>
+Line LineCountsChange(const Line& before, const Line& after) {
+    Line change = after;
+    CLineCountsStep<Line>(change, before, false);
+    return change;
+}
+template <class Line>
+Line WithCountsChange(const Line& before, const Line& change) {
+    Line after = before;
+    CLineCountsStep<Line>(after, change, true);
+    return after;
+}

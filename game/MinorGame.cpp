@@ -1,10 +1,12 @@
 #include "game/MinorGame.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "data/League.h"
 #include "data/Park.h"
+#include "game/GameExport.h"
 #include "game/GameServices.h"
 #include "team/ComputerManager.h"
 #include "team/PositionGroups.h"
@@ -330,15 +332,44 @@ bool CMinorGame::OnDeckBatterIsWeaker() const {
     return onDeck->m_valueRatings[entry] < current->m_valueRatings[entry];
 }
 
-void PlayMinorLeagueGames(int homeTeamNumber, int awayTeamNumber, bool gameCounts, bool gameOver, bool simulated) {
+void PlayMinorLeagueGames(int homeTeamNumber, int awayTeamNumber, bool gameCounts, bool gameOver, bool simulated,
+                          std::vector<CFarmGameLine>* farmLines) {
     if (!g_league || !g_league->m_simMinors || !gameCounts || g_league->m_inPostseason || !gameOver) return;
     if (!simulated) ShowPleaseWait("SIMULATING MINOR LEAGUE");
     // No minor-league game writes a team or the park, so the three levels
     // share one reading of them.
     const auto setting = std::make_unique<CMinorLevelSetting>(homeTeamNumber, awayTeamNumber);
+    // Each man's split of his level as the games find it.
+    std::vector<CFarmGameLine> before;
+    if (farmLines)
+        for (const CTeam* organisation : {&setting->m_away, &setting->m_home})
+            for (int level = 1; level <= 3; ++level) {
+                const uint16_t* roster = LevelRoster(organisation, level);
+                for (int i = 0; i < CTeam::kRosterSlots; ++i) {
+                    const int id = roster[i];
+                    if (id < 1 || id > g_allPlayers.GetSize() || !g_allPlayers[id - 1]) continue;
+                    const CPlayer& man = *g_allPlayers[id - 1];
+                    CFarmGameLine line;
+                    line.m_battingLine = man.m_battingSplits[CPlayer::SPLIT_MINOR_AAA + level - 1];
+                    line.m_pitchingLine = man.m_pitchingSplits[CPlayer::SPLIT_MINOR_AAA + level - 1];
+                    line.m_playerId = id;
+                    line.m_level = level;
+                    before.push_back(line);
+                }
+            }
     for (int level = 1; level <= 3; ++level) {
         CMinorGame* game = new CMinorGame(*setting, level);
         game->PlayGame();
         delete game;
+    }
+    for (const CFarmGameLine& found : before) {
+        const CPlayer& man = *g_allPlayers[found.m_playerId - 1];
+        CFarmGameLine line = found;
+        line.m_battingLine = LineCountsChange(found.m_battingLine, man.m_battingSplits[CPlayer::SPLIT_MINOR_AAA + found.m_level - 1]);
+        line.m_pitchingLine = LineCountsChange(found.m_pitchingLine, man.m_pitchingSplits[CPlayer::SPLIT_MINOR_AAA + found.m_level - 1]);
+        const CFarmGameLine none;
+        const bool played = std::memcmp(&line.m_battingLine, &none.m_battingLine, sizeof none.m_battingLine) != 0 ||
+                            std::memcmp(&line.m_pitchingLine, &none.m_pitchingLine, sizeof none.m_pitchingLine) != 0;
+        if (played) farmLines->push_back(line);
     }
 }

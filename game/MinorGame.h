@@ -350,5 +350,8 @@ void UpdateMinorPitchingRates(CPlayer* player, int level);
 // leagues, the game counted, it is not the postseason and the game was played
 // to its end, the three levels of the two organisations play one game each
 // (AAA, AA, A in turn). The busy banner shows unless the major game was
-// simulated.
-void PlayMinorLeagueGames(int homeTeamNumber, int awayTeamNumber, bool gameCounts, bool gameOver, bool simulated);
+// simulated. farmLines, when given, gets each man's lines of the games he
+// played in them (what they changed of his split of their level).
+class CFarmGameLine;
+void PlayMinorLeagueGames(int homeTeamNumber, int awayTeamNumber, bool gameCounts, bool gameOver, bool simulated,
+                          std::vector<CFarmGameLine>* farmLines = nullptr);

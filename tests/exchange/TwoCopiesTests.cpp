@@ -1231,8 +1231,22 @@ TEST_F(TwoCopies, AFileCarriesTheRecordsAsItsCopysDayFoundThem) {
     CRecordBook book;
     book.Load();
     const std::vector<unsigned char> file(m_file.begin(), m_file.end());
-    ASSERT_GT(file.size(), static_cast<size_t>(CExchangeDayFound::kSize));
-    const size_t at = file.size() - CExchangeDayFound::kSize;
+    // The farm games' lines close the file, their tag and length before
+    // them; the records as the day found them come before those.
+    size_t farmAt = 0;
+    for (size_t p = file.size() - CExchangeFarmGames::kHeadSize; p > 0 && farmAt == 0; --p) {
+        uint32_t length = 0;
+        for (int k = 0; k < 4; ++k) length |= static_cast<uint32_t>(file[p + 4 + static_cast<size_t>(k)]) << (8 * k);
+        if (std::memcmp(file.data() + p, CExchangeFarmGames::kTag, 4) == 0 &&
+            p + CExchangeFarmGames::kHeadSize + length == file.size())
+            farmAt = p;
+    }
+    ASSERT_GT(farmAt, static_cast<size_t>(CExchangeDayFound::kSize));
+    const size_t at = farmAt - CExchangeDayFound::kSize;
+    std::vector<CFarmGameLine> farmLines;
+    ASSERT_EQ(ReadFarmGames(file, at, 200, farmLines), CFarmGamesRead::Sound);
+    ASSERT_GE(farmLines.size(), 2u) << "the farm teams played";
+    const size_t firstLine = farmAt + CExchangeFarmGames::kHeadSize;
     CExchangeDayFound found;
     ASSERT_EQ(ReadDayFound(file, at, found), CDayFoundRead::Sound);
     EXPECT_EQ(found.m_year, g_league->m_year);
@@ -1251,12 +1265,26 @@ TEST_F(TwoCopies, AFileCarriesTheRecordsAsItsCopysDayFoundThem) {
     } cases[] = {
         {"as written", [](std::vector<unsigned char>&) {}, true},
         {"without the part", [&](std::vector<unsigned char>& bytes) { bytes.resize(at); }, true},
-        {"cut short", [](std::vector<unsigned char>& bytes) { bytes.pop_back(); }, false},
+        {"cut short", [&](std::vector<unsigned char>& bytes) { bytes.resize(farmAt - 1); }, false},
         {"another length", [&](std::vector<unsigned char>& bytes) { putWord(bytes, at + 4, 8); }, false},
         {"no day", [&](std::vector<unsigned char>& bytes) { putWord(bytes, at + 12, 0); }, false},
         {"a value below zero", [&](std::vector<unsigned char>& bytes) { putWord(bytes, at + 16 + 8 * 5, -1); }, false},
         {"a holder beyond every man's id",
          [&](std::vector<unsigned char>& bytes) { putWord(bytes, at + 16 + 8 * 93 + 4, MAX_PLAYER_ID + 1); }, false},
+        // The farm games' lines after them.
+        {"without the farm games' lines", [&](std::vector<unsigned char>& bytes) { bytes.resize(farmAt); }, true},
+        {"farm games' lines cut short", [](std::vector<unsigned char>& bytes) { bytes.pop_back(); }, false},
+        {"farm games' lines of another length", [&](std::vector<unsigned char>& bytes) { putWord(bytes, farmAt + 4, 8); },
+         false},
+        {"a farm game at a fourth level", [&](std::vector<unsigned char>& bytes) { putWord(bytes, firstLine + 116, 4); },
+         false},
+        {"a farm game of no man", [&](std::vector<unsigned char>& bytes) { putWord(bytes, firstLine + 112, 0); }, false},
+        {"a man's farm game twice",
+         [&](std::vector<unsigned char>& bytes) {
+             std::copy_n(bytes.begin() + static_cast<long>(firstLine), CFarmGameLine::kSize,
+                         bytes.begin() + static_cast<long>(firstLine + CFarmGameLine::kSize));
+         },
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

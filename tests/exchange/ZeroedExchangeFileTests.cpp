@@ -587,7 +587,7 @@ TEST_F(DamagedGameFile, AFieldNoGameChangesIsRefusedNamingIt) {
     const GameFileLayout layout(file);
     // The man a change falls on: the away club's first man, its first man
     // who batted, or its first man whose line of the game is empty.
-    enum class Pick { FirstMan, Batter, NotInTheGame };
+    enum class Pick { FirstMan, Batter, NotInTheGame, FarmPlayer };
     struct Change {
         const char* name;
         bool club;  // the away club's record, else a man's
@@ -639,6 +639,31 @@ TEST_F(DamagedGameFile, AFieldNoGameChangesIsRefusedNamingIt) {
          Pick::Batter},
         {"a man's month at bat, short of the game", false,
          [month](CTeam&, CPlayer& p) { p.m_battingSplits[month].m_plateAppearances -= 1; }, "splits", Pick::Batter},
+        // A plate appearance of the game in a line that takes it, kept
+        // without the at-bat it ended in.
+        {"a man's at-bat against a hand, lost from his plate appearance", false,
+         [](CTeam&, CPlayer& p) {
+             const CPlayer& here = *g_allPlayers[p.m_id - 1];
+             for (auto [line, held] : {std::pair{&p.m_battingVsLeft, &here.m_battingVsLeft},
+                                       {&p.m_battingVsRight, &here.m_battingVsRight}})
+                 if (line->m_atBats > held->m_atBats) {
+                     line->m_atBats -= 1;
+                     return;
+                 }
+             ADD_FAILURE() << "no at-bat of the game in a line by hand";
+         },
+         "lines by hand", Pick::Batter},
+        // A farm team's game of a man of its roster, played beside the
+        // game, lost from his split of its level.
+        {"a man's farm game", false,
+         [](CTeam&, CPlayer& p) {
+             const CPlayer& here = *g_allPlayers[p.m_id - 1];
+             for (int split = CPlayer::SPLIT_MINOR_AAA; split <= CPlayer::SPLIT_MINOR_A; ++split) {
+                 p.m_battingSplits[split] = here.m_battingSplits[split];
+                 p.m_pitchingSplits[split] = here.m_pitchingSplits[split];
+             }
+         },
+         "splits", Pick::FarmPlayer},
         // What the day's status after the game changes, beyond it.
         {"a position he has not learned", false,
          [](CTeam&, CPlayer& p) {
@@ -662,6 +687,18 @@ TEST_F(DamagedGameFile, AFieldNoGameChangesIsRefusedNamingIt) {
     PutLeagueBack();
     auto before = LeagueFiles();
     before.erase("EXPIMP/GAME7.EXP");
+    // The first man of the away club whose farm team's game the file holds.
+    int farmPlayer = -1;
+    for (int i = 0; farmPlayer < 0 && i < men; ++i) {
+        auto man = std::make_unique<CPlayer>();
+        man->ReadRecordBytes(fileBytes + layout.Man(0, i));
+        const CPlayer& here = *g_allPlayers[man->m_id - 1];
+        for (int split = CPlayer::SPLIT_MINOR_AAA; split <= CPlayer::SPLIT_MINOR_A; ++split)
+            if (std::memcmp(&man->m_battingSplits[split], &here.m_battingSplits[split], sizeof(CBattingLine)) != 0 ||
+                std::memcmp(&man->m_pitchingSplits[split], &here.m_pitchingSplits[split], sizeof(CPitchingLine)) != 0)
+                farmPlayer = i;
+    }
+    ASSERT_GE(farmPlayer, 0) << "a man of the away club played in a farm team's game";
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
         std::vector<unsigned char> bytes(file.begin(), file.end());
@@ -670,6 +707,7 @@ TEST_F(DamagedGameFile, AFieldNoGameChangesIsRefusedNamingIt) {
         unsigned char* teamAt = bytes.data() + layout.sides[0].teamAt;
         const int picked = change.pick == Pick::Batter         ? layout.sides[0].batter
                            : change.pick == Pick::NotInTheGame ? notInTheGame
+                           : change.pick == Pick::FarmPlayer   ? farmPlayer
                                                                : 0;
         unsigned char* manAt = bytes.data() + layout.Man(0, picked);
         DecodeRecord(*club, teamAt, CTeam::kSize);
@@ -768,13 +806,9 @@ TEST_F(DamagedGameFile, AFarmPitchersSplitGrowsByWhatHisFarmGameGives) {
 // Damaged game files drawn at random, each counted: refused with the folder
 // as it was, taken as the whole file is, or wrong: none is wrong, and some
 // are refused. The lines, logs and streaks of the men are held to what their
-// lines of the game give.
-// Disabled: one of its files is taken and wrong, of a kind the check cannot
-// see yet. A farm man's minor-league split zeroed whole reads as his not
-// having pitched in his farm club's game, because the game file carries no
-// line of that farm game to hold the split to. It is run by hand as the
-// sweep below is, until the file carries the farm game's lines.
-TEST_F(DamagedGameFile, DISABLED_DamagedGameFilesAreRefusedOrTakenAsTheWholeFile) {
+// lines of the game give, and their splits of the minor levels to their
+// lines of the farm teams' games.
+TEST_F(DamagedGameFile, DamagedGameFilesAreRefusedOrTakenAsTheWholeFile) {
     const DamagedGameCounts counts = Try(40, 20261215);
     EXPECT_GT(counts.refused, 0);
     EXPECT_EQ(counts.wrong, 0);
