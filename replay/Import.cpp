@@ -462,7 +462,9 @@ CLeagueTotals TotalsToPlayTheYear(const CLeagueTotals& level, const CLeagueTotal
         const double m = static_cast<double>(men) / level.m_atBats, r = static_cast<double>(year) / real.m_atBats;
         return static_cast<int32_t>(std::llround(m * m / r * level.m_atBats));
     };
-    return CLeagueTotals::CountByCount(level.m_atBats, level, real, rate);
+    CLeagueTotals totals = CLeagueTotals::CountByCount(level.m_atBats, level, real, rate);
+    totals.m_playsRealYear = 1;
+    return totals;
 }
 
 }  // namespace

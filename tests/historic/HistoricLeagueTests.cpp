@@ -737,6 +737,8 @@ TEST_F(HistoricLeagueTest, TheRealRookiesMovePlaysTheRealYearsRates) {
         }
         EXPECT_EQ(got.m_plateAppearances, got.m_atBats + got.m_walks + got.m_hitByPitch);
         EXPECT_DOUBLE_EQ(got.m_average, drawn[1] / drawn[0]);
+        // The season's development keeps them.
+        EXPECT_EQ(got.m_playsRealYear, 1);
     }
 }
 
