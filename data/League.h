@@ -58,7 +58,7 @@ struct CLeagueTotals {
     int32_t m_strikeouts = 0;
     int32_t m_hitByPitch = 0;
     // 1 when the totals are set to play a real year's rates: a week's
-    // development then moves them with the men (see KeptThroughWeek).
+    // development then moves them with the men (TotalsKeptThroughWeek).
     uint8_t m_playsRealYear = 0;
     uint8_t m_reserved45[3] = {};
 
