@@ -57,7 +57,10 @@ struct CLeagueTotals {
     int32_t m_walks = 0;
     int32_t m_strikeouts = 0;
     int32_t m_hitByPitch = 0;
-    uint8_t m_reserved44[4] = {};
+    // 1 when the totals are set to play a real year's rates: a week's
+    // development then moves them with the men (TotalsKeptThroughWeek).
+    uint8_t m_playsRealYear = 0;
+    uint8_t m_reserved45[3] = {};
 
     // Totals of `atBats` at-bats whose every count is count(a's, b's); the
     // plate appearances and the average follow from them. atBats > 0.
@@ -89,7 +92,8 @@ struct CLeagueTotals {
         v.Field(32, m_walks);
         v.Field(36, m_strikeouts);
         v.Field(40, m_hitByPitch);
-        v.Raw(44, m_reserved44, 4);
+        v.Field(44, m_playsRealYear);
+        v.Raw(45, m_reserved45, 3);
     }
 };
 

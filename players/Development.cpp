@@ -1,5 +1,8 @@
 #include "players/Development.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/League.h"
 #include "data/Player.h"
 #include "data/SharedDraws.h"
@@ -181,22 +184,74 @@ void RaiseRangeRatings(CPlayer* p, CTeam* team) {
     }
 }
 
+RatedLevel& RatedLevel::Add(const CPlayer& p) {
+    const CBattingLine& b = p.m_battingRatings[CPlayer::RATINGS_OVERALL];
+    const double batted[kCounts] = {b.m_average * 550, double(b.m_doubles), double(b.m_triples),
+                                    double(b.m_homeRuns), double(b.m_walks), double(b.m_strikeouts)};
+    const CPitchingLine& q = p.m_pitchingRatings[CPlayer::RATINGS_OVERALL];
+    const double pitched[kCounts] = {q.m_averageAgainst * 550, double(q.m_doubles), double(q.m_triples),
+                                     double(q.m_homeRuns), double(q.m_walks), double(q.m_strikeouts)};
+    const int atBats = p.m_referenceBatting.m_atBats;
+    const int atBatsAgainst = p.m_isPitcher ? p.m_referencePitching.m_atBatsAgainst : 0;
+    for (int k = 0; k < kCounts; ++k) {
+        batting[k] += atBats * batted[k];
+        pitching[k] += atBatsAgainst * pitched[k];
+    }
+    return *this;
+}
+
+CLeagueTotals TotalsKeptThroughWeek(const CLeagueTotals& totals, const RatedLevel& before, const RatedLevel& after) {
+    if (!totals.m_playsRealYear || totals.m_atBats <= 0) return totals;
+    // A week moves a rate by a few parts in ten thousand: counts of so many
+    // at-bats keep it, where a league's few hundred triples would round it
+    // away week after week.
+    constexpr int32_t kKeptAtBats = 10000000;
+    const int32_t atBats = std::max(totals.m_atBats, kKeptAtBats);
+    auto kept = [&](int32_t count, int k) {
+        double factor = 1;
+        if (k >= 0) {
+            if (before.batting[k] > 0 && after.batting[k] > 0) factor *= after.batting[k] / before.batting[k];
+            if (before.pitching[k] > 0 && after.pitching[k] > 0) factor *= after.pitching[k] / before.pitching[k];
+        }
+        return static_cast<int32_t>(std::llround(static_cast<double>(count) / totals.m_atBats * factor * atBats));
+    };
+    CLeagueTotals t = totals;
+    t.m_atBats = atBats;
+    t.m_hits = kept(totals.m_hits, 0);
+    t.m_doubles = kept(totals.m_doubles, 1);
+    t.m_triples = kept(totals.m_triples, 2);
+    t.m_homeRuns = kept(totals.m_homeRuns, 3);
+    t.m_walks = kept(totals.m_walks, 4);
+    t.m_strikeouts = kept(totals.m_strikeouts, 5);
+    t.m_hitByPitch = kept(totals.m_hitByPitch, -1);
+    t.m_plateAppearances = t.m_atBats + t.m_walks + t.m_hitByPitch;
+    t.m_average = static_cast<double>(t.m_hits) / t.m_atBats;
+    return t;
+}
+
 void RunWeeklyDevelopment(bool multiDaySim) {
     if (!g_league || g_league->m_replayMode != 0) return;
+    RatedLevel before, after;
     for (int n = 1; n <= g_league->m_teamCount; ++n) {
         CTeam* team = new CTeam;
         team->Load(n);
         team->LoadOrganization();
         for (int i = 0; i < team->m_roster.GetSize(); ++i) {
             CPlayer* p = team->m_roster[i];
+            before.Add(*p);
             // In an internet league each man's week is his own: a copy whose
             // man holds a game the others do not yet hold draws alike for
             // every other man.
             DrawSharedFor(DRAWS_DEVELOPMENT, p->m_id);
             if (p->m_isPitcher) DevelopPitcher(p, team);
             else DevelopBatter(p, team);
+            after.Add(*p);
         }
         if (!multiDaySim) team->SaveRosterPlayers();
         delete team;
     }
+    // Totals set to play a real year's rates keep them: the men stand
+    // wherever the week has moved them, and they are drawn against totals
+    // moved as far.
+    g_league->m_leagueTotals = TotalsKeptThroughWeek(g_league->m_leagueTotals, before, after);
 }

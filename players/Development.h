@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/League.h"
+
 class CPlayer;
 class CTeam;
 
@@ -19,3 +21,20 @@ void RaiseRangeRatings(CPlayer* player, CTeam* team);
 // develops, and unless a multi-day simulation runs (which writes every player
 // when it ends) each team's players are written. Does nothing in a replay league.
 void RunWeeklyDevelopment(bool multiDaySim);
+
+// The rated hits, doubles, triples, home runs, walks and strikeouts per 550
+// at-bats of a league's men, the batters' summed over their last season's
+// at-bats and the pitchers' over the at-bats against them.
+struct RatedLevel {
+    static constexpr int kCounts = 6;
+    double batting[kCounts] = {};
+    double pitching[kCounts] = {};
+    RatedLevel& Add(const CPlayer& p);
+};
+
+// Totals that play a real year's rates (m_playsRealYear), moved as a week's
+// development moved the men from `before` to `after`: a batter of rate b
+// against a pitcher of rate p hits b * p / l, so each rate of the totals
+// moves by the product of the batters' and the pitchers' moves, and the men
+// play the year's rates still. Other totals follow the men as they are.
+CLeagueTotals TotalsKeptThroughWeek(const CLeagueTotals& totals, const RatedLevel& before, const RatedLevel& after);

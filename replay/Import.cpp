@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "data/League.h"
@@ -383,11 +384,23 @@ constexpr double kFewestPitcherAtBatShare = 0.01;
 CLeagueTotals RealTotalsOfYear(int year) {
     bool dh = false;
     for (const CSubLeague& sub : g_league->m_subLeagues) dh = dh || sub.m_useDh != 0;
-    std::unordered_set<std::string_view> pitchers;
+    // A pitcher pitched in at least half the games he batted in: a
+    // fielder who pitched an inning or two (a few a year in the leagues of
+    // the designated hitter from the late 1970s) is no pitcher who bats.
+    std::unordered_map<std::string_view, long long> pitchedGames, battedGames;
     for (int i = 0; i < g_importPitchingLines.GetSize(); ++i) {
         const CString& line = g_importPitchingLines[i]->m_text;
-        if (ImportInt(ImportFieldView(line, 2)) == year) pitchers.insert(ImportFieldView(line, 1));
+        if (ImportInt(ImportFieldView(line, 2)) == year)
+            pitchedGames[ImportFieldView(line, 1)] += ImportCount(ImportFieldView(line, 7));
     }
+    for (int i = 0; i < g_importBattingLines.GetSize(); ++i) {
+        const CString& line = g_importBattingLines[i]->m_text;
+        if (ImportInt(ImportFieldView(line, 2)) == year)
+            battedGames[ImportFieldView(line, 1)] += ImportCount(ImportFieldView(line, 5));
+    }
+    std::unordered_set<std::string_view> pitchers;
+    for (const auto& [id, games] : pitchedGames)
+        if (2 * games >= battedGames[id]) pitchers.insert(id);
     struct Counts {
         long long first = 0, second = 0, hitByPitch = 0;  // at-bats, the pitchers' at-bats
     };
@@ -449,7 +462,9 @@ CLeagueTotals TotalsToPlayTheYear(const CLeagueTotals& level, const CLeagueTotal
         const double m = static_cast<double>(men) / level.m_atBats, r = static_cast<double>(year) / real.m_atBats;
         return static_cast<int32_t>(std::llround(m * m / r * level.m_atBats));
     };
-    return CLeagueTotals::CountByCount(level.m_atBats, level, real, rate);
+    CLeagueTotals totals = CLeagueTotals::CountByCount(level.m_atBats, level, real, rate);
+    totals.m_playsRealYear = 1;
+    return totals;
 }
 
 }  // namespace

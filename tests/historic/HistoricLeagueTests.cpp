@@ -678,26 +678,35 @@ TEST_F(HistoricLeagueTest, TheRealRookiesMovePlaysTheRealYearsRates) {
         const char* name;
         bool moreLines;  // a pitcher's batting in N, an A league of no pitcher batting
         bool dh;
+        bool fielderPitched;  // the A league's batter of 500 at-bats pitched a game
         // The real year's at-bats, hits, doubles, triples, home runs, walks,
         // hit batsmen and strikeouts.
         double real[8];
     };
     const Case cases[] = {
-        {"One league", false, false, {930, 260, 45, 8, 17, 85, 4, 120}},
-        {"Pitchers bat", true, false, {990, 269, 46, 8, 17, 89, 5, 145}},
-        {"With the DH", true, true, {1490, 409, 71, 11, 37, 149, 7, 200}},
+        {"One league", false, false, false, {930, 260, 45, 8, 17, 85, 4, 120}},
+        {"Pitchers bat", true, false, false, {990, 269, 46, 8, 17, 89, 5, 145}},
+        {"With the DH", true, true, false, {1490, 409, 71, 11, 37, 149, 7, 200}},
+        // A fielder's game on the mound makes no league one whose pitchers bat.
+        {"A fielder pitched", true, false, true, {990, 269, 46, 8, 17, 89, 5, 145}},
     };
     const std::string fixture = m_league->ProgramFolder() + "/" + FixtureLeagueDatabase();
-    const std::string more = m_league->ProgramFolder() + "/more1962";
-    ASSERT_TRUE(CreateFolder(g_appFolder + "more1962"));
-    for (const char* name : {"master.csv", "batting.csv", "pitching.csv", "fielding.csv"}) {
-        std::ifstream in(fixture + "/" + name);
-        std::ofstream out(more + "/" + name);
-        out << in.rdbuf();
-        if (std::string(name) == "batting.csv")
-            out << "1,mossde01,1962,CHI,N,32,60,3,9,10,1,0,0,2,5,0,0,0,4,0,1,25,1\n"
-                << "1,bransro01,1962,BAL,A,150,500,70,140,231,25,3,20,80,1,5,2,1,60,5,2,55,1\n";
-        if (std::string(name) == "pitching.csv") out << "1,mossde01,1962,CHI,N,12,10,32,30,7,1,0,195.000,195,85,19,70,110\n";
+    for (const bool fielderPitched : {false, true}) {
+        const char* folder = fielderPitched ? "fielder1962" : "more1962";
+        const std::string more = m_league->ProgramFolder() + "/" + folder;
+        ASSERT_TRUE(CreateFolder(g_appFolder + folder));
+        for (const char* name : {"master.csv", "batting.csv", "pitching.csv", "fielding.csv"}) {
+            std::ifstream in(fixture + "/" + name);
+            std::ofstream out(more + "/" + name);
+            out << in.rdbuf();
+            if (std::string(name) == "batting.csv")
+                out << "1,mossde01,1962,CHI,N,32,60,3,9,10,1,0,0,2,5,0,0,0,4,0,1,25,1\n"
+                    << "1,bransro01,1962,BAL,A,150,500,70,140,231,25,3,20,80,1,5,2,1,60,5,2,55,1\n";
+            if (std::string(name) == "pitching.csv") {
+                out << "1,mossde01,1962,CHI,N,12,10,32,30,7,1,0,195.000,195,85,19,70,110\n";
+                if (fielderPitched) out << "1,bransro01,1962,BAL,A,0,0,1,0,0,0,0,1.000,1,0,0,0,0\n";
+            }
+        }
     }
     auto counts = [](const CLeagueTotals& t) {
         return std::vector<double>{double(t.m_atBats), double(t.m_hits), double(t.m_doubles), double(t.m_triples),
@@ -712,7 +721,9 @@ TEST_F(HistoricLeagueTest, TheRealRookiesMovePlaysTheRealYearsRates) {
         g_league->m_year = 1962;
         g_league->m_subLeagues[0].m_useDh = c.dh ? 1 : 0;
         // Assign them yes, the database.
-        backend.Key(VK_RETURN).Type(c.moreLines ? "more1962" : FixtureLeagueDatabase()).KeyDown(VK_RETURN);
+        backend.Key(VK_RETURN)
+            .Type(c.fielderPitched ? "fielder1962" : c.moreLines ? "more1962" : FixtureLeagueDatabase())
+            .KeyDown(VK_RETURN);
         InCallerSave(ImportRealRookies);
         EXPECT_TRUE(backend.ScriptDone());
         const CLeagueTotals& got = g_league->m_leagueTotals;
@@ -726,6 +737,8 @@ TEST_F(HistoricLeagueTest, TheRealRookiesMovePlaysTheRealYearsRates) {
         }
         EXPECT_EQ(got.m_plateAppearances, got.m_atBats + got.m_walks + got.m_hitByPitch);
         EXPECT_DOUBLE_EQ(got.m_average, drawn[1] / drawn[0]);
+        // The season's development keeps them.
+        EXPECT_EQ(got.m_playsRealYear, 1);
     }
 }
 

@@ -1345,18 +1345,39 @@ TEST_F(RealDatabaseMeasure, DISABLED_AHistoricLeaguePlayedOn) {
         RealSums played;
         int fifty = 0, mostHomeRuns = 0;
         std::vector<double> pitcherValues, batterValues;
+        // The regular pitchers' and batters' rated hits, home runs, walks
+        // and strikeouts per 550 at-bats.
+        double pitcherRated[4] = {}, batterRated[4] = {};
         for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
             const CPlayer& p = *g_allPlayers[i];
             const CSeasonBatting& b = p.m_seasonBatting;
             played.runs += b.m_runs;
             played.atBats += b.m_atBats;
             played.hits += b.m_hits;
+            played.homeRuns += b.m_homeRuns;
+            played.walks += b.m_walks;
+            played.stolenBases += b.m_stolenBases;
+            for (int position = 1; position <= 9; ++position) played.errors += p.m_seasonFielding[position].m_errors;
             played.starts += p.m_seasonPitching.m_gamesStarted;
             fifty += b.m_homeRuns >= 50;
             mostHomeRuns = std::max<int>(mostHomeRuns, b.m_homeRuns);
-            if (p.m_isPitcher && p.m_seasonPitching.m_innings >= 100) pitcherValues.push_back(p.m_valueRatings[0]);
-            if (!p.m_isPitcher && b.m_atBats >= 400) batterValues.push_back(p.m_valueRatings[0]);
+            if (p.m_isPitcher && p.m_seasonPitching.m_innings >= 100) {
+                pitcherValues.push_back(p.m_valueRatings[0]);
+                const CPitchingLine& r = p.m_pitchingRatings[0];
+                const double rated[4] = {r.m_averageAgainst * 550, double(r.m_homeRuns), double(r.m_walks),
+                                         double(r.m_strikeouts)};
+                for (int k = 0; k < 4; ++k) pitcherRated[k] += rated[k];
+            }
+            if (!p.m_isPitcher && b.m_atBats >= 400) {
+                batterValues.push_back(p.m_valueRatings[0]);
+                const CBattingLine& r = p.m_battingRatings[0];
+                const double rated[4] = {r.m_average * 550, double(r.m_homeRuns), double(r.m_walks),
+                                         double(r.m_strikeouts)};
+                for (int k = 0; k < 4; ++k) batterRated[k] += rated[k];
+            }
         }
+        for (double& v : pitcherRated) v /= std::max<size_t>(pitcherValues.size(), 1);
+        for (double& v : batterRated) v /= std::max<size_t>(batterValues.size(), 1);
         const int movedInSeason = moved(atStart, TeamsOfPlayers());
         const int movedAtMove = moved(atMove, atStart);
         const CString afterSeason = readAgain();
@@ -1380,6 +1401,21 @@ TEST_F(RealDatabaseMeasure, DISABLED_AHistoricLeaguePlayedOn) {
         const int freed = leftAndSigned(atMove, beforeFreeAgency).first;
         const int signedInFreeAgency = leftAndSigned(beforeFreeAgency, atStart).second;
         const auto [organisation, payroll, onNoRoster] = organisations();
+        auto perGame = [&](long long count, long long realCount) {
+            const double game = Ratio(count, played.starts), realGame = Ratio(realCount, r.starts);
+            char text[64];
+            snprintf(text, sizeof text, "%.2f real %.2f (%+.1f %%)", game, realGame, Change(game, realGame));
+            return std::string(text);
+        };
+        printf("played on %u %d: HR/G %s BB/G %s SB/G %s E/G %s; rated per 550, pitchers H %.1f HR %.1f BB %.1f "
+               "SO %.1f, batters H %.1f HR %.1f BB %.1f SO %.1f; totals AVG %.3f HR %.1f BB %.1f SO %.1f\n",
+               seed, year, perGame(played.homeRuns, r.homeRuns).c_str(), perGame(played.walks, r.walks).c_str(),
+               perGame(played.stolenBases, r.stolenBases).c_str(), perGame(played.errors, r.errors).c_str(),
+               pitcherRated[0], pitcherRated[1], pitcherRated[2], pitcherRated[3], batterRated[0], batterRated[1],
+               batterRated[2], batterRated[3], g_league->m_leagueTotals.m_average,
+               550.0 * g_league->m_leagueTotals.m_homeRuns / std::max(g_league->m_leagueTotals.m_atBats, 1),
+               550.0 * g_league->m_leagueTotals.m_walks / std::max(g_league->m_leagueTotals.m_atBats, 1),
+               550.0 * g_league->m_leagueTotals.m_strikeouts / std::max(g_league->m_leagueTotals.m_atBats, 1));
         printf("played on %u %d: AVG %.3f real %.3f (%+.1f %%) R/G %.2f real %.2f (%+.1f %%) 50-HR men %d (most %d) "
                "pitchers' value %.0f batters' value %.0f moved in season %d at the move %d left for free agency %d "
                "signed %d organisation %.1f payroll %.1f M (%d men on no roster) freed at the move %d signed in free "

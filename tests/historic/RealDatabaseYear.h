@@ -23,6 +23,7 @@ struct RealStint {
     bool batted = false;
     int games = 0, atBats = 0, runs = 0, hits = 0, homeRuns = 0, intentionalWalks = 0;
     int sacrificeHits = 0;
+    int stolenBases = 0;
     char letter = 0;  // the position letter of his first batting line with the club; 0 none
     // Pitching.
     int pitchingGames = 0, starts = 0, complete = 0, outs = 0, earnedRuns = 0, walks = 0, homeRunsAllowed = 0, wins = 0,
@@ -45,6 +46,7 @@ struct RealStint {
         homeRuns += other.homeRuns;
         intentionalWalks += other.intentionalWalks;
         sacrificeHits += other.sacrificeHits;
+        stolenBases += other.stolenBases;
         if (!letter) letter = other.letter;
         pitchingGames += other.pitchingGames;
         starts += other.starts;
@@ -94,6 +96,7 @@ struct RealSums {
     long long errors = 0;                                                                          // fielding
     long long intentionalWalks = 0;  // allowed; the databases of the dead-ball era keep none
     long long sacrificeHits = 0;     // batting
+    long long stolenBases = 0;       // batting
 };
 
 class RealDatabaseYear {
@@ -119,6 +122,7 @@ public:
                 s.homeRuns += Int(fields[12]);
                 if (fields.size() > 19) s.intentionalWalks += Int(fields[19]);
                 s.sacrificeHits += Int(fields[14]);
+                s.stolenBases += Int(fields[16]);
             }))
             return false;
         // Pitching: stint,playerID,yearID,teamID,lgID,W,L,G,GS,CG,SHO,SV,IP,H,ER,HR,BB,SO
@@ -197,6 +201,7 @@ public:
                 all.errors += s.errors;
                 all.intentionalWalks += s.intentionalWalks;
                 all.sacrificeHits += s.sacrificeHits;
+                all.stolenBases += s.stolenBases;
             }
         return all;
     }

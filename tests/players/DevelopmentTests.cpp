@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -194,6 +196,99 @@ TEST_F(DevelopmentTest, WeeklyPassDevelopsEveryOrganisationAndKeepsItSound) {
     RunWeeklyDevelopment(false);
     EXPECT_EQ(g_allPlayers[0]->m_battingRatings[1].m_hits, before);
     EXPECT_EQ(ScriptedRandomValuesLeft(), 4);
+}
+
+// A league played on from a real year plays the year's rates all season,
+// however its men develop. Every pitcher here stands at the edge of the band
+// of his talent for hits, so a season of development carries the staffs to
+// fewer hits allowed; a batter of rate b against a pitcher of rate p hits
+// b * p / l, and the league's men, each as often as he batted or pitched
+// last season, must hit what they hit before the season against the totals.
+// Totals that follow the league's men instead are left as they stand.
+TEST_F(DevelopmentTest, ASeasonsDevelopmentLeavesALeaguePlayingTheRealYearsRates) {
+    struct Case {
+        const char* name;
+        uint8_t playsRealYear;
+    } const cases[] = {{"totals of a real year", 1}, {"totals that follow the men", 0}};
+    g_league->m_replayMode = 0;
+    // The men of the organisations played last season; the free agents, who
+    // do not develop, did not.
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        g_allPlayers[i]->m_referenceBatting.m_atBats = 0;
+        g_allPlayers[i]->m_referencePitching.m_atBatsAgainst = 0;
+    }
+    std::vector<CPlayer*> organised;
+    for (int n = 1; n <= g_league->m_teamCount; ++n) {
+        CTeam club;
+        club.Load(n);
+        club.LoadOrganization();
+        for (int i = 0; i < club.m_roster.GetSize(); ++i) organised.push_back(club.m_roster[i]);
+    }
+    ASSERT_GT(organised.size(), 100u);
+    for (CPlayer* p : organised) {
+        p->m_referenceBatting.m_atBats = p->m_isPitcher ? 60 : 450;
+        if (!p->m_isPitcher) continue;
+        p->m_referencePitching.m_atBatsAgainst = 700;
+        for (CPitchingLine& block : p->m_pitchingRatings) block.m_averageAgainst = .249;
+        p->m_pitchingLevels[0] = 4;
+        p->ComputeRatingGrades();
+    }
+    auto overall = [](const CPlayer* p) { return p->m_battingRatings[CPlayer::RATINGS_OVERALL]; };
+    auto against = [](const CPlayer* p) { return p->m_pitchingRatings[CPlayer::RATINGS_OVERALL]; };
+    // Hits and home runs an at-bat of every batter against every pitcher.
+    auto played = [&](const CLeagueTotals& l) {
+        double hits = 0, homeRuns = 0, weight = 0, pitchersHits = 0, pitchersWeight = 0;
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            const CPlayer* b = g_allPlayers[i];
+            for (int j = 0; j < g_allPlayers.GetSize(); ++j) {
+                const CPlayer* p = g_allPlayers[j];
+                if (!p->m_isPitcher) continue;
+                const double w = double(b->m_referenceBatting.m_atBats) * p->m_referencePitching.m_atBatsAgainst;
+                hits += w * overall(b).m_average * against(p).m_averageAgainst / l.m_average;
+                homeRuns += w * overall(b).m_homeRuns / 550.0 * against(p).m_homeRuns / 550.0 /
+                            (double(l.m_homeRuns) / l.m_atBats);
+                weight += w;
+            }
+            if (b->m_isPitcher) {
+                pitchersHits += b->m_referencePitching.m_atBatsAgainst * against(b).m_averageAgainst;
+                pitchersWeight += b->m_referencePitching.m_atBatsAgainst;
+            }
+        }
+        return std::vector<double>{hits / weight, homeRuns / weight, pitchersHits / pitchersWeight};
+    };
+    std::vector<CPlayer> men;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) men.push_back(*g_allPlayers[i]);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) *g_allPlayers[i] = men[i];
+        CLeagueTotals& totals = g_league->m_leagueTotals;
+        totals = CLeagueTotals();
+        totals.m_atBats = 90000;
+        totals.m_hits = 23000;
+        totals.m_doubles = 3900;
+        totals.m_triples = 700;
+        totals.m_homeRuns = 2100;
+        totals.m_walks = 8500;
+        totals.m_strikeouts = 14000;
+        totals.m_hitByPitch = 500;
+        totals.m_plateAppearances = 99000;
+        totals.m_average = 23000 / 90000.0;
+        totals.m_playsRealYear = c.playsRealYear;
+        const CLeagueTotals start = totals;
+        const std::vector<double> before = played(start);
+        CrtSrand(11);
+        for (int week = 0; week < 26; ++week) RunWeeklyDevelopment(false);
+        const std::vector<double> after = played(g_league->m_leagueTotals);
+        // The season moved the staffs.
+        EXPECT_LT(after[2], before[2] * 0.99);
+        if (c.playsRealYear) {
+            EXPECT_NEAR(after[0], before[0], before[0] * 0.002);
+            EXPECT_NEAR(after[1], before[1], before[1] * 0.005);
+            EXPECT_EQ(g_league->m_leagueTotals.m_playsRealYear, 1);
+        } else {
+            EXPECT_EQ(std::memcmp(&g_league->m_leagueTotals, &start, sizeof start), 0);
+        }
+    }
 }
 
 }  // namespace
