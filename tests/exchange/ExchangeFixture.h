@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "data/Schedule.h"
 #include "data/Team.h"
 #include "exchange/GameImport.h"
+#include "game/GameExport.h"
 #include "platform/crt/Random.h"
 #include "platform/files/Path.h"
 #include "records/RecordBook.h"
@@ -54,6 +56,20 @@ inline std::string RecordDifferences(const std::string& a, const std::string& b,
 }
 
 // The game a refusal asks to import first: "Import its file GAME9.EXP first !".
+// Where a game file's farm games' lines begin: their tag, then their length,
+// then the lines to the file's end; 0 for a file without them.
+inline size_t FarmGamesPartAt(const std::vector<unsigned char>& file) {
+    if (file.size() < static_cast<size_t>(CExchangeFarmGames::kHeadSize)) return 0;
+    for (size_t p = file.size() - CExchangeFarmGames::kHeadSize; p > 0; --p) {
+        uint32_t length = 0;
+        for (int k = 0; k < 4; ++k) length |= static_cast<uint32_t>(file[p + 4 + static_cast<size_t>(k)]) << (8 * k);
+        if (std::memcmp(file.data() + p, CExchangeFarmGames::kTag, 4) == 0 &&
+            p + CExchangeFarmGames::kHeadSize + length == file.size())
+            return p;
+    }
+    return 0;
+}
+
 inline int NamedGame(const std::string& line) {
     const size_t at = line.find("GAME");
     return at == std::string::npos ? 0 : std::atoi(line.c_str() + at + 4);

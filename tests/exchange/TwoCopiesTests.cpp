@@ -1233,14 +1233,7 @@ TEST_F(TwoCopies, AFileCarriesTheRecordsAsItsCopysDayFoundThem) {
     const std::vector<unsigned char> file(m_file.begin(), m_file.end());
     // The farm games' lines close the file, their tag and length before
     // them; the records as the day found them come before those.
-    size_t farmAt = 0;
-    for (size_t p = file.size() - CExchangeFarmGames::kHeadSize; p > 0 && farmAt == 0; --p) {
-        uint32_t length = 0;
-        for (int k = 0; k < 4; ++k) length |= static_cast<uint32_t>(file[p + 4 + static_cast<size_t>(k)]) << (8 * k);
-        if (std::memcmp(file.data() + p, CExchangeFarmGames::kTag, 4) == 0 &&
-            p + CExchangeFarmGames::kHeadSize + length == file.size())
-            farmAt = p;
-    }
+    const size_t farmAt = FarmGamesPartAt(file);
     ASSERT_GT(farmAt, static_cast<size_t>(CExchangeDayFound::kSize));
     const size_t at = farmAt - CExchangeDayFound::kSize;
     std::vector<CFarmGameLine> farmLines;

@@ -739,12 +739,15 @@ TEST_F(DamagedGameFile, AFieldNoGameChangesIsRefusedNamingIt) {
 }
 
 // A pitcher of the away club's AAA roster pitched in his farm club's game,
-// played beside this one: his AAA split grows by that game, of which the
-// file carries no line. A short relief and a long complete game (forty-four
+// played beside this one: his AAA split grows by that game, of which a file
+// written before files carried the farm games' lines has no line. A short relief and a long complete game (forty-four
 // men faced, as a farm starter left in through a beating may) are taken;
 // more than a farm game's pitcher faces is refused, naming his splits.
 TEST_F(DamagedGameFile, AFarmPitchersSplitGrowsByWhatHisFarmGameGives) {
-    const std::string file = PlayedGameFile();
+    std::string file = PlayedGameFile();
+    const size_t farmAt = FarmGamesPartAt(std::vector<unsigned char>(file.begin(), file.end()));
+    ASSERT_GT(farmAt, 0u) << "the file carries the farm games' lines";
+    file.resize(farmAt);
     const GameFileLayout layout(file);
     PutLeagueBack();
     const auto* fileBytes = reinterpret_cast<const unsigned char*>(file.data());
