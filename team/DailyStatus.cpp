@@ -51,6 +51,22 @@ bool HasHealthyCatcherUp(const CTeam* team) {
     return false;
 }
 
+// A day-to-day man hurt for longer than this goes to the disabled list.
+constexpr int kDayToDayListDays = 10;
+
+// The man can catch and may play (healed, or day to day for no longer than a
+// day-to-day man stays up), and nobody else of the organisation who can
+// catch is fit: the club keeps him up, or else a man who cannot catch would.
+bool IsTheLastCatcherWhoCanPlay(const CPlayer* player, const CTeam* team) {
+    if (player->m_isPitcher || player->m_positionRatings[2] == 0) return false;
+    if (player->m_gameStatus == CPlayer::STATUS_INJURED || player->m_injuryDays > kDayToDayListDays) return false;
+    for (uint16_t id : team->m_organization) {
+        const CPlayer* p = id >= 1 && id <= g_allPlayers.GetSize() ? g_allPlayers[id - 1] : nullptr;
+        if (p && p != player && !p->m_isPitcher && p->m_positionRatings[2] > 0 && IsHealthy(p, team)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void CallUpCatcherWhenNoneIsUp(CTeam* team) {
@@ -152,7 +168,7 @@ void CTeam::AutoHandleInjuries() {
         if (player->m_gameStatus == CPlayer::STATUS_INJURED)
             toList = !HasOtherAtPosition(player, this) || player->m_injuryDays > 7 || manyInjured;
         else if (player->m_gameStatus == CPlayer::STATUS_DAY_TO_DAY)
-            toList = player->m_injuryDays > 10 || manyInjured;
+            toList = player->m_injuryDays > kDayToDayListDays || (manyInjured && !IsTheLastCatcherWhoCanPlay(player, this));
         if (toList) PutOnDisabledList(player->m_id);
     }
     // In the postseason the rosters stand, unless a club has no healthy man
@@ -168,7 +184,11 @@ void CTeam::ActivateHealedPlayers() {
     bool activated = false;
     for (int i = 0; i < m_roster.GetSize(); ++i) {
         CPlayer* player = m_roster[i];
-        if (player->m_injuryDays != 0 || player->m_dlDays != 0) continue;
+        // The last catcher who can play comes off the list before his days
+        // on it are up.
+        const bool healed = player->m_injuryDays == 0 && player->m_dlDays == 0;
+        if (!healed && !IsTheLastCatcherWhoCanPlay(player, this)) continue;
+        player->m_dlDays = 0;
         RemoveFromDisabledList(player->m_id);
         AppendTransactionNews(CString("1    ") + player->FirstName() + " " + player->LastName() +
                               " was activated from the DL.");

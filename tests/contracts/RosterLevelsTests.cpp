@@ -796,3 +796,72 @@ TEST_F(RosterLevels, APostseasonClubLeftWithoutACatcherCallsOneUp) {
         EXPECT_TRUE(catcher);
     }
 }
+
+// The organisation's other catcher is out for three weeks and two more men
+// are hurt. After the game the catcher left, day to day, stays up however
+// many are hurt, and on the next day a catcher held on the disabled list
+// comes off it as soon as he can play, before his days there are up: else a
+// man who cannot catch would catch. A fit catcher in the minors, or a longer
+// injury, lets the list be used as for anyone.
+TEST_F(RosterLevels, TheLastCatcherWhoCanPlayIsKeptOffTheDisabledList) {
+    enum When { kAfterTheGame, kTheNextDay };
+    struct Case {
+        const char* name;
+        When when;
+        int days;             // days left of the last catcher's injury
+        bool minorCatcher;    // a fit catcher waits in the minors
+        bool up;              // the last catcher is on the active roster afterwards
+    };
+    const Case cases[] = {
+        {"day to day, after the game", kAfterTheGame, 3, false, true},
+        {"day to day, a catcher in the minors", kAfterTheGame, 3, true, false},
+        {"day to day for two weeks", kAfterTheGame, 14, false, false},
+        {"healed on the list", kTheNextDay, 0, false, true},
+        {"day to day on the list", kTheNextDay, 3, false, true},
+        {"healed on the list, a catcher in the minors", kTheNextDay, 0, true, false},
+        {"day to day for two weeks on the list", kTheNextDay, 14, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartAfresh();
+        m_league.m_activeRosterLimit = 25;
+        m_league.m_inPostseason = 0;
+        m_league.m_financesOn = 0;
+        StandardOrganisation(2, 6, 8);
+        if (c.minorCatcher) Batter(2, 90);
+        m_team.RunComputerManager();
+        ASSERT_EQ(Level(LEVEL_ACTIVE).size(), 25u);
+        std::vector<CPlayer*> catchers, others;
+        for (CPlayer* p : Level(LEVEL_ACTIVE)) {
+            if (p->m_isPitcher) continue;
+            (p->m_position == 2 ? catchers : others).push_back(p);
+        }
+        ASSERT_EQ(catchers.size(), 2u);
+        ASSERT_GE(others.size(), 2u);
+        CPlayer* out = catchers[0];
+        CPlayer* last = catchers[1];
+        for (CPlayer* p : {out, others[0], others[1]}) {
+            p->m_gameStatus = CPlayer::STATUS_INJURED;
+            p->m_injuryDays = 21;
+        }
+        last->m_gameStatus = c.days ? CPlayer::STATUS_DAY_TO_DAY : CPlayer::STATUS_AVAILABLE;
+        last->m_dayToDay = c.days ? 1 : 0;
+        last->m_injuryDays = static_cast<int16_t>(c.days);
+        if (c.when == kTheNextDay) {
+            m_team.LoadOrganization();
+            for (CPlayer* p : {out, others[0], others[1], last}) m_team.PutOnDisabledList(p->m_id);
+            m_team.RunComputerManager();
+            ASSERT_EQ(m_team.GetPlayerLevel(last->m_id), LEVEL_DISABLED);
+            last->m_dlDays = 9;
+            m_team.ActivateHealedPlayers();
+        } else {
+            m_team.LoadOrganization();
+            m_team.AutoHandleInjuries();
+            ASSERT_EQ(m_team.GetPlayerLevel(out->m_id), LEVEL_DISABLED);
+        }
+        EXPECT_EQ(m_team.GetPlayerLevel(last->m_id) == LEVEL_ACTIVE, c.up);
+        EXPECT_EQ(m_team.GetPlayerLevel(last->m_id) == LEVEL_DISABLED, !c.up);
+        EXPECT_EQ(m_team.GetPlayerLevel(out->m_id), LEVEL_DISABLED);
+        EXPECT_TRUE(TeamRecordAgrees(m_team));
+    }
+}
