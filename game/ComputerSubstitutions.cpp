@@ -175,9 +175,9 @@ bool CGame::ShouldPinchHit(int side) {
     CPlayer* batter = PlayerInSpot(team, spot);
     if (code > 10 || !batter) return false;
     if (LastToCatch(*this, team, spot)) return false;
-    // Nor is he batted for before the late innings while the bench holds
-    // only one more catcher, who would then be the last.
-    if (code == POS_C && m_inning < LATE_INNING && LastBenchCatcher(team)) return false;
+    // Nor is the catcher batted for while the bench holds only one more
+    // catcher, who would then be the last.
+    if (code == POS_C && LastBenchCatcher(team)) return false;
     const bool pitcherSpot = spot == m_pitcherSpot[side];
     if (m_gameNumber == ALL_STAR_GAME && batter->m_gameBatting.m_plateAppearances >= 3 && IsBenchPlayerAvailable(code))
         return true;
@@ -282,8 +282,11 @@ bool CGame::ShouldPinchRun(int side) {
     m_currentTeam = m_teams[side];
     if (!IsBenchPlayerAvailable(runner->m_gamePosition)) return false;
     if (!(IsTied() || Margin(side) == -1)) return false;
-    for (int spot = 0; spot < 9; ++spot)
-        if (PlayerInSpot(m_teams[side], spot) == runner && LastToCatch(*this, m_teams[side], spot)) return false;
+    for (int spot = 0; spot < 9; ++spot) {
+        if (PlayerInSpot(m_teams[side], spot) != runner) continue;
+        if (LastToCatch(*this, m_teams[side], spot)) return false;
+        if (CodeOf(m_teams[side], spot) == POS_C && LastBenchCatcher(m_teams[side])) return false;
+    }
     if (!(runner->m_speed < 3 || (runner->m_speed < 4 && RandomInt(5) == 1))) return false;
     return runner->m_gamePosition != POS_PR && !runner->m_isPitcher;
 }

@@ -28,9 +28,6 @@ void KeepTheLastBenchCatcher(CPlayerArray& list, CTeam* team);
 // The bench's one man who can catch, fit or day to day, when it holds exactly
 // one; else none, and none in a replay league.
 CPlayer* LastBenchCatcher(CTeam* team);
-// From this inning on the game has too little left to keep the catcher in
-// for the bench's last catcher's sake: he may be batted for.
-constexpr int LATE_INNING = 7;
 
 // Puts the pitcher into the batting order of a game without the designated
 // hitter and returns his spot 0..8: the lowest spot left open for him (no

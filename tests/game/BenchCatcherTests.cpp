@@ -93,8 +93,10 @@ TEST(BenchCatcher, TheLastCatcherOnTheBenchBatsAndRunsOnlyForTheCatcher) {
 // The man left to catch stays in the game: the catcher while the bench holds
 // no other catcher is not batted for, and the bench's catcher who batted for
 // him (the catcher's place still open) is not run for. Each late, tied, with
-// a far better hitter and a faster runner on the bench; with a second catcher
-// on the bench the same man is replaced, so only the last catcher stays.
+// a far better hitter and a faster runner on the bench; with another catcher
+// on the bench (two, for the catcher at bat, who is not batted for while the
+// bench holds just one) the same man is replaced, so only the last catcher
+// stays.
 TEST(BenchCatcher, TheManLeftToCatchStaysInTheGame) {
     enum Road { kBattedFor, kRunFor };
     for (const Road road : {kBattedFor, kRunFor}) {
@@ -130,7 +132,7 @@ TEST(BenchCatcher, TheManLeftToCatchStaysInTheGame) {
             other->m_positionRatings[POS_C] = anotherCatcher ? 2 : 0;
             bool replaced = false;
             if (road == kBattedFor) {
-                backup->m_gameStatus = STATUS_INJURED;
+                if (!anotherCatcher) backup->m_gameStatus = STATUS_INJURED;
                 for (int v : {CPlayer::VALUE_BATTING_VS_LEFT, CPlayer::VALUE_BATTING_VS_RIGHT}) catcher->m_valueRatings[v] = 1;
                 g.m_battingSpot[side] = spot;
                 g.m_batter = catcher;
@@ -502,26 +504,32 @@ TEST(BenchCatcher, ADesignatedHitterWhoCanCatchGoesBehindThePlateAndThePitcherBa
     }
 }
 
-// The catcher at bat, far weaker than the bench, in a game whose manager
-// takes his regulars out after three times up (the All-Star game). Before
-// the late innings he stays in while the bench holds only one more catcher,
-// who would be the last; with two on the bench, or from the seventh on, he
-// is batted for.
-TEST(BenchCatcher, TheCatcherIsBattedForEarlyOnlyWithTwoCatchersOnTheBench) {
+// The catcher, far weaker at bat than the bench and the slowest runner, at
+// bat in a game whose manager takes his regulars out after three times up
+// (the All-Star game), or on first base late in a tied game. While the bench
+// holds only one more catcher, who would be the last, he stays in, early or
+// late; with two on the bench he is batted for and run for.
+TEST(BenchCatcher, TheCatcherIsBattedForAndRunForOnlyWithTwoCatchersOnTheBench) {
+    enum Road { kBattedFor, kRunFor };
     struct Case {
+        Road road;
         int inning;
-        bool secondCatcher, battedFor;
+        bool secondCatcher, replaced;
     };
-    const Case cases[] = {{3, false, false}, {6, false, false}, {7, false, true}, {3, true, true}};
+    const Case cases[] = {
+        {kBattedFor, 3, false, false}, {kBattedFor, 6, false, false}, {kBattedFor, 7, false, false},
+        {kBattedFor, 9, false, false}, {kBattedFor, 3, true, true},   {kBattedFor, 9, true, true},
+        {kRunFor, 9, false, false},    {kRunFor, 11, false, false},   {kRunFor, 9, true, true},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "inning " << c.inning << (c.secondCatcher ? ", two catchers on the bench" : ""));
+        SCOPED_TRACE(testing::Message() << (c.road == kBattedFor ? "batted for" : "run for") << ", inning " << c.inning
+                                        << (c.secondCatcher ? ", two catchers on the bench" : ""));
         GameSituation s;
         CGame& g = s.Game();
         const int side = g.m_battingSide;
         CTeam* team = g.BattingTeam();
         g.m_currentTeam = team;
         g.m_inning = c.inning;
-        g.m_gameNumber = ALL_STAR_GAME;
         const std::vector<CPlayer*> catchers = BenchCatchers(g);
         ASSERT_EQ(catchers.size(), 1u);
         if (c.secondCatcher) {
@@ -539,9 +547,19 @@ TEST(BenchCatcher, TheCatcherIsBattedForEarlyOnlyWithTwoCatchersOnTheBench) {
         ASSERT_GE(spot, 0);
         CPlayer* catcher = team->FindPlayer(team->m_battingOrder[spot].m_playerId);
         ASSERT_NE(catcher, nullptr);
-        catcher->m_gameBatting.m_plateAppearances = 3;
-        g.m_battingSpot[side] = spot;
-        g.m_batter = catcher;
-        EXPECT_EQ(g.ShouldPinchHit(side), c.battedFor);
+        if (c.road == kBattedFor) {
+            g.m_gameNumber = ALL_STAR_GAME;
+            catcher->m_gameBatting.m_plateAppearances = 3;
+            g.m_battingSpot[side] = spot;
+            g.m_batter = catcher;
+            EXPECT_EQ(g.ShouldPinchHit(side), c.replaced);
+        } else {
+            ASSERT_TRUE(g.IsTied());
+            for (int i = 0; i < team->m_roster.GetSize(); ++i) team->m_roster[i]->m_speed = 5;
+            catcher->m_speed = 1;
+            g.m_runnerOnFirst = catcher;
+            EXPECT_EQ(g.ShouldPinchRun(side), c.replaced);
+            g.m_runnerOnFirst = nullptr;
+        }
     }
 }
