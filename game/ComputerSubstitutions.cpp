@@ -398,14 +398,20 @@ int CGame::SpotOfFielderWhoCatches(CTeam* team, int side) {
 }
 
 bool CGame::CatcherFromTheDH(CTeam* team, int side, int spotLeft) {
-    if (!UsesDH(side) || spotLeft < 0 || spotLeft > 8 || !team->m_fielders[0]) return false;
     int dhSpot = -1;
     for (int spot = 0; spot < 9; ++spot)
         if (CodeOf(team, spot) == POS_DH) dhSpot = spot;
     const CPlayer* dh = PlayerInSpot(team, dhSpot);
-    if (dhSpot == spotLeft || !dh || dh->m_isPitcher || !CanPlay(dh, POS_C)) return false;
+    if (!dh || dh->m_isPitcher || !CanPlay(dh, POS_C)) return false;
+    return DesignatedHitterTakesTheField(team, side, dhSpot, POS_C, spotLeft);
+}
+
+bool CGame::DesignatedHitterTakesTheField(CTeam* team, int side, int dhSpot, int position, int spotLeft) {
+    if (!UsesDH(side) || position < POS_C || position > POS_RF || !team->m_fielders[0]) return false;
+    if (dhSpot < 0 || dhSpot > 8 || CodeOf(team, dhSpot) != POS_DH || !PlayerInSpot(team, dhSpot)) return false;
+    if (spotLeft < 0 || spotLeft > 8 || spotLeft == dhSpot) return false;
     m_dhLost[side] = 1;
-    SetSpotPosition(dhSpot, POS_C, team, side);
+    SetSpotPosition(dhSpot, position, team, side);
     team->m_fielders[POS_DH - 1] = nullptr;
     PutPitcherInBattingOrder(spotLeft, team, side);
     return true;

@@ -173,6 +173,13 @@ public:
     // The side's pitcher, in the game and out of the batting order, takes
     // the spot: its man leaves the game and the pitcher bats there.
     void PutPitcherInBattingOrder(int spot, CTeam* team, int side);
+    // The designated hitter of the spot goes into the field at the position
+    // (catcher to right field): the side loses the designated hitter for the
+    // rest of the game, and its pitcher bats in the spot left, whose man
+    // leaves the game. The same for the computer's manager and the human's.
+    // False, with nothing changed, when the side has no designated hitter
+    // there or no other spot is named.
+    bool DesignatedHitterTakesTheField(CTeam* team, int side, int dhSpot, int position, int spotLeft);
     void SetSpotPosition(int spot, int code, CTeam* team, int side);
     bool IsLineupComplete(CTeam* team, bool strict);
     void SetStartersStatus(CTeam* team);

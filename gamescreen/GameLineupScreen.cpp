@@ -483,7 +483,7 @@ void CGameLineupScreen::InsertCommand() {
     }
     CPlayer* p = m_team->FindPlayer(id);
     int spot;
-    if (m_game->m_useDH && p && p->m_isPitcher && !LineupHasUnfillableSpot(m_team)) {
+    if (m_game->UsesDH(m_isHomeSide) && p && p->m_isPitcher && !LineupHasUnfillableSpot(m_team)) {
         spot = 10;
     } else {
         // A pitcher who must bat in a designated-hitter game (no other batter
@@ -582,7 +582,7 @@ void CGameLineupScreen::InsertPlayer(int spot, int playerId) {
                                         current == m_game->m_runnerOnThird);
         position = (m_game->m_runnerInjured || onBase) ? POS_PR : POS_PH;
     } else {
-        position = ChoosePlayerPosition(ShortForm(p), true, m_game->m_useDH != 0);
+        position = ChoosePlayerPosition(ShortForm(p), true, m_game->UsesDH(side));
         if (position == 0) return;  // turned back: nobody is inserted
     }
     if (!AskYesNo("Insert " + p->FirstName() + " " + p->LastName() + " to spot #" + IntToText(spot) + " ?", "", FirstFocus::Yes)) return;
@@ -615,15 +615,29 @@ void CGameLineupScreen::ExchangeSpots(int first, int second) {
 void CGameLineupScreen::ChangeSpotPosition(int spot) {
     CPlayer* p = (spot >= 1 && spot <= 9) ? SpotPlayer(m_team, spot - 1) : nullptr;
     if (!p) return;
-    const int position = ChoosePlayerPosition(ShortForm(p), false, m_game->m_useDH != 0);
+    const int position = ChoosePlayerPosition(ShortForm(p), false, m_game->UsesDH(m_isHomeSide));
     if (position == 0) return;
     if (m_game->m_lineupSetup) {
         ClearPositionInLineup(m_team, position);
         m_team->m_battingOrder[spot - 1].m_position = static_cast<uint8_t>(position);
         return;
     }
-    if (AskYesNo("Insert " + p->FirstName() + " " + p->LastName() + " at " + PositionAbbrev(position) + " ?", "", FirstFocus::Yes))
-        m_game->SetSpotPosition(spot - 1, position, m_team, m_isHomeSide);
+    if (!AskYesNo("Insert " + p->FirstName() + " " + p->LastName() + " at " + PositionAbbrev(position) + " ?", "", FirstFocus::Yes))
+        return;
+    // The designated hitter who takes the field is lost, as the computer's
+    // is: the pitcher bats in the empty spot, else in that of the man who
+    // held the position or of a man without one, who leaves the game.
+    if (m_team->m_battingOrder[spot - 1].m_position == POS_DH) {
+        int spotLeft = -1;
+        for (int other = 0; other < 9 && spotLeft < 0; ++other)
+            if (m_team->m_battingOrder[other].m_playerId == 0) spotLeft = other;
+        for (int other = 0; other < 9 && spotLeft < 0; ++other)
+            if (m_team->m_battingOrder[other].m_position == position) spotLeft = other;
+        for (int other = 0; other < 9 && spotLeft < 0; ++other)
+            if (m_team->m_battingOrder[other].m_position == 0 && other != spot - 1) spotLeft = other;
+        if (m_game->DesignatedHitterTakesTheField(m_team, m_isHomeSide, spot - 1, position, spotLeft)) return;
+    }
+    m_game->SetSpotPosition(spot - 1, position, m_team, m_isHomeSide);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "gamescreen/GameLineupScreen.h"
 #include "tests/gamescreen/GameScreenFixture.h"
 #include "ui/Comparators.h"
@@ -250,6 +253,96 @@ TEST_F(LineupScreen, OwnSpotsOpenCardsTheOpposingLineupDoesNot) {
     s.Run();
     EXPECT_EQ(g_pressedCommand, 0);
     EXPECT_TRUE(backend.ScriptDone());
+}
+
+}  // namespace
+
+namespace {
+
+using DesignatedHitterInTheField = GameScreenTest;
+
+// The human manager's designated hitter takes the field in the game: behind
+// the plate for a catcher hurt and taken out (his spot left empty, as the
+// game leaves it for the human), or at first base in place of the first
+// baseman. The club loses the designated hitter for the rest of the game, as
+// the computer's does: its pitcher bats in the empty spot or in the spot of
+// the man who held the position, who leaves the game, and the lineup is
+// complete. A fielder moved behind the plate keeps the designated hitter.
+TEST_F(DesignatedHitterInTheField, TheHumansClubLosesTheDesignatedHitterAndItsPitcherBats) {
+    struct Case {
+        const char* name;
+        bool designatedHitterMoves;  // else the first baseman goes behind the plate
+        int position;
+        bool catcherSpotEmpty;
+    };
+    const Case cases[] = {
+        {"the designated hitter behind the plate, the catcher's spot empty", true, POS_C, true},
+        {"the designated hitter at first base", true, POS_1B, false},
+        {"the first baseman behind the plate, the catcher's spot empty", false, POS_C, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CCallerSave day;
+        for (int n = 1; n <= 2; ++n) {
+            CTeam club;
+            club.Load(n);
+            club.m_useDh = 1;
+            club.Save(n);
+        }
+        CGame game(2, 1, true, true, 0);
+        ASSERT_TRUE(game.m_readyToPlay);
+        game.m_simulating = 0;
+        SetHuman(game, 1, true);
+        ASSERT_TRUE(game.UsesDH(1));
+        CTeam* home = game.m_teams[1];
+        int spotOf[POS_DH + 1];
+        std::fill(std::begin(spotOf), std::end(spotOf), -1);
+        for (int spot = 0; spot < 9; ++spot) {
+            const int code = home->m_battingOrder[spot].m_position;
+            if (code >= 1 && code <= POS_DH) spotOf[code] = spot;
+        }
+        ASSERT_GE(spotOf[POS_C], 0);
+        ASSERT_GE(spotOf[POS_1B], 0);
+        ASSERT_GE(spotOf[POS_DH], 0);
+        CPlayer* pitcher = home->m_fielders[0];
+        ASSERT_NE(pitcher, nullptr);
+        ASSERT_FALSE(LineupHasPlayer(home, pitcher->m_id));
+        CPlayer* dh = SpotPlayer(home, spotOf[POS_DH]);
+        CPlayer* firstBaseman = SpotPlayer(home, spotOf[POS_1B]);
+        ASSERT_NE(dh, nullptr);
+        ASSERT_NE(firstBaseman, nullptr);
+        if (c.catcherSpotEmpty) {
+            SpotPlayer(home, spotOf[POS_C])->m_gameStatus = STATUS_INJURED;
+            home->m_battingOrder[spotOf[POS_C]].m_playerId = 0;
+            home->m_battingOrder[spotOf[POS_C]].m_position = 0;
+        }
+        const int moverSpot = c.designatedHitterMoves ? spotOf[POS_DH] : spotOf[POS_1B];
+        CPlayer* mover = c.designatedHitterMoves ? dh : firstBaseman;
+        {
+            CGameLineupScreen screen(home, &game, 0);
+            // The position, then Yes.
+            backend.Click(261 + 30 * (c.position - 1) + 10, 335).Key(VK_RETURN);
+            screen.ChangeSpotPosition(moverSpot + 1);
+        }
+        backend.DropScript();
+        EXPECT_EQ(home->m_battingOrder[moverSpot].m_playerId, mover->m_id);
+        EXPECT_EQ(home->m_battingOrder[moverSpot].m_position, c.position);
+        EXPECT_TRUE(game.UsesDH(0)) << "the other club keeps its designated hitter";
+        if (!c.designatedHitterMoves) {
+            EXPECT_TRUE(game.UsesDH(1));
+            EXPECT_FALSE(LineupHasPlayer(home, pitcher->m_id));
+            continue;
+        }
+        EXPECT_FALSE(game.UsesDH(1));
+        const int spotLeft = c.catcherSpotEmpty ? spotOf[POS_C] : spotOf[POS_1B];
+        EXPECT_EQ(home->m_battingOrder[spotLeft].m_playerId, pitcher->m_id);
+        EXPECT_EQ(home->m_battingOrder[spotLeft].m_position, POS_P);
+        EXPECT_EQ(game.m_pitcherSpot[1], spotLeft);
+        EXPECT_TRUE(game.IsLineupComplete(home, true));
+        if (!c.catcherSpotEmpty) {
+            EXPECT_EQ(firstBaseman->m_gameStatus, STATUS_REMOVED) << "the first baseman left the game";
+        }
+    }
 }
 
 }  // namespace
