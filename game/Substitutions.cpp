@@ -137,13 +137,17 @@ int SpotOf(CTeam* team, CPlayer* player) {
     return -1;
 }
 
-int BestBenchRunner(CTeam* team) {
+// The bench man who takes the place of a man who must leave the game at
+// bat or on base. The bench's last catcher is kept back for a man who is
+// not the catcher while anybody else can go.
+int BestBenchRunner(CTeam* team, bool forTheCatcher) {
     CPlayerArray& pool = team->m_scratchList;
     pool.RemoveAll();
     for (int i = 0; i < team->m_roster.GetSize(); ++i) {
         CPlayer* p = team->m_roster[i];
         if (p && !p->m_isPitcher && p->m_gameStatus == STATUS_AVAILABLE) pool.Add(p);
     }
+    if (pool.GetSize() > 1 && !forTheCatcher) KeepTheLastBenchCatcher(pool, team);
     if (pool.GetSize() == 0) return 0;
     SortPlayersByValue(pool, 0);
     return pool[0]->m_id;
@@ -163,7 +167,7 @@ static void ReplaceBattingSidePlayer(CGame& game, CPlayer* leaving) {
         game.m_skipKeyPrompt = 1;
         return;
     }
-    int id = BestBenchRunner(team);
+    int id = BestBenchRunner(team, team->m_battingOrder[spot].m_position == POS_C);
     if (!id) return;
     if (spot == game.m_pitcherSpot[game.m_battingSide]) game.m_pitcherBattedFor[game.m_battingSide] = 1;
     game.PutPlayerInLineup(spot, id, POS_PR, team, game.m_battingSide);

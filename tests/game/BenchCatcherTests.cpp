@@ -34,16 +34,16 @@ int SpotOfCode(CTeam* team, bool catcher) {
 // The computer sends its bench's only catcher to bat or run for the catcher
 // himself, never for another man, early or late: the game may still need him
 // behind the plate, and the bench holds nobody else who can go there. He is
-// made the best hitter and the fastest runner on the bench, so only that rule
-// keeps him back, on each road a substitute takes: the pinch runner, the
-// pinch hitter, and the pinch hitter chosen for his hand against the
-// pitcher's.
+// made the best man, hitter and runner on the bench, so only that rule keeps
+// him back, on each road a substitute takes: the pinch runner, the pinch
+// hitter, the pinch hitter chosen for his hand against the pitcher's, and
+// the man who takes the place of a batter thrown out of the game.
 TEST(BenchCatcher, TheLastCatcherOnTheBenchBatsAndRunsOnlyForTheCatcher) {
-    enum Road { kRunner, kHitter, kPlatoonHitter };
-    const char* const roads[] = {"pinch runner", "pinch hitter", "platoon pinch hitter"};
+    enum Road { kRunner, kHitter, kPlatoonHitter, kEjected };
+    const char* const roads[] = {"pinch runner", "pinch hitter", "platoon pinch hitter", "batter thrown out"};
     for (const int inning : {3, 6, 7, 9})
     for (const bool forTheCatcher : {false, true}) {
-        for (const Road road : {kRunner, kHitter, kPlatoonHitter}) {
+        for (const Road road : {kRunner, kHitter, kPlatoonHitter, kEjected}) {
             SCOPED_TRACE(testing::Message() << roads[road] << " for "
                                             << (forTheCatcher ? "the catcher" : "another fielder") << ", inning " << inning);
             GameSituation s;
@@ -57,6 +57,7 @@ TEST(BenchCatcher, TheLastCatcherOnTheBenchBatsAndRunsOnlyForTheCatcher) {
             CPlayer* catcher = catchers[0];
             for (int v : {CPlayer::VALUE_BATTING_VS_LEFT, CPlayer::VALUE_BATTING_VS_RIGHT, CPlayer::VALUE_RUNNING})
                 catcher->m_valueRatings[v] = 9999;
+            catcher->m_value = 9999;
             catcher->m_speed = 5;
             const int spot = SpotOfCode(team, forTheCatcher);
             ASSERT_GE(spot, 0);
@@ -72,6 +73,10 @@ TEST(BenchCatcher, TheLastCatcherOnTheBenchBatsAndRunsOnlyForTheCatcher) {
             } else if (road == kHitter) {
                 g.m_battingSpot[side] = spot;
                 chosen = g.PickPinchHitter();
+            } else if (road == kEjected) {
+                g.ReplaceFielderAtSpot(spot);
+                chosen = team->m_battingOrder[spot].m_playerId;
+                ASSERT_NE(chosen, replaced->m_id) << "a bench man takes his place";
             } else {
                 // A batter far weaker than the whole bench against this
                 // pitcher: a platoon man is wanted.
