@@ -26,14 +26,16 @@ bool PositionHeld(CTeam* team, int position) {
 
 // The man of the spot is the one left to catch, and no one else on the bench
 // can: he catches, or he took the catcher's place as a pinch hitter or
-// runner. He stays in the game, or a man who cannot catch would have to.
+// runner, or he is the designated hitter, who would go behind the plate if
+// the catcher were hurt. He stays in the game, or a man who cannot catch
+// would have to.
 bool LastToCatch(CGame& game, CTeam* team, int spot) {
     const CPlayer* player = PlayerInSpot(team, spot);
     if (!player || player->m_isPitcher || player->m_positionRatings[POS_C] == 0) return false;
     const int code = CodeOf(team, spot);
     bool catcherHeld = false;
     for (int s = 0; s < 9; ++s) catcherHeld = catcherHeld || CodeOf(team, s) == POS_C;
-    const bool catches = code == POS_C || ((code == POS_PH || code == POS_PR) && !catcherHeld);
+    const bool catches = code == POS_C || code == POS_DH || ((code == POS_PH || code == POS_PR) && !catcherHeld);
     CTeam* current = game.m_currentTeam;
     game.m_currentTeam = team;
     const bool benchCatcher = game.IsBenchPlayerAvailable(POS_C);

@@ -568,3 +568,45 @@ TEST(BenchCatcher, TheCatcherIsBattedForAndRunForOnlyWithTwoCatchersOnTheBench) 
         }
     }
 }
+
+// The designated hitter at bat, far weaker than the bench, in a game whose
+// manager takes his regulars out after three times up (the All-Star game).
+// When he can catch and the bench holds no catcher, he is the one who would
+// go behind the plate if the catcher were hurt: he stays in. With a catcher
+// on the bench, or when he cannot catch, he is batted for.
+TEST(BenchCatcher, ADesignatedHitterWhoCanCatchStaysInWhileTheBenchHasNoCatcher) {
+    struct Case {
+        const char* name;
+        bool dhCatches, benchCatcherFit, battedFor;
+    };
+    const Case cases[] = {
+        {"he can catch, the bench's catcher hurt", true, false, false},
+        {"he can catch, a catcher on the bench", true, true, true},
+        {"he cannot catch, the bench's catcher hurt", false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSituation s(SaveBothClubsWithTheDH);
+        CGame& g = s.Game();
+        ASSERT_TRUE(g.m_useDH);
+        const int side = g.m_battingSide;
+        CTeam* team = g.BattingTeam();
+        g.m_currentTeam = team;
+        g.m_inning = 5;
+        g.m_gameNumber = ALL_STAR_GAME;
+        const std::vector<CPlayer*> catchers = BenchCatchers(g);
+        ASSERT_EQ(catchers.size(), 1u);
+        if (!c.benchCatcherFit) catchers[0]->m_gameStatus = STATUS_INJURED;
+        int dhSpot = -1;
+        for (int spot = 0; spot < 9; ++spot)
+            if (team->m_battingOrder[spot].m_position == POS_DH) dhSpot = spot;
+        ASSERT_GE(dhSpot, 0);
+        CPlayer* dh = team->FindPlayer(team->m_battingOrder[dhSpot].m_playerId);
+        ASSERT_NE(dh, nullptr);
+        dh->m_positionRatings[POS_C] = c.dhCatches ? 3 : 0;
+        dh->m_gameBatting.m_plateAppearances = 3;
+        g.m_battingSpot[side] = dhSpot;
+        g.m_batter = dh;
+        EXPECT_EQ(g.ShouldPinchHit(side), c.battedFor);
+    }
+}
