@@ -487,6 +487,25 @@ protected:
                 record.figures.push_back({part.name + club, part.played});
                 record.real[part.name + club] = part.real;
             }
+            // What else a club allows that the databases do not keep (their
+            // pitching lines hold no runs, doubles or triples allowed, their
+            // fielding lines no steals or passed balls): the played side
+            // alone, to weigh against the real run differential.
+            long long steals = 0, passedBalls = 0;
+            for (const Man& m : men)
+                if ((m.endClub ? m.endClub : m.placedClub) == static_cast<int>(n)) {
+                    const CFieldingLine& caught = m.player->m_seasonFielding[2];
+                    steals += caught.m_stealAttempts - caught.m_runnersThrownOut;
+                    passedBalls += caught.m_passedBalls;
+                }
+            const auto& allowed = team->m_pitchingTotals;
+            const std::pair<const char*, double> playedOnly[] = {
+                {"unearned runs allowed a game ", Ratio(allowed.m_runs - allowed.m_earnedRuns, games)},
+                {"doubles and triples allowed a game ", Ratio(allowed.m_doubles + allowed.m_triples, games)},
+                {"steals allowed a game ", Ratio(steals, games)},
+                {"passed balls a game ", Ratio(passedBalls, games)},
+            };
+            for (const auto& [name, played] : playedOnly) record.figures.push_back({name + club, played});
         }
         const double r = Correlation(real, played);
         printf("\n  clubs' run differential a game, played against real: r = %.3f\n", r);
