@@ -377,13 +377,22 @@ int ClubInnings(const CPlayer* p) {
 
 int ClubGames(const CPlayer* p) {
     if (!ReplayLeague() || !p->m_isPitcher) return 0;
-    return p->HasClubSeason() ? p->m_clubGames : p->m_referencePitching.m_games;
+    const CSeasonPitching& real = p->m_referencePitching;
+    if (!p->HasClubSeason()) return real.m_games;
+    // His games with the club count those he played in the field or at bat
+    // only, which a pitcher of the early years did by the dozen: his games
+    // pitched with it are his year's, in the share of his year's innings he
+    // pitched for it, at least his starts there and at most his games there.
+    const int most = std::min<int>(p->m_clubGames, real.m_games);
+    const int least = std::min<int>(p->m_clubStarts, most);
+    if (real.m_innings <= 0) return most;
+    const int share = RoundHalfUp(static_cast<double>(real.m_games) * p->m_clubInnings / real.m_innings);
+    return std::clamp(share, least, most);
 }
 
 int ClubReliefGames(const CPlayer* p) {
     if (!ReplayLeague() || !p->m_isPitcher) return 0;
-    if (!p->HasClubSeason()) return std::max(0, p->m_referencePitching.m_games - p->m_referencePitching.m_gamesStarted);
-    return std::max(0, p->m_clubGames - p->m_clubStarts);
+    return std::max(0, ClubGames(p) - ClubStarts(p));
 }
 
 double RealTimesUpAGame(const CPlayer* p) {
