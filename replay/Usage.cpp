@@ -247,6 +247,9 @@ constexpr double kHeldReliefLengths = 1.5;
 // A club's first reliever finished the game when at most one more came in
 // for each two of its starts its starters did not finish.
 constexpr double kMostFollowingAnUnfinishedStart = 0.5;
+// A reliever who follows another is rarer than one who follows the
+// starter: a club has none of those to spare beyond its real ones.
+constexpr double kFollowingToSpare = 0;
 
 }  // namespace
 
@@ -291,7 +294,7 @@ ReliefPace PaceOfItsBullpen(const CTeam* team) {
     pace.allowed = realReliefs * share + kReliefsToSpare;
     pace.following = static_cast<double>(reliefs - (starts - finished));
     const long long realFollowing = std::max(0LL, realReliefs - (realStarts - realFinished));
-    pace.followingAllowed = realFollowing * share + kReliefsToSpare;
+    pace.followingAllowed = realFollowing * share + kFollowingToSpare;
     pace.firstFinished = realFollowing <= kMostFollowingAnUnfinishedStart * (realStarts - realFinished);
     return pace;
 }

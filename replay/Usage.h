@@ -91,20 +91,22 @@ bool BullpenHasHadItsWork(const CTeam* team);
 // A replay club's bullpen has come in more often this season than its real
 // one did: its pitchers' games in relief, against their starts at the real
 // games in relief a start with the club of the same men, are more than a
-// couple of outings ahead; or so are its reliefs beyond the first of each
-// start its starter did not finish, against the real ones (its complete
-// games with the club its men's year's in the share of their starts made
-// with it). Its manager then keeps its reliever in (KeptInForHisBullpen),
+// couple of outings ahead; or its reliefs beyond the first of each start
+// its starter did not finish are ahead of the real ones (its complete games
+// with the club its men's year's in the share of their starts made with
+// it): a reliever who follows another is rare, and a club has none of
+// those to spare. Its manager then keeps its reliever in (KeptInForHisBullpen),
 // so that the club's men come in from its bullpen about as often as its
 // real ones did. False in a career league.
 bool BullpenAheadOfItsYear(const CTeam* team);
 
-// A replay club whose relievers have followed one another more often than
-// its real ones did: its reliefs beyond the first of each start its starter
-// did not finish, against the real ones at its starts' pace, more than a
-// couple ahead. A club of the early years, whose first reliever finished
-// the game, is so from its first reliever who does not. False in a career
-// league.
+// A replay club whose real first reliever finished the game (at most one
+// more came in for each two starts its starters did not finish) and whose
+// relievers have followed one another more often than its real ones did:
+// its reliefs beyond the first of each start its starter did not finish
+// are ahead of the real ones at its starts' pace. A club of the early years
+// is so from its first reliever followed beyond its real ones. False in a
+// career league.
 bool FirstRelieverFinishes(const CTeam* team);
 
 // The computer leaves a replay club's reliever in until he tires or is hit:

@@ -443,9 +443,11 @@ TEST(RealWorkload, AClubAheadOfItsRealBullpenKeepsItsRelieverForHisOutingsOrAsIt
         {"a bullpen ahead of its pace, a reliever of one inning", true, 5, 3, 4, 150, 1.0, true, false},
         {"a bullpen at its pace, a reliever of one inning", true, 5, 3, 4, 130, 1.0, true, false},
         // 20 real reliefs in 140 starts, 20 of them unfinished: 13 in 80
-        // starts are within its pace, but 5 followed a reliever.
+        // starts are within its pace, but 5 followed a reliever; and one is
+        // already one more than its real ones.
         {"a dead-ball club's relievers following one another", true, 30, 0, 72, 13, 1.0, false, true},
-        {"a dead-ball club's relievers one to an unfinished start", true, 30, 0, 72, 9, 1.0, true, false},
+        {"a dead-ball club's one reliever following another", true, 30, 0, 72, 9, 1.0, false, true},
+        {"a dead-ball club's relievers one to an unfinished start", true, 30, 0, 72, 8, 1.0, true, false},
         {"a dead-ball club's relievers following one another, career league", false, 30, 0, 72, 13, 1.0, true, false},
     };
     for (const Case& c : cases) {
