@@ -241,9 +241,9 @@ namespace {
 // manager keeps his relievers in: a game or two of chance either way.
 constexpr double kReliefsToSpare = 2;
 // A reliever kept in because his club's bullpen is ahead of its pace goes
-// at most so many times his real innings a relief game, so that its men
-// come in less often and not for outings longer than their own.
-constexpr double kHeldReliefLengths = 1.5;
+// at most his real innings a relief game, so that its men come in less
+// often and not for outings longer than their own.
+constexpr double kHeldReliefLengths = 1.0;
 // A club's first reliever finished the game when at most one more came in
 // for each two of its starts its starters did not finish.
 constexpr double kMostFollowingAnUnfinishedStart = 0.5;

@@ -109,10 +109,10 @@ bool BullpenAheadOfItsYear(const CTeam* team);
 // career league.
 bool FirstRelieverFinishes(const CTeam* team);
 
-// The computer leaves a replay club's reliever in until he tires or is hit:
-// his club's first reliever finishes (FirstRelieverFinishes), or its
-// bullpen has come in more often than its real one and he has not pitched
-// one and a half times his real innings a relief game
+// The computer leaves a replay club's reliever in until he tires, whatever
+// the runs, the inning or the score: his club's first reliever finishes
+// (FirstRelieverFinishes), or its bullpen has come in more often than its
+// real one and he has not yet pitched his real innings a relief game
 // (RealInningsARelief). False in a career league.
 bool KeptInForHisBullpen(const CPlayer* pitcher, const CTeam* team);
 

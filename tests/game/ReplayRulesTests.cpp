@@ -420,8 +420,8 @@ void ClubOfItsYear(CGame& g, int side, int realComplete, int relievers, int comp
 
 // A reliever in the game after two innings, in the seventh, tied, the last
 // batter on: the game's own manager may change him. A replay club whose
-// bullpen has come in more often than its real one keeps him, but no longer
-// than one and a half times his real innings a relief game, so that its men
+// bullpen has come in more often than its real one keeps him, for the runs
+// too, but no longer than his real innings a relief game, so that its men
 // come in less often without pitching longer than their own outings. A club
 // whose real first reliever finished the game (a dead-ball club, its
 // relievers one to a start its starter did not finish) keeps him whatever
@@ -435,20 +435,23 @@ TEST(RealWorkload, AClubAheadOfItsRealBullpenKeepsItsRelieverForHisOutingsOrAsIt
         int realComplete, relievers;  // its real year: of 35 starts, finished; relievers of 70 games
         int complete, reliefGames;    // its season: of 80 starts, finished; the relievers' games
         double realInningsARelief;    // the reliever in the game
+        int runs;                     // his runs given up today
         bool changed;
         bool finishes;  // the man who comes in for him in the sixth has the pitches of four innings
     };
     const Case cases[] = {
-        {"a bullpen ahead of its pace, a reliever of two innings", true, 5, 3, 4, 150, 2.0, false, false},
-        {"a bullpen ahead of its pace, a reliever of one inning", true, 5, 3, 4, 150, 1.0, true, false},
-        {"a bullpen at its pace, a reliever of one inning", true, 5, 3, 4, 130, 1.0, true, false},
+        // Four runs change a reliever with an inning left of his outing.
+        {"a bullpen ahead of its pace, a reliever of three innings hit", true, 5, 3, 4, 150, 3.0, 4, false, false},
+        {"a bullpen at its pace, a reliever of three innings hit", true, 5, 3, 4, 130, 3.0, 4, true, false},
+        {"a bullpen ahead of its pace, a reliever of two innings after them", true, 5, 3, 4, 150, 2.0, 0, true, false},
+        {"a bullpen ahead of its pace, a reliever of one inning", true, 5, 3, 4, 150, 1.0, 0, true, false},
         // 20 real reliefs in 140 starts, 20 of them unfinished: 13 in 80
         // starts are within its pace, but 5 followed a reliever; and one is
         // already one more than its real ones.
-        {"a dead-ball club's relievers following one another", true, 30, 0, 72, 13, 1.0, false, true},
-        {"a dead-ball club's one reliever following another", true, 30, 0, 72, 9, 1.0, false, true},
-        {"a dead-ball club's relievers one to an unfinished start", true, 30, 0, 72, 8, 1.0, true, false},
-        {"a dead-ball club's relievers following one another, career league", false, 30, 0, 72, 13, 1.0, true, false},
+        {"a dead-ball club's relievers following one another", true, 30, 0, 72, 13, 1.0, 0, false, true},
+        {"a dead-ball club's one reliever following another", true, 30, 0, 72, 9, 1.0, 0, false, true},
+        {"a dead-ball club's relievers one to an unfinished start", true, 30, 0, 72, 8, 1.0, 0, true, false},
+        {"a dead-ball club's relievers following one another, career league", false, 30, 0, 72, 13, 1.0, 0, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -462,7 +465,8 @@ TEST(RealWorkload, AClubAheadOfItsRealBullpenKeepsItsRelieverForHisOutingsOrAsIt
         ASSERT_NO_FATAL_FAILURE(ClubOfItsYear(g, side, c.realComplete, c.relievers, c.complete, c.reliefGames));
         ReliefIn(g, side, reliever, 60, static_cast<int>(60 * c.realInningsARelief));
         reliever->m_gamePitching.m_innings = 2;
-        reliever->m_gamePitching.m_hits = 1;
+        reliever->m_gamePitching.m_hits = static_cast<uint16_t>(1 + c.runs);
+        reliever->m_gamePitching.m_runs = static_cast<uint8_t>(c.runs);
         reliever->m_pitchLimit = 60;
         reliever->m_pitchCount = 30;
         g.m_inning = 7;
