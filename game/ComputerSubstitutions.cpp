@@ -130,8 +130,8 @@ bool CGame::ShouldChangePitcher(int side) {
         return true;
     }
     // A replay club whose bullpen has come in more often than its real one
-    // keeps its reliever until he tires.
-    if (!allStar && BullpenAheadOfItsYear(m_currentTeam)) return false;
+    // keeps its reliever until he tires, for his outings or as its year did.
+    if (!allStar && KeptInForHisBullpen(pitcher, m_currentTeam)) return false;
     // A replay league's reliever with innings of his real outing left to
     // pitch is given as many runs more.
     const int left = InningsLeftInHisRelief(pitcher);
@@ -213,8 +213,8 @@ bool CGame::ShouldPinchHit(int side) {
         return false;
     }
     // A replay club whose bullpen has come in more often than its real one
-    // lets its reliever bat while he has pitches left.
-    if (m_gameNumber != ALL_STAR_GAME && d.pitches <= d.limit && BullpenAheadOfItsYear(team)) return false;
+    // lets the reliever it keeps in bat while he has pitches left.
+    if (m_gameNumber != ALL_STAR_GAME && d.pitches <= d.limit && KeptInForHisBullpen(pitcher, team)) return false;
     const bool save = m_saveSituation[side] != 0;
     // A replay league's reliever short of his real outing's length has
     // innings left to pitch: he bats unless his club needs the runs now,

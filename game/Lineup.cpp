@@ -368,6 +368,11 @@ void CGame::ChangePitcher(int side) {
         AddCount(newPitcher->m_seasonPitching.m_reliefAppearances, 1);
     }
     newPitcher->m_warmingUp = 0;
+    // A replay club whose first reliever finishes has him last the game.
+    if (!m_humanSubstitutions[side] && m_gameNumber != ALL_STAR_GAME) {
+        const int finish = PitchesToFinishTheGame(team, m_inning);
+        if (finish > newPitcher->m_pitchLimit) newPitcher->m_pitchLimit = static_cast<uint16_t>(finish);
+    }
     bool spotValid = m_pitcherSpot[side] >= 0 && m_pitcherSpot[side] <= 8;
     if (UsesDH(side) || !spotValid) {
         if (leaving && leaving->m_gameStatus != STATUS_INJURED) leaving->m_gameStatus = STATUS_REMOVED;

@@ -240,27 +240,90 @@ namespace {
 // The outings a club's bullpen may be ahead of its real one's before its
 // manager keeps his relievers in: a game or two of chance either way.
 constexpr double kReliefsToSpare = 2;
+// A reliever kept in because his club's bullpen is ahead of its pace goes
+// at most his real innings a relief game, so that its men come in less
+// often and not for outings longer than their own.
+constexpr double kHeldReliefLengths = 1.0;
+// A club's first reliever finished the game when at most one more came in
+// for each two of its starts its starters did not finish.
+constexpr double kMostFollowingAnUnfinishedStart = 0.5;
+// A reliever who follows another is rarer than one who follows the
+// starter: a club has none of those to spare beyond its real ones.
+constexpr double kFollowingToSpare = 0;
+
+}  // namespace
+
+namespace {
+
+// A replay club's reliefs against its real ones, of its men of a real
+// season with it at every level (so that the work of a man it sent down is
+// counted where his real season is): all of them for its starts, and those
+// beyond the first of each start its starter did not finish.
+struct ReliefPace {
+    bool known = false;
+    double reliefs = 0, allowed = 0, following = 0, followingAllowed = 0;
+    // Its real first relievers finished the game: at most one more came in
+    // for each two of its starts its starters did not finish.
+    bool firstFinished = false;
+};
+
+ReliefPace PaceOfItsBullpen(const CTeam* team) {
+    ReliefPace pace;
+    if (!ReplayLeague()) return pace;
+    long long realReliefs = 0, realStarts = 0, realFinished = 0, reliefs = 0, starts = 0, finished = 0;
+    for (uint16_t id : team->m_organization) {
+        if (id == 0 || id > g_allPlayers.GetSize()) continue;
+        const CPlayer* p = g_allPlayers[id - 1];
+        if (!p || !p->m_isPitcher || !p->HasClubSeason()) continue;
+        realReliefs += ClubReliefGames(p);
+        realStarts += ClubStarts(p);
+        // His complete games with the club: his year's in the share of his
+        // starts he made with it.
+        const CSeasonPitching& real = p->m_referencePitching;
+        if (real.m_gamesStarted > 0)
+            realFinished += RoundHalfUp(static_cast<double>(real.m_completeGames) * ClubStarts(p) / real.m_gamesStarted);
+        const CSeasonPitching& pitched = p->m_seasonPitching;
+        reliefs += std::max(0, pitched.m_games - pitched.m_gamesStarted);
+        starts += pitched.m_gamesStarted;
+        finished += pitched.m_completeGames;
+    }
+    if (realStarts <= 0) return pace;
+    const double share = static_cast<double>(starts) / realStarts;
+    pace.known = true;
+    pace.reliefs = static_cast<double>(reliefs);
+    pace.allowed = realReliefs * share + kReliefsToSpare;
+    pace.following = static_cast<double>(reliefs - (starts - finished));
+    const long long realFollowing = std::max(0LL, realReliefs - (realStarts - realFinished));
+    pace.followingAllowed = realFollowing * share + kFollowingToSpare;
+    pace.firstFinished = realFollowing <= kMostFollowingAnUnfinishedStart * (realStarts - realFinished);
+    return pace;
+}
 
 }  // namespace
 
 bool BullpenAheadOfItsYear(const CTeam* team) {
-    if (!ReplayLeague()) return false;
-    // Its men of a real season with it, of every level, so that the work of
-    // a man it sent down is counted where his real season is.
-    long long realReliefs = 0, realStarts = 0, reliefs = 0, starts = 0;
-    auto count = [&](uint16_t id) {
-        if (id == 0 || id > g_allPlayers.GetSize()) return;
-        const CPlayer* p = g_allPlayers[id - 1];
-        if (!p || !p->m_isPitcher || !p->HasClubSeason()) return;
-        realReliefs += ClubReliefGames(p);
-        realStarts += ClubStarts(p);
-        const CSeasonPitching& pitched = p->m_seasonPitching;
-        reliefs += std::max(0, pitched.m_games - pitched.m_gamesStarted);
-        starts += pitched.m_gamesStarted;
-    };
-    for (uint16_t id : team->m_organization) count(id);
-    if (realStarts <= 0) return false;
-    return reliefs > static_cast<double>(realReliefs) / realStarts * starts + kReliefsToSpare;
+    const ReliefPace pace = PaceOfItsBullpen(team);
+    return pace.known && (pace.reliefs > pace.allowed || pace.following > pace.followingAllowed);
+}
+
+bool FirstRelieverFinishes(const CTeam* team) {
+    const ReliefPace pace = PaceOfItsBullpen(team);
+    return pace.known && pace.firstFinished && pace.following > pace.followingAllowed;
+}
+
+bool KeptInForHisBullpen(const CPlayer* pitcher, const CTeam* team) {
+    const ReliefPace pace = PaceOfItsBullpen(team);
+    if (!pace.known) return false;
+    const bool following = pace.following > pace.followingAllowed;
+    if (following && pace.firstFinished) return true;
+    if (!following && pace.reliefs <= pace.allowed) return false;
+    const CPitchingLine& today = pitcher->m_gamePitching;
+    return today.m_innings + today.m_thirds / 3.0 < kHeldReliefLengths * RealInningsARelief(pitcher);
+}
+
+int PitchesToFinishTheGame(const CTeam* team, int inning) {
+    if (!FirstRelieverFinishes(team)) return 0;
+    return RoundHalfUp(kPitchesPerReliefInning * std::max(1, 10 - inning) + kPitchesToSpare);
 }
 
 void KeepTheLeastWorked(CPlayerArray& list, const CTeam* team) {
@@ -377,13 +440,22 @@ int ClubInnings(const CPlayer* p) {
 
 int ClubGames(const CPlayer* p) {
     if (!ReplayLeague() || !p->m_isPitcher) return 0;
-    return p->HasClubSeason() ? p->m_clubGames : p->m_referencePitching.m_games;
+    const CSeasonPitching& real = p->m_referencePitching;
+    if (!p->HasClubSeason()) return real.m_games;
+    // His games with the club count those he played in the field or at bat
+    // only, which a pitcher of the early years did by the dozen: his games
+    // pitched with it are his year's, in the share of his year's innings he
+    // pitched for it, at least his starts there and at most his games there.
+    const int most = std::min<int>(p->m_clubGames, real.m_games);
+    const int least = std::min<int>(p->m_clubStarts, most);
+    if (real.m_innings <= 0) return most;
+    const int share = RoundHalfUp(static_cast<double>(real.m_games) * p->m_clubInnings / real.m_innings);
+    return std::clamp(share, least, most);
 }
 
 int ClubReliefGames(const CPlayer* p) {
     if (!ReplayLeague() || !p->m_isPitcher) return 0;
-    if (!p->HasClubSeason()) return std::max(0, p->m_referencePitching.m_games - p->m_referencePitching.m_gamesStarted);
-    return std::max(0, p->m_clubGames - p->m_clubStarts);
+    return std::max(0, ClubGames(p) - ClubStarts(p));
 }
 
 double RealTimesUpAGame(const CPlayer* p) {

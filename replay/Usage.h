@@ -91,12 +91,36 @@ bool BullpenHasHadItsWork(const CTeam* team);
 // A replay club's bullpen has come in more often this season than its real
 // one did: its pitchers' games in relief, against their starts at the real
 // games in relief a start with the club of the same men, are more than a
-// couple of outings ahead. Its manager then leaves a reliever in until he
-// tires or is hit (the runs that change any reliever), neither batting for
-// him nor changing him for the inning or the score, so that the club's men
-// come in from its bullpen about as often as its real ones did and each
-// outing is as long. False in a career league.
+// couple of outings ahead; or its reliefs beyond the first of each start
+// its starter did not finish are ahead of the real ones (its complete games
+// with the club its men's year's in the share of their starts made with
+// it): a reliever who follows another is rare, and a club has none of
+// those to spare. Its manager then keeps its reliever in (KeptInForHisBullpen),
+// so that the club's men come in from its bullpen about as often as its
+// real ones did. False in a career league.
 bool BullpenAheadOfItsYear(const CTeam* team);
+
+// A replay club whose real first reliever finished the game (at most one
+// more came in for each two starts its starters did not finish) and whose
+// relievers have followed one another more often than its real ones did:
+// its reliefs beyond the first of each start its starter did not finish
+// are ahead of the real ones at its starts' pace. A club of the early years
+// is so from its first reliever followed beyond its real ones. False in a
+// career league.
+bool FirstRelieverFinishes(const CTeam* team);
+
+// The computer leaves a replay club's reliever in until he tires, whatever
+// the runs, the inning or the score: his club's first reliever finishes
+// (FirstRelieverFinishes), or its bullpen has come in more often than its
+// real one and he has not yet pitched his real innings a relief game
+// (RealInningsARelief). False in a career league.
+bool KeptInForHisBullpen(const CPlayer* pitcher, const CTeam* team);
+
+// The pitch limit a replay club's reliever who comes in is given when its
+// first reliever finishes (FirstRelieverFinishes): the pitches of the
+// innings left in a nine-inning game from this one on, at least one, and a
+// batter's more. 0 otherwise, and in a career league.
+int PitchesToFinishTheGame(const CTeam* team, int inning);
 
 // A replay club's rested men for a relief, of whom the computer then takes
 // the best: those who have not had their work (HasHadHisWork), and when all

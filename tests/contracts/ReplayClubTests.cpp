@@ -302,6 +302,49 @@ TEST_F(ReplayClub, ItsBullpenIsAheadOfItsYearWhenItsMenRelievedMoreOftenThanThei
     }
 }
 
+// A pitcher of the early years played the field or batted between his
+// starts: his games with the club count those, but he relieved only in the
+// games he pitched that were not his starts. A man of two clubs pitched
+// his year's games for each in the share of his innings there. His
+// club's bullpen is then ahead of its year by his real reliefs, not by his
+// games in the outfield.
+TEST_F(ReplayClub, APitcherWhoPlayedTheFieldRelievedOnlyInTheGamesHePitched) {
+    struct Case {
+        const char* what;
+        int clubGames, clubStarts, clubInnings;  // with the club, at bat or pitching
+        int games, starts, innings;              // pitched in all his year
+        int pitched, relieved;
+    };
+    const Case cases[] = {
+        {"35 games pitched and 35 in centre field", 70, 31, 282, 35, 31, 282, 35, 4},
+        {"a pitcher who only pitched", 35, 31, 282, 35, 31, 282, 35, 4},
+        {"half his year's innings here, 30 games at the plate", 30, 10, 100, 40, 20, 200, 20, 10},
+        {"a few innings here of a long year elsewhere", 9, 1, 20, 40, 30, 250, 3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartAReplayClub(false);
+        CPlayer* p = RealPitcher("pitcher", 300, c.games, c.starts, c.innings);
+        p->m_clubGames = static_cast<uint8_t>(c.clubGames);
+        p->m_clubStarts = static_cast<uint8_t>(c.clubStarts);
+        p->m_clubInnings = static_cast<uint16_t>(c.clubInnings);
+        EXPECT_EQ(ClubGames(p), c.pitched);
+        EXPECT_EQ(ClubReliefGames(p), c.relieved);
+    }
+    // Four starters of four reliefs each and 35 games in the outfield: 20
+    // reliefs in 80 starts is four times their real pace.
+    StartAReplayClub(false);
+    for (int position = 2; position <= 9; ++position) RealBatter("", position, 300, 500, 140, {{position, 138}});
+    const char* starters[] = {"starter a", "starter b", "starter c", "starter d"};
+    for (const char* name : starters) RealPitcher(name, 300, 37, 33, 290)->m_clubGames = 72;
+    m_team.RunComputerManager();
+    for (const char* name : starters) {
+        Named(name)->m_seasonPitching.m_gamesStarted = 20;
+        Named(name)->m_seasonPitching.m_games = 25;
+    }
+    EXPECT_TRUE(BullpenAheadOfItsYear(&m_team));
+}
+
 // A pitcher who has had all his season may give (three starts beyond his
 // real starts with the club, twice his real games and ten, 1.4 times his
 // real innings and forty, an outing short) goes down when a fresh arm of

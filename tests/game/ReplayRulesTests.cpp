@@ -58,6 +58,16 @@ CPlayer* FirstReliever(CGame& g, int side) {
     return nullptr;
 }
 
+// A reliever of so many real games, none of them starts, and so many
+// innings, in the game for the side's pitcher.
+void ReliefIn(CGame& g, int side, CPlayer* reliever, int games, int innings) {
+    reliever->m_referencePitching.m_games = static_cast<uint8_t>(games);
+    reliever->m_referencePitching.m_gamesStarted = 0;
+    reliever->m_referencePitching.m_innings = static_cast<uint16_t>(innings);
+    g.m_pitchersUsed[side].Add(reliever);
+    g.m_currentPitchers[side] = reliever;
+}
+
 }  // namespace
 
 // The starter of the fielding side in the situations where the game's own
@@ -306,11 +316,7 @@ TEST(RealWorkload, BattingForARelieverWeighsTheInningsHeWouldStillPitch) {
             ASSERT_NE(starter, nullptr);
             CPlayer* reliever = FirstReliever(g, side);
             ASSERT_NE(reliever, nullptr);
-            reliever->m_referencePitching.m_games = 60;
-            reliever->m_referencePitching.m_gamesStarted = 0;
-            reliever->m_referencePitching.m_innings = 120;
-            g.m_pitchersUsed[side].Add(reliever);
-            g.m_currentPitchers[side] = reliever;
+            ReliefIn(g, side, reliever, 60, 120);
             reliever->m_gamePitching.m_innings = 1;
             reliever->m_gamePitching.m_hits = 1;
             reliever->m_pitchLimit = 60;
@@ -372,5 +378,112 @@ TEST(RealWorkload, ASpentSpareArmWaitsForARestedStarter) {
         g.m_runs[0] = g.m_runs[1] = 2;
         const int chosen = g.PickReliever(1, 2);
         EXPECT_EQ(chosen, c.starterGoes ? rested->m_id : spare->m_id);
+    }
+}
+
+namespace {
+
+// A replay club's real year in its organisation, beside the two men of this
+// game: four starters of 35 real starts, so many of them finished, and five
+// reliefs, and so many relievers of 70 real games; their season so far 20
+// starts each, so many of the 80 finished, and so many games in relief
+// between its relievers (its starters where it has none). Its other men have
+// no real line with it.
+void ClubOfItsYear(CGame& g, int side, int realComplete, int relievers, int complete, int reliefGames) {
+    CTeam* team = g.m_teams[side];
+    std::vector<CPlayer*> staff;
+    for (uint16_t id : team->m_organization) {
+        CPlayer* p = id && id <= g_allPlayers.GetSize() ? g_allPlayers[id - 1] : nullptr;
+        if (!p || !p->m_isPitcher) continue;
+        p->m_clubGames = 0;
+        if (p != g.m_currentPitchers[side] && p != FirstReliever(g, side)) staff.push_back(p);
+    }
+    ASSERT_GE(staff.size(), static_cast<size_t>(4 + relievers));
+    for (int k = 0; k < 4 + relievers; ++k) {
+        CPlayer* p = staff[k];
+        const bool starter = k < 4;
+        p->m_clubGames = p->m_referencePitching.m_games = starter ? 40 : 70;
+        p->m_clubStarts = p->m_referencePitching.m_gamesStarted = starter ? 35 : 0;
+        p->m_clubInnings = p->m_referencePitching.m_innings = starter ? 280 : 90;
+        p->m_referencePitching.m_completeGames = static_cast<uint8_t>(starter ? realComplete : 0);
+        CSeasonPitching& season = p->m_seasonPitching;
+        season.m_gamesStarted = starter ? 20 : 0;
+        season.m_completeGames = static_cast<uint8_t>(starter ? complete / 4 + (k < complete % 4) : 0);
+        // The reliefs are the relievers', or the starters' where it has none.
+        const int among = relievers > 0 ? relievers : 4, first = relievers > 0 ? 4 : 0;
+        const int reliefs = starter == (relievers == 0) ? reliefGames / among + (k - first < reliefGames % among) : 0;
+        season.m_games = static_cast<uint8_t>((starter ? 20 : 0) + reliefs);
+    }
+}
+
+}  // namespace
+
+// A reliever in the game after two innings, in the seventh, tied, the last
+// batter on: the game's own manager may change him. A replay club whose
+// bullpen has come in more often than its real one keeps him, for the runs
+// too, but no longer than his real innings a relief game, so that its men
+// come in less often without pitching longer than their own outings. A club
+// whose real first reliever finished the game (a dead-ball club, its
+// relievers one to a start its starter did not finish) keeps him whatever
+// his outings were once its relievers have followed one another more often
+// than its real ones, and its reliever who comes in is given the pitches to
+// finish the game.
+TEST(RealWorkload, AClubAheadOfItsRealBullpenKeepsItsRelieverForHisOutingsOrAsItsYearDid) {
+    struct Case {
+        const char* name;
+        bool replay;
+        int realComplete, relievers;  // its real year: of 35 starts, finished; relievers of 70 games
+        int complete, reliefGames;    // its season: of 80 starts, finished; the relievers' games
+        double realInningsARelief;    // the reliever in the game
+        int runs;                     // his runs given up today
+        bool changed;
+        bool finishes;  // the man who comes in for him in the sixth has the pitches of four innings
+    };
+    const Case cases[] = {
+        // Four runs change a reliever with an inning left of his outing.
+        {"a bullpen ahead of its pace, a reliever of three innings hit", true, 5, 3, 4, 150, 3.0, 4, false, false},
+        {"a bullpen at its pace, a reliever of three innings hit", true, 5, 3, 4, 130, 3.0, 4, true, false},
+        {"a bullpen ahead of its pace, a reliever of two innings after them", true, 5, 3, 4, 150, 2.0, 0, true, false},
+        {"a bullpen ahead of its pace, a reliever of one inning", true, 5, 3, 4, 150, 1.0, 0, true, false},
+        // 20 real reliefs in 140 starts, 20 of them unfinished: 13 in 80
+        // starts are within its pace, but 5 followed a reliever; and one is
+        // already one more than its real ones.
+        {"a dead-ball club's relievers following one another", true, 30, 0, 72, 13, 1.0, 0, false, true},
+        {"a dead-ball club's one reliever following another", true, 30, 0, 72, 9, 1.0, 0, false, true},
+        {"a dead-ball club's relievers one to an unfinished start", true, 30, 0, 72, 8, 1.0, 0, true, false},
+        {"a dead-ball club's relievers following one another, career league", false, 30, 0, 72, 13, 1.0, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSituation s;
+        CGame& g = s.Game();
+        g_league->m_replayMode = c.replay ? 1 : 0;
+        const int side = g.m_fieldingSide;
+        g.m_humanSubstitutions[side] = 0;
+        CPlayer* reliever = FirstReliever(g, side);
+        ASSERT_NE(reliever, nullptr);
+        ASSERT_NO_FATAL_FAILURE(ClubOfItsYear(g, side, c.realComplete, c.relievers, c.complete, c.reliefGames));
+        ReliefIn(g, side, reliever, 60, static_cast<int>(60 * c.realInningsARelief));
+        reliever->m_gamePitching.m_innings = 2;
+        reliever->m_gamePitching.m_hits = static_cast<uint16_t>(1 + c.runs);
+        reliever->m_gamePitching.m_runs = static_cast<uint8_t>(c.runs);
+        reliever->m_pitchLimit = 60;
+        reliever->m_pitchCount = 30;
+        g.m_inning = 7;
+        g.m_runs[0] = g.m_runs[1] = 2;
+        g.m_outs = 0;
+        g.m_lastOutcome = 1;
+        g.m_runnerOnFirst = g.m_runnerOnSecond = g.m_runnerOnThird = nullptr;
+        ScriptRandomValues(std::vector<int>(8, HEADS));
+        EXPECT_EQ(g.ShouldChangePitcher(side), c.changed);
+        // Who comes in for him in the sixth.
+        CTeam* team = g.m_teams[side];
+        for (int i = 0; i < team->m_roster.GetSize(); ++i) team->m_roster[i]->m_pitchLimit = 40;
+        g.m_inning = 6;
+        g.m_substituteChosen = 0;
+        g.ChangePitcher(side);
+        CPlayer* next = g.m_currentPitchers[side];
+        ASSERT_NE(next, reliever);
+        EXPECT_EQ(next->m_pitchLimit, c.finishes ? 4 * 17 + 5 : 40);
     }
 }
