@@ -163,6 +163,7 @@ FILE* FileOpen(const char* path, const char* mode) {
         if (*p != 't') cleanMode += *p;
     }
     if (cleanMode.empty()) return nullptr;
+    NoticeFileOpen(path);
     // A file the program spells as it is (a news file a line is added to, a
     // log read again) opens at once: the resolver would look at it first
     // only to find it there. Anything else goes through the resolver.

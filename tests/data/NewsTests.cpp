@@ -6,6 +6,8 @@
 
 #include "data/League.h"
 #include "data/News.h"
+#include "platform/files/File.h"
+#include "platform/files/SaveUnit.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -86,4 +88,33 @@ TEST_F(NewsFolder, FailedOpenKeepsTheMemoForTheNextTry) {
     std::filesystem::create_directories(m_temp.Path() + "/N.LG/NEWS");
     g_league->AppendNews("1 Kept");
     EXPECT_EQ(Read("lnews.txt"), "~\n\n6 Sunday 3/25/2001 :\n1 Kept\n");
+}
+
+// Inside a save, a day's lines wait in memory and reach their files in a
+// few calls when the save ends, not one call a line; whatever opens a news
+// file meanwhile finds every line in it, and a file emptied for a new season
+// keeps none of the lines added before.
+TEST_F(NewsFolder, ASavesLinesReachTheirFilesAtItsEndOrWhenTheFileIsOpened) {
+    BeginSaveUnit(g_appFolder + g_leagueFolder);
+    g_league->AppendNews("1 First");
+    g_league->AppendTransactionNews("1 Signed");
+    EXPECT_EQ(Read("lnews.txt"), "") << "a line written at once";
+    EXPECT_EQ(Read("ltrans.txt"), "") << "a line written at once";
+
+    // The news screen reads the file, spelt its own way.
+    const std::string day = "~\n\n6 Sunday 3/25/2001 :\n";
+    FILE* shown = FileOpen(LeagueFilePath("news\\LNEWS.TXT"), "rt");
+    ASSERT_NE(shown, nullptr);
+    char text[256] = {};
+    EXPECT_EQ(std::fread(text, 1, sizeof text - 1, shown), day.size() + 8);
+    std::fclose(shown);
+    EXPECT_EQ(std::string(text), day + "1 First\n");
+
+    // A new season empties the file: the lines before go with it.
+    g_league->AppendNews("1 Second");
+    EmptyLeagueFiles({"news\\lnews.txt"});
+    g_league->AppendNews("1 Third");
+    ASSERT_TRUE(EndSaveUnit());
+    EXPECT_EQ(Read("lnews.txt"), "1 Third\n");
+    EXPECT_EQ(Read("ltrans.txt"), day + "1 Signed\n");
 }
