@@ -7,14 +7,22 @@
 
 #include "game/GameExport.h"
 #include "game/InjuryText.h"
+#include "platform/files/File.h"
 #include "tests/game/GameTestSupport.h"
 #include "tests/support/CallerSave.h"
 
 namespace {
 
+// Reads a file as the program does: inside the caller's save, a news file
+// opened meanwhile holds every line the save has added to it.
 std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::string text;
+    FILE* file = FileOpen(path.c_str(), "rb");
+    if (!file) return text;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
+    std::fclose(file);
+    return text;
 }
 
 // Bottom of the ninth, tied, the home team batting with the bases loaded.
