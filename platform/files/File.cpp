@@ -25,6 +25,7 @@ bool CFile::Open(const char* path, unsigned flags) {
         access |= O_CREAT;
         if (!(flags & modeNoTruncate)) access |= O_TRUNC;
     }
+    NoticeFileOpen(path);
     bool missing = false;
     const bool writing = (flags & (modeWrite | modeReadWrite | modeCreate)) != 0;
     std::string real = writing ? ResolvePath(path, &missing) : ResolvePath(path);
@@ -238,6 +239,7 @@ std::vector<RewriteStream>& RewriteStreams() {
 }  // namespace
 
 FILE* FileOpenRewrite(const char* path) {
+    NoticeFileOpen(path);
     bool missing = false;
     std::string real;
     // A page its save has just cleared the place of is made there at once,
