@@ -31,8 +31,7 @@ void AppendNewsLine(const char* name, const CString& text, int32_t* memo) {
     }
     std::fputs(text, file);
     std::fputs("\n", file);
-    if (kept) std::fflush(file);
-    else std::fclose(file);
+    if (!kept) std::fclose(file);
 }
 
 void CLeague::AppendNews(const CString& text) { AppendNewsLine("NEWS\\lnews.txt", text, &m_lastNewsDay); }

@@ -25,6 +25,7 @@ bool CFile::Open(const char* path, unsigned flags) {
         access |= O_CREAT;
         if (!(flags & modeNoTruncate)) access |= O_TRUNC;
     }
+    NoticeFileOpen(path);
     bool missing = false;
     const bool writing = (flags & (modeWrite | modeReadWrite | modeCreate)) != 0;
     std::string real = writing ? ResolvePath(path, &missing) : ResolvePath(path);
@@ -163,6 +164,7 @@ FILE* FileOpen(const char* path, const char* mode) {
         if (*p != 't') cleanMode += *p;
     }
     if (cleanMode.empty()) return nullptr;
+    NoticeFileOpen(path);
     // A file the program spells as it is (a news file a line is added to, a
     // log read again) opens at once: the resolver would look at it first
     // only to find it there. Anything else goes through the resolver.
@@ -237,6 +239,7 @@ std::vector<RewriteStream>& RewriteStreams() {
 }  // namespace
 
 FILE* FileOpenRewrite(const char* path) {
+    NoticeFileOpen(path);
     bool missing = false;
     std::string real;
     // A page its save has just cleared the place of is made there at once,

@@ -6,6 +6,7 @@ namespace {
 RewriteFailedReport g_rewriteFailed = nullptr;
 RewritePlaceCheck g_rewritePlace = nullptr;
 RewriteSpareTaker g_spareTaker = nullptr;
+FileOpenNotice g_openNotice = nullptr;
 }  // namespace
 
 LeagueWriteCheck SetLeagueWriteCheck(LeagueWriteCheck check) {
@@ -31,4 +32,10 @@ void SetRewriteSpareTaker(RewriteSpareTaker taker) { g_spareTaker = taker; }
 
 int TakeRewriteSpare(const std::string& realPath, size_t size, long long& length) {
     return g_spareTaker ? g_spareTaker(realPath, size, length) : -1;
+}
+
+void SetFileOpenNotice(FileOpenNotice notice) { g_openNotice = notice; }
+
+void NoticeFileOpen(const char* path) {
+    if (g_openNotice) g_openNotice(path);
 }

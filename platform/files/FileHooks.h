@@ -57,3 +57,12 @@ bool FreeRewritePlace(const char* path, std::string& realPath, bool& intoSpare);
 using RewriteSpareTaker = int (*)(const std::string& realPath, size_t size, long long& length);
 void SetRewriteSpareTaker(RewriteSpareTaker taker);
 int TakeRewriteSpare(const std::string& realPath, size_t size, long long& length);
+
+// Told by every opener of the file layer (FileOpen, FileOpenRewrite,
+// CFile::Open, FileLength, CopyFileTo) of the file it is about to open or
+// look at, named as its caller named it: the save layer holds lines it adds
+// to files of that name in memory for a while (see UnitAppendFile), and puts
+// them in the file first.
+using FileOpenNotice = void (*)(const char* path);
+void SetFileOpenNotice(FileOpenNotice notice);
+void NoticeFileOpen(const char* path);

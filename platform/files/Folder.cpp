@@ -41,6 +41,7 @@ CString GetCurrentFolder() {
 }
 
 long long FileLength(const char* path) {
+    NoticeFileOpen(path);
     // A file the program spells as it is takes one look.
     struct stat info;
     const bool found = ::stat(SpelledPath(path).c_str(), &info) == 0 || ::stat(ResolvePath(path).c_str(), &info) == 0;
@@ -89,6 +90,7 @@ std::vector<CFolderEntry> ListFolder(const char* pattern) {
 }
 
 bool CopyFileTo(const char* source, const char* destination, bool failIfExists) {
+    NoticeFileOpen(source);
     std::string from = ResolvePath(source);
     bool missing = false;
     std::string to = ResolvePath(destination, &missing, "copied");

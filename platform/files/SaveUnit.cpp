@@ -331,6 +331,7 @@ namespace {
 const bool g_rewriteFailedTold = (SetRewriteFailedReport(SideFileWriteFailed), true);
 const bool g_rewritePlaceTold = (SetRewritePlaceCheck(TakeFreeRewritePlace), true);
 const bool g_rewriteSpareTold = (SetRewriteSpareTaker(TakeSpareForPage), true);
+const bool g_openTold = (SetFileOpenNotice(FlushAppendFileNamed), true);
 }  // namespace
 
 FILE* UnitAppendFile(const char* path) {

@@ -110,9 +110,11 @@ bool MakeUnitFolder(const char* path);
 
 // A file the open unit adds lines to (a news file), opened for adding once
 // and closed at the unit's end, before its save: a simulated day adds
-// thousands of lines to a few dozen files. The caller flushes each line, so
-// that the file holds it at once, and does not close the file. Null outside
-// a unit, or when the file cannot be opened.
+// thousands of lines to a few dozen files. The caller neither flushes nor
+// closes it: its lines reach the file in a few calls, at the latest by the
+// unit's end, and before the program opens a file of that name (to read it,
+// empty it or write it anew). Null outside a unit, or when the file cannot be
+// opened.
 FILE* UnitAppendFile(const char* path);
 
 // The program-folder path of the file whose write failed last (empty when

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -612,9 +613,35 @@ FILE* AppendFileOfUnit(const char* path) {
 
 namespace {
 
+// The last part of a path, after its last separator.
+const char* LastPart(const char* path) {
+    const char* last = path;
+    for (const char* p = path; *p; ++p)
+        if (*p == '\\' || *p == '/') last = p + 1;
+    return last;
+}
+
+}  // namespace
+
+// A file the unit adds lines to holds them in its stream until the unit's
+// end, when they reach the disk in a few calls rather than one a line. A
+// file of the same name opened meanwhile (read, emptied, written anew) has
+// them first, as it would have had each line at once.
+void FlushAppendFileNamed(const char* path) {
+    if (g_appendFiles.empty() || !path) return;
+    const char* name = LastPart(path);
+    for (const auto& [named, file] : g_appendFiles)
+        if (::strcasecmp(LastPart(named.c_str()), name) == 0) std::fflush(file);
+}
+
+namespace {
+
 // NoteRewrittenFilesIn; waitForDisk: the note is on the disk before any of
 // the files is touched.
 void NotePriorFiles(const UnitFolder& folder, const std::vector<std::string>& paths, bool waitForDisk) {
+    // What a file holds before it is written anew takes in the lines the
+    // unit has added to it.
+    for (const std::string& path : paths) FlushAppendFileNamed(path.c_str());
     // The files to note, with the length each held before the unit added
     // lines to it (-1: all it holds).
     struct Noted {

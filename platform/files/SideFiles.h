@@ -67,6 +67,9 @@ void BeginUnitSideFiles(const UnitFolder& folder);
 void NoteSideFileIn(const UnitFolder& folder, const char* path, bool rewritten);
 void NoteRewrittenFilesIn(const UnitFolder& folder, const std::vector<std::string>& paths);
 FILE* AppendFileOfUnit(const char* path);
+// Puts the lines the unit added to its file of that name (see
+// UnitAppendFile) in the file, before the file is opened.
+void FlushAppendFileNamed(const char* path);
 
 // Where the open unit found nothing, or moved a page aside, for a file it
 // noted as written anew by path, given once, and whether a spare of its

@@ -6,6 +6,9 @@
 
 #include "data/League.h"
 #include "data/News.h"
+#include "platform/files/File.h"
+#include "platform/files/Folder.h"
+#include "platform/files/SaveUnit.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -86,4 +89,93 @@ TEST_F(NewsFolder, FailedOpenKeepsTheMemoForTheNextTry) {
     std::filesystem::create_directories(m_temp.Path() + "/N.LG/NEWS");
     g_league->AppendNews("1 Kept");
     EXPECT_EQ(Read("lnews.txt"), "~\n\n6 Sunday 3/25/2001 :\n1 Kept\n");
+}
+
+// Inside a save, a day's lines wait in memory and reach their files in a
+// few calls when the save ends, not one call a line; whatever opens a news
+// file meanwhile finds every line in it, and a file emptied for a new season
+// keeps none of the lines added before.
+TEST_F(NewsFolder, ASavesLinesReachTheirFilesAtItsEndOrWhenTheFileIsOpened) {
+    BeginSaveUnit(g_appFolder + g_leagueFolder);
+    g_league->AppendNews("1 First");
+    g_league->AppendTransactionNews("1 Signed");
+    EXPECT_EQ(Read("lnews.txt"), "") << "a line written at once";
+    EXPECT_EQ(Read("ltrans.txt"), "") << "a line written at once";
+
+    // The news screen reads the file, spelt its own way.
+    const std::string day = "~\n\n6 Sunday 3/25/2001 :\n";
+    FILE* shown = FileOpen(LeagueFilePath("news\\LNEWS.TXT"), "rt");
+    ASSERT_NE(shown, nullptr);
+    char text[256] = {};
+    EXPECT_EQ(std::fread(text, 1, sizeof text - 1, shown), day.size() + 8);
+    std::fclose(shown);
+    EXPECT_EQ(std::string(text), day + "1 First\n");
+
+    // A new season empties the file: the lines before go with it.
+    g_league->AppendNews("1 Second");
+    EmptyLeagueFiles({"news\\lnews.txt"});
+    g_league->AppendNews("1 Third");
+    ASSERT_TRUE(EndSaveUnit());
+    EXPECT_EQ(Read("lnews.txt"), "1 Third\n");
+    EXPECT_EQ(Read("ltrans.txt"), day + "1 Signed\n");
+}
+
+// However the program comes to a news file inside a save (its length, its
+// bytes, a copy of it, or a page written over it), it finds the lines the
+// save has added to it so far, as it would had each gone to the disk at once.
+TEST_F(NewsFolder, EveryWayToAFileInsideASaveFindsTheLinesAddedToIt) {
+    const std::string day = "~\n\n6 Sunday 3/25/2001 :\n", lines = day + "1 First\n";
+    const CString path = LeagueFilePath("news\\LNEWS.TXT");
+    struct Case {
+        const char* way;
+        std::string (*look)(const CString& path);
+        std::string wanted;
+    };
+    const Case cases[] = {
+        {"its length",
+         [](const CString& p) { return std::to_string(FileLength(p)); }, std::to_string(lines.size())},
+        {"its bytes",
+         [](const CString& p) {
+             CFile file;
+             std::string bytes(256, '\0');
+             if (!file.Open(p, CFile::modeRead | CFile::typeBinary)) return std::string("not opened");
+             bytes.resize(file.Read(bytes.data(), static_cast<unsigned>(bytes.size())));
+             return std::to_string(file.GetLength()) + " " + bytes;
+         },
+         std::to_string(lines.size()) + " " + lines},
+        {"a copy of it",
+         [](const CString& p) {
+             const CString copy = g_appFolder + "copy.txt";
+             if (!CopyFileTo(p, copy, false)) return std::string("not copied");
+             std::string bytes(256, '\0');
+             FILE* file = FileOpen(copy, "rb");
+             if (!file) return std::string("no copy");
+             bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+             std::fclose(file);
+             return bytes;
+         },
+         lines},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        std::filesystem::remove(m_temp.Path() + "/N.LG/NEWS/lnews.txt");
+        m_league.m_lastNewsDay = 0;
+        BeginSaveUnit(g_appFolder + g_leagueFolder);
+        g_league->AppendNews("1 First");
+        EXPECT_EQ(c.look(path), c.wanted);
+        g_league->AppendNews("1 Second");
+        ASSERT_TRUE(EndSaveUnit());
+        EXPECT_EQ(Read("lnews.txt"), lines + "1 Second\n");
+    }
+
+    // A page written over the file keeps none of the lines added before it.
+    BeginSaveUnit(g_appFolder + g_leagueFolder);
+    g_league->AppendNews("1 Third");
+    FILE* page = FileOpenRewrite(path);
+    ASSERT_NE(page, nullptr);
+    std::fputs("5 Anew\n", page);
+    EXPECT_TRUE(FileCloseRewrite(page));
+    g_league->AppendNews("1 Fourth");
+    ASSERT_TRUE(EndSaveUnit());
+    EXPECT_EQ(Read("lnews.txt"), "5 Anew\n1 Fourth\n");
 }

@@ -2,8 +2,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "game/GameExport.h"
 #include "game/InjuryText.h"
@@ -11,11 +9,6 @@
 #include "tests/support/CallerSave.h"
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // Bottom of the ninth, tied, the home team batting with the bases loaded.
 void BasesLoadedBottomNinth(GameSituation& s) {
@@ -190,8 +183,8 @@ TEST(HomeRun, NewsThresholds) {
             if (ch == '\\') ch = '/';
         const std::string wanted = std::string(line.c_str()) + " hits a " + std::to_string(c.distance) + " feet homerun !!\n";
         g.ReportHomeRunDistance(batter, c.distance);
-        const std::string team = ReadFile(base + "/NEWS/" + teamNews);
-        const std::string league = ReadFile(base + "/NEWS/lnews.txt");
+        const std::string team = ReadAsTheProgramDoes(base + "/NEWS/" + teamNews);
+        const std::string league = ReadAsTheProgramDoes(base + "/NEWS/lnews.txt");
         EXPECT_EQ(team.find(wanted) != std::string::npos, c.team);
         EXPECT_EQ(league.find(wanted) != std::string::npos, c.league);
     }
@@ -482,8 +475,8 @@ TEST(InGameInjury, ReportLinesAsWritten) {
     std::string base = CString(g_appFolder + g_leagueFolder).c_str();
     for (char& ch : base)
         if (ch == '\\') ch = '/';
-    const std::string club = ReadFile(base + "/NEWS/tinj" + std::to_string(team->m_number) + ".txt");
-    const std::string league = ReadFile(base + "/NEWS/linj.txt");
+    const std::string club = ReadAsTheProgramDoes(base + "/NEWS/tinj" + std::to_string(team->m_number) + ".txt");
+    const std::string league = ReadAsTheProgramDoes(base + "/NEWS/linj.txt");
     const std::string abbreviation(team->m_abbreviation, strnlen(team->m_abbreviation, 5));
     EXPECT_NE(club.find("1   Joe Smith was injured while throwing a ball.\n"
                         "1   Diagnosis : Pulled hamstring.\n"
@@ -498,7 +491,7 @@ TEST(InGameInjury, ReportLinesAsWritten) {
     player->m_dayToDay = 0;
     player->m_injuryDays = 255;
     CGame::ReportInjury(player, team, 6, &kind);
-    EXPECT_NE(ReadFile(base + "/NEWS/linj.txt").find("1              He is definately out for the season !\n"),
+    EXPECT_NE(ReadAsTheProgramDoes(base + "/NEWS/linj.txt").find("1              He is definately out for the season !\n"),
               std::string::npos);
 }
 
@@ -540,7 +533,7 @@ TEST(GameExchangeFile, HomeSectionFollowsAnOrganisationOfForty) {
         if (ch == '\\') ch = '/';
     const CString path = g_appFolder + g_leagueFolder + "\\EXPIMP\\GAME1.EXP";
     ASSERT_TRUE(g.WriteGameExchangeFile(path));
-    const std::string file = ReadFile(base + "/EXPIMP/GAME1.EXP");
+    const std::string file = ReadAsTheProgramDoes(base + "/EXPIMP/GAME1.EXP");
     const int homeAt = 3004 + 40 * (11736 + 128);
     ASSERT_EQ(homeAt, 477564);
     const int n = home->m_roster.GetSize();
@@ -572,7 +565,7 @@ TEST(GameExchangeFile, HomeSectionFollowsAnOrganisationOfForty) {
 
     // Written twice: the same bytes at the same places.
     ASSERT_TRUE(g.WriteGameExchangeFile(path));
-    EXPECT_EQ(ReadFile(base + "/EXPIMP/GAME1.EXP"), file);
+    EXPECT_EQ(ReadAsTheProgramDoes(base + "/EXPIMP/GAME1.EXP"), file);
     away->LoadActiveRoster();
     home->LoadActiveRoster();
 }
@@ -619,7 +612,7 @@ TEST(NoTrace, AGameThatDoesNotCountLeavesEveryPlayerAsHeWas) {
     league.Load();
     for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
     g_league->m_injuriesOn = 1;
-    const std::string stored = ReadFile(league.PathOf("players.dat"));
+    const std::string stored = ReadAsTheProgramDoes(league.PathOf("players.dat"));
     const auto before = AllRecords();
     CPlayer* first = g_allPlayers[0];
     {
@@ -632,7 +625,7 @@ TEST(NoTrace, AGameThatDoesNotCountLeavesEveryPlayerAsHeWas) {
     }
     EXPECT_EQ(g_allPlayers[0], first);  // the objects stay where they were
     EXPECT_TRUE(AllRecords() == before);
-    EXPECT_EQ(ReadFile(league.PathOf("players.dat")), stored);
+    EXPECT_EQ(ReadAsTheProgramDoes(league.PathOf("players.dat")), stored);
     ClearGameNotes();
 }
 
@@ -642,7 +635,7 @@ TEST(NoTrace, AQuitGameInAWeekKeepsTheWeeksUnsavedProgress) {
     league.Load();
     for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
     g_multiDaySim = true;
-    const std::string stored = ReadFile(league.PathOf("players.dat"));
+    const std::string stored = ReadAsTheProgramDoes(league.PathOf("players.dat"));
     // Progress of the week's earlier days, not yet written.
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->m_seasonBatting.m_hits += 1;
     const auto before = AllRecords();
@@ -655,7 +648,7 @@ TEST(NoTrace, AQuitGameInAWeekKeepsTheWeeksUnsavedProgress) {
         game.m_quit = 1;
     }
     EXPECT_TRUE(AllRecords() == before);
-    EXPECT_EQ(ReadFile(league.PathOf("players.dat")), stored);
+    EXPECT_EQ(ReadAsTheProgramDoes(league.PathOf("players.dat")), stored);
     g_multiDaySim = false;
     ClearGameNotes();
 }

@@ -57,7 +57,8 @@ protected:
         delete team;
         save.reset();
     }
-    std::string DevelopmentNews() const { return ReadWholeFile(league.PathOf("NEWS/tdev1.txt")); }
+    // Read as the news screen reads it, inside the save of the day.
+    std::string DevelopmentNews() const { return ReadAsTheProgramDoes(league.PathOf("NEWS/tdev1.txt")); }
     // The news lines without the day heading.
     std::string NewsLines() const {
         std::string all = DevelopmentNews();

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdio>
+#include <string>
+
 #include "data/Globals.h"
+#include "platform/files/File.h"
 #include "platform/files/SaveUnit.h"
 
 // The save a part's caller opens in the program, for a test that drives the
@@ -35,4 +39,17 @@ template <class Work>
 auto InCallerSave(Work&& work) {
     CCallerSave save;
     return work();
+}
+
+// A file's bytes ("" when it is missing) as the program's screens read them:
+// through its file layer, which puts in a news file the lines the open save
+// holds for it before the file is opened.
+inline std::string ReadAsTheProgramDoes(const std::string& path) {
+    std::string text;
+    FILE* file = FileOpen(path.c_str(), "rb");
+    if (!file) return text;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
+    std::fclose(file);
+    return text;
 }
