@@ -197,6 +197,8 @@ RatedLevel& RatedLevel::Add(const CPlayer& p) {
         batting[k] += atBats * batted[k];
         pitching[k] += atBatsAgainst * pitched[k];
     }
+    battingWeight += atBats;
+    pitchingWeight += atBatsAgainst;
     return *this;
 }
 
@@ -208,10 +210,14 @@ CLeagueTotals TotalsKeptThroughWeek(const CLeagueTotals& totals, const RatedLeve
     constexpr int32_t kKeptAtBats = 10000000;
     const int32_t atBats = std::max(totals.m_atBats, kKeptAtBats);
     auto kept = [&](int32_t count, int k) {
+        // The men's mean rates: the move changes the men themselves, a week
+        // only their ratings.
         double factor = 1;
         if (k >= 0) {
-            if (before.batting[k] > 0 && after.batting[k] > 0) factor *= after.batting[k] / before.batting[k];
-            if (before.pitching[k] > 0 && after.pitching[k] > 0) factor *= after.pitching[k] / before.pitching[k];
+            if (before.batting[k] > 0 && after.batting[k] > 0)
+                factor *= after.batting[k] / before.batting[k] * (before.battingWeight / after.battingWeight);
+            if (before.pitching[k] > 0 && after.pitching[k] > 0)
+                factor *= after.pitching[k] / before.pitching[k] * (before.pitchingWeight / after.pitchingWeight);
         }
         return static_cast<int32_t>(std::llround(static_cast<double>(count) / totals.m_atBats * factor * atBats));
     };

@@ -29,12 +29,16 @@ struct RatedLevel {
     static constexpr int kCounts = 6;
     double batting[kCounts] = {};
     double pitching[kCounts] = {};
+    // The at-bats and at-bats against the sums are weighted by.
+    double battingWeight = 0;
+    double pitchingWeight = 0;
     RatedLevel& Add(const CPlayer& p);
 };
 
 // Totals that play a real year's rates (m_playsRealYear), moved as a week's
-// development moved the men from `before` to `after`: a batter of rate b
-// against a pitcher of rate p hits b * p / l, so each rate of the totals
-// moves by the product of the batters' and the pitchers' moves, and the men
-// play the year's rates still. Other totals follow the men as they are.
+// development, or a move's retirements and rookies, moved the men's mean
+// rates from `before` to `after`: a batter of rate b against a pitcher of
+// rate p hits b * p / l, so each rate of the totals moves by the product of
+// the batters' and the pitchers' moves, and the men play the year's rates
+// still. Other totals follow the men as they are.
 CLeagueTotals TotalsKeptThroughWeek(const CLeagueTotals& totals, const RatedLevel& before, const RatedLevel& after);

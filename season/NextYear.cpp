@@ -17,6 +17,7 @@
 #include "data/Team.h"
 #include "draft/DraftState.h"
 #include "platform/files/File.h"
+#include "players/Development.h"
 #include "players/PlayerGeneration.h"
 #include "season/SeasonEvents.h"
 #include "replay/Import.h"
@@ -58,6 +59,15 @@ void MarkRetirement(CPlayer& p) {
     const bool everPlayed = p.m_isPitcher ? p.CareerInnings() > 0 : p.CareerAtBats() > 0;
     if (age > 29 && !everPlayed) retire = true;
     if (retire) p.m_retiring = 1;
+}
+
+// The ratings of the men still playing, each as often as his last season's
+// lines say he played.
+RatedLevel RatedLevelOfMen() {
+    RatedLevel level;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i)
+        if (g_allPlayers[i] && !g_allPlayers[i]->m_retired) level.Add(*g_allPlayers[i]);
+    return level;
 }
 
 void CloseSeasonOfPlayer(CPlayer& p, const CLeague& league) {
@@ -338,6 +348,7 @@ void CLeague::ProceedToNextYear() {
         // Outcomes are drawn against the league's totals; they follow its
         // men from year to year, as a real league's figures do.
         MoveTotalsTowardPlayedSeason();
+        const RatedLevel played = RatedLevelOfMen();
 
         // 4, 5. Team histories, the rookie draft, the new year.
         PrepareRookieDraft(*this);
@@ -392,6 +403,10 @@ void CLeague::ProceedToNextYear() {
         m_bulkRosterPass = 1;
         ManageComputerTeams();
         m_bulkRosterPass = 0;
+        // Totals set to play a real year play it with the men of the new
+        // season, not with those who played the last: the retired are gone
+        // and the rookies came with the real lines of their first year.
+        m_leagueTotals = TotalsKeptThroughWeek(m_leagueTotals, played, RatedLevelOfMen());
         if (m_internetLeague) m_seasonMark = SeasonMarkOf(*this);
         Save();
     });

@@ -742,6 +742,82 @@ TEST_F(HistoricLeagueTest, TheRealRookiesMovePlaysTheRealYearsRates) {
     }
 }
 
+// A league played on from a real year plays the new year's rates with the
+// men of the new season, whoever left at the move: the real rookies come,
+// and those who retire no longer play. A batter of rate b against a pitcher
+// of rate p hits b * p / l, each as often as his lines say he played; after
+// a season played as the real 1961 was, the move plays the same whether the
+// best hitters retire, the worst or only those whose time has come.
+TEST_F(HistoricLeagueTest, TheRealRookiesMovePlaysTheRealYearWhoeverRetires) {
+    enum Retiring { kTheirTime, kTheBest, kTheWorst };
+    const struct {
+        const char* name;
+        Retiring retiring;
+    } cases[] = {{"Their Time", kTheirTime}, {"The Best Retire", kTheBest}, {"The Worst Retire", kTheWorst}};
+    // Hits and home runs an at-bat the men play against the league's totals.
+    auto played = [] {
+        const CLeagueTotals& l = g_league->m_leagueTotals;
+        double batted[2] = {}, batWeight = 0, pitched[2] = {}, pitchWeight = 0;
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            const CPlayer& p = *g_allPlayers[i];
+            if (p.m_retired) continue;
+            const CBattingLine& b = p.m_battingRatings[CPlayer::RATINGS_OVERALL];
+            const double atBats = p.m_referenceBatting.m_atBats;
+            batted[0] += atBats * b.m_average;
+            batted[1] += atBats * b.m_homeRuns / 550.0;
+            batWeight += atBats;
+            if (!p.m_isPitcher) continue;
+            const CPitchingLine& q = p.m_pitchingRatings[CPlayer::RATINGS_OVERALL];
+            const double against = p.m_referencePitching.m_atBatsAgainst;
+            pitched[0] += against * q.m_averageAgainst;
+            pitched[1] += against * q.m_homeRuns / 550.0;
+            pitchWeight += against;
+        }
+        return std::vector<double>{batted[0] / batWeight * pitched[0] / pitchWeight / l.m_average,
+                                   batted[1] / batWeight * pitched[1] / pitchWeight /
+                                       (static_cast<double>(l.m_homeRuns) / l.m_atBats)};
+    };
+    std::vector<double> first;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The same men in every case.
+        CrtSrand(7);
+        CreateHistoric(1961, c.name, FixtureLeagueDatabase());
+        ASSERT_EQ(g_leagueFolder, CString(c.name) + ".lg");
+        // The season as the real one; a half of the hitters retire.
+        std::vector<CPlayer*> hitters;
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            CPlayer* p = g_allPlayers[i];
+            p->m_seasonBatting = p->m_referenceBatting;
+            p->m_seasonPitching = p->m_referencePitching;
+            if (!p->m_isPitcher && p->m_referenceBatting.m_atBats > 0) hitters.push_back(p);
+        }
+        ASSERT_GT(hitters.size(), 20u);
+        std::sort(hitters.begin(), hitters.end(), [&c](const CPlayer* a, const CPlayer* b) {
+            const double x = a->m_battingRatings[CPlayer::RATINGS_OVERALL].m_average;
+            const double y = b->m_battingRatings[CPlayer::RATINGS_OVERALL].m_average;
+            return c.retiring == kTheBest ? x > y : x < y;
+        });
+        std::vector<int> retiring;
+        for (size_t i = 0; c.retiring != kTheirTime && i < hitters.size() / 2; ++i) {
+            hitters[i]->m_age = 44;
+            retiring.push_back(hitters[i]->m_id);
+        }
+        const int men = g_allPlayers.GetSize();
+        // "Import real rookies ?" yes, assign them yes, the database.
+        backend.Key(VK_RETURN).Key(VK_RETURN).Type(FixtureLeagueDatabase()).KeyDown(VK_RETURN);
+        g_league->ProceedToNextYear();
+        EXPECT_TRUE(backend.ScriptDone());
+        ASSERT_EQ(g_league->m_year, 1962);
+        ASSERT_GT(g_allPlayers.GetSize(), men) << "the rookies of 1962";
+        for (int id : retiring) ASSERT_TRUE(g_allPlayers[id - 1]->m_retired) << id;
+        const std::vector<double> after = played();
+        if (first.empty()) first = after;
+        EXPECT_NEAR(after[0], first[0], .002 * first[0]);
+        EXPECT_NEAR(after[1], first[1], .01 * first[1]);
+    }
+}
+
 TEST_F(HistoricLeagueTest, TheDatabaseFolderAsTyped) {
     ASSERT_TRUE(CreateFolder(g_appFolder + "db"));
     ASSERT_TRUE(CopyFileTo(CString(kDatabase) + "/master.csv", g_appFolder + "db\\master.csv", false));
