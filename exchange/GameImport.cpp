@@ -247,15 +247,19 @@ CFileVerdict JudgeExchangeFile(const std::vector<unsigned char>& bytes, CExchang
     const ExchangeSeal seal = ReadExchangeSeal(bytes);
     if (seal == ExchangeSeal::Damaged) return CFileVerdict::Damaged;
     if (!CheckExchangeFile(bytes, places)) return CFileVerdict::Invalid;
-    // The bytes after the trailer of a checked file are its writer's.
+    // The bytes after the trailer of a checked file are its writer's, and
+    // so are those of any file that carries a part there: a part its writer
+    // never writes, or bytes after the last, is damage, not a file of a copy
+    // that wrote fewer parts.
+    const size_t tailAt = static_cast<size_t>(places.TailAt());
+    if (!IsGameFileTailAsWritten(bytes, tailAt, seal == ExchangeSeal::Sound)) return CFileVerdict::Invalid;
     CExchangeDayFound found;
-    if (seal == ExchangeSeal::Sound &&
-        ReadDayFound(bytes, static_cast<size_t>(places.TailAt()), found) == CDayFoundRead::Unsound)
+    if (seal == ExchangeSeal::Sound && ReadDayFound(bytes, tailAt, found) == CDayFoundRead::Unsound)
         return CFileVerdict::Invalid;
     // Its farm games' lines are judged even without the check, which no
     // writer of them leaves out.
     std::vector<CFarmGameLine> farmLines;
-    if (ReadFarmGames(bytes, static_cast<size_t>(places.TailAt()), kMostFarmLines, farmLines) == CFarmGamesRead::Unsound)
+    if (ReadFarmGames(bytes, tailAt, kMostFarmLines, farmLines) == CFarmGamesRead::Unsound)
         return CFileVerdict::Invalid;
     if (seal == ExchangeSeal::None && !AgreesWithItself(bytes, places)) return CFileVerdict::Damaged;
     return CFileVerdict::Sound;

@@ -29,6 +29,19 @@ void WriteBytes(std::vector<unsigned char>& out, const std::vector<unsigned char
     out.insert(out.end(), bytes.begin(), bytes.end());
 }
 
+// Whether a part of the given tag begins at offset at.
+bool PartTagAt(const std::vector<unsigned char>& bytes, size_t at, const char (&tag)[4]) {
+    return at <= bytes.size() && bytes.size() - at >= 4 && std::memcmp(bytes.data() + at, tag, 4) == 0;
+}
+
+// The length of what follows the head of the part at offset at (its tag
+// before it, the part's bytes after).
+uint32_t PartLength(const std::vector<unsigned char>& bytes, size_t at) {
+    uint32_t length = 0;
+    for (int k = 0; k < 4; ++k) length |= static_cast<uint32_t>(bytes[at + 4 + static_cast<size_t>(k)]) << (8 * k);
+    return length;
+}
+
 // A man's line of the game as the file carries it.
 CGameExchangeLine ExchangeLineOf(const CPlayer& player) {
     CGameExchangeLine line;
@@ -96,12 +109,9 @@ std::vector<unsigned char> DayFoundBytes(const CExchangeDayFound& found) {
 }
 
 CDayFoundRead ReadDayFound(const std::vector<unsigned char>& bytes, size_t at, CExchangeDayFound& found) {
-    if (at > bytes.size() || bytes.size() - at < 8 || std::memcmp(bytes.data() + at, CExchangeDayFound::kTag, 4) != 0)
-        return CDayFoundRead::None;
+    if (!PartTagAt(bytes, at, CExchangeDayFound::kTag) || bytes.size() - at < 8) return CDayFoundRead::None;
     if (bytes.size() - at < CExchangeDayFound::kSize) return CDayFoundRead::Unsound;
-    uint32_t length = 0;
-    for (int k = 0; k < 4; ++k) length |= static_cast<uint32_t>(bytes[at + 4 + static_cast<size_t>(k)]) << (8 * k);
-    if (length != CExchangeDayFound::kBodySize) return CDayFoundRead::Unsound;
+    if (PartLength(bytes, at) != CExchangeDayFound::kBodySize) return CDayFoundRead::Unsound;
     DecodeRecord(found, bytes.data() + at, CExchangeDayFound::kSize);
     if (found.m_year < 0 || found.m_dayOrder <= 0) return CDayFoundRead::Unsound;
     for (const CRecordAsTheDayFoundIt& entry : found.m_entries)
@@ -122,13 +132,10 @@ CFarmGamesRead ReadFarmGames(const std::vector<unsigned char>& bytes, size_t tai
                              std::vector<CFarmGameLine>& lines) {
     lines.clear();
     size_t at = tailAt;
-    if (at <= bytes.size() && bytes.size() - at >= 4 && std::memcmp(bytes.data() + at, CExchangeDayFound::kTag, 4) == 0)
-        at += CExchangeDayFound::kSize;
-    if (at > bytes.size() || bytes.size() - at < CExchangeFarmGames::kHeadSize ||
-        std::memcmp(bytes.data() + at, CExchangeFarmGames::kTag, 4) != 0)
+    if (PartTagAt(bytes, at, CExchangeDayFound::kTag)) at += CExchangeDayFound::kSize;
+    if (!PartTagAt(bytes, at, CExchangeFarmGames::kTag) || bytes.size() - at < CExchangeFarmGames::kHeadSize)
         return CFarmGamesRead::None;
-    uint32_t length = 0;
-    for (int k = 0; k < 4; ++k) length |= static_cast<uint32_t>(bytes[at + 4 + static_cast<size_t>(k)]) << (8 * k);
+    const uint32_t length = PartLength(bytes, at);
     at += CExchangeFarmGames::kHeadSize;
     if (length % CFarmGameLine::kSize != 0 || length / CFarmGameLine::kSize > mostLines || bytes.size() - at < length)
         return CFarmGamesRead::Unsound;
@@ -145,6 +152,17 @@ CFarmGamesRead ReadFarmGames(const std::vector<unsigned char>& bytes, size_t tai
         lines.push_back(line);
     }
     return CFarmGamesRead::Sound;
+}
+
+bool IsGameFileTailAsWritten(const std::vector<unsigned char>& bytes, size_t tailAt, bool checked) {
+    if (tailAt == bytes.size()) return true;
+    const size_t farmAt = tailAt + CExchangeDayFound::kSize;
+    if (!PartTagAt(bytes, tailAt, CExchangeDayFound::kTag))
+        return !checked && !PartTagAt(bytes, farmAt, CExchangeFarmGames::kTag);
+    if (farmAt >= bytes.size()) return farmAt == bytes.size();
+    return PartTagAt(bytes, farmAt, CExchangeFarmGames::kTag) &&
+           bytes.size() - farmAt >= CExchangeFarmGames::kHeadSize &&
+           bytes.size() - farmAt - CExchangeFarmGames::kHeadSize == PartLength(bytes, farmAt);
 }
 
 void CGame::WriteRecordNewsAsExported(CRecordBook& bookBefore) {

@@ -171,6 +171,15 @@ enum class CFarmGamesRead {
 CFarmGamesRead ReadFarmGames(const std::vector<unsigned char>& bytes, size_t tailAt, size_t mostLines,
                              std::vector<CFarmGameLine>& lines);
 
+// Whether what follows the trailer of a game file (ending at tailAt) is as
+// its writer leaves it: nothing (a file of a league not in internet mode, or
+// written before files carried more), the records as the day found them, or
+// those and the farm games' lines, each whole, and nothing after the last. A
+// file without its check may be one an earlier copy wrote in place over a
+// longer one, whose bytes after the trailer are that file's: they are not
+// looked at unless a part lies where its writer puts it.
+bool IsGameFileTailAsWritten(const std::vector<unsigned char>& bytes, size_t tailAt, bool checked);
+
 // Each count of a line moved by the same count of another (added, or taken
 // away), wrapping over as its width does. Adding leaves the rates as the
 // line has them; taking away leaves them 0.

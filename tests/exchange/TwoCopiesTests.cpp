@@ -1223,7 +1223,11 @@ TEST_F(TwoCopies, TheFilesOfAGamePlayedAheadAndOfTheGamesBeforeItComeInInAnyOrde
 // A file carries, after its result, the sub-league records as its copy's day
 // found them. The other copy refuses a checked file whose part its writer
 // never writes, and leaves its folder as it was; a file without the part,
-// as copies wrote them before, is taken.
+// as copies wrote them before, is taken. A part whose tag is spoiled, or a
+// part after the last, is refused, with the check or without it, rather
+// than read as a file of a copy that wrote fewer parts; an unchecked file
+// whose bytes after its result are no part, as an older file written over
+// a longer one keeps them, is taken.
 TEST_F(TwoCopies, AFileCarriesTheRecordsAsItsCopysDayFoundThem) {
     KeepLeague();
     PlayInA(1, false);
@@ -1251,10 +1255,16 @@ TEST_F(TwoCopies, AFileCarriesTheRecordsAsItsCopysDayFoundThem) {
     const auto putWord = [](std::vector<unsigned char>& bytes, size_t offset, int32_t value) {
         for (int k = 0; k < 4; ++k) bytes[offset + static_cast<size_t>(k)] = static_cast<unsigned char>(value >> (8 * k));
     };
+    const auto flip = [](std::vector<unsigned char>& bytes, size_t offset) { bytes[offset] ^= 0x01; };
+    const auto addPart = [](std::vector<unsigned char>& bytes) {
+        const unsigned char part[] = {'N', 'E', 'X', 'T', 4, 0, 0, 0, 1, 2, 3, 4};
+        bytes.insert(bytes.end(), std::begin(part), std::end(part));
+    };
     const struct {
         const char* what;
         std::function<void(std::vector<unsigned char>&)> change;
         bool taken;
+        bool checked = true;  // else the file's check is zeroed
     } cases[] = {
         {"as written", [](std::vector<unsigned char>&) {}, true},
         {"without the part", [&](std::vector<unsigned char>& bytes) { bytes.resize(at); }, true},
@@ -1278,12 +1288,37 @@ TEST_F(TwoCopies, AFileCarriesTheRecordsAsItsCopysDayFoundThem) {
                          bytes.begin() + static_cast<long>(firstLine + CFarmGameLine::kSize));
          },
          false},
+        // A spoiled or unknown part, where a file of fewer parts ends.
+        {"the farm games' tag spoiled", [&](std::vector<unsigned char>& bytes) { flip(bytes, farmAt + 3); }, false},
+        {"the records' tag spoiled", [&](std::vector<unsigned char>& bytes) { flip(bytes, at); }, false},
+        {"a part after the farm games' lines", addPart, false},
+        {"a part after the records in place of the farm games' lines",
+         [&](std::vector<unsigned char>& bytes) {
+             bytes.resize(farmAt);
+             addPart(bytes);
+         },
+         false},
+        {"as written, the check zeroed", [](std::vector<unsigned char>&) {}, true, false},
+        {"without the farm games' lines, the check zeroed",
+         [&](std::vector<unsigned char>& bytes) { bytes.resize(farmAt); }, true, false},
+        {"an older file's bytes after the result, the check zeroed",
+         [&](std::vector<unsigned char>& bytes) {
+             bytes.resize(at);
+             bytes.insert(bytes.end(), 300, 0xAB);
+         },
+         true, false},
+        {"the farm games' tag spoiled, the check zeroed",
+         [&](std::vector<unsigned char>& bytes) { flip(bytes, farmAt + 3); }, false, false},
+        {"the records' tag spoiled, the check zeroed", [&](std::vector<unsigned char>& bytes) { flip(bytes, at); },
+         false, false},
+        {"a part after the farm games' lines, the check zeroed", addPart, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<unsigned char> bytes = file;
         c.change(bytes);
         SealExchangeBytes(bytes);
+        if (!c.checked) ClearExchangeSeal(bytes.data());
         OpenCopy();
         CraftedGame::WriteFile(m_game, bytes);
         const char* refusal = GameFileRefusal(bytes, m_game, m_day);
