@@ -25,8 +25,8 @@ namespace {
 constexpr int kTeamBytes = CTeam::kSize;
 constexpr int kPlayerBytes = CPlayer::RECORD_SIZE;
 constexpr int kLineBytes = CGameExchangeLine::kSize;
-// The rotation a computer club's manager sets.
-constexpr int kComputersRotation = 5;
+// The rotation a computer club's manager sets: every slot of it.
+constexpr int kComputersRotation = CTeam::kRotationSlots;
 
 // The member of an object that the field at a record's offset fills, found
 // from the record's layout table.

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "game/Game.h"
+#include "team/NewClubFinances.h"
 #include "ui/helpers/Helpers.h"
 
 void CGame::ComputeAttendance() {
@@ -11,11 +14,8 @@ void CGame::ComputeAttendance() {
         if (m_attendance < 0) m_attendance = 0;
         return;
     }
-    static const int LOYALTY_BASE[8] = {20, 20, 30, 45, 60, 70, 80, 90};
-    int loyalty = home->m_fanLoyalty;
-    if (loyalty < 1) loyalty = 1;
-    if (loyalty > 7) loyalty = 7;
-    int pct = LOYALTY_BASE[loyalty] + RandomInt(10);
+    const int loyalty = std::clamp<int>(home->m_fanLoyalty, CTeam::kFanLoyalties.low, CTeam::kFanLoyalties.high);
+    int pct = FansShareOfSeats(loyalty) + RandomInt(10);
 
     const int games = home->m_gamesPlayed;
     const double winPct = home->m_winPct;

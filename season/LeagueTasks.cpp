@@ -18,6 +18,7 @@
 #include "team/RosterLevels.h"
 #include "season/SeasonEvents.h"
 #include "team/Contracts.h"
+#include "team/NewClubFinances.h"
 #include "ui/Comparators.h"
 #include "ui/helpers/Helpers.h"
 
@@ -98,18 +99,14 @@ void CLeague::SetNewLeagueFinances() {
             team->m_fanLoyalty = 5;
             team->m_lastYearAttendance = 2300000;
         }
-        team->m_ticketPrice = 7;
+        team->m_ticketPrice = kFirstTicketPrice;
         team->m_lastYearPayroll = static_cast<int32_t>(std::min<long long>(team->GetPayroll(), INT32_MAX));
         team->m_lastYearAttendanceRevenue =
             RoundHalfUp(static_cast<double>(team->m_lastYearAttendance) * team->m_ticketPrice) + RandomInt(100000) - 50000;
-        int broadcasting = RoundHalfUp((static_cast<double>(team->m_lastYearPayroll) - team->m_lastYearAttendanceRevenue) * 0.75) +
-                           RandomInt(100000) + 2950000;
-        if (team->m_market > 9)
-            broadcasting = RoundHalfUp(broadcasting * 1.2);
-        else if (team->m_market > 6)
-            broadcasting = RoundHalfUp(broadcasting * 1.1);
-        else if (team->m_market > 5)
-            broadcasting = RoundHalfUp(broadcasting * 1.05);
+        const int broadcasting = WithMarketBonus(
+            RoundHalfUp((static_cast<double>(team->m_lastYearPayroll) - team->m_lastYearAttendanceRevenue) * 0.75) +
+                RandomInt(100000) + 2950000,
+            team->m_market);
         team->m_lastYearBroadcastRevenue = broadcasting;
         team->m_lastYearMerchandisingRevenue = RoundHalfUp(broadcasting * 0.25) + RandomInt(10000) - 5000;
         long long cash = static_cast<long long>(team->m_lastYearMerchandisingRevenue) + team->m_lastYearBroadcastRevenue +

@@ -341,7 +341,7 @@ void CCreateLeagueScreen::SaveNewTeams(int teamCount, bool historic) {
         CopyToField(historic ? CityAbbreviation(city) : "T" + IntToText(n), team->m_abbreviation, 3);
         team->m_homePark = kCustomHomePark;
         team->m_nextStarter = 1;
-        team->m_rotationSize = 5;
+        team->m_rotationSize = CTeam::kRotationSlots;
         // A zero market or fan loyalty lies outside what a team record may
         // hold, and the league would be refused as damaged when it is read.
         team->m_market = kCustomMarket;

@@ -119,8 +119,8 @@ void CTeam::AutoPitchingStaff(bool reload) {
             if (m_roster[i]->m_isPitcher) list.Add(m_roster[i]);
     SortBest(list, OVERALL);
 
-    m_rotationSize = 5;
-    std::fill(m_pitchingStaff, m_pitchingStaff + 5, 0);
+    m_rotationSize = kRotationSlots;
+    std::fill(m_pitchingStaff, m_pitchingStaff + kRotationSlots, 0);
     const int n = list.GetSize();
     if (n == 0) {
         list.RemoveAll();
@@ -129,11 +129,11 @@ void CTeam::AutoPitchingStaff(bool reload) {
     int found = 0;
     int stop = 0;         // where the rotation search stopped in the list
     auto inRotation = [&](const CPlayer* p) { return !IsNotInRotation(this, p->m_id); };
-    for (int pass = 0; pass < 4 && found < 5; ++pass) {
+    for (int pass = 0; pass < 4 && found < kRotationSlots; ++pass) {
         // The fourth pass is ours: a staff without any starter still gets a
         // rotation of its best pitchers.
         if (pass == 3 && found > 0) break;
-        for (int i = 0; i < n && found < 5; ++i) {
+        for (int i = 0; i < n && found < kRotationSlots; ++i) {
             CPlayer* p = list[i];
             bool fits = false;
             switch (pass) {
@@ -149,19 +149,19 @@ void CTeam::AutoPitchingStaff(bool reload) {
             m_pitchingStaff[found++] = static_cast<uint16_t>(p->m_id);
             stop = i + 1;
         }
-        if (found < 5) stop = n;
+        if (found < kRotationSlots) stop = n;
     }
     // A replay club's rotation is its men of real starts, each to start his
     // real share of its games; the men of no real starts start only when
     // none of them can.
     const std::vector<CPlayer*> real = RealRotation(list);
     if (!real.empty()) {
-        std::fill(m_pitchingStaff, m_pitchingStaff + 5, 0);
+        std::fill(m_pitchingStaff, m_pitchingStaff + kRotationSlots, 0);
         found = static_cast<int>(real.size());
         for (int k = 0; k < found; ++k) m_pitchingStaff[k] = static_cast<uint16_t>(real[k]->m_id);
         stop = 0;
     }
-    if (found < 5) m_rotationSize = static_cast<uint8_t>(found);
+    if (found < kRotationSlots) m_rotationSize = static_cast<uint8_t>(found);
     if (m_nextStarter > m_rotationSize) m_nextStarter = 1;
 
     m_pitchingStaff[18] = 0;

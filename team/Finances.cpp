@@ -57,17 +57,16 @@ int RevenueLevel(const CTeam& t) {
     return 1;
 }
 
-int LoyaltyOfFill(int fill) {
-    static const int kAbove[6] = {90, 80, 70, 60, 45, 30};
-    for (int i = 0; i < 6; ++i)
-        if (fill > kAbove[i]) return 7 - i;
-    return 1;
-}
-
-// Share of the seats a home crowd fills by fan loyalty 1..7, before the
-// draw of up to ten points more.
+// Share of the seats a home crowd fills by fan loyalty 1..7.
 const int kLoyaltyFill[CTeam::kFanLoyalties.high + 1] = {0, 20, 30, 45, 60, 70, 80, 90};
-constexpr int kNewClubTicketPrice = 7;
+
+// The loyalty whose share of the seats a crowd that filled fill of them
+// came beyond.
+int LoyaltyOfFill(int fill) {
+    for (int loyalty = CTeam::kFanLoyalties.high; loyalty > CTeam::kFanLoyalties.low; --loyalty)
+        if (fill > kLoyaltyFill[loyalty]) return loyalty;
+    return CTeam::kFanLoyalties.low;
+}
 
 CString Text(const char* field, size_t size) { return CString(field, static_cast<int>(strnlen(field, size))); }
 
@@ -149,23 +148,29 @@ void CTeam::UpdateFanLoyaltyAndMarket() {
     }
 }
 
+int FansShareOfSeats(int loyalty) {
+    return kLoyaltyFill[std::clamp<int>(loyalty, CTeam::kFanLoyalties.low, CTeam::kFanLoyalties.high)];
+}
+
+int WithMarketBonus(int broadcasting, int market) {
+    if (market > 9) return RoundHalfUp(broadcasting * 1.2);
+    if (market > 6) return RoundHalfUp(broadcasting * 1.1);
+    if (market > 5) return RoundHalfUp(broadcasting * 1.05);
+    return broadcasting;
+}
+
 void SetNewClubFinances(CTeam& team, int gamesPerSeason, int parkCapacity, long long payroll,
                         const CNewClubDraws& draws, long long revenuePayroll) {
     revenuePayroll = std::max(revenuePayroll, payroll);
     const int homeGames = gamesPerSeason / 2;
-    const int fill = kLoyaltyFill[std::clamp<int>(team.m_fanLoyalty, CTeam::kFanLoyalties.low, CTeam::kFanLoyalties.high)] + draws.fill;
-    team.m_ticketPrice = kNewClubTicketPrice;
+    const int fill = FansShareOfSeats(team.m_fanLoyalty) + draws.fill;
+    team.m_ticketPrice = kFirstTicketPrice;
     team.m_lastYearAttendance = RoundHalfUp(parkCapacity * fill / 100.0) * homeGames;
     team.m_lastYearAttendanceRevenue = team.m_lastYearAttendance * team.m_ticketPrice;
     team.m_lastYearPayroll = static_cast<int32_t>(payroll);
     int broadcasting =
         RoundHalfUp((static_cast<double>(revenuePayroll) - team.m_lastYearAttendanceRevenue) * 0.75) + draws.broadcasting + 2950000;
-    if (team.m_market > 9)
-        broadcasting = RoundHalfUp(broadcasting * 1.2);
-    else if (team.m_market > 6)
-        broadcasting = RoundHalfUp(broadcasting * 1.1);
-    else if (team.m_market > 5)
-        broadcasting = RoundHalfUp(broadcasting * 1.05);
+    broadcasting = WithMarketBonus(broadcasting, team.m_market);
     // A club never earns less than nothing from broadcasting, nor less in
     // all than it pays its players.
     broadcasting = std::max(broadcasting, 0);

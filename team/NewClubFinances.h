@@ -13,6 +13,18 @@ struct CNewClubDraws {
     int merchandising = 5000;
 };
 
+// The ticket price a club new to a league, and every club of a new league,
+// starts at.
+constexpr int kFirstTicketPrice = 7;
+
+// The share of the seats (a percentage) a home crowd fills by its fans'
+// loyalty, held to the loyalty's range, before the draw of points more that
+// each game, or a new club, adds.
+int FansShareOfSeats(int loyalty);
+
+// Broadcasting revenue with the bonus of a big market.
+int WithMarketBonus(int broadcasting, int market);
+
 // Last season's money of a club new to a league, whose organisation's
 // contracts come to payroll: the crowd its loyalty draws to a park of
 // parkCapacity seats at the usual ticket price, and the rest by the game's

@@ -151,6 +151,57 @@ TEST_F(ReplayChoice, AManPastHisYearsAtBatsGivesWayToAManRatedThereWhoIsNot) {
     }
 }
 
+// A shortstop's spot nobody's share covers: its regular is hurt, and the two
+// men rated there besides are everyday men elsewhere, each sharing both of
+// his positions with a man further behind his pace, so neither is chosen by
+// the shares. The spot goes to the one not past his year's at-bats, whether
+// the order names the other there or names the hurt man; with nobody else
+// rated there, the man past them plays all the same.
+TEST_F(ReplayChoice, AtASpotNoShareCoversAManPastHisYearsAtBatsGivesWayToOneWhoIsNot) {
+    constexpr int kFirst = 3, kSecond = 4, kThird = 5, kShort = 6, kLeft = 7;
+    m_team.m_gamesPlayed = 100;
+    // A man of 130 games with the club, at four times up a game, whose
+    // games were at two positions, half each; rated there and at short.
+    auto everyday = [&](int a, int b, bool atShort) {
+        CPlayer* p = Batter(520, 130, 520);
+        p->m_positionRatings[kLeft] = 0;
+        for (int position : {a, b}) {
+            p->m_positionRatings[position] = 3;
+            p->m_clubPositionGames[position] = a == b ? 130 : 65;
+        }
+        if (atShort) p->m_positionRatings[kShort] = 3;
+        p->m_position = static_cast<int16_t>(a);
+        return p;
+    };
+    CPlayer* past = everyday(kSecond, kThird, true);
+    past->m_seasonBatting.m_atBats = 480;
+    CPlayer* fresh = everyday(kFirst, kLeft, true);
+    fresh->m_seasonBatting.m_atBats = 200;
+    // Their partners, each further behind his pace at the position.
+    for (int position : {kSecond, kThird, kFirst, kLeft}) {
+        CPlayer* partner = everyday(position, position, false);
+        partner->m_clubPositionGames[position] = 65;
+        partner->m_seasonBatting.m_atBats = 200;
+        partner->m_seasonFielding[position].m_gamesStarted = 10;
+    }
+    for (int position : {kSecond, kThird}) past->m_seasonFielding[position].m_gamesStarted = 40;
+    for (int position : {kFirst, kLeft}) fresh->m_seasonFielding[position].m_gamesStarted = 40;
+    CPlayer* hurt = everyday(kShort, kShort, false);
+    hurt->m_gameStatus = CPlayer::STATUS_INJURED;
+
+    for (CPlayer* named : {past, hurt}) {
+        SCOPED_TRACE(named == past ? "the order names him" : "the order names the hurt man");
+        m_team.m_battingOrder[0] = {static_cast<uint16_t>(named->m_id), static_cast<uint8_t>(kShort), 0};
+        ASSERT_TRUE(ChooseRealStarters(&m_team, false));
+        EXPECT_EQ(m_team.m_battingOrder[0].m_playerId, fresh->m_id);
+        EXPECT_EQ(m_team.m_battingOrder[0].m_position, kShort);
+    }
+    fresh->m_gameStatus = CPlayer::STATUS_INJURED;
+    m_team.m_battingOrder[0] = {static_cast<uint16_t>(hurt->m_id), static_cast<uint8_t>(kShort), 0};
+    ASSERT_TRUE(ChooseRealStarters(&m_team, false));
+    EXPECT_EQ(m_team.m_battingOrder[0].m_playerId, past->m_id);
+}
+
 // A hundred games into the season, a bench man of twelve real games has had
 // thirty: he waits while a man of a hundred and twenty real games who has
 // had sixty can bat. When every man on the bench has had his games, only

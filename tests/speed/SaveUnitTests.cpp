@@ -38,6 +38,7 @@
 #include "exchange/GameImport.h"
 #include "platform/files/File.h"
 #include "platform/files/SaveUnit.h"
+#include "platform/files/WriteGuard.h"
 #include "season/ScheduleScreen.h"
 #include "team/TradeProposal.h"
 #include "team/Trades.h"
@@ -3622,6 +3623,47 @@ TEST_F(SeasonTest, AnExportWhoseSaveIsKeptForLaterSaysSo) {
     EXPECT_EQ(Bytes(folder + "/zz.dat").substr(at, 1), "z");
     EXPECT_TRUE(fs::exists(m_league->PathOf("EXPIMP/TEAM1.EXP")));
     EXPECT_FALSE(fs::exists(m_league->PathOf(kJournalName)));
+}
+
+namespace {
+
+// A screen's test in a folder of its own, with the league's folder in it.
+class NotChangedOutsideASave : public HeadlessScreenTest {
+protected:
+    TempFolder m_folder;
+};
+
+std::vector<std::string> g_said;
+void SayAndKeep(const std::string& realPath, const char* what) {
+    g_said.push_back(realPath);
+    SayNotChangedOutsideASave(realPath, what);
+}
+
+}  // namespace
+
+// A change to the open league's files that no save makes is not made, and
+// the program says so with the file: once a file, however often it is tried
+// and however its name is spelt, and again for each other file.
+TEST_F(NotChangedOutsideASave, TheProgramSaysSoOnceAFile) {
+    std::filesystem::create_directories("LG");
+    for (const char* name : {"LG/a.dat", "LG/b.dat"}) Put(name, "0123456789");
+    const auto before = FolderBytes("LG");
+    SetGuardedFolder("LG");
+    g_said.clear();
+    const WriteOutsideSaveReport previous = SetWriteOutsideSaveReport(SayAndKeep);
+    backend.Key(VK_RETURN).Key(VK_RETURN);
+    for (const char* name : {"LG\\a.dat", "LG\\a.dat", "LG\\b.dat", "lg\\A.DAT", "LG\\b.dat"})
+        EXPECT_FALSE(WriteFileBytes(name, 0, U("x"), 1)) << name;
+    EXPECT_TRUE(backend.ScriptDone()) << "not said for each file";
+    EXPECT_EQ(g_said.size(), 5u);
+    // A third file: said, the box waiting for its OK.
+    EXPECT_THROW(WriteFileBytes("LG\\c.dat", 0, U("x"), 1), CScriptExhausted) << "nothing was said";
+    ASSERT_EQ(g_said.size(), 6u);
+    EXPECT_TRUE(MessageBoxShows("Not changed outside a save :", MessagePathLine("", g_said.back().c_str())));
+    backend.DropScript();
+    SetWriteOutsideSaveReport(previous);
+    SetGuardedFolder(nullptr);
+    EXPECT_EQ(FolderBytes("LG"), before);
 }
 
 // A file a unit wrote anew whose save failed before its journal goes back to

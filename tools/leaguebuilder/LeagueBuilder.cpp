@@ -764,7 +764,7 @@ private:
         team->m_subLeague = Byte(m_subLeagueOf[number]);
         TakeTheDhRuleOf(*team, league.m_subLeagues[team->m_subLeague]);
         team->m_homePark = Byte((number - 1) % kBuiltParks + 1);
-        team->m_market = Byte(m_rng.Range(1, 10));
+        team->m_market = Byte(m_rng.Range(CTeam::kMarkets.low, CTeam::kMarkets.high));
         team->m_fanLoyalty = Byte(m_rng.Range(2, 6));
         for (int8_t& tendency : team->m_strategy) tendency = static_cast<int8_t>(m_rng.Range(-1, 1));
         team->m_magicNumber = 1000;
@@ -819,7 +819,7 @@ private:
         team->m_pitchingStaff[16] = static_cast<uint16_t>(staff[11]);
         team->m_pitchingStaff[18] = static_cast<uint16_t>(staff[5]);
         team->m_spotStarterChance = 10;
-        team->m_rotationSize = 5;
+        team->m_rotationSize = CTeam::kRotationSlots;
         team->m_nextStarter = 1;
 
         // Backups by position: the utility infielder covers the middle and
@@ -878,7 +878,7 @@ private:
             team->m_useDh = 1;
             team->m_homePark = 1;
             team->m_magicNumber = 1000;
-            team->m_rotationSize = 5;
+            team->m_rotationSize = CTeam::kRotationSlots;
             team->m_nextStarter = 1;
             team->Save(m_plan.teamCount + k);
             delete team;
