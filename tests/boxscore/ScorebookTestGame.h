@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "data/Globals.h"
@@ -22,7 +22,7 @@ class CScorebookTestGame {
 public:
     explicit CScorebookTestGame(int gameNumber) {
         m_league.Load();
-        m_save.emplace();
+        m_save = std::make_unique<CCallerSave>();
         g_league->m_writeGameLogs = 1;
         g_league->m_inPostseason = 0;
         m_game = new CGame(2, 1, true, false, gameNumber);
@@ -83,7 +83,7 @@ public:
 
 private:
     CBuiltLeague m_league;
-    std::optional<CCallerSave> m_save;
+    std::unique_ptr<CCallerSave> m_save;
     CGame* m_game = nullptr;
 };
 
