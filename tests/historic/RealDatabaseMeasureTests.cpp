@@ -459,12 +459,16 @@ protected:
             record.real["wins a 162 " + club] = realWins;
             // What makes the difference: runs scored, earned runs and
             // hits allowed a game, errors a game (every man who ended the
-            // season with the club, at every position).
+            // season with the club, at every position), and the club's
+            // hits, home runs, steals and walks at bat.
             long long realHits = 0, realErrors = 0, playedErrors = 0, realWalks = 0, realHomeRuns = 0;
+            long long realBattingHits = 0, realBattingHomeRuns = 0, realSteals = 0, realBattingWalks = 0;
             for (const RealMan& m : year.Men())
                 if (const RealStint* s = m.With(clubs[n].code, clubs[n].league)) {
                     realHits += s->hitsAllowed, realErrors += s->errors;
                     realWalks += s->walks, realHomeRuns += s->homeRunsAllowed;
+                    realBattingHits += s->hits, realBattingHomeRuns += s->homeRuns, realSteals += s->stolenBases;
+                    realBattingWalks += s->battingWalks;
                 }
             for (const Man& m : men)
                 if ((m.endClub ? m.endClub : m.placedClub) == static_cast<int>(n))
@@ -482,6 +486,11 @@ protected:
                 {"walks allowed a game ", Ratio(realWalks, won + lost), Ratio(team->m_pitchingTotals.m_walks, games)},
                 {"home runs allowed a game ", Ratio(realHomeRuns, won + lost),
                  Ratio(team->m_pitchingTotals.m_homeRuns, games)},
+                {"hits a game ", Ratio(realBattingHits, won + lost), Ratio(team->m_battingTotals.m_hits, games)},
+                {"home runs a game ", Ratio(realBattingHomeRuns, won + lost),
+                 Ratio(team->m_battingTotals.m_homeRuns, games)},
+                {"stolen bases a game ", Ratio(realSteals, won + lost), Ratio(team->m_battingTotals.m_stolenBases, games)},
+                {"walks a game ", Ratio(realBattingWalks, won + lost), Ratio(team->m_battingTotals.m_walks, games)},
             };
             for (const auto& part : parts) {
                 record.figures.push_back({part.name + club, part.played});
@@ -1110,24 +1119,39 @@ protected:
     }
 
     // The clubs over the seeds: each club's mean run differential a game
-    // against its real one, and its median wins a 162 games off its real.
+    // against its real one, and its median wins a 162 games off its real;
+    // then each figure a club has real and played (runs scored and allowed,
+    // hits, walks, errors, ...), the clubs' means over the seeds against
+    // real: the slope of played on real and their correlation, to tell
+    // which part of a club's game comes out flatter than its year.
     static void PrintClubsOverSeeds(const std::vector<SeasonRecord>& records) {
         const std::string difference = "run differential a game ", wins = "wins a 162 ";
         std::vector<double> real, mean;
         std::vector<std::pair<double, std::string>> off;
+        std::map<std::string, std::pair<std::vector<double>, std::vector<double>>> parts;
+        std::set<std::string> clubs;
+        for (const auto& [name, realValue] : records.front().real)
+            if (name.rfind(wins, 0) == 0) clubs.insert(name.substr(wins.size()));
         for (const auto& [name, realValue] : records.front().real) {
             std::vector<double> values;
             for (const SeasonRecord& r : records)
                 for (const auto& [figure, v] : r.figures)
                     if (figure == name) values.push_back(v);
             if (values.empty()) continue;
+            double sum = 0;
+            for (double v : values) sum += v;
             if (name.rfind(difference, 0) == 0) {
-                double sum = 0;
-                for (double v : values) sum += v;
                 real.push_back(realValue);
                 mean.push_back(sum / values.size());
             }
             if (name.rfind(wins, 0) == 0) off.push_back({Median(values) - realValue, name.substr(wins.size())});
+            // A club's figure ends in its code and league.
+            const size_t league = name.rfind(' '), code = league == std::string::npos ? league : name.rfind(' ', league - 1);
+            if (code != std::string::npos && code > 0 && clubs.count(name.substr(code + 1))) {
+                auto& [realOfPart, meanOfPart] = parts[name.substr(0, code)];
+                realOfPart.push_back(realValue);
+                meanOfPart.push_back(sum / values.size());
+            }
         }
         if (real.empty()) return;
         std::stable_sort(off.begin(), off.end(),
@@ -1138,7 +1162,32 @@ protected:
                Correlation(real, mean), real.size());
         printf("  clubs more than 15 wins a 162 games off their real (median of the seeds): %d; furthest:", beyond);
         for (size_t k = 0; k < off.size() && k < 5; ++k) printf(" %s %+.1f;", off[k].second.c_str(), off[k].first);
-        printf("\n");
+        printf("\n  clubs' means over the seeds against real: slope of played on real, r, real and played spread\n");
+        for (const auto& [part, figures] : parts) {
+            const auto& [x, y] = figures;
+            if (x.size() < 2) continue;
+            printf("    %-34s slope %5.2f  r %6.3f  sd %.3f / %.3f\n", part.c_str(), Slope(x, y), Correlation(x, y),
+                   Spread(x), Spread(y));
+        }
+    }
+
+    // The least-squares slope of y on x; 0 when x does not vary.
+    static double Slope(const std::vector<double>& x, const std::vector<double>& y) {
+        const size_t n = std::min(x.size(), y.size());
+        if (n < 2) return 0;
+        double mx = 0, my = 0;
+        for (size_t k = 0; k < n; ++k) mx += x[k] / n, my += y[k] / n;
+        double sxy = 0, sxx = 0;
+        for (size_t k = 0; k < n; ++k) sxy += (x[k] - mx) * (y[k] - my), sxx += (x[k] - mx) * (x[k] - mx);
+        return sxx > 0 ? sxy / sxx : 0;
+    }
+
+    static double Spread(const std::vector<double>& x) {
+        if (x.empty()) return 0;
+        double m = 0, sum = 0;
+        for (double v : x) m += v / x.size();
+        for (double v : x) sum += (v - m) * (v - m);
+        return std::sqrt(sum / x.size());
     }
 
     static void PrintSummary(int year, const std::vector<SeasonRecord>& records) {

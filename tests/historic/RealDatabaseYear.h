@@ -24,6 +24,7 @@ struct RealStint {
     int games = 0, atBats = 0, runs = 0, hits = 0, homeRuns = 0, intentionalWalks = 0;
     int sacrificeHits = 0;
     int stolenBases = 0;
+    int battingWalks = 0;
     char letter = 0;  // the position letter of his first batting line with the club; 0 none
     // Pitching.
     int pitchingGames = 0, starts = 0, complete = 0, outs = 0, earnedRuns = 0, walks = 0, homeRunsAllowed = 0, wins = 0,
@@ -47,6 +48,7 @@ struct RealStint {
         intentionalWalks += other.intentionalWalks;
         sacrificeHits += other.sacrificeHits;
         stolenBases += other.stolenBases;
+        battingWalks += other.battingWalks;
         if (!letter) letter = other.letter;
         pitchingGames += other.pitchingGames;
         starts += other.starts;
@@ -123,6 +125,7 @@ public:
                 if (fields.size() > 19) s.intentionalWalks += Int(fields[19]);
                 s.sacrificeHits += Int(fields[14]);
                 s.stolenBases += Int(fields[16]);
+                if (fields.size() > 18) s.battingWalks += Int(fields[18]);
             }))
             return false;
         // Pitching: stint,playerID,yearID,teamID,lgID,W,L,G,GS,CG,SHO,SV,IP,H,ER,HR,BB,SO
