@@ -21,16 +21,12 @@ const CFieldingLine* LineOfTheYear(const CPlayer& p, int position) {
 // The three outfield spots count as one.
 int Spot(int position) { return position < 7 ? position : 7; }
 
-// His chances of this season on the plays his line of the year stands for:
-// at its own position, or at every outfield spot for the line of the whole
-// outfield.
-int ChancesThisSeason(const CPlayer& p, int position, const CFieldingLine* line) {
-    auto chances = [&](int at) {
-        const CFieldingLine& played = p.m_seasonFielding[at];
-        return played.m_putouts + played.m_assists + played.m_errors;
-    };
-    if (line == &p.m_referenceFielding[position]) return chances(position);
-    return chances(7) + chances(8) + chances(9);
+// His games of this season (today's among them) where his line of the year
+// stands: at its own position, or at every outfield spot for the line of
+// the whole outfield.
+int GamesThisSeason(const CPlayer& p, int position, const CFieldingLine* line) {
+    if (line == &p.m_referenceFielding[position]) return p.m_seasonFielding[position].m_games;
+    return p.m_seasonFielding[7].m_games + p.m_seasonFielding[8].m_games + p.m_seasonFielding[9].m_games;
 }
 
 }  // namespace
@@ -71,11 +67,13 @@ double CFieldingCheck::Pct(const CPlayer* fielder, int position) {
     // (.000) is kept as the percentage not known, and read from the line.
     const double real = line->m_fieldingPct;
     if (pct != real && real > 0) return pct;
-    // His line stands for as many chances as it was measured on: the
-    // chances he has had there this season up to them are his own, the
-    // ones beyond his league's.
+    // His line stands for the games it was measured in: in as many games
+    // there this season he errs as it says, on whatever chances the game
+    // brings him (a second baseman of the dead-ball years has more of them
+    // in play than his line counts, with the same hands); in games beyond
+    // them, as his league.
     const double league = m_leaguePct[Spot(position)];
-    const double measured = league > 0 && ChancesThisSeason(*fielder, position, line) >= line->m_totalChances ? league : real;
+    const double measured = league > 0 && GamesThisSeason(*fielder, position, line) > line->m_games ? league : real;
     return PlayedFieldingPct(measured, position);
 }
 

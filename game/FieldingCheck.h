@@ -6,12 +6,13 @@ class CPlayer;
 // position 1..9. A man keeps and shows his real percentage; a replayed
 // league plays it so that he errs on his chances there as often as his real
 // line says:
-// - a percentage stands for the chances it was measured on: a man errs as
-//   his line says on as many chances there in the season as his line had,
-//   and beyond them as his league (every man's line of the year there). A
-//   shortstop of forty games at .885, played every day, makes his own
-//   errors and, on the chances he never had, his league's; a part-timer
-//   who plays his part keeps his own;
+// - a percentage stands for the games it was measured in: a man errs as
+//   his line says in as many games there in the season as his line had, on
+//   whatever chances the game brings him in them, and beyond them as his
+//   league (every man's line of the year there). A shortstop of forty games
+//   at .885, played every day, makes his own errors and, in the games he
+//   never played, his league's; a part-timer who plays his part keeps his
+//   own;
 // - in the infield and on the mound the game errs on more of the plays it
 //   checks than a percentage says (PlayedFieldingPct).
 // Any other league reads the percentage as it stands. The league's figures

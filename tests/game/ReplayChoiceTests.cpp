@@ -238,10 +238,10 @@ TEST_F(ReplayChoice, ABenchManWhoHasHadHisGamesWaitsAndThenBatsOnlyForThePitcher
 // The error check of a replayed league reads a man's percentage from his
 // line of the year, unless the percentage he holds was set otherwise (the
 // editor's): that one is read as it stands. A centre fielder whose three
-// chances of his year were all errors, whose percentage the import kept as
-// not known, errs on his first three chances of the season as his line did,
-// not at the import's stand-in for it, and beyond them as his league's
-// outfielders do.
+// chances of his two games of his year were all errors, whose percentage
+// the import kept as not known, errs in his first two games of the season
+// as his line did, however many chances they bring, not at the import's
+// stand-in for it, and beyond them as his league's outfielders do.
 TEST_F(ReplayChoice, TheErrorCheckReadsAnEditedPercentageAsItStandsAndALineOfErrorsAloneFromTheLine) {
     constexpr int kCentreField = 8;
     // The league's outfielders, about .970.
@@ -255,8 +255,40 @@ TEST_F(ReplayChoice, TheErrorCheckReadsAnEditedPercentageAsItStandsAndALineOfErr
     EXPECT_DOUBLE_EQ(check.Pct(edited, kCentreField), .990);
     EXPECT_DOUBLE_EQ(check.Pct(leagueLike, kCentreField), 49.0 / 50);
     const double league = (350 + 300 + 3 + 50 - 7 - 9 - 3 - 1) / (350.0 + 300 + 3 + 50);
-    for (int played = 0; played <= 4; ++played) {
-        allErrors->m_seasonFielding[kCentreField].m_putouts = static_cast<uint16_t>(played);
-        EXPECT_DOUBLE_EQ(check.Pct(allErrors, kCentreField), played < 3 ? 0.0 : league) << played << " chances played";
+    for (int games = 0; games <= 3; ++games) {
+        allErrors->m_seasonFielding[kCentreField].m_games = static_cast<uint8_t>(games);
+        allErrors->m_seasonFielding[kCentreField].m_putouts = static_cast<uint16_t>(3 * games);
+        EXPECT_DOUBLE_EQ(check.Pct(allErrors, kCentreField), games <= 2 ? 0.0 : league) << games << " games played";
+    }
+}
+
+// A replayed man's line stands for the games it was measured in, not for
+// its count of chances: the game brings a second baseman of the dead-ball
+// years more chances than his line counts (a sixth more in 1912), and read
+// as his league's on all those beyond his count he errs nearer his league
+// the more he played, so that a club of weak hands errs as seldom as its
+// league. In his real games he errs as his line says on every chance they
+// bring, and in games beyond them as his league.
+TEST_F(ReplayChoice, AReplayedFielderErrsAsHisLineInHisRealGamesWhateverChancesTheyBring) {
+    constexpr int kSecondBase = 4;
+    Fielder(kSecondBase, 150, 800, 40);
+    Fielder(kSecondBase, 150, 700, 14);
+    CPlayer* weak = Fielder(kSecondBase, 120, 600, 42);
+    const double own = PlayedFieldingPct(558.0 / 600, kSecondBase);
+    const double league = PlayedFieldingPct((2100.0 - 96) / 2100, kSecondBase);
+    const struct {
+        int games, chances;
+        bool own;
+    } cases[] = {
+        {1, 2, true}, {60, 300, true}, {100, 650, true}, {120, 800, true}, {121, 500, false}, {150, 1000, false},
+    };
+    for (const auto& c : cases) {
+        CFieldingLine& played = weak->m_seasonFielding[kSecondBase];
+        played.m_games = static_cast<uint8_t>(c.games);
+        played.m_putouts = static_cast<uint16_t>(c.chances / 2);
+        played.m_assists = static_cast<uint16_t>(c.chances - c.chances / 2);
+        CFieldingCheck check;
+        EXPECT_DOUBLE_EQ(check.Pct(weak, kSecondBase), c.own ? own : league)
+            << c.games << " games, " << c.chances << " chances played";
     }
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -294,12 +295,14 @@ TEST_F(ReplayImport, AManOfTwoClubsIsPlacedWithTheClubOfMostOfHisYear) {
 }
 
 // A replayed man plays about his real time in the field, so his line's
-// percentage is what he errs at on as many chances there as it was measured
-// on, however few; only the chances beyond his real ones, as when a man of
-// ten games plays every day, are his league's. A regular of most of a season
-// and a shortstop of ten games of the dead-ball year, each as the season's
-// chances at short mount.
-TEST_F(ReplayImport, AFielderErrsAsHisLineOnHisRealChancesAndAsHisLeagueBeyondThem) {
+// percentage is what he errs at in as many games there as it was measured
+// in, however few, and on whatever chances the game brings him in them (the
+// game's infielders of the dead-ball years have more in play than their
+// lines count); only the games beyond his real ones, as when a man of ten
+// games plays every day, are his league's. A regular of most of a season and
+// a shortstop of ten games of the dead-ball year, each as the season's games
+// at short mount, with twice his real chances a game.
+TEST_F(ReplayImport, AFielderErrsAsHisLineInHisRealGamesAndAsHisLeagueBeyondThem) {
     CreateDeadBallLeague(kDeadBallYear);
     ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(ReplayLeague());
@@ -326,15 +329,17 @@ TEST_F(ReplayImport, AFielderErrsAsHisLineOnHisRealChancesAndAsHisLeagueBeyondTh
         SCOPED_TRACE(std::to_string(line.m_games) + " games, " + std::to_string(line.m_totalChances) + " chances at " +
                      std::to_string(own));
         ASSERT_GT(std::abs(own - league), .005) << "his own percentage apart from the league's";
-        const int real = line.m_totalChances;
-        for (const int played : {0, real / 2, real - 1, real, real + 1, 3 * real}) {
+        const int real = line.m_games;
+        for (const int played : {0, real / 2, real - 1, real, real + 1, std::min(255, 3 * real)}) {
             CFieldingLine& season = man->m_seasonFielding[6];
             season = CFieldingLine();
-            season.m_putouts = static_cast<uint16_t>(played / 3);
-            season.m_assists = static_cast<uint16_t>(played - played / 3);
+            season.m_games = static_cast<uint8_t>(played);
+            const int chances = 2 * line.m_totalChances * played / real;
+            season.m_putouts = static_cast<uint16_t>(chances / 3);
+            season.m_assists = static_cast<uint16_t>(chances - chances / 3);
             CFieldingCheck check;
-            EXPECT_NEAR(check.Pct(man, 6), PlayedFieldingPct(played < real ? own : league, 6), 1e-12)
-                << played << " chances played";
+            EXPECT_NEAR(check.Pct(man, 6), PlayedFieldingPct(played <= real ? own : league, 6), 1e-12)
+                << played << " games played";
         }
         man->m_seasonFielding[6] = CFieldingLine();
     }
