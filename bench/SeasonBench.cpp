@@ -301,16 +301,32 @@ void PrintRosterCounts(int season, const char* when) {
         largest = std::max(largest, size);
         if (!TeamRecordAgrees(team)) ++disagreeing;
     }
-    int unratedCatchers = 0, unratedGames = 0;
+    int unratedCatchers = 0, unratedGames = 0, freeCatchers = 0;
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
         const CPlayer* p = g_allPlayers[i];
+        if (!p->m_retired && p->m_isFreeAgent && p->m_experience > 0 && !p->m_isPitcher && p->m_positionRatings[2] > 0)
+            ++freeCatchers;
         if (p->m_retired || p->m_positionRatings[2] != 0 || p->m_seasonFielding[2].m_games == 0) continue;
         ++unratedCatchers;
         unratedGames += p->m_seasonFielding[2].m_games;
     }
+    // The men who can catch in each organisation: the fewest, and the clubs
+    // with fewer than three.
+    int fewestCatchers = 0, shortOfThree = 0;
+    for (int number = 1; number <= g_league->m_teamCount; ++number) {
+        CTeam team;
+        team.Load(number);
+        int catchers = 0;
+        for (uint16_t id : team.m_organization)
+            if (const CPlayer* p = PlayerOf(id); p && !p->m_isPitcher && p->m_positionRatings[2] > 0) ++catchers;
+        fewestCatchers = number == 1 ? catchers : std::min(fewestCatchers, catchers);
+        shortOfThree += catchers < 3;
+    }
     std::printf("season %d %s: organisations %d men (largest %d), %d on no roster, %d clubs disagreeing; "
-                "%d games caught by %d men rated 0 at catcher\n",
-                season, when, men, largest, onNoLevel, disagreeing, unratedGames, unratedCatchers);
+                "%d games caught by %d men rated 0 at catcher; catchers: fewest %d in an organisation, %d clubs "
+                "with fewer than 3, %d free agents\n",
+                season, when, men, largest, onNoLevel, disagreeing, unratedGames, unratedCatchers, fewestCatchers,
+                shortOfThree, freeCatchers);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "game/GameServices.h"
+#include "game/UnratedCatcherTrace.h"
 #include "replay/Usage.h"
 #include "platform/files/Path.h"
 #include "platform/files/SaveUnit.h"
@@ -418,6 +419,7 @@ void CGame::CreditStarterBatting(CPlayer* player, int side) {
     if (position >= 2 && position <= 9) {
         AddCount(player->m_seasonFielding[position].m_games, 1);
         AddCount(player->m_seasonFielding[position].m_gamesStarted, 1);
+        if (position == POS_C) TraceUnratedCatcher(m_teams[side], player, "start");
     }
 }
 

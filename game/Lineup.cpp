@@ -1,5 +1,6 @@
 #include "game/Game.h"
 #include "game/GameServices.h"
+#include "game/UnratedCatcherTrace.h"
 #include "replay/Usage.h"
 #include "team/RosterLevels.h"
 #include "scorebook/StatLines.h"
@@ -445,6 +446,7 @@ void CGame::PutPlayerInLineup(int spot, int playerId, int code, CTeam* team, int
     player->m_positionsPlayed[0] = static_cast<uint16_t>(code);
 
     if (code >= 1 && code <= 9 && !InPostseason()) AddCount(player->m_seasonFielding[code].m_games, 1);
+    if (code == POS_C && !InPostseason()) TraceUnratedCatcher(team, player, m_constructing ? "lineup" : "enters");
     CreditBattingOrderEntry(*this, player, side);
     if (code >= 1 && code <= 10) team->m_fielders[code - 1] = player;
 
@@ -511,6 +513,7 @@ void CGame::SetSpotPosition(int spot, int code, CTeam* team, int side) {
         }
     }
     if (code >= 1 && code <= 9 && !InPostseason()) AddCount(player->m_seasonFielding[code].m_games, 1);
+    if (code == POS_C && !InPostseason()) TraceUnratedCatcher(team, player, "moves");
     player->m_gamePosition = static_cast<uint8_t>(code);
 }
 

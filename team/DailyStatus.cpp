@@ -197,5 +197,5 @@ void CTeam::ActivateHealedPlayers() {
     // A replay club whose staff holds a man who has had his season calls a
     // fresh arm up from its minors in his place.
     if (activated || NeedsFreshArms(this)) RunComputerManager();
-    SignCatcherWhenShortOfTwo(this);
+    KeepCatchersToBeHad(this);
 }

@@ -1,6 +1,8 @@
 #include "team/GeneralManager.h"
 
 #include <climits>
+#include <cstdlib>
+#include <memory>
 
 #include "data/League.h"
 #include "data/Player.h"
@@ -11,6 +13,7 @@
 #include "team/PositionGroups.h"
 #include "team/Roster.h"
 #include "team/RosterLevels.h"
+#include "team/Trades.h"
 #include "ui/Comparators.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/helpers/NameTables.h"
@@ -151,24 +154,105 @@ void CTeam::SignFreeAgentForNeed() {
     if (signedOne) RunComputerManager();
 }
 
-bool SignCatcherWhenShortOfTwo(CTeam* team) {
+namespace {
+
+bool CanCatch(const CPlayer* p) { return p && !p->m_isPitcher && p->m_positionRatings[2] > 0; }
+
+CPlayer* MemberOf(uint16_t id) { return id >= 1 && id <= g_allPlayers.GetSize() ? g_allPlayers[id - 1] : nullptr; }
+
+// The men of the organisation who can catch, and those of them fit to play.
+struct CatcherDepth {
+    int men = 0, healthy = 0;
+};
+
+CatcherDepth CountCatchers(const CTeam& team) {
+    CatcherDepth depth;
+    for (uint16_t id : team.m_organization) {
+        const CPlayer* p = MemberOf(id);
+        if (!CanCatch(p)) continue;
+        ++depth.men;
+        depth.healthy += IsHealthy(p, &team);
+    }
+    return depth;
+}
+
+// An organisation holds three men who can catch, two of them fit: two up and
+// one to call up when either is hurt.
+constexpr int kCatchersHeld = 3;
+constexpr int kHealthyCatchersHeld = 2;
+
+// A club that gives a catcher away keeps more than it needs itself after it.
+constexpr int kCatchersToSpareOne = kCatchersHeld + 2;
+
+// When free agency has no catcher: a trade with the computer club holding the
+// most men who can catch, that many to spare, for its least valued fit
+// catcher off its active roster; in return the man off the short club's
+// active roster and disabled list who cannot catch and comes nearest him in
+// value (the first of the organisation on a tie). Whether it was made.
+bool TradeForCatcher(CTeam* team) {
+    if (g_league->m_internetLeague) return false;
+    int partnerNumber = 0, most = 0;
+    for (int number = 1; number <= g_league->m_teamCount; ++number) {
+        if (number == team->m_number) continue;
+        auto other = std::make_unique<CTeam>();
+        other->Load(number);
+        if (other->m_isHuman) continue;
+        const CatcherDepth depth = CountCatchers(*other);
+        if (depth.men >= kCatchersToSpareOne && depth.healthy > kCatchersHeld && depth.men > most) {
+            partnerNumber = number;
+            most = depth.men;
+        }
+    }
+    if (partnerNumber == 0) return false;
+    auto club = std::make_unique<CTeam>();
+    CTeam& partner = *club;
+    partner.Load(partnerNumber);
+    CPlayer* catcher = nullptr;
+    for (uint16_t id : partner.m_organization) {
+        CPlayer* p = MemberOf(id);
+        if (!CanCatch(p) || !IsHealthy(p, &partner) || p->m_injuryDays != 0 || partner.GetPlayerLevel(id) == LEVEL_ACTIVE)
+            continue;
+        if (!catcher || p->m_value < catcher->m_value) catcher = p;
+    }
+    if (!catcher) return false;
+    CPlayer* given = nullptr;
+    auto distance = [&](const CPlayer* p) { return std::abs(static_cast<int>(p->m_value) - static_cast<int>(catcher->m_value)); };
+    for (uint16_t id : team->m_organization) {
+        CPlayer* p = MemberOf(id);
+        const int level = p ? team->GetPlayerLevel(id) : LEVEL_NONE;
+        if (!p || CanCatch(p) || level == LEVEL_ACTIVE || level == LEVEL_DISABLED) continue;
+        if (!given || distance(p) < distance(given)) given = p;
+    }
+    if (!given) return false;
+    CTradeProposal proposal;
+    proposal.m_teamA = team->m_number;
+    proposal.m_teamB = partnerNumber;
+    proposal.m_givenByA[0] = given->m_id;
+    proposal.m_givenByB[0] = catcher->m_id;
+    MoveTradedPlayers(*team, partner, proposal);
+    partner.Save(partnerNumber);
+    return true;
+}
+
+}  // namespace
+
+bool KeepCatchersToBeHad(CTeam* team) {
     if (team->m_isHuman || !g_league || g_league->m_inPostseason || ReplayLeague()) return false;
     if (!g_league->m_financesOn || !g_league->m_computerTradesOn) return false;
-    auto catches = [](const CPlayer* p) { return p && !p->m_isPitcher && p->m_positionRatings[2] > 0; };
-    int healthy = 0;
-    for (uint16_t id : team->m_organization) {
-        const CPlayer* p = id >= 1 && id <= g_allPlayers.GetSize() ? g_allPlayers[id - 1] : nullptr;
-        if (catches(p) && IsHealthy(p, team) && ++healthy >= 2) return false;
-    }
-    // The best healthy catcher it can pay for, else the one who asks least.
+    const CatcherDepth depth = CountCatchers(*team);
+    if (depth.men >= kCatchersHeld && depth.healthy >= kHealthyCatchersHeld) return false;
+    // Short of fit catchers it signs one whatever he costs, the one who asks
+    // least when it can pay for none; short only of depth, one it can pay.
+    const bool fitShort = depth.healthy < kHealthyCatchersHeld;
     CollectFreeAgents(team);
     CPlayer* chosen = nullptr;
     CContractTerms terms;
     for (int i = 0; i < team->m_scratchList.GetSize(); ++i) {
         CPlayer* p = team->m_scratchList[i];
-        if (!catches(p) || p->m_gameStatus == CPlayer::STATUS_INJURED || p->m_injuryDays != 0) continue;
+        if (!CanCatch(p) || p->m_gameStatus == CPlayer::STATUS_INJURED || p->m_injuryDays != 0) continue;
         const CContractTerms demand = GetContractDemand(*p, false);
         const bool affordable = team->CanCommit(ProratedSalary(demand.m_salary, team), false);
+        if (!affordable && !fitShort) continue;
         if (affordable || !chosen || demand.m_salary < terms.m_salary) {
             chosen = p;
             terms = demand;
@@ -176,7 +260,7 @@ bool SignCatcherWhenShortOfTwo(CTeam* team) {
         if (affordable) break;
     }
     EndPass(team);
-    if (!chosen) return false;
+    if (!chosen) return TradeForCatcher(team);
     Sign(team, chosen, terms);
     team->RunComputerManager();
     return true;

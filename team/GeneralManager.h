@@ -24,9 +24,11 @@ bool MayBeReleased(const CPlayer* player);
 // rearranges the team.
 void ReleaseToFreeAgents(CTeam* team, CPlayer* player);
 
-// A club the computer runs whose organisation holds fewer than two healthy
-// men who can catch, in the regular season, signs the best free-agent catcher
-// it can pay for (the one who asks least when it can pay for none) and
-// rearranges its rosters: two catchers are up, so that when one is hurt or
-// taken out nobody who cannot catch has to. Whether it signed one.
-bool SignCatcherWhenShortOfTwo(CTeam* team);
+// A club the computer runs, in the regular season, keeps catchers to be had:
+// an organisation of fewer than three men who can catch, or fewer than two
+// of them fit, signs the best free-agent catcher it can pay for (short of fit
+// ones, the one who asks least when it can pay for none) and rearranges its
+// rosters, so that two catchers are up and one can be called up when either
+// is hurt or taken out. With none to sign it trades for a spare one of the
+// computer club holding the most. Whether it got one.
+bool KeepCatchersToBeHad(CTeam* team);

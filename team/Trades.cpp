@@ -278,6 +278,40 @@ bool IsTradeStillPossible(const CTradeProposal& proposal) {
     return SoundAgainst(proposal, *a, *b);
 }
 
+void MoveTradedPlayers(CTeam& a, CTeam& b, const CTradeProposal& proposal) {
+    const CString cityA = City(a), cityB = City(b);
+    g_league->AppendTransactionNews("1  Trade between " + cityA + " and " + cityB + " :");
+    a.AppendTransactionNews("1  Trade with " + cityB + " :");
+    b.AppendTransactionNews("1  Trade with " + cityA + " :");
+    g_league->AppendTransactionNews("1   " + cityB + " gets :");
+    a.AppendTransactionNews("1   " + cityB + " gets :");
+    b.AppendTransactionNews("1   We get :");
+    for (int32_t id : proposal.m_givenByA) {
+        if (id <= 0) continue;
+        a.RemovePlayer(id, false);
+        b.AddPlayer(id);
+        const CString line = PlayerLine(*PlayerOfId(id));
+        ThreeNews(a, b, line, line, line);
+    }
+    g_league->AppendTransactionNews("1   " + cityA + " gets :");
+    b.AppendTransactionNews("1   " + cityA + " gets :");
+    a.AppendTransactionNews("1   We get :");
+    for (int32_t id : proposal.m_givenByB) {
+        if (id <= 0) continue;
+        b.RemovePlayer(id, false);
+        a.AddPlayer(id);
+        const CString line = PlayerLine(*PlayerOfId(id));
+        ThreeNews(a, b, line, line, line);
+    }
+    b.AppendTransactionNews(" ");
+    a.AppendTransactionNews(" ");
+    g_league->AppendTransactionNews(" ");
+    if (!a.m_isHuman) a.RunComputerManager();
+    if (!b.m_isHuman) b.RunComputerManager();
+    NoteClubMove(a);
+    NoteClubMove(b);
+}
+
 void ExecuteTrade(const CTradeProposal& proposal) {
     if (!ValidTeamNumber(proposal.m_teamA) || !ValidTeamNumber(proposal.m_teamB)) return;
     auto a = std::make_unique<CTeam>();
@@ -290,38 +324,7 @@ void ExecuteTrade(const CTradeProposal& proposal) {
     // A trade is one save: both teams, their rosters as their managers set
     // them, and the news of it.
     RunAsOneSave([&] {
-        const CString cityA = City(*a), cityB = City(*b);
-
-        g_league->AppendTransactionNews("1  Trade between " + cityA + " and " + cityB + " :");
-        a->AppendTransactionNews("1  Trade with " + cityB + " :");
-        b->AppendTransactionNews("1  Trade with " + cityA + " :");
-        g_league->AppendTransactionNews("1   " + cityB + " gets :");
-        a->AppendTransactionNews("1   " + cityB + " gets :");
-        b->AppendTransactionNews("1   We get :");
-        for (int32_t id : proposal.m_givenByA) {
-            if (id <= 0) continue;
-            a->RemovePlayer(id, false);
-            b->AddPlayer(id);
-            const CString line = PlayerLine(*PlayerOfId(id));
-            ThreeNews(*a, *b, line, line, line);
-        }
-        g_league->AppendTransactionNews("1   " + cityA + " gets :");
-        b->AppendTransactionNews("1   " + cityA + " gets :");
-        a->AppendTransactionNews("1   We get :");
-        for (int32_t id : proposal.m_givenByB) {
-            if (id <= 0) continue;
-            b->RemovePlayer(id, false);
-            a->AddPlayer(id);
-            const CString line = PlayerLine(*PlayerOfId(id));
-            ThreeNews(*a, *b, line, line, line);
-        }
-        b->AppendTransactionNews(" ");
-        a->AppendTransactionNews(" ");
-        g_league->AppendTransactionNews(" ");
-        if (!a->m_isHuman) a->RunComputerManager();
-        if (!b->m_isHuman) b->RunComputerManager();
-        NoteClubMove(*a);
-        NoteClubMove(*b);
+        MoveTradedPlayers(*a, *b, proposal);
         a->Save(a->m_number);
         b->Save(b->m_number);
     });

@@ -30,6 +30,11 @@ CTradeVerdict EvaluateTrade(const CTradeProposal& proposal);
 // of the organisation that gives him, or one player twice.
 void ExecuteTrade(const CTradeProposal& proposal);
 
+// The moves and the news of a trade between two loaded teams, the proposal
+// already checked; the computer manager rearranges computer teams. The
+// caller saves both.
+void MoveTradedPlayers(CTeam& a, CTeam& b, const CTradeProposal& proposal);
+
 // Whether ExecuteTrade would carry the proposal out as the rosters stand.
 bool IsTradeStillPossible(const CTradeProposal& proposal);
 

@@ -88,6 +88,32 @@ protected:
         m_next = 0;
     }
 
+    // Afresh, a computer club of the standard organisation two deep in the
+    // regular season of a league whose clubs sign free agents and trade.
+    void StartAClubThatSignsAndTrades(int cash) {
+        StartAfresh();
+        m_league.m_activeRosterLimit = 25;
+        m_league.m_inPostseason = 0;
+        m_league.m_financesOn = 1;
+        m_league.m_computerTradesOn = 1;
+        m_team.m_isHuman = 0;
+        m_team.m_cash = cash;
+        StandardOrganisation(2, 6, 8);
+    }
+
+    // A free agent of thirty with five seasons, rated 3 at his position.
+    CPlayer* Veteran(int position, int value) {
+        CPlayer* p = P(++m_next);
+        p->m_position = static_cast<int16_t>(position);
+        p->m_positionRatings[position] = 3;
+        p->m_value = static_cast<uint16_t>(value);
+        for (int v = 1; v < CPlayer::VALUE_RATINGS; ++v) p->m_valueRatings[v] = static_cast<uint16_t>(value);
+        p->m_experience = 5;
+        p->m_age = 30;
+        p->m_isFreeAgent = 1;
+        return p;
+    }
+
     // Afresh, a club of 25 active places in a replay league or a career one,
     // with a fielder at each position whose staff the test gives it.
     void StartAClubOfFielders(bool replay) {

@@ -688,14 +688,7 @@ TEST_F(RosterLevels, AClubWithFewerThanTwoHealthyCatchersSignsOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StartAfresh();
-        m_league.m_activeRosterLimit = 25;
-        m_league.m_inPostseason = 0;
-        m_league.m_financesOn = 1;
-        m_league.m_computerTradesOn = 1;
-        m_team.m_isHuman = 0;
-        m_team.m_cash = c.cash;
-        StandardOrganisation(2, 6, 8);
+        StartAClubThatSignsAndTrades(c.cash);
         std::vector<CPlayer*> minorCatchers;
         for (int i = 0; i < c.minorCatchers; ++i) minorCatchers.push_back(Batter(2, 90 - i));
         m_team.RunComputerManager();
@@ -709,23 +702,12 @@ TEST_F(RosterLevels, AClubWithFewerThanTwoHealthyCatchersSignsOne) {
         m_team.AutoHandleInjuries();
         ASSERT_EQ(Level(LEVEL_DISABLED).size(), 2u);
         // The free agents: the catchers, and a better shortstop.
-        auto freeAgent = [&](int position, int value) {
-            CPlayer* p = P(++m_next);
-            p->m_position = static_cast<int16_t>(position);
-            p->m_positionRatings[position] = 3;
-            p->m_value = static_cast<uint16_t>(value);
-            for (int v = 1; v < CPlayer::VALUE_RATINGS; ++v) p->m_valueRatings[v] = static_cast<uint16_t>(value);
-            p->m_experience = 5;
-            p->m_age = 30;
-            p->m_isFreeAgent = 1;
-            return p;
-        };
-        CPlayer* shortstop = freeAgent(6, 495);
-        CPlayer* hurt = freeAgent(2, 480);
+        CPlayer* shortstop = Veteran(6, 495);
+        CPlayer* hurt = Veteran(2, 480);
         hurt->m_gameStatus = CPlayer::STATUS_INJURED;
         hurt->m_injuryDays = 30;
-        CPlayer* best = freeAgent(2, 380);
-        CPlayer* cheapest = freeAgent(2, 300);
+        CPlayer* best = Veteran(2, 380);
+        CPlayer* cheapest = Veteran(2, 300);
         m_league.m_inPostseason = c.postseason ? 1 : 0;
         m_team.m_isHuman = c.human ? 1 : 0;
         m_team.ActivateHealedPlayers();
@@ -739,6 +721,90 @@ TEST_F(RosterLevels, AClubWithFewerThanTwoHealthyCatchersSignsOne) {
             EXPECT_EQ(expected->m_contract.m_salary, expected == best ? 1140000 : 390000);
         }
         for (CPlayer* p : minorCatchers) EXPECT_EQ(m_team.GetPlayerLevel(p->m_id), LEVEL_ACTIVE) << p->m_value;
+        EXPECT_TRUE(TeamRecordAgrees(m_team));
+    }
+}
+
+// A club with its two catchers fit but no third to call up takes one on at
+// the day's end: a free agent it can pay for, never one it cannot; with none
+// in free agency it trades for the least valued fit catcher off the active
+// roster of the computer club that holds the most, five or more, giving the
+// man of its minors who cannot catch and comes nearest him in value. A club
+// of four catchers, or a human's, gives none away; a club of three takes
+// nobody.
+TEST_F(RosterLevels, AClubWithNoThirdCatcherTakesOneOn) {
+    enum Got { kNothing, kFreeAgent, kTrade };
+    struct Case {
+        const char* name;
+        int cash;
+        bool freeAgent;        // a free-agent catcher asking 1.140.000
+        int partnerCatchers;   // men who can catch in club 5's organisation
+        bool partnerHuman;
+        int ownThird;          // a third catcher of the club's own: 0 none, 1 fit
+        Got expected;
+    };
+    const Case cases[] = {
+        {"a free agent it can pay for", 50000000, true, 6, false, 0, kFreeAgent},
+        {"a free agent it cannot pay for, a club of four", -10000000, true, 4, false, 0, kNothing},
+        {"no free agent, a club of six", 50000000, false, 6, false, 0, kTrade},
+        {"a free agent it cannot pay for, a club of five", -10000000, true, 5, false, 0, kTrade},
+        {"no free agent, a human's club of six", 50000000, false, 6, true, 0, kNothing},
+        {"a third catcher of its own", 50000000, true, 6, false, 1, kNothing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartAClubThatSignsAndTrades(c.cash);
+        m_league.m_teamCount = 5;
+        CPlayer* near = Batter(10, 262);
+        CPlayer* far = Batter(10, 100);
+        if (c.ownThird) Batter(2, 90);
+        m_team.RunComputerManager();
+        ASSERT_EQ(Level(LEVEL_ACTIVE).size(), 25u);
+        ASSERT_NE(m_team.GetPlayerLevel(near->m_id), LEVEL_ACTIVE);
+        ASSERT_NE(m_team.GetPlayerLevel(far->m_id), LEVEL_ACTIVE);
+
+        CPlayer* freeAgent = c.freeAgent ? Veteran(2, 380) : nullptr;
+        // Club 5: its best two catchers up, the rest in its minors, the
+        // least valued of them hurt.
+        CTeam partner;
+        partner.m_number = 5;
+        partner.m_isHuman = c.partnerHuman ? 1 : 0;
+        std::vector<CPlayer*> partnerCatchers;
+        for (int i = 0; i < c.partnerCatchers; ++i) {
+            CPlayer* p = Veteran(2, i < 2 ? 420 - i : 300 - 25 * (i - 2));
+            p->m_isFreeAgent = 0;
+            partner.m_organization[i] = static_cast<uint16_t>(p->m_id);
+            (i < 2 ? partner.m_activeRoster[i] : partner.m_aRoster[i - 2]) = static_cast<uint16_t>(p->m_id);
+            partnerCatchers.push_back(p);
+        }
+        CPlayer* hurt = partnerCatchers.back();
+        hurt->m_gameStatus = CPlayer::STATUS_INJURED;
+        hurt->m_injuryDays = 30;
+        CPlayer* spare = partnerCatchers[partnerCatchers.size() - 2];
+        for (int number = 1; number <= 5; ++number) {
+            if (number == 3) continue;
+            CTeam blank;
+            blank.m_number = static_cast<uint8_t>(number);
+            (number == 5 ? partner : blank).Save(number);
+        }
+
+        m_team.ActivateHealedPlayers();
+        CTeam after;
+        after.Load(5);
+        auto inOrganisation = [](const CTeam& team, const CPlayer* p) {
+            return std::find(std::begin(team.m_organization), std::end(team.m_organization), p->m_id) !=
+                   std::end(team.m_organization);
+        };
+        if (freeAgent) EXPECT_EQ(freeAgent->m_isFreeAgent == 0, c.expected == kFreeAgent);
+        if (c.expected == kFreeAgent) EXPECT_NE(m_team.GetPlayerLevel(freeAgent->m_id), LEVEL_NONE);
+        for (CPlayer* p : partnerCatchers) {
+            const bool traded = c.expected == kTrade && p == spare;
+            EXPECT_EQ(inOrganisation(m_team, p), traded) << p->m_value;
+            EXPECT_EQ(inOrganisation(after, p), !traded) << p->m_value;
+        }
+        EXPECT_EQ(inOrganisation(after, near), c.expected == kTrade);
+        EXPECT_EQ(inOrganisation(m_team, near), c.expected != kTrade);
+        EXPECT_TRUE(inOrganisation(m_team, far));
         EXPECT_TRUE(TeamRecordAgrees(m_team));
     }
 }
