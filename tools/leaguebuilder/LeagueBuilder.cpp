@@ -126,8 +126,8 @@ double QualityFor(CBuilderRandom& rng, int level) {
 // sooner), so that a new league does not grow older season by season.
 int AgeFor(CBuilderRandom& rng, int level, bool pitcher) {
     switch (level) {
-        case LEVEL_REGULAR: return pitcher ? rng.Range(22, 38) : rng.Range(23, 38);
-        case LEVEL_BENCH: return rng.Range(24, 39);
+        case LEVEL_REGULAR: return rng.Range(22, 37);
+        case LEVEL_BENCH: return rng.Range(23, 38);
         case LEVEL_AAA: return rng.Range(22, 36);
         case LEVEL_AA: return pitcher ? rng.Range(20, 32) : rng.Range(21, 35);
         case LEVEL_A: return pitcher ? rng.Range(18, 31) : rng.Range(19, 33);
@@ -428,7 +428,8 @@ void MakePitcherRatings(CBuilderRandom& rng, CPlayer& p, int role, int level, do
     overall.m_homeRuns = Byte(std::clamp(static_cast<int>(std::lround(lg.homeRuns - u * 12)) + rng.Range(-4, 4), 5, 40));
     overall.m_walks = Byte(std::clamp(static_cast<int>(std::lround(lg.walks - u * 34)) + rng.Range(-10, 10), 20, 110));
     overall.m_strikeouts = Word(std::clamp(static_cast<int>(std::lround(lg.strikeouts + u * 80)) + (role == 3 ? 20 : 0) + rng.Range(-18, 18), 45, 240));
-    static const int low[KEPT_RATINGS] = {150, 5, 3, 40, 10}, high[KEPT_RATINGS] = {380, 60, 45, 250, 120};
+    // Within the big-league terms a built pitcher of any level keeps.
+    static const int low[KEPT_RATINGS] = {202, 5, 5, 45, 20}, high[KEPT_RATINGS] = {335, 60, 40, 240, 110};
     if (const CKeptRating* kept = KeptRatings(kKeptPitching, level)) against = KeepRatings(kept, overall, against, low, high);
     overall.m_hitBatsmen = Byte(rng.Range(3, 9));
     overall.m_wildPitches = Byte(rng.Range(2, 10));
