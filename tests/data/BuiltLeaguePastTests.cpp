@@ -300,12 +300,13 @@ TEST_F(DefaultLeaguePast, AgesAndSpreadsAreThoseTheYearsKeep) {
         EXPECT_NEAR(Mean(ages), c.age, 1.0);
     }
     // The big leaguers' spread: the years widen a narrow one as stars and
-    // failures come up from the drafts.
+    // failures come up from the drafts (the pitchers' as the drafted big
+    // leaguers of the default league stand after nine seasons).
     struct SpreadCase {
         bool pitchers;
         double spread;
     };
-    for (const SpreadCase& c : {SpreadCase{false, 0.036}, SpreadCase{true, 0.026}}) {
+    for (const SpreadCase& c : {SpreadCase{false, 0.036}, SpreadCase{true, 0.031}}) {
         std::vector<double> averages;
         for (const CPlayer* p : MenAt(LEVEL_ACTIVE, c.pitchers)) averages.push_back(RatedAverage(*p));
         SCOPED_TRACE(c.pitchers ? "pitchers" : "hitters");

@@ -245,13 +245,75 @@ double MakeHitterRunning(CBuilderRandom& rng, CPlayer& p, int position) {
     return made.fieldingPct;
 }
 
+// Where the league's own years put the men of each level. A new league's
+// men are soon replaced by those its drafts bring in, who grow into the
+// talent levels the generator gave them and keep them; built men drawn
+// elsewhere leave a league that drifts, season by season, until the drafted
+// men hold every place. Each rating the builder draws is therefore carried
+// from where its draws stand at the level (drawn: the mean and spread of the
+// builder's own formulas in the default league) to where the drafted men of
+// that level stand once a league has played on for years (kept: the default
+// league's drafted men after nine seasons, three seeds): its big leaguers,
+// AAA, AA and A. The league totals settle between the batters' and the
+// pitchers' big-league means, so both are set there and the minors moved
+// with them, and a first season plays as the later ones do; strikeouts play
+// as the builder's always did. Ratings per 550 at-bats, the average as a rate.
+struct CSpread {
+    double mean, sd;
+};
+struct CKeptRating {
+    CSpread drawn, kept;
+    // The rating carried from the builder's draws to the kept league's.
+    double From(double value) const { return kept.mean + (value - drawn.mean) * kept.sd / drawn.sd; }
+};
+enum { KEPT_AVERAGE, KEPT_DOUBLES, KEPT_HOME_RUNS, KEPT_STRIKEOUTS, KEPT_WALKS, KEPT_RATINGS };
+// By level (the big leagues, AAA, AA, A), then rating.
+const CKeptRating kKeptBatting[4][KEPT_RATINGS] = {
+    {{{0.2670, 0.0341}, {0.2621, 0.0370}}, {{28.99, 5.08}, {28.14, 6.61}}, {{18.69, 8.26}, {18.39, 7.87}}, {{99.99, 18.20}, {95.99, 20.70}}, {{50.30, 15.10}, {50.22, 15.25}}},  // MLB
+    {{{0.2431, 0.0286}, {0.2480, 0.0234}}, {{26.22, 4.42}, {26.57, 5.68}}, {{15.58, 6.21}, {15.84, 6.12}}, {{100.90, 16.20}, {94.21, 21.45}}, {{40.90, 11.70}, {46.33, 14.70}}},  // AAA
+    {{{0.2288, 0.0276}, {0.2306, 0.0250}}, {{23.90, 4.34}, {24.14, 5.55}}, {{13.73, 5.84}, {12.51, 5.36}}, {{98.86, 16.70}, {97.68, 20.10}}, {{35.50, 11.40}, {45.12, 15.60}}},  // AA
+    {{{0.2192, 0.0233}, {0.2103, 0.0314}}, {{22.56, 4.06}, {22.75, 5.88}}, {{12.82, 5.37}, {10.23, 5.04}}, {{99.97, 16.10}, {99.14, 17.65}}, {{31.29, 9.87}, {43.52, 15.50}}},  // A
+};
+const CKeptRating kKeptPitching[4][KEPT_RATINGS] = {
+    {{{0.2653, 0.0260}, {0.2621, 0.0312}}, {{28.84, 3.78}, {28.14, 8.09}}, {{18.92, 3.31}, {18.39, 5.00}}, {{106.10, 18.10}, {101.86, 30.75}}, {{52.71, 8.58}, {50.22, 12.95}}},  // MLB
+    {{{0.2975, 0.0206}, {0.2859, 0.0161}}, {{29.09, 3.64}, {28.42, 8.54}}, {{21.67, 2.96}, {20.75, 4.33}}, {{84.70, 15.70}, {84.64, 24.00}}, {{60.71, 7.64}, {56.81, 11.00}}},  // AAA
+    {{{0.3080, 0.0202}, {0.3205, 0.0299}}, {{29.22, 3.85}, {29.85, 9.04}}, {{23.19, 3.12}, {23.14, 5.07}}, {{75.58, 15.40}, {80.89, 26.85}}, {{65.31, 7.90}, {62.80, 9.48}}},  // AA
+    {{{0.3189, 0.0162}, {0.3426, 0.0444}}, {{29.00, 3.80}, {30.28, 9.29}}, {{24.15, 2.97}, {24.42, 5.91}}, {{69.80, 15.00}, {77.68, 24.80}}, {{67.68, 7.58}, {64.85, 9.54}}},  // A
+};
+
+// The row of a level; none for a free agent, whose draws stand as they are.
+template <class Table>
+const CKeptRating* KeptRatings(const Table& table, int level) {
+    switch (level) {
+        case LEVEL_REGULAR: case LEVEL_BENCH: return table[0];
+        case LEVEL_AAA: return table[1];
+        case LEVEL_AA: return table[2];
+        case LEVEL_A: return table[3];
+        default: return nullptr;
+    }
+}
+
+// A block's counts carried to where the kept league stands, each within
+// bounds; the average is carried by the caller's rate and returned.
+template <class Line>
+double KeepRatings(const CKeptRating* kept, Line& line, double average, const int (&low)[KEPT_RATINGS], const int (&high)[KEPT_RATINGS]) {
+    auto carry = [&](int k, double value) { return std::clamp(static_cast<int>(std::lround(kept[k].From(value))), low[k], high[k]); };
+    const double keptAverage = std::clamp(kept[KEPT_AVERAGE].From(average), low[KEPT_AVERAGE] / 1000.0, high[KEPT_AVERAGE] / 1000.0);
+    line.m_hits = Word(static_cast<int>(std::lround(keptAverage * 550)));
+    line.m_doubles = Byte(carry(KEPT_DOUBLES, line.m_doubles));
+    line.m_homeRuns = Byte(carry(KEPT_HOME_RUNS, line.m_homeRuns));
+    line.m_strikeouts = Word(carry(KEPT_STRIKEOUTS, line.m_strikeouts));
+    line.m_walks = Byte(carry(KEPT_WALKS, line.m_walks));
+    return keptAverage;
+}
+
 // Home runs per 550 at-bats of an average regular at each position (C .. DH).
 const int kPositionPower[11] = {0, 2, 13, 25, 10, 21, 9, 22, 16, 22, 27};
 // Batting average of an average regular at each position, against the league's.
 const double kPositionAverage[11] = {0, 0, -0.012, 0.006, -0.003, 0.0, -0.008, 0.003, 0.002, 0.004, 0.006};
 
 // The overall batting block of a position player of quality q.
-void MakeHitterBatting(CBuilderRandom& rng, CPlayer& p, int position, double q) {
+void MakeHitterBatting(CBuilderRandom& rng, CPlayer& p, int position, int level, double q) {
     const CLeagueRates& lg = kYear2000;
     const double t = q - 0.6;  // an average regular is 0.7, an average reserve about 0.45
     CBattingLine& overall = p.m_battingRatings[CPlayer::RATINGS_OVERALL];
@@ -263,6 +325,9 @@ void MakeHitterBatting(CBuilderRandom& rng, CPlayer& p, int position, double q) 
     overall.m_triples = Byte(std::max(0, static_cast<int>(std::lround(p.m_speed * 1.45)) + rng.Range(-1, 1)));
     overall.m_walks = Byte(std::max(15, static_cast<int>(std::lround(lg.walks - 3 + t * 60)) + rng.Range(-14, 14)));
     overall.m_strikeouts = Word(std::clamp(static_cast<int>(std::lround(70 + overall.m_homeRuns * 1.6 - t * 30)) + rng.Range(-25, 25), 35, 185));
+    // Average (in thousandths), doubles, home runs, strikeouts, walks.
+    static const int low[KEPT_RATINGS] = {150, 5, 0, 30, 10}, high[KEPT_RATINGS] = {380, 60, 60, 190, 140};
+    if (const CKeptRating* kept = KeptRatings(kKeptBatting, level)) KeepRatings(kept, overall, overall.m_hits / 550.0, low, high);
     overall.m_hitByPitch = Byte(rng.Range(3, 10));
     // Stolen bases by speed, caught stealing by the runner's success rate.
     static const int steals[6] = {0, 2, 9, 18, 32, 48};
@@ -304,7 +369,7 @@ CPlayer* MakeHitter(CBuilderRandom& rng, int position, int level, int year, doub
     p->m_throws = (!mustThrowRight && p->m_bats == 'L' && rng.Chance(60)) ? 'L' : 'R';
 
     const double primaryPct = MakeHitterRunning(rng, *p, position);
-    MakeHitterBatting(rng, *p, position, q);
+    MakeHitterBatting(rng, *p, position, level, q);
     RatePositionPlayerPitching(*p);
 
     // Defence: the primary position and the positions next to it.
@@ -351,11 +416,11 @@ void MakePitcherStamina(CBuilderRandom& rng, CPlayer& p, int role) {
 
 // The three pitching blocks of a pitcher of quality q, per 550 at-bats
 // against, around the league's rates (an average regular is 0.7).
-void MakePitcherRatings(CBuilderRandom& rng, CPlayer& p, int role, double q) {
+void MakePitcherRatings(CBuilderRandom& rng, CPlayer& p, int role, int level, double q) {
     const CLeagueRates& lg = kYear2000;
     const double u = q - 0.7;
     CPitchingLine& overall = p.m_pitchingRatings[CPlayer::RATINGS_OVERALL];
-    const double against = std::clamp(lg.average - u * 0.13 + rng.Real(-0.021, 0.021), 0.202, 0.335);
+    double against = std::clamp(lg.average - u * 0.13 + rng.Real(-0.021, 0.021), 0.202, 0.335);
     overall.m_atBatsAgainst = 550;
     overall.m_hits = Word(static_cast<int>(std::lround(against * 550)));
     overall.m_doubles = Byte(static_cast<int>(std::lround(lg.doubles)) + rng.Range(-6, 6));
@@ -363,6 +428,9 @@ void MakePitcherRatings(CBuilderRandom& rng, CPlayer& p, int role, double q) {
     overall.m_homeRuns = Byte(std::clamp(static_cast<int>(std::lround(lg.homeRuns - u * 12)) + rng.Range(-4, 4), 5, 40));
     overall.m_walks = Byte(std::clamp(static_cast<int>(std::lround(lg.walks - u * 34)) + rng.Range(-10, 10), 20, 110));
     overall.m_strikeouts = Word(std::clamp(static_cast<int>(std::lround(lg.strikeouts + u * 80)) + (role == 3 ? 20 : 0) + rng.Range(-18, 18), 45, 240));
+    // Within the big-league terms a built pitcher of any level keeps.
+    static const int low[KEPT_RATINGS] = {202, 5, 5, 45, 20}, high[KEPT_RATINGS] = {335, 60, 40, 240, 110};
+    if (const CKeptRating* kept = KeptRatings(kKeptPitching, level)) against = KeepRatings(kept, overall, against, low, high);
     overall.m_hitBatsmen = Byte(rng.Range(3, 9));
     overall.m_wildPitches = Byte(rng.Range(2, 10));
     overall.m_balks = Byte(rng.Range(0, 2));
@@ -406,7 +474,7 @@ CPlayer* MakePitcher(CBuilderRandom& rng, int role, int level, int year, double 
     p->m_positionRatings[1] = Byte(rng.Range(1, 5));
     p->m_positionFieldingPct[1] = rng.Range(901, 1000) / 1000.0;  // as the game's generator makes pitchers
 
-    MakePitcherRatings(rng, *p, role, q);
+    MakePitcherRatings(rng, *p, role, level, q);
 
     // A pitcher's own batting.
     CBattingLine& batting = p->m_battingRatings[CPlayer::RATINGS_OVERALL];
@@ -895,7 +963,7 @@ private:
     static constexpr double kInPlayPayrollShare = 1.25;
     int m_capacity[kBuiltParks + 1] = {};
     int m_subLeagueOf[41] = {};
-    static constexpr double kStrengthSpread = 0.075;  // in player quality, either way
+    static constexpr double kStrengthSpread = 0.04;  // in player quality, either way
     double m_strength[41] = {};
     CLeagueTotals m_totals;
     std::vector<const char*> m_clubs;

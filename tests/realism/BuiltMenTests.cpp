@@ -1,0 +1,116 @@
+// The men a new league is built with are soon replaced by the men its drafts
+// bring in, who grow into the ratings the generator gave them and keep them:
+// a built league whose big leaguers stand elsewhere drifts season by season
+// until the drafted men hold every place. The built big leaguers have to
+// stand where the draft's grown men stand: at their talent levels, with
+// ratings that spread as widely.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "data/League.h"
+#include "data/Player.h"
+#include "data/Team.h"
+#include "platform/crt/Random.h"
+#include "players/PlayerGeneration.h"
+#include "tests/fixtures/LeagueFixture.h"
+#include "ui/helpers/Helpers.h"
+
+namespace {
+
+// Talent levels and ratings of a group of men: the six categories' levels
+// and the ratings per 550 (the average as a rate) of the overall block.
+struct Group {
+    double levels[6] = {};
+    double sum[6] = {}, squares[6] = {};
+    int men = 0;
+    void Add(const CPlayer& p) {
+        const uint8_t* lv = p.m_isPitcher ? p.m_pitchingLevels : p.m_battingLevels;
+        double r[6];
+        if (p.m_isPitcher) {
+            const CPitchingLine& q = p.m_pitchingRatings[CPlayer::RATINGS_OVERALL];
+            const double ratings[6] = {q.m_averageAgainst, double(q.m_doubles), double(q.m_triples),
+                                       double(q.m_homeRuns), double(q.m_strikeouts), double(q.m_walks)};
+            std::copy(ratings, ratings + 6, r);
+        } else {
+            const CBattingLine& b = p.m_battingRatings[CPlayer::RATINGS_OVERALL];
+            const double ratings[6] = {b.m_average, double(b.m_doubles), double(b.m_triples),
+                                       double(b.m_homeRuns), double(b.m_strikeouts), double(b.m_walks)};
+            std::copy(ratings, ratings + 6, r);
+        }
+        for (int k = 0; k < 6; ++k) {
+            levels[k] += lv[k];
+            sum[k] += r[k];
+            squares[k] += r[k] * r[k];
+        }
+        ++men;
+    }
+    double LevelSum() const {
+        double total = 0;
+        for (double level : levels) total += level / men;
+        return total;
+    }
+    double Spread(int k) const {
+        const double mean = sum[k] / men;
+        return std::sqrt(std::max(0.0, squares[k] / men - mean * mean));
+    }
+};
+
+const char* const kCategories[6] = {"average", "doubles", "triples", "home runs", "strikeouts", "walks"};
+
+// Men as the rookie draft makes them, a youngster two times in five, with
+// the ratings they grow into: the scalers leave the overall block and the
+// talent levels as the generator drew them.
+Group DraftedMen(bool pitchers, int count) {
+    Group group;
+    for (int i = 0; i < count; ++i) {
+        g_generateYoungster = RandomInt(5) >= 4;
+        // Starters, relievers and closers in the generator's own shares.
+        const int d = RandomInt(120);
+        const int code = pitchers ? (d <= 55 ? 11 : (d <= 105 ? 12 : 13)) : 2 + i % 8;
+        CPlayer* p = GenerateFillInPlayer(3, code, 1);
+        group.Add(*p);
+        delete p;
+    }
+    g_generatedPlayer = nullptr;
+    g_generateYoungster = 0;
+    return group;
+}
+
+}  // namespace
+
+TEST(BuiltMen, BigLeaguersStandWhereTheDraftsGrownMenStand) {
+    CBuiltLeague league{CLeaguePlan()};
+    ASSERT_TRUE(league.Built());
+    league.Load();
+    Group built[2];  // batters, pitchers
+    for (int number = 1; number <= g_league->m_teamCount; ++number) {
+        CTeam team;
+        team.Load(number);
+        for (uint16_t id : team.m_activeRoster)
+            if (id >= 1 && id <= g_allPlayers.GetSize()) built[g_allPlayers[id - 1]->m_isPitcher ? 1 : 0].Add(*g_allPlayers[id - 1]);
+    }
+    CrtSrand(2000);
+    const Group drafted[2] = {DraftedMen(false, 4000), DraftedMen(true, 4000)};
+    for (int g = 0; g < 2; ++g) {
+        const char* name = g ? "pitchers" : "batters";
+        ASSERT_GT(built[g].men, 0) << name;
+        std::printf("%s: talent levels %.2f built, %.2f drafted; spreads built/drafted", name, built[g].LevelSum(),
+                    drafted[g].LevelSum());
+        for (int k = 0; k < 6; ++k) std::printf(" %.3g/%.3g", built[g].Spread(k), drafted[g].Spread(k));
+        std::printf("\n");
+        // The big leaguers are the best of the drafted men, so they stand at
+        // their talent levels or above: a tenth of a level a man below is a
+        // few per cent of the runs a league scores once the drafted men hold
+        // every place (a club's dozen men leave the built mean a tenth or two
+        // either way).
+        EXPECT_GT(built[g].LevelSum(), drafted[g].LevelSum() - 0.2) << name;
+        // And their ratings spread at least as widely as the draft's: men
+        // drawn close around the league's rates make a league whose spread
+        // and standings open up as they go. Triples are a runner's speed,
+        // and a pitcher's are never developed.
+        for (int k : {0, 1, 3, 4, 5}) EXPECT_GT(built[g].Spread(k) / drafted[g].Spread(k), 0.8) << name << " " << kCategories[k];
+    }
+}
