@@ -117,6 +117,10 @@ struct SeasonFigures {
     double earnedRuns = 0, innings = 0;
     double sdBatAvg = 0, sdPitAvg = 0, sdPitEra = 0;
     double ageBatters = 0, agePitchers = 0, ageLevel[3] = {};  // AAA, AA, A
+    // What sets the running game: the runners' speed and stealing by their
+    // plate appearances, the catchers' and outfielders' arms by their innings
+    // there, the pitchers' hold on runners by the batters they faced.
+    double speed = 0, stealing = 0, catcherArm = 0, outfieldArm = 0, hold = 0;
 };
 
 struct Moments {
@@ -131,11 +135,21 @@ struct Moments {
     double sum = 0, squares = 0;
 };
 
+struct Weighted {
+    void Add(double x, double weight) {
+        sum += weight * x;
+        weights += weight;
+    }
+    double Mean() const { return weights > 0 ? sum / weights : 0; }
+    double sum = 0, weights = 0;
+};
+
 const CPlayer* PlayerOf(int id) { return id >= 1 && id <= g_allPlayers.GetSize() ? g_allPlayers[id - 1] : nullptr; }
 
 SeasonFigures TakeSeasonFigures() {
     SeasonFigures f;
     Moments batAvg, pitAvg, pitEra, batAge, pitAge, levelAge[3];
+    Weighted speed, stealing, catcherArm, outfieldArm, hold;
     for (int number = 1; number <= g_league->m_teamCount; ++number) {
         CTeam team;
         team.Load(number);
@@ -163,6 +177,15 @@ SeasonFigures TakeSeasonFigures() {
             batAvg.Add(r.m_atBats ? static_cast<double>(r.m_hits) / r.m_atBats : r.m_average);
             batAge.Add(p->m_age);
         }
+        if (!p->m_isPitcher) {
+            speed.Add(p->m_speed, p->m_seasonBatting.m_plateAppearances);
+            stealing.Add(p->m_stealing, p->m_seasonBatting.m_plateAppearances);
+            catcherArm.Add(p->m_catcherArm, p->m_seasonFielding[2].m_innings);
+            for (int position = 7; position <= 9; ++position)
+                outfieldArm.Add(p->m_outfieldArm, p->m_seasonFielding[position].m_innings);
+        } else {
+            hold.Add(p->m_holdRunners, p->m_seasonPitching.m_battersFaced);
+        }
         if (p->m_isPitcher && p->m_seasonPitching.m_innings >= 100) {
             const CPitchingLine& r = p->m_pitchingRatings[CPlayer::RATINGS_OVERALL];
             pitAvg.Add(r.m_atBatsAgainst ? static_cast<double>(r.m_hits) / r.m_atBatsAgainst : r.m_averageAgainst);
@@ -176,6 +199,11 @@ SeasonFigures TakeSeasonFigures() {
     f.ageBatters = batAge.Mean();
     f.agePitchers = pitAge.Mean();
     for (int level = 0; level < 3; ++level) f.ageLevel[level] = levelAge[level].Mean();
+    f.speed = speed.Mean();
+    f.stealing = stealing.Mean();
+    f.catcherArm = catcherArm.Mean();
+    f.outfieldArm = outfieldArm.Mean();
+    f.hold = hold.Mean();
     return f;
 }
 
@@ -425,10 +453,10 @@ int main(int argc, char** argv) {
             const SeasonFigures& f = figures;
             const double games = std::max(1.0, f.games);
             std::printf("league %d (%d): rg %.3f avg %.4f hr %.3f era %.3f k %.3f bb %.3f sb %.3f e %.3f  "
-                        "sdBatAvg %.4f sdPitAvg %.4f sdPitEra %.3f  age reg %.2f/%.2f AAA %.2f AA %.2f A %.2f  %s  read %s/%s\n",
+                        "spd %.3f stl %.3f carm %.3f oarm %.3f hold %.3f  sdBatAvg %.4f sdPitAvg %.4f sdPitEra %.3f  age reg %.2f/%.2f AAA %.2f AA %.2f A %.2f  %s  read %s/%s\n",
                         s, g_league->m_year - 1, f.runs / games, f.atBats ? f.hits / f.atBats : 0, f.homeRuns / games,
                         f.innings ? 9 * f.earnedRuns / f.innings : 0, f.strikeouts / games, f.walks / games, f.steals / games,
-                        f.errors / games, f.sdBatAvg, f.sdPitAvg, f.sdPitEra, f.ageBatters, f.agePitchers, f.ageLevel[0],
+                        f.errors / games, f.speed, f.stealing, f.catcherArm, f.outfieldArm, f.hold, f.sdBatAvg, f.sdPitAvg, f.sdPitEra, f.ageBatters, f.agePitchers, f.ageLevel[0],
                         f.ageLevel[1], f.ageLevel[2], ClubFigures().c_str(), afterSeason.c_str(), ReadCopyAsStartup().c_str());
             std::fflush(stdout);
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "data/League.h"
 #include "data/Player.h"
@@ -18,6 +19,28 @@ namespace {
 CString NewsName(const CPlayer* p) { return "1   " + p->FirstName() + " " + p->LastName(); }
 
 using StepFunction = void (*)(int, double, CPlayer*, CTeam*);
+
+// The odds of the rare moves of a hitter's speed or stealing in a week: one
+// in kRunningRiseOdds that one of them rises, one in kRunningDropOdds that
+// one drops, and for a man in decline one in kDeclineRunningDropOdds more
+// that one drops.
+constexpr int kRunningRiseOdds = 400;
+constexpr int kRunningDropOdds = 500;
+constexpr int kDeclineRunningDropOdds = 15;
+
+// Whether a man of this age is in decline this week, on draw(n) of 1..n:
+// from 35 on, the more likely the older he is.
+template <class Draw>
+bool Declines(int age, Draw&& draw) {
+    return age >= 35 && draw(7) - 1 >= 41 - age && draw(7) - 1 >= 41 - age;
+}
+
+// Speed (on a coin) or stealing one step up or down within 1..5, as the
+// rare moves take them; the news of them is Lower/RaiseSpeedOrStealing's.
+void StepSpeedOrStealing(CPlayer& p, int step, bool speed) {
+    uint8_t& rating = speed ? p.m_speed : p.m_stealing;
+    if ((step < 0 && rating > 1) || (step > 0 && rating < 5)) rating = static_cast<uint8_t>(rating + step);
+}
 
 // A talent level outside 1..5 has no band: its bounds of 0 would move each
 // rating a step a week to nothing (a pitcher no batter hits, whose estimated
@@ -61,8 +84,7 @@ void Develop(CPlayer* p, CTeam* team, bool pitcher) {
         if (IsBetterThanTalent(p, type)) worsen(type, base, p, team);
 
     // 4. Decline with age.
-    bool declines = false;
-    if (age >= 35 && RandomInt(7) - 1 >= 41 - age && RandomInt(7) - 1 >= 41 - age) declines = true;
+    const bool declines = Declines(age, RandomInt);
 
     // 5. Improvement or worsening.
     if ((CoinFlip() && !declines) || (age < 25 && RandomInt(7) < 3)) {
@@ -92,7 +114,7 @@ void Develop(CPlayer* p, CTeam* team, bool pitcher) {
         if (RandomInt(400) == 1) RaisePitcherDuration(p, team);
         else if (RandomInt(400) == 1) LowerPitcherDuration(p, team);
     } else {
-        if (declines && RandomInt(15) == 1) {
+        if (declines && RandomInt(kDeclineRunningDropOdds) == 1) {
             LowerSpeedOrStealing(p, team);
             LowerRangeRatings(p, team);
             p->m_injuryProneness = 2;
@@ -101,8 +123,8 @@ void Develop(CPlayer* p, CTeam* team, bool pitcher) {
         } else if (RandomInt(300) == 1) {
             LowerRangeRatings(p, team);
         }
-        if (RandomInt(400) == 1) RaiseSpeedOrStealing(p, team);
-        if (RandomInt(500) == 1) LowerSpeedOrStealing(p, team);
+        if (RandomInt(kRunningRiseOdds) == 1) RaiseSpeedOrStealing(p, team);
+        if (RandomInt(kRunningDropOdds) == 1) LowerSpeedOrStealing(p, team);
     }
     if (RandomInt(1000) == 1) RandomTalentDrops(p, team);
     else if (RandomInt(1000) == 1) RandomTalentRises(p, team);
@@ -119,6 +141,17 @@ void News(CTeam* team, const CString& line) {
 }  // namespace
 
 void DevelopBatter(CPlayer* player, CTeam* team) { Develop(player, team, false); }
+
+void GrowRunningThroughSeasons(CPlayer& p, int fromAge, int toAge, int weeksPerSeason, const std::function<int(int)>& draw) {
+    const auto coin = [&draw] { return draw(2) == 1; };
+    for (int age = fromAge; age < toAge; ++age) {
+        for (int week = 0; week < weeksPerSeason; ++week) {
+            if (Declines(age, draw) && draw(kDeclineRunningDropOdds) == 1) StepSpeedOrStealing(p, -1, coin());
+            if (draw(kRunningRiseOdds) == 1) StepSpeedOrStealing(p, 1, coin());
+            if (draw(kRunningDropOdds) == 1) StepSpeedOrStealing(p, -1, coin());
+        }
+    }
+}
 
 void DevelopPitcher(CPlayer* player, CTeam* team) { Develop(player, team, true); }
 

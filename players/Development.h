@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "data/League.h"
 
 class CPlayer;
@@ -8,6 +10,14 @@ class CTeam;
 // One week of development of a player of the team's organisation.
 void DevelopBatter(CPlayer* player, CTeam* team);
 void DevelopPitcher(CPlayer* player, CTeam* team);
+
+// A hitter's speed and stealing moved as the weeks of development move them
+// through the seasons he plays from the age fromAge to the age toAge (the
+// rare rises and drops, and the drops of a man in decline), on draws the
+// caller makes: draw(n) is a number 1..n. What a league made of grown men
+// gives them, so that they run as the men its drafts bring in will.
+void GrowRunningThroughSeasons(CPlayer& player, int fromAge, int toAge, int weeksPerSeason,
+                               const std::function<int(int)>& draw);
 
 // The rare events, each with its line in the team's development news.
 void LowerSpeedOrStealing(CPlayer* player, CTeam* team);

@@ -350,8 +350,10 @@ TEST(BenchCatcher, ACatcherDayToDayCatchesRatherThanAManWhoCannot) {
 
 // Before its game a computer club whose men up who can catch are all hurt
 // calls up the fit catcher of its minors, who starts behind the plate. The
-// human's club is left as the user set it, and a club with a fit catcher up
-// keeps its roster as it stands.
+// minors' other men who can catch are hurt with those up, so that the one
+// the club must call is known, whoever the league has made. The human's
+// club is left as the user set it, and a club with a fit catcher up keeps
+// its roster as it stands.
 TEST(BenchCatcher, AComputerClubWithNoFitCatcherUpCallsOneUpBeforeItsGame) {
     struct Case {
         const char* name;
@@ -376,12 +378,12 @@ TEST(BenchCatcher, AComputerClubWithNoFitCatcherUpCallsOneUpBeforeItsGame) {
                 CPlayer* p = g_allPlayers[id - 1];
                 if (p->m_isPitcher || p->m_positionRatings[POS_C] == 0) continue;
                 const int level = team.GetPlayerLevel(id);
-                if (level == LEVEL_ACTIVE && c.catchersHurt) {
+                const bool minor = level >= LEVEL_AAA && level <= LEVEL_A;
+                if (minor && !minorCatcher && p->m_gameStatus != STATUS_INJURED) {
+                    minorCatcher = id;
+                } else if ((level == LEVEL_ACTIVE || minor) && c.catchersHurt) {
                     p->m_gameStatus = STATUS_INJURED;
                     p->m_injuryDays = 21;
-                } else if (level >= LEVEL_AAA && level <= LEVEL_A && !minorCatcher &&
-                           p->m_gameStatus != STATUS_INJURED) {
-                    minorCatcher = id;
                 }
             }
             activeBefore.assign(std::begin(team.m_activeRoster), std::end(team.m_activeRoster));

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -292,3 +293,48 @@ TEST_F(DevelopmentTest, ASeasonsDevelopmentLeavesALeaguePlayingTheRealYearsRates
 }
 
 }  // namespace
+
+// A season of a hitter's running moved at once moves it as the season's
+// weeks of development move it: rare rises of a young man rated low, rare
+// drops of a man rated high, and the drops of a man in decline. Many men
+// each way, whose mean moves must agree within their spread.
+TEST_F(DevelopmentTest, RunningGrownThroughASeasonMovesAsItsWeeksDo) {
+    struct Case {
+        const char* name;
+        int age, weeks, rating;
+    } const cases[] = {
+        {"a young man rated 1 rises", 25, 150, 1},
+        {"a man in his prime rated 5 drops", 30, 150, 5},
+        {"a man of 39 rated 5 drops in decline", 39, 28, 5},
+    };
+    constexpr int kMen = 400;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPlayer base = player;
+        base.m_age = static_cast<int16_t>(c.age);
+        base.m_speed = static_cast<uint8_t>(c.rating);
+        base.m_stealing = static_cast<uint8_t>(c.rating);
+        CrtSrand(77);
+        double developedSpeed = 0, developedStealing = 0, grownSpeed = 0, grownStealing = 0;
+        for (int i = 0; i < kMen; ++i) {
+            CPlayer man = base;
+            for (int week = 0; week < c.weeks; ++week) DevelopBatter(&man, team);
+            developedSpeed += man.m_speed - c.rating;
+            developedStealing += man.m_stealing - c.rating;
+            CPlayer grown = base;
+            GrowRunningThroughSeasons(grown, c.age, c.age + 1, c.weeks, [](int n) { return RandomInt(n); });
+            grownSpeed += grown.m_speed - c.rating;
+            grownStealing += grown.m_stealing - c.rating;
+        }
+        // The moves, a man's mean of each: a few tenths of a step.
+        const double expected[2] = {developedSpeed / kMen, developedStealing / kMen};
+        const double grown[2] = {grownSpeed / kMen, grownStealing / kMen};
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_NE(expected[k], 0.0);
+            EXPECT_EQ(expected[k] > 0, c.rating == 1);
+            // Two means of 400 men each, whose moves are counts of rare
+            // events: about three of their spreads apart at most.
+            EXPECT_NEAR(grown[k], expected[k], 0.04 + 0.25 * std::fabs(expected[k]));
+        }
+    }
+}

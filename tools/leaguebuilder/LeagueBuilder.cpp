@@ -14,6 +14,7 @@
 #include "platform/crt/Random.h"
 #include "platform/crt/SmallRandom.h"
 #include "players/NameLists.h"
+#include "players/Development.h"
 #include "players/PastSeasons.h"
 #include "players/PlayerGeneration.h"
 #include "season/ScheduleGenerator.h"
@@ -307,6 +308,38 @@ double KeepRatings(const CKeptRating* kept, Line& line, double average, const in
     return keptAverage;
 }
 
+// The arm of a catcher or outfielder, and the hold on runners of a pitcher of
+// his hand, as the game's generator gives them, on one draw of the builder's:
+// the men the drafts bring in later throw and hold as these do.
+int BuilderArm(CBuilderRandom& rng, int position) { return ArmAt(position, rng.Range(1, 100)); }
+int BuilderHold(CBuilderRandom& rng, char throws) { return HoldRunnersOn(rng.Range(1, 100), throws); }
+
+// A club's manager tendency (steal, hit and run, ...: -1 less often, 0, 1
+// more often) on one draw. Runners who run, hold and throw as the game's
+// generator makes its men steal well beyond the year's level when clubs send
+// them as often as not, so no club is made to send them more often than that.
+constexpr int kStealTendency = 0;
+int BuilderTendency(CBuilderRandom& rng, int tendency) {
+    const int drawn = rng.Range(-1, 1);
+    return tendency == kStealTendency ? std::min(drawn, 0) : drawn;
+}
+
+// A drafted man plays his first season at about this age; the weeks of
+// development a season has (the regular season's and the postseason's).
+constexpr int kFirstSeasonAge = 21;
+constexpr int kDevelopmentWeeksPerSeason = 28;
+
+// A hitter's speed and stealing drawn as the generator makes a man, moved as
+// development has moved them over the seasons of his age since he would have
+// been drafted: an older man of a new league runs as a drafted man of his
+// age will, so that the league's running game stays as it starts. On draws
+// of their own, which leave every other rating of the league's men alone.
+void GrowRunning(CBuilderRandom& growth, CPlayer& p) {
+    if (p.m_isPitcher) return;
+    GrowRunningThroughSeasons(p, kFirstSeasonAge, p.m_age, kDevelopmentWeeksPerSeason,
+                              [&growth](int n) { return growth.Range(1, n); });
+}
+
 // Home runs per 550 at-bats of an average regular at each position (C .. DH).
 const int kPositionPower[11] = {0, 2, 13, 25, 10, 21, 9, 22, 16, 22, 27};
 // Batting average of an average regular at each position, against the league's.
@@ -394,10 +427,10 @@ CPlayer* MakeHitter(CBuilderRandom& rng, int position, int level, int year, doub
         default: break;
     }
     if (position == 2) {
-        p->m_catcherArm = Byte(rng.Range(1, 5));
+        p->m_catcherArm = Byte(BuilderArm(rng, position));
         p->m_passedBalls = Byte(rng.Range(3, 13));
     }
-    if (position >= 7 && position <= 9) p->m_outfieldArm = Byte(rng.Range(1, 5));
+    if (position >= 7 && position <= 9) p->m_outfieldArm = Byte(BuilderArm(rng, position));
 
     const int atBats = ReferenceAtBats(rng, level);
     SeasonBattingFromRatings(p->m_referenceBatting, p->m_battingRatings[CPlayer::RATINGS_OVERALL], atBats,
@@ -470,7 +503,7 @@ CPlayer* MakePitcher(CBuilderRandom& rng, int role, int level, int year, double 
     p->m_sacrificeBunt = Byte(rng.Range(2, 5));
     MakePitcherStamina(rng, *p, role);
     p->m_groundballPct = Byte(rng.Range(35, 65));
-    p->m_holdRunners = Byte(rng.Range(2, 5));
+    p->m_holdRunners = Byte(BuilderHold(rng, p->m_throws));
     p->m_positionRatings[1] = Byte(rng.Range(1, 5));
     p->m_positionFieldingPct[1] = rng.Range(901, 1000) / 1000.0;  // as the game's generator makes pitchers
 
@@ -560,7 +593,8 @@ struct CBuiltPlayer {
 
 class CLeagueWriter {
 public:
-    explicit CLeagueWriter(const CLeaguePlan& plan) : m_plan(plan), m_rng(plan.seed), m_numberRng(plan.seed ^ 0x4E554D42u) {}
+    explicit CLeagueWriter(const CLeaguePlan& plan)
+        : m_plan(plan), m_rng(plan.seed), m_numberRng(plan.seed ^ 0x4E554D42u), m_growthRng(plan.seed ^ 0x47524F57u) {}
 
     void Write() {
         CLeague* league = new CLeague;
@@ -642,6 +676,7 @@ private:
     }
 
     int AddPlayer(CPlayer* p) {
+        GrowRunning(m_growthRng, *p);
         // Talent levels, grades and values as the game derives them.
         p->ComputeRatingLevels();
         p->ComputeRatingGrades();
@@ -834,7 +869,7 @@ private:
         team->m_homePark = Byte((number - 1) % kBuiltParks + 1);
         team->m_market = Byte(m_rng.Range(CTeam::kMarkets.low, CTeam::kMarkets.high));
         team->m_fanLoyalty = Byte(m_rng.Range(2, 6));
-        for (int8_t& tendency : team->m_strategy) tendency = static_cast<int8_t>(m_rng.Range(-1, 1));
+        for (int i = 0; i < Count(team->m_strategy); ++i) team->m_strategy[i] = static_cast<int8_t>(BuilderTendency(m_rng, i));
         team->m_magicNumber = 1000;
         team->m_divisionPosition = 1;
         CNewClubDraws draws;
@@ -956,6 +991,7 @@ private:
     const CLeaguePlan& m_plan;
     CBuilderRandom m_rng;
     CBuilderRandom m_numberRng;  // uniform numbers only, so that they leave the players a seed gives alone
+    CBuilderRandom m_growthRng;  // the hitters' running grown through their years, likewise
     int m_nextId = 1;
     long long m_payroll = 0;  // of the organisation being built
     long long m_clubPayroll[41] = {};
