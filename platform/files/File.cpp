@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -182,12 +183,29 @@ FILE* FileOpen(const char* path, const char* mode) {
 
 namespace {
 
-// What a stream in memory holds, where the stream keeps it up to date.
+// What a stream in memory holds: the bytes written to it, one after another.
+// Its room is taken as the bytes come, never cleared first: a day writes
+// dozens of pages this way.
 struct MemoryPage {
-    char* bytes = nullptr;
-    size_t size = 0;
-    ~MemoryPage() { std::free(bytes); }
+    std::string bytes;
 };
+
+// A stream that adds what is written to it to a page in memory; null when
+// none can be had.
+FILE* OpenMemoryPage(MemoryPage& page) {
+    // Most box scores and logs fit: the page grows once, if ever.
+    page.bytes.reserve(16 << 10);
+    cookie_io_functions_t calls = {};
+    calls.write = [](void* cookie, const char* bytes, size_t size) -> ssize_t {
+        try {
+            static_cast<MemoryPage*>(cookie)->bytes.append(bytes, size);
+        } catch (const std::bad_alloc&) {
+            return -1;  // the stream's error: the page is not written
+        }
+        return static_cast<ssize_t>(size);
+    };
+    return ::fopencookie(&page, "w", calls);
+}
 
 // A stream FileOpenRewrite opened: whether it made its file, when nothing
 // lies past what it writes and there is nothing to cut, and its buffer, which
@@ -250,7 +268,7 @@ FILE* FileOpenRewrite(const char* path) {
         if (!missing) real.clear();
         if (missing && intoSpare) {
             auto memory = std::make_unique<MemoryPage>();
-            FILE* file = ::open_memstream(&memory->bytes, &memory->size);
+            FILE* file = OpenMemoryPage(*memory);
             if (file) {
                 RewriteStreams().push_back({file, false, nullptr, path, real, std::move(memory)});
                 return file;
@@ -271,7 +289,8 @@ FILE* FileOpenRewrite(const char* path) {
         ::close(fd);
         return nullptr;
     }
-    RewriteStream stream{file, made, std::make_unique<char[]>(kRewriteBuffer), path, {}, nullptr};
+    // The stream writes the buffer before it reads it: it is not cleared.
+    RewriteStream stream{file, made, std::make_unique_for_overwrite<char[]>(kRewriteBuffer), path, {}, nullptr};
     std::setvbuf(file, stream.buffer.get(), _IOFBF, kRewriteBuffer);
     RewriteStreams().push_back(std::move(stream));
     return file;
@@ -286,7 +305,7 @@ bool FileCloseRewrite(FILE* file) {
     auto found = std::find_if(streams.begin(), streams.end(), [&](const RewriteStream& s) { return s.file == file; });
     if (found != streams.end() && found->memory) {
         ok = std::fclose(file) == 0 && ok;
-        ok = ok && PutRewrittenPage(found->place, found->memory->bytes, found->memory->size);
+        ok = ok && PutRewrittenPage(found->place, found->memory->bytes.data(), found->memory->bytes.size());
         if (!ok) ReportRewriteFailed(found->path.c_str());
         streams.erase(found);
         return ok;

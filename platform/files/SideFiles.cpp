@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <string_view>
 
 #include "platform/files/DiskCalls.h"
 #include "platform/files/File.h"
@@ -74,8 +75,13 @@ std::vector<std::pair<std::string, std::string>> g_freePlaces;
 // box scores and logs look for BOX once.
 std::vector<std::string> g_sideFolders;
 // Files the unit adds lines to, kept open until its end, by the caller's path
-// (see UnitAppendFile).
-std::vector<std::pair<std::string, FILE*>> g_appendFiles;
+// (see UnitAppendFile), with the last part of that path: every file the
+// program opens meanwhile is looked for among them by its name.
+struct AppendFile {
+    std::string path, name;
+    FILE* file;
+};
+std::vector<AppendFile> g_appendFiles;
 // Files written beside the unit (resolved path, length before the unit, -1 to
 // remove), put back when its save fails before reaching the journal.
 std::vector<std::pair<std::string, long long>> g_sideFiles;
@@ -509,8 +515,9 @@ void LoseSideFile(const std::string& path) {
 void NoteSideFileIn(const UnitFolder& unitFolder, const char* path, bool rewritten) {
     // A news file is named again for each of its lines: a name the unit has
     // noted costs no look at the disk.
+    const std::string_view asNamed(path);
     for (const std::string& named : g_sideFileNames)
-        if (named == path) return;
+        if (named == asNamed) return;
     g_sideFileNames.emplace_back(path);
     // A file that is there as the program spells it (a news file, last
     // season's box score) takes one look, which tells what it is and its
@@ -603,14 +610,6 @@ int TakeSpareForPage(const std::string& realPath, size_t size, long long& length
     }
 }
 
-FILE* AppendFileOfUnit(const char* path) {
-    for (const auto& [named, file] : g_appendFiles)
-        if (named == path) return file;
-    FILE* file = FileOpen(path, "a");
-    if (file) g_appendFiles.emplace_back(path, file);
-    return file;
-}
-
 namespace {
 
 // The last part of a path, after its last separator.
@@ -623,6 +622,16 @@ const char* LastPart(const char* path) {
 
 }  // namespace
 
+FILE* AppendFileOfUnit(const char* path) {
+    // A day adds thousands of lines to a few dozen files.
+    const std::string_view named(path);
+    for (const AppendFile& kept : g_appendFiles)
+        if (kept.path == named) return kept.file;
+    FILE* file = FileOpen(path, "a");
+    if (file) g_appendFiles.push_back({std::string(named), LastPart(path), file});
+    return file;
+}
+
 // A file the unit adds lines to holds them in its stream until the unit's
 // end, when they reach the disk in a few calls rather than one a line. A
 // file of the same name opened meanwhile (read, emptied, written anew) has
@@ -630,8 +639,9 @@ const char* LastPart(const char* path) {
 void FlushAppendFileNamed(const char* path) {
     if (g_appendFiles.empty() || !path) return;
     const char* name = LastPart(path);
-    for (const auto& [named, file] : g_appendFiles)
-        if (::strcasecmp(LastPart(named.c_str()), name) == 0) std::fflush(file);
+    const size_t length = std::strlen(name);
+    for (const AppendFile& kept : g_appendFiles)
+        if (kept.name.size() == length && ::strcasecmp(kept.name.c_str(), name) == 0) std::fflush(kept.file);
 }
 
 namespace {
@@ -826,7 +836,7 @@ void BeginUnitSideFiles(const UnitFolder& folder) {
 // then puts them back whole. A line the disk did not take leaves a file short
 // of the unit's work.
 void CloseAppendFiles() {
-    for (auto& [path, file] : g_appendFiles) {
+    for (auto& [path, name, file] : g_appendFiles) {
         const bool written = !std::ferror(file);
         if (std::fclose(file) != 0 || !written) LoseSideFile(path);
     }
