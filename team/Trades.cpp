@@ -283,26 +283,22 @@ void MoveTradedPlayers(CTeam& a, CTeam& b, const CTradeProposal& proposal) {
     g_league->AppendTransactionNews("1  Trade between " + cityA + " and " + cityB + " :");
     a.AppendTransactionNews("1  Trade with " + cityB + " :");
     b.AppendTransactionNews("1  Trade with " + cityA + " :");
-    g_league->AppendTransactionNews("1   " + cityB + " gets :");
-    a.AppendTransactionNews("1   " + cityB + " gets :");
-    b.AppendTransactionNews("1   We get :");
-    for (int32_t id : proposal.m_givenByA) {
-        if (id <= 0) continue;
-        a.RemovePlayer(id, false);
-        b.AddPlayer(id);
-        const CString line = PlayerLine(*PlayerOfId(id));
-        ThreeNews(a, b, line, line, line);
-    }
-    g_league->AppendTransactionNews("1   " + cityA + " gets :");
-    b.AppendTransactionNews("1   " + cityA + " gets :");
-    a.AppendTransactionNews("1   We get :");
-    for (int32_t id : proposal.m_givenByB) {
-        if (id <= 0) continue;
-        b.RemovePlayer(id, false);
-        a.AddPlayer(id);
-        const CString line = PlayerLine(*PlayerOfId(id));
-        ThreeNews(a, b, line, line, line);
-    }
+    // One side's men go to the other: the league's and the giver's news name
+    // the club that gets them, the getter's says "We get".
+    auto give = [&](CTeam& giver, CTeam& getter, const CString& getterCity, const auto& ids) {
+        g_league->AppendTransactionNews("1   " + getterCity + " gets :");
+        giver.AppendTransactionNews("1   " + getterCity + " gets :");
+        getter.AppendTransactionNews("1   We get :");
+        for (int32_t id : ids) {
+            if (id <= 0) continue;
+            giver.RemovePlayer(id, false);
+            getter.AddPlayer(id);
+            const CString line = PlayerLine(*PlayerOfId(id));
+            ThreeNews(a, b, line, line, line);
+        }
+    };
+    give(a, b, cityB, proposal.m_givenByA);
+    give(b, a, cityA, proposal.m_givenByB);
     b.AppendTransactionNews(" ");
     a.AppendTransactionNews(" ");
     g_league->AppendTransactionNews(" ");
