@@ -419,6 +419,28 @@ bool CGame::DesignatedHitterTakesTheField(CTeam* team, int side, int dhSpot, int
     return true;
 }
 
+// A replay club's man left without a position that nobody on the bench can
+// take: a fielder in the game who can play it goes there, and the man takes
+// that fielder's place, where he can play. Its men are rated only where they
+// really played, and the man would otherwise stand at a position he never
+// played that year. The fielder rated best there; -1 for none, or outside a
+// replay, where the man takes the position as he is.
+int CGame::SpotToTradePlacesWith(CTeam* team, int side, int spot, int position) {
+    if (!ReplayLeague() || position < POS_C || position > POS_RF) return -1;
+    const CPlayer* man = PlayerInSpot(team, spot);
+    int best = -1;
+    for (int other = 0; other < 9; ++other) {
+        const int held = CodeOf(team, other);
+        const CPlayer* fielder = PlayerInSpot(team, other);
+        if (other == spot || other == m_pitcherSpot[side] || held < POS_C || held > POS_RF || !fielder ||
+            fielder->m_isPitcher || !CanPlay(fielder, position) || !CanPlay(man, held))
+            continue;
+        if (best < 0 || fielder->m_positionRatings[position] > PlayerInSpot(team, best)->m_positionRatings[position])
+            best = other;
+    }
+    return best;
+}
+
 void CGame::ReformDefense() {
     CTeam* team = FieldingTeam();
     m_currentTeam = team;
@@ -545,7 +567,15 @@ void CGame::ReformDefense() {
             const bool canPlay = CanPlay(player, position);
             if (canPlay || !IsBenchPlayerAvailable(position)) {
                 if (canPlay || visits > 30) {
-                    SetSpotPosition(spot, position, team, side);
+                    const int other = canPlay ? -1 : SpotToTradePlacesWith(team, side, spot, position);
+                    if (other >= 0) {
+                        const int held = CodeOf(team, other);
+                        SetSpotPosition(other, position, team, side);
+                        changed(other);
+                        SetSpotPosition(spot, held, team, side);
+                    } else {
+                        SetSpotPosition(spot, position, team, side);
+                    }
                     changed(spot);
                 }
             } else {

@@ -487,3 +487,49 @@ TEST(RealWorkload, AClubAheadOfItsRealBullpenKeepsItsRelieverForHisOutingsOrAsIt
         EXPECT_EQ(next->m_pitchLimit, c.finishes ? 4 * 17 + 5 : 40);
     }
 }
+
+// A pinch hitter who plays only first base, left in the field for the left
+// fielder he batted for, with nobody on the bench who plays left. In a
+// replay the first baseman, who also plays left, goes there and the pinch
+// hitter takes first, both where their year had them; the game's own
+// manager puts the pinch hitter in left as he is.
+TEST(RealWorkload, AManLeftWithoutAPositionTradesPlacesWithAFielderWhoCanPlayIt) {
+    for (bool replay : {false, true}) {
+        SCOPED_TRACE(replay ? "replay league" : "career league");
+        GameSituation s;
+        CGame& g = s.Game();
+        g_league->m_replayMode = replay ? 1 : 0;
+        g.m_battingSide = 0;
+        g.m_fieldingSide = 1;
+        CTeam* team = g.FieldingTeam();
+        g.m_currentTeam = team;
+        int leftSpot = -1, firstSpot = -1;
+        for (int spot = 0; spot < 9; ++spot) {
+            const int code = team->m_battingOrder[spot].m_position;
+            if (code == POS_LF) leftSpot = spot;
+            if (code == POS_1B) firstSpot = spot;
+            CPlayer* p = team->FindPlayer(team->m_battingOrder[spot].m_playerId);
+            if (p && !p->m_isPitcher) p->m_positionRatings[POS_LF] = code == POS_LF || code == POS_1B ? 3 : 0;
+        }
+        ASSERT_GE(leftSpot, 0);
+        ASSERT_GE(firstSpot, 0);
+        CPlayer* firstBaseman = team->FindPlayer(team->m_battingOrder[firstSpot].m_playerId);
+        CPlayer* hitter = nullptr;
+        for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+            CPlayer* p = team->m_roster[i];
+            bool inOrder = false;
+            for (int spot = 0; spot < 9; ++spot) inOrder = inOrder || team->m_battingOrder[spot].m_playerId == p->m_id;
+            if (p->m_isPitcher || inOrder) continue;
+            for (int position = POS_C; position <= POS_RF; ++position) p->m_positionRatings[position] = 0;
+            if (!hitter && p->m_gameStatus == CPlayer::STATUS_AVAILABLE) hitter = p;
+        }
+        ASSERT_NE(hitter, nullptr);
+        hitter->m_positionRatings[POS_1B] = 3;
+        g.PutPlayerInLineup(leftSpot, hitter->m_id, POS_PH, team, 1);
+        team->m_battingOrder[leftSpot].m_position = 0;
+        g.ReformDefense();
+        EXPECT_EQ(g.GetFielder(POS_LF), replay ? firstBaseman : hitter);
+        EXPECT_EQ(g.GetFielder(POS_1B), replay ? hitter : firstBaseman);
+        EXPECT_EQ(g.m_pendingDefensiveChanges[firstSpot], replay ? 1 : 0);
+    }
+}

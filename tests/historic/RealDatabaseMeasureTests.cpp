@@ -535,13 +535,13 @@ protected:
         return sxx > 0 && syy > 0 ? sxy / std::sqrt(sxx * syy) : 0;
     }
 
-    // A position of his year's lines, as the import reads them: his line
-    // there, or at an outfield spot the line of the whole outfield (kept in
-    // centre field) where he has none of left or right.
+    // A position of his year's lines: his line there, or at an outfield spot
+    // a line anywhere in the outfield. The outfield is one position here, as
+    // the games at positions never played count it: the import rates every
+    // outfielder at all three spots.
     static bool HasLineAt(const RealStint& total, int position) {
         if (total.fieldingGames[position] > 0) return true;
-        return position >= 7 && total.fieldingGames[7] == 0 && total.fieldingGames[9] == 0 &&
-               total.fieldingGames[8] > 0;
+        return position >= 7 && total.fieldingGames[7] + total.fieldingGames[8] + total.fieldingGames[9] > 0;
     }
 
     // The games played at a position the man never played that year (the
