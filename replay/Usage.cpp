@@ -1,6 +1,7 @@
 #include "replay/Usage.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/League.h"
 #include "data/Player.h"
@@ -65,6 +66,11 @@ constexpr double kSpareGames = 2;
 // A relief ace's quarter is held to a few games, so that a man of the
 // year's most games goes little past them while the club's others can go.
 constexpr double kMostGamesPastHisShare = 3;
+// Nor does a reliever go further ahead of his real share of his games than
+// a few, fewer as the season runs out and none at its end: a busy man has
+// pitched his real games by its last, and his club gives the games beyond
+// them to its other men.
+constexpr double kGamesAheadOfHisShare = 5;
 // A reliever has pitched his real innings a relief game when he is within
 // half an out of them.
 constexpr double kOutOfAnOuting = 1.0 / 6;
@@ -134,7 +140,8 @@ double ShareOfHisWorkHad(const CPlayer* pitcher, const CTeam* team) {
     // another club may take the reliefs of the men placed elsewhere.
     const double realGames = YearGames(pitcher);
     const double outings =
-        std::min(kShareOfRealGames * realGames, realGames + kMostGamesPastHisShare) * part + kSpareGames;
+        std::min(std::min(kShareOfRealGames * realGames, realGames + kMostGamesPastHisShare) * part + kSpareGames,
+                 realGames * part + kGamesAheadOfHisShare * (1 - part));
     return std::max((pitched.m_innings + pitched.m_thirds / 3.0) / innings, pitched.m_games / outings);
 }
 
@@ -166,7 +173,30 @@ double ShareOfHisSeasonHad(const CPlayer* pitcher) {
     return std::max({starts, games, innings});
 }
 
-bool HasHadHisSeason(const CPlayer* pitcher) { return ShareOfHisSeasonHad(pitcher) >= 1; }
+namespace {
+
+// The most games any man of the year pitched: no arm of it was sent in
+// more often.
+int YearsMostGames() {
+    int most = 0;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i)
+        if (const CPlayer* p = g_allPlayers[i]) most = std::max<int>(most, p->m_referencePitching.m_games);
+    return most;
+}
+
+// A replay club's pitcher who has pitched in as many games as the year's
+// busiest arm. A man short of his own year's games is short of the year's
+// most, which saves the count.
+bool HasPitchedTheYearsMostGames(const CPlayer* pitcher) {
+    const int games = pitcher->m_seasonPitching.m_games;
+    return ReplayLeague() && pitcher->m_isPitcher && games >= YearGames(pitcher) && games >= YearsMostGames();
+}
+
+}  // namespace
+
+bool HasHadHisSeason(const CPlayer* pitcher) {
+    return ShareOfHisSeasonHad(pitcher) >= 1 || HasPitchedTheYearsMostGames(pitcher);
+}
 
 namespace {
 
@@ -186,6 +216,13 @@ double ShareOfHisLimitsHad(const CPlayer* pitcher) {
     const double innings =
         (pitched.m_innings + pitched.m_thirds / 3.0) / (kShareOfSeasonInnings * YearInnings(pitcher) + kInningsPastHisSeason);
     return std::max({starts, games, innings});
+}
+
+// The order in which the work past every man's season goes round a club:
+// a man of the year's most games after everybody else, then the one
+// furthest under the most he may pitch in.
+std::pair<bool, double> LimitsHad(const CPlayer* pitcher) {
+    return {HasPitchedTheYearsMostGames(pitcher), ShareOfHisLimitsHad(pitcher)};
 }
 
 }  // namespace
@@ -337,8 +374,8 @@ void KeepTheLeastWorked(CPlayerArray& list, const CTeam* team) {
     }
     // The one least beyond his work among those who have not had their
     // season; when all have, the one furthest under the most he may pitch
-    // in, so that a spare arm of a club whose men are all spent goes no
-    // further past his season than its busy men go past theirs.
+    // in (LimitsHad), so that a spare arm of a club whose men are all spent
+    // goes no further past his season than its busy men go past theirs.
     int least = -1;
     for (int i = 0; i < list.GetSize(); ++i)
         if (!HasHadHisSeason(list[i]) &&
@@ -347,7 +384,7 @@ void KeepTheLeastWorked(CPlayerArray& list, const CTeam* team) {
     if (least < 0) {
         least = 0;
         for (int i = 1; i < list.GetSize(); ++i)
-            if (ShareOfHisLimitsHad(list[i]) < ShareOfHisLimitsHad(list[least])) least = i;
+            if (LimitsHad(list[i]) < LimitsHad(list[least])) least = i;
     }
     CPlayer* kept = list[least];
     list.RemoveAll();
@@ -549,21 +586,22 @@ CPlayer* RealShareStarter(CTeam* team) {
     }
     if (chosen) return chosen;
     // The starts nobody's real season covers: to the rested men who can
-    // start, each a few beyond his real starts.
+    // start and have not had their season, each a few beyond his real
+    // starts.
     for (int i = 0; i < roster.GetSize(); ++i) {
         CPlayer* p = roster[i];
-        if (p->m_isPitcher && RestedToStart(p) && HasStartsOfHisYearLeft(p) &&
+        if (p->m_isPitcher && RestedToStart(p) && HasStartsOfHisYearLeft(p) && !HasHadHisSeason(p) &&
             (!chosen || TakesAnOpenStartBefore(p, chosen)))
             chosen = p;
     }
     if (chosen) return chosen;
     // Every rested man past them: the one furthest under the most he may
-    // pitch in (ShareOfHisLimitsHad).
+    // pitch in (LimitsHad).
     for (int i = 0; i < roster.GetSize(); ++i) {
         CPlayer* p = roster[i];
         if (!p->m_isPitcher || !RestedToStart(p)) continue;
-        if (!chosen || ShareOfHisLimitsHad(p) < ShareOfHisLimitsHad(chosen) ||
-            (ShareOfHisLimitsHad(p) == ShareOfHisLimitsHad(chosen) && TakesAnOpenStartBefore(p, chosen)))
+        if (!chosen || LimitsHad(p) < LimitsHad(chosen) ||
+            (LimitsHad(p) == LimitsHad(chosen) && TakesAnOpenStartBefore(p, chosen)))
             chosen = p;
     }
     return chosen;

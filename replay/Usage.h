@@ -51,8 +51,10 @@ int PitchesForHisInnings(const CPlayer* pitcher);
 // games his club has played: the larger of his innings against twice his
 // real share of them (1.4 times them and thirty for a man of many, and a
 // few more) and of his games against a quarter above his real share of
-// them and two more; above 1 he has had it. 0 in a career league, or
-// before his club's first game.
+// them and two more, but no more than a few games ahead of that share,
+// fewer as the season runs out, so that at its end he has pitched his real
+// games; above 1 he has had it. 0 in a career league, or before his club's
+// first game.
 double ShareOfHisWorkHad(const CPlayer* pitcher, const CTeam* team);
 
 // A pitcher whom the computer no longer sends in while another can go: he
@@ -67,7 +69,9 @@ bool HasHadHisWork(const CPlayer* pitcher, const CTeam* team);
 // games against twice his real games and ten, and his innings against 1.4
 // times his real innings and forty (an outing short of them). At 1 he has
 // had his season (HasHadHisSeason): the club's work nobody's real season
-// covers goes to another man. 0 in a career league.
+// covers goes to another man. So has a man who has pitched in as many games
+// as the year's busiest arm, whose count no arm of the year went past.
+// 0 in a career league.
 double ShareOfHisSeasonHad(const CPlayer* pitcher);
 bool HasHadHisSeason(const CPlayer* pitcher);
 
@@ -124,7 +128,8 @@ int PitchesToFinishTheGame(const CTeam* team, int inning);
 
 // A replay club's rested men for a relief, of whom the computer then takes
 // the best: those who have not had their work (HasHadHisWork), and when all
-// have, the one least beyond his. Nothing changes in a career league.
+// have, the one least beyond his, a man of the year's most games only when
+// nobody else can go. Nothing changes in a career league.
 void KeepTheLeastWorked(CPlayerArray& list, const CTeam* team);
 
 // A replay club's pitcher's real innings a relief game: his real innings

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "replay/Usage.h"
 #include "tests/game/GameTestSupport.h"
 
 // A replay league's computer manager works his pitchers as their real season
@@ -215,6 +216,106 @@ TEST(RealWorkload, TheComputerSendsInNoRelieverWhoseSeasonIsUsedUpWhileAStarterC
         reliever->m_gameStatus = CPlayer::STATUS_IN_GAME;
         g.m_currentTeam = team;
         EXPECT_EQ(g.IsBenchPlayerAvailable(POS_P), c.replay && c.restedGames > 36 && !c.restedStartsNext);
+    }
+}
+
+// A busy reliever of 65 real games, none of them starts, on a replay club
+// that sends its bullpen in more often than its real one did: he goes
+// ahead of his real share of his games by a few at most, fewer as the
+// season runs out, so that by its last game he has pitched his real games
+// and no more, whatever the season's length (his year's 154 games or 162).
+// His 65 are the year's most: when every rested man of his club is past
+// his work, the work goes to another, however far past his own, and to him
+// only when nobody else can go.
+TEST(RealWorkload, ABusyRelieverEndsTheSeasonAtHisRealGamesAndTheYearsMostAtTheirs) {
+    struct Case {
+        const char* name;
+        int season, clubGames;  // the league's games a club, and his club's so far
+        int games;              // his games this season
+        bool had;
+    };
+    const Case cases[] = {
+        {"at mid-season, a few games ahead of his share", 162, 81, 35, false},
+        {"three weeks from the end, three ahead of his share", 162, 141, 60, true},
+        {"three weeks from the end, at his share", 162, 141, 57, false},
+        {"before the last game, one short of his real games", 162, 161, 64, false},
+        {"before the last game, at his real games", 162, 161, 65, true},
+        {"before the last game of 154, at his real games", 154, 153, 65, true},
+    };
+    for (const Case& c : cases)
+        for (bool replay : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (replay ? ", replay league" : ", career league"));
+            GameSituation s;
+            CGame& g = s.Game();
+            g_league->m_replayMode = replay ? 1 : 0;
+            g_league->m_gamesPerSeason = static_cast<int16_t>(c.season);
+            CTeam* team = g.m_teams[g.m_fieldingSide];
+            team->m_gamesPlayed = static_cast<uint8_t>(c.clubGames);
+            CPlayer* reliever = FirstReliever(g, g.m_fieldingSide);
+            ASSERT_NE(reliever, nullptr);
+            reliever->m_clubGames = 0;
+            reliever->m_referencePitching.m_games = 65;
+            reliever->m_referencePitching.m_gamesStarted = 0;
+            reliever->m_referencePitching.m_innings = 100;
+            // An inning an outing: his innings are well within theirs.
+            reliever->m_seasonPitching.m_games = static_cast<uint8_t>(c.games);
+            reliever->m_seasonPitching.m_innings = static_cast<uint16_t>(c.games);
+            reliever->m_seasonPitching.m_era = 0;
+            EXPECT_EQ(HasHadHisWork(reliever, team), replay && c.had);
+        }
+
+    // Before his club's last game of 162 the ace and a spare arm of five
+    // real games are the rested men for a relief; nobody of the year pitched
+    // in more than 60 games but the ace.
+    struct Spent {
+        const char* name;
+        int aceGames, spareGames;  // this season
+        bool both;                 // both rested, else the ace alone
+        bool aceGoes;
+    };
+    const Spent spent[] = {
+        {"the ace one short of his real games", 64, 12, true, true},
+        {"the ace at the year's most, the spare arm past his work", 65, 12, true, false},
+        {"the ace at the year's most, the spare arm past his season", 65, 20, true, false},
+        {"the ace at the year's most, nobody else rested", 65, 12, false, true},
+    };
+    for (const Spent& c : spent) {
+        SCOPED_TRACE(c.name);
+        GameSituation s;
+        CGame& g = s.Game();
+        g_league->m_replayMode = 1;
+        g_league->m_gamesPerSeason = 162;
+        CTeam* team = g.m_teams[g.m_fieldingSide];
+        team->m_gamesPlayed = 161;
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            CSeasonPitching& real = g_allPlayers[i]->m_referencePitching;
+            real.m_games = std::min<uint8_t>(real.m_games, 60);
+        }
+        CPlayer* ace = FirstReliever(g, g.m_fieldingSide);
+        ASSERT_NE(ace, nullptr);
+        CPlayer* spare = nullptr;
+        for (int i = 0; i < team->m_roster.GetSize() && !spare; ++i) {
+            CPlayer* p = team->m_roster[i];
+            if (p->m_isPitcher && p != ace && p != g.m_currentPitchers[g.m_fieldingSide]) spare = p;
+        }
+        ASSERT_NE(spare, nullptr);
+        auto real = [](CPlayer* p, int games, int innings, int played) {
+            p->m_clubGames = 0;
+            p->m_referencePitching.m_games = static_cast<uint8_t>(games);
+            p->m_referencePitching.m_gamesStarted = 0;
+            p->m_referencePitching.m_innings = static_cast<uint16_t>(innings);
+            p->m_seasonPitching.m_games = static_cast<uint8_t>(played);
+            p->m_seasonPitching.m_innings = static_cast<uint16_t>(played);
+            p->m_seasonPitching.m_era = 0;
+        };
+        real(ace, 65, 100, c.aceGames);
+        real(spare, 5, 10, c.spareGames);
+        CPlayerArray list;
+        list.Add(ace);
+        if (c.both) list.Add(spare);
+        KeepTheLeastWorked(list, team);
+        ASSERT_EQ(list.GetSize(), 1);
+        EXPECT_EQ(list[0], c.aceGoes ? ace : spare);
     }
 }
 

@@ -50,6 +50,18 @@ void MakeAReplayLeagueOf(CBuiltLeague& league, int games) {
     g_league->m_gamesPerSeason = static_cast<int16_t>(games);
 }
 
+// Club 2 of a replay league of so many games a club, so many of them played,
+// its active roster loaded: its pitchers, each a man of no real start.
+std::vector<CPlayer*> PitchersOfClub2(CBuiltLeague& league, CTeam& team, int games, int played) {
+    MakeAReplayLeagueOf(league, games);
+    team.Load(2);
+    team.LoadActiveRoster();
+    team.m_gamesPlayed = static_cast<uint8_t>(played);
+    std::vector<CPlayer*> pitchers = PitchersOf(team);
+    for (CPlayer* p : pitchers) RealStarts(p, 0, 0);
+    return pitchers;
+}
+
 // A game of club 2 set up and left unplayed, counted as played: everybody
 // fresh for the next.
 void CountTheGameUnplayed() {
@@ -356,17 +368,10 @@ TEST(ReplayShares, EachMansStartsAtAPositionAreHisShareOfItsRealGamesThere) {
 // 60 real games in his 131st, past twice his real games and ten.
 TEST(ReplayShares, WorkNobodysSeasonCoversGoesToTheManFurthestUnderHisLimits) {
     CBuiltLeague league;
-    MakeAReplayLeagueOf(league, 160);
     CTeam team;
-    team.Load(2);
-    team.LoadActiveRoster();
-    team.m_gamesPlayed = 150;
-    const std::vector<CPlayer*> pitchers = PitchersOf(team);
+    const std::vector<CPlayer*> pitchers = PitchersOfClub2(league, team, 160, 150);
     ASSERT_GE(pitchers.size(), 4u);
-    for (CPlayer* p : pitchers) {
-        RealStarts(p, 0, 0);
-        p->m_seasonPitching.m_gamesStarted = 4;
-    }
+    for (CPlayer* p : pitchers) p->m_seasonPitching.m_gamesStarted = 4;
     CPlayer* ace = pitchers[0];
     CPlayer* spare = pitchers[1];
     RealStarts(ace, 40, 40);
@@ -391,6 +396,54 @@ TEST(ReplayShares, WorkNobodysSeasonCoversGoesToTheManFurthestUnderHisLimits) {
     KeepTheLeastWorked(rested, &team);
     ASSERT_EQ(rested.GetSize(), 1);
     EXPECT_EQ(rested[0], spareArm);
+}
+
+// Before the last game of a club whose starters are all tired, its rested
+// men are its relief ace of two real starts and 65 games, the year's most
+// (nobody else of the year pitched in more than 60), and a spare arm of no
+// start and one game: the start nobody's real season covers goes to a man
+// of real starts before a man of none, but not to the ace once he has
+// pitched the year's most games, even when the spare arm is past twice his
+// real games and ten, unless nobody else is rested.
+TEST(ReplayShares, TheManOfTheYearsMostGamesTakesNoOpenStartWhileAnotherCan) {
+    CBuiltLeague league;
+    CTeam team;
+    const std::vector<CPlayer*> pitchers = PitchersOfClub2(league, team, 162, 161);
+    ASSERT_GE(pitchers.size(), 2u);
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        CSeasonPitching& real = g_allPlayers[i]->m_referencePitching;
+        real.m_games = std::min<uint8_t>(real.m_games, 60);
+    }
+    for (CPlayer* p : pitchers) p->m_gameStatus = CPlayer::STATUS_TIRED;
+    CPlayer* ace = pitchers[0];
+    CPlayer* spare = pitchers[1];
+    RealStarts(ace, 2, 2);
+    ace->m_clubGames = ace->m_referencePitching.m_games = 65;
+    ace->m_clubInnings = ace->m_referencePitching.m_innings = 90;
+    ace->m_seasonPitching.m_gamesStarted = 2;
+    ace->m_seasonPitching.m_innings = 90;
+    RealStarts(spare, 0, 0);
+    spare->m_starterStamina = ace->m_starterStamina = 2;
+    team.AutoPitchingStaff(false);
+    struct Case {
+        const char* name;
+        int aceGames, spareGames;
+        bool spareRested;
+        const CPlayer* starts;
+    };
+    const Case cases[] = {
+        {"the ace a game short of the year's most", 64, 3, true, ace},
+        {"the ace at the year's most", 65, 3, true, spare},
+        {"the ace at the year's most, the spare arm past his season", 65, 12, true, spare},
+        {"the ace at the year's most, the spare arm tired", 65, 3, false, ace},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ace->m_seasonPitching.m_games = static_cast<uint8_t>(c.aceGames);
+        spare->m_seasonPitching.m_games = static_cast<uint8_t>(c.spareGames);
+        spare->m_gameStatus = c.spareRested ? CPlayer::STATUS_AVAILABLE : CPlayer::STATUS_TIRED;
+        EXPECT_EQ(RealShareStarter(&team), c.starts);
+    }
 }
 
 // A club whose left fielder of 500 real at-bats is placed with another club:
