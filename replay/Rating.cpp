@@ -515,6 +515,12 @@ void PitcherSecondaryRatings(CPlayer* p) {
     p->m_sacrificeBunt = sacrifices > 10 ? 5 : sacrifices > 6 ? 4 : sacrifices > 3 ? 3 : 2;
 }
 
+// The share of his tries to steal that a runner of the speed scale below
+// makes good on: four in five. At that the leagues of the years that counted
+// the runners caught and of those that did not steal within a tenth of their
+// lines.
+constexpr double kScaleSuccess = .8;
+
 void BatterSecondaryRatings(CPlayer* p) {
     const CSeasonBatting& s = p->m_referenceBatting;
     const double average = p->m_battingRatings[CPlayer::RATINGS_OVERALL].m_average;
@@ -549,13 +555,26 @@ void BatterSecondaryRatings(CPlayer* p) {
     if (s.m_plateAppearances >= 300) p->m_realLifeRegular = 1;
     p->m_sacrificeBunt = s.m_sacrificeHits > 10 ? 5 : s.m_sacrificeHits > 6 ? 4 : 3;
 
+    // His speed sets how often he runs, his stealing how often he makes it.
+    // The speed scale counts the steals of a runner who makes good on
+    // kScaleSuccess of his tries, so a man is rated for the steals his tries
+    // (his steals and the times he was caught) would make at that: one
+    // caught as often as the runners of 1912's American League (43 % of
+    // their tries) ran more often than his steals say. A league that kept no
+    // count of the caught (its lines hold none) leaves his tries unknown: his
+    // steals are those of a runner of the scale, and his success is the
+    // scale's, not the perfect one of no runner caught.
+    const CLeagueSeason& league = g_importLeagueSeason;
+    const bool caughtCounted = !league.IsKnown() || league.caughtStealing > 0;
+    const int tries = s.m_stolenBases + s.m_caughtStealing;
+    const double made = caughtCounted ? kScaleSuccess * tries : s.m_stolenBases;
     // Steals per 550 at-bats; steals without an at-bat (a pinch runner) are
     // the fastest there is.
-    const double steals = s.m_atBats > 0 ? static_cast<double>(s.m_stolenBases) * 550 / s.m_atBats : s.m_stolenBases > 0 ? 1e9 : 0;
+    const double steals = s.m_atBats > 0 ? made * 550 / s.m_atBats : made > 0 ? 1e9 : 0;
     p->m_speed = steals > 40 ? 5 : steals > 25 ? 4 : steals > 12 ? 3 : steals > 5 ? 2 : 1;
     p->m_stealing = 1;
     if (s.m_stolenBases > 2) {
-        const double rate = static_cast<double>(s.m_stolenBases) / (s.m_stolenBases + s.m_caughtStealing);
+        const double rate = caughtCounted ? static_cast<double>(s.m_stolenBases) / tries : kScaleSuccess;
         p->m_stealing = rate > 0.85 ? 5 : rate > 0.7 ? 4 : rate > 0.6 ? 3 : rate >= 0.5 ? 2 : 1;
     }
     p->m_buntForHit = 1;

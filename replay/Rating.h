@@ -22,6 +22,9 @@ struct CLeagueSeason {
     // Of the walks, the intentional ones: none in the lines of a year that
     // kept no count of them (before 1955).
     long long intentionalWalks = 0;
+    // Of the runners' tries to steal, those caught: none in the lines of a
+    // league that kept no count of them (most before 1920).
+    long long caughtStealing = 0;
     // The most games of one batting line.
     int mostBattingGames = 0;
     // By fielding position, 0 the codes of none: the chances, errors and

@@ -548,6 +548,7 @@ CLeagueSeason LeagueSeasonOfLines(int year, const char* leagueCode) {
         league.homeRuns += ImportCount(ImportFieldView(line, 12));
         league.walks += ImportCount(ImportFieldView(line, 18));
         league.intentionalWalks += ImportCount(ImportFieldView(line, 19));
+        league.caughtStealing += ImportCount(ImportFieldView(line, 17));
         league.strikeouts += ImportCount(ImportFieldView(line, 21));
         league.mostBattingGames = std::max<int>(league.mostBattingGames, ImportCount(ImportFieldView(line, 5)));
     }

@@ -23,15 +23,17 @@ protected:
     // numbers are seeded with seed first, so that they are the same whatever
     // ran before.
     // With shapes, the database of clubs of uneven real seasons
-    // (WriteDeadBallDatabase's shapes), in a folder of its own.
-    CDeadBallSeason CreateDeadBallLeague(unsigned seed, const char* name = "Dead Ball", bool shapes = false) {
+    // (WriteDeadBallDatabase's shapes), in a folder of its own; with
+    // caughtCounted, the one whose lines count the runners caught stealing.
+    CDeadBallSeason CreateDeadBallLeague(unsigned seed, const char* name = "Dead Ball", bool shapes = false,
+                                         bool caughtCounted = false) {
         CrtSrand(seed);
         CDeadBallSeason given;
-        const char* path = shapes ? "shapes1900" : "deadball1900";
+        const char* path = shapes ? "shapes1900" : caughtCounted ? "caught1900" : "deadball1900";
         if (!IsFolder(g_appFolder + path)) {
             EXPECT_TRUE(CreateFolder(g_appFolder + path));
         }
-        EXPECT_TRUE(WriteDeadBallDatabase(m_league->ProgramFolder() + "/" + path, &given, shapes));
+        EXPECT_TRUE(WriteDeadBallDatabase(m_league->ProgramFolder() + "/" + path, &given, shapes, caughtCounted));
         CreateHistoric(kDeadBallYear, name, path);
         EXPECT_TRUE(backend.ScriptDone());
         EXPECT_EQ(g_leagueFolder, CString(name) + ".lg");
@@ -251,6 +253,8 @@ protected:
             const CPlayer& p = *g_allPlayers[i];
             played.atBats += p.m_seasonBatting.m_atBats;
             played.hits += p.m_seasonBatting.m_hits;
+            played.steals += p.m_seasonBatting.m_stolenBases;
+            played.caught += p.m_seasonBatting.m_caughtStealing;
             const CSeasonPitching& s = p.m_seasonPitching;
             const int outs = 3 * s.m_innings + s.m_thirds;
             played.teamGames += s.m_gamesStarted;

@@ -180,6 +180,43 @@ TEST_F(DeadBallLeagueTest, EachInfieldPositionErrsOnItsChancesAsItsLinesDid) {
     }
 }
 
+// The dead-ball league played through a season steals as many bases a game
+// as its lines did, within a tenth, whether they count the runners caught or
+// not. A year that kept no count of them left every runner of three steals
+// a perfect thief, and the league stole a quarter beyond its lines; one
+// that counted them, three for every four steals, rated its men by their
+// few successes but ran them only as often as their steals, and stole a
+// third short. Where counted, about as many are caught as were.
+TEST_F(DeadBallLeagueTest, TheLeagueStealsAsItsLinesDidWhetherTheyCountTheCaughtOrNot) {
+    struct Case {
+        const char* what;
+        bool caughtCounted;
+    } const cases[] = {
+        {"no count of the caught", false},
+        {"the caught counted", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CDeadBallSeason given = CreateDeadBallLeague(kDeadBallYear, c.what, false, c.caughtCounted);
+        ASSERT_EQ(g_allPlayers.GetSize(), kDeadBallClubs * kDeadBallPlayersPerClub);
+        ASSERT_GT(given.steals, 0);
+        ASSERT_EQ(given.caught > 0, c.caughtCounted);
+        ASSERT_NO_FATAL_FAILURE(PlayRegularSeasonInANeutralPark(kDeadBallGames, kDeadBallYear));
+        const CDeadBallSeason played = Played();
+        ASSERT_GT(played.teamGames, 0);
+        const double givenRate = 1.0 * given.steals / given.teamGames;
+        const double playedRate = 1.0 * played.steals / played.teamGames;
+        printf("%s: steals a club game %.3f, of the lines %.3f; caught %lld, of the lines %lld\n", c.what, playedRate,
+               givenRate, played.caught, given.caught);
+        EXPECT_NEAR(playedRate, givenRate, givenRate / 10);
+        if (c.caughtCounted) {
+            const double givenShare = 1.0 * given.caught / (given.steals + given.caught);
+            EXPECT_NEAR(1.0 * played.caught / (played.steals + played.caught), givenShare, givenShare / 5);
+        }
+        ClearGameNotes();
+    }
+}
+
 // The README's example league of 1961 played through a season of 162 games
 // under a few seeds: no man makes more errors at one position than a fifth
 // above the most any man of its database made at one. Men of part of a

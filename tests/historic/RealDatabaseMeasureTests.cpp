@@ -72,7 +72,7 @@ const char* const kLevelNames[] = {"-", "MLB", "AAA", "AA", "A", "DL"};
 // A league's figures: per game, per nine innings or per at-bat.
 struct Rates {
     double runsPerGame, average, era, walksPer9, homeRunsPer9, completeShare, pitchersAtBats, errorsPerGame,
-        intentionalPer9;
+        intentionalPer9, stealsPerGame;
 };
 Rates RatesOf(const RealSums& s) {
     return {Ratio(s.runs, s.starts),
@@ -83,17 +83,19 @@ Rates RatesOf(const RealSums& s) {
             Ratio(s.complete, s.starts),
             Ratio(s.pitchersAtBats, s.atBats),
             Ratio(s.errors, s.starts),
-            Ratio(27 * s.intentionalWalks, s.outs)};
+            Ratio(27 * s.intentionalWalks, s.outs),
+            Ratio(s.stolenBases, s.starts)};
 }
 // The pitchers' share of the at-bats shows where the starters' length moves
 // the batting of a league without the designated hitter.
 const char* const kRateNames[] = {"runs a game",         "AVG",          "ERA",           "walks per 9", "home runs per 9",
-                                  "complete-game share", "pitchers' AB", "errors a game", "intentional BB per 9"};
-constexpr int kRates = 9;
+                                  "complete-game share", "pitchers' AB", "errors a game", "intentional BB per 9",
+                                  "stolen bases a game"};
+constexpr int kRates = 10;
 double RateAt(const Rates& r, int k) {
     const double values[] = {r.runsPerGame,  r.average,       r.era,           r.walksPer9,
                              r.homeRunsPer9, r.completeShare, r.pitchersAtBats, r.errorsPerGame,
-                             r.intentionalPer9};
+                             r.intentionalPer9, r.stealsPerGame};
     return values[k];
 }
 // Whether the measure holds a rate to the real one: within 10 %; the
@@ -714,6 +716,7 @@ protected:
             s.homeRunsAllowed += p.m_homeRuns;
             for (int position = 1; position <= 9; ++position) s.errors += m.player->m_seasonFielding[position].m_errors;
             s.intentionalWalks += p.m_intentionalWalks;
+            s.stolenBases += b.m_stolenBases;
         }
         return s;
     }
@@ -976,21 +979,23 @@ protected:
         }
         add("nobody above 1.15 x the real home-run leader", homeRunsAbove == 0, homeRunsAbove, none,
             "%d; most %d, real %d", homeRunsAbove, homeRunLeader.HomeRuns(), realTopHomeRuns);
-        for (int k : {0, 1, 2, 3, 4, 7}) {
+        for (int k : {0, 1, 2, 3, 4, 7, 9}) {
             const double change = Change(RateAt(played[2], k), RateAt(real[2], k));
             const int within = static_cast<int>(Tolerance(k));
             add(std::string(kRateNames[k]) + " within " + std::to_string(within) + " % of the real",
                 std::abs(change) <= within, RateAt(played[2], k), RateAt(real[2], k), "%.3f, real %.3f (%+.1f %%)",
                 RateAt(played[2], k), RateAt(real[2], k), change);
         }
-        // Each league's home runs: one league far over and the other under
-        // would pass as a whole.
-        for (int l = 0; l < 2; ++l) {
-            const double p = RateAt(played[l], 4), r = RateAt(real[l], 4);
-            if (r == 0) continue;
-            add(std::string("home runs per 9 ") + (l == 0 ? "AL" : "NL") + " within 5 % of the real",
-                std::abs(Change(p, r)) <= 5, p, r, "%.3f, real %.3f (%+.1f %%)", p, r, Change(p, r));
-        }
+        // Each league's home runs and steals: one league far over and the
+        // other under would pass as a whole.
+        for (const auto& [k, within] : {std::pair{4, 5}, std::pair{9, 10}})
+            for (int l = 0; l < 2; ++l) {
+                const double p = RateAt(played[l], k), r = RateAt(real[l], k);
+                if (r == 0) continue;
+                add(std::string(kRateNames[k]) + (l == 0 ? " AL" : " NL") + " within " + std::to_string(within) +
+                        " % of the real",
+                    std::abs(Change(p, r)) <= within, p, r, "%.3f, real %.3f (%+.1f %%)", p, r, Change(p, r));
+            }
 
         const std::pair<std::string, double> more[] = {
             {"most home runs", homeRunLeader.HomeRuns()},

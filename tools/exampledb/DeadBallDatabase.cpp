@@ -141,7 +141,8 @@ int Scaled(int count, double factor) { return static_cast<int>(std::lround(count
 
 class Writer {
 public:
-    Writer(CDatabaseFiles& files, CDeadBallSeason& given) : m_files(files), m_given(given) {}
+    Writer(CDatabaseFiles& files, CDeadBallSeason& given, bool caughtCounted)
+        : m_files(files), m_given(given), m_caughtCounted(caughtCounted) {}
 
     void WriteClub(const Club& club, const Roster& roster) {
         m_club = club.code;
@@ -182,14 +183,19 @@ private:
     void WriteBattingLine(const std::string& id, int games, int atBats, int runs, int hits, int doubles, int triples,
                           int homeRuns, int walks, int strikeouts, int hitByPitch, int steals, int sacrifices,
                           char letter) {
-        // No caught stealing, sacrifice flies or intentional walks were kept.
+        // No sacrifice flies or intentional walks were kept, and caught
+        // stealing only where counted.
+        const int caught = 3 * steals / 4;
         m_files.batting << LineStart(id) << games << "," << atBats << "," << runs << "," << hits << ","
                         << hits + doubles + 2 * triples + 3 * homeRuns << "," << doubles << "," << triples << ","
-                        << homeRuns << "," << runs * 9 / 10 << "," << sacrifices << ",," << steals << ",," << walks
-                        << ",," << hitByPitch << "," << strikeouts << "," << letter << "\r\n";
+                        << homeRuns << "," << runs * 9 / 10 << "," << sacrifices << ",," << steals << ","
+                        << (m_caughtCounted ? std::to_string(caught) : "") << "," << walks << ",," << hitByPitch << ","
+                        << strikeouts << "," << letter << "\r\n";
         m_given.runs += runs;
         m_given.atBats += atBats;
         m_given.hits += hits;
+        m_given.steals += steals;
+        if (m_caughtCounted) m_given.caught += caught;
     }
 
     void WriteFielding(const std::string& id, const Fielding& f, double factor) {
@@ -235,17 +241,18 @@ private:
 
     CDatabaseFiles& m_files;
     CDeadBallSeason& m_given;
+    bool m_caughtCounted;
     std::string m_club;
     int m_serial = 0;
 };
 
 }  // namespace
 
-bool WriteDeadBallDatabase(const std::string& folder, CDeadBallSeason* given, bool shapes) {
+bool WriteDeadBallDatabase(const std::string& folder, CDeadBallSeason* given, bool shapes, bool caughtCounted) {
     CDatabaseFiles files;
     if (!files.Open(folder)) return false;
     CDeadBallSeason sums;
-    Writer writer(files, sums);
+    Writer writer(files, sums, caughtCounted);
     for (int k = 0; k < kDeadBallClubs; ++k) writer.WriteClub(kClubs[k], shapes ? ShapeOf(k) : Outline());
     if (given) *given = sums;
     return files.Close();

@@ -27,6 +27,7 @@ struct CDeadBallSeason {
     long long smallSeasonOuts = 0;  // pitched by men of under 20 innings
     long long workhorseOuts = 0;    // pitched by men of 200 innings or more
     int mostErrors = 0;             // by one player at one position
+    long long steals = 0, caught = 0;  // of the runners; caught 0 where no count was kept
 
     double RunsPerGame() const { return teamGames > 0 ? static_cast<double>(runs) / teamGames : 0; }
     double Average() const { return atBats > 0 ? static_cast<double>(hits) / atBats : 0; }
@@ -46,4 +47,8 @@ struct CDeadBallSeason {
 // games beside a man of three at-bats and a home run; Cincinnati no regular
 // in left or right field, but four men of part of a season there, one of 45
 // at-bats and five home runs.
-bool WriteDeadBallDatabase(const std::string& folder, CDeadBallSeason* given = nullptr, bool shapes = false);
+// With caughtCounted, the batting lines keep the runners caught as the
+// later years do: three for every four steals, as often as the runners of
+// 1912's American League were; without it they keep none, as 1900's did.
+bool WriteDeadBallDatabase(const std::string& folder, CDeadBallSeason* given = nullptr, bool shapes = false,
+                           bool caughtCounted = false);
