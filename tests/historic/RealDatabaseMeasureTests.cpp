@@ -1051,16 +1051,17 @@ protected:
     // overall ratings (average against, walks, home runs and strikeouts per
     // 550) weighted by the men's real innings with the club and by their
     // played innings; then its batters' average, real, rated (weighted by
-    // their played at-bats) and played. The real strikeouts are the men's of
-    // the whole year. "men" lists the pitchers of 20+ real innings with the
-    // club whose rated average is 8 points or more from their real one there.
+    // their real at-bats with the club, then by their played ones) and
+    // played. The real strikeouts are the men's of the whole year. "men"
+    // lists the pitchers of 20+ real innings with the club whose rated
+    // average is 8 points or more from their real one there.
     static void PrintStaffs(const std::vector<Man>& men, const std::vector<Club>& clubs, const std::string& wanted) {
         printf("  staffs: real / played a nine, AVG real / played, rated over real innings / over played; batters\n");
         for (size_t n = 1; n < clubs.size(); ++n) {
             double realOuts = 0, realH = 0, realBB = 0, realHR = 0, realSO = 0;
             double outs = 0, h = 0, bb = 0, hr = 0, so = 0, ab = 0;
             double rated[2][4] = {}, weight[2] = {};
-            double batReal = 0, batRealAB = 0, batH = 0, batAB = 0, batRated = 0;
+            double batReal = 0, batRealAB = 0, batH = 0, batAB = 0, batRated = 0, batRatedReal = 0;
             for (const Man& m : men) {
                 const CPlayer& p = *m.player;
                 const CSeasonPitching& s = p.m_seasonPitching;
@@ -1087,7 +1088,10 @@ protected:
                     weight[1] += playedOuts;
                 }
                 if (p.m_isPitcher) continue;
-                if (m.placedClub == static_cast<int>(n)) batReal += m.club.hits, batRealAB += m.club.atBats;
+                if (m.placedClub == static_cast<int>(n)) {
+                    batReal += m.club.hits, batRealAB += m.club.atBats;
+                    batRatedReal += m.club.atBats * p.m_battingRatings[CPlayer::RATINGS_OVERALL].m_average;
+                }
                 if (m.endClub == static_cast<int>(n)) {
                     batH += p.m_seasonBatting.m_hits, batAB += p.m_seasonBatting.m_atBats;
                     batRated += p.m_seasonBatting.m_atBats * p.m_battingRatings[CPlayer::RATINGS_OVERALL].m_average;
@@ -1096,14 +1100,14 @@ protected:
             auto per9 = [](double count, double o) { return o > 0 ? 27 * count / o : 0; };
             auto of = [](double count, double base) { return base > 0 ? count / base : 0; };
             printf("    %-4s %s IP %4.0f/%4.0f H %4.2f/%4.2f BB %4.2f/%4.2f HR %4.2f/%4.2f SO %4.2f/%4.2f AVG %.3f/%.3f"
-                   " rated AVG %3.0f/%3.0f BB %3.0f/%3.0f HR %4.1f/%4.1f SO %3.0f/%3.0f; batters AVG %.3f/%.3f/%.3f\n",
+                   " rated AVG %3.0f/%3.0f BB %3.0f/%3.0f HR %4.1f/%4.1f SO %3.0f/%3.0f; batters AVG %.3f/%.3f/%.3f/%.3f\n",
                    clubs[n].code.c_str(), clubs[n].league.c_str(), realOuts / 3, outs / 3, per9(realH, realOuts),
                    per9(h, outs), per9(realBB, realOuts), per9(bb, outs), per9(realHR, realOuts), per9(hr, outs),
                    per9(realSO, realOuts), per9(so, outs), of(realH, realOuts + realH), of(h, ab),
                    of(rated[0][0], weight[0]), of(rated[1][0], weight[1]), of(rated[0][1], weight[0]),
                    of(rated[1][1], weight[1]), of(rated[0][2], weight[0]), of(rated[1][2], weight[1]),
-                   of(rated[0][3], weight[0]), of(rated[1][3], weight[1]), of(batReal, batRealAB), of(batRated, batAB),
-                   of(batH, batAB));
+                   of(rated[0][3], weight[0]), of(rated[1][3], weight[1]), of(batReal, batRealAB),
+                   of(batRatedReal, batRealAB), of(batRated, batAB), of(batH, batAB));
         }
     }
 
