@@ -1050,6 +1050,72 @@ protected:
         }
     }
 
+    // Each club's staff, real with the club against played: hits, walks,
+    // home runs and strikeouts a nine, hits an at-bat against (the real ones
+    // as the ratings count them, hits over outs and hits), and the staff's
+    // overall ratings (average against, walks, home runs and strikeouts per
+    // 550) weighted by the men's real innings with the club and by their
+    // played innings; then its batters' average, real, rated (weighted by
+    // their real at-bats with the club, then by their played ones) and
+    // played. The real strikeouts are the men's of the whole year. "men"
+    // lists the pitchers of 20+ real innings with the club whose rated
+    // average is 8 points or more from their real one there.
+    static void PrintStaffs(const std::vector<Man>& men, const std::vector<Club>& clubs, const std::string& wanted) {
+        printf("  staffs: real / played a nine, AVG real / played, rated over real innings / over played; batters\n");
+        for (size_t n = 1; n < clubs.size(); ++n) {
+            double realOuts = 0, realH = 0, realBB = 0, realHR = 0, realSO = 0;
+            double outs = 0, h = 0, bb = 0, hr = 0, so = 0, ab = 0;
+            double rated[2][4] = {}, weight[2] = {};
+            double batReal = 0, batRealAB = 0, batH = 0, batAB = 0, batRated = 0, batRatedReal = 0;
+            for (const Man& m : men) {
+                const CPlayer& p = *m.player;
+                const CSeasonPitching& s = p.m_seasonPitching;
+                const CPitchingLine& r = p.m_pitchingRatings[CPlayer::RATINGS_OVERALL];
+                const double line[4] = {1000 * r.m_averageAgainst, 1.0 * r.m_walks, 1.0 * r.m_homeRuns,
+                                        1.0 * r.m_strikeouts};
+                const double playedOuts = 3.0 * s.m_innings + s.m_thirds;
+                const double yearOuts = 3.0 * p.m_referencePitching.m_innings + p.m_referencePitching.m_thirds;
+                if (m.placedClub == static_cast<int>(n) && m.club.outs > 0) {
+                    realOuts += m.club.outs, realH += m.club.hitsAllowed, realBB += m.club.walks;
+                    realHR += m.club.homeRunsAllowed;
+                    if (yearOuts > 0) realSO += p.m_referencePitching.m_strikeouts * m.club.outs / yearOuts;
+                    for (int k = 0; k < 4; ++k) rated[0][k] += m.club.outs * line[k];
+                    weight[0] += m.club.outs;
+                    const double realAverage = 1000.0 * m.club.hitsAllowed / (m.club.outs + m.club.hitsAllowed);
+                    if (wanted == "men" && m.club.outs >= 60 && std::fabs(line[0] - realAverage) >= 8)
+                        printf("      %-4s %-24s IP %5.1f real AVG %3.0f rated %3.0f\n", clubs[n].code.c_str(),
+                               m.name.c_str(), m.club.outs / 3.0, realAverage, line[0]);
+                }
+                if (m.endClub == static_cast<int>(n) && playedOuts > 0) {
+                    outs += playedOuts, h += s.m_hits, bb += s.m_walks, hr += s.m_homeRuns, so += s.m_strikeouts;
+                    ab += s.m_atBatsAgainst;
+                    for (int k = 0; k < 4; ++k) rated[1][k] += playedOuts * line[k];
+                    weight[1] += playedOuts;
+                }
+                if (p.m_isPitcher) continue;
+                if (m.placedClub == static_cast<int>(n)) {
+                    batReal += m.club.hits, batRealAB += m.club.atBats;
+                    batRatedReal += m.club.atBats * p.m_battingRatings[CPlayer::RATINGS_OVERALL].m_average;
+                }
+                if (m.endClub == static_cast<int>(n)) {
+                    batH += p.m_seasonBatting.m_hits, batAB += p.m_seasonBatting.m_atBats;
+                    batRated += p.m_seasonBatting.m_atBats * p.m_battingRatings[CPlayer::RATINGS_OVERALL].m_average;
+                }
+            }
+            auto per9 = [](double count, double o) { return o > 0 ? 27 * count / o : 0; };
+            auto of = [](double count, double base) { return base > 0 ? count / base : 0; };
+            printf("    %-4s %s IP %4.0f/%4.0f H %4.2f/%4.2f BB %4.2f/%4.2f HR %4.2f/%4.2f SO %4.2f/%4.2f AVG %.3f/%.3f"
+                   " rated AVG %3.0f/%3.0f BB %3.0f/%3.0f HR %4.1f/%4.1f SO %3.0f/%3.0f; batters AVG %.3f/%.3f/%.3f/%.3f\n",
+                   clubs[n].code.c_str(), clubs[n].league.c_str(), realOuts / 3, outs / 3, per9(realH, realOuts),
+                   per9(h, outs), per9(realBB, realOuts), per9(bb, outs), per9(realHR, realOuts), per9(hr, outs),
+                   per9(realSO, realOuts), per9(so, outs), of(realH, realOuts + realH), of(h, ab),
+                   of(rated[0][0], weight[0]), of(rated[1][0], weight[1]), of(rated[0][1], weight[0]),
+                   of(rated[1][1], weight[1]), of(rated[0][2], weight[0]), of(rated[1][2], weight[1]),
+                   of(rated[0][3], weight[0]), of(rated[1][3], weight[1]), of(batReal, batRealAB),
+                   of(batRatedReal, batRealAB), of(batRated, batAB), of(batH, batAB));
+        }
+    }
+
     // The usage of each man of the clubs asked for: real with his club
     // against played.
     static void PrintClubUsage(const std::vector<Man>& men, const std::vector<Club>& clubs, const std::string& wanted) {
@@ -1239,9 +1305,12 @@ protected:
 // postseason simulated, the league read again;
 // then real against played, and each check of the season. TREBANE_CLUBS
 // ("all", or club codes such as "WAS,MIN") prints those clubs' men, real
-// against played. TREBANE_RESULTS names a folder, empty at first, that
-// keeps each seed's figures, so that seeds run in parallel processes add up
-// to one summary: a run with TREBANE_SEEDS=0 only prints it.
+// against played. TREBANE_STAFFS (any value; "men" adds the pitchers
+// rated away from their line with the club) prints each club's staff and
+// batters, real, rated and played. TREBANE_RESULTS names a folder, empty
+// at first, that keeps each seed's figures, so that seeds run in parallel
+// processes add up to one summary: a run with TREBANE_SEEDS=0 only prints
+// it.
 // In the Release build, from the top of the tree, each command on one line:
 //   TREBANE_STATSDB=/work/realdata/statsdb-1931-1992 build/rel/tests/historic/historic_tests
 //       --gtest_also_run_disabled_tests --gtest_filter='*RealDatabase*'
@@ -1321,6 +1390,7 @@ TEST_F(RealDatabaseMeasure, DISABLED_RealSeasonsReplayedManByMan) {
             record.checks.push_back(
                 {"the league reads again clean", damaged.IsEmpty(), damaged.IsEmpty() ? 1.0 : 0.0, std::nan("")});
             if (!clubsWanted.empty()) PrintClubUsage(men, clubs, clubsWanted);
+            if (const char* staffs = getenv("TREBANE_STAFFS")) PrintStaffs(men, clubs, staffs);
             KeepRecord(year, seed, record);
             records.push_back(record);
             fflush(stdout);
