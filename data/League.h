@@ -146,7 +146,12 @@ struct CLeagueRecord {
     // the season's copies write carries: a copy that moved on by itself
     // holds another. 0 before any move that set it.
     uint32_t m_seasonMark = 0;
-    uint8_t m_reserved417[92] = {};
+    uint8_t m_reserved417[44] = {};
+    // In a historic league, the totals of the real year it was made from,
+    // the level its men were rated at: the real rookies of each later year
+    // are rated at it too. None in any other league (and in a historic league
+    // made before the totals were kept).
+    CLeagueTotals m_madeFromTotals;
     // In an internet league switched on after the last end that weighs the
     // whole league, the day it was switched on: the days' ends before it ran
     // their computer trades themselves, and the trades held for the next such
@@ -219,7 +224,8 @@ struct CLeagueRecord {
         v.Text(361, m_batterAwardName, 50);
         v.Field(411, m_realSeasonGames);
         v.Field(413, m_seasonMark);
-        v.Raw(417, m_reserved417, 92);
+        v.Raw(417, m_reserved417, 44);
+        v.Block(461, m_madeFromTotals);
         v.Field(509, m_tradesHeldFrom);
         v.Raw(511, m_jumpInOptions, 7);
         v.Field(518, m_delayBetweenGames);

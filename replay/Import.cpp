@@ -364,6 +364,7 @@ void ImportHistoricPlayers(int year) {
     ClearImportLines();
 
     g_league->RecalculateTotals();
+    g_league->m_madeFromTotals = g_league->m_leagueTotals;
     g_league->m_replayMode = 1;
     SetHistoricSeasonShape(year, clubGames);
     g_league->SetNewLeagueFinances();
@@ -451,6 +452,14 @@ CLeagueTotals RealTotalsOfYear(int year) {
     return totals;
 }
 
+// Totals per at-bat; none where they count no at-bats.
+CLeagueRates RatesOfTotals(const CLeagueTotals& totals) {
+    if (totals.m_atBats <= 0) return {};
+    const double atBats = totals.m_atBats;
+    return {totals.m_hits / atBats,     totals.m_doubles / atBats, totals.m_triples / atBats,
+            totals.m_homeRuns / atBats, totals.m_walks / atBats,   totals.m_strikeouts / atBats};
+}
+
 // A hitter of rate b against a pitcher of rate p in a league of rate l hits
 // b * p / l, so men who stand at the level the totals have moved to (m, the
 // last season's geometric mean with its totals) play m * m / l: drawn
@@ -488,7 +497,9 @@ void ImportRealRookies() {
     // The year plays what the real leagues hit in it: a league that
     // followed only its own seasons would miss every league-wide swing of
     // the real years, which came of the game's rules and parks, not of men.
-    g_league->m_leagueTotals = TotalsToPlayTheYear(g_league->m_leagueTotals, RealTotalsOfYear(year));
+    const CLeagueTotals real = RealTotalsOfYear(year);
+    const CLeagueRates ofTheYear = RatesOfTotals(real), ofTheMen = RatesOfTotals(g_league->m_madeFromTotals);
+    g_league->m_leagueTotals = TotalsToPlayTheYear(g_league->m_leagueTotals, real);
     g_importLeagueSeason = LeagueSeasonOfLines(year);
     const int count = g_importIds.GetSize();
     bool unplaced = false;
@@ -502,6 +513,7 @@ void ImportRealRookies() {
         SettlePosition(*player);
         DeriveRatingsFromStats(player.get());
         DeriveSecondaryRatingsFromStats(player.get(), HasCentreFieldLine(year, entry.m_id) ? 0 : 1);
+        RateAtTheLeaguesLevel(player.get(), ofTheYear, ofTheMen);
         player->ComputeRatingGrades();
         // His talent levels are what his development moves his ratings
         // toward, as a man of the league's own year has them.

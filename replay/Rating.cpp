@@ -663,7 +663,12 @@ CLeagueRates RatesPerAtBat(const CLeagueSeason& league) {
 
 namespace {
 
-double TowardAll(double own, double all) { return own > 0 && all > 0 ? std::sqrt(all / own) : 1; }
+// The factor a rate of one league (own) is moved by toward another's (to):
+// by the square root, where the men of both sides move, or whole.
+double Toward(double own, double to, bool whole) {
+    if (own <= 0 || to <= 0) return 1;
+    return whole ? to / own : std::sqrt(to / own);
+}
 
 // A whole count per 550 at-bats moved by a factor near one: rounded, a
 // count of 0 to 7 would never move by 0.94, and a league of few home runs
@@ -682,24 +687,33 @@ int MovedCount(int count, double factor) {
 }
 
 template <class Block, class Average>
-void MoveBlock(Block& block, Average Block::*average, const CLeagueRates& own, const CLeagueRates& all) {
-    block.*average *= TowardAll(own.hits, all.hits);
-    Store(block.m_doubles, MovedCount(block.m_doubles, TowardAll(own.doubles, all.doubles)));
-    Store(block.m_triples, MovedCount(block.m_triples, TowardAll(own.triples, all.triples)));
-    Store(block.m_homeRuns, MovedCount(block.m_homeRuns, TowardAll(own.homeRuns, all.homeRuns)));
-    Store(block.m_walks, MovedCount(block.m_walks, TowardAll(own.walks, all.walks)));
-    Store(block.m_strikeouts, MovedCount(block.m_strikeouts, TowardAll(own.strikeouts, all.strikeouts)));
+void MoveBlock(Block& block, Average Block::*average, const CLeagueRates& own, const CLeagueRates& to, bool whole) {
+    block.*average *= Toward(own.hits, to.hits, whole);
+    Store(block.m_doubles, MovedCount(block.m_doubles, Toward(own.doubles, to.doubles, whole)));
+    Store(block.m_triples, MovedCount(block.m_triples, Toward(own.triples, to.triples, whole)));
+    Store(block.m_homeRuns, MovedCount(block.m_homeRuns, Toward(own.homeRuns, to.homeRuns, whole)));
+    Store(block.m_walks, MovedCount(block.m_walks, Toward(own.walks, to.walks, whole)));
+    Store(block.m_strikeouts, MovedCount(block.m_strikeouts, Toward(own.strikeouts, to.strikeouts, whole)));
+}
+
+void MoveRatings(CPlayer* p, const CLeagueRates& battedIn, const CLeagueRates& pitchedIn, const CLeagueRates& to,
+                 bool whole) {
+    for (CBattingLine& block : p->m_battingRatings) MoveBlock(block, &CBattingLine::m_average, battedIn, to, whole);
+    // A batter's pitching blocks are a stand-in of no league.
+    if (p->m_isPitcher)
+        for (CPitchingLine& block : p->m_pitchingRatings)
+            MoveBlock(block, &CPitchingLine::m_averageAgainst, pitchedIn, to, whole);
 }
 
 }  // namespace
 
 void RateAmongAllClubs(CPlayer* p, const CLeagueRates& battedIn, const CLeagueRates& pitchedIn,
                        const CLeagueRates& all) {
-    for (CBattingLine& block : p->m_battingRatings) MoveBlock(block, &CBattingLine::m_average, battedIn, all);
-    // A batter's pitching blocks are a stand-in of no league.
-    if (p->m_isPitcher)
-        for (CPitchingLine& block : p->m_pitchingRatings)
-            MoveBlock(block, &CPitchingLine::m_averageAgainst, pitchedIn, all);
+    MoveRatings(p, battedIn, pitchedIn, all, false);
+}
+
+void RateAtTheLeaguesLevel(CPlayer* p, const CLeagueRates& year, const CLeagueRates& level) {
+    MoveRatings(p, year, year, level, true);
 }
 
 void DeriveSecondaryRatingsFromStats(CPlayer* p, uint8_t spreadOutfielders) {

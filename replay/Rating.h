@@ -117,6 +117,15 @@ CLeagueRates RatesPerAtBat(const CLeagueSeason& league);
 void RateAmongAllClubs(CPlayer* player, const CLeagueRates& battedIn, const CLeagueRates& pitchedIn,
                        const CLeagueRates& all);
 
+// A real rookie's rates were measured in the real league of his year (year);
+// the men he joins were rated at the rates of the year the league was made
+// from (level), and the league's totals make every season play its real
+// year's. His rates are moved whole from the one to the other, so that he
+// stands among them as he stood among the men of his year: a rookie of a
+// year of few runs is no better a pitcher, nor a worse hitter, than the
+// league's men for it. Nothing moves where either rate is not known.
+void RateAtTheLeaguesLevel(CPlayer* player, const CLeagueRates& year, const CLeagueRates& level);
+
 // spreadOutfielders 1: a player whose position is the general outfield (8)
 // is given left, center and right field in turn.
 void DeriveSecondaryRatingsFromStats(CPlayer* player, uint8_t spreadOutfielders);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -986,6 +987,98 @@ TEST_F(HistoricLeagueTest, ARookieOfOneRealGameDevelopsWithinAPitchersBoundsAndT
     g_injuryTypes.DeleteAll();
     const CString damaged = ReadLeagueData();
     EXPECT_TRUE(damaged.IsEmpty()) << damaged.str();
+}
+
+// A real rookie stands among the men he joins as he stood among the men of
+// his year: the league's men were rated at the year it was made from (its
+// totals play each new year's rates), so a rookie who hit .300 in a year
+// that hit .200 is a better hitter among them than one who hit .300 in a year
+// that hit .300, and a pitcher of such a year no better than his league. A
+// league made from 1961 takes the same two rookies, a batter and a pitcher of
+// whole seasons, in a year that hits as 1961, in one of few hits and home
+// runs and in one of many: against 1961 each is rated as far above or below
+// it as his lines were above or below his year's, wherever the seasons
+// played on have taken the league's totals.
+TEST_F(HistoricLeagueTest, ARealRookieStandsAmongTheMenAsAmongThoseOfHisYear) {
+    struct Case {
+        const char* name;
+        int atBats, hits, homeRuns;  // the rest of the year's hitting
+        bool playedOn;               // the totals moved by seasons since 1961
+    } const cases[] = {
+        {"Rookies As 1961", 3000, 807, 64, false},
+        {"Rookies As 1961 Played On", 3000, 807, 64, true},
+        {"Rookies Of Few Runs", 3000, 540, 25, true},
+        {"Rookies Of Many Runs", 3000, 1000, 160, true},
+    };
+    const std::string fixture = m_league->ProgramFolder() + "/" + FixtureLeagueDatabase();
+    // The year's other lines: Rourke and Futrell of the fixture, the rookie
+    // batter, and a regular of 1961 whose line sets the year's rates.
+    const double knownAtBats = 580 + 350 + 600, knownHits = 170 + 90 + 180, knownHomeRuns = 12 + 5 + 24;
+    int levelHits = 0;
+    std::array<double, 4> rated[std::size(cases)];  // the batter's average and home runs, the pitcher's
+    double ofYear[std::size(cases)][2] = {};         // the year's average and home runs an at-bat
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        SCOPED_TRACE(c.name);
+        const std::string folder = "rookies" + std::to_string(k);
+        ASSERT_TRUE(CreateFolder(g_appFolder + folder.c_str()));
+        const std::string path = m_league->ProgramFolder() + "/" + folder;
+        for (const char* name : {"master.csv", "batting.csv", "pitching.csv", "fielding.csv"}) {
+            std::ifstream in(fixture + "/" + name);
+            std::ofstream out(path + "/" + name);
+            out << in.rdbuf();
+        }
+        AddDatabaseLines(path, {{"master.csv", {"rookba01,Rookie,Batter,R,R,4,4,1940,1962",
+                                                "rookpi01,Rookie,Pitcher,R,R,5,5,1940,1962"}},
+                                {"batting.csv", {"1,rookba01,1962,PIT,N,150,600,90,180,270,30,3,24,90,5,3,2,2,60,5,2,80,7",
+                                                 "1,bransro01,1962,BAL,A,150," + std::to_string(c.atBats) + ",300," +
+                                                     std::to_string(c.hits) + ",0,0,0," + std::to_string(c.homeRuns) +
+                                                     ",0,0,0,0,0,300,0,10,400,3"}},
+                                {"pitching.csv", {"1,rookpi01,1962,STL,N,15,10,35,35,10,2,0,250.000,200,80,16,60,150"}},
+                                {"fielding.csv", {"1,rookba01,LF,1962,PIT,N,150,250,10,5,2",
+                                                  "1,rookpi01,P,1962,STL,N,35,10,40,2,3"}}});
+        // Every case draws alike.
+        CrtSrand(1);
+        CreateHistoric(1961, c.name, folder.c_str());
+        ASSERT_EQ(g_leagueFolder, CString(c.name) + ".lg");
+        const CLeagueTotals level = g_league->m_leagueTotals;
+        if (k == 0) levelHits = level.m_hits;
+        ASSERT_GT(level.m_atBats, 0);
+        ASSERT_EQ(level.m_hits, levelHits) << "every case made alike";
+        // Seasons played on have moved the totals from that year, as the men
+        // played and changed; the men were rated at the year.
+        if (c.playedOn) {
+            g_league->m_leagueTotals.m_hits = RoundHalfUp(level.m_hits * 0.9);
+            g_league->m_leagueTotals.m_homeRuns = RoundHalfUp(level.m_homeRuns * 0.8);
+            g_league->m_leagueTotals.m_average = static_cast<double>(g_league->m_leagueTotals.m_hits) / level.m_atBats;
+        }
+        g_league->m_year = 1962;
+        backend.Key(VK_RETURN).Type(folder.c_str()).KeyDown(VK_RETURN);
+        // As the move to the next year takes them, inside its save.
+        InCallerSave(ImportRealRookies);
+        ASSERT_TRUE(backend.ScriptDone());
+        const CPlayer* batter = PlayersByName()["Batter Rookie"];
+        const CPlayer* pitcher = PlayersByName()["Pitcher Rookie"];
+        ASSERT_NE(batter, nullptr);
+        ASSERT_NE(pitcher, nullptr);
+        // His ratings and his year's rates.
+        const CBattingLine& batted = batter->m_battingRatings[CPlayer::RATINGS_OVERALL];
+        const CPitchingLine& pitched = pitcher->m_pitchingRatings[CPlayer::RATINGS_OVERALL];
+        rated[k] = {batted.m_average, double(batted.m_homeRuns), pitched.m_averageAgainst, double(pitched.m_homeRuns)};
+        ofYear[k][0] = (knownHits + c.hits) / (knownAtBats + c.atBats);
+        ofYear[k][1] = (knownHomeRuns + c.homeRuns) / (knownAtBats + c.atBats);
+    }
+    // Against the same level, each as far from it as in his year: his rating
+    // of the first case, moved by that year's rate over his own year's; the
+    // same where the totals have moved. Averages within 2 %, home runs a 550
+    // at-bats, whole counts of blocks of each hand, within one and a half.
+    const char* const what[4] = {"batter's average", "batter's home runs", "pitcher's average", "pitcher's home runs"};
+    for (size_t k = 1; k < std::size(cases); ++k) {
+        for (int r = 0; r < 4; ++r) {
+            const double expected = rated[0][r] * ofYear[0][r % 2] / ofYear[k][r % 2];
+            EXPECT_NEAR(rated[k][r], expected, r % 2 ? 1.5 : .02 * expected) << cases[k].name << ", " << what[r];
+        }
+    }
 }
 
 // A pitcher of twenty real innings at .150 against is a month's luck, not

@@ -1407,9 +1407,10 @@ TEST_F(RealDatabaseMeasure, DISABLED_RealSeasonsReplayedManByMan) {
 // read as a start reads it after every season and after every move. A line
 // a season: the league's average and runs a game played and real, the men
 // of 50 home runs, the mean value of the regular pitchers (100 innings) and
-// batters (400 at-bats), the men who changed clubs in the season and at the
-// move, the organisations (and their men on no roster) and payrolls, the
-// men the move let go to free agency and those its free agency signed. In
+// of the starters among them, and of the regular batters (400 at-bats), the
+// men who changed clubs in the season and at the move, the organisations
+// (and their men on no roster) and payrolls, the men the move let go to
+// free agency and those its free agency signed. In
 // the Release build, three seeds in parallel:
 //   for s in 1 2 3; do echo $s; done | xargs -P 3 -n 1 sh -c
 //       'TREBANE_STATSDB=/work/realdata/statsdb-1931-1992 TREBANE_SEED=$0
@@ -1488,6 +1489,11 @@ TEST_F(RealDatabaseMeasure, DISABLED_AHistoricLeaguePlayedOn) {
         RealSums played;
         int fifty = 0, mostHomeRuns = 0;
         std::vector<double> pitcherValues, batterValues;
+        // A replayed year gives its relievers their real innings, a hundred
+        // and more for a few of each club, whom a career league's managers
+        // never use so much: the starters' value compares season with season.
+        double starterValue = 0;
+        int starters = 0;
         // The regular pitchers' and batters' rated hits, home runs, walks
         // and strikeouts per 550 at-bats.
         double pitcherRated[4] = {}, batterRated[4] = {};
@@ -1506,6 +1512,7 @@ TEST_F(RealDatabaseMeasure, DISABLED_AHistoricLeaguePlayedOn) {
             mostHomeRuns = std::max<int>(mostHomeRuns, b.m_homeRuns);
             if (p.m_isPitcher && p.m_seasonPitching.m_innings >= 100) {
                 pitcherValues.push_back(p.m_valueRatings[0]);
+                if (p.m_pitcherRole == 1) starterValue += p.m_valueRatings[0], ++starters;
                 const CPitchingLine& r = p.m_pitchingRatings[0];
                 const double rated[4] = {r.m_averageAgainst * 550, double(r.m_homeRuns), double(r.m_walks),
                                          double(r.m_strikeouts)};
@@ -1560,12 +1567,12 @@ TEST_F(RealDatabaseMeasure, DISABLED_AHistoricLeaguePlayedOn) {
                550.0 * g_league->m_leagueTotals.m_walks / std::max(g_league->m_leagueTotals.m_atBats, 1),
                550.0 * g_league->m_leagueTotals.m_strikeouts / std::max(g_league->m_leagueTotals.m_atBats, 1));
         printf("played on %u %d: AVG %.3f real %.3f (%+.1f %%) R/G %.2f real %.2f (%+.1f %%) 50-HR men %d (most %d) "
-               "pitchers' value %.0f batters' value %.0f moved in season %d at the move %d left for free agency %d "
-               "signed %d organisation %.1f payroll %.1f M (%d men on no roster) freed at the move %d signed in free "
-               "agency %d; read after the season %s",
+               "pitchers' value %.0f (%d starters %.0f) batters' value %.0f moved in season %d at the move %d left "
+               "for free agency %d signed %d organisation %.1f payroll %.1f M (%d men on no roster) freed at the move "
+               "%d signed in free agency %d; read after the season %s",
                seed, year, avg, realAvg, Change(avg, realAvg), runs, realRuns, Change(runs, realRuns), fifty,
-               mostHomeRuns, pitcherValue, batterValue, movedInSeason, movedAtMove, leftAtMove, signedAtMove,
-               organisation, payroll, onNoRoster, freed, signedInFreeAgency,
+               mostHomeRuns, pitcherValue, starters, starterValue / std::max(starters, 1), batterValue, movedInSeason,
+               movedAtMove, leftAtMove, signedAtMove, organisation, payroll, onNoRoster, freed, signedInFreeAgency,
                afterSeason.IsEmpty() ? "clean" : ("REFUSED " + std::string(afterSeason.str())).c_str());
         if (s == 1) {
             // League Setup, "League Mode :" to CAREER, Back.
