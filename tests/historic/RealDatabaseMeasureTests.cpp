@@ -409,6 +409,16 @@ protected:
             }
             keep(std::string("sacrifice hits a club game ") + league, Ratio(real.sacrificeHits, real.starts),
                  Ratio(sacrifices, played.starts));
+            // The outs that were no batter's out at the plate (sacrifices,
+            // runners put out on the bases, the second out of a double
+            // play, less the batters safe on an error): fewer of them are
+            // at-bats more in each inning.
+            keep(std::string("outs of no at-bat a club game ") + league,
+                 Ratio(real.outs - (real.atBats - real.hits), real.starts),
+                 Ratio(played.outs - (played.atBats - played.hits), played.starts));
+            // The runs not earned, by the errors that let them in.
+            keep(std::string("unearned runs an error ") + league, Ratio(real.runs - real.earnedRuns, real.errors),
+                 Ratio(played.runs - played.earnedRuns, played.errors));
         }
         long long real[8] = {}, played[8] = {};
         for (const RealMan& m : year.Men())
