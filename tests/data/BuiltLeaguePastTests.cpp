@@ -28,6 +28,8 @@
 #include "data/Player.h"
 #include "data/Team.h"
 #include "platform/crt/Random.h"
+#include "platform/crt/SmallRandom.h"
+#include "players/Development.h"
 #include "players/PlayerGeneration.h"
 #include "team/Roster.h"
 #include "tests/fixtures/LeagueFixture.h"
@@ -347,5 +349,67 @@ TEST_F(DefaultLeaguePast, MenRunAndFieldAsTheGameMakesThem) {
         if (position == 1) continue;
         EXPECT_NEAR(Mean(builtStealing[position]), Mean(stealing), 0.35);
         EXPECT_NEAR(Mean(builtSpeed[position]), Mean(speed), 0.35);
+    }
+}
+
+// A club's regulars take most of its plate appearances and make most of its
+// steals: all positions together, the league's regulars run as the men the
+// drafts bring in run at their positions and ages. A league whose regulars
+// stand a fifth of a step slower, as the default league's once did by the
+// chance of their draws, steals more season by season as the drafted men
+// take their places. The generator's men are grown as development grows
+// them, through the seasons since a drafted man's first at 21, 28 weeks a
+// season; the built regulars stand within the standard error of regulars
+// drawn man by man at the same positions and ages.
+TEST_F(DefaultLeaguePast, RegularsRunAsTheDraftedMenOfTheirPositionsAndAges) {
+    struct Regular {
+        int position, age, speed, stealing;
+    };
+    std::vector<Regular> regulars;
+    for (int number = 1; number <= g_league->m_teamCount; ++number) {
+        CTeam team;
+        team.Load(number);
+        for (int position = 2; position <= 10; ++position)
+            if (const CPlayer* p = PlayerOf(team.m_depthCharts[SITUATION_VS_RIGHT_DH][position][0].m_playerId))
+                regulars.push_back({position, p->m_age, p->m_speed, p->m_stealing});
+    }
+    ASSERT_GT(regulars.size(), 200u);
+    struct Case {
+        const char* rating;
+        int Regular::*built;
+        uint8_t CPlayer::*made;
+    };
+    const Case cases[] = {{"speed", &Regular::speed, &CPlayer::m_speed}, {"stealing", &Regular::stealing, &CPlayer::m_stealing}};
+    CrtSrand(78);
+    CSmallRandom growth(78, 0);
+    const auto draw = [&growth](int n) { return growth.Range(1, n); };
+    constexpr int kMadePerRegular = 40;
+    double built[2] = {}, made[2] = {}, variance[2] = {};
+    for (const Regular& r : regulars) {
+        double sum[2] = {}, squares[2] = {};
+        for (int k = 0; k < kMadePerRegular; ++k) {
+            CPlayer man;
+            g_generatedPlayer = &man;
+            g_generateYoungster = 0;
+            MakePlayerAtPosition(r.position == 10 ? 3 : r.position);  // the designated hitter is made a first baseman
+            GrowRunningThroughSeasons(man, 21, r.age, 28, draw);
+            for (int c = 0; c < 2; ++c) {
+                const double rating = man.*cases[c].made;
+                sum[c] += rating;
+                squares[c] += rating * rating;
+            }
+        }
+        for (int c = 0; c < 2; ++c) {
+            const double mean = sum[c] / kMadePerRegular;
+            built[c] += r.*cases[c].built;
+            made[c] += mean;
+            variance[c] += squares[c] / kMadePerRegular - mean * mean;
+        }
+    }
+    g_generatedPlayer = nullptr;
+    const double n = static_cast<double>(regulars.size());
+    for (int c = 0; c < 2; ++c) {
+        SCOPED_TRACE(cases[c].rating);
+        EXPECT_NEAR(built[c] / n, made[c] / n, std::sqrt(variance[c]) / n);
     }
 }

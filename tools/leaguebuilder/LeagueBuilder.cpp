@@ -234,11 +234,53 @@ int FromLadder(CBuilderRandom& rng, const int (&percent)[5]) {
 // pitchers hits and a few that take hits away.
 const int kRangeLadder[5] = {3, 21, 45, 21, 10};
 
+// A league is one draw of its men: the thirty regulars of a position, each
+// drawn on his own, may leave the whole league slower or faster than the
+// men the generator makes (the default league's regulars once ran a fifth
+// of a step slower), and its steals then move season by season as the
+// drafted men take their places. So the draws of 1..100 that set speed and
+// stealing on the generator's ladders are dealt to each level's men of a
+// position: the range is cut into one band a club, each man's draw falls in
+// a band no other man of his level and position holds, and the league's men
+// hold the generator's ladders as nearly as their number allows.
+class CRunningDeal {
+public:
+    CRunningDeal(unsigned seed, int clubs) : m_rng(seed), m_clubs(std::max(1, clubs)) {}
+    // The draw for the next man of the level and position on the ladder of
+    // his speed (0) or of his stealing (1).
+    int Next(int level, int position, int ladder) {
+        std::vector<int>& bands = m_bands[level][position][ladder];
+        if (bands.empty()) {
+            for (int band = 0; band < m_clubs; ++band) bands.push_back(band);
+            for (int i = m_clubs - 1; i > 0; --i) std::swap(bands[i], bands[m_rng.Range(0, i)]);
+        }
+        const int band = bands.back();
+        bands.pop_back();
+        return 1 + (band * 100 + m_rng.Range(0, 99)) / m_clubs;
+    }
+    // Any other draw of his running, 1..n.
+    int Draw(int n) { return m_rng.Range(1, n); }
+
+private:
+    CBuilderRandom m_rng;
+    int m_clubs;
+    std::vector<int> m_bands[LEVEL_FREE_AGENT][11][2];  // by level, position (10 the designated hitter), ladder
+};
+
 // Speed and stealing as the game's own generator makes a man of the
 // position, so that a new league runs as the men its drafts bring in; the
-// fielding percentage at his position drawn with them.
-double MakeHitterRunning(CBuilderRandom& rng, CPlayer& p, int position) {
-    const CRunningAndFielding made = DrawRunningAndFielding(position, [&rng](int n) { return rng.Range(1, n); });
+// fielding percentage at his position drawn with them. A club's man runs on
+// the deal's draws, the ladders' (the generator's first two) dealt; his own
+// are made all the same and give his fielding, so that every other man of
+// the seed stays as he was.
+double MakeHitterRunning(CBuilderRandom& rng, CPlayer& p, int position, int level, CRunningDeal* deal) {
+    CRunningAndFielding made = DrawRunningAndFielding(position, [&rng](int n) { return rng.Range(1, n); });
+    if (deal) {
+        int ladder = 0;
+        const double fieldingPct = made.fieldingPct;
+        made = DrawRunningAndFielding(position, [&](int n) { return ladder < 2 ? deal->Next(level, position, ladder++) : deal->Draw(n); });
+        made.fieldingPct = fieldingPct;
+    }
     p.m_speed = Byte(made.speed);
     p.m_stealing = Byte(made.stealing);
     p.m_buntForHit = Byte(std::clamp(p.m_speed + rng.Range(-2, 0), 1, 5));
@@ -389,7 +431,8 @@ int ReferenceAtBats(CBuilderRandom& rng, int level) {
 }
 
 // strength: how much better (or worse) than the league his club is.
-CPlayer* MakeHitter(CBuilderRandom& rng, int position, int level, int year, double strength = 0) {
+// deal: where a club's men take their running from; none for a free agent.
+CPlayer* MakeHitter(CBuilderRandom& rng, int position, int level, int year, double strength = 0, CRunningDeal* deal = nullptr) {
     CPlayer* p = new CPlayer;
     const int age = AgeFor(rng, level, false);
     SetIdentity(rng, *p, year, age);
@@ -401,7 +444,7 @@ CPlayer* MakeHitter(CBuilderRandom& rng, int position, int level, int year, doub
     const bool mustThrowRight = position == 2 || position == 4 || position == 5 || position == 6;
     p->m_throws = (!mustThrowRight && p->m_bats == 'L' && rng.Chance(60)) ? 'L' : 'R';
 
-    const double primaryPct = MakeHitterRunning(rng, *p, position);
+    const double primaryPct = MakeHitterRunning(rng, *p, position, level, deal);
     MakeHitterBatting(rng, *p, position, level, q);
     RatePositionPlayerPitching(*p);
 
@@ -594,7 +637,8 @@ struct CBuiltPlayer {
 class CLeagueWriter {
 public:
     explicit CLeagueWriter(const CLeaguePlan& plan)
-        : m_plan(plan), m_rng(plan.seed), m_numberRng(plan.seed ^ 0x4E554D42u), m_growthRng(plan.seed ^ 0x47524F57u) {}
+        : m_plan(plan), m_rng(plan.seed), m_numberRng(plan.seed ^ 0x4E554D42u), m_growthRng(plan.seed ^ 0x47524F57u),
+          m_runningDeal(plan.seed ^ 0x4445414Cu, plan.teamCount) {}
 
     void Write() {
         CLeague* league = new CLeague;
@@ -907,9 +951,9 @@ private:
         int starters[11] = {};  // by position 2..10
         int backups[11] = {};
         for (int position : regulars)
-            starters[position] = add(MakeHitter(m_rng, position, LEVEL_REGULAR, m_plan.year, m_strength[number]), team->m_activeRoster, active);
+            starters[position] = add(MakeHitter(m_rng, position, LEVEL_REGULAR, m_plan.year, m_strength[number], &m_runningDeal), team->m_activeRoster, active);
         for (int position : bench)
-            backups[position] = add(MakeHitter(m_rng, position, LEVEL_BENCH, m_plan.year, m_strength[number]), team->m_activeRoster, active);
+            backups[position] = add(MakeHitter(m_rng, position, LEVEL_BENCH, m_plan.year, m_strength[number], &m_runningDeal), team->m_activeRoster, active);
 
         // The pitching staff: rotation, long, middle and setup relief, closer, spot starter.
         for (int i = 0; i < 5; ++i) team->m_pitchingStaff[i] = static_cast<uint16_t>(staff[i]);
@@ -960,7 +1004,7 @@ private:
             for (int i = 0; i < kBuiltMinorPitchers; ++i)
                 add(MakePitcher(m_rng, i < 4 ? 1 : 2, levelCodes[l], m_plan.year), levels[l], slot);
             for (int position = 2; position < 2 + kBuiltMinorHitters; ++position)
-                add(MakeHitter(m_rng, position, levelCodes[l], m_plan.year), levels[l], slot);
+                add(MakeHitter(m_rng, position, levelCodes[l], m_plan.year, 0, &m_runningDeal), levels[l], slot);
         }
 
         m_clubPayroll[number] = m_payroll;
@@ -992,6 +1036,7 @@ private:
     CBuilderRandom m_rng;
     CBuilderRandom m_numberRng;  // uniform numbers only, so that they leave the players a seed gives alone
     CBuilderRandom m_growthRng;  // the hitters' running grown through their years, likewise
+    CRunningDeal m_runningDeal;  // the club men's speed and stealing
     int m_nextId = 1;
     long long m_payroll = 0;  // of the organisation being built
     long long m_clubPayroll[41] = {};
