@@ -321,6 +321,14 @@ void CLeague::EndTheDay() {
         PrepareAllStarGame();
     }
 
-    // 12.
+    // 12. A news memo tells only whether its file has today's heading: the
+    // next line opens with one whatever other day the memo holds. An internet
+    // league's copies store any other day as the day that ended: a game
+    // played ahead of that day wrote its news before this end in the copy
+    // that played it, and writes it after this end in the others, and their
+    // league records must be the same.
+    if (m_internetLeague)
+        for (int32_t* memo : {&m_lastNewsDay, &m_lastInjuryNewsDay, &m_lastTransactionNewsDay})
+            if (*memo != m_currentDay) *memo = m_currentDay - 1;
     Save();
 }

@@ -1220,6 +1220,54 @@ TEST_F(TwoCopies, TheFilesOfAGamePlayedAheadAndOfTheGamesBeforeItComeInInAnyOrde
     }
 }
 
+// A game of the next day that hurts a man, played ahead of an ordinary day's
+// end on which no club plays: the copy that played it wrote the injury in the
+// league's news before that end, and the other writes it as it takes the
+// file, before its own end or after it. Each heads its news with its own days,
+// and both store the same league record all the same.
+TEST_F(TwoCopies, AnInjuryOfAGamePlayedAheadLeavesBothCopiesTheSameLeagueRecord) {
+    UseShippedInjuries();
+    ClearDay(m_day);
+    const int ahead = m_day + 1;
+    PutGame(ahead, 0, kGame + 2, 2, 1);
+    PutGame(ahead, 1, kGame + 3, 4, 3);  // that day stays open
+    g_league->m_weekday = 3;
+    int kind = 0, month = 0, dayOfMonth = 0;
+    ASSERT_EQ(g_league->LeagueWideEndBefore(ahead, kind, month, dayOfMonth), 0);
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->m_injuryProneness = 2;
+    KeepLeague();
+    auto endTheDay = [] { InCallerSave([] { g_league->AdvanceDay(); }); };
+    // The first seed whose game ahead hurts a man.
+    std::string written;
+    for (unsigned seed = 1; seed <= 100 && written.empty(); ++seed) {
+        OpenCopy();
+        CrtSrand(seed);
+        const std::string file = PlayFirstGameOf(ahead, kGame + 2);
+        if (!News("NEWS\\linj.txt").empty()) written = file;
+    }
+    ASSERT_FALSE(written.empty()) << "no game of 100 seeds hurt a man";
+    endTheDay();
+    ASSERT_EQ(g_league->m_currentDay, ahead);
+    const std::string writtenAnew = Read("EXPIMP\\GAME9.EXP");
+    SavePlayers();
+    const auto a = ComparedWithTheLeague();
+    for (bool afterItsEnd : {false, true}) {
+        SCOPED_TRACE(afterItsEnd ? "taken after the other's day's end" : "taken before the other's day's end");
+        OpenCopy();
+        if (afterItsEnd) endTheDay();
+        const std::string& file = afterItsEnd ? writtenAnew : written;
+        const std::vector<unsigned char> bytes(file.begin(), file.end());
+        CraftedGame::WriteFile(kGame + 2, bytes);
+        ASSERT_TRUE(GameFileRefusalBoxes(bytes, kGame + 2, ahead).empty());
+        ImportGameResult(kGame + 2, false, ahead);
+        ASSERT_TRUE(backend.ScriptDone());
+        if (!afterItsEnd) endTheDay();
+        ASSERT_EQ(g_league->m_currentDay, ahead);
+        SavePlayers();
+        ExpectTheSame(a, ComparedWithTheLeague(), true);
+    }
+}
+
 // A file carries, after its result, the sub-league records as its copy's day
 // found them. The other copy refuses a checked file whose part its writer
 // never writes, and leaves its folder as it was; a file without the part,
