@@ -501,6 +501,7 @@ void ImportRealRookies() {
     const CLeagueRates ofTheYear = RatesOfTotals(real), ofTheMen = RatesOfTotals(g_league->m_madeFromTotals);
     g_league->m_leagueTotals = TotalsToPlayTheYear(g_league->m_leagueTotals, real);
     g_importLeagueSeason = LeagueSeasonOfLines(year);
+    g_importLeagueSeason.rookies = true;
     const int count = g_importIds.GetSize();
     bool unplaced = false;
     for (int i = 0; i < count; ++i) {

@@ -91,17 +91,28 @@ int OverallOf(int vsLeft, int vsRight) { return RoundHalfUp((vsLeft + 2.0 * vsRi
 
 double RandomAverage(int spread, int base) { return (RandomInt(spread) + base) / 1000.0; }
 
+// How much of his rates a line of so many at-bats (against, for a pitcher)
+// stands for: the share of a season they are, all of it when the league is
+// not known or the year is replayed. A real rookie of a league played on
+// weighs his one season against his league's as much as a season of the
+// league's: a whole one is halfway between them. A season of one man's
+// rates holds about as much luck as the men's talents differ, and the
+// league keeps every man who ever came up, a dozen a club a year, each
+// rated by his first year alone: the luckiest of them, taken whole, would
+// make its regulars better season by season than the men it was made of.
+double ShareOfASeason(double atBats) {
+    const CLeagueSeason& league = g_importLeagueSeason;
+    const double season = league.SeasonAtBats();
+    if (!league.IsKnown() || season <= 0 || league.replayed) return 1;
+    return league.rookies ? atBats / (atBats + season) : std::min(1.0, atBats / season);
+}
+
 // A batter's rates measured on part of a season stand for a whole one only
 // in their part, as his fielding percentages do: a man of 67 at-bats and ten
 // home runs, played every day, hits his own home runs in his 67 and his
 // league's in the rest, not eighty. The share of a season his at-bats are;
-// all of it for a pitcher, whose batting is no league's, and when the
-// league is not known.
-double MeasuredShare(const CPlayer* p) {
-    const double season = g_importLeagueSeason.SeasonAtBats();
-    if (p->m_isPitcher || !g_importLeagueSeason.IsKnown() || season <= 0 || g_importLeagueSeason.replayed) return 1;
-    return std::min(1.0, p->m_referenceBatting.m_atBats / season);
-}
+// all of it for a pitcher, whose batting is no league's.
+double MeasuredShare(const CPlayer* p) { return p->m_isPitcher ? 1 : ShareOfASeason(p->m_referenceBatting.m_atBats); }
 
 // The league's rate, moved toward what he measures by his share of a season.
 double TowardLeague(double measured, double league, double share) { return league + share * (measured - league); }
@@ -109,11 +120,7 @@ double TowardLeague(double measured, double league, double share) { return leagu
 // A pitcher's rates against stand for a whole season only in their part, as
 // a batter's do, by the at-bats they were measured on: twenty innings of
 // .150 against are a lucky month, not the best pitcher of the league.
-double PitchedShare(const CPlayer* p) {
-    const double season = g_importLeagueSeason.SeasonAtBats();
-    if (!g_importLeagueSeason.IsKnown() || season <= 0 || g_importLeagueSeason.replayed) return 1;
-    return std::min(1.0, p->m_referencePitching.m_atBatsAgainst / season);
-}
+double PitchedShare(const CPlayer* p) { return ShareOfASeason(p->m_referencePitching.m_atBatsAgainst); }
 
 // In a replayed year, a batter (not a pitcher, whose batting is no league's)
 // short of a qualifier's times at the plate, whose rates are held to the

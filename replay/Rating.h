@@ -41,6 +41,9 @@ struct CLeagueSeason {
     // The real rookies of a league played on are rated by the share of a
     // season their lines were measured on, as every other import is.
     bool replayed = false;
+    // The import takes the real rookies of a league played on: their lines
+    // of a season weigh only as much as a season of the league's.
+    bool rookies = false;
     // The best rates of the men of a qualifier's work, per at-bat (per
     // at-bat against for pitchers); 0 where nobody qualified: each rate's
     // leader (at bat the most of each, strikeouts the fewest; on the mound

@@ -15,6 +15,7 @@
 #include "data/Park.h"
 #include "data/Player.h"
 #include "platform/files/Folder.h"
+#include "replay/Import.h"
 #include "season/SeasonDriver.h"
 #include "setup/CreateLeagueScreen.h"
 #include "setup/LeagueFolders.h"
@@ -137,6 +138,14 @@ protected:
             sizes.push_back(members);
         }
         return sizes;
+    }
+
+    // The real rookies of 1962 from the database at path, each with his
+    // club, as the move to the next year takes them, inside its save.
+    void ImportRookiesOf1962(const char* path) {
+        g_league->m_year = 1962;
+        backend.Key(VK_RETURN).Type(path).KeyDown(VK_RETURN);
+        InCallerSave(ImportRealRookies);
     }
 
     // The new leagues have no schedule yet: a generated one, then a week.

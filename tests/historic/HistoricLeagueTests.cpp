@@ -1017,6 +1017,7 @@ TEST_F(HistoricLeagueTest, ARealRookieStandsAmongTheMenAsAmongThoseOfHisYear) {
     int levelHits = 0;
     std::array<double, 4> rated[std::size(cases)];  // the batter's average and home runs, the pitcher's
     double ofYear[std::size(cases)][2] = {};         // the year's average and home runs an at-bat
+    double ofLevel[2] = {};                          // the made-from year's
     for (size_t k = 0; k < std::size(cases); ++k) {
         const Case& c = cases[k];
         SCOPED_TRACE(c.name);
@@ -1042,7 +1043,11 @@ TEST_F(HistoricLeagueTest, ARealRookieStandsAmongTheMenAsAmongThoseOfHisYear) {
         CreateHistoric(1961, c.name, folder.c_str());
         ASSERT_EQ(g_leagueFolder, CString(c.name) + ".lg");
         const CLeagueTotals level = g_league->m_leagueTotals;
-        if (k == 0) levelHits = level.m_hits;
+        if (k == 0) {
+            levelHits = level.m_hits;
+            ofLevel[0] = static_cast<double>(level.m_hits) / level.m_atBats;
+            ofLevel[1] = static_cast<double>(level.m_homeRuns) / level.m_atBats;
+        }
         ASSERT_GT(level.m_atBats, 0);
         ASSERT_EQ(level.m_hits, levelHits) << "every case made alike";
         // Seasons played on have moved the totals from that year, as the men
@@ -1052,10 +1057,7 @@ TEST_F(HistoricLeagueTest, ARealRookieStandsAmongTheMenAsAmongThoseOfHisYear) {
             g_league->m_leagueTotals.m_homeRuns = RoundHalfUp(level.m_homeRuns * 0.8);
             g_league->m_leagueTotals.m_average = static_cast<double>(g_league->m_leagueTotals.m_hits) / level.m_atBats;
         }
-        g_league->m_year = 1962;
-        backend.Key(VK_RETURN).Type(folder.c_str()).KeyDown(VK_RETURN);
-        // As the move to the next year takes them, inside its save.
-        InCallerSave(ImportRealRookies);
+        ImportRookiesOf1962(folder.c_str());
         ASSERT_TRUE(backend.ScriptDone());
         const CPlayer* batter = PlayersByName()["Batter Rookie"];
         const CPlayer* pitcher = PlayersByName()["Pitcher Rookie"];
@@ -1068,14 +1070,21 @@ TEST_F(HistoricLeagueTest, ARealRookieStandsAmongTheMenAsAmongThoseOfHisYear) {
         ofYear[k][0] = (knownHits + c.hits) / (knownAtBats + c.atBats);
         ofYear[k][1] = (knownHomeRuns + c.homeRuns) / (knownAtBats + c.atBats);
     }
-    // Against the same level, each as far from it as in his year: his rating
-    // of the first case, moved by that year's rate over his own year's; the
-    // same where the totals have moved. Averages within 2 %, home runs a 550
-    // at-bats, whole counts of blocks of each hand, within one and a half.
+    // Against the same level, each as far from it as in his year: his line
+    // (a .300 average and 24 home runs in 600 at-bats, .211 and 16 in 950
+    // against) weighs against his year's league as much in every year, as
+    // his rating of the first case says (a rookie's season stands for him
+    // only in part), and that weight of it is moved by the level's rate over
+    // his own year's; the same where the totals have moved. Averages within
+    // 2 %, home runs a 550 at-bats, whole counts of blocks of each hand,
+    // within one and a half.
     const char* const what[4] = {"batter's average", "batter's home runs", "pitcher's average", "pitcher's home runs"};
+    const double own[4] = {180.0 / 600, 24.0 / 600, 200.0 / 950, 16.0 / 950};
     for (size_t k = 1; k < std::size(cases); ++k) {
         for (int r = 0; r < 4; ++r) {
-            const double expected = rated[0][r] * ofYear[0][r % 2] / ofYear[k][r % 2];
+            const double unit = r % 2 ? 550 : 1, level = ofLevel[r % 2] * unit;
+            const double line = own[r] * unit, weight = (rated[0][r] - level) / (line * level / (ofYear[0][r % 2] * unit) - level);
+            const double expected = level * (1 - weight) + weight * line * level / (ofYear[k][r % 2] * unit);
             EXPECT_NEAR(rated[k][r], expected, r % 2 ? 1.5 : .02 * expected) << cases[k].name << ", " << what[r];
         }
     }
@@ -1110,6 +1119,42 @@ TEST_F(HistoricLeagueTest, APitcherOfAHandfulOfRealInningsIsRatedTowardHisLeague
     EXPECT_GT(few->m_pitchingRatings[0].m_averageAgainst, own + 0.05) << "moved toward the league";
     EXPECT_GT(few->m_pitchingRatings[0].m_averageAgainst, bestWholeSeason);
     EXPECT_LT(few->m_valueRatings[0], bestValue);
+}
+
+// A real rookie's one season stands for him only in part, a whole one as
+// well as a month: the league played on keeps every man who ever came up, a
+// dozen a club a year, each rated by his first year alone, and the luckiest
+// whole seasons among them, taken as they stand, would make its regulars
+// better season by season than the men it was made of. A batter of a whole
+// season at .330 and a pitcher of one at .157 against, in a year that hit
+// .279 as 1961 did, come at least a fifth of the way toward the league, and
+// no further than it.
+TEST_F(HistoricLeagueTest, ARealRookieOfAWholeSeasonIsRatedPartWayTowardHisLeague) {
+    const char* path = FixtureLeagueDatabase();
+    AddDatabaseLines(m_league->ProgramFolder() + "/" + path,
+                     {{"master.csv", {"wholeba01,Whole,Bert,R,R,4,4,1940,1962", "wholepi01,Whole,Pete,R,R,5,5,1940,1962"}},
+                      {"batting.csv", {"1,wholeba01,1962,PIT,N,150,600,90,198,290,30,5,25,90,5,3,2,2,60,5,2,70,9",
+                                       "1,bransro01,1962,BAL,A,150,3000,300,807,0,0,0,64,0,0,0,0,0,300,0,10,400,3"}},
+                      {"pitching.csv", {"1,wholepi01,1962,STL,N,18,8,35,35,15,4,0,250.000,140,50,10,60,200"}},
+                      {"fielding.csv", {"1,wholeba01,RF,1962,PIT,N,150,250,10,5,2", "1,wholepi01,P,1962,STL,N,35,8,30,1,2"}}});
+    CreateHistoric(1961, "Whole Seasons", path);
+    ASSERT_EQ(g_leagueFolder, CString("Whole Seasons.lg"));
+    ImportRookiesOf1962(path);
+    ASSERT_TRUE(backend.ScriptDone());
+    const CPlayer* batter = PlayersByName()["Bert Whole"];
+    const CPlayer* pitcher = PlayersByName()["Pete Whole"];
+    ASSERT_NE(batter, nullptr);
+    ASSERT_NE(pitcher, nullptr);
+    // The year's hitting: Rourke and Futrell of the fixture, the rookie, and
+    // a regular of 1961 whose line sets the year's rates.
+    const double league = (170.0 + 90 + 198 + 807) / (580 + 350 + 600 + 3000);
+    const double hit = 198.0 / 600, against = 140.0 / (3 * 250 + 140);
+    const double batted = batter->m_battingRatings[CPlayer::RATINGS_OVERALL].m_average;
+    const double pitched = pitcher->m_pitchingRatings[CPlayer::RATINGS_OVERALL].m_averageAgainst;
+    EXPECT_LT(batted, hit - (hit - league) / 5) << "the batter's average";
+    EXPECT_GT(batted, league);
+    EXPECT_GT(pitched, against + (league - against) / 5) << "the pitcher's average against";
+    EXPECT_LT(pitched, league);
 }
 
 // A replayed year gives each man about his real work, so the rates he
@@ -1171,10 +1216,7 @@ TEST_F(HistoricLeagueTest, ADatabaseOrderedByPlayerGivesTheSameLeagueAndRookies)
         for (const auto& [name, player] : PlayersByName()) teams[k][name] = TeamOf(*player);
         // The rookies of 1962, each with his club.
         const int before = g_allPlayers.GetSize();
-        g_league->m_year = 1962;
-        backend.Key(VK_RETURN).Type(paths[k]).KeyDown(VK_RETURN);
-        // As the move to the next year takes them, inside its save.
-        InCallerSave(ImportRealRookies);
+        ImportRookiesOf1962(paths[k]);
         EXPECT_TRUE(backend.ScriptDone());
         ASSERT_EQ(g_allPlayers.GetSize(), before + 1);
         EXPECT_EQ(TeamOf(*g_allPlayers[before]), 18) << "Stu Futrell of St. Louis";
