@@ -245,6 +245,7 @@ int CGame::PickPinchHitter() {
             list.Add(p);
     }
     const int side = team == m_teams[1] ? 1 : 0;
+    KeepTheMenWhoLeaveTheFieldCovered(list, team, m_battingSpot[side], m_pitcherSpot[side], UsesDH(side));
     KeepTheLeastUsedHitters(list, team, m_battingSpot[side] == m_pitcherSpot[side]);
     if (CodeOf(team, m_battingSpot[side]) != POS_C) KeepTheLastBenchCatcher(list, team);
     if (list.GetSize() == 0) return 0;
@@ -310,6 +311,7 @@ void CGame::PinchRun(int side) {
         if (team->m_battingOrder[s].m_playerId == runner->m_id) spot = s;
     if (spot < 0) return;
     if (CodeOf(team, spot) != POS_C) KeepTheLastBenchCatcher(list, team);
+    KeepTheMenWhoLeaveTheFieldCovered(list, team, spot, m_pitcherSpot[side], UsesDH(side));
     const bool onSecond = runner == m_runnerOnSecond;
     for (int i = 0; i < list.GetSize(); ++i) {
         if (list[i]->m_speed <= runner->m_speed) continue;
@@ -441,6 +443,20 @@ int CGame::SpotToTradePlacesWith(CTeam* team, int side, int spot, int position) 
     return best;
 }
 
+int CGame::OpenPositionToTake(CTeam* team, int side, int spot) {
+    const CPlayer* man = PlayerInSpot(team, spot);
+    const int last = UsesDH(side) ? POS_DH : POS_RF;
+    FieldSpots field = FieldOf(team);
+    int best = 0, bestLeft = 0;
+    for (int position = POS_C; position <= last; ++position) {
+        if (PositionHeld(team, position) || !CanPlay(man, position)) continue;
+        field.codes[spot] = position;
+        const int left = PositionsLeftUncovered(team, field, m_pitcherSpot[side], UsesDH(side));
+        if (!best || left < bestLeft) best = position, bestLeft = left;
+    }
+    return best ? best : FirstOpenPosition();
+}
+
 void CGame::ReformDefense() {
     CTeam* team = FieldingTeam();
     m_currentTeam = team;
@@ -476,7 +492,11 @@ void CGame::ReformDefense() {
     if (FirstOpenPosition()) {
         for (int spot = 0; spot < 9; ++spot) {
             if (CodeOf(team, spot) != 0 || spot == m_pitcherSpot[side]) continue;
-            const int position = FirstOpenPosition();
+            // A replay club's man takes an open position he played, the one
+            // that leaves the others the most they can fill: the first open
+            // one may be the bench's to fill, and the man who comes in for him
+            // would leave him a position he never played.
+            const int position = ReplayLeague() ? OpenPositionToTake(team, side, spot) : FirstOpenPosition();
             if (!position) break;
             if (CanPlay(PlayerInSpot(team, spot), position)) {
                 SetSpotPosition(spot, position, team, side);
