@@ -658,6 +658,17 @@ void BenchOf(CTeam* team, const std::vector<std::pair<CPlayer*, std::vector<int>
     }
 }
 
+// The fielding side, the computer's, of a game of a replay league or a
+// career one, in the sixth.
+CTeam* FieldingInTheSixth(CGame& g, bool replay) {
+    g_league->m_replayMode = replay ? 1 : 0;
+    g.m_battingSide = 0;
+    g.m_fieldingSide = 1;
+    g.m_inning = 6;
+    g.m_currentTeam = g.FieldingTeam();
+    return g.m_currentTeam;
+}
+
 // The first bench men of a side (not pitchers, not in its batting order).
 std::vector<CPlayer*> BenchMen(CTeam* team, size_t count) {
     std::vector<CPlayer*> found;
@@ -746,12 +757,7 @@ TEST(RealWorkload, MenLeftWithoutAPositionTakeOnesTheyPlayedAndTheBenchFillsTheR
                                         << (centerFielderFirst ? ", the center fielder bats first" : ", the other bats first"));
         GameSituation s;
         CGame& g = s.Game();
-        g_league->m_replayMode = replay ? 1 : 0;
-        g.m_battingSide = 0;
-        g.m_fieldingSide = 1;
-        g.m_inning = 6;
-        CTeam* team = g.FieldingTeam();
-        g.m_currentTeam = team;
+        CTeam* team = FieldingInTheSixth(g, replay);
         const int thirdSpot = SpotAt(team, POS_3B), centerSpot = SpotAt(team, POS_CF);
         ASSERT_GE(thirdSpot, 0);
         ASSERT_GE(centerSpot, 0);
@@ -770,5 +776,44 @@ TEST(RealWorkload, MenLeftWithoutAPositionTakeOnesTheyPlayedAndTheBenchFillsTheR
         const bool mended = replay || !centerFielderFirst;
         EXPECT_EQ(g.GetFielder(POS_CF), mended ? centerFielder : nowhere);
         EXPECT_EQ(g.GetFielder(POS_3B), thirdBaseman);
+    }
+}
+
+// A pinch hitter who plays only first base, left in the field for the left
+// fielder he batted for, and nobody on the bench who plays left: the first
+// baseman plays first and right, the right fielder right and left, and no
+// fielder can play left in the pinch hitter's place. In a replay the right
+// fielder goes to left, the first baseman to right and the pinch hitter to
+// first, all where their year had them; the game's own manager puts the
+// pinch hitter in left as he is.
+TEST(RealWorkload, FieldersMoveRoundForAManLeftWithoutAPositionWhenNoneCanTradePlacesWithHim) {
+    for (bool replay : {false, true}) {
+        SCOPED_TRACE(replay ? "replay league" : "career league");
+        GameSituation s;
+        CGame& g = s.Game();
+        CTeam* team = FieldingInTheSixth(g, replay);
+        const int leftSpot = SpotAt(team, POS_LF), firstSpot = SpotAt(team, POS_1B), rightSpot = SpotAt(team, POS_RF);
+        ASSERT_GE(leftSpot, 0);
+        ASSERT_GE(firstSpot, 0);
+        ASSERT_GE(rightSpot, 0);
+        for (int spot = 0; spot < 9; ++spot) {
+            CPlayer* p = team->FindPlayer(team->m_battingOrder[spot].m_playerId);
+            if (!p || p->m_isPitcher) continue;
+            for (int position : {POS_1B, POS_LF, POS_RF}) p->m_positionRatings[position] = 0;
+        }
+        CPlayer* firstBaseman = team->FindPlayer(team->m_battingOrder[firstSpot].m_playerId);
+        CPlayer* rightFielder = team->FindPlayer(team->m_battingOrder[rightSpot].m_playerId);
+        firstBaseman->m_positionRatings[POS_1B] = firstBaseman->m_positionRatings[POS_RF] = 3;
+        rightFielder->m_positionRatings[POS_RF] = rightFielder->m_positionRatings[POS_LF] = 3;
+        const std::vector<CPlayer*> bench = BenchMen(team, 1);
+        ASSERT_EQ(bench.size(), 1u);
+        CPlayer* hitter = bench[0];
+        BenchOf(team, {{hitter, {POS_1B}}});
+        g.PutPlayerInLineup(leftSpot, hitter->m_id, POS_PH, team, 1);
+        team->m_battingOrder[leftSpot].m_position = 0;
+        g.ReformDefense();
+        EXPECT_EQ(g.GetFielder(POS_LF), replay ? rightFielder : hitter);
+        EXPECT_EQ(g.GetFielder(POS_RF), replay ? firstBaseman : rightFielder);
+        EXPECT_EQ(g.GetFielder(POS_1B), replay ? hitter : firstBaseman);
     }
 }
