@@ -245,6 +245,7 @@ int CGame::PickPinchHitter() {
             list.Add(p);
     }
     const int side = team == m_teams[1] ? 1 : 0;
+    KeepTheMenWhoLeaveTheFieldCovered(list, team, m_battingSpot[side], m_pitcherSpot[side], UsesDH(side));
     KeepTheLeastUsedHitters(list, team, m_battingSpot[side] == m_pitcherSpot[side]);
     if (CodeOf(team, m_battingSpot[side]) != POS_C) KeepTheLastBenchCatcher(list, team);
     if (list.GetSize() == 0) return 0;
@@ -310,6 +311,7 @@ void CGame::PinchRun(int side) {
         if (team->m_battingOrder[s].m_playerId == runner->m_id) spot = s;
     if (spot < 0) return;
     if (CodeOf(team, spot) != POS_C) KeepTheLastBenchCatcher(list, team);
+    KeepTheMenWhoLeaveTheFieldCovered(list, team, spot, m_pitcherSpot[side], UsesDH(side));
     const bool onSecond = runner == m_runnerOnSecond;
     for (int i = 0; i < list.GetSize(); ++i) {
         if (list[i]->m_speed <= runner->m_speed) continue;
@@ -423,22 +425,69 @@ bool CGame::DesignatedHitterTakesTheField(CTeam* team, int side, int dhSpot, int
 // take: a fielder in the game who can play it goes there, and the man takes
 // that fielder's place, where he can play. Its men are rated only where they
 // really played, and the man would otherwise stand at a position he never
-// played that year. The fielder rated best there; -1 for none, or outside a
-// replay, where the man takes the position as he is.
-int CGame::SpotToTradePlacesWith(CTeam* team, int side, int spot, int position) {
-    if (!ReplayLeague() || position < POS_C || position > POS_RF) return -1;
-    const CPlayer* man = PlayerInSpot(team, spot);
-    int best = -1;
-    for (int other = 0; other < 9; ++other) {
+// played that year. When he can play no such fielder's place, the fewest
+// fielders move round instead: each takes the place of the next, the last
+// the open position, and the man the first one's. The spots of the fielders
+// who move, in that order, the last the one rated best at the open position
+// of those who can end so short a round; none when no round ends there, or
+// outside a replay, where the man takes the position as he is.
+std::vector<int> CGame::SpotsToTradePlacesWith(CTeam* team, int side, int spot, int position) {
+    if (!ReplayLeague() || position < POS_C || position > POS_RF) return {};
+    auto fielderAt = [&](int other) -> const CPlayer* {
         const int held = CodeOf(team, other);
         const CPlayer* fielder = PlayerInSpot(team, other);
         if (other == spot || other == m_pitcherSpot[side] || held < POS_C || held > POS_RF || !fielder ||
-            fielder->m_isPitcher || !CanPlay(fielder, position) || !CanPlay(man, held))
-            continue;
-        if (best < 0 || fielder->m_positionRatings[position] > PlayerInSpot(team, best)->m_positionRatings[position])
-            best = other;
+            fielder->m_isPitcher)
+            return nullptr;
+        return fielder;
+    };
+    // Spread out from the man, fielder by fielder, each step to the fielders
+    // whose place the one before can take.
+    int before[9];
+    bool reached[9] = {};
+    std::vector<int> step;
+    for (int other = 0; other < 9; ++other)
+        if (fielderAt(other) && CanPlay(PlayerInSpot(team, spot), CodeOf(team, other))) {
+            before[other] = -1;
+            reached[other] = true;
+            step.push_back(other);
+        }
+    while (!step.empty()) {
+        int best = -1;
+        for (int other : step)
+            if (CanPlay(fielderAt(other), position) &&
+                (best < 0 || fielderAt(other)->m_positionRatings[position] > fielderAt(best)->m_positionRatings[position]))
+                best = other;
+        if (best >= 0) {
+            std::vector<int> round;
+            for (int other = best; other >= 0; other = before[other]) round.insert(round.begin(), other);
+            return round;
+        }
+        std::vector<int> next;
+        for (int from : step)
+            for (int other = 0; other < 9; ++other)
+                if (!reached[other] && fielderAt(other) && CanPlay(fielderAt(from), CodeOf(team, other))) {
+                    before[other] = from;
+                    reached[other] = true;
+                    next.push_back(other);
+                }
+        step = next;
     }
-    return best;
+    return {};
+}
+
+int CGame::OpenPositionToTake(CTeam* team, int side, int spot) {
+    const CPlayer* man = PlayerInSpot(team, spot);
+    const int last = UsesDH(side) ? POS_DH : POS_RF;
+    FieldSpots field = FieldOf(team);
+    int best = 0, bestLeft = 0;
+    for (int position = POS_C; position <= last; ++position) {
+        if (PositionHeld(team, position) || !CanPlay(man, position)) continue;
+        field.codes[spot] = position;
+        const int left = PositionsLeftUncovered(team, field, m_pitcherSpot[side], UsesDH(side));
+        if (!best || left < bestLeft) best = position, bestLeft = left;
+    }
+    return best ? best : FirstOpenPosition();
 }
 
 void CGame::ReformDefense() {
@@ -476,7 +525,11 @@ void CGame::ReformDefense() {
     if (FirstOpenPosition()) {
         for (int spot = 0; spot < 9; ++spot) {
             if (CodeOf(team, spot) != 0 || spot == m_pitcherSpot[side]) continue;
-            const int position = FirstOpenPosition();
+            // A replay club's man takes an open position he played, the one
+            // that leaves the others the most they can fill: the first open
+            // one may be the bench's to fill, and the man who comes in for him
+            // would leave him a position he never played.
+            const int position = ReplayLeague() ? OpenPositionToTake(team, side, spot) : FirstOpenPosition();
             if (!position) break;
             if (CanPlay(PlayerInSpot(team, spot), position)) {
                 SetSpotPosition(spot, position, team, side);
@@ -567,15 +620,16 @@ void CGame::ReformDefense() {
             const bool canPlay = CanPlay(player, position);
             if (canPlay || !IsBenchPlayerAvailable(position)) {
                 if (canPlay || visits > 30) {
-                    const int other = canPlay ? -1 : SpotToTradePlacesWith(team, side, spot, position);
-                    if (other >= 0) {
-                        const int held = CodeOf(team, other);
-                        SetSpotPosition(other, position, team, side);
-                        changed(other);
-                        SetSpotPosition(spot, held, team, side);
-                    } else {
-                        SetSpotPosition(spot, position, team, side);
+                    const std::vector<int> round =
+                        canPlay ? std::vector<int>() : SpotsToTradePlacesWith(team, side, spot, position);
+                    int open = position;
+                    for (auto other = round.rbegin(); other != round.rend(); ++other) {
+                        const int held = CodeOf(team, *other);
+                        SetSpotPosition(*other, open, team, side);
+                        changed(*other);
+                        open = held;
                     }
+                    SetSpotPosition(spot, open, team, side);
                     changed(spot);
                 }
             } else {

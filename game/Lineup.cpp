@@ -329,8 +329,9 @@ bool CGame::FindPlatoonPinchHitter() {
         if (p && !p->m_isPitcher && (p->m_gameStatus == STATUS_AVAILABLE || p->m_gameStatus == STATUS_DAY_TO_DAY))
             list.Add(p);
     }
-    KeepTheLeastUsedHitters(list, team, false);
     const int side = team == m_teams[1] ? 1 : 0;
+    KeepTheMenWhoLeaveTheFieldCovered(list, team, m_battingSpot[side], m_pitcherSpot[side], UsesDH(side));
+    KeepTheLeastUsedHitters(list, team, false);
     if (team->m_battingOrder[m_battingSpot[side]].m_position != POS_C) KeepTheLastBenchCatcher(list, team);
     if (list.GetSize() == 0) return false;
     SortPlayersByValue(list, m_pitcher->m_throws == 'R' ? 5 : 4);

@@ -26,6 +26,79 @@ void KeepTheLastBenchCatcher(CPlayerArray& list, CTeam* team) {
         if (list[i] == last) list.RemoveAt(i);
 }
 
+FieldSpots FieldOf(CTeam* team) {
+    FieldSpots field;
+    for (int spot = 0; spot < 9; ++spot) {
+        const int id = team->m_battingOrder[spot].m_playerId;
+        field.men[spot] = id ? team->FindPlayer(id) : nullptr;
+        field.codes[spot] = team->m_battingOrder[spot].m_position;
+    }
+    return field;
+}
+
+int PositionsLeftUncovered(CTeam* team, const FieldSpots& field, int pitcherSpot, bool usesDH) {
+    const int last = usesDH ? POS_DH : POS_RF;
+    int open[9];
+    int openCount = 0;
+    for (int position = POS_C; position <= last; ++position) {
+        bool held = false;
+        for (int spot = 0; spot < 9; ++spot) held = held || (field.men[spot] && field.codes[spot] == position);
+        if (!held) open[openCount++] = position;
+    }
+    // The men who may take an open position: those of the spots still to
+    // place and the fit men of the bench.
+    const CPlayer* hands[64];
+    int handCount = 0;
+    for (int spot = 0; spot < 9; ++spot) {
+        const CPlayer* man = field.men[spot];
+        if (man && !man->m_isPitcher && spot != pitcherSpot && (field.codes[spot] == 0 || field.codes[spot] > POS_DH))
+            hands[handCount++] = man;
+    }
+    for (int i = 0; i < team->m_roster.GetSize() && handCount < 64; ++i) {
+        const CPlayer* p = team->m_roster[i];
+        if (!p || p->m_isPitcher || p->m_gameStatus != STATUS_AVAILABLE) continue;
+        bool inField = false;
+        for (int spot = 0; spot < 9; ++spot) inField = inField || field.men[spot] == p;
+        if (!inField) hands[handCount++] = p;
+    }
+    auto fits = [&](int hand, int position) {
+        return position == POS_DH || hands[hand]->m_positionRatings[position] > 0;
+    };
+    // The most open positions the hands fill, one man each: each position in
+    // turn looks for a free man, or one whose position another man can take.
+    int heldBy[64];
+    bool seen[64];
+    for (int hand = 0; hand < handCount; ++hand) heldBy[hand] = -1;
+    auto place = [&](auto&& self, int k) -> bool {
+        for (int hand = 0; hand < handCount; ++hand) {
+            if (seen[hand] || !fits(hand, open[k])) continue;
+            seen[hand] = true;
+            if (heldBy[hand] < 0 || self(self, heldBy[hand])) {
+                heldBy[hand] = k;
+                return true;
+            }
+        }
+        return false;
+    };
+    int uncovered = 0;
+    for (int k = 0; k < openCount; ++k) {
+        for (int hand = 0; hand < handCount; ++hand) seen[hand] = false;
+        if (!place(place, k)) ++uncovered;
+    }
+    return uncovered;
+}
+
+void KeepTheMenWhoLeaveTheFieldCovered(CPlayerArray& list, CTeam* team, int spot, int pitcherSpot, bool usesDH) {
+    if (!ReplayLeague() || spot < 0 || spot > 8) return;
+    FieldSpots field = FieldOf(team);
+    const int before = PositionsLeftUncovered(team, field, pitcherSpot, usesDH);
+    field.codes[spot] = POS_PH;
+    for (int i = list.GetSize() - 1; i >= 0; --i) {
+        field.men[spot] = list[i];
+        if (PositionsLeftUncovered(team, field, pitcherSpot, usesDH) > before) list.RemoveAt(i);
+    }
+}
+
 void SortPlayersByValue(CPlayerArray& list, int valueEntry) {
     g_sortDescending = 1;
     switch (valueEntry) {

@@ -828,26 +828,48 @@ bool ChooseRealStarters(CTeam* team, bool withDh) {
         const int position = order[spot].m_position;
         if (position < 2 || position > last || at[position]) continue;
         CPlayer* regular = order[spot].m_playerId ? team->FindPlayer(order[spot].m_playerId) : nullptr;
-        if (regular && isFree(regular) && !PastHisYearsAtBats(regular, team)) {
+        auto playedThere = [&](const CPlayer* p) { return position == 10 || p->m_positionRatings[position] > 0; };
+        if (regular && isFree(regular) && playedThere(regular) && !PastHisYearsAtBats(regular, team)) {
             at[position] = regular;
             continue;
         }
         for (CPlayer* p : men)
-            if (isFree(p) && (position == 10 || p->m_positionRatings[position] > 0) && !PastHisYearsAtBats(p, team)) {
+            if (isFree(p) && playedThere(p) && !PastHisYearsAtBats(p, team)) {
                 at[position] = p;
                 break;
+            }
+        if (at[position]) continue;
+        if (regular && isFree(regular) && playedThere(regular)) {
+            at[position] = regular;
+            continue;
+        }
+        for (CPlayer* p : men)
+            if (isFree(p) && playedThere(p)) {
+                at[position] = p;
+                break;
+            }
+        if (at[position]) continue;
+        // Nobody free played it: a man of the day's who did moves there, and
+        // a free man who played his position takes it (anybody as the
+        // designated hitter), one not past his year's at-bats first, before
+        // a man who never played it would.
+        for (const bool pastToo : {false, true})
+            for (int other = 2; other <= last && position <= 9 && !at[position]; ++other) {
+                CPlayer* moved = at[other];
+                if (other == position || !moved || moved->m_positionRatings[position] == 0) continue;
+                for (CPlayer* p : men)
+                    if (isFree(p) && (other == 10 || p->m_positionRatings[other] > 0) &&
+                        (pastToo || !PastHisYearsAtBats(p, team))) {
+                        at[position] = moved;
+                        at[other] = p;
+                        break;
+                    }
             }
         if (at[position]) continue;
         if (regular && isFree(regular)) {
             at[position] = regular;
             continue;
         }
-        for (CPlayer* p : men)
-            if (isFree(p) && (position == 10 || p->m_positionRatings[position] > 0)) {
-                at[position] = p;
-                break;
-            }
-        if (at[position]) continue;
         for (CPlayer* p : men)
             if (isFree(p)) {
                 at[position] = p;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -290,5 +291,55 @@ TEST_F(ReplayChoice, AReplayedFielderErrsAsHisLineInHisRealGamesWhateverChancesT
         CFieldingCheck check;
         EXPECT_DOUBLE_EQ(check.Pct(weak, kSecondBase), c.own ? own : league)
             << c.games << " games, " << c.chances << " chances played";
+    }
+}
+
+// A first baseman's spot nobody's share covers today: its regular is hurt,
+// and the one man rated there besides, a left fielder of ten real games at
+// first, is chosen for left by the shares, being far behind his pace there
+// and at his pace at first. The free men played only left field or only
+// catcher. He moves to first and a free left fielder plays left, the one not
+// past his year's at-bats, rather than a man who never played first
+// standing there.
+TEST_F(ReplayChoice, AtASpotNoShareCoversAManOfTheDayWhoPlayedThereMovesForAFreeManWhoPlayedHis) {
+    constexpr int kCatcher = 2, kFirst = 3, kLeft = 7;
+    m_team.m_gamesPlayed = 100;
+    // A man of so many real at-bats and games with the club, all of them at
+    // one position, and rated only there.
+    auto manOf = [&](int position, int atBats, int games) {
+        CPlayer* p = Batter(atBats, games, atBats);
+        p->m_positionRatings[kLeft] = 0;
+        p->m_positionRatings[position] = 3;
+        p->m_clubPositionGames[position] = static_cast<uint8_t>(games);
+        p->m_position = static_cast<int16_t>(position);
+        return p;
+    };
+    CPlayer* hurt = manOf(kFirst, 500, 130);
+    hurt->m_gameStatus = CPlayer::STATUS_INJURED;
+    CPlayer* both = Batter(450, 120, 450);
+    both->m_positionRatings[kFirst] = 3;
+    both->m_clubPositionGames[kLeft] = 110;
+    both->m_clubPositionGames[kFirst] = 10;
+    both->m_seasonFielding[kFirst].m_gamesStarted = 60;
+    manOf(kCatcher, 100, 40);
+    // Two free left fielders, the first past his year's at-bats.
+    CPlayer* spent = manOf(kLeft, 120, 40);
+    spent->m_seasonBatting.m_atBats = 300;
+    CPlayer* left = manOf(kLeft, 120, 40);
+    for (CPlayer* p : {spent, left}) p->m_seasonFielding[kLeft].m_gamesStarted = 60;
+    // A catcher in the field keeps the catcher's spot filled.
+    CPlayer* regularCatcher = manOf(kCatcher, 450, 120);
+    for (CPlayer* named : {hurt, left}) {
+        SCOPED_TRACE(named == hurt ? "the order names the hurt man at first" : "the order names the left fielder at first");
+        m_team.m_battingOrder[0] = {static_cast<uint16_t>(named->m_id), static_cast<uint8_t>(kFirst), 0};
+        m_team.m_battingOrder[1] = {static_cast<uint16_t>(both->m_id), static_cast<uint8_t>(kLeft), 0};
+        m_team.m_battingOrder[2] = {static_cast<uint16_t>(regularCatcher->m_id), static_cast<uint8_t>(kCatcher), 0};
+        ASSERT_TRUE(ChooseRealStarters(&m_team, false));
+        std::map<int, int> manAt;
+        for (int spot = 0; spot < 9; ++spot)
+            if (m_team.m_battingOrder[spot].m_playerId) manAt[m_team.m_battingOrder[spot].m_position] = m_team.m_battingOrder[spot].m_playerId;
+        EXPECT_EQ(manAt[kFirst], both->m_id);
+        EXPECT_EQ(manAt[kLeft], left->m_id);
+        EXPECT_EQ(manAt[kCatcher], regularCatcher->m_id);
     }
 }

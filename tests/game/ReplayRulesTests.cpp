@@ -634,3 +634,186 @@ TEST(RealWorkload, AManLeftWithoutAPositionTradesPlacesWithAFielderWhoCanPlayIt)
         EXPECT_EQ(g.m_pendingDefensiveChanges[firstSpot], replay ? 1 : 0);
     }
 }
+
+namespace {
+
+// The spot of a side's man at a position, or -1.
+int SpotAt(CTeam* team, int position) {
+    for (int spot = 0; spot < 9; ++spot)
+        if (team->m_battingOrder[spot].m_position == position && team->m_battingOrder[spot].m_playerId != 0) return spot;
+    return -1;
+}
+
+// A side's bench of just the given men, each rated only at the positions
+// given and on hand; the rest of its bench men out of the game.
+void BenchOf(CTeam* team, const std::vector<std::pair<CPlayer*, std::vector<int>>>& men) {
+    for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+        CPlayer* p = team->m_roster[i];
+        if (!p->m_isPitcher && !IsInBattingOrder(p->m_id, team)) p->m_gameStatus = CPlayer::STATUS_REMOVED;
+    }
+    for (const auto& [man, positions] : men) {
+        for (int position = POS_C; position <= POS_RF; ++position) man->m_positionRatings[position] = 0;
+        for (int position : positions) man->m_positionRatings[position] = 3;
+        man->m_gameStatus = CPlayer::STATUS_AVAILABLE;
+    }
+}
+
+// The fielding side, the computer's, of a game of a replay league or a
+// career one, in the sixth.
+CTeam* FieldingInTheSixth(CGame& g, bool replay) {
+    g_league->m_replayMode = replay ? 1 : 0;
+    g.m_battingSide = 0;
+    g.m_fieldingSide = 1;
+    g.m_inning = 6;
+    g.m_currentTeam = g.FieldingTeam();
+    return g.m_currentTeam;
+}
+
+// The first bench men of a side (not pitchers, not in its batting order).
+std::vector<CPlayer*> BenchMen(CTeam* team, size_t count) {
+    std::vector<CPlayer*> found;
+    for (int i = 0; i < team->m_roster.GetSize() && found.size() < count; ++i) {
+        CPlayer* p = team->m_roster[i];
+        if (!p->m_isPitcher && !IsInBattingOrder(p->m_id, team)) found.push_back(p);
+    }
+    return found;
+}
+
+}  // namespace
+
+// Late in a game the shortstop is on first or at bat, and the bench holds the
+// club's one man who plays second or short, its best hitter and runner, and
+// a man who plays only first. A replay club sends nobody for its shortstop
+// once its second baseman has been batted for by a man who plays only first:
+// either bench man would leave second or short to a man who never played
+// there. With its second baseman still in the field it sends its best man,
+// who then plays short; the game's own manager sends him either way.
+TEST(RealWorkload, ABenchManTheFieldStillNeedsIsNotSentToBatOrRunForAnother) {
+    enum Road { kRunner, kHitter, kPlatoonHitter };
+    const char* const roads[] = {"pinch runner", "pinch hitter", "platoon pinch hitter"};
+    for (const Road road : {kRunner, kHitter, kPlatoonHitter})
+    for (const bool replay : {false, true})
+    for (const bool secondBattedFor : {false, true}) {
+        SCOPED_TRACE(testing::Message() << roads[road] << (replay ? ", replay league" : ", career league")
+                                        << (secondBattedFor ? ", second baseman batted for" : ", second baseman in"));
+        GameSituation s;
+        CGame& g = s.Game();
+        g_league->m_replayMode = replay ? 1 : 0;
+        g.m_inning = 8;
+        const int side = g.m_battingSide;
+        CTeam* team = g.BattingTeam();
+        g.m_currentTeam = team;
+        team->m_gamesPlayed = 0;
+        const int shortSpot = SpotAt(team, POS_SS), secondSpot = SpotAt(team, POS_2B);
+        ASSERT_GE(shortSpot, 0);
+        ASSERT_GE(secondSpot, 0);
+        CPlayer* shortstop = team->FindPlayer(team->m_battingOrder[shortSpot].m_playerId);
+        const std::vector<CPlayer*> bench = BenchMen(team, 3);
+        ASSERT_EQ(bench.size(), 3u);
+        CPlayer* infielder = bench[0];
+        CPlayer* firstBaseman = bench[1];
+        CPlayer* earlierHitter = bench[2];
+        BenchOf(team, {{infielder, {POS_2B, POS_SS}}, {firstBaseman, {POS_1B}}, {earlierHitter, {POS_1B}}});
+        for (int v : {CPlayer::VALUE_BATTING_VS_LEFT, CPlayer::VALUE_BATTING_VS_RIGHT, CPlayer::VALUE_RUNNING})
+            infielder->m_valueRatings[v] = 9999, firstBaseman->m_valueRatings[v] = 5000;
+        infielder->m_value = 9999;
+        infielder->m_speed = 5;
+        firstBaseman->m_speed = 4;
+        if (secondBattedFor) g.PutPlayerInLineup(secondSpot, earlierHitter->m_id, POS_PH, team, side);
+        else earlierHitter->m_gameStatus = CPlayer::STATUS_REMOVED;
+        int chosen = 0;
+        if (road == kRunner) {
+            shortstop->m_speed = 1;
+            g.m_runnerOnFirst = shortstop;
+            g.PinchRun(side);
+            chosen = team->m_battingOrder[shortSpot].m_playerId;
+            if (chosen == shortstop->m_id) chosen = 0;
+            g.m_runnerOnFirst = nullptr;
+        } else if (road == kHitter) {
+            g.m_battingSpot[side] = shortSpot;
+            chosen = g.PickPinchHitter();
+        } else {
+            for (int v : {CPlayer::VALUE_BATTING_VS_LEFT, CPlayer::VALUE_BATTING_VS_RIGHT}) shortstop->m_valueRatings[v] = 1;
+            g.m_battingSpot[side] = shortSpot;
+            g.m_batter = shortstop;
+            if (!g.m_pitcher) g.m_pitcher = g.FieldingTeam()->m_fielders[0];
+            ASSERT_NE(g.m_pitcher, nullptr);
+            chosen = g.FindPlatoonPinchHitter() && g.m_chosenSubstitute ? g.m_chosenSubstitute->m_id : 0;
+        }
+        EXPECT_EQ(chosen, replay && secondBattedFor ? 0 : infielder->m_id);
+    }
+}
+
+// Third base and center field are open in the sixth: one man left without a
+// position plays center, the other nowhere, and the bench holds a third
+// baseman. A replay club puts the first in center, whichever of the two bats
+// first, and the third baseman in for the other; the game's own manager fills
+// the open positions in their order, so that the man who plays center may
+// make way for the third baseman and the other stand in center.
+TEST(RealWorkload, MenLeftWithoutAPositionTakeOnesTheyPlayedAndTheBenchFillsTheRest) {
+    for (const bool replay : {false, true})
+    for (const bool centerFielderFirst : {false, true}) {
+        SCOPED_TRACE(testing::Message() << (replay ? "replay league" : "career league")
+                                        << (centerFielderFirst ? ", the center fielder bats first" : ", the other bats first"));
+        GameSituation s;
+        CGame& g = s.Game();
+        CTeam* team = FieldingInTheSixth(g, replay);
+        const int thirdSpot = SpotAt(team, POS_3B), centerSpot = SpotAt(team, POS_CF);
+        ASSERT_GE(thirdSpot, 0);
+        ASSERT_GE(centerSpot, 0);
+        const std::vector<CPlayer*> bench = BenchMen(team, 3);
+        ASSERT_EQ(bench.size(), 3u);
+        CPlayer* centerFielder = bench[0];
+        CPlayer* nowhere = bench[1];
+        CPlayer* thirdBaseman = bench[2];
+        BenchOf(team, {{centerFielder, {POS_CF}}, {nowhere, {}}, {thirdBaseman, {POS_3B}}});
+        const int first = std::min(thirdSpot, centerSpot), second = std::max(thirdSpot, centerSpot);
+        g.PutPlayerInLineup(first, (centerFielderFirst ? centerFielder : nowhere)->m_id, POS_PH, team, 1);
+        g.PutPlayerInLineup(second, (centerFielderFirst ? nowhere : centerFielder)->m_id, POS_PH, team, 1);
+        team->m_battingOrder[first].m_position = 0;
+        team->m_battingOrder[second].m_position = 0;
+        g.ReformDefense();
+        const bool mended = replay || !centerFielderFirst;
+        EXPECT_EQ(g.GetFielder(POS_CF), mended ? centerFielder : nowhere);
+        EXPECT_EQ(g.GetFielder(POS_3B), thirdBaseman);
+    }
+}
+
+// A pinch hitter who plays only first base, left in the field for the left
+// fielder he batted for, and nobody on the bench who plays left: the first
+// baseman plays first and right, the right fielder right and left, and no
+// fielder can play left in the pinch hitter's place. In a replay the right
+// fielder goes to left, the first baseman to right and the pinch hitter to
+// first, all where their year had them; the game's own manager puts the
+// pinch hitter in left as he is.
+TEST(RealWorkload, FieldersMoveRoundForAManLeftWithoutAPositionWhenNoneCanTradePlacesWithHim) {
+    for (bool replay : {false, true}) {
+        SCOPED_TRACE(replay ? "replay league" : "career league");
+        GameSituation s;
+        CGame& g = s.Game();
+        CTeam* team = FieldingInTheSixth(g, replay);
+        const int leftSpot = SpotAt(team, POS_LF), firstSpot = SpotAt(team, POS_1B), rightSpot = SpotAt(team, POS_RF);
+        ASSERT_GE(leftSpot, 0);
+        ASSERT_GE(firstSpot, 0);
+        ASSERT_GE(rightSpot, 0);
+        for (int spot = 0; spot < 9; ++spot) {
+            CPlayer* p = team->FindPlayer(team->m_battingOrder[spot].m_playerId);
+            if (!p || p->m_isPitcher) continue;
+            for (int position : {POS_1B, POS_LF, POS_RF}) p->m_positionRatings[position] = 0;
+        }
+        CPlayer* firstBaseman = team->FindPlayer(team->m_battingOrder[firstSpot].m_playerId);
+        CPlayer* rightFielder = team->FindPlayer(team->m_battingOrder[rightSpot].m_playerId);
+        firstBaseman->m_positionRatings[POS_1B] = firstBaseman->m_positionRatings[POS_RF] = 3;
+        rightFielder->m_positionRatings[POS_RF] = rightFielder->m_positionRatings[POS_LF] = 3;
+        const std::vector<CPlayer*> bench = BenchMen(team, 1);
+        ASSERT_EQ(bench.size(), 1u);
+        CPlayer* hitter = bench[0];
+        BenchOf(team, {{hitter, {POS_1B}}});
+        g.PutPlayerInLineup(leftSpot, hitter->m_id, POS_PH, team, 1);
+        team->m_battingOrder[leftSpot].m_position = 0;
+        g.ReformDefense();
+        EXPECT_EQ(g.GetFielder(POS_LF), replay ? rightFielder : hitter);
+        EXPECT_EQ(g.GetFielder(POS_RF), replay ? firstBaseman : rightFielder);
+        EXPECT_EQ(g.GetFielder(POS_1B), replay ? hitter : firstBaseman);
+    }
+}
