@@ -564,8 +564,7 @@ void BatterSecondaryRatings(CPlayer* p) {
     // count of the caught (its lines hold none) leaves his tries unknown: he
     // made good as often as the runners of the nearest year that counted
     // them, so his steals were that share of his tries, and he ran and was
-    // caught as often as they. Where no year counted them his success is the
-    // scale's, not the perfect one of no runner caught.
+    // caught as often as they, not as a perfect thief of no runner caught.
     const CLeagueSeason& league = g_importLeagueSeason;
     const bool caughtCounted = !league.IsKnown() || league.caughtStealing > 0;
     const double success = caughtCounted || league.eraCaughtShare <= 0 ? kScaleSuccess : 1 - league.eraCaughtShare;

@@ -27,9 +27,9 @@ struct CLeagueSeason {
     long long caughtStealing = 0;
     // Where the lines keep no count of the caught, the share of their tries
     // the runners of the nearest year that does were caught on (1912's
-    // American League for the years before it, about two in five): what
-    // the runners of this one are taken to have been. 0 where the caught
-    // are counted or no year of the lines counts them.
+    // American League for the years before it, about two in five; its share
+    // where no year of the database counts them): what the runners of this
+    // one are taken to have been. 0 where the caught are counted.
     double eraCaughtShare = 0;
     // The most games of one batting line.
     int mostBattingGames = 0;

@@ -532,11 +532,16 @@ void FitStartAndReliefInnings(int year, const char* leagueCode, CLeagueSeason& l
     league.reliefInnings = relief;
 }
 
+// The share of their tries the runners were caught on where no year of a
+// database counts them: that of 1912's American League, the first major
+// league whose lines count them, two in five.
+constexpr double kFirstCountedCaughtShare = .43;
+
 // The share of the runners' tries that were caught in the year of the
 // database nearest to year whose lines count the caught: the steals and
 // caught of each of its leagues that counts them, together (of both years
-// where one before and one after are as near). 0 when no year's lines count
-// them.
+// where one before and one after are as near); kFirstCountedCaughtShare when
+// no year's lines count them.
 double CaughtShareOfTheNearestCount(int year) {
     int nearest = std::numeric_limits<int>::max();
     for (const auto& [key, runners] : g_importRunners)
@@ -548,7 +553,7 @@ double CaughtShareOfTheNearestCount(int year) {
             counted.caught += runners.caught;
         }
     const long long tries = counted.steals + counted.caught;
-    return tries > 0 ? static_cast<double>(counted.caught) / tries : 0;
+    return tries > 0 ? static_cast<double>(counted.caught) / tries : kFirstCountedCaughtShare;
 }
 
 }  // namespace

@@ -187,9 +187,10 @@ TEST_F(DeadBallLeagueTest, EachInfieldPositionErrsOnItsChancesAsItsLinesDid) {
 // that counted them, three for every four steals, rated its men by their
 // few successes but ran them only as often as their steals, and stole a
 // third short. Where counted, about as many are caught as were; where not,
-// but a year of the database beside it counts them, as many as that year's
-// runners were (rated as runners of four in five, they were caught on a
-// quarter of their tries, that year's on three in seven).
+// as many as the runners of a year of the database beside it that counts
+// them were, or where none does, those of the first league that counted
+// them (1912's American League, 43 % of their tries): rated as runners of
+// four in five, they were caught on a quarter of their tries.
 TEST_F(DeadBallLeagueTest, TheLeagueStealsAsItsLinesDidWhetherTheyCountTheCaughtOrNot) {
     struct Case {
         const char* what;
@@ -219,10 +220,8 @@ TEST_F(DeadBallLeagueTest, TheLeagueStealsAsItsLinesDidWhetherTheyCountTheCaught
         printf("%s: steals a club game %.3f, of the lines %.3f; caught %lld (%.3f of the tries), of the lines %lld\n",
                c.what, playedRate, givenRate, played.caught, playedShare, given.caught);
         EXPECT_NEAR(playedRate, givenRate, givenRate / 10);
-        if (counted.caught > 0) {
-            const double countedShare = 1.0 * counted.caught / (counted.steals + counted.caught);
-            EXPECT_NEAR(playedShare, countedShare, countedShare / 5);
-        }
+        const double share = counted.caught > 0 ? 1.0 * counted.caught / (counted.steals + counted.caught) : .43;
+        EXPECT_NEAR(playedShare, share, share / 5);
         ClearGameNotes();
     }
 }

@@ -304,8 +304,9 @@ TEST_F(RealRatings, PitchersOfAYearAllowItsLeaguesMixOfHits) {
 // A league whose lines keep no count of the runners caught takes the share
 // of their tries the runners of the nearest year that counts them were
 // caught on: that year's leagues that count them together, and both years
-// where one before and one after are as near. A league that counts them
-// takes none, nor does one of a database where no year counts them.
+// where one before and one after are as near; in a database where no year
+// counts them, the first counting league's (1912's American League, 43 %).
+// A league that counts them takes none.
 TEST_F(RealRatings, ALeagueOfNoCountOfTheCaughtTakesTheNearestCountingYearsShare) {
     struct Runners {
         int year;
@@ -324,7 +325,7 @@ TEST_F(RealRatings, ALeagueOfNoCountOfTheCaughtTakesTheNearestCountingYearsShare
         {"its other league", 1912, "N", {{1912, "N", 300, 0}, {1912, "A", 57, 43}, {1911, "A", 10, 90}}, .43},
         {"its leagues that count", 1931, "N", {{1931, "N", 300, 0}, {1931, "A", 60, 40}, {1931, "X", 40, 10}}, 1.0 / 3},
         {"its own count", 1912, "A", {{1912, "N", 300, 0}, {1912, "A", 57, 43}}, 0},
-        {"no year counts", 1902, nullptr, {{1902, "N", 300, 0}, {1912, "A", 60, 0}}, 0},
+        {"no year counts", 1902, nullptr, {{1902, "N", 300, 0}, {1912, "A", 60, 0}}, .43},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
