@@ -35,16 +35,47 @@ void CFieldingCheck::Learn() {
     m_learnt = true;
     m_replay = ReplayLeague();
     if (!m_replay) return;
-    long long chances[10] = {}, errors[10] = {};
+    long long chances[10] = {}, errors[10] = {}, games[10] = {};
     for (int i = 0; i < g_allPlayers.GetSize(); ++i)
         for (int position = 1; position <= 9; ++position) {
             const CFieldingLine& line = g_allPlayers[i]->m_referenceFielding[position];
             const int spot = Spot(position);
             chances[spot] += line.m_totalChances;
             errors[spot] += line.m_errors;
+            games[spot] += line.m_games;
         }
     for (int spot = 1; spot <= 7; ++spot)
         if (chances[spot] > 0) m_leaguePct[spot] = static_cast<double>(chances[spot] - errors[spot]) / chances[spot];
+    if (games[2] > 0) m_catcherChancesAGame = static_cast<double>(chances[2]) / games[2];
+    // The plays a game checks a catcher's hands on: the steals tried
+    // against him, as many as the league's season has had so far in its
+    // catchers' games (an era's own: the dead-ball years ran three times as
+    // often as 1961), and the balls he fields in front of the plate, about
+    // one in ten games in any year.
+    long long attempts = 0, catcherGames = 0;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        const CFieldingLine& played = g_allPlayers[i]->m_seasonFielding[2];
+        attempts += played.m_stealAttempts;
+        catcherGames += played.m_games;
+    }
+    if (catcherGames >= kCatcherGamesToLearn)
+        m_catcherChecksAGame = static_cast<double>(attempts) / catcherGames + kCatcherBallsAGame;
+}
+
+double CFieldingCheck::Played(double pct, int position, double chancesAGame) const {
+    if (position != 2) return PlayedFieldingPct(pct, position);
+    // The game errs behind the plate on 1045 - 1000 f of a thousand of the
+    // plays it checks there (a throw on a steal, a ball in front of the
+    // plate), and on none of a catcher's other chances, the strikeouts he
+    // holds most of them. Read as it stands, a .985 catcher would throw away
+    // some five steals in a hundred whatever his line, half his errors in a
+    // year of few steals and a smaller share of his chances in one of few
+    // strikeouts. He errs on the plays checked as often a game as his line
+    // does (a sure hand reads above 1, below the check's floor of errors);
+    // until the season has shown how many plays a game those are, as his
+    // percentage says.
+    if (m_catcherChecksAGame <= 0 || chancesAGame <= 0 || pct <= 0 || pct >= 1) return pct;
+    return std::clamp(1.045 - (1 - pct) * chancesAGame / m_catcherChecksAGame, 0.0, 1.045);
 }
 
 double CFieldingCheck::Pct(const CPlayer* fielder, int position) {
@@ -59,7 +90,7 @@ double CFieldingCheck::Pct(const CPlayer* fielder, int position) {
         bool real = false;
         for (int p = 1; p <= 9; ++p) real = real || fielder->m_referenceFielding[p].m_totalChances > 0;
         if (!real) return pct;
-        return PlayedFieldingPct(pct, position);
+        return Played(pct, position, m_catcherChancesAGame);
     }
     // A percentage that is not his line's was set otherwise (in the editor,
     // or by a league made before the real one was kept, which stored the
@@ -73,8 +104,10 @@ double CFieldingCheck::Pct(const CPlayer* fielder, int position) {
     // in play than his line counts, with the same hands); in games beyond
     // them, as his league.
     const double league = m_leaguePct[Spot(position)];
-    const double measured = league > 0 && GamesThisSeason(*fielder, position, line) > line->m_games ? league : real;
-    return PlayedFieldingPct(measured, position);
+    if (league > 0 && GamesThisSeason(*fielder, position, line) > line->m_games)
+        return Played(league, position, m_catcherChancesAGame);
+    const double chancesAGame = line->m_games > 0 ? static_cast<double>(line->m_totalChances) / line->m_games : 0;
+    return Played(real, position, chancesAGame);
 }
 
 // The game charges an error in the infield and on the mound on d of a

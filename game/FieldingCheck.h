@@ -14,7 +14,9 @@ class CPlayer;
 //   never played, his league's; a part-timer who plays his part keeps his
 //   own;
 // - in the infield and on the mound the game errs on more of the plays it
-//   checks than a percentage says (PlayedFieldingPct).
+//   checks than a percentage says (PlayedFieldingPct); behind the plate it
+//   checks a few plays a game, as many as the league's season so far shows,
+//   and a catcher errs on them as often a game as his line says.
 // Any other league reads the percentage as it stands. The league's figures
 // are learnt at the first check, once a game.
 class CFieldingCheck {
@@ -22,17 +24,29 @@ public:
     double Pct(const CPlayer* fielder, int position);
 
 private:
+    // The catchers' games the league's season has had before it is read for
+    // the plays a game its error check sees behind the plate: a few days.
+    static constexpr long long kCatcherGamesToLearn = 100;
+    // The balls a catcher fields in front of the plate a game.
+    static constexpr double kCatcherBallsAGame = 0.1;
+
     bool m_learnt = false;
     bool m_replay = false;
     double m_leaguePct[10] = {};
+    double m_catcherChancesAGame = 0;  // of the league's lines of the year
+    double m_catcherChecksAGame = 0;   // 0 until the season has shown it
     void Learn();
+    // The percentage the check reads at a position for a man of percentage
+    // pct there, on chancesAGame chances a game (a catcher's).
+    double Played(double pct, int position, double chancesAGame) const;
 };
 
 // The percentage a game's error check reads in a replayed league at a
 // position 1..9, for the percentage pct a man's chances there stand for,
 // such that the game's fielders err on the share 1 - pct of their chances
 // there: in the outfield the game errs as the percentage says, and the
-// percentage stays; in the infield, behind the plate and on the mound it errs
-// on more of the chances that reach its check than the percentage says, and
-// on none of the others. 0 (not known) and 1 stay as they are.
+// percentage stays; in the infield and on the mound it errs on more of the
+// chances that reach its check than the percentage says, and on none of the
+// others. A catcher's stays: CFieldingCheck reads it by the plays a game its
+// check sees behind the plate. 0 (not known) and 1 stay as they are.
 double PlayedFieldingPct(double pct, int position);

@@ -568,20 +568,22 @@ void BatterSecondaryRatings(CPlayer* p) {
     // (his steals and the times he was caught) would make at that: one
     // caught as often as the runners of 1912's American League (43 % of
     // their tries) ran more often than his steals say. A league that kept no
-    // count of the caught (its lines hold none) leaves his tries unknown: his
-    // steals are those of a runner of the scale, and his success is the
-    // scale's, not the perfect one of no runner caught.
+    // count of the caught (its lines hold none) leaves his tries unknown: he
+    // made good as often as the runners of the nearest year that counted
+    // them, so his steals were that share of his tries, and he ran and was
+    // caught as often as they, not as a perfect thief of no runner caught.
     const CLeagueSeason& league = g_importLeagueSeason;
     const bool caughtCounted = !league.IsKnown() || league.caughtStealing > 0;
-    const int tries = s.m_stolenBases + s.m_caughtStealing;
-    const double made = caughtCounted ? kScaleSuccess * tries : s.m_stolenBases;
+    const double success = caughtCounted || league.eraCaughtShare <= 0 ? kScaleSuccess : 1 - league.eraCaughtShare;
+    const double tries = caughtCounted ? s.m_stolenBases + s.m_caughtStealing : s.m_stolenBases / success;
+    const double made = kScaleSuccess * tries;
     // Steals per 550 at-bats; steals without an at-bat (a pinch runner) are
     // the fastest there is.
     const double steals = s.m_atBats > 0 ? made * 550 / s.m_atBats : made > 0 ? 1e9 : 0;
     p->m_speed = steals > 40 ? 5 : steals > 25 ? 4 : steals > 12 ? 3 : steals > 5 ? 2 : 1;
     p->m_stealing = 1;
     if (s.m_stolenBases > 2) {
-        const double rate = caughtCounted ? static_cast<double>(s.m_stolenBases) / tries : kScaleSuccess;
+        const double rate = caughtCounted ? s.m_stolenBases / tries : success;
         p->m_stealing = rate > 0.85 ? 5 : rate > 0.7 ? 4 : rate > 0.6 ? 3 : rate >= 0.5 ? 2 : 1;
     }
     p->m_buntForHit = 1;

@@ -25,6 +25,12 @@ struct CLeagueSeason {
     // Of the runners' tries to steal, those caught: none in the lines of a
     // league that kept no count of them (most before 1920).
     long long caughtStealing = 0;
+    // Where the lines keep no count of the caught, the share of their tries
+    // the runners of the nearest year that does were caught on (1912's
+    // American League for the years before it, about two in five; its share
+    // where no year of the database counts them): what the runners of this
+    // one are taken to have been. 0 where the caught are counted.
+    double eraCaughtShare = 0;
     // The most games of one batting line.
     int mostBattingGames = 0;
     // By fielding position, 0 the codes of none: the chances, errors and

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -531,6 +532,30 @@ void FitStartAndReliefInnings(int year, const char* leagueCode, CLeagueSeason& l
     league.reliefInnings = relief;
 }
 
+// The share of their tries the runners were caught on where no year of a
+// database counts them: that of 1912's American League, the first major
+// league whose lines count them, two in five.
+constexpr double kFirstCountedCaughtShare = .43;
+
+// The share of the runners' tries that were caught in the year of the
+// database nearest to year whose lines count the caught: the steals and
+// caught of each of its leagues that counts them, together (of both years
+// where one before and one after are as near); kFirstCountedCaughtShare when
+// no year's lines count them.
+double CaughtShareOfTheNearestCount(int year) {
+    int nearest = std::numeric_limits<int>::max();
+    for (const auto& [key, runners] : g_importRunners)
+        if (runners.caught > 0) nearest = std::min(nearest, std::abs(key.first - year));
+    CRunnersCount counted;
+    for (const auto& [key, runners] : g_importRunners)
+        if (runners.caught > 0 && std::abs(key.first - year) == nearest) {
+            counted.steals += runners.steals;
+            counted.caught += runners.caught;
+        }
+    const long long tries = counted.steals + counted.caught;
+    return tries > 0 ? static_cast<double>(counted.caught) / tries : kFirstCountedCaughtShare;
+}
+
 }  // namespace
 
 CLeagueSeason LeagueSeasonOfLines(int year, const char* leagueCode) {
@@ -552,6 +577,7 @@ CLeagueSeason LeagueSeasonOfLines(int year, const char* leagueCode) {
         league.strikeouts += ImportCount(ImportFieldView(line, 21));
         league.mostBattingGames = std::max<int>(league.mostBattingGames, ImportCount(ImportFieldView(line, 5)));
     }
+    if (league.caughtStealing == 0) league.eraCaughtShare = CaughtShareOfTheNearestCount(year);
     FindBestRates(year, leagueCode, league);
     for (int i = 0; i < g_importFieldingLines.GetSize(); ++i) {
         const CString& line = g_importFieldingLines[i]->m_text;

@@ -15,12 +15,14 @@ CImportLineArray g_importFieldingLines;
 CImportLineArray g_importMasterLines;
 CImportLineArray g_importBattingLines;
 CImportLineArray g_importPitchingLines;
+std::map<std::pair<int, std::string>, CRunnersCount> g_importRunners;
 
 void EmptyImportLines() {
     g_importFieldingLines.DeleteAll();
     g_importMasterLines.DeleteAll();
     g_importBattingLines.DeleteAll();
     g_importPitchingLines.DeleteAll();
+    g_importRunners.clear();
 }
 
 // ---- Fields ---------------------------------------------------------------
@@ -303,6 +305,13 @@ bool ReadDatabaseFile(const CString& folder, const CDatabaseFile& file, int year
         if (end == std::string_view::npos) {
             *fault = {file.name, number, "Line " + IntToText(number) + " is cut short: it has no line end."};
             return false;
+        }
+        // The runners are counted over the whole file: the years kept may
+        // hold none that counted the caught.
+        if (number > 1 && file.list == &g_importBattingLines && fields.size() > 17) {
+            CRunnersCount& runners = g_importRunners[{ImportInt(Unquoted(fields[2])), std::string(Unquoted(fields[4]))}];
+            runners.steals += ImportCount(Unquoted(fields[16]));
+            runners.caught += ImportCount(Unquoted(fields[17]));
         }
         if (!KeepsLine(fields, file, year, forRookies)) continue;
         CImportLine* kept = new CImportLine;

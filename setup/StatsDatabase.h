@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/text/CObject.h"
@@ -27,7 +30,16 @@ extern CImportLineArray g_importMasterLines;
 extern CImportLineArray g_importBattingLines;
 extern CImportLineArray g_importPitchingLines;
 
-// Deletes the lines of all four lists.
+// The runners of every year of the loaded database's batting file, its
+// lines kept or not, by year and league code: their steals and the times
+// they were caught. A league of a year that kept no count of the caught is
+// rated as the runners of the nearest year that did.
+struct CRunnersCount {
+    long long steals = 0, caught = 0;
+};
+extern std::map<std::pair<int, std::string>, CRunnersCount> g_importRunners;
+
+// Deletes the lines of all four lists and the runners' counts.
 void EmptyImportLines();
 
 // Where a database file could not be read: the file's name, the 1-based

@@ -8,7 +8,9 @@
 #include "data/Player.h"
 #include "data/Team.h"
 #include "game/FieldingCheck.h"
+#include "platform/crt/Random.h"
 #include "replay/Usage.h"
+#include "ui/helpers/Helpers.h"
 
 // The choices a replay club's computer manager makes of its men by their
 // real year, each asked of a club of a few men made here, in a replay league
@@ -341,5 +343,66 @@ TEST_F(ReplayChoice, AtASpotNoShareCoversAManOfTheDayWhoPlayedThereMovesForAFree
         EXPECT_EQ(manAt[kFirst], both->m_id);
         EXPECT_EQ(manAt[kLeft], left->m_id);
         EXPECT_EQ(manAt[kCatcher], regularCatcher->m_id);
+    }
+}
+
+// The game checks a catcher's hands only as he throws on a steal (a throw
+// errs when RandomInt(100) reaches the percentage read, in hundredths, less
+// four) and on a ball he fields in front of the plate, one in ten games; his
+// line counts his errors on all his chances, the strikeouts he holds among
+// them. Read as it stands his percentage throws away some five steals in a
+// hundred whatever it is: half his errors in a year of few steals, more than
+// a sure-handed man's in one. A replayed catcher errs on the plays checked
+// as often a game as his line says, as many steals a game as the league's
+// season so far has tried against its catchers; in games beyond his line's,
+// as often as the league's catchers; until the season has had a few days of
+// games, as his percentage says.
+TEST_F(ReplayChoice, AReplayedCatcherErrsAsOftenAGameAsHisLineWhateverTheStealsTried) {
+    constexpr int kCatcher = 2;
+    // The chance a throw on a steal errs at the percentage read.
+    auto throwErrs = [](double pct) {
+        const int e = RoundHalfUp(pct * 100);
+        int errs = 0;
+        for (int r = 0; r <= CRT_RAND_MAX; ++r) errs += RoundHalfUp(r / static_cast<double>(CRT_RAND_MAX) * 99) + 1 >= e - 4;
+        return static_cast<double>(errs) / (CRT_RAND_MAX + 1);
+    };
+    // The league's catchers, of 700 chances and 10 errors in 100 games each.
+    CPlayer* regulars[4];
+    for (CPlayer*& regular : regulars) regular = Fielder(kCatcher, 100, 700, 10);
+    const struct {
+        const char* year;
+        int games, chances, errors;  // his line
+        int attempts;                // steals tried against the league's catchers in their 400 games
+    } cases[] = {
+        {"few steals, a .987 catcher", 120, 780, 10, 200},
+        {"few steals, a sure hand", 130, 900, 2, 200},
+        {"many steals, a .970 catcher", 110, 700, 21, 600},
+        {"many steals, a sure hand", 130, 900, 2, 600},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.year);
+        CPlayer* catcher = Fielder(kCatcher, c.games, c.chances, c.errors);
+        for (CPlayer* regular : regulars) {
+            regular->m_seasonFielding[kCatcher].m_games = 100;
+            regular->m_seasonFielding[kCatcher].m_stealAttempts = static_cast<uint16_t>(c.attempts / 4);
+        }
+        // His errors a game from the plays checked, at so many of his games
+        // this season.
+        auto errorsAGame = [&](int games) {
+            catcher->m_seasonFielding[kCatcher].m_games = static_cast<uint8_t>(games);
+            CFieldingCheck check;
+            return throwErrs(check.Pct(catcher, kCatcher)) * (c.attempts / (400.0 + games) + 0.1);
+        };
+        // The check reads whole hundredths: half of one a play checked.
+        const double near = 0.006 * (c.attempts / 400.0 + 0.1);
+        EXPECT_NEAR(errorsAGame(c.games), static_cast<double>(c.errors) / c.games, near);
+        // Beyond his games, the league's catchers' errors a game.
+        EXPECT_NEAR(errorsAGame(c.games + 1), (40.0 + c.errors) / (400 + c.games), near);
+        // Before the season has shown its steals, his percentage.
+        for (CPlayer* regular : regulars) regular->m_seasonFielding[kCatcher].m_games = 10;
+        catcher->m_seasonFielding[kCatcher].m_games = 0;
+        CFieldingCheck early;
+        EXPECT_DOUBLE_EQ(early.Pct(catcher, kCatcher), catcher->m_positionFieldingPct[kCatcher]);
+        g_allPlayers.RemoveAt(g_allPlayers.GetSize() - 1);
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,43 @@ protected:
             EXPECT_TRUE(CreateFolder(g_appFolder + path));
         }
         EXPECT_TRUE(WriteDeadBallDatabase(m_league->ProgramFolder() + "/" + path, &given, shapes, caughtCounted));
+        CreateHistoric(kDeadBallYear, name, path);
+        EXPECT_TRUE(backend.ScriptDone());
+        EXPECT_EQ(g_leagueFolder, CString(name) + ".lg");
+        return given;
+    }
+
+    // Makes the league of a database whose lines of 1900 keep no count of
+    // the runners caught (those of CreateDeadBallLeague) and that holds a
+    // year after it whose lines do: the batting lines of the database that
+    // counts them, as of 1901. What the lines of 1900 add up to; counted,
+    // what the counting year's do.
+    CDeadBallSeason CreateDeadBallLeagueBesideACountingYear(unsigned seed, const char* name,
+                                                            CDeadBallSeason* counted) {
+        CrtSrand(seed);
+        CDeadBallSeason given;
+        const char* path = "beside1900";
+        const std::string folder = m_league->ProgramFolder() + "/" + path, later = folder + "-1901";
+        for (const std::string& f : {folder, later}) {
+            if (!IsFolder(f.c_str())) {
+                EXPECT_TRUE(CreateFolder(f.c_str()));
+            }
+        }
+        EXPECT_TRUE(WriteDeadBallDatabase(folder, &given));
+        EXPECT_TRUE(WriteDeadBallDatabase(later, counted, false, true));
+        // Each batting line of the counting database is stint,playerID,yearID,...
+        std::ifstream in(later + "/batting.csv");
+        std::ofstream out(folder + "/batting.csv", std::ios::app);
+        std::string line;
+        std::getline(in, line);  // the header
+        const std::string year = "," + std::to_string(kDeadBallYear) + ",";
+        while (std::getline(in, line)) {
+            const size_t at = line.find(year);
+            EXPECT_NE(at, std::string::npos) << line;
+            if (at != std::string::npos) line.replace(at, year.size(), "," + std::to_string(kDeadBallYear + 1) + ",");
+            out << line << "\n";
+        }
+        out.close();
         CreateHistoric(kDeadBallYear, name, path);
         EXPECT_TRUE(backend.ScriptDone());
         EXPECT_EQ(g_leagueFolder, CString(name) + ".lg");

@@ -186,33 +186,42 @@ TEST_F(DeadBallLeagueTest, EachInfieldPositionErrsOnItsChancesAsItsLinesDid) {
 // a perfect thief, and the league stole a quarter beyond its lines; one
 // that counted them, three for every four steals, rated its men by their
 // few successes but ran them only as often as their steals, and stole a
-// third short. Where counted, about as many are caught as were.
+// third short. Where counted, about as many are caught as were; where not,
+// as many as the runners of a year of the database beside it that counts
+// them were, or where none does, those of the first league that counted
+// them (1912's American League, 43 % of their tries): rated as runners of
+// four in five, they were caught on a quarter of their tries.
 TEST_F(DeadBallLeagueTest, TheLeagueStealsAsItsLinesDidWhetherTheyCountTheCaughtOrNot) {
     struct Case {
         const char* what;
-        bool caughtCounted;
+        bool caughtCounted, besideACountingYear;
     } const cases[] = {
-        {"no count of the caught", false},
-        {"the caught counted", true},
+        {"no count of the caught", false, false},
+        {"the caught counted", true, false},
+        {"a year beside counts", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const CDeadBallSeason given = CreateDeadBallLeague(kDeadBallYear, c.what, false, c.caughtCounted);
+        CDeadBallSeason counted;
+        const CDeadBallSeason given = c.besideACountingYear
+                                          ? CreateDeadBallLeagueBesideACountingYear(kDeadBallYear, c.what, &counted)
+                                          : CreateDeadBallLeague(kDeadBallYear, c.what, false, c.caughtCounted);
+        if (c.caughtCounted) counted = given;
         ASSERT_EQ(g_allPlayers.GetSize(), kDeadBallClubs * kDeadBallPlayersPerClub);
         ASSERT_GT(given.steals, 0);
         ASSERT_EQ(given.caught > 0, c.caughtCounted);
+        ASSERT_EQ(counted.caught > 0, c.caughtCounted || c.besideACountingYear);
         ASSERT_NO_FATAL_FAILURE(PlayRegularSeasonInANeutralPark(kDeadBallGames, kDeadBallYear));
         const CDeadBallSeason played = Played();
         ASSERT_GT(played.teamGames, 0);
         const double givenRate = 1.0 * given.steals / given.teamGames;
         const double playedRate = 1.0 * played.steals / played.teamGames;
-        printf("%s: steals a club game %.3f, of the lines %.3f; caught %lld, of the lines %lld\n", c.what, playedRate,
-               givenRate, played.caught, given.caught);
+        const double playedShare = 1.0 * played.caught / (played.steals + played.caught);
+        printf("%s: steals a club game %.3f, of the lines %.3f; caught %lld (%.3f of the tries), of the lines %lld\n",
+               c.what, playedRate, givenRate, played.caught, playedShare, given.caught);
         EXPECT_NEAR(playedRate, givenRate, givenRate / 10);
-        if (c.caughtCounted) {
-            const double givenShare = 1.0 * given.caught / (given.steals + given.caught);
-            EXPECT_NEAR(1.0 * played.caught / (played.steals + played.caught), givenShare, givenShare / 5);
-        }
+        const double share = counted.caught > 0 ? 1.0 * counted.caught / (counted.steals + counted.caught) : .43;
+        EXPECT_NEAR(playedShare, share, share / 5);
         ClearGameNotes();
     }
 }

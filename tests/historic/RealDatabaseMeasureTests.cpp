@@ -72,7 +72,7 @@ const char* const kLevelNames[] = {"-", "MLB", "AAA", "AA", "A", "DL"};
 // A league's figures: per game, per nine innings or per at-bat.
 struct Rates {
     double runsPerGame, average, era, walksPer9, homeRunsPer9, completeShare, pitchersAtBats, errorsPerGame,
-        intentionalPer9, stealsPerGame;
+        intentionalPer9, stealsPerGame, caughtPerGame;
 };
 Rates RatesOf(const RealSums& s) {
     return {Ratio(s.runs, s.starts),
@@ -84,25 +84,27 @@ Rates RatesOf(const RealSums& s) {
             Ratio(s.pitchersAtBats, s.atBats),
             Ratio(s.errors, s.starts),
             Ratio(27 * s.intentionalWalks, s.outs),
-            Ratio(s.stolenBases, s.starts)};
+            Ratio(s.stolenBases, s.starts),
+            Ratio(s.caughtStealing, s.starts)};
 }
 // The pitchers' share of the at-bats shows where the starters' length moves
 // the batting of a league without the designated hitter.
 const char* const kRateNames[] = {"runs a game",         "AVG",          "ERA",           "walks per 9", "home runs per 9",
                                   "complete-game share", "pitchers' AB", "errors a game", "intentional BB per 9",
-                                  "stolen bases a game"};
-constexpr int kRates = 10;
+                                  "stolen bases a game", "caught stealing a game"};
+constexpr int kRates = 11;
 double RateAt(const Rates& r, int k) {
     const double values[] = {r.runsPerGame,  r.average,       r.era,           r.walksPer9,
                              r.homeRunsPer9, r.completeShare, r.pitchersAtBats, r.errorsPerGame,
-                             r.intentionalPer9, r.stealsPerGame};
+                             r.intentionalPer9, r.stealsPerGame, r.caughtPerGame};
     return values[k];
 }
 // Whether the measure holds a rate to the real one: within 10 %; the
 // pitchers' share of the at-bats and the intentional walks (part of the
-// walks) are shown only. The complete-game share is checked with the men's
-// usage (CheckUsage).
-bool Checked(int k) { return k != 6 && k != 8; }
+// walks) are shown only, and so are the runners caught stealing (no count
+// of them in most leagues before 1920). The complete-game share is checked
+// with the men's usage (CheckUsage).
+bool Checked(int k) { return k != 6 && k != 8 && k != 10; }
 double Tolerance(int k) { return k == 5 ? kCompleteShareWithin : 10; }
 
 // One man of the league: the real lines of the club he was placed on, all
@@ -727,6 +729,7 @@ protected:
             for (int position = 1; position <= 9; ++position) s.errors += m.player->m_seasonFielding[position].m_errors;
             s.intentionalWalks += p.m_intentionalWalks;
             s.stolenBases += b.m_stolenBases;
+            s.caughtStealing += b.m_caughtStealing;
         }
         return s;
     }

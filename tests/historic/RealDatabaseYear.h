@@ -23,7 +23,7 @@ struct RealStint {
     bool batted = false;
     int games = 0, atBats = 0, runs = 0, hits = 0, homeRuns = 0, intentionalWalks = 0;
     int sacrificeHits = 0;
-    int stolenBases = 0;
+    int stolenBases = 0, caughtStealing = 0;  // caught 0 where no count was kept
     int battingWalks = 0;
     char letter = 0;  // the position letter of his first batting line with the club; 0 none
     // Pitching.
@@ -48,6 +48,7 @@ struct RealStint {
         intentionalWalks += other.intentionalWalks;
         sacrificeHits += other.sacrificeHits;
         stolenBases += other.stolenBases;
+        caughtStealing += other.caughtStealing;
         battingWalks += other.battingWalks;
         if (!letter) letter = other.letter;
         pitchingGames += other.pitchingGames;
@@ -99,6 +100,7 @@ struct RealSums {
     long long intentionalWalks = 0;  // allowed; the databases of the dead-ball era keep none
     long long sacrificeHits = 0;     // batting
     long long stolenBases = 0;       // batting
+    long long caughtStealing = 0;    // batting; none where no count was kept
 };
 
 class RealDatabaseYear {
@@ -125,6 +127,7 @@ public:
                 if (fields.size() > 19) s.intentionalWalks += Int(fields[19]);
                 s.sacrificeHits += Int(fields[14]);
                 s.stolenBases += Int(fields[16]);
+                s.caughtStealing += Int(fields[17]);
                 if (fields.size() > 18) s.battingWalks += Int(fields[18]);
             }))
             return false;
@@ -205,6 +208,7 @@ public:
                 all.intentionalWalks += s.intentionalWalks;
                 all.sacrificeHits += s.sacrificeHits;
                 all.stolenBases += s.stolenBases;
+                all.caughtStealing += s.caughtStealing;
             }
         return all;
     }

@@ -301,6 +301,49 @@ TEST_F(RealRatings, PitchersOfAYearAllowItsLeaguesMixOfHits) {
     EmptyImportLines();
 }
 
+// A league whose lines keep no count of the runners caught takes the share
+// of their tries the runners of the nearest year that counts them were
+// caught on: that year's leagues that count them together, and both years
+// where one before and one after are as near; in a database where no year
+// counts them, the first counting league's (1912's American League, 43 %).
+// A league that counts them takes none.
+TEST_F(RealRatings, ALeagueOfNoCountOfTheCaughtTakesTheNearestCountingYearsShare) {
+    struct Runners {
+        int year;
+        const char* league;
+        long long steals, caught;
+    };
+    struct Case {
+        const char* what;
+        int year;
+        const char* league;
+        std::vector<Runners> database;
+        double share;
+    } const cases[] = {
+        {"a later year", 1902, nullptr, {{1902, "N", 300, 0}, {1912, "A", 60, 40}, {1920, "A", 50, 50}}, .4},
+        {"two as near", 1912, nullptr, {{1912, "N", 300, 0}, {1910, "A", 70, 30}, {1914, "A", 50, 50}}, .4},
+        {"its other league", 1912, "N", {{1912, "N", 300, 0}, {1912, "A", 57, 43}, {1911, "A", 10, 90}}, .43},
+        {"its leagues that count", 1931, "N", {{1931, "N", 300, 0}, {1931, "A", 60, 40}, {1931, "X", 40, 10}}, 1.0 / 3},
+        {"its own count", 1912, "A", {{1912, "N", 300, 0}, {1912, "A", 57, 43}}, 0},
+        {"no year counts", 1902, nullptr, {{1902, "N", 300, 0}, {1912, "A", 60, 0}}, .43},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EmptyImportLines();
+        std::vector<std::string> lines;
+        for (const Runners& r : c.database) {
+            g_importRunners[{r.year, r.league}] = {r.steals, r.caught};
+            char text[200];
+            snprintf(text, sizeof text, "1,lg01,%d,ALL,%s,140,5000,0,1300,0,0,0,0,0,0,0,%lld,%lld,0,0,0,0,O", r.year, r.league,
+                     r.steals, r.caught);
+            lines.push_back(text);
+        }
+        for (const std::string& line : lines) AddLines(g_importBattingLines, {line.c_str()});
+        EXPECT_NEAR(LeagueSeasonOfLines(c.year, c.league).eraCaughtShare, c.share, 1e-9);
+    }
+    EmptyImportLines();
+}
+
 TEST_F(RealRatings, PitchersDurationsAndRoles) {
     struct Case {
         const char* what;
