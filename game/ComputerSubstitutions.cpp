@@ -104,8 +104,8 @@ bool CGame::ShouldChangePitcher(int side) {
         // A replay league's starter left to finish leaves when he tires, as
         // his real manager let him: not for the score, the inning or the
         // bullpen.
-        if (LeftToFinish(pitcher)) return d.pitches > d.limit;
-        if (m_inning >= 9 && HasFinishedHisShare(pitcher) && IsBenchPlayerAvailable(POS_P)) return true;
+        if (LeftToFinish(pitcher)) return d.pitches > d.limit + PitchesForExtraInnings(pitcher, m_currentTeam, m_inning);
+        if (HasPitchedHisUnfinishedStart(pitcher, m_currentTeam, m_inning) && IsBenchPlayerAvailable(POS_P)) return true;
         if (m_inning <= 8 && d.runs >= 5 - h && lastReached && (!leads || BasesLoaded()) && !emptyWithTwoOut) {
             if (d.eraGrade < 7 || CoinFlip()) return true;
         }
@@ -200,7 +200,11 @@ bool CGame::ShouldPinchHit(int side) {
     const PitcherDay d = DayOf(pitcher);
     const bool leads = Leads(side);
     if (m_pitchersUsed[side].GetSize() <= 1) {
-        if (LeftToFinish(pitcher)) return d.pitches + 10 > d.limit - 10 * h && d.hits > 0;
+        if (LeftToFinish(pitcher)) {
+            // The inning he pitches next: the home club bats last in each.
+            const int next = side == 1 ? m_inning + 1 : m_inning;
+            return d.pitches + 10 > d.limit + PitchesForExtraInnings(pitcher, team, next) - 10 * h && d.hits > 0;
+        }
         if (m_inning <= 4 && d.runs >= 6 - h) return true;
         if ((m_inning == 5 || m_inning == 6) && d.runs >= 5 - h) return true;
         if (d.innings >= 9) return true;

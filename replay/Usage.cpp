@@ -26,7 +26,8 @@ namespace {
 // his real innings a start rate him in: the limit of a duration's pitches.
 constexpr double kRatedInnings[6] = {4.5, 5.0, 5.5, 6.5, 7.3, 7.3};
 // A starter left to finish has to last a whole game, not his average start:
-// so many pitches for each inning of it beyond his duration's.
+// so many pitches for each inning of it beyond his duration's, and as many
+// for each inning beyond the ninth.
 constexpr double kPitchesPerLongInning = 25;
 // A starter who has finished his share lasts at most so many innings less
 // than his duration: his unfinished starts' innings leave out his long
@@ -97,17 +98,29 @@ bool HasFinishedHisShare(const CPlayer* pitcher) {
     return !LeftToFinish(pitcher);
 }
 
+namespace {
+
+// The innings of a man's real starts that he did not finish: his innings a
+// start less his finished starts' nine, over the rest. 0 when his line does
+// not tell (no finished start, or every start finished).
+double RealInningsAnUnfinishedStart(const CPlayer* pitcher) {
+    const CSeasonPitching& real = pitcher->m_referencePitching;
+    const int starts = real.m_gamesStarted, complete = real.m_completeGames;
+    const double perStart = real.m_inningsPerStart;
+    if (complete == 0 || starts <= complete || perStart <= 0) return 0;
+    return std::max(0.0, (starts * perStart - 9.0 * complete) / (starts - complete));
+}
+
+}  // namespace
+
 int PitchesForHisInnings(const CPlayer* pitcher) {
     const int stamina = std::clamp<int>(pitcher->m_starterStamina, 0, 5);
     if (LeftToFinish(pitcher)) return RoundHalfUp(kPitchesPerLongInning * (9 - kRatedInnings[stamina]));
     if (!HasFinishedHisShare(pitcher)) return 0;
     // His duration is his real innings a start, his finished starts among
     // them; the starts he did not finish were shorter, often much.
-    const CSeasonPitching& real = pitcher->m_referencePitching;
-    const int starts = real.m_gamesStarted, complete = real.m_completeGames;
-    const double perStart = real.m_inningsPerStart;
-    if (complete == 0 || starts <= complete || perStart <= 0) return 0;
-    const double unfinished = (starts * perStart - 9.0 * complete) / (starts - complete);
+    const double unfinished = RealInningsAnUnfinishedStart(pitcher);
+    if (unfinished <= 0) return 0;
     return -RoundHalfUp(kPitchesPerLongInning * std::clamp(kRatedInnings[stamina] - unfinished, 0.0, kMostInningsShorter));
 }
 
@@ -356,6 +369,23 @@ bool KeptInForHisBullpen(const CPlayer* pitcher, const CTeam* team) {
     if (!following && pace.reliefs <= pace.allowed) return false;
     const CPitchingLine& today = pitcher->m_gamePitching;
     return today.m_innings + today.m_thirds / 3.0 < kHeldReliefLengths * RealInningsARelief(pitcher);
+}
+
+bool HasPitchedHisUnfinishedStart(const CPlayer* pitcher, const CTeam* team, int inning) {
+    if (!HasFinishedHisShare(pitcher)) return false;
+    if (inning >= 9) return true;
+    // A club whose real first relievers finished its games took its starter
+    // out early or not at all: his starts he did not finish were as short
+    // as his line makes them.
+    if (!PaceOfItsBullpen(team).firstFinished) return false;
+    const double unfinished = RealInningsAnUnfinishedStart(pitcher);
+    const CPitchingLine& today = pitcher->m_gamePitching;
+    return unfinished > 0 && today.m_innings + today.m_thirds / 3.0 + kOutOfAnOuting >= unfinished;
+}
+
+int PitchesForExtraInnings(const CPlayer* pitcher, const CTeam* team, int inning) {
+    if (inning <= 9 || !LeftToFinish(pitcher) || !PaceOfItsBullpen(team).firstFinished) return 0;
+    return RoundHalfUp(kPitchesPerLongInning * (inning - 9));
 }
 
 int PitchesToFinishTheGame(const CTeam* team, int inning) {

@@ -36,8 +36,8 @@ bool LeftToFinish(const CPlayer* pitcher);
 
 // A replay club's starter who has finished his real share of his starts
 // (this one counted), a share of none included: his manager finishes this
-// one with the bullpen, from the ninth inning on, so that he finishes no
-// more of his starts than he really did either.
+// one with the bullpen (HasPitchedHisUnfinishedStart), so that he finishes
+// no more of his starts than he really did either.
 bool HasFinishedHisShare(const CPlayer* pitcher);
 
 // The pitches the limit of a starter left to finish gains to last the whole
@@ -46,6 +46,23 @@ bool HasFinishedHisShare(const CPlayer* pitcher);
 // count) to last as long as his real starts he did not finish, which his
 // duration, his finished starts among them, overstates.
 int PitchesForHisInnings(const CPlayer* pitcher);
+
+// A replay club's starter who has finished his share (HasFinishedHisShare)
+// and is in the ninth inning or later, or, at a club whose real first
+// relievers finished its games, has pitched as long as his real starts he
+// did not finish lasted (his innings a start less his finished starts'
+// nine, over the rest): his manager goes to the bullpen. The relievers of
+// those clubs came in early, when their starter was knocked out, and
+// pitched the innings of their real outings; a starter taken out in the
+// ninth would leave them an inning. False in a career league.
+bool HasPitchedHisUnfinishedStart(const CPlayer* pitcher, const CTeam* team, int inning);
+
+// The pitches a starter left to finish (LeftToFinish) at a club whose real
+// first relievers finished its games gains on his limit in the inning
+// given: a long inning's for each beyond the ninth, so that he finishes a
+// game of extra innings as he would one of nine rather than leave it to a
+// reliever for an inning or two. 0 otherwise, and in a career league.
+int PitchesForExtraInnings(const CPlayer* pitcher, const CTeam* team, int inning);
 
 // How much of his season's work a replay club's pitcher has had for the
 // games his club has played: the larger of his innings against twice his

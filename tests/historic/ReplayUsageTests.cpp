@@ -11,12 +11,33 @@
 // spare arm stays spare; a starter finishes the share of his starts he
 // really finished, with no step at half; a man of a few at-bats stays a
 // part-timer beside the regular of his position, however well his few
-// at-bats went; and no one errs, hits home runs or pitches beyond what his
-// year saw.
+// at-bats went; the relievers of a club whose relievers finished its games
+// come in as early and pitch as long as theirs did; and no one errs, hits
+// home runs or pitches beyond what his year saw.
 
 namespace {
 
-class ReplayUsage : public DeadBallLeagueTest, public ::testing::WithParamInterface<unsigned> {};
+class ReplayUsage : public DeadBallLeagueTest, public ::testing::WithParamInterface<unsigned> {
+protected:
+    // A club's bullpen, real or played: its games in relief, and the games
+    // and outs of its men who made no start.
+    struct Bullpen {
+        long long reliefs = 0, games = 0, outs = 0;
+        double InningsAnOuting() const { return games > 0 ? outs / 3.0 / games : 0; }
+    };
+    static Bullpen BullpenOf(const char* code, bool real) {
+        Bullpen b;
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            const CPlayer& p = *g_allPlayers[i];
+            const int n = TeamOf(p);
+            if (!p.m_isPitcher || n == 0 || Text(Team(n)->m_abbreviation, 5) != code) continue;
+            const CSeasonPitching& s = real ? p.m_referencePitching : p.m_seasonPitching;
+            b.reliefs += s.m_games - s.m_gamesStarted;
+            if (s.m_gamesStarted == 0) b.games += s.m_games, b.outs += 3 * s.m_innings + s.m_thirds;
+        }
+        return b;
+    }
+};
 
 TEST_P(ReplayUsage, TheShapedClubsUseTheirMenAsTheirRealSeason) {
     // The seed makes the league's drawn ratings as well as its games.
@@ -28,6 +49,15 @@ TEST_P(ReplayUsage, TheShapedClubsUseTheirMenAsTheirRealSeason) {
     ASSERT_NO_FATAL_FAILURE(PlayRegularSeasonInANeutralPark(kDeadBallGames, GetParam()));
     ExpectUsedAsTheirSeason(FindUsageFaults());
     ExpectAsTheirYear();
+    // New York's relievers finished the games its starters did not, four
+    // innings an outing: they come in about as often, within a sixth, and
+    // pitch as long, within a quarter; not an inning or two at the end of a
+    // game its starter was taken out of in the ninth.
+    const Bullpen real = BullpenOf("NY", true), played = BullpenOf("NY", false);
+    printf("NY relief games %lld (real %lld), innings an outing of no starts %.2f in %lld games (real %.2f in %lld)\n",
+           played.reliefs, real.reliefs, played.InningsAnOuting(), played.games, real.InningsAnOuting(), real.games);
+    EXPECT_NEAR(played.reliefs, real.reliefs, real.reliefs / 6.0);
+    EXPECT_NEAR(played.InningsAnOuting(), real.InningsAnOuting(), real.InningsAnOuting() / 4);
 }
 
 // One season: each takes about two minutes in the sanitizers' build; the

@@ -119,6 +119,15 @@ Roster ShapeOf(int club) {
             r.batters.push_back({'L', 52, 160, 22, 45, 6, 3, 6, 14, 12, 1, 5, 2, {"LF", 48, 90, 5, 5, 1}, {}});
             r.batters.push_back({'R', 24, 45, 8, 14, 2, 1, 5, 4, 6, 0, 1, 1, {"RF", 18, 30, 2, 2, 0}, {}});
             break;
+        case 4:
+            // Relievers who finished the games their starters did not, as
+            // the clubs of 1902 did: about as many games in relief as
+            // starts left unfinished, each of four innings, and a starter's
+            // unfinished start of four; a reliever of twelve such games.
+            r.pitchers = {PitcherOf(40, 37, 31, 945, 'R'), PitcherOf(39, 36, 30, 918, 'L'),
+                          PitcherOf(39, 36, 30, 918, 'R'), PitcherOf(34, 30, 24, 768, 'L'),
+                          PitcherOf(12, 0, 0, 144, 'R'), kPitchers[5]};
+            break;
         default:
             break;
     }
