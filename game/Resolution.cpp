@@ -607,12 +607,17 @@ bool CGame::CheckFieldingError(int position, bool fieldingOnly, int throwTarget)
         CreditFielding(position, 0, 0, 1, 0);
         EmitPlayEvent(270000 + throwTarget);
         ++m_errors[m_fieldingSide];
-        m_reachedOnError = 1;
         if (throwTarget == 3) {
+            m_reachedOnError = 1;
             AdvanceRunnerFromSecond(2);
             AdvanceRunnerFromFirst(1);
         } else {
+            // The runner the throw went home for was safe without it: his
+            // run is earned and batted in. The runners behind him take their
+            // extra base on the error, and their runs are unearned.
             ScoreRunnerFromThird();
+            for (CPlayer* runner : {m_runnerOnSecond, m_runnerOnFirst})
+                if (runner) runner->m_reachedOnError = 1;
             AdvanceRunnerFromSecond(1);
             AdvanceRunnerFromFirst(1);
         }

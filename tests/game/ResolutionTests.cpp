@@ -168,6 +168,44 @@ TEST(Resolution, ARunScoringOnAPassedBallIsUnearned) {
     EXPECT_EQ(g.m_reachedOnError, 0);  // the batter's own play is still to come
 }
 
+// A runner sent home who beats the throw scores whether the throw gets away
+// or not: his run is earned and batted in. The runner behind him who takes
+// third on the wild throw scores an unearned run.
+TEST(Resolution, AThrowHomeThatGetsAwayTakesNothingFromTheRunnerItWasTooLateFor) {
+    GameSituation s;
+    CGame& g = s.Game();
+    CPlayer* third = s.Runner(2);
+    CPlayer* second = s.Runner(1);
+    for (CPlayer* runner : {third, second}) {
+        runner->m_pitcherOfRecord = g.m_pitcher;
+        runner->m_reachedOnError = 0;
+    }
+    g.m_runnerOnThird = third;
+    g.m_runnerOnSecond = second;
+    g.m_battedBallType = 0;
+    g.m_outcomeChanged = 0;
+    CPlayer* batter = g.m_batter;
+    const int rbi = batter->m_gameBatting.m_rbi;
+    ScriptRandomValues({LOWEST});  // the throw gets away
+    ASSERT_TRUE(g.CheckFieldingError(POS_LF, false, 4));
+    EXPECT_EQ(ScriptedRandomValuesLeft(), 0);
+    ASSERT_EQ(g.m_runnerOnThird, second);
+    g.BookRunsOfPlay(true);
+    g.m_scoredRunners.RemoveAll();
+    EXPECT_EQ(batter->m_gameBatting.m_rbi, rbi + 1);
+    EXPECT_EQ(g.m_pitcher->m_gamePitching.m_runs, 1);
+    EXPECT_EQ(g.m_pitcher->m_gamePitching.m_earnedRuns, 1);
+
+    g.NextBatter();
+    g.m_batter->m_pitcherOfRecord = g.m_pitcher;
+    g.m_pitcherOption = OPT_PITCH;
+    g.m_offenseOption = OPT_SWING_AWAY;
+    CrtSrand(3);
+    g.ResolvePlateAppearance(OUTCOME_SINGLE);
+    EXPECT_EQ(g.m_pitcher->m_gamePitching.m_runs, 2);
+    EXPECT_EQ(g.m_pitcher->m_gamePitching.m_earnedRuns, 1);
+}
+
 TEST(Resolution, CatchersInterferenceChargesTheCatcherAndCountsNoAtBat) {
     GameSituation s;
     CGame& g = s.Game();
