@@ -143,6 +143,8 @@ CGame::CGame(int homeTeam, int awayTeam, bool simulate, bool notCounted, int gam
     m_redrawNeeded = m_runnersInScoringPosition = m_noRbi = m_pitcherCoversFirst = m_closeAndLate = 0;
     m_calledThirdStrike = m_batterEjected = m_playHandled = m_rbiRunScored = 0;
     m_reachedOnError = m_inningExtendedByError = m_outcomeChanged = m_injuryOnPlay = m_advanceOnThrow = 0;
+    m_errorOutRunners.clear();
+    m_errorOutRunsScored = 0;
     m_runnerSpecialCase = 0;
     m_decidingGame = 0;
     // Notes of an earlier game that no box score took are dropped with the

@@ -213,6 +213,13 @@ public:
     int PlayBallInPlay();
     bool CheckFieldingError(int position, bool fieldingOnly, int throwTarget);
     void BookRunsOfPlay(bool battedIn);
+    // The scorer's half-inning rebuilt without its errors and passed balls:
+    // its outs, the batter's reaching base on a misplay that should have put
+    // him out, and a runner taking such a runner's place on the bases (a pinch
+    // runner, or the batter on a fielder's choice that put the runner out).
+    int RebuiltOuts() const;
+    void CountErrorOut();
+    void TakeErrorOutPlace(CPlayer* leaving, CPlayer* taking);
 
     // --- Manager strategy choices ---------------------------------------
     void MakeComputerDecision(int kind);
@@ -418,6 +425,12 @@ public:
     int m_leadState = 2;
     uint8_t m_reachedOnError = 0;
     uint8_t m_inningExtendedByError = 0;
+    // The runners of the half-inning whom a misplay put on base instead of
+    // out, while they are on base, and how many of them have scored: the
+    // rebuilt inning counts an out for each. One put out later on the bases
+    // is dropped, as his out is counted once already.
+    std::vector<CPlayer*> m_errorOutRunners;
+    int m_errorOutRunsScored = 0;
     uint8_t m_notCounted = 0;
     uint8_t m_jumpedIn = 0;
     CPlayer* m_pitcher = nullptr;

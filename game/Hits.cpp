@@ -540,11 +540,13 @@ void CGame::ReportHomeRunDistance(CPlayer* batter, int distance) {
 void CGame::PlayStrikeout() {
     ++m_inningStrikeouts;
     if (RandomInt(600) == 1 && !m_runnerOnFirst && !m_runnerOnThird && m_balls < 3) {
-        // The third strike gets by the catcher and the batter reaches first.
+        // The third strike gets by the catcher and the batter reaches first:
+        // a passed ball, and an out when the scorer rebuilds the inning.
         m_calledThirdStrike = 0;
         EmitPlayEvent(PlayEventCode(PLAY_STRIKEOUT, 0, 0, 0, 1));
         AdvanceRunnerFromSecond(1);
         PlaceBatterOn(1);
+        CountErrorOut();
         CPlayer* catcher = GetFielder(POS_C);
         if (catcher && !InPostseason() && catcher->m_seasonFielding[POS_C].m_passedBalls < 255)
             ++catcher->m_seasonFielding[POS_C].m_passedBalls;

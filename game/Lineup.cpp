@@ -456,6 +456,8 @@ void CGame::PutPlayerInLineup(int spot, int playerId, int code, CTeam* team, int
         for (CPlayer** base : bases) {
             if (*base == leaving || (*base && (*base)->m_gameStatus == STATUS_INJURED && m_injuryOnPlay)) {
                 player->m_pitcherOfRecord = (*base)->m_pitcherOfRecord;
+                player->m_reachedOnError = (*base)->m_reachedOnError;
+                TakeErrorOutPlace(*base, player);
                 *base = player;
                 break;
             }

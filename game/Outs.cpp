@@ -56,6 +56,7 @@ void CGame::PlayGroundOut() {
         EmitPlayEvent(fromFirst ? 190001 : 190000);
         m_contactKind = RandomInt(4) + 4;
         ScoreRunnerFromThird();
+        TakeErrorOutPlace(fromFirst ? m_runnerOnFirst : m_runnerOnSecond, m_batter);
         if (fromFirst)
             m_runnerOnFirst = nullptr;
         else
@@ -84,6 +85,7 @@ void CGame::PlayGroundOut() {
         EmitPlayEvent(80002);
         CreditBatterOut(*this);
         CreditPitcherOut(*this, 1, 1, 1);
+        if (m_outs != 2) TakeErrorOutPlace(m_runnerOnThird, m_batter);
         m_runnerOnThird = nullptr;
         if (m_outs != 2) {
             AdvanceRunnerFromFirst(1);
@@ -163,6 +165,7 @@ void CGame::PlayForceAtSecond(bool fewerThanTwoOuts) {
     CreditFielding(fielder, 1, 0, 0, 0);
     CreditFielding(receiver, 0, 1, 0, 0);
     ++m_outs;
+    TakeErrorOutPlace(m_runnerOnFirst, m_batter);
     m_runnerOnFirst = nullptr;
     ScoreRunnerFromThird();
     AdvanceRunnerFromSecond(1);
@@ -183,6 +186,7 @@ void CGame::PlayForceAtThird(bool fewerThanTwoOuts) {
         EmitPlayEvent(RandomInt(3) == 1 ? 180010 : 180000);
         CreditBatterOut(*this);
         CreditPitcherOut(*this, 1, 1, 1);
+        TakeErrorOutPlace(m_runnerOnSecond, m_batter);
         m_runnerOnSecond = nullptr;
         if (m_outs != 2) {
             AdvanceRunnerFromFirst(1);
@@ -201,6 +205,7 @@ void CGame::PlayForceAtThird(bool fewerThanTwoOuts) {
     EmitPlayEvent(170040);
     CreditBatterOut(*this);
     CreditPitcherOut(*this, 1, 1, 1);
+    TakeErrorOutPlace(m_runnerOnSecond, m_batter);
     m_runnerOnSecond = nullptr;
     ScoreRunnerFromThird();
     AdvanceRunnerFromFirst(1);
@@ -222,6 +227,7 @@ void CGame::PlayForceAtHome(bool fewerThanTwoOuts) {
     } else {
         EmitPlayEvent(170050);
     }
+    TakeErrorOutPlace(m_runnerOnThird, m_batter);
     m_runnerOnThird = nullptr;
     AdvanceRunnerFromFirst(1);
     m_runnerOnFirst = m_batter;

@@ -160,6 +160,11 @@ void CGame::PlayGame() {
 }
 
 void CGame::NextBatter() {
+    // A runner of the rebuilt outs who was put out on the bases has made his
+    // out already: he counts no more.
+    std::erase_if(m_errorOutRunners, [this](const CPlayer* runner) {
+        return runner != m_runnerOnFirst && runner != m_runnerOnSecond && runner != m_runnerOnThird;
+    });
     m_reachedOnError = 0;
     m_outcomeChanged = 0;
     m_hitAndRunOn = 0;
@@ -199,6 +204,8 @@ void CGame::NextBatter() {
         if (m_gameOver) EmitPlayEvent(PlayEventCode(PLAY_GAME_OVER));
         m_pbpPaneUsed = 1;
         m_inningExtendedByError = 0;
+        m_errorOutRunners.clear();
+        m_errorOutRunsScored = 0;
         m_lastOutcome = m_previousOutcome = 10;
         m_outs = 0;
         m_runnerOnFirst = m_runnerOnSecond = m_runnerOnThird = nullptr;

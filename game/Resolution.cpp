@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/Game.h"
 #include "game/GameCredits.h"
 #include "narration/PlayEvents.h"
@@ -19,11 +21,45 @@ void CGame::AfterInjuryReplacement() {
     m_pbpPaneUsed = 0;
 }
 
+int CGame::RebuiltOuts() const {
+    int outs = m_outs + m_errorOutRunsScored;
+    for (const CPlayer* runner : m_errorOutRunners)
+        if (runner == m_runnerOnFirst || runner == m_runnerOnSecond || runner == m_runnerOnThird) ++outs;
+    return outs;
+}
+
+void CGame::CountErrorOut() {
+    if (!m_batter) return;
+    m_batter->m_reachedOnError = 1;
+    m_errorOutRunners.push_back(m_batter);
+}
+
+void CGame::TakeErrorOutPlace(CPlayer* leaving, CPlayer* taking) {
+    for (CPlayer*& runner : m_errorOutRunners) {
+        if (runner != leaving || !leaving || !taking) continue;
+        runner = taking;
+        taking->m_reachedOnError = 1;
+        return;
+    }
+}
+
+// A run is unearned when its runner reached on a misplay, when it scores on
+// one, or when it scores after the half-inning rebuilt without its misplays
+// would have had its third out. The runs of a play all score before or
+// after that out, so a runner of the rebuilt outs who scores on it still
+// counts for the play's other runs.
 void CGame::BookRunsOfPlay(bool battedIn) {
     const int n = m_scoredRunners.GetSize();
     m_runs[m_battingSide] += n;
     m_inningRuns[m_inning][m_battingSide] += n;
     if (battedIn) m_playRbi += n;
+    for (int i = 0; i < n; ++i) {
+        auto at = std::find(m_errorOutRunners.begin(), m_errorOutRunners.end(), m_scoredRunners[i]);
+        if (at == m_errorOutRunners.end()) continue;
+        m_errorOutRunners.erase(at);
+        ++m_errorOutRunsScored;
+    }
+    const bool pastRebuiltThirdOut = RebuiltOuts() >= 3;
     for (int i = 0; i < n; ++i) {
         CPlayer* runner = m_scoredRunners[i];
         if (!runner) continue;
@@ -37,7 +73,7 @@ void CGame::BookRunsOfPlay(bool battedIn) {
         const bool noRbi = (m_reachedOnError && !m_inningExtendedByError) || m_noRbi;
         if (battedIn && !noRbi) CreditBattingStats(0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0);
         CPlayer* charged = runner->m_pitcherOfRecord ? runner->m_pitcherOfRecord : m_pitcher;
-        bool unearned = m_inningExtendedByError || m_reachedOnError || runner->m_reachedOnError;
+        bool unearned = pastRebuiltThirdOut || m_inningExtendedByError || m_reachedOnError || runner->m_reachedOnError;
         CreditPitchingStats(0, 0, 0, 0, 0, 0, 0, 0, 1, unearned ? 0 : 1, 0, 0, 0, 0, 0, charged);
     }
 }
@@ -534,7 +570,7 @@ bool CGame::CheckFieldingError(int position, bool fieldingOnly, int throwTarget)
             m_runnerOnSecond = m_batter;
         else
             m_runnerOnFirst = m_batter;
-        if (m_batter) m_batter->m_reachedOnError = 1;
+        CountErrorOut();
         CreditBatterReachedOnError(*this);
     };
 
@@ -571,12 +607,17 @@ bool CGame::CheckFieldingError(int position, bool fieldingOnly, int throwTarget)
         CreditFielding(position, 0, 0, 1, 0);
         EmitPlayEvent(270000 + throwTarget);
         ++m_errors[m_fieldingSide];
-        m_reachedOnError = 1;
         if (throwTarget == 3) {
+            m_reachedOnError = 1;
             AdvanceRunnerFromSecond(2);
             AdvanceRunnerFromFirst(1);
         } else {
+            // The runner the throw went home for was safe without it: his
+            // run is earned and batted in. The runners behind him take their
+            // extra base on the error, and their runs are unearned.
             ScoreRunnerFromThird();
+            for (CPlayer* runner : {m_runnerOnSecond, m_runnerOnFirst})
+                if (runner) runner->m_reachedOnError = 1;
             AdvanceRunnerFromSecond(1);
             AdvanceRunnerFromFirst(1);
         }

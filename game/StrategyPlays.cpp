@@ -289,6 +289,7 @@ bool CGame::PlayBunt(int kind) {
             return true;
         }
         m_receivingFielder = POS_SS;
+        TakeErrorOutPlace(m_runnerOnSecond ? m_runnerOnSecond : m_runnerOnFirst, batter);
         if (m_runnerOnFirst && m_runnerOnSecond) {
             EmitPlayEvent(330002);
             m_runnerOnSecond = m_runnerOnFirst;
@@ -401,6 +402,7 @@ bool CGame::CheckWildPitchPassedBallBalk(int kind, bool pitcherPrepared) {
     // same ratings: nothing between two checks of a pitch changes them.
     if (!pitcherPrepared) pitcher->PrepareMatchupRatings(true, false, m_park);
     bool happened = false;
+    bool passedBall = false;
     auto everyRunnerMovesUp = [&]() {
         ScoreRunnerFromThird();
         AdvanceRunnerFromSecond(1);
@@ -435,7 +437,7 @@ bool CGame::CheckWildPitchPassedBallBalk(int kind, bool pitcherPrepared) {
             ++catcher->m_gamePassedBalls;
             EmitPlayEvent(380000);
             ballGetsBy();
-            happened = true;
+            happened = passedBall = true;
         }
     } else if (kind == 2) {
         const int faced = pitcher->m_pitching.m_battersFaced;
@@ -452,6 +454,10 @@ bool CGame::CheckWildPitchPassedBallBalk(int kind, bool pitcherPrepared) {
             happened = true;
         }
     }
+    // A run that scores on a passed ball is unearned, as on an error.
+    const uint8_t onError = m_reachedOnError;
+    if (passedBall) m_reachedOnError = 1;
     BookRunsOfPlay(false);
+    m_reachedOnError = onError;
     return happened;
 }

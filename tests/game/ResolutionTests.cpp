@@ -91,6 +91,121 @@ TEST(Resolution, RunScoringAfterTheBatterReachedOnAnErrorIsUnearnedWithoutRbi) {
     g.m_scoredRunners.RemoveAll();
 }
 
+// Half-innings played step by step from none out and the bases empty, each
+// opened by the shortstop's fumble that puts the batter on first and ended by
+// a home run. The scorer rebuilds the inning as if the fumble had been the out
+// it should have been: the runs after the rebuilt third out are unearned, and
+// so is the run of a batter who took the fumbler's place on a fielder's choice;
+// a double play on him makes no more than the out his fumble already counted.
+TEST(Resolution, RunsAfterTheInningRebuiltWithoutItsErrorsHadThreeOutsAreUnearned) {
+    struct Case {
+        const char* steps;  // E fumble, K strikeout, F force at second, D double play, H home run
+        int outs, runs, earnedRuns;
+    };
+    const Case cases[] = {
+        {"EKH", 1, 2, 1},   // the rebuilt inning has two outs: the batter's run is earned
+        {"EKKH", 2, 2, 0},  // three: both runs are unearned
+        {"EFKH", 2, 2, 0},  // the force's batter stands for the fumbler
+        {"EDH", 2, 1, 1},   // the double play takes the fumbler: two outs rebuilt
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        GameSituation s;
+        CGame& g = s.Game();
+        CPlayer* pitcher = g.m_pitcher;
+        CrtSrand(5);
+        for (const char* step = c.steps; *step; ++step) {
+            if (step != c.steps) g.NextBatter();
+            g.m_batter->m_pitcherOfRecord = pitcher;
+            g.m_pitcherOption = OPT_PITCH;
+            g.m_offenseOption = OPT_SWING_AWAY;
+            g.m_ballFielder = POS_SS;
+            g.m_battedBallType = 0;
+            g.m_contactKind = 0;
+            switch (*step) {
+                case 'E':
+                    ScriptRandomValues({LOWEST, HIGHEST});  // an error, and a fumble
+                    ASSERT_TRUE(g.CheckFieldingError(POS_SS, false, 1));
+                    ASSERT_EQ(g.m_runnerOnFirst, g.m_batter);
+                    break;
+                case 'F':
+                    ScriptRandomValues({HIGHEST});  // no error
+                    g.PlayForceAtSecond(true);
+                    ASSERT_EQ(g.m_runnerOnFirst, g.m_batter);
+                    break;
+                case 'D':
+                    ScriptRandomValues({HIGHEST, LOWEST, HIGHEST});  // turned by the book, no error
+                    g.PlayDoublePlay();
+                    ASSERT_EQ(g.m_runnerOnFirst, nullptr);
+                    break;
+                case 'K': g.ResolvePlateAppearance(OUTCOME_STRIKEOUT); break;
+                case 'H': g.ResolvePlateAppearance(OUTCOME_HOME_RUN); break;
+            }
+            ASSERT_EQ(ScriptedRandomValuesLeft(), 0);
+            g.m_scoredRunners.RemoveAll();
+        }
+        EXPECT_EQ(g.m_outs, c.outs);
+        EXPECT_EQ(g.m_runs[g.m_battingSide], c.runs);
+        EXPECT_EQ(pitcher->m_gamePitching.m_runs, c.runs);
+        EXPECT_EQ(pitcher->m_gamePitching.m_earnedRuns, c.earnedRuns);
+    }
+}
+
+TEST(Resolution, ARunScoringOnAPassedBallIsUnearned) {
+    GameSituation s;
+    CGame& g = s.Game();
+    CPlayer* scorer = s.Runner(2);
+    scorer->m_pitcherOfRecord = g.m_pitcher;
+    scorer->m_reachedOnError = 0;
+    g.m_runnerOnThird = scorer;
+    g.GetFielder(POS_C)->m_passedBalls = 200;
+    ScriptRandomValues({LOWEST});  // the ball gets by the catcher
+    ASSERT_TRUE(g.CheckWildPitchPassedBallBalk(1, true));
+    EXPECT_EQ(ScriptedRandomValuesLeft(), 0);
+    EXPECT_EQ(g.m_runs[g.m_battingSide], 1);
+    EXPECT_EQ(g.m_pitcher->m_gamePitching.m_runs, 1);
+    EXPECT_EQ(g.m_pitcher->m_gamePitching.m_earnedRuns, 0);
+    EXPECT_EQ(g.m_reachedOnError, 0);  // the batter's own play is still to come
+}
+
+// A runner sent home who beats the throw scores whether the throw gets away
+// or not: his run is earned and batted in. The runner behind him who takes
+// third on the wild throw scores an unearned run.
+TEST(Resolution, AThrowHomeThatGetsAwayTakesNothingFromTheRunnerItWasTooLateFor) {
+    GameSituation s;
+    CGame& g = s.Game();
+    CPlayer* third = s.Runner(2);
+    CPlayer* second = s.Runner(1);
+    for (CPlayer* runner : {third, second}) {
+        runner->m_pitcherOfRecord = g.m_pitcher;
+        runner->m_reachedOnError = 0;
+    }
+    g.m_runnerOnThird = third;
+    g.m_runnerOnSecond = second;
+    g.m_battedBallType = 0;
+    g.m_outcomeChanged = 0;
+    CPlayer* batter = g.m_batter;
+    const int rbi = batter->m_gameBatting.m_rbi;
+    ScriptRandomValues({LOWEST});  // the throw gets away
+    ASSERT_TRUE(g.CheckFieldingError(POS_LF, false, 4));
+    EXPECT_EQ(ScriptedRandomValuesLeft(), 0);
+    ASSERT_EQ(g.m_runnerOnThird, second);
+    g.BookRunsOfPlay(true);
+    g.m_scoredRunners.RemoveAll();
+    EXPECT_EQ(batter->m_gameBatting.m_rbi, rbi + 1);
+    EXPECT_EQ(g.m_pitcher->m_gamePitching.m_runs, 1);
+    EXPECT_EQ(g.m_pitcher->m_gamePitching.m_earnedRuns, 1);
+
+    g.NextBatter();
+    g.m_batter->m_pitcherOfRecord = g.m_pitcher;
+    g.m_pitcherOption = OPT_PITCH;
+    g.m_offenseOption = OPT_SWING_AWAY;
+    CrtSrand(3);
+    g.ResolvePlateAppearance(OUTCOME_SINGLE);
+    EXPECT_EQ(g.m_pitcher->m_gamePitching.m_runs, 2);
+    EXPECT_EQ(g.m_pitcher->m_gamePitching.m_earnedRuns, 1);
+}
+
 TEST(Resolution, CatchersInterferenceChargesTheCatcherAndCountsNoAtBat) {
     GameSituation s;
     CGame& g = s.Game();

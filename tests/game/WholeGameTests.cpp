@@ -26,6 +26,7 @@ struct SideFigures {
     int plateAppearances = 0;
     int battersFaced = 0;  // by this side's pitchers
     int outsRecorded = 0;  // by this side's pitchers
+    int runsAllowed = 0;   // charged to this side's pitchers
 };
 
 SideFigures Figures(CGame& game, int side) {
@@ -41,6 +42,8 @@ SideFigures Figures(CGame& game, int side) {
         CPlayer* p = game.m_pitchersUsed[side][i];
         f.battersFaced += p->m_gamePitching.m_battersFaced;
         f.outsRecorded += 3 * p->m_gamePitching.m_innings + p->m_gamePitching.m_thirds;
+        f.runsAllowed += p->m_gamePitching.m_runs;
+        EXPECT_LE(p->m_gamePitching.m_earnedRuns, p->m_gamePitching.m_runs);
     }
     return f;
 }
@@ -90,6 +93,7 @@ TEST_P(WholeGameSeeds, ManySeedsEndByTheRulesAndBalance) {
             EXPECT_EQ(game.m_hits[side], inningHits);
             EXPECT_EQ(game.m_hits[side], mine.hitsCredited);
             EXPECT_EQ(mine.plateAppearances, theirs.battersFaced);
+            EXPECT_EQ(game.m_runs[side], theirs.runsAllowed);
         }
         // The visitors bat every inning to its third out; the home side's last
         // half is cut short only by its winning run or not played at all.
