@@ -58,6 +58,31 @@ constexpr double kRegularAtBatsPerGame = 3.1;
 
 double CLeagueSeason::SeasonAtBats() const { return kRegularAtBatsPerGame * mostBattingGames; }
 
+constexpr double kFewestAtBatsAnOutOrHit = 0.9;
+
+// A league's outs and hits count more than its at-bats: its sacrifices, and
+// the runners put out on the bases, are outs too. Its at-bats are 93 to 96
+// in a hundred of its pitchers' outs and hits in the replayed years, so that
+// outs and hits alone rate every pitcher's hits and walks a chance low, and
+// the years play their averages 3 to 5 in a hundred under the real ones. The
+// sacrifices stay in the count (at-bats and sacrifices are 96.5 to 98.5 in a
+// hundred): rated on the at-bats alone, the replayed years play their
+// averages true but their runs, ERA and walks up to a tenth over the real
+// ones.
+//
+// A whole league's at-bats and sacrifices are never more than its outs and
+// hits, and no league of 1871 to 1992 has fewer than 96 in a hundred of
+// them. Lines that hold part of a league (a few clubs' men, or the early
+// years' short of some innings) can give any share: one over 1 or under 9
+// in 10 is no league's, and his outs and hits stand.
+long long CLeagueSeason::AtBatsAgainst(long long outs, long long hits) const {
+    const long long leagueOutsAndHits = outsPitched + hitsAllowed;
+    if (atBats <= 0 || leagueOutsAndHits <= 0) return outs + hits;
+    const double share = static_cast<double>(atBats + sacrifices) / static_cast<double>(leagueOutsAndHits);
+    if (share > 1 || share < kFewestAtBatsAnOutOrHit) return outs + hits;
+    return std::llround(static_cast<double>(outs + hits) * share);
+}
+
 // A percentage measured on part of a season stands for the whole of one
 // only in its part: a shortstop of forty games at .885, played every day,
 // makes his own errors and, on the chances he never had, his league's, not

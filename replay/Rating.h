@@ -33,6 +33,9 @@ struct CLeagueSeason {
     double eraCaughtShare = 0;
     // The most games of one batting line.
     int mostBattingGames = 0;
+    // The batters' sacrifice hits, and the outs and hits of all pitching
+    // lines.
+    long long sacrifices = 0, outsPitched = 0, hitsAllowed = 0;
     // By fielding position, 0 the codes of none: the chances, errors and
     // games of all lines there, and the most games of one line.
     long long chances[10] = {}, errors[10] = {}, games[10] = {};
@@ -92,6 +95,11 @@ struct CLeagueSeason {
     // The at-bats of a whole season at bat: a regular's plate appearances,
     // 3.1 a game, over the most games one man played. 0 when not known.
     double SeasonAtBats() const;
+    // A pitcher's at-bats against, which his line does not keep, from his
+    // outs and hits allowed, as the league's at-bats and sacrifices stand to
+    // its pitchers' outs and hits; his outs and hits themselves when the
+    // league's lines do not tell.
+    long long AtBatsAgainst(long long outs, long long hits) const;
 };
 
 // The league season of the import under way: the importers set it from the

@@ -238,7 +238,7 @@ void AddPitchingHistory(CPitchingHistoryRow& row, const std::vector<CString>& f)
 void AddReferencePitching(CSeasonPitching& s, const std::vector<CString>& f) {
     AddPitchingCounts(s, f);
     Add(s.m_gamesStarted, Column(f, 8));
-    Store(s.m_atBatsAgainst, 3LL * s.m_innings + s.m_thirds + s.m_hits);
+    Store(s.m_atBatsAgainst, g_importLeagueSeason.AtBatsAgainst(3LL * s.m_innings + s.m_thirds, s.m_hits));
     Store(s.m_battersFaced, static_cast<long long>(s.m_atBatsAgainst) + s.m_walks + s.m_hitBatsmen);
 }
 
@@ -479,7 +479,7 @@ void FindBestRates(int year, const char* leagueCode, CLeagueSeason& league) {
         // On the mound each rate's leader too (the fewest hits, home runs
         // and walks an at-bat against, the most strikeouts), and the line of
         // the qualifier of the fewest earned runs an out.
-        const long long against = m.outs + m.hitsAllowed;
+        const long long against = league.AtBatsAgainst(m.outs, m.hitsAllowed);
         if (against > 0 && m.outs > 0 && m.outs >= league.QualifyingOuts()) {
             const double ab = static_cast<double>(against);
             const CLeagueSeason::CBestRates line{m.hitsAllowed / ab, 0, 0, m.homeRunsAllowed / ab, m.walksAllowed / ab,
@@ -575,9 +575,18 @@ CLeagueSeason LeagueSeasonOfLines(int year, const char* leagueCode) {
         league.intentionalWalks += ImportCount(ImportFieldView(line, 19));
         league.caughtStealing += ImportCount(ImportFieldView(line, 17));
         league.strikeouts += ImportCount(ImportFieldView(line, 21));
+        league.sacrifices += ImportCount(ImportFieldView(line, 14));
         league.mostBattingGames = std::max<int>(league.mostBattingGames, ImportCount(ImportFieldView(line, 5)));
     }
     if (league.caughtStealing == 0) league.eraCaughtShare = CaughtShareOfTheNearestCount(year);
+    for (int i = 0; i < g_importPitchingLines.GetSize(); ++i) {
+        const CString& line = g_importPitchingLines[i]->m_text;
+        if (ImportInt(ImportFieldView(line, 2)) != year || other(line, 4)) continue;
+        unsigned innings = 0, thirds = 0;
+        AddInnings(innings, thirds, ImportField(line, 12));
+        league.outsPitched += 3LL * innings + thirds;
+        league.hitsAllowed += ImportCount(ImportFieldView(line, 13));
+    }
     FindBestRates(year, leagueCode, league);
     for (int i = 0; i < g_importFieldingLines.GetSize(); ++i) {
         const CString& line = g_importFieldingLines[i]->m_text;

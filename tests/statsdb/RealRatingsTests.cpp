@@ -821,6 +821,42 @@ TEST_F(RealRatings, HomeRunsOfNoneOrFewAtBatsFollowTheLeagueOfTheYear) {
     EmptyImportLines();
 }
 
+// A pitching line keeps no at-bats against: the import takes a pitcher's from
+// his outs and hits as the league's at-bats and sacrifices stand to its
+// pitchers' outs and hits, and his average against from them. A league whose
+// pitching lines are not loaded leaves his outs and hits to stand.
+TEST_F(RealRatings, APitchersAtBatsAgainstStandToHisOutsAndHitsAsTheLeaguesDo) {
+    // AB 75000 and SH 2500 at bat; 60000 outs and 20000 hits on the mound.
+    const char* batting = "1,lga,1961,ALL,A,140,75000,0,20000,0,2500,950,800,0,2500,0,0,0,5400,0,0,6200,O";
+    const char* pitching = "1,lgp,1961,ALL,A,80,80,800,160,50,10,40,20000.000,20000,8000,800,5400,6200";
+    struct Case {
+        const char* what;
+        bool pitchingLoaded;
+        int atBatsAgainst;  // of his 600 outs and 195 hits
+    } const cases[] = {
+        {"the league's lines", true, 770},  // 795 x 77500 / 80000
+        {"no pitching lines", false, 795},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EmptyImportLines();
+        AddLines(g_importBattingLines, {batting});
+        if (c.pitchingLoaded) AddLines(g_importPitchingLines, {pitching});
+        g_importLeagueSeason = LeagueSeasonOfLines(1961);
+        EmptyImportLines();
+        AddLines(g_importPitchingLines, {"1,x01,1961,NY,A,14,12,32,30,8,2,0,200.000,195,88,19,66,120"});
+        Player p = std::make_unique<CPlayer>();
+        p->m_isPitcher = 1;
+        ParsePitchingLines(1961, "x01", p.get());
+        EXPECT_EQ(p->m_referencePitching.m_atBatsAgainst, c.atBatsAgainst);
+        EXPECT_EQ(p->m_referencePitching.m_battersFaced, c.atBatsAgainst + 66);
+        DeriveRatingsFromStats(p.get());
+        EXPECT_NEAR(Pitch(p, ALL).m_averageAgainst, 195.0 / c.atBatsAgainst, 0.0005);
+    }
+    g_importLeagueSeason = CLeagueSeason();
+    EmptyImportLines();
+}
+
 // The game's managers walk men intentionally on top of a pitcher's rating.
 // A year that counts intentional walks gives his others; one whose lines
 // count none (before 1955) gives them all, and his rating leaves out the
