@@ -196,7 +196,7 @@ protected:
         std::vector<std::string> regulars;        // 400+ real at-bats, starts in the field beyond 15 % of his real games there
         std::vector<std::string> regularAtBats;   // ... at-bats beyond 15 % of his real ones
         std::vector<std::string> homeRuns;        // above the year's real leader by more than 15 %
-        std::vector<std::string> homeRunsBeyondChance;  // ... and two of the leader's standard deviations
+        std::vector<std::string> homeRunsBeyondChance;  // ... beyond what his own rate gives, or the hitters' together
         std::vector<std::string> errors;          // above the year's most at a position by a fifth
         std::vector<std::string> completeGames;   // 15+ real starts, finished share 0.15 or more apart
     };
@@ -206,6 +206,12 @@ protected:
         for (int i = 0; i < g_allPlayers.GetSize(); ++i)
             leaderHomeRuns = std::max<int>(leaderHomeRuns, g_allPlayers[i]->m_referenceBatting.m_homeRuns);
         const int mostErrors = MostErrorsOfTheYear();
+        // The men of half the leader's home runs or more, together: what they
+        // hit against what their real rates give on their at-bats.
+        struct {
+            int played = 0;
+            double expected = 0;
+        } sluggers;
         char line[200];
         for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
             const CPlayer& p = *g_allPlayers[i];
@@ -246,8 +252,19 @@ protected:
                                                  std::to_string(fielded) + ")"));
                 if (std::abs(bat.m_atBats - realBat.m_atBats) > 0.15 * realBat.m_atBats) f.regularAtBats.push_back(line);
             }
-            if (bat.m_homeRuns > 1.15 * leaderHomeRuns) f.homeRuns.push_back(line);
-            if (bat.m_homeRuns > 1.15 * leaderHomeRuns + 2 * std::sqrt(leaderHomeRuns)) f.homeRunsBeyondChance.push_back(line);
+            // A season's top man is the luckiest of a few dozen men of
+            // about the leader's rate, so passing the real leader says
+            // little; a man is out of his year when his own rate on his
+            // at-bats gives his count less than once in 100,000 seasons.
+            const double expected = realBat.m_atBats > 0 ? 1.0 * realBat.m_homeRuns * bat.m_atBats / realBat.m_atBats : 0;
+            if (bat.m_homeRuns > 1.15 * leaderHomeRuns) {
+                f.homeRuns.push_back(line);
+                if (PoissonTailAtLeast(expected, bat.m_homeRuns) < 1e-5) f.homeRunsBeyondChance.push_back(line);
+            }
+            if (!p.m_isPitcher && 2 * realBat.m_homeRuns >= leaderHomeRuns) {
+                sluggers.played += bat.m_homeRuns;
+                sluggers.expected += expected;
+            }
             for (int position = 1; position <= 9; ++position)
                 if (p.m_seasonFielding[position].m_errors > 1.2 * mostErrors) {
                     snprintf(line, sizeof line, "%s (club %d): %d errors at %d, the year's most %d", NameOf(p).c_str(),
@@ -255,13 +272,31 @@ protected:
                     f.errors.push_back(line);
                 }
         }
+        if (sluggers.played > 1.1 * sluggers.expected + 2 * std::sqrt(sluggers.expected)) {
+            snprintf(line, sizeof line, "the men of half the real leader's home runs or more: %d, their rates give %.1f",
+                     sluggers.played, sluggers.expected);
+            f.homeRunsBeyondChance.push_back(line);
+        }
         return f;
+    }
+
+    // The chance that a count of mean `mean` reaches `n` or more.
+    static double PoissonTailAtLeast(double mean, int n) {
+        if (n <= 0) return 1;
+        if (mean <= 0) return 0;
+        double term = std::exp(-mean), below = 0;
+        for (int k = 0; k < n; ++k) {
+            below += term;
+            term *= mean / (k + 1);
+        }
+        return std::max(0.0, 1 - below);
     }
 
     // Each kind of fault of the season just played, none expected. A
     // regular's at-bats follow his place in the batting order as well as his
     // games, and a leader's home runs chance as well as his rate: his games
-    // are asked for, and home runs beyond what chance gives the leader.
+    // are asked for, and home runs beyond what chance gives his rate, or
+    // the sluggers' together beyond theirs.
     static void ExpectUsedAsTheirSeason(const UsageFaults& f) {
         const std::pair<const char*, const std::vector<std::string>*> kinds[] = {
             {"starts of a starter", &f.starts},        {"innings of a starter", &f.innings},
