@@ -207,6 +207,9 @@ void LowerRangeRatings(CPlayer* p, CTeam* team) {
         if (p->m_positionRatings[pos] > 1) p->m_positionFieldingPct[pos] -= RandomInt(15) / 1000.0;
 }
 
+// The fielding percentage rises as LowerRangeRatings lowers it, a draw of
+// 1..15 thousandths at each position he plays, up to a perfect 1: a man's
+// percentage wanders about the one he was made with and falls only with age.
 void RaiseRangeRatings(CPlayer* p, CTeam* team) {
     for (int pos = 1; pos <= 9; ++pos) {
         if (p->m_positionRatings[pos] < 5 && p->m_seasonFielding[pos].m_games > 10) {
@@ -215,6 +218,9 @@ void RaiseRangeRatings(CPlayer* p, CTeam* team) {
                            GradeLetter(p->m_positionRatings[pos]) + " !");
         }
     }
+    for (int pos = 1; pos <= 9; ++pos)
+        if (p->m_positionRatings[pos] > 1)
+            p->m_positionFieldingPct[pos] = std::min(1.0, p->m_positionFieldingPct[pos] + RandomInt(15) / 1000.0);
 }
 
 RatedLevel& RatedLevel::Add(const CPlayer& p) {

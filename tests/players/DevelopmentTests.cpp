@@ -120,6 +120,44 @@ TEST_F(DevelopmentTest, RangeEventsNeedMoreThanTenGames) {
               "1   Joe Smith range at SS increases to C !\n");
 }
 
+TEST_F(DevelopmentTest, RangeRiseRaisesTheFieldingPercentageAsTheDropLowersIt) {
+    for (uint8_t& range : player.m_positionRatings) range = 0;
+    player.m_positionRatings[2] = 3;
+    player.m_seasonFielding[2].m_games = 11;
+    player.m_positionRatings[6] = 2;
+    player.m_positionRatings[8] = 1;
+    player.m_positionFieldingPct[2] = 0.980;
+    player.m_positionFieldingPct[6] = 0.995;
+    player.m_positionFieldingPct[8] = 0.970;
+    ScriptRandomValues({RawFor(15, 5), RawFor(15, 15)});
+    RaiseRangeRatings(&player, team);
+    EXPECT_EQ(ScriptedRandomValuesLeft(), 0);
+    EXPECT_EQ(player.m_positionRatings[2], 4);
+    EXPECT_DOUBLE_EQ(player.m_positionFieldingPct[2], 0.980 + 0.005);
+    EXPECT_DOUBLE_EQ(player.m_positionFieldingPct[6], 1.0);  // no better than perfect
+    EXPECT_DOUBLE_EQ(player.m_positionFieldingPct[8], 0.970);
+}
+
+// A man in his prime gains at the field as often and as much as he loses:
+// ten seasons of weeks leave his fielding percentage, over many men, where
+// it stood. Only the drops of age may carry it down.
+TEST_F(DevelopmentTest, APrimeMansFieldingPercentageWandersAboutTheOneHeWasMadeWith) {
+    player.m_age = 29;
+    player.m_positionFieldingPct[6] = 0.960;
+    const CPlayer made = player;
+    CrtSrand(11);
+    constexpr int kMen = 2000;
+    double moved = 0;
+    for (int man = 0; man < kMen; ++man) {
+        player = made;
+        for (int week = 0; week < 260; ++week) DevelopBatter(&player, team);
+        moved += player.m_positionFieldingPct[6] - 0.960;
+    }
+    // A drop of 8 thousandths every 600 weeks or so, unanswered, would move
+    // it by some -0.0035; the men's own wandering moves the mean some 0.0002.
+    EXPECT_NEAR(moved / kMen, 0.0, 0.0015);
+}
+
 TEST_F(DevelopmentTest, SpeedStealingAndDurationEvents) {
     player.m_speed = 1;
     ScriptRandomValues({HEADS});
