@@ -270,13 +270,13 @@ void CGame::PinchHit(int side) {
         id = PickPinchHitter();
     if (spot == m_pitcherSpot[side]) m_pitcherBattedFor[side] = 1;
     if (id) {
+        // The lineup takes him and makes him the batter, or refuses a man
+        // who may not enter; then the man of the spot bats.
         PutPlayerInLineup(spot, id, POS_PH, team, side);
         // A simulated game has no pane: the screen shows the simulation.
         if (!m_simulating) ClearPlayByPlayPane();
-        EmitPlayEvent(520000 + spot);
+        if (team->m_battingOrder[spot].m_playerId == id) EmitPlayEvent(520000 + spot);
         m_pbpLineCount = 1;
-        CPlayer* hitter = team->FindPlayer(id);
-        if (hitter) m_batter = hitter;
     }
     m_substituteChosen = 0;
 }

@@ -124,7 +124,11 @@ bool CGame::RollInjury(CPlayer* player, int situation) {
     if (out) {
         player->m_gameStatus = STATUS_INJURED;
     } else {
-        player->m_gameStatus = STATUS_DAY_TO_DAY;
+        // He plays on: he stays in the game, as its man at his place, and is
+        // day to day from its end. Marked day to day now, he would read as a
+        // fit man on the bench, whom the manager could send in again to bat
+        // or run for another.
+        if (player->m_gameStatus != STATUS_IN_GAME) player->m_gameStatus = STATUS_DAY_TO_DAY;
         player->m_dayToDay = 1;
         player->m_injuryPenalty = static_cast<int16_t>(kind->m_penalty);
     }

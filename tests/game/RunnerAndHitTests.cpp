@@ -508,6 +508,75 @@ TEST(InGameInjury, PitchersRollOnlyForLineDrivesAndPitching) {
     g_league->m_injuriesOn = 0;
 }
 
+// A runner hurt day to day with nobody on the bench to run for him plays on.
+// He stays the game's man at his place: the manager never sends him in again
+// to bat for another, by either road a pinch hitter takes, and the man of
+// the spot bats. (Marked day to day in the game, he once read as a fit bench
+// man and batted for the whole lineup: 13 at-bats in nine innings.)
+TEST(InGameInjury, AManHurtDayToDayPlaysOnAndIsNeverSentInForAnother) {
+    for (const bool chosenByHand : {false, true}) {
+        SCOPED_TRACE(chosenByHand ? "the platoon pinch hitter" : "the pinch hitter");
+        GameSituation s([] {
+            g_league->m_injuriesOn = 1;
+            g_injuryTypes.DeleteAll();
+            CInjuryType* kind = new CInjuryType;
+            CopyToField("Bruised heel", kind->m_name, 50);
+            kind->m_penalty = 10;
+            kind->m_minDays = 1;
+            kind->m_maxDays = 400;
+            kind->m_situations[0] = 6;  // running the bases
+            kind->m_number = 1;
+            g_injuryTypes.Add(kind);
+        });
+        CGame& g = s.Game();
+        const int side = g.m_battingSide;
+        CTeam* team = g.BattingTeam();
+        g.m_currentTeam = team;
+        CPlayer* runner = s.Runner(0);
+        ASSERT_NE(runner, nullptr);
+        runner->m_injuryProneness = 2;
+        runner->m_valueRatings[CPlayer::VALUE_BATTING_VS_LEFT] = 9999;
+        runner->m_valueRatings[CPlayer::VALUE_BATTING_VS_RIGHT] = 9999;
+        // Nobody on the bench can come in.
+        for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+            CPlayer* p = team->m_roster[i];
+            if (!p->m_isPitcher && !IsInBattingOrder(p->m_id, team)) p->m_gameStatus = STATUS_INJURED;
+        }
+        g.m_runnerOnSecond = runner;
+        // Hurt; a short injury (tails); 1 + 2 days; the one kind.
+        ScriptRandomValues({LOWEST, TAILS, LOWEST, LOWEST});
+        ASSERT_TRUE(g.RollInjury(runner, 5));
+        ClearRandomScript();
+        ASSERT_EQ(runner->m_dayToDay, 1) << "a short injury of a kind with a penalty leaves him day to day";
+        g.ReplaceInjuredRunner();
+        ASSERT_EQ(g.m_runnerOnSecond, runner) << "nobody could run for him";
+        EXPECT_EQ(runner->m_gameStatus, STATUS_IN_GAME);
+
+        // Another spot bats late in a tied game.
+        int spot = -1;
+        for (int k = 0; k < 9 && spot < 0; ++k) {
+            CPlayer* p = team->FindPlayer(team->m_battingOrder[k].m_playerId);
+            if (p && p != runner && team->m_battingOrder[k].m_position >= POS_1B && team->m_battingOrder[k].m_position <= POS_RF)
+                spot = k;
+        }
+        ASSERT_GE(spot, 0);
+        CPlayer* batter = team->FindPlayer(team->m_battingOrder[spot].m_playerId);
+        g.m_battingSpot[side] = spot;
+        g.m_batter = batter;
+        g.m_inning = 9;
+        EXPECT_EQ(g.PickPinchHitter(), 0);
+        if (chosenByHand) {
+            g.m_substituteChosen = 1;
+            g.m_chosenSubstitute = runner;
+        }
+        g.PinchHit(side);
+        EXPECT_EQ(g.m_batter, batter);
+        EXPECT_EQ(team->m_battingOrder[spot].m_playerId, batter->m_id);
+        g.m_runnerOnSecond = nullptr;
+        g_league->m_injuriesOn = 0;
+    }
+}
+
 TEST(GameExchangeFile, HomeSectionFollowsAnOrganisationOfForty) {
     GameSituation s;
     CGame& g = s.Game();
