@@ -11,7 +11,9 @@ class CImportLineArray;
 class CPlayer;
 
 // Where the import places each real man of a historic or replay league: the
-// club of the league where his lines of the year hold the most of his year.
+// club of the league where his lines of the year hold the most of his year,
+// or, for a fielder of a split year, the club of his lines that needs his
+// positions.
 
 // One player ID of the database with the league's team he belongs to.
 class CImportId : public CObject {
@@ -51,7 +53,11 @@ void CollectRookieIds();
 // his at-bats there, and as a pitcher three an inning and his hits; a tie to
 // the club of his earlier line; 0 when no line names a club of the list. A
 // man traded early in the year plays for the club he spent it with, and his
-// real club-mates cover its games.
+// real club-mates cover its games. A fielder whose year was split goes
+// instead where his positions need him: to a club of his lines whose games
+// there its own men's years cannot cover, when the other club's men can
+// cover the games he leaves it (the games spared must pass those of his own
+// line he then plays away from his club of most).
 void CollectYearIds(int year, const std::vector<CImportClub>& clubs);
 // The league's teams read into g_importTeams, and its clubs as the database
 // names them from there.

@@ -46,9 +46,10 @@ struct Season {
 class ReplayImport : public DeadBallLeagueTest {
 protected:
     // The dead-ball database, each file named's lines (header first) changed
-    // by its edit, and its league made as a user makes it.
+    // by its edit, and its league made as a user makes it, named name.
     using Edit = std::function<void(Lines&)>;
-    void CreateLeagueEditing(const std::vector<std::pair<const char*, Edit>>& edits) {
+    void CreateLeagueEditing(const std::vector<std::pair<const char*, Edit>>& edits,
+                             const std::string& name = "Edited") {
         CrtSrand(1900);
         const char* path = "edited1900";
         if (!IsFolder(g_appFolder + path)) {
@@ -72,9 +73,9 @@ protected:
                 out << "\r\n";
             }
         }
-        CreateHistoric(kDeadBallYear, "Edited", path);
+        CreateHistoric(kDeadBallYear, name.c_str(), path);
         ASSERT_TRUE(backend.ScriptDone());
-        ASSERT_EQ(g_leagueFolder, CString("Edited.lg"));
+        ASSERT_EQ(g_leagueFolder, CString((name + ".lg").c_str()));
     }
     void CreateLeagueEditing(const char* file, const Edit& edit) { CreateLeagueEditing({{file, edit}}); }
 
@@ -292,6 +293,82 @@ TEST_F(ReplayImport, AManOfTwoClubsIsPlacedWithTheClubOfMostOfHisYear) {
     EXPECT_EQ(pitcher.m_referencePitching.m_gamesStarted, 38);
     EXPECT_EQ(ClubStarts(&pitcher), 36);
     EXPECT_EQ(ClubInnings(&pitcher), 320);
+}
+
+// A fielder whose year was split between two clubs goes where his position
+// needs him when the club of most of his year can do without him. Floyd
+// Nethercott played first base 72 games for Boston, then 66 for New York;
+// Boston's own first baseman of 66 games stays with it. New York's other
+// 72 games at first were Dell Ormerod's: when the most of his year was with
+// Chicago, New York has no man of its own to play first, and Nethercott
+// goes there, his year's room covering Ormerod's games; when the most of
+// Ormerod's year was New York's, he covers Nethercott's, and Nethercott
+// stays with Boston.
+TEST_F(ReplayImport, AFielderOfASplitYearGoesWhereHisPositionNeedsHim) {
+    struct Case {
+        const char* what;
+        const char* league;
+        const char* ormerodNewYork;
+        const char* ormerodChicago;
+        bool withNewYork;
+    };
+    const Case cases[] = {
+        {"Ormerod mostly Chicago's", "Needed", "1,ormerd038,1900,NY,N,72,260,37,77,105,11,5,2,33,6,,10,,20,,3,15,1",
+         "2,ormerd038,1900,CHI,N,80,300,43,88,120,12,5,3,38,7,,11,,23,,4,17,1", true},
+        {"Ormerod mostly New York's", "Covered", "1,ormerd038,1900,NY,N,72,300,43,88,120,12,5,3,38,7,,11,,23,,4,17,1",
+         "2,ormerd038,1900,CHI,N,80,260,37,77,105,11,5,2,33,6,,10,,20,,3,15,1", false},
+    };
+    auto replace = [](Lines& lines, const std::string& id, const std::string& position,
+                      const std::vector<std::string>& with) {
+        // The man's one line (at the position, in the fielding file) gives
+        // way to the lines given.
+        for (size_t k = 0; k < lines.size(); ++k) {
+            if (lines[k].size() < 3 || lines[k][1] != id || (!position.empty() && lines[k][2] != position)) continue;
+            lines.erase(lines.begin() + static_cast<long>(k));
+            for (size_t n = 0; n < with.size(); ++n)
+                lines.insert(lines.begin() + static_cast<long>(k + n), Fields(with[n]));
+            return;
+        }
+        FAIL() << id << " has no line";
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(CreateLeagueEditing({
+            {"batting.csv",
+             [&](Lines& lines) {
+                 replace(lines, "nethef074", "",
+                         {"1,nethef074,1900,BOS,N,72,280,39,80,109,11,5,3,35,6,,10,,21,,4,16,1",
+                          "2,nethef074,1900,NY,N,66,255,35,73,100,10,5,2,31,6,,10,,19,,3,14,1"});
+                 replace(lines, "frobib002", "",
+                         {"1,frobib002,1900,BOS,N,66,255,37,77,104,10,5,2,33,6,,10,,20,,3,14,1"});
+                 replace(lines, "ormerd038", "", {c.ormerodNewYork, c.ormerodChicago});
+             }},
+            {"fielding.csv",
+             [&](Lines& lines) {
+                 replace(lines, "nethef074", "1B",
+                         {"1,nethef074,1B,1900,BOS,N,72,720,39,18,36", "2,nethef074,1B,1900,NY,N,66,660,36,17,34"});
+                 replace(lines, "frobib002", "1B", {"1,frobib002,1B,1900,BOS,N,66,660,36,17,33"});
+                 replace(lines, "ormerd038", "1B",
+                         {"1,ormerd038,1B,1900,NY,N,72,720,39,19,36", "2,ormerd038,1B,1900,CHI,N,80,800,43,21,40"});
+             }},
+        }, c.league));
+        ASSERT_TRUE(ReplayLeague());
+        auto byName = PlayersByName();
+        ASSERT_TRUE(byName.count("Floyd Nethercott") && byName.count("Barney Frobisher") &&
+                    byName.count("Dell Ormerod") && byName.count("Ferd Ingleby") && byName.count("Amos Dimmock"));
+        const int boston = TeamOf(*byName["Amos Dimmock"]), newYork = TeamOf(*byName["Ferd Ingleby"]);
+        ASSERT_NE(boston, 0);
+        ASSERT_NE(newYork, 0);
+        ASSERT_NE(boston, newYork);
+
+        const CPlayer& nethercott = *byName["Floyd Nethercott"];
+        EXPECT_EQ(TeamOf(nethercott), c.withNewYork ? newYork : boston);
+        EXPECT_EQ(nethercott.m_referenceBatting.m_atBats, 535);
+        EXPECT_EQ(ClubAtBats(&nethercott), c.withNewYork ? 255 : 280);
+        EXPECT_EQ(int{nethercott.m_clubPositionGames[3]}, c.withNewYork ? 66 : 72);
+        EXPECT_EQ(TeamOf(*byName["Barney Frobisher"]), boston);
+        EXPECT_EQ(TeamOf(*byName["Dell Ormerod"]) == newYork, !c.withNewYork);
+    }
 }
 
 // A replayed man plays about his real time in the field, so his line's
