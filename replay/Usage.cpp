@@ -300,6 +300,10 @@ constexpr double kMostFollowingAnUnfinishedStart = 0.5;
 // A reliever who follows another is rarer than one who follows the
 // starter: a club has none of those to spare beyond its real ones.
 constexpr double kFollowingToSpare = 0;
+// A relief of so many innings or more left wants a man of a long outing,
+// who may end his an inning short of the game's.
+constexpr int kInningsOfALongRelief = 3;
+constexpr double kInningShortOfTheGame = 1;
 
 }  // namespace
 
@@ -466,6 +470,22 @@ bool MayRelieveBetweenStarts(const CPlayer* pitcher, const CTeam* team) {
     for (int slot = 0; slot < size; ++slot)
         if (team->m_pitchingStaff[slot] == pitcher->m_id) return true;
     return false;
+}
+
+void KeepTheRelieversOfALongRelief(CPlayerArray& list, CTeam* team, int inningsLeft) {
+    if (!ReplayLeague() || inningsLeft < kInningsOfALongRelief || !PaceOfItsBullpen(team).firstFinished) return;
+    for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+        CPlayer* p = team->m_roster[i];
+        bool listed = false;
+        for (int k = 0; k < list.GetSize(); ++k) listed = listed || list[k] == p;
+        if (p && !listed && MayRelieveBetweenStarts(p, team)) list.Add(p);
+    }
+    auto lasts = [inningsLeft](const CPlayer* p) { return RealInningsARelief(p) + kInningShortOfTheGame >= inningsLeft; };
+    bool anyLasts = false;
+    for (int i = 0; i < list.GetSize(); ++i) anyLasts = anyLasts || lasts(list[i]);
+    if (!anyLasts) return;
+    for (int i = list.GetSize() - 1; i >= 0; --i)
+        if (!lasts(list[i])) list.RemoveAt(i);
 }
 
 void AddRestedStartersForASpentBullpen(CPlayerArray& list, const CTeam* team) {

@@ -519,6 +519,77 @@ void ClubOfItsYear(CGame& g, int side, int realComplete, int relievers, int comp
 
 }  // namespace
 
+// A club's reliever comes in for a starter taken out in the fifth, tied, or
+// in the eighth, its bullpen down to two rested men of the same games: one
+// of an inning a real relief and one of four, each in turn the one of the
+// better ratings. A replay club whose real first reliever finished the game
+// (a dead-ball club, its relievers one to a start its starter did not
+// finish) sends in the man of four for the five innings left, whose outings
+// last them, not the spare arm of an inning left to pitch the rest of the
+// game; with two innings left, at a club whose relievers followed one
+// another and in a career league, the outings do not choose the man.
+TEST(RealWorkload, ALongReliefGoesToTheManWhoseOutingsLastIt) {
+    struct Case {
+        const char* name;
+        bool replay;
+        int reliefGames;  // each of the two men's real games, none of them starts
+        int inning;
+        bool longManGoes;
+    };
+    const Case cases[] = {
+        // Four starters of 35 starts, 30 finished: 20 unfinished, 20 of
+        // their reliefs and 8 of the two men's, of which 8 followed another.
+        {"a dead-ball club in the fifth", true, 4, 5, true},
+        {"a dead-ball club in the eighth", true, 4, 8, false},
+        // 40 of the two men's reliefs: 40 followed another.
+        {"a club whose relievers followed one another, in the fifth", true, 20, 5, false},
+        {"a dead-ball club in the fifth, career league", false, 4, 5, false},
+    };
+    for (const Case& c : cases) {
+        int chosenLong[2] = {0, 0};
+        for (int longSlot : {8, 9}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", the man of four in slot " << longSlot);
+            GameSituation s;
+            CGame& g = s.Game();
+            g_league->m_replayMode = c.replay ? 1 : 0;
+            const int side = g.m_fieldingSide;
+            CTeam* team = g.m_teams[side];
+            const uint16_t second = team->m_pitchingStaff[9];
+            ASSERT_NE(BullpenDownToOne(g, 70, 3.00), nullptr);
+            ASSERT_NO_FATAL_FAILURE(ClubOfItsYear(g, side, 30, 0, 60, 20));
+            team->m_pitchingStaff[9] = second;
+            CPlayer* men[2] = {team->FindPlayer(team->m_pitchingStaff[8]), team->FindPlayer(second)};
+            ASSERT_NE(men[0], nullptr);
+            ASSERT_NE(men[1], nullptr);
+            for (int k = 0; k < 2; ++k) {
+                CPlayer* p = men[k];
+                const bool longMan = k == longSlot - 8;
+                p->m_gameStatus = CPlayer::STATUS_AVAILABLE;
+                p->m_pitcherRole = 2;
+                p->m_seasonPitching = CSeasonPitching{};
+                p->m_clubGames = p->m_referencePitching.m_games = static_cast<uint8_t>(c.reliefGames);
+                p->m_clubStarts = p->m_referencePitching.m_gamesStarted = 0;
+                p->m_referencePitching.m_completeGames = 0;
+                p->m_clubInnings = p->m_referencePitching.m_innings =
+                    static_cast<uint16_t>(c.reliefGames * (longMan ? 4 : 1));
+            }
+            g.m_currentTeam = team;
+            g.m_inning = c.inning;
+            g.m_runs[0] = g.m_runs[1] = 2;
+            const int chosen = g.PickReliever(1, 2);
+            ASSERT_TRUE(chosen == men[0]->m_id || chosen == men[1]->m_id);
+            chosenLong[longSlot - 8] = chosen == men[longSlot - 8]->m_id;
+        }
+        SCOPED_TRACE(c.name);
+        if (c.longManGoes) {
+            EXPECT_TRUE(chosenLong[0] && chosenLong[1]);
+        } else {
+            // The same man, by his ratings, whichever his outings.
+            EXPECT_NE(chosenLong[0], chosenLong[1]);
+        }
+    }
+}
+
 // A reliever in the game after two innings, in the seventh, tied, the last
 // batter on: the game's own manager may change him. A replay club whose
 // bullpen has come in more often than its real one keeps him, for the runs

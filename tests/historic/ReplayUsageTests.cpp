@@ -19,6 +19,8 @@ namespace {
 
 class ReplayUsage : public DeadBallLeagueTest, public ::testing::WithParamInterface<unsigned> {
 protected:
+    // The seasons beyond the seed's own whose relief outings are counted.
+    static constexpr unsigned kMoreSeasonsOfOutings = 2;
     // A club's bullpen, real or played: its games in relief, and the games
     // and outs of its men who made no start.
     struct Bullpen {
@@ -52,16 +54,31 @@ TEST_P(ReplayUsage, TheShapedClubsUseTheirMenAsTheirRealSeason) {
     // New York's relievers finished the games its starters did not, four
     // innings an outing: they come in about as often, within a sixth, and
     // pitch as long, within a quarter; not an inning or two at the end of a
-    // game its starter was taken out of in the ninth.
-    const Bullpen real = BullpenOf("NY", true), played = BullpenOf("NY", false);
+    // game its starter was taken out of in the ninth. Its man of no starts
+    // relieves a dozen times or so a season, whose average chance moves by
+    // half an inning either way: his outings are counted over this season
+    // and two more of the league made again under the next seeds.
+    const Bullpen real = BullpenOf("NY", true);
+    Bullpen played = BullpenOf("NY", false);
     printf("NY relief games %lld (real %lld), innings an outing of no starts %.2f in %lld games (real %.2f in %lld)\n",
            played.reliefs, real.reliefs, played.InningsAnOuting(), played.games, real.InningsAnOuting(), real.games);
     EXPECT_NEAR(played.reliefs, real.reliefs, real.reliefs / 6.0);
+    for (unsigned more = 1; more <= kMoreSeasonsOfOutings; ++more) {
+        CreateShapedLeague(GetParam() + more, ("Shapes " + std::to_string(more + 1)).c_str());
+        ASSERT_FALSE(HasFailure());
+        g_league->m_injuriesOn = 0;
+        ASSERT_NO_FATAL_FAILURE(PlayRegularSeasonInANeutralPark(kDeadBallGames, GetParam() + more));
+        const Bullpen season = BullpenOf("NY", false);
+        played.games += season.games;
+        played.outs += season.outs;
+    }
+    printf("NY innings an outing of no starts over %u seasons %.2f in %lld games\n", kMoreSeasonsOfOutings + 1,
+           played.InningsAnOuting(), played.games);
     EXPECT_NEAR(played.InningsAnOuting(), real.InningsAnOuting(), real.InningsAnOuting() / 4);
 }
 
-// One season: each takes about two minutes in the sanitizers' build; the
-// measure below plays seven.
+// One season, and two more of New York's bullpen: each seed takes about six
+// minutes in the sanitizers' build; the measure below plays seven.
 INSTANTIATE_TEST_SUITE_P(Seeds, ReplayUsage, ::testing::Values(1900u));
 
 // The figures of a season, from the real lines of the open league's men
