@@ -228,6 +228,61 @@ int HomeRunsOfTheLeague(int bandCount) {
 // league's hits had of a count (doubles, triples).
 double OfHitsAllowed(double averageAgainst, long long leagueCount) { return averageAgainst * 550 * PerHit(leagueCount); }
 
+// The runs a line of hits, doubles, triples, home runs, walks and outs
+// makes: its runners (hits and walks, less the home runs, who score
+// themselves) score as often as its bases advance them against its outs.
+double RunsOfALine(double hits, double doubles, double triples, double homeRuns, double walks, double outs) {
+    const double runners = hits + walks - homeRuns;
+    const double bases = hits + doubles + 2 * triples + 3 * homeRuns;
+    const double advance = 1.02 * (1.4 * bases - 0.6 * hits - 3 * homeRuns + 0.1 * walks);
+    return advance + outs > 0 ? runners * advance / (advance + outs) + homeRuns : homeRuns;
+}
+
+// The fewest and the most of the league's doubles and triples a hit a
+// pitcher is rated to allow: half and twice its share. His earned runs hold
+// more than his extra bases (his fielders' double plays, the order his hits
+// and walks fell in), which no rating of his stands for: taken whole into
+// his extra bases, a few would allow none at all and a few most of their
+// hits for two bases or more.
+constexpr double kFewestExtraBases = 0.5, kMostExtraBases = 2;
+
+// A pitching line keeps no doubles or triples: what it tells of how hard
+// his hits were is his earned runs. His hits, walks and home runs, with the
+// league's doubles and triples a hit, make so many runs, and the league's
+// lines make so many for their earned runs; a pitcher whose earned runs
+// stand higher against his hits and walks than the league's gave up more
+// extra bases on them, one whose stand lower fewer. The share of the
+// league's doubles and triples a hit that makes his line's runs his earned
+// runs, as the league's make its own, held between kFewestExtraBases and
+// kMostExtraBases; 1 where the year is not replayed or the lines do not
+// tell.
+double ExtraBaseShare(const CSeasonPitching& s) {
+    const CLeagueSeason& league = g_importLeagueSeason;
+    const double outs = 3.0 * s.m_innings + s.m_thirds;
+    if (!league.replayed || !league.IsKnown() || league.earnedRuns <= 0 || league.hitsAllowed <= 0 || s.m_hits <= 0 ||
+        outs <= 0)
+        return 1;
+    const double doubles = PerHit(league.doubles), triples = PerHit(league.triples);
+    const double leagueHits = static_cast<double>(league.hitsAllowed);
+    const double leagueRuns =
+        RunsOfALine(leagueHits, doubles * leagueHits, triples * leagueHits, static_cast<double>(league.homeRunsAllowed),
+                    static_cast<double>(league.walksAllowed), static_cast<double>(league.outsPitched));
+    if (leagueRuns <= 0) return 1;
+    const double runs = s.m_earnedRuns * leagueRuns / static_cast<double>(league.earnedRuns);
+    auto runsAt = [&](double share) {
+        const double hits = s.m_hits;
+        return RunsOfALine(hits, share * doubles * hits, share * triples * hits, s.m_homeRuns, s.m_walks, outs);
+    };
+    double low = kFewestExtraBases, high = kMostExtraBases;
+    if (runsAt(low) >= runs) return low;
+    if (runsAt(high) <= runs) return high;
+    for (int step = 0; step < 40; ++step) {
+        const double middle = (low + high) / 2;
+        (runsAt(middle) < runs ? low : high) = middle;
+    }
+    return (low + high) / 2;
+}
+
 // ---- Batting blocks ---------------------------------------------------------
 
 // A season too small to measure: averages from steps of the real ones, the
@@ -422,13 +477,17 @@ void MeasuredSplitPitching(CPlayer* p, const CPitchingLine& split, CPitchingLine
                                                                : g_importLeagueSeason.bestPitching;
     if (held) average = std::max(average, best.average);
     block.m_averageAgainst = average;
-    // The doubles and triples of his hits are his league's; the triples keep
-    // the band's spread of two thirds to four thirds of their count.
+    // The doubles and triples of his hits are his league's, as many more or
+    // fewer as his earned runs tell (ExtraBaseShare); the triples keep the
+    // band's spread of two thirds to four thirds of their count.
     const CLeagueSeason& league = g_importLeagueSeason;
-    if (block.m_doubles == 0) Store(block.m_doubles, league.IsKnown() ? RoundHalfUp(OfHitsAllowed(average, league.doubles)) : 26);
+    const double extraBases = ExtraBaseShare(season);
+    if (block.m_doubles == 0)
+        Store(block.m_doubles, league.IsKnown() ? RoundHalfUp(OfHitsAllowed(average, league.doubles) * extraBases) : 26);
     if (block.m_triples == 0) {
         const int band = RandomInt(3) + 1;
-        Store(block.m_triples, league.IsKnown() ? RoundHalfUp(OfHitsAllowed(average, league.triples) * band / 3) : band);
+        Store(block.m_triples,
+              league.IsKnown() ? RoundHalfUp(OfHitsAllowed(average, league.triples) * band / 3 * extraBases) : band);
     }
     int homeRuns = block.m_homeRuns;
     int strikeouts = block.m_strikeouts;

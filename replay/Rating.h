@@ -36,6 +36,8 @@ struct CLeagueSeason {
     // The batters' sacrifice hits, and the outs and hits of all pitching
     // lines.
     long long sacrifices = 0, outsPitched = 0, hitsAllowed = 0;
+    // The pitching lines' earned runs, home runs and walks.
+    long long earnedRuns = 0, homeRunsAllowed = 0, walksAllowed = 0;
     // By fielding position, 0 the codes of none: the chances, errors and
     // games of all lines there, and the most games of one line.
     long long chances[10] = {}, errors[10] = {}, games[10] = {};

@@ -586,6 +586,9 @@ CLeagueSeason LeagueSeasonOfLines(int year, const char* leagueCode) {
         AddInnings(innings, thirds, ImportField(line, 12));
         league.outsPitched += 3LL * innings + thirds;
         league.hitsAllowed += ImportCount(ImportFieldView(line, 13));
+        league.earnedRuns += ImportCount(ImportFieldView(line, 14));
+        league.homeRunsAllowed += ImportCount(ImportFieldView(line, 15));
+        league.walksAllowed += ImportCount(ImportFieldView(line, 16));
     }
     FindBestRates(year, leagueCode, league);
     for (int i = 0; i < g_importFieldingLines.GetSize(); ++i) {

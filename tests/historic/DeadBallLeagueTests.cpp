@@ -176,7 +176,12 @@ TEST_F(DeadBallLeagueTest, EachInfieldPositionErrsOnItsChancesAsItsLinesDid) {
         ASSERT_GT(chances, 0) << position;
         ASSERT_GT(givenChances[position], 0) << position;
         const double given = givenErrors[position] / givenChances[position];
-        EXPECT_NEAR(errors / chances, given, given * .15) << "position " << position;
+        // Within 15 in a hundred of the lines' rate, or where the season's
+        // chances there are few, within two spreads of what chance alone
+        // gives them: the mound's some 2,600 chances move its rate by near a
+        // tenth of itself, and 15 in a hundred is under two of those.
+        const double spread = std::sqrt(given * (1 - given) / chances);
+        EXPECT_NEAR(errors / chances, given, std::max(given * .15, 2 * spread)) << "position " << position;
     }
 }
 

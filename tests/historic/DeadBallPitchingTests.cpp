@@ -1,4 +1,10 @@
+#include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "tests/historic/DeadBallLeague.h"
 
@@ -12,7 +18,44 @@ namespace {
 // becomes his club's workhorse out of the bullpen. Their bullpens came in
 // as often as the year's: a man who relieved stayed until he tired, and
 // was not batted for at the first chance.
-class DeadBallPitching : public DeadBallLeagueTest, public ::testing::WithParamInterface<unsigned> {};
+class DeadBallPitching : public DeadBallLeagueTest, public ::testing::WithParamInterface<unsigned> {
+protected:
+    // The dead-ball database with the earned runs of four clubs' pitchers
+    // raised by a sixth and the other four's lowered by a tenth, their hits,
+    // walks and home runs as they were: staffs that let in more runs on the
+    // same baserunners, as a good defence and a bad one do. Its league made as
+    // a user makes it.
+    void CreateLeagueOfUnevenEarnedRuns(unsigned seed) {
+        const char* path = "earned1900";
+        const std::string folder = m_league->ProgramFolder() + "/" + path;
+        if (!IsFolder(g_appFolder + path)) {
+            EXPECT_TRUE(CreateFolder(g_appFolder + path));
+        }
+        ASSERT_TRUE(WriteDeadBallDatabase(folder));
+        // A pitching line is stint,playerID,yearID,teamID,lgID,W,L,G,GS,CG,SHO,SV,IP,H,ER,...
+        const std::set<std::string> raised = {"BRO", "CIN", "NY", "PIT"};
+        std::ifstream in(folder + "/pitching.csv");
+        std::ostringstream out;
+        std::string line;
+        std::getline(in, line);
+        out << line << "\n";
+        while (std::getline(in, line)) {
+            std::vector<std::string> fields;
+            std::stringstream text(line);
+            for (std::string field; std::getline(text, field, ',');) fields.push_back(field);
+            ASSERT_GT(fields.size(), 14u) << line;
+            const double factor = raised.count(fields[3]) ? 7.0 / 6 : 0.9;
+            fields[14] = std::to_string(std::lround(std::stoi(fields[14]) * factor));
+            for (size_t k = 0; k < fields.size(); ++k) out << (k ? "," : "") << fields[k];
+            out << "\n";
+        }
+        in.close();
+        std::ofstream(folder + "/pitching.csv") << out.str();
+        CrtSrand(seed);
+        CreateHistoric(kDeadBallYear, "Earned", path);
+        EXPECT_TRUE(backend.ScriptDone());
+    }
+};
 
 TEST_P(DeadBallPitching, StartersFinishTheirGamesRelieversComeInAsOftenAndTheSpareArmStaysSpare) {
     // The seed makes the league's drawn ratings as well as its games.
@@ -38,6 +81,50 @@ TEST_P(DeadBallPitching, StartersFinishTheirGamesRelieversComeInAsOftenAndTheSpa
     EXPECT_NEAR(played.WorkhorseShare(), given.WorkhorseShare(), 0.03);
     // Each club's most innings go to a man of a measured season.
     ExpectNoSpareArmLeadsHisClub();
+}
+
+// The least-squares slope of y on x.
+double Slope(const std::vector<double>& x, const std::vector<double>& y) {
+    double mx = 0, my = 0, sxy = 0, sxx = 0;
+    for (size_t k = 0; k < x.size(); ++k) mx += x[k] / x.size(), my += y[k] / y.size();
+    for (size_t k = 0; k < x.size(); ++k) sxy += (x[k] - mx) * (y[k] - my), sxx += (x[k] - mx) * (x[k] - mx);
+    return sxx > 0 ? sxy / sxx : 0;
+}
+
+// A pitching line keeps no doubles or triples, and a staff's earned runs
+// are what tells how far its hits and walks went: the clubs' earned runs a
+// baserunner (a hit or walk allowed) follow their real ones, where a game
+// of every staff's hits and walks alike would let in as many a baserunner
+// for every club.
+TEST_P(DeadBallPitching, StaffsOfMoreEarnedRunsOnTheirBaserunnersLetInAsManyMore) {
+    ASSERT_NO_FATAL_FAILURE(CreateLeagueOfUnevenEarnedRuns(GetParam()));
+    ASSERT_FALSE(HasFailure());
+    ASSERT_NO_FATAL_FAILURE(PlayRegularSeasonInANeutralPark(kDeadBallGames, GetParam()));
+    struct Allowed {
+        double runs = 0, runners = 0;
+    };
+    std::vector<Allowed> real(g_league->m_teamCount + 1), played(real.size());
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        const CPlayer& p = *g_allPlayers[i];
+        const int club = TeamOf(p);
+        if (!p.m_isPitcher || club == 0) continue;
+        const std::pair<const CSeasonPitching*, Allowed*> lines[] = {{&p.m_referencePitching, &real[club]},
+                                                                     {&p.m_seasonPitching, &played[club]}};
+        for (const auto& [line, sum] : lines) {
+            sum->runs += line->m_earnedRuns;
+            sum->runners += line->m_hits + line->m_walks;
+        }
+    }
+    std::vector<double> realRate, playedRate;
+    for (int n = 1; n <= g_league->m_teamCount; ++n) {
+        realRate.push_back(real[n].runs / real[n].runners);
+        playedRate.push_back(played[n].runs / played[n].runners);
+        printf("club %d: earned runs a baserunner %.3f, real %.3f\n", n, playedRate.back(), realRate.back());
+    }
+    const double slope = Slope(realRate, playedRate);
+    printf("seed %u: slope of the clubs' played earned runs a baserunner on their real ones %.2f\n", GetParam(), slope);
+    EXPECT_GE(slope, 0.5);
+    EXPECT_LE(slope, 1.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, DeadBallPitching, ::testing::Values(1900u, 1901u, 1902u));
