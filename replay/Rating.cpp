@@ -316,12 +316,31 @@ void SmallSeasonBatting(CPlayer* p) {
     }
 }
 
+// A split of at most so many at-bats measures nothing: its average is drawn
+// again, its counts floored. In a replayed year a split is his season's
+// own line shared out (the databases keep no splits), and the man bats
+// about the at-bats he had: a bench man of 45 at-bats and .133 was rated
+// .231 on splits drawn again in bands of .200 and up, and the doubles of
+// his split of 15 at-bats were the floor's.
+bool SplitMeasures(const CBattingLine& split, int fewest) {
+    return split.m_atBats > fewest || (g_importLeagueSeason.replayed && split.m_atBats > 0);
+}
+
 // A batter's split average measured on fewer than 40 at-bats is drawn again
 // in a band by its size.
 double RedrawAverage(double average, double middleStep) {
     if (average > .300) return RandomAverage(20, 280);
     if (average > middleStep) return RandomAverage(20, 250);
     return RandomAverage(40, 200);
+}
+
+// A batter's split average, drawn again under 40 at-bats where the split
+// measures nothing. A replayed year's band is drawn all the same, so that
+// the numbers drawn after it stay as they were.
+double SplitAverage(const CBattingLine& split, double middleStep) {
+    if (split.m_atBats >= 40) return split.m_average;
+    const double drawn = RedrawAverage(split.m_average, middleStep);
+    return SplitMeasures(split, 39) ? split.m_average : drawn;
 }
 
 // One of 2B, 3B, HR and SO for both splits and the overall block.
@@ -349,7 +368,7 @@ void MeasuredRating(CPlayer* p, F CBattingLine::*field, G CSeasonBatting::*seaso
     int values[2] = {0, 0};
     for (int i = 0; i < 2; ++i) {
         const CBattingLine& split = *reference[i];
-        if (split.m_atBats > 20)
+        if (SplitMeasures(split, 20))
             values[i] = SplitRate(split.*field, split.m_atBats, season.*seasonField, season.m_atBats, per550);
         if (values[i] > cap) values[i] = cap;
         if (values[i] == 0) values[i] = floor;
@@ -368,8 +387,8 @@ void MeasuredSeasonBatting(CPlayer* p) {
     const CBattingLine& refRight = p->m_referenceBattingVsRight;
     double avgRight = refRight.m_average;
     double avgLeft = refLeft.m_average;
-    if (!pitcher && refRight.m_atBats < 40) avgRight = RedrawAverage(avgRight, .260);
-    if (!pitcher && refLeft.m_atBats < 40) avgLeft = RedrawAverage(avgLeft, .250);
+    if (!pitcher) avgRight = SplitAverage(refRight, .260);
+    if (!pitcher) avgLeft = SplitAverage(refLeft, .250);
     if (avgRight > .450) avgRight = .450;
     if (avgLeft > .450) avgLeft = .450;
     const double share = MeasuredShare(p);
@@ -408,7 +427,7 @@ void MeasuredSeasonBatting(CPlayer* p) {
     int walks[2] = {0, 0};
     for (int i = 0; i < 2; ++i) {
         const CBattingLine& split = *reference[i];
-        if (split.m_atBats > 20 && split.m_walks > 0)
+        if (SplitMeasures(split, 20) && split.m_walks > 0)
             walks[i] = RoundHalfUp(static_cast<double>(split.m_walks) / split.m_atBats * 550 -
                                    static_cast<double>(season.m_intentionalWalks) / season.m_atBats * 550);
         if (walks[i] < 0) walks[i] = 0;

@@ -517,3 +517,41 @@ TEST_F(ReplayImport, AWildPitcherAndASharpOneOfAYearOfNoIntentionalWalksStayAsFa
 }
 
 }  // namespace
+
+// The databases keep no splits: the import shares a man's season out to
+// them, a third of his at-bats against left-handers. A bench shortstop of 45
+// at-bats and .133 has 15 of them there and 30 against right-handers, each
+// his own line of the year, and he bats about his 45 in the replayed year:
+// his averages stand (neither drawn again in a band of .200 to .240, which
+// would make him a hitter of .220 where he hit .133), and so do his doubles
+// (not the floor of a split of twenty at-bats or fewer).
+TEST_F(ReplayImport, ABenchManOfAFewDozenAtBatsKeepsHisOwnAverageAndDoublesInEachSplit) {
+    // Columns of a batting line: team, games, at-bats, runs, hits, total
+    // bases, doubles, triples, home runs, walks, strikeouts, the position
+    // letter.
+    enum { TEAM = 3, G = 5, AB = 6, R = 7, H = 8, TB = 9, D = 10, T = 11, HR = 12, BB = 18, SO = 21, LETTER = 22 };
+    ASSERT_NO_FATAL_FAILURE(CreateLeagueEditing("batting.csv", [&](Lines& lines) {
+        for (std::vector<std::string>& f : lines)
+            if (f.size() > LETTER && f[TEAM] == "PIT" && f[LETTER] == "S" && f[G] == "10") {
+                f[G] = "14", f[AB] = "45", f[R] = "3", f[H] = "6", f[TB] = "8", f[D] = "2", f[T] = "0", f[HR] = "0";
+                f[BB] = "4", f[SO] = "8";
+                return;
+            }
+        FAIL() << "no bench shortstop of ten games";
+    }));
+    const CPlayer* man = nullptr;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i)
+        if (g_allPlayers[i]->m_referenceBatting.m_atBats == 45 && g_allPlayers[i]->m_referenceBatting.m_hits == 6)
+            man = g_allPlayers[i];
+    ASSERT_NE(man, nullptr);
+    const CBattingLine& overall = man->m_battingRatings[CPlayer::RATINGS_OVERALL];
+    EXPECT_NEAR(overall.m_average, 6 / 45.0, .005) << "his own average";
+    EXPECT_NEAR(overall.m_doubles, 2 / 45.0 * 550, 1) << "his own doubles";
+    for (const CBattingLine* split : {&man->m_referenceBattingVsLeft, &man->m_referenceBattingVsRight}) {
+        const CBattingLine& rated = man->m_battingRatings[split == &man->m_referenceBattingVsLeft
+                                                              ? CPlayer::RATINGS_VS_LEFT
+                                                              : CPlayer::RATINGS_VS_RIGHT];
+        SCOPED_TRACE(split->m_atBats);
+        EXPECT_NEAR(rated.m_average, split->m_average, .001) << "his line of the split";
+    }
+}
