@@ -171,7 +171,8 @@ public:
     uint8_t m_battingLevels[6];                           // 1992 AVG, 2B, 3B, HR, K, BB
     uint8_t m_reserved1998[13];                           // 1998
     uint8_t m_battingGrades[3][6];                        // 2011 vs right, overall, vs left
-    uint8_t m_reserved2029[2];                            // 2029
+    uint8_t m_realStealTries;                             // 2029 replay: 1 + real tries to steal a 200 times on first; 0 none
+    uint8_t m_reserved2030;                               // 2030
     uint8_t m_speed;                                      // 2031
     uint8_t m_stealing;                                   // 2032
     uint8_t m_buntForHit;                                 // 2033
@@ -553,7 +554,8 @@ void CPlayer::Layout(V& v) {
     v.Array(1992, 1, m_battingLevels);
     v.Array(1998, 1, m_reserved1998);
     for (int group = 0; group < 3; ++group) v.Array(2011 + 6 * group, 1, m_battingGrades[group]);
-    v.Array(2029, 1, m_reserved2029);
+    v.Field(2029, m_realStealTries);
+    v.Field(2030, m_reserved2030);
     v.Field(2031, m_speed);
     v.Field(2032, m_stealing);
     v.Field(2033, m_buntForHit);

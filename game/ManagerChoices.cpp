@@ -71,8 +71,11 @@ void CGame::ChooseOffenseOption() {
     }
     CPlayer* catcher = GetFielder(POS_C);
     const int arm = catcher ? catcher->m_catcherArm : 0;
+    // A replayed runner goes as often as he really did (RealStealChance).
+    const int realChance = RealStealChance(m_runnerOnFirst);
     if (m_runnerOnFirst && !m_runnerOnSecond && !m_stealAttempted &&
-        RandomInt(1000) <= 15 * m_runnerOnFirst->m_stealing + 400 - 10 * arm + 150 * m_stealTendency[B])
+        RandomInt(1000) <= (realChance >= 0 ? realChance
+                                            : 15 * m_runnerOnFirst->m_stealing + 400 - 10 * arm + 150 * m_stealTendency[B]))
         m_offenseOption = OPT_STEAL_SECOND;
     auto thirdTest = [&]() {
         CPlayer* runner = m_runnerOnSecond;

@@ -4,6 +4,7 @@
 #include "game/Game.h"
 #include "game/GameCredits.h"
 #include "narration/PlayEvents.h"
+#include "replay/Usage.h"
 #include "scorebook/StatLines.h"
 #include "ui/helpers/Helpers.h"
 
@@ -58,7 +59,10 @@ bool CGame::AttemptStealOfSecond() {
         m_stealPitch[1] = 1;
     else
         m_stealPitch[0] = 1;
-    const int j = m_offenseOption == OPT_HIT_AND_RUN ? -100 : RandomInt(100) - 1;
+    // The computer manager of a replay club sends a replayed runner with his
+    // jump counted in (RealStealChance): he goes.
+    const bool sentByHisYear = !m_humanOffense[m_battingSide] && RealStealChance(runner) >= 0;
+    const int j = m_offenseOption == OPT_HIT_AND_RUN || sentByHisYear ? -100 : RandomInt(100) - 1;
     const int hold = m_pitcher ? m_pitcher->m_holdRunners : 0;
     if (j > 15 * runner->m_speed + 3 - 5 * hold) {
         m_stealAttempted = 1;

@@ -631,6 +631,10 @@ void PitcherSecondaryRatings(CPlayer* p) {
 // lines.
 constexpr double kScaleSuccess = .8;
 
+// The steps of a time on first his tries to steal are kept in (one byte, 0
+// for a man not rated by them).
+constexpr double kStealTriesSteps = 200;
+
 void BatterSecondaryRatings(CPlayer* p) {
     const CSeasonBatting& s = p->m_referenceBatting;
     const double average = p->m_battingRatings[CPlayer::RATINGS_OVERALL].m_average;
@@ -689,6 +693,14 @@ void BatterSecondaryRatings(CPlayer* p) {
         const double rate = caughtCounted ? s.m_stolenBases / tries : success;
         p->m_stealing = rate > 0.85 ? 5 : rate > 0.7 ? 4 : rate > 0.6 ? 3 : rate >= 0.5 ? 2 : 1;
     }
+    // His tries a time he reached first on his own (a single, a walk, a
+    // pitch that hit him), by which a replay club's manager sends him: the
+    // speed scale stops at five, below the runners who tried on most of
+    // their times on first. Tries without such a time (a pinch runner's)
+    // are the most there are.
+    const int timesOnFirst = s.m_hits - s.m_doubles - s.m_triples - s.m_homeRuns + s.m_walks + s.m_hitByPitch;
+    const double perTime = timesOnFirst > 0 ? tries / timesOnFirst : tries > 0 ? 1e9 : 0;
+    p->m_realStealTries = static_cast<uint8_t>(1 + std::min(254.0, std::round(kStealTriesSteps * perTime)));
     p->m_buntForHit = 1;
     if (p->m_speed > 3) p->m_buntForHit = static_cast<uint8_t>(CoinFlip() ? RandomInt(2) + 3 : RandomInt(2) + 1);
 }
@@ -831,6 +843,7 @@ void RateAtTheLeaguesLevel(CPlayer* p, const CLeagueRates& year, const CLeagueRa
 void DeriveSecondaryRatingsFromStats(CPlayer* p, uint8_t spreadOutfielders) {
     p->m_injuryProneness = 1;
     p->m_realLifeRegular = 0;
+    p->m_realStealTries = 0;
     if (p->m_isPitcher)
         PitcherSecondaryRatings(p);
     else
@@ -861,4 +874,8 @@ void DeriveSecondaryRatingsFromStats(CPlayer* p, uint8_t spreadOutfielders) {
     }
     RateWhereHeAlsoPlayed(p);
     p->m_uniformNumber = static_cast<int16_t>(RandomInt(99));
+}
+
+double RealStealTriesATimeOnFirst(const CPlayer* p) {
+    return p->m_realStealTries > 0 ? (p->m_realStealTries - 1) / kStealTriesSteps : -1;
 }

@@ -148,3 +148,10 @@ void RateAtTheLeaguesLevel(CPlayer* player, const CLeagueRates& year, const CLea
 // spreadOutfielders 1: a player whose position is the general outfield (8)
 // is given left, center and right field in turn.
 void DeriveSecondaryRatingsFromStats(CPlayer* player, uint8_t spreadOutfielders);
+
+// A man's real tries to steal a time he reached first on his own (a single,
+// a walk, a pitch that hit him), as the ratings above keep them: his steals
+// and the times he was caught, or where his league kept no count of the
+// caught, his steals at its era's share of them. -1 for a man they did not
+// rate from a real line.
+double RealStealTriesATimeOnFirst(const CPlayer* player);

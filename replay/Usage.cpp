@@ -1,11 +1,13 @@
 #include "replay/Usage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "data/League.h"
 #include "data/Player.h"
 #include "data/Team.h"
+#include "replay/Rating.h"
 #include "ui/Comparators.h"
 #include "ui/helpers/Helpers.h"
 
@@ -997,4 +999,25 @@ void KeepTheLeastUsedHitters(CPlayerArray& list, const CTeam* team, bool forTheP
     CPlayer* kept = list[least];
     list.RemoveAll();
     if (forThePitcher) list.Add(kept);
+}
+
+namespace {
+
+// The plate appearances with second open a runner's time on first gives him
+// to steal at, on average over the replayed years (1902 to 1987): his real
+// tries a time on first at this many chances give the tries the lines of
+// those years hold, within a few in a hundred.
+constexpr double kChancesATimeOnFirst = 1.1;
+
+}  // namespace
+
+int RealStealChance(const CPlayer* runner) {
+    if (!ReplayLeague() || !runner) return -1;
+    const double perTime = RealStealTriesATimeOnFirst(runner);
+    if (perTime < 0) return -1;
+    // A time on first gives a runner a little over one plate appearance
+    // with second open to go at (kChancesATimeOnFirst, as the replayed
+    // years play); he goes at one of them as often as he really went.
+    const double once = 1 - std::pow(1 - std::min(perTime, 0.95), 1 / kChancesATimeOnFirst);
+    return RoundHalfUp(1000 * once);
 }

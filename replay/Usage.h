@@ -321,3 +321,11 @@ double ShareOfHisGamesHad(const CPlayer* batter, const CTeam* team);
 // the pitcher, and nobody for another man, so that a man of a dozen real
 // at-bats bats about as often as he did. Nothing changes in a career league.
 void KeepTheLeastUsedHitters(CPlayerArray& list, const CTeam* team, bool forThePitcher);
+
+// The chance in a thousand that a replay club's computer manager sends its
+// runner on first to steal second, at a pitch where he may go, all of his
+// jump counted in: as often as his real tries a time he reached first
+// (RealStealTriesATimeOnFirst) say, a time on first lasting a few such
+// pitches. -1 in a career league and for a man not rated from a real line:
+// the manager's usual choice and the runner's jump stand.
+int RealStealChance(const CPlayer* runner);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -39,6 +40,22 @@ protected:
         }
         return b;
     }
+    // A club's batter of so many real steals.
+    static const CPlayer* ManOf(const char* code, int realSteals) {
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            const CPlayer& p = *g_allPlayers[i];
+            const int n = TeamOf(p);
+            if (!p.m_isPitcher && n != 0 && Text(Team(n)->m_abbreviation, 5) == code &&
+                p.m_referenceBatting.m_stolenBases == realSteals)
+                return &p;
+        }
+        return nullptr;
+    }
+    // The times a line reached first on its own: singles, walks and pitches
+    // that hit him.
+    static int TimesOnFirst(const CSeasonBatting& s) {
+        return s.m_hits - s.m_doubles - s.m_triples - s.m_homeRuns + s.m_walks + s.m_hitByPitch;
+    }
 };
 
 TEST_P(ReplayUsage, TheShapedClubsUseTheirMenAsTheirRealSeason) {
@@ -75,6 +92,20 @@ TEST_P(ReplayUsage, TheShapedClubsUseTheirMenAsTheirRealSeason) {
     printf("NY innings an outing of no starts over %u seasons %.2f in %lld games\n", kMoreSeasonsOfOutings + 1,
            played.InningsAnOuting(), played.games);
     EXPECT_NEAR(played.InningsAnOuting(), real.InningsAnOuting(), real.InningsAnOuting() / 4);
+    // Philadelphia's runner of 65 steals and its first baseman of two steal
+    // as often a time on first as their year: their real steals a time on
+    // first at the times they reached it, within three times a count's
+    // spread (its root) and two. The runner who tried most often was rated
+    // no faster than one of half his steals, and stole about thirty.
+    for (const int realSteals : {65, 2}) {
+        const CPlayer* runner = ManOf("PHI", realSteals);
+        ASSERT_NE(runner, nullptr) << realSteals;
+        const double expected = 1.0 * realSteals * TimesOnFirst(runner->m_seasonBatting) /
+                                TimesOnFirst(runner->m_referenceBatting);
+        printf("PHI runner of %d real steals: %d steals, %d caught; his rate gives %.1f\n", realSteals,
+               runner->m_seasonBatting.m_stolenBases, runner->m_seasonBatting.m_caughtStealing, expected);
+        EXPECT_NEAR(runner->m_seasonBatting.m_stolenBases, expected, 3 * std::sqrt(expected) + 2) << realSteals;
+    }
 }
 
 // One season, and two more of New York's bullpen: each seed takes about six

@@ -128,6 +128,12 @@ Roster ShapeOf(int club) {
                           PitcherOf(39, 36, 30, 918, 'R'), PitcherOf(34, 30, 24, 768, 'L'),
                           PitcherOf(12, 0, 0, 144, 'R'), kPitchers[5]};
             break;
+        case 5:
+            // An outfielder who ran on most of his times on first, and a
+            // first baseman who stole twice all season.
+            r.batters[6].steals = 65;
+            r.batters[1].steals = 2;
+            break;
         default:
             break;
     }

@@ -41,13 +41,14 @@ struct CDeadBallSeason {
 
 // Writes the four files into folder, which must exist (the same bytes every
 // time); given, when not null, receives what they add up to. With shapes,
-// five clubs used their men as a fan of a real year would know them: Boston
+// six clubs used their men as a fan of a real year would know them: Boston
 // had three starters and a spare arm; Brooklyn a starter who finished half
 // of his starts and one who finished a third; Chicago a first baseman of 140
 // games beside a man of three at-bats and a home run; Cincinnati no regular
 // in left or right field, but four men of part of a season there, one of 45
 // at-bats and five home runs; New York relievers who finished the games its
-// starters did not, four innings an outing.
+// starters did not, four innings an outing; Philadelphia an outfielder of
+// 65 steals and a first baseman of two.
 // With caughtCounted, the batting lines keep the runners caught as the
 // later years do: three for every four steals, as often as the runners of
 // 1912's American League were; without it they keep none, as 1900's did.
