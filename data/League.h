@@ -146,7 +146,15 @@ struct CLeagueRecord {
     // the season's copies write carries: a copy that moved on by itself
     // holds another. 0 before any move that set it.
     uint32_t m_seasonMark = 0;
-    uint8_t m_reserved417[44] = {};
+    uint8_t m_reserved417[28] = {};
+    // The steals a stolen base's chances give the league's men
+    // (RatedStealsOfMen), as they stand this season and as they stood after
+    // the league's first season: the computer managers give the steal sign
+    // as much more often as the men now steal less (in a career league). 0
+    // before the first move (and in a league made before they were kept,
+    // until its next move).
+    double m_ratedSteals = 0;
+    double m_ratedStealsKept = 0;
     // In a historic league, the totals of the real year it was made from,
     // the level its men were rated at: the real rookies of each later year
     // are rated at it too. None in any other league (and in a historic league
@@ -224,7 +232,9 @@ struct CLeagueRecord {
         v.Text(361, m_batterAwardName, 50);
         v.Field(411, m_realSeasonGames);
         v.Field(413, m_seasonMark);
-        v.Raw(417, m_reserved417, 44);
+        v.Raw(417, m_reserved417, 28);
+        v.Field(445, m_ratedSteals);
+        v.Field(453, m_ratedStealsKept);
         v.Block(461, m_madeFromTotals);
         v.Field(509, m_tradesHeldFrom);
         v.Raw(511, m_jumpInOptions, 7);

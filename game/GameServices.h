@@ -5,6 +5,7 @@
 // (gamescreen/), and the sort of players by value (game/Ranks.cpp).
 
 class CGame;
+class CLeague;
 class CPlayer;
 class CPlayerArray;
 class CTeam;
@@ -53,3 +54,12 @@ CPlayer* LastBenchCatcher(CTeam* team);
 // position, or the pitcher's row of a stored lineup), else the designated
 // hitter's spot of a lineup made for the DH, else the ninth.
 int PlacePitcherInOrder(CTeam* team, CPlayer* pitcher);
+
+// The steals a stolen base's chances give the league's men, a runner on
+// first on one look at a sign of his manager's, each hitter as often as his
+// last season's at-bats, against the pitchers' mean hold and the catchers'
+// mean arm as often as they pitched and caught.
+double RatedStealsOfMen();
+// Sets the league's rated steals for the season it moves to, and after its
+// first season the steals it keeps to.
+void KeepLeagueSteals(CLeague& league);

@@ -1,7 +1,71 @@
+#include <algorithm>
+#include <cmath>
+
+#include "data/Globals.h"
+#include "data/League.h"
 #include "game/Game.h"
 #include "game/GameServices.h"
 #include "replay/Usage.h"
 #include "ui/helpers/Helpers.h"
+
+namespace {
+
+// The chance that a runner on first steals second on one look at his
+// manager's sign, against a pitcher's hold and a catcher's arm: the sign of a
+// club of no tendency, the jump and the throw, as the manager's choice and
+// the steal of second draw them.
+double StealOnOneLook(int speed, int stealing, double hold, double arm) {
+    const double sign = std::clamp((15 * stealing + 400 - 10 * arm) / 1000, 0.0, 1.0);
+    const double jump = std::clamp((15 * speed + 4 - 5 * hold) / 100, 0.0, 1.0);
+    const double safe = std::clamp((10 * stealing + 47 - 5 * arm) / 100, 0.0, 1.0);
+    return sign * jump * safe;
+}
+
+// The computer manager's chance out of 1000 of giving the steal sign, as
+// much more often as the league's men are rated to steal less than they were
+// after its first season. A league's few fastest regulars make most of its
+// steals, and the drafts bring in men drawn each on his own: as they take the
+// places of the men a league began with, one league is left a few fast men
+// short and steals a tenth less than the next, where its hitting moves by a
+// percent. Its managers send the men it has, and it steals as it began; a
+// replay league's runners run as their real seasons have them.
+int KeptStealSign(int chance) {
+    if (!g_league || ReplayLeague() || g_league->m_ratedSteals <= 0 || g_league->m_ratedStealsKept <= 0)
+        return chance;
+    return static_cast<int>(std::lround(chance * g_league->m_ratedStealsKept / g_league->m_ratedSteals));
+}
+
+}  // namespace
+
+double RatedStealsOfMen() {
+    double holds = 0, faced = 0, arms = 0, caught = 0;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        const CPlayer* p = g_allPlayers[i];
+        if (!p || p->m_retired) continue;
+        if (p->m_isPitcher) {
+            holds += p->m_referencePitching.m_battersFaced * double(p->m_holdRunners);
+            faced += p->m_referencePitching.m_battersFaced;
+        }
+        arms += p->m_referenceFielding[POS_C].m_innings * double(p->m_catcherArm);
+        caught += p->m_referenceFielding[POS_C].m_innings;
+    }
+    const double hold = faced > 0 ? holds / faced : 3, arm = caught > 0 ? arms / caught : 3;
+    double steals = 0, atBats = 0;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        const CPlayer* p = g_allPlayers[i];
+        if (!p || p->m_retired || p->m_isPitcher) continue;
+        steals += p->m_referenceBatting.m_atBats * StealOnOneLook(p->m_speed, p->m_stealing, hold, arm);
+        atBats += p->m_referenceBatting.m_atBats;
+    }
+    return atBats > 0 ? steals / atBats : 0;
+}
+
+void KeepLeagueSteals(CLeague& league) {
+    const double rated = RatedStealsOfMen();
+    if (rated <= 0) return;
+    league.m_ratedSteals = rated;
+    if (league.m_ratedStealsKept <= 0) league.m_ratedStealsKept = rated;
+}
 
 void CGame::MakeComputerDecision(int kind) {
     if (kind == 1 && !m_humanDefense[m_fieldingSide]) ChoosePitcherOption();
@@ -75,11 +139,12 @@ void CGame::ChooseOffenseOption() {
     const int realChance = RealStealChance(m_runnerOnFirst);
     if (m_runnerOnFirst && !m_runnerOnSecond && !m_stealAttempted &&
         RandomInt(1000) <= (realChance >= 0 ? realChance
-                                            : 15 * m_runnerOnFirst->m_stealing + 400 - 10 * arm + 150 * m_stealTendency[B]))
+                                            : KeptStealSign(15 * m_runnerOnFirst->m_stealing + 400 - 10 * arm +
+                                                            150 * m_stealTendency[B])))
         m_offenseOption = OPT_STEAL_SECOND;
     auto thirdTest = [&]() {
         CPlayer* runner = m_runnerOnSecond;
-        return RandomInt(1000) <= 15 * runner->m_stealing + 130 - 10 * arm + 30 * m_stealTendency[B] &&
+        return RandomInt(1000) <= KeptStealSign(15 * runner->m_stealing + 130 - 10 * arm + 30 * m_stealTendency[B]) &&
                (runner->m_speed > 3 || runner->m_stealing > 4);
     };
     if (m_runnerOnSecond && !m_runnerOnThird && !m_stealAttempted && thirdTest()) m_offenseOption = OPT_STEAL_THIRD;

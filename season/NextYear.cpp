@@ -16,6 +16,7 @@
 #include "data/Player.h"
 #include "data/Team.h"
 #include "draft/DraftState.h"
+#include "game/GameServices.h"
 #include "platform/files/File.h"
 #include "players/Development.h"
 #include "players/PlayerGeneration.h"
@@ -407,6 +408,9 @@ void CLeague::ProceedToNextYear() {
         // season, not with those who played the last: the retired are gone
         // and the rookies came with the real lines of their first year.
         m_leagueTotals = TotalsKeptThroughWeek(m_leagueTotals, played, RatedLevelOfMen());
+        // The steals the new season's men are rated to make, which its
+        // managers weigh against the league's first.
+        KeepLeagueSteals(*this);
         if (m_internetLeague) m_seasonMark = SeasonMarkOf(*this);
         Save();
     });

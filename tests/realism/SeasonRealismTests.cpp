@@ -6,10 +6,13 @@
 // by hand (a Release build plays a season in a few seconds):
 //   realism_tests --gtest_also_run_disabled_tests --gtest_filter='*ThreeSeeds*'
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
+#include "data/League.h"
+#include "game/GameServices.h"
 #include "season/SeasonDriver.h"
 #include "tests/season/SeasonFixture.h"
 
@@ -176,10 +179,12 @@ class SeasonRealism : public SeasonTest {
 protected:
     // The default league as the program stages it, its regular season
     // played by the season driver with the game's generator seeded.
-    SeasonFigures PlaySeason(unsigned seed, bool minorLeagues = true) {
+    // prepare: what is done to the league before its season is played.
+    SeasonFigures PlaySeason(unsigned seed, bool minorLeagues = true, int games = 162, void (*prepare)() = nullptr) {
         CLeaguePlan plan;
-        plan.scheduleGames = 162;
+        plan.scheduleGames = games;
         LoadLeague(plan);
+        if (prepare) prepare();
         g_league->m_simMinors = minorLeagues ? 1 : 0;
         g_league->m_writeGameLogs = minorLeagues ? 1 : 0;
         const int first = g_league->m_currentDay;
@@ -223,6 +228,62 @@ TEST_F(SeasonRealism, ASeasonOfTheDefaultLeagueReadsLikeItsYear) {
     EXPECT_GE(f.winsSd, 7);
     EXPECT_LE(f.winsSd, 12);
     EXPECT_GE(f.pythagoreanR, 0.85);
+}
+
+// Steals a club's game as a count of steals, and the spread of its log.
+struct StealCount {
+    explicit StealCount(const SeasonFigures& f) : perGame(f.stealsPerTeamGame), steals(f.stealsPerTeamGame * 2 * f.games) {}
+    double perGame, steals;
+};
+double SpreadOfLogRatio(const StealCount& a, const StealCount& b) { return std::sqrt(1 / a.steals + 1 / b.steals); }
+
+// The fast men (speed 4 and 5) a step slower and the good base stealers
+// (stealing 4 and 5) a step worse, as a league is when its drafts have left
+// it short of them.
+void SlowTheFastMen() {
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        CPlayer* p = g_allPlayers[i];
+        if (p->m_isPitcher) continue;
+        if (p->m_speed >= 4) --p->m_speed;
+        if (p->m_stealing >= 4) --p->m_stealing;
+    }
+}
+
+// A league's steals come from its few fastest men, and the drafts bring in
+// men drawn each on his own, so that one league is left a few fast men short
+// and steals a tenth less than the next, unless its managers send the men it
+// has more often. The league as built, kept at the steals its men were rated
+// to make, is played beside the same league with its fast men slowed, once
+// kept at the steals of its men as built and once not.
+TEST_F(SeasonRealism, ALeagueLeftShortOfFastMenSendsTheOthersMoreOften) {
+    const StealCount built(PlaySeason(2000, false, 162, [] { KeepLeagueSteals(*g_league); }));
+    const double ratedAsBuilt = g_league->m_ratedSteals;
+    ClearGameNotes();
+    m_league.reset();
+    const StealCount slowed(PlaySeason(2000, false, 162, SlowTheFastMen));
+    EXPECT_EQ(g_league->m_ratedSteals, 0);
+    ClearGameNotes();
+    m_league.reset();
+    const StealCount kept(PlaySeason(2000, false, 162, [] {
+        KeepLeagueSteals(*g_league);
+        SlowTheFastMen();
+        KeepLeagueSteals(*g_league);
+    }));
+    // The men as slowed are rated to steal a fifth less.
+    EXPECT_LT(g_league->m_ratedSteals, 0.85 * ratedAsBuilt);
+    EXPECT_EQ(g_league->m_ratedStealsKept, ratedAsBuilt);
+    printf("steals a club's game: %.3f as built, %.3f slowed, %.3f slowed and kept\n", built.perGame, slowed.perGame,
+           kept.perGame);
+    ASSERT_GT(built.steals, 1000);
+    ASSERT_GT(slowed.steals, 0);
+    ASSERT_GT(kept.steals, 0);
+    // Slowed, the league steals less by more than four spreads of the counts;
+    // kept, it steals more than slowed alone by as much, and stands nearer
+    // the league as built by as much.
+    const double lost = std::log(built.perGame / slowed.perGame);
+    EXPECT_GT(lost, 4 * SpreadOfLogRatio(built, slowed));
+    EXPECT_GT(std::log(kept.perGame / slowed.perGame), 4 * SpreadOfLogRatio(kept, slowed));
+    EXPECT_LT(std::fabs(std::log(built.perGame / kept.perGame)), lost - 4 * SpreadOfLogRatio(built, kept));
 }
 
 TEST_F(SeasonRealism, DISABLED_ThreeSeedsBesideTheReferenceSeason) {
