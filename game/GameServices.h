@@ -63,3 +63,6 @@ double RatedStealsOfMen();
 // Sets the league's rated steals for the season it moves to, and after its
 // first season the steals it keeps to.
 void KeepLeagueSteals(CLeague& league);
+// The computer manager's chance out of 1000 of giving the steal sign, the
+// chance of his own weighed by the league's rated steals against its first.
+int KeptStealSign(int chance);

@@ -21,6 +21,8 @@ double StealOnOneLook(int speed, int stealing, double hold, double arm) {
     return sign * jump * safe;
 }
 
+}  // namespace
+
 // The computer manager's chance out of 1000 of giving the steal sign, as
 // much more often as the league's men are rated to steal less than they were
 // after its first season. A league's few fastest regulars make most of its
@@ -29,13 +31,14 @@ double StealOnOneLook(int speed, int stealing, double hold, double arm) {
 // short and steals a tenth less than the next, where its hitting moves by a
 // percent. Its managers send the men it has, and it steals as it began; a
 // replay league's runners run as their real seasons have them.
+// Ratings of a league file that are no ratings (damaged bytes) leave the
+// sign as it is, and the two, read from the file, at most halve or double it.
 int KeptStealSign(int chance) {
-    if (!g_league || ReplayLeague() || g_league->m_ratedSteals <= 0 || g_league->m_ratedStealsKept <= 0)
-        return chance;
-    return static_cast<int>(std::lround(chance * g_league->m_ratedStealsKept / g_league->m_ratedSteals));
+    if (!g_league || ReplayLeague()) return chance;
+    const double now = g_league->m_ratedSteals, kept = g_league->m_ratedStealsKept;
+    if (!std::isfinite(now) || !std::isfinite(kept) || now <= 0 || kept <= 0) return chance;
+    return static_cast<int>(std::lround(chance * std::clamp(kept / now, 0.5, 2.0)));
 }
-
-}  // namespace
 
 double RatedStealsOfMen() {
     double holds = 0, faced = 0, arms = 0, caught = 0;
@@ -64,7 +67,7 @@ void KeepLeagueSteals(CLeague& league) {
     const double rated = RatedStealsOfMen();
     if (rated <= 0) return;
     league.m_ratedSteals = rated;
-    if (league.m_ratedStealsKept <= 0) league.m_ratedStealsKept = rated;
+    if (!std::isfinite(league.m_ratedStealsKept) || league.m_ratedStealsKept <= 0) league.m_ratedStealsKept = rated;
 }
 
 void CGame::MakeComputerDecision(int kind) {

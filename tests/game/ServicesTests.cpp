@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "game/GameServices.h"
 #include "tests/game/GameTestSupport.h"
 
 TEST(GameServices, DurationOfTwoHundredPitchesAndTenHits) {
@@ -66,4 +69,31 @@ TEST(GameServices, PlacedBatterSinksBelowWeakerHittersButNotPastSeven) {
     EXPECT_EQ(team->m_battingOrder[6].m_playerId, players[2]->m_id);
     EXPECT_EQ(team->m_battingOrder[2].m_playerId, players[3]->m_id);
     EXPECT_EQ(team->m_battingOrder[7].m_playerId, players[7]->m_id);
+}
+
+// The steal sign of a career league weighs the men's rated steals against
+// the league's first; ratings read from a damaged league file (not numbers,
+// none, or out of all reason) leave it as it is or at most halve or double
+// it, and a replay league's runners go as their own seasons have them.
+TEST(GameServices, TheKeptStealSignWeighsTheRatedStealsAndNoDamagedRating) {
+    GameSituation s;
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double now, kept;
+        int sign;
+    } cases[] = {
+        {0.10, 0.10, 500}, {0.08, 0.10, 625}, {0.12, 0.09, 375}, {0, 0.10, 500},  {0.10, 0, 500},
+        {nan, 0.10, 500},  {0.10, nan, 500},  {inf, 0.10, 500},  {0.10, inf, 500}, {-1, 0.1, 500},
+        {1e-300, 0.10, 1000}, {0.10, 1e300, 1000}, {1e300, 0.10, 250},
+    };
+    for (const Case& c : cases) {
+        g_league->m_ratedSteals = c.now;
+        g_league->m_ratedStealsKept = c.kept;
+        EXPECT_EQ(KeptStealSign(500), c.sign) << c.now << " now, " << c.kept << " kept";
+    }
+    g_league->m_ratedSteals = 0.05;
+    g_league->m_ratedStealsKept = nan;
+    KeepLeagueSteals(*g_league);
+    EXPECT_GT(g_league->m_ratedStealsKept, 0) << "a kept rating that is no number is set again";
+    EXPECT_EQ(g_league->m_ratedStealsKept, g_league->m_ratedSteals);
 }
