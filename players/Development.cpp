@@ -8,6 +8,7 @@
 #include "data/Player.h"
 #include "data/SharedDraws.h"
 #include "data/Team.h"
+#include "players/PlayerGeneration.h"
 #include "players/TalentBounds.h"
 #include "team/PositionGroups.h"
 #include "team/RosterLevels.h"
@@ -203,24 +204,36 @@ void LowerRangeRatings(CPlayer* p, CTeam* team) {
                            GradeLetter(p->m_positionRatings[pos]) + " ...");
         }
     }
-    for (int pos = 1; pos <= 9; ++pos)
-        if (p->m_positionRatings[pos] > 1) p->m_positionFieldingPct[pos] -= RandomInt(15) / 1000.0;
+    // A percentage not known (none) stays so, and none falls below it.
+    for (int pos = 1; pos <= 9; ++pos) {
+        if (p->m_positionRatings[pos] <= 1) continue;
+        const double fall = RandomInt(15) / 1000.0;
+        double& pct = p->m_positionFieldingPct[pos];
+        if (pct > 0) pct = std::max(0.0, pct - fall);
+    }
 }
 
 // The fielding percentage rises as LowerRangeRatings lowers it, a draw of
 // 1..15 thousandths at each position he plays, up to a perfect 1: a man's
 // percentage wanders about the one he was made with and falls only with age.
+// A man made without a percentage at a position (the league builder gives
+// none where it rates him nothing) who comes to play it takes the one a
+// generated man holds there: with none, every chance there was his error.
 void RaiseRangeRatings(CPlayer* p, CTeam* team) {
     for (int pos = 1; pos <= 9; ++pos) {
         if (p->m_positionRatings[pos] < 5 && p->m_seasonFielding[pos].m_games > 10) {
             ++p->m_positionRatings[pos];
+            if (p->m_positionFieldingPct[pos] <= 0) p->m_positionFieldingPct[pos] = DefaultFieldingPct(pos);
             News(team, NewsName(p) + " range at " + PositionAbbrev(pos) + " increases to " +
                            GradeLetter(p->m_positionRatings[pos]) + " !");
         }
     }
-    for (int pos = 1; pos <= 9; ++pos)
-        if (p->m_positionRatings[pos] > 1)
-            p->m_positionFieldingPct[pos] = std::min(1.0, p->m_positionFieldingPct[pos] + RandomInt(15) / 1000.0);
+    for (int pos = 1; pos <= 9; ++pos) {
+        if (p->m_positionRatings[pos] <= 1) continue;
+        const double rise = RandomInt(15) / 1000.0;
+        double& pct = p->m_positionFieldingPct[pos];
+        pct = pct > 0 ? std::min(1.0, pct + rise) : DefaultFieldingPct(pos);
+    }
 }
 
 RatedLevel& RatedLevel::Add(const CPlayer& p) {

@@ -30,6 +30,9 @@ void MakeWalkRating(int offset);
 void MakeStrikeoutRating(int offset);
 
 void MakeFieldingPct(int position, double value);
+// The fielding percentage a generated man holds at a position (1..9) that is
+// not his own.
+double DefaultFieldingPct(int position);
 // The speed, stealing and fielding percentage at his position that the
 // generator gives a man of the position (2..9; any other as a first
 // baseman), on draws the caller makes: draw(n) is a number 1..n.

@@ -268,9 +268,13 @@ void MakeStrikeoutRating(int a) {
     Overall().m_strikeouts = Word(value);
 }
 
-void MakeFieldingPct(int position, double value) {
+double DefaultFieldingPct(int position) {
     static const double kDefaults[10] = {0, 0.96, 0.98, 0.99, 0.96, 0.94, 0.955, 0.975, 0.975, 0.975};
-    for (int i = 1; i <= 9; ++i) g_generatedPlayer->m_positionFieldingPct[i] = kDefaults[i];
+    return position >= 1 && position <= 9 ? kDefaults[position] : 0;
+}
+
+void MakeFieldingPct(int position, double value) {
+    for (int i = 1; i <= 9; ++i) g_generatedPlayer->m_positionFieldingPct[i] = DefaultFieldingPct(i);
     if (position >= 1 && position <= 9) g_generatedPlayer->m_positionFieldingPct[position] = value;
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "players/Development.h"
+#include "players/PlayerGeneration.h"
 #include "players/TalentBounds.h"
 #include "tests/players/PlayersTestSupport.h"
 
@@ -136,6 +137,40 @@ TEST_F(DevelopmentTest, RangeRiseRaisesTheFieldingPercentageAsTheDropLowersIt) {
     EXPECT_DOUBLE_EQ(player.m_positionFieldingPct[2], 0.980 + 0.005);
     EXPECT_DOUBLE_EQ(player.m_positionFieldingPct[6], 1.0);  // no better than perfect
     EXPECT_DOUBLE_EQ(player.m_positionFieldingPct[8], 0.970);
+}
+
+// A man rated nothing at a position holds no fielding percentage there (the
+// league builder gives none), and the drop of range once took its draw off
+// nothing: a centre fielder of the built league read -.014 there, and the
+// league was refused at its next reading. A man who comes to play such a
+// position takes the percentage a generated man holds there, and a drop
+// leaves none as it is and takes none below nothing.
+TEST_F(DevelopmentTest, APositionWithoutAPercentageGainsTheUsualOneAndNoneFallsBelowNothing) {
+    for (uint8_t& range : player.m_positionRatings) range = 0;
+    for (double& pct : player.m_positionFieldingPct) pct = 0;
+    player.m_positionRatings[8] = 0;  // comes to play centre field
+    player.m_seasonFielding[8].m_games = 11;
+    player.m_positionRatings[7] = 3;  // rated there, no percentage
+    player.m_positionRatings[9] = 3;
+    player.m_positionFieldingPct[9] = 0.980;
+    ScriptRandomValues({RawFor(15, 5), RawFor(15, 5)});
+    RaiseRangeRatings(&player, team);
+    EXPECT_EQ(ScriptedRandomValuesLeft(), 0);
+    EXPECT_EQ(player.m_positionRatings[8], 1);
+    EXPECT_DOUBLE_EQ(player.m_positionFieldingPct[8], DefaultFieldingPct(8));
+    EXPECT_DOUBLE_EQ(player.m_positionFieldingPct[7], DefaultFieldingPct(7));
+    EXPECT_DOUBLE_EQ(player.m_positionFieldingPct[9], 0.985);
+
+    player.m_positionFieldingPct[7] = 0.004;
+    player.m_positionFieldingPct[8] = 0;
+    player.m_positionRatings[8] = 2;
+    player.m_seasonFielding[8].m_games = 0;
+    ScriptRandomValues({RawFor(15, 15), RawFor(15, 15), RawFor(15, 15)});
+    LowerRangeRatings(&player, team);
+    EXPECT_EQ(ScriptedRandomValuesLeft(), 0);
+    EXPECT_DOUBLE_EQ(player.m_positionFieldingPct[7], 0.0);
+    EXPECT_DOUBLE_EQ(player.m_positionFieldingPct[8], 0.0);
+    EXPECT_DOUBLE_EQ(player.m_positionFieldingPct[9], 0.970);
 }
 
 // A man in his prime gains at the field as often and as much as he loses:
