@@ -189,6 +189,11 @@ bool ReadPlayerRecord(const char* fileName, int n, CPlayer& player) {
     }
     DecodeRecord(player, bytes.data(), CPlayer::RECORD_SIZE);
     player.ClampLogCounts();
+    // Earlier builds let a drop of range take a few thousandths off a
+    // fielding percentage of nothing, at a position the man had none at: it
+    // reads as none, as the game keeps it now, and his league as sound.
+    for (double& pct : player.m_positionFieldingPct)
+        if (pct < 0 && pct > -1) pct = 0;
     return true;
 }
 

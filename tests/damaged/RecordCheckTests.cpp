@@ -5,12 +5,14 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "data/Injury.h"
 #include "data/League.h"
 #include "data/Park.h"
 #include "data/Player.h"
 #include "data/RecordChecks.h"
+#include "data/RecordCodec.h"
 #include "data/Schedule.h"
 #include "data/Startup.h"
 #include "data/Team.h"
@@ -63,6 +65,42 @@ TEST(RecordChecks, StagedLeaguesPass) {
     }
     g_appFolder = "";
     g_leagueFolder = "";
+}
+
+// A league saved by a build whose drop of range took a few thousandths off
+// a fielding percentage of nothing reads, that percentage as none; a value
+// no drop can make is still damage, and the league is refused.
+TEST(RecordChecks, AFieldingPercentageAFewThousandthsBelowNothingReadsAsNone) {
+    for (const double written : {-0.014, -5.0}) {
+        SCOPED_TRACE(written);
+        CBuiltLeague league(CBuiltLeague::SmallPlan());
+        ASSERT_TRUE(league.Built());
+        league.Load();
+        ASSERT_GT(g_allPlayers.GetSize(), 0);
+        CPlayer* man = g_allPlayers[0];
+        man->m_positionFieldingPct[8] = written;
+        const int id = man->m_id;
+        // Written as that build wrote it, past the writer's own checks.
+        const std::vector<unsigned char> bytes = EncodeRecord(*man, CPlayer::RECORD_SIZE);
+        {
+            std::fstream file(league.PathOf("players.dat"), std::ios::binary | std::ios::in | std::ios::out);
+            file.seekp(static_cast<std::streamoff>(id) * CPlayer::RECORD_SIZE);
+            file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            ASSERT_TRUE(file.good());
+        }
+        g_allPlayers.DeleteAll();
+        g_injuryTypes.DeleteAll();
+        delete g_league;
+        g_league = nullptr;
+        const CString refused = ReadLeagueData();
+        if (written > -1) {
+            EXPECT_STREQ(refused, "");
+            ASSERT_GE(g_allPlayers.GetSize(), id);
+            EXPECT_EQ(g_allPlayers[id - 1]->m_positionFieldingPct[8], 0.0);
+        } else {
+            EXPECT_NE(std::string(refused).find("players.dat"), std::string::npos) << refused;
+        }
+    }
 }
 
 namespace {
