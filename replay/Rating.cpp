@@ -246,6 +246,8 @@ double RunsOfALine(double hits, double doubles, double triples, double homeRuns,
 // hits for two bases or more.
 constexpr double kFewestExtraBases = 0.5, kMostExtraBases = 2;
 
+}  // namespace
+
 // A pitching line keeps no doubles or triples: what it tells of how hard
 // his hits were is his earned runs. His hits, walks and home runs, with the
 // league's doubles and triples a hit, make so many runs, and the league's
@@ -254,33 +256,44 @@ constexpr double kFewestExtraBases = 0.5, kMostExtraBases = 2;
 // extra bases on them, one whose stand lower fewer. The share of the
 // league's doubles and triples a hit that makes his line's runs his earned
 // runs, as the league's make its own, held between kFewestExtraBases and
-// kMostExtraBases; 1 where the year is not replayed or the lines do not
-// tell.
-double ExtraBaseShare(const CSeasonPitching& s) {
-    const CLeagueSeason& league = g_importLeagueSeason;
-    const double outs = 3.0 * s.m_innings + s.m_thirds;
-    if (!league.replayed || !league.IsKnown() || league.earnedRuns <= 0 || league.hitsAllowed <= 0 || s.m_hits <= 0 ||
-        outs <= 0)
-        return 1;
-    const double doubles = PerHit(league.doubles), triples = PerHit(league.triples);
-    const double leagueHits = static_cast<double>(league.hitsAllowed);
+// kMostExtraBases.
+double CLeagueSeason::ExtraBaseShareOf(double hits, double homeRuns, double walks, double outs, double runs) const {
+    if (!IsKnown() || earnedRuns <= 0 || hitsAllowed <= 0 || hits <= 0 || outs <= 0) return 1;
+    const double doublesAHit = static_cast<double>(doubles) / static_cast<double>(this->hits);
+    const double triplesAHit = static_cast<double>(triples) / static_cast<double>(this->hits);
+    const double leagueHits = static_cast<double>(hitsAllowed);
     const double leagueRuns =
-        RunsOfALine(leagueHits, doubles * leagueHits, triples * leagueHits, static_cast<double>(league.homeRunsAllowed),
-                    static_cast<double>(league.walksAllowed), static_cast<double>(league.outsPitched));
+        RunsOfALine(leagueHits, doublesAHit * leagueHits, triplesAHit * leagueHits, static_cast<double>(homeRunsAllowed),
+                    static_cast<double>(walksAllowed), static_cast<double>(outsPitched));
     if (leagueRuns <= 0) return 1;
-    const double runs = s.m_earnedRuns * leagueRuns / static_cast<double>(league.earnedRuns);
+    const double made = runs * leagueRuns / static_cast<double>(earnedRuns);
     auto runsAt = [&](double share) {
-        const double hits = s.m_hits;
-        return RunsOfALine(hits, share * doubles * hits, share * triples * hits, s.m_homeRuns, s.m_walks, outs);
+        return RunsOfALine(hits, share * doublesAHit * hits, share * triplesAHit * hits, homeRuns, walks, outs);
     };
     double low = kFewestExtraBases, high = kMostExtraBases;
-    if (runsAt(low) >= runs) return low;
-    if (runsAt(high) <= runs) return high;
+    if (runsAt(low) >= made) return low;
+    if (runsAt(high) <= made) return high;
     for (int step = 0; step < 40; ++step) {
         const double middle = (low + high) / 2;
-        (runsAt(middle) < runs ? low : high) = middle;
+        (runsAt(middle) < made ? low : high) = middle;
     }
     return (low + high) / 2;
+}
+
+namespace {
+
+// A replayed pitcher's share of his league's doubles and triples a hit,
+// moved by as much as the mean of the year's men's stands off 1: the shares
+// are held unevenly at the fewest and the most (in most years more men at
+// the fewest), and their mean stands a few hundredths off 1, which would
+// have the league allow as many more or fewer doubles and triples than it
+// hit. Moved, not scaled, so that the staffs stand as far apart in extra
+// bases as their earned runs tell. 1 where the year is not replayed.
+double ExtraBaseShare(const CSeasonPitching& s) {
+    const CLeagueSeason& league = g_importLeagueSeason;
+    if (!league.replayed || league.meanExtraBaseShare <= 0) return 1;
+    return std::max(0.0, league.ExtraBaseShareOf(s.m_hits, s.m_homeRuns, s.m_walks, 3.0 * s.m_innings + s.m_thirds,
+                                                 s.m_earnedRuns) - league.meanExtraBaseShare + 1);
 }
 
 // ---- Batting blocks ---------------------------------------------------------

@@ -38,6 +38,14 @@ struct CLeagueSeason {
     long long sacrifices = 0, outsPitched = 0, hitsAllowed = 0;
     // The pitching lines' earned runs, home runs and walks.
     long long earnedRuns = 0, homeRunsAllowed = 0, walksAllowed = 0;
+    // The share of the league's doubles and triples a hit that a pitcher's
+    // earned runs tell he allowed, by his hits, home runs, walks and outs
+    // (Rating.cpp); 1 where the lines do not tell. And the mean of the
+    // year's men's shares by their hits, by whose distance from 1 a
+    // replayed man's is moved, so that the league allows its own doubles
+    // and triples.
+    double ExtraBaseShareOf(double hits, double homeRuns, double walks, double outs, double runs) const;
+    double meanExtraBaseShare = 1;
     // By fielding position, 0 the codes of none: the chances, errors and
     // games of all lines there, and the most games of one line.
     long long chances[10] = {}, errors[10] = {}, games[10] = {};

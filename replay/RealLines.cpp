@@ -427,7 +427,8 @@ std::string LowerId(std::string_view field) {
 }
 
 // The best rates of the year's qualifiers of one league code (every code
-// when null), into league.bestBatting and league.bestPitching.
+// when null), into league.bestBatting and league.bestPitching; and the mean
+// of its men's shares of extra bases, into league.meanExtraBaseShare.
 void FindBestRates(int year, const char* leagueCode, CLeagueSeason& league) {
     std::map<std::string, CYearSums> men;
     auto other = [leagueCode](const CString& line) {
@@ -494,6 +495,17 @@ void FindBestRates(int year, const char* leagueCode, CLeagueSeason& league) {
             pitcher = true;
         }
     }
+    // Weighted by their hits, as the doubles and triples they allow are.
+    double shares = 0, hits = 0;
+    for (const auto& [id, m] : men)
+        if (m.outs > 0 && m.hitsAllowed > 0) {
+            const double hitsOfHis = static_cast<double>(m.hitsAllowed);
+            shares += hitsOfHis * league.ExtraBaseShareOf(hitsOfHis, static_cast<double>(m.homeRunsAllowed),
+                                                          static_cast<double>(m.walksAllowed),
+                                                          static_cast<double>(m.outs), static_cast<double>(m.earnedRuns));
+            hits += hitsOfHis;
+        }
+    if (shares > 0) league.meanExtraBaseShare = shares / hits;
 }
 
 }  // namespace

@@ -92,6 +92,40 @@ TEST_F(DeadBallLeagueTest, EveryFielderIsRatedAtHisOwnPosition) {
     }
 }
 
+// A pitching line keeps no doubles or triples: each replayed pitcher is rated
+// to allow more or fewer of his league's a hit as his earned runs tell. More
+// men stand at the fewest than at the most, and on the whole the pitchers of
+// the dead-ball league and of the example league of 1961 are rated, on their
+// real hits allowed, to allow within a fiftieth of the doubles and triples a
+// hit their league's batters hit.
+TEST_F(DeadBallLeagueTest, ThePitchersAllowTheLeaguesDoublesAndTriplesAHit) {
+    for (const bool deadBall : {true, false}) {
+        SCOPED_TRACE(deadBall ? "the dead-ball league" : "the example league");
+        if (deadBall)
+            CreateDeadBallLeague(kDeadBallYear);
+        else
+            CreateExampleLeague(1961);
+        ASSERT_FALSE(HasFailure());
+        double hit = 0, extraBasesHit = 0, allowed = 0, extraBasesAllowed = 0;
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            const CPlayer& p = *g_allPlayers[i];
+            hit += p.m_referenceBatting.m_hits;
+            extraBasesHit += p.m_referenceBatting.m_doubles + p.m_referenceBatting.m_triples;
+            const CPitchingLine& rated = p.m_pitchingRatings[CPlayer::RATINGS_OVERALL];
+            const double hits = p.m_referencePitching.m_hits;
+            if (!p.m_isPitcher || hits <= 0 || rated.m_averageAgainst <= 0) continue;
+            // The block's counts are of 550 at-bats against.
+            allowed += hits;
+            extraBasesAllowed += hits * (rated.m_doubles + rated.m_triples) / (rated.m_averageAgainst * 550);
+        }
+        ASSERT_GT(hit, 0);
+        ASSERT_GT(allowed, 0);
+        const double real = extraBasesHit / hit, rated = extraBasesAllowed / allowed;
+        printf("doubles and triples a hit: hit %.4f, rated to be allowed %.4f\n", real, rated);
+        EXPECT_NEAR(rated, real, real / 50);
+    }
+}
+
 // Each club's shortstop of ten games, about nine errors on fifty chances, plays
 // every day once the regular shortstop has left: his errors are those of a
 // shortstop of his league, not of his ten games. Together the eight err on
