@@ -189,11 +189,6 @@ bool ReadPlayerRecord(const char* fileName, int n, CPlayer& player) {
     }
     DecodeRecord(player, bytes.data(), CPlayer::RECORD_SIZE);
     player.ClampLogCounts();
-    // Earlier builds let a drop of range take a few thousandths off a
-    // fielding percentage of nothing, at a position the man had none at: it
-    // reads as none, as the game keeps it now, and his league as sound.
-    for (double& pct : player.m_positionFieldingPct)
-        if (pct < 0 && pct > -1) pct = 0;
     return true;
 }
 
@@ -323,6 +318,7 @@ bool ReadAllRetiredPlayers() {
         auto* player = new CPlayer;
         LoadRetiredPlayer(n, player);
         g_retiredPlayers.Add(player);
+        MendEarlierBuildsFieldingPcts(*player);
         if (!IsSoundRetiredRecord(*player)) {
             g_retiredPlayers.DeleteAll();
             return false;

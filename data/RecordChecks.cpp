@@ -65,6 +65,11 @@ bool IsSoundPlayerRecord(const CPlayer& p) {
     return p.m_retired || SoundPlayerValues(p);
 }
 
+void MendEarlierBuildsFieldingPcts(CPlayer& p) {
+    for (double& pct : p.m_positionFieldingPct)
+        if (pct < 0 && pct > -1) pct = 0;
+}
+
 bool IsSoundRetiredRecord(const CPlayer& p) { return Within(p.m_retired, 0, 1) && SoundPlayerValues(p); }
 
 bool IsSoundRecordBook(const CRecordBook& book) {

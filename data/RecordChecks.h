@@ -14,6 +14,10 @@ class CTeam;
 // A player record of players.dat or of an exchange file. A free slot (a
 // retired or deleted player) holds nothing the game reads.
 bool IsSoundPlayerRecord(const CPlayer& player);
+// Earlier builds let a drop of range take a few thousandths off a fielding
+// percentage of nothing, at a position the man had none at: a league read
+// takes it as none, as the game keeps it now, and the man as sound.
+void MendEarlierBuildsFieldingPcts(CPlayer& player);
 
 // A team record of Teams.dat or of a team or game exchange file.
 bool IsSoundTeamRecord(const CTeam& team);

@@ -160,6 +160,7 @@ CString ReadLeagueData() {
             CPlayer* player = new CPlayer;
             player->Load(id);
             g_allPlayers.Add(player);
+            MendEarlierBuildsFieldingPcts(*player);
             // A free slot keeps whatever id it had; a player is his record number.
             if (!IsSoundPlayerRecord(*player) || (!player->m_retired && player->m_id != id)) damaged = "players.dat";
         }
