@@ -25,6 +25,8 @@ namespace {
 struct Group {
     double levels[6] = {};
     double sum[6] = {}, squares[6] = {};
+    // The sum of the average (or average against) times the walks.
+    double averageByWalks = 0;
     int men = 0;
     void Add(const CPlayer& p) {
         const uint8_t* lv = p.m_isPitcher ? p.m_pitchingLevels : p.m_battingLevels;
@@ -45,6 +47,7 @@ struct Group {
             sum[k] += r[k];
             squares[k] += r[k] * r[k];
         }
+        averageByWalks += r[0] * r[5];
         ++men;
     }
     double LevelSum() const {
@@ -55,6 +58,13 @@ struct Group {
     double Spread(int k) const {
         const double mean = sum[k] / men;
         return std::sqrt(std::max(0.0, squares[k] / men - mean * mean));
+    }
+    // The correlation of the men's walks with their average (a pitcher's
+    // allowed with his average against), as Fisher's z: of n men drawn apart
+    // it falls about 0 with a spread of 1 / sqrt(n - 3).
+    double WalksWithAverage() const {
+        const double covariance = averageByWalks / men - sum[0] / men * (sum[5] / men);
+        return std::atanh(covariance / (Spread(0) * Spread(5)));
     }
 };
 
@@ -81,19 +91,28 @@ Group DraftedMen(bool pitchers, int count) {
 
 }  // namespace
 
-TEST(BuiltMen, BigLeaguersStandWhereTheDraftsGrownMenStand) {
-    CBuiltLeague league{CLeaguePlan()};
-    ASSERT_TRUE(league.Built());
-    league.Load();
-    Group built[2];  // batters, pitchers
-    for (int number = 1; number <= g_league->m_teamCount; ++number) {
-        CTeam team;
-        team.Load(number);
-        for (uint16_t id : team.m_activeRoster)
-            if (id >= 1 && id <= g_allPlayers.GetSize()) built[g_allPlayers[id - 1]->m_isPitcher ? 1 : 0].Add(*g_allPlayers[id - 1]);
+// The default league's big leaguers as built, batters and pitchers, beside
+// men as the rookie draft makes them.
+class BuiltMen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CBuiltLeague league{CLeaguePlan()};
+        ASSERT_TRUE(league.Built());
+        league.Load();
+        for (int number = 1; number <= g_league->m_teamCount; ++number) {
+            CTeam team;
+            team.Load(number);
+            for (uint16_t id : team.m_activeRoster)
+                if (id >= 1 && id <= g_allPlayers.GetSize()) built[g_allPlayers[id - 1]->m_isPitcher ? 1 : 0].Add(*g_allPlayers[id - 1]);
+        }
+        CrtSrand(2000);
+        drafted[0] = DraftedMen(false, 4000);
+        drafted[1] = DraftedMen(true, 4000);
     }
-    CrtSrand(2000);
-    const Group drafted[2] = {DraftedMen(false, 4000), DraftedMen(true, 4000)};
+    Group built[2], drafted[2];  // batters, pitchers
+};
+
+TEST_F(BuiltMen, BigLeaguersStandWhereTheDraftsGrownMenStand) {
     for (int g = 0; g < 2; ++g) {
         const char* name = g ? "pitchers" : "batters";
         ASSERT_GT(built[g].men, 0) << name;
@@ -112,5 +131,24 @@ TEST(BuiltMen, BigLeaguersStandWhereTheDraftsGrownMenStand) {
         // and standings open up as they go. Triples are a runner's speed,
         // and a pitcher's are never developed.
         for (int k : {0, 1, 3, 4, 5}) EXPECT_GT(built[g].Spread(k) / drafted[g].Spread(k), 0.8) << name << " " << kCategories[k];
+    }
+}
+
+// The game's managers choose their lineups by hits, doubles and home runs and
+// never by walks, and the generator draws a drafted man's walks apart from
+// his other ratings, so the drafted men who come to play walk as the men of
+// their level do. Built big leaguers whose walks rose with their average put
+// the league's best walkers in its lineups, and the league walked and scored
+// less season by season as the drafted men took their places; its pitchers,
+// whose control rose with the rest, walked more. Within the big leagues a
+// built man's walks stand as apart from his average as a drafted man's.
+TEST_F(BuiltMen, BigLeaguersWalkApartFromTheirAverageAsTheDraftsMenDo) {
+    for (int g = 0; g < 2; ++g) {
+        const char* name = g ? "pitchers" : "batters";
+        ASSERT_GT(built[g].men, 100) << name;
+        const double apart = std::sqrt(1.0 / (built[g].men - 3) + 1.0 / (drafted[g].men - 3));
+        std::printf("%s: walks with average z %.3f built (%d men), %.3f drafted, spread %.3f\n", name, built[g].WalksWithAverage(),
+                    built[g].men, drafted[g].WalksWithAverage(), apart);
+        EXPECT_LT(std::fabs(built[g].WalksWithAverage() - drafted[g].WalksWithAverage()), 3 * apart) << name;
     }
 }

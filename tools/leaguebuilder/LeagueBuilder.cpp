@@ -310,18 +310,32 @@ struct CKeptRating {
     double From(double value) const { return kept.mean + (value - drawn.mean) * kept.sd / drawn.sd; }
 };
 enum { KEPT_AVERAGE, KEPT_DOUBLES, KEPT_HOME_RUNS, KEPT_STRIKEOUTS, KEPT_WALKS, KEPT_RATINGS };
+// A man's walks stand apart from his quality. The game's managers choose
+// their lineups by a value of hits, doubles and home runs that reads no
+// walks, and the generator draws a drafted man's walks apart from his other
+// ratings, so the drafted men who come to play walk as the men of their
+// level do. Built walks that rose with quality put a league's best walkers
+// in its lineups and lost them season by season as the drafted men took
+// their places (its regulars walked a seventh more than theirs, its pitchers
+// a tenth less); so each man's walks are one even draw of -k..k about the
+// league's, carried to his level's as every rating is.
+constexpr int kWalkDraw = 20;
+CSpread EvenDraw(double mean, int k) { return {mean, std::sqrt(k * (k + 1) / 3.0)}; }
+const CSpread kDrawnWalks = EvenDraw(kYear2000.walks - 3, kWalkDraw);
+const CSpread kDrawnWalksAllowed = EvenDraw(kYear2000.walks, kWalkDraw);
+
 // By level (the big leagues, AAA, AA, A), then rating.
 const CKeptRating kKeptBatting[4][KEPT_RATINGS] = {
-    {{{0.2670, 0.0341}, {0.2621, 0.0370}}, {{28.99, 5.08}, {28.14, 6.61}}, {{18.69, 8.26}, {18.39, 7.87}}, {{99.99, 18.20}, {95.99, 20.70}}, {{50.30, 15.10}, {50.22, 15.25}}},  // MLB
-    {{{0.2431, 0.0286}, {0.2480, 0.0234}}, {{26.22, 4.42}, {26.57, 5.68}}, {{15.58, 6.21}, {15.84, 6.12}}, {{100.90, 16.20}, {94.21, 21.45}}, {{40.90, 11.70}, {46.33, 14.70}}},  // AAA
-    {{{0.2288, 0.0276}, {0.2306, 0.0250}}, {{23.90, 4.34}, {24.14, 5.55}}, {{13.73, 5.84}, {12.51, 5.36}}, {{98.86, 16.70}, {97.68, 20.10}}, {{35.50, 11.40}, {45.12, 15.60}}},  // AA
-    {{{0.2192, 0.0233}, {0.2103, 0.0314}}, {{22.56, 4.06}, {22.75, 5.88}}, {{12.82, 5.37}, {10.23, 5.04}}, {{99.97, 16.10}, {99.14, 17.65}}, {{31.29, 9.87}, {43.52, 15.50}}},  // A
+    {{{0.2670, 0.0341}, {0.2621, 0.0370}}, {{28.99, 5.08}, {28.14, 6.61}}, {{18.69, 8.26}, {18.39, 7.87}}, {{99.99, 18.20}, {95.99, 20.70}}, {kDrawnWalks, {50.22, 15.25}}},  // MLB
+    {{{0.2431, 0.0286}, {0.2480, 0.0234}}, {{26.22, 4.42}, {26.57, 5.68}}, {{15.58, 6.21}, {15.84, 6.12}}, {{100.90, 16.20}, {94.21, 21.45}}, {kDrawnWalks, {46.33, 14.70}}},  // AAA
+    {{{0.2288, 0.0276}, {0.2306, 0.0250}}, {{23.90, 4.34}, {24.14, 5.55}}, {{13.73, 5.84}, {12.51, 5.36}}, {{98.86, 16.70}, {97.68, 20.10}}, {kDrawnWalks, {45.12, 15.60}}},  // AA
+    {{{0.2192, 0.0233}, {0.2103, 0.0314}}, {{22.56, 4.06}, {22.75, 5.88}}, {{12.82, 5.37}, {10.23, 5.04}}, {{99.97, 16.10}, {99.14, 17.65}}, {kDrawnWalks, {43.52, 15.50}}},  // A
 };
 const CKeptRating kKeptPitching[4][KEPT_RATINGS] = {
-    {{{0.2653, 0.0260}, {0.2621, 0.0312}}, {{28.84, 3.78}, {28.14, 8.09}}, {{18.92, 3.31}, {18.39, 5.00}}, {{106.10, 18.10}, {101.86, 30.75}}, {{52.71, 8.58}, {50.22, 12.95}}},  // MLB
-    {{{0.2975, 0.0206}, {0.2859, 0.0161}}, {{29.09, 3.64}, {28.42, 8.54}}, {{21.67, 2.96}, {20.75, 4.33}}, {{84.70, 15.70}, {84.64, 24.00}}, {{60.71, 7.64}, {56.81, 11.00}}},  // AAA
-    {{{0.3080, 0.0202}, {0.3205, 0.0299}}, {{29.22, 3.85}, {29.85, 9.04}}, {{23.19, 3.12}, {23.14, 5.07}}, {{75.58, 15.40}, {80.89, 26.85}}, {{65.31, 7.90}, {62.80, 9.48}}},  // AA
-    {{{0.3189, 0.0162}, {0.3426, 0.0444}}, {{29.00, 3.80}, {30.28, 9.29}}, {{24.15, 2.97}, {24.42, 5.91}}, {{69.80, 15.00}, {77.68, 24.80}}, {{67.68, 7.58}, {64.85, 9.54}}},  // A
+    {{{0.2653, 0.0260}, {0.2621, 0.0312}}, {{28.84, 3.78}, {28.14, 8.09}}, {{18.92, 3.31}, {18.39, 5.00}}, {{106.10, 18.10}, {101.86, 30.75}}, {kDrawnWalksAllowed, {50.22, 12.95}}},  // MLB
+    {{{0.2975, 0.0206}, {0.2859, 0.0161}}, {{29.09, 3.64}, {28.42, 8.54}}, {{21.67, 2.96}, {20.75, 4.33}}, {{84.70, 15.70}, {84.64, 24.00}}, {kDrawnWalksAllowed, {56.81, 11.00}}},  // AAA
+    {{{0.3080, 0.0202}, {0.3205, 0.0299}}, {{29.22, 3.85}, {29.85, 9.04}}, {{23.19, 3.12}, {23.14, 5.07}}, {{75.58, 15.40}, {80.89, 26.85}}, {kDrawnWalksAllowed, {62.80, 9.48}}},  // AA
+    {{{0.3189, 0.0162}, {0.3426, 0.0444}}, {{29.00, 3.80}, {30.28, 9.29}}, {{24.15, 2.97}, {24.42, 5.91}}, {{69.80, 15.00}, {77.68, 24.80}}, {kDrawnWalksAllowed, {64.85, 9.54}}},  // A
 };
 
 // The row of a level; none for a free agent, whose draws stand as they are.
@@ -398,7 +412,7 @@ void MakeHitterBatting(CBuilderRandom& rng, CPlayer& p, int position, int level,
     overall.m_homeRuns = Byte(std::clamp(static_cast<int>(std::lround(kPositionPower[position] * (0.45 + q))) + rng.Range(-4, 4), 0, 60));
     overall.m_doubles = Byte(static_cast<int>(std::lround(lg.doubles + t * 20)) + rng.Range(-5, 5));
     overall.m_triples = Byte(std::max(0, static_cast<int>(std::lround(p.m_speed * 1.45)) + rng.Range(-1, 1)));
-    overall.m_walks = Byte(std::max(15, static_cast<int>(std::lround(lg.walks - 3 + t * 60)) + rng.Range(-14, 14)));
+    overall.m_walks = Byte(static_cast<int>(std::lround(lg.walks - 3)) + rng.Range(-kWalkDraw, kWalkDraw));
     overall.m_strikeouts = Word(std::clamp(static_cast<int>(std::lround(70 + overall.m_homeRuns * 1.6 - t * 30)) + rng.Range(-25, 25), 35, 185));
     // Average (in thousandths), doubles, home runs, strikeouts, walks.
     static const int low[KEPT_RATINGS] = {150, 5, 0, 30, 10}, high[KEPT_RATINGS] = {380, 60, 60, 190, 140};
@@ -502,7 +516,7 @@ void MakePitcherRatings(CBuilderRandom& rng, CPlayer& p, int role, int level, do
     overall.m_doubles = Byte(static_cast<int>(std::lround(lg.doubles)) + rng.Range(-6, 6));
     overall.m_triples = Byte(rng.Range(1, 5));
     overall.m_homeRuns = Byte(std::clamp(static_cast<int>(std::lround(lg.homeRuns - u * 12)) + rng.Range(-4, 4), 5, 40));
-    overall.m_walks = Byte(std::clamp(static_cast<int>(std::lround(lg.walks - u * 34)) + rng.Range(-10, 10), 20, 110));
+    overall.m_walks = Byte(static_cast<int>(std::lround(lg.walks)) + rng.Range(-kWalkDraw, kWalkDraw));
     overall.m_strikeouts = Word(std::clamp(static_cast<int>(std::lround(lg.strikeouts + u * 80)) + (role == 3 ? 20 : 0) + rng.Range(-18, 18), 45, 240));
     // Within the big-league terms a built pitcher of any level keeps.
     static const int low[KEPT_RATINGS] = {202, 5, 5, 45, 20}, high[KEPT_RATINGS] = {335, 60, 40, 240, 110};
