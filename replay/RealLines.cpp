@@ -414,10 +414,25 @@ int FieldPositionOfYearsBefore(int year, const CString& id) {
 namespace {
 
 // One man's year in a league, summed over his lines there.
-struct CYearSums {
+// The counts of pitching lines, summed line by line.
+struct CPitchedSums {
+    long long outs = 0, hitsAllowed = 0, earnedRuns = 0, homeRunsAllowed = 0, walksAllowed = 0, strikeoutsMade = 0;
+
+    void Add(const CString& line) {
+        unsigned innings = 0, thirds = 0;
+        AddInnings(innings, thirds, ImportField(line, 12));
+        outs += 3LL * innings + thirds;
+        hitsAllowed += ImportCount(ImportFieldView(line, 13));
+        earnedRuns += ImportCount(ImportFieldView(line, 14));
+        homeRunsAllowed += ImportCount(ImportFieldView(line, 15));
+        walksAllowed += ImportCount(ImportFieldView(line, 16));
+        strikeoutsMade += ImportCount(ImportFieldView(line, 17));
+    }
+};
+
+struct CYearSums : CPitchedSums {
     long long atBats = 0, plateAppearances = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0,
               strikeouts = 0;
-    long long outs = 0, hitsAllowed = 0, earnedRuns = 0, homeRunsAllowed = 0, walksAllowed = 0, strikeoutsMade = 0;
 };
 
 std::string LowerId(std::string_view field) {
@@ -451,15 +466,7 @@ void FindBestRates(int year, const char* leagueCode, CLeagueSeason& league) {
     for (int i = 0; i < g_importPitchingLines.GetSize(); ++i) {
         const CString& line = g_importPitchingLines[i]->m_text;
         if (ImportInt(ImportFieldView(line, 2)) != year || other(line)) continue;
-        CYearSums& m = men[LowerId(ImportFieldView(line, 1))];
-        unsigned innings = 0, thirds = 0;
-        AddInnings(innings, thirds, ImportField(line, 12));
-        m.outs += 3LL * innings + thirds;
-        m.hitsAllowed += ImportCount(ImportFieldView(line, 13));
-        m.earnedRuns += ImportCount(ImportFieldView(line, 14));
-        m.homeRunsAllowed += ImportCount(ImportFieldView(line, 15));
-        m.walksAllowed += ImportCount(ImportFieldView(line, 16));
-        m.strikeoutsMade += ImportCount(ImportFieldView(line, 17));
+        men[LowerId(ImportFieldView(line, 1))].Add(line);
     }
     CLeagueSeason::CBestRates& bat = league.bestBatting;
     CLeagueSeason::CBestRates& pitch = league.bestPitching;
@@ -591,17 +598,16 @@ CLeagueSeason LeagueSeasonOfLines(int year, const char* leagueCode) {
         league.mostBattingGames = std::max<int>(league.mostBattingGames, ImportCount(ImportFieldView(line, 5)));
     }
     if (league.caughtStealing == 0) league.eraCaughtShare = CaughtShareOfTheNearestCount(year);
+    CPitchedSums pitched;
     for (int i = 0; i < g_importPitchingLines.GetSize(); ++i) {
         const CString& line = g_importPitchingLines[i]->m_text;
-        if (ImportInt(ImportFieldView(line, 2)) != year || other(line, 4)) continue;
-        unsigned innings = 0, thirds = 0;
-        AddInnings(innings, thirds, ImportField(line, 12));
-        league.outsPitched += 3LL * innings + thirds;
-        league.hitsAllowed += ImportCount(ImportFieldView(line, 13));
-        league.earnedRuns += ImportCount(ImportFieldView(line, 14));
-        league.homeRunsAllowed += ImportCount(ImportFieldView(line, 15));
-        league.walksAllowed += ImportCount(ImportFieldView(line, 16));
+        if (ImportInt(ImportFieldView(line, 2)) == year && !other(line, 4)) pitched.Add(line);
     }
+    league.outsPitched += pitched.outs;
+    league.hitsAllowed += pitched.hitsAllowed;
+    league.earnedRuns += pitched.earnedRuns;
+    league.homeRunsAllowed += pitched.homeRunsAllowed;
+    league.walksAllowed += pitched.walksAllowed;
     FindBestRates(year, leagueCode, league);
     for (int i = 0; i < g_importFieldingLines.GetSize(); ++i) {
         const CString& line = g_importFieldingLines[i]->m_text;
