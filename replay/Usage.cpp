@@ -199,15 +199,14 @@ int YearsMostGames() {
     return most;
 }
 
-// A replay club's pitcher who has pitched in as many games as the year's
-// busiest arm. A man short of his own year's games is short of the year's
-// most, which saves the count.
+}  // namespace
+
+// A man short of his own year's games is short of the year's most, which
+// saves the count.
 bool HasPitchedTheYearsMostGames(const CPlayer* pitcher) {
     const int games = pitcher->m_seasonPitching.m_games;
     return ReplayLeague() && pitcher->m_isPitcher && games >= YearGames(pitcher) && games >= YearsMostGames();
 }
-
-}  // namespace
 
 bool HasHadHisSeason(const CPlayer* pitcher) {
     return ShareOfHisSeasonHad(pitcher) >= 1 || HasPitchedTheYearsMostGames(pitcher);

@@ -81,6 +81,13 @@ double ShareOfHisWorkHad(const CPlayer* pitcher, const CTeam* team);
 // is not sent in forty times.
 bool HasHadHisWork(const CPlayer* pitcher, const CTeam* team);
 
+// A replay club's pitcher who has pitched in as many games as the year's
+// busiest arm, and in his own year's: no arm of the year went past that
+// count of a season, so he is no pitcher on his club's bench for a change
+// in it (the one on the mound stays while nobody else can come in). False
+// in a career league.
+bool HasPitchedTheYearsMostGames(const CPlayer* pitcher);
+
 // How much of all his season may give a replay club's pitcher has had: the
 // largest of his starts against his real starts with the club and three, his
 // games against twice his real games and ten, and his innings against 1.4
