@@ -252,7 +252,7 @@ int CGame::PickReliever(int role, int batterHand) {
             if (starter && MayRelieveBetweenStarts(starter, team)) list.Add(starter);
         }
     if (list.GetSize() == 0) return CollectRestedPitchers();
-    KeepTheRelieversOfALongRelief(list, team, 10 - m_inning);
+    KeepTheRelieversWhoseOutingsFit(list, team, 10 - m_inning);
     SortPlayersByValue(list, batterHand == 2 ? 2 : 1);
     if (role == 0 || (role == 1 && !IsCloseGame())) return list[RandomInt(list.GetSize()) - 1]->m_id;
     return list[0]->m_id;

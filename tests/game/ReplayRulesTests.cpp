@@ -568,31 +568,40 @@ void ClubOfItsYear(CGame& g, int side, int realComplete, int relievers, int comp
 
 }  // namespace
 
-// A club's reliever comes in for a starter taken out in the fifth, tied, or
-// in the eighth, its bullpen down to two rested men of the same games: one
-// of an inning a real relief and one of four, each in turn the one of the
-// better ratings. A replay club whose real first reliever finished the game
-// (a dead-ball club, its relievers one to a start its starter did not
-// finish) sends in the man of four for the five innings left, whose outings
-// last them, not the spare arm of an inning left to pitch the rest of the
-// game; with two innings left, at a club whose relievers followed one
-// another and in a career league, the outings do not choose the man.
-TEST(RealWorkload, ALongReliefGoesToTheManWhoseOutingsLastIt) {
+// A club's reliever comes in for a starter taken out, tied, its bullpen
+// down to two rested men of the same games: one of an inning a real relief
+// and one of four, each in turn the one of the better ratings. A replay club
+// whose real first reliever finished the game (a dead-ball club, its
+// relievers one to a start its starter did not finish) sends in the man
+// whose outings come closest to the innings left, which he will pitch: the
+// man of four for the five left in the fifth and for the seven left in the
+// third, which nobody's outings last, not the spare arm of an inning left
+// to pitch the rest of the game; the man of one for the ninth. With two
+// innings left, each man's outings within an inning of them, in extra
+// innings, at a club whose relievers followed one another and in a career
+// league, the outings do not choose the man.
+TEST(RealWorkload, AReliefGoesToTheManWhoseOutingsFitTheInningsLeft) {
+    enum Goes { kByRatings, kLongMan, kShortMan };
     struct Case {
         const char* name;
         bool replay;
         int reliefGames;  // each of the two men's real games, none of them starts
         int inning;
-        bool longManGoes;
+        Goes goes;
     };
     const Case cases[] = {
         // Four starters of 35 starts, 30 finished: 20 unfinished, 20 of
         // their reliefs and 8 of the two men's, of which 8 followed another.
-        {"a dead-ball club in the fifth", true, 4, 5, true},
-        {"a dead-ball club in the eighth", true, 4, 8, false},
+        {"a dead-ball club in the fifth", true, 4, 5, kLongMan},
+        {"a dead-ball club in the third", true, 4, 3, kLongMan},
+        {"a dead-ball club in the eighth", true, 4, 8, kByRatings},
+        {"a dead-ball club in the ninth", true, 4, 9, kShortMan},
+        {"a dead-ball club in the tenth", true, 4, 10, kByRatings},
         // 40 of the two men's reliefs: 40 followed another.
-        {"a club whose relievers followed one another, in the fifth", true, 20, 5, false},
-        {"a dead-ball club in the fifth, career league", false, 4, 5, false},
+        {"a club whose relievers followed one another, in the fifth", true, 20, 5, kByRatings},
+        {"a club whose relievers followed one another, in the ninth", true, 20, 9, kByRatings},
+        {"a dead-ball club in the fifth, career league", false, 4, 5, kByRatings},
+        {"a dead-ball club in the ninth, career league", false, 4, 9, kByRatings},
     };
     for (const Case& c : cases) {
         int chosenLong[2] = {0, 0};
@@ -630,8 +639,10 @@ TEST(RealWorkload, ALongReliefGoesToTheManWhoseOutingsLastIt) {
             chosenLong[longSlot - 8] = chosen == men[longSlot - 8]->m_id;
         }
         SCOPED_TRACE(c.name);
-        if (c.longManGoes) {
+        if (c.goes == kLongMan) {
             EXPECT_TRUE(chosenLong[0] && chosenLong[1]);
+        } else if (c.goes == kShortMan) {
+            EXPECT_TRUE(!chosenLong[0] && !chosenLong[1]);
         } else {
             // The same man, by his ratings, whichever his outings.
             EXPECT_NE(chosenLong[0], chosenLong[1]);
