@@ -134,8 +134,10 @@ bool CGame::IsBenchPlayerAvailable(int position) {
         if (!player) continue;
         int status = player->m_gameStatus;
         if (position == POS_P) {
+            // A replay league's man of the year's most games is no longer
+            // one to change to in its season.
             if (player->m_isPitcher && (status == STATUS_AVAILABLE || status == STATUS_TIRED) &&
-                CTeam::IsNotInRotation(team, player->m_id))
+                CTeam::IsNotInRotation(team, player->m_id) && (InPostseason() || !HasPitchedTheYearsMostGames(player)))
                 return true;
             // A replay league's rested starter may come in between his
             // starts, as his real season had him.
@@ -250,7 +252,7 @@ int CGame::PickReliever(int role, int batterHand) {
             if (starter && MayRelieveBetweenStarts(starter, team)) list.Add(starter);
         }
     if (list.GetSize() == 0) return CollectRestedPitchers();
-    KeepTheRelieversOfALongRelief(list, team, 10 - m_inning);
+    KeepTheRelieversWhoseOutingsFit(list, team, 10 - m_inning);
     SortPlayersByValue(list, batterHand == 2 ? 2 : 1);
     if (role == 0 || (role == 1 && !IsCloseGame())) return list[RandomInt(list.GetSize()) - 1]->m_id;
     return list[0]->m_id;

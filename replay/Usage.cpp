@@ -199,15 +199,14 @@ int YearsMostGames() {
     return most;
 }
 
-// A replay club's pitcher who has pitched in as many games as the year's
-// busiest arm. A man short of his own year's games is short of the year's
-// most, which saves the count.
+}  // namespace
+
+// A man short of his own year's games is short of the year's most, which
+// saves the count.
 bool HasPitchedTheYearsMostGames(const CPlayer* pitcher) {
     const int games = pitcher->m_seasonPitching.m_games;
     return ReplayLeague() && pitcher->m_isPitcher && games >= YearGames(pitcher) && games >= YearsMostGames();
 }
-
-}  // namespace
 
 bool HasHadHisSeason(const CPlayer* pitcher) {
     return ShareOfHisSeasonHad(pitcher) >= 1 || HasPitchedTheYearsMostGames(pitcher);
@@ -302,10 +301,12 @@ constexpr double kMostFollowingAnUnfinishedStart = 0.5;
 // A reliever who follows another is rarer than one who follows the
 // starter: a club has none of those to spare beyond its real ones.
 constexpr double kFollowingToSpare = 0;
-// A relief of so many innings or more left wants a man of a long outing,
-// who may end his an inning short of the game's.
+// A relief of so many innings or more left may go to a rested starter who
+// relieved between his starts.
 constexpr int kInningsOfALongRelief = 3;
-constexpr double kInningShortOfTheGame = 1;
+// The men whose real outings come within an inning of the closest to the
+// innings left share a relief.
+constexpr double kInningOfTheClosest = 1;
 
 }  // namespace
 
@@ -474,20 +475,23 @@ bool MayRelieveBetweenStarts(const CPlayer* pitcher, const CTeam* team) {
     return false;
 }
 
-void KeepTheRelieversOfALongRelief(CPlayerArray& list, CTeam* team, int inningsLeft) {
-    if (!ReplayLeague() || inningsLeft < kInningsOfALongRelief || !PaceOfItsBullpen(team).firstFinished) return;
-    for (int i = 0; i < team->m_roster.GetSize(); ++i) {
-        CPlayer* p = team->m_roster[i];
-        bool listed = false;
-        for (int k = 0; k < list.GetSize(); ++k) listed = listed || list[k] == p;
-        if (p && !listed && MayRelieveBetweenStarts(p, team)) list.Add(p);
-    }
-    auto lasts = [inningsLeft](const CPlayer* p) { return RealInningsARelief(p) + kInningShortOfTheGame >= inningsLeft; };
-    bool anyLasts = false;
-    for (int i = 0; i < list.GetSize(); ++i) anyLasts = anyLasts || lasts(list[i]);
-    if (!anyLasts) return;
+void KeepTheRelieversWhoseOutingsFit(CPlayerArray& list, CTeam* team, int inningsLeft) {
+    if (!ReplayLeague() || list.GetSize() == 0 || inningsLeft < 1 || !PaceOfItsBullpen(team).firstFinished) return;
+    if (inningsLeft >= kInningsOfALongRelief)
+        for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+            CPlayer* p = team->m_roster[i];
+            bool listed = false;
+            for (int k = 0; k < list.GetSize(); ++k) listed = listed || list[k] == p;
+            if (p && !listed && MayRelieveBetweenStarts(p, team)) list.Add(p);
+        }
+    // Its reliever pitches the rest of the game: the men whose real outings
+    // come closest to the innings left go, those of the long ones where
+    // nobody's last them, those of an inning for the ninth.
+    auto off = [inningsLeft](const CPlayer* p) { return std::fabs(RealInningsARelief(p) - inningsLeft); };
+    double closest = off(list[0]);
+    for (int i = 1; i < list.GetSize(); ++i) closest = std::min(closest, off(list[i]));
     for (int i = list.GetSize() - 1; i >= 0; --i)
-        if (!lasts(list[i])) list.RemoveAt(i);
+        if (off(list[i]) > closest + kInningOfTheClosest) list.RemoveAt(i);
 }
 
 void AddRestedStartersForASpentBullpen(CPlayerArray& list, const CTeam* team) {

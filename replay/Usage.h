@@ -81,6 +81,13 @@ double ShareOfHisWorkHad(const CPlayer* pitcher, const CTeam* team);
 // is not sent in forty times.
 bool HasHadHisWork(const CPlayer* pitcher, const CTeam* team);
 
+// A replay club's pitcher who has pitched in as many games as the year's
+// busiest arm, and in his own year's: no arm of the year went past that
+// count of a season, so he is no pitcher on his club's bench for a change
+// in it (the one on the mound stays while nobody else can come in). False
+// in a career league.
+bool HasPitchedTheYearsMostGames(const CPlayer* pitcher);
+
 // How much of all his season may give a replay club's pitcher has had: the
 // largest of his starts against his real starts with the club and three, his
 // games against twice his real games and ten, and his innings against 1.4
@@ -191,15 +198,18 @@ bool MayRelieveBetweenStarts(const CPlayer* pitcher, const CTeam* team);
 // twice them and ten. Nothing changes in a career league.
 void AddRestedStartersForASpentBullpen(CPlayerArray& list, const CTeam* team);
 
-// A replay club whose real first relievers finished its games, with three
-// innings or more left of a nine-inning game (inningsLeft), sends in a man
-// whose real outing lasts them: the list of its relievers gains its rested
-// starters who relieved between their starts (MayRelieveBetweenStarts), and
-// keeps those whose real innings a relief game (RealInningsARelief) fall
-// short of the innings left by an inning at most, where any do. A spare arm
-// of an inning an outing is not left to pitch the last four of a game his
-// club's starter was knocked out of. Nothing changes in a career league.
-void KeepTheRelieversOfALongRelief(CPlayerArray& list, CTeam* team, int inningsLeft);
+// A replay club whose real first relievers finished its games, with so many
+// innings left of a nine-inning game (inningsLeft, 1 in the ninth), sends in
+// a man whose real outing fits them, as he will pitch the rest of it: of the
+// list of its relievers, with three innings or more left joined by its
+// rested starters who relieved between their starts
+// (MayRelieveBetweenStarts), it keeps those whose real innings a relief
+// game (RealInningsARelief) come within an inning of the closest to the
+// innings left. A spare arm of an inning an outing is not left to pitch the
+// last six of a game his club's starter was knocked out of because its long
+// men's outings were of four, nor its man of four sent in for the ninth
+// beside him. Nothing changes in extra innings, nor in a career league.
+void KeepTheRelieversWhoseOutingsFit(CPlayerArray& list, CTeam* team, int inningsLeft);
 
 // A replay league's real season of a man with the club he is placed with:
 // his lines with it where the import told them apart

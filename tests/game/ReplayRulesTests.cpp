@@ -226,7 +226,7 @@ TEST(RealWorkload, TheComputerSendsInNoRelieverWhoseSeasonIsUsedUpWhileAStarterC
 // and no more, whatever the season's length (his year's 154 games or 162).
 // His 65 are the year's most: when every rested man of his club is past
 // his work, the work goes to another, however far past his own, and to him
-// only when nobody else can go.
+// only when nobody else can go; when nobody can, he does not go either.
 TEST(RealWorkload, ABusyRelieverEndsTheSeasonAtHisRealGamesAndTheYearsMostAtTheirs) {
     struct Case {
         const char* name;
@@ -316,6 +316,55 @@ TEST(RealWorkload, ABusyRelieverEndsTheSeasonAtHisRealGamesAndTheYearsMostAtThei
         KeepTheLeastWorked(list, team);
         ASSERT_EQ(list.GetSize(), 1);
         EXPECT_EQ(list[0], c.aceGoes ? ace : spare);
+    }
+
+    // Late in a long game the ace is the last of his club's staff not in
+    // it or out of it, its starters spent: a replay club at the year's most
+    // games has no pitcher to change to, so its manager leaves the one on
+    // the mound, as no arm of the year pitched in more games of a season;
+    // one game short of them, in the postseason, or in a career league, the
+    // ace comes in.
+    struct Last {
+        const char* name;
+        bool replay, postseason;
+        int aceGames;  // this season
+        bool aceComesIn;
+    };
+    const Last last[] = {
+        {"the ace one short of the year's most", true, false, 64, true},
+        {"the ace at the year's most", true, false, 65, false},
+        {"the ace at the year's most, in the postseason", true, true, 65, true},
+        {"the ace at 65 games in a career league", false, false, 65, true},
+    };
+    for (const Last& c : last) {
+        SCOPED_TRACE(c.name);
+        GameSituation s;
+        CGame& g = s.Game();
+        g_league->m_replayMode = c.replay ? 1 : 0;
+        g_league->m_inPostseason = c.postseason ? 1 : 0;
+        const int side = g.m_fieldingSide;
+        CTeam* team = g.m_teams[side];
+        CPlayer* ace = BullpenDownToOne(g, 130, 3.60);
+        ASSERT_NE(ace, nullptr);
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            CSeasonPitching& real = g_allPlayers[i]->m_referencePitching;
+            real.m_games = std::min<uint8_t>(real.m_games, 60);
+        }
+        ace->m_clubGames = 0;
+        ace->m_referencePitching.m_games = 65;
+        ace->m_referencePitching.m_gamesStarted = 0;
+        ace->m_referencePitching.m_innings = 100;
+        ace->m_seasonPitching.m_games = static_cast<uint8_t>(c.aceGames);
+        ace->m_seasonPitching.m_innings = static_cast<uint16_t>(c.aceGames);
+        CPlayer* mound = g.m_currentPitchers[side];
+        ASSERT_NE(mound, nullptr);
+        g.m_currentTeam = team;
+        EXPECT_EQ(g.IsBenchPlayerAvailable(POS_P), c.aceComesIn);
+        g.m_inning = 11;
+        g.m_runs[0] = g.m_runs[1] = 8;
+        g.ChangePitcher(side);
+        EXPECT_EQ(g.m_currentPitchers[side], c.aceComesIn ? ace : mound);
+        EXPECT_EQ(static_cast<int>(ace->m_seasonPitching.m_games), c.aceGames + (c.aceComesIn && !c.postseason));
     }
 }
 
@@ -519,31 +568,40 @@ void ClubOfItsYear(CGame& g, int side, int realComplete, int relievers, int comp
 
 }  // namespace
 
-// A club's reliever comes in for a starter taken out in the fifth, tied, or
-// in the eighth, its bullpen down to two rested men of the same games: one
-// of an inning a real relief and one of four, each in turn the one of the
-// better ratings. A replay club whose real first reliever finished the game
-// (a dead-ball club, its relievers one to a start its starter did not
-// finish) sends in the man of four for the five innings left, whose outings
-// last them, not the spare arm of an inning left to pitch the rest of the
-// game; with two innings left, at a club whose relievers followed one
-// another and in a career league, the outings do not choose the man.
-TEST(RealWorkload, ALongReliefGoesToTheManWhoseOutingsLastIt) {
+// A club's reliever comes in for a starter taken out, tied, its bullpen
+// down to two rested men of the same games: one of an inning a real relief
+// and one of four, each in turn the one of the better ratings. A replay club
+// whose real first reliever finished the game (a dead-ball club, its
+// relievers one to a start its starter did not finish) sends in the man
+// whose outings come closest to the innings left, which he will pitch: the
+// man of four for the five left in the fifth and for the seven left in the
+// third, which nobody's outings last, not the spare arm of an inning left
+// to pitch the rest of the game; the man of one for the ninth. With two
+// innings left, each man's outings within an inning of them, in extra
+// innings, at a club whose relievers followed one another and in a career
+// league, the outings do not choose the man.
+TEST(RealWorkload, AReliefGoesToTheManWhoseOutingsFitTheInningsLeft) {
+    enum Goes { kByRatings, kLongMan, kShortMan };
     struct Case {
         const char* name;
         bool replay;
         int reliefGames;  // each of the two men's real games, none of them starts
         int inning;
-        bool longManGoes;
+        Goes goes;
     };
     const Case cases[] = {
         // Four starters of 35 starts, 30 finished: 20 unfinished, 20 of
         // their reliefs and 8 of the two men's, of which 8 followed another.
-        {"a dead-ball club in the fifth", true, 4, 5, true},
-        {"a dead-ball club in the eighth", true, 4, 8, false},
+        {"a dead-ball club in the fifth", true, 4, 5, kLongMan},
+        {"a dead-ball club in the third", true, 4, 3, kLongMan},
+        {"a dead-ball club in the eighth", true, 4, 8, kByRatings},
+        {"a dead-ball club in the ninth", true, 4, 9, kShortMan},
+        {"a dead-ball club in the tenth", true, 4, 10, kByRatings},
         // 40 of the two men's reliefs: 40 followed another.
-        {"a club whose relievers followed one another, in the fifth", true, 20, 5, false},
-        {"a dead-ball club in the fifth, career league", false, 4, 5, false},
+        {"a club whose relievers followed one another, in the fifth", true, 20, 5, kByRatings},
+        {"a club whose relievers followed one another, in the ninth", true, 20, 9, kByRatings},
+        {"a dead-ball club in the fifth, career league", false, 4, 5, kByRatings},
+        {"a dead-ball club in the ninth, career league", false, 4, 9, kByRatings},
     };
     for (const Case& c : cases) {
         int chosenLong[2] = {0, 0};
@@ -581,8 +639,10 @@ TEST(RealWorkload, ALongReliefGoesToTheManWhoseOutingsLastIt) {
             chosenLong[longSlot - 8] = chosen == men[longSlot - 8]->m_id;
         }
         SCOPED_TRACE(c.name);
-        if (c.longManGoes) {
+        if (c.goes == kLongMan) {
             EXPECT_TRUE(chosenLong[0] && chosenLong[1]);
+        } else if (c.goes == kShortMan) {
+            EXPECT_TRUE(!chosenLong[0] && !chosenLong[1]);
         } else {
             // The same man, by his ratings, whichever his outings.
             EXPECT_NE(chosenLong[0], chosenLong[1]);
