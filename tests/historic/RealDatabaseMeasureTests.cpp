@@ -658,6 +658,18 @@ protected:
                  Ratio(reliefs, starts));
             keep(std::string("innings an outing of no starts ") + league, Ratio(realPureOuts, 3 * realPureGames),
                  Ratio(pureOuts, 3 * pureGames));
+            // The same of the men the game rates as pitchers: a fielder who
+            // pitched a game or two of his year in relief pitches none here.
+            long long realPitchersGames = 0, realPitchersOuts = 0;
+            for (const Man& m : men)
+                if (m.real && m.player->m_isPitcher)
+                    for (const RealStint& s : m.real->clubs)
+                        if (s.league == league && s.starts == 0) {
+                            realPitchersGames += s.pitchingGames;
+                            realPitchersOuts += s.outs;
+                        }
+            keep(std::string("innings an outing of no starts, pitchers ") + league,
+                 Ratio(realPitchersOuts, 3 * realPitchersGames), Ratio(pureOuts, 3 * pureGames));
         }
         int realMostGames = 0, realMostSaves = 0;
         for (const RealMan& m : year.Men()) {
