@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "game/Game.h"
 #include "game/GameServices.h"
 #include "game/UnratedCatcherTrace.h"
 #include "replay/Usage.h"
+#include "team/DailyStatus.h"
 #include "team/RosterLevels.h"
 #include "scorebook/StatLines.h"
 #include "ui/helpers/Helpers.h"
@@ -34,6 +37,40 @@ struct SlotRange {
     int first, last;
 };
 const SlotRange ROLE_SLOTS[4] = {{5, 7}, {8, 11}, {12, 15}, {16, 17}};
+
+// A career league's computer manager gives the reliever who wants a day off
+// (WantsADayOff) his rest while another man of the bullpen can go; in a game
+// that is not close he keeps the man who pitched the day before for the
+// close ones, whose rest would otherwise fall on them.
+bool RestsHim(const CPlayer* player, bool closeGame) {
+    if (ReplayLeague()) return false;
+    return WantsADayOff(player) || (!closeGame && player->m_recentPitchCounts[4] > 0);
+}
+
+// How much rest a man of the list wants: none for a fresh arm; for a man
+// his manager would rest, the days running to the last one he has pitched
+// on, then his pitches of the last four days, a tired man's after everybody
+// else's.
+int RestWanted(const CPlayer* player) {
+    const bool tired = player->m_gameStatus == STATUS_TIRED;
+    if (!tired && !WantsADayOff(player)) return 0;
+    const uint8_t* window = player->m_recentPitchCounts;
+    int run = 0;
+    while (run < 4 && window[4 - run] > 0) ++run;
+    return (tired ? 10000 : 0) + 1000 * run + window[1] + window[2] + window[3] + window[4] + 1;
+}
+
+// With the bullpen's roles all spent, a career league's manager sends in
+// the freshest of the men left (RestWanted): every fresh arm, of whom he
+// takes the best, or the one least worked of late. The best of the tired
+// would otherwise pitch every day of a week the bullpen is short.
+void KeepTheMostRested(CPlayerArray& list) {
+    if (ReplayLeague() || list.GetSize() == 0) return;
+    int least = RestWanted(list[0]);
+    for (int i = 1; i < list.GetSize(); ++i) least = std::min(least, RestWanted(list[i]));
+    for (int i = list.GetSize() - 1; i >= 0; --i)
+        if (RestWanted(list[i]) != least) list.RemoveAt(i);
+}
 
 }  // namespace
 
@@ -197,7 +234,7 @@ void CGame::CollectRelievers(int role) {
             int removals = 0;
             for (int i = team->m_scratchList.GetSize() - 1; i >= 0 && removals < 9; --i) {
                 CPlayer* player = team->m_scratchList[i];
-                if (player->m_gameStatus != STATUS_AVAILABLE || HasHadHisWork(player, team)) {
+                if (player->m_gameStatus != STATUS_AVAILABLE || HasHadHisWork(player, team) || RestsHim(player, IsCloseGame())) {
                     team->m_scratchList.RemoveAt(i);
                     ++removals;
                 }
@@ -235,6 +272,7 @@ int CGame::CollectRestedPitchers() {
     // another can go, a rested starter among them.
     AddRestedStartersForASpentBullpen(list, team);
     KeepTheLeastWorked(list, team);
+    KeepTheMostRested(list);
     SortPlayersByValue(list, 0);
     if (MarginOverSeven()) return list[RandomInt(list.GetSize()) - 1]->m_id;
     return list[0]->m_id;
@@ -277,7 +315,7 @@ bool CGame::FindMatchupReliever() {
     CPlayerArray& list = team->m_scratchList;
     auto qualifies = [&](CPlayer* p) {
         return p && p->m_isPitcher && p->m_gameStatus == STATUS_AVAILABLE && p->m_pitchLimit > 15 &&
-               CTeam::IsNotInRotation(team, p->m_id) && !HasHadHisWork(p, team);
+               CTeam::IsNotInRotation(team, p->m_id) && !HasHadHisWork(p, team) && !RestsHim(p, IsCloseGame());
     };
     list.RemoveAll();
     for (int range : {2, 1}) {

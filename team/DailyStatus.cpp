@@ -135,6 +135,16 @@ void UpdatePitcherFatigue(CPlayer* player, bool pitchedToday) {
     if (player->m_dayToDay) status = CPlayer::STATUS_DAY_TO_DAY;
 }
 
+bool WantsADayOff(const CPlayer* player) {
+    // The window's last entry is the last day the club lived through, the
+    // one before it the day before that.
+    const uint8_t* window = player->m_recentPitchCounts;
+    int daysPitched = 0;
+    for (int i = 0; i < 5; ++i)
+        if (window[i] > 0) ++daysPitched;
+    return (window[4] > 0 && window[3] > 0) || daysPitched >= 3 || window[4] >= 30 || window[3] >= 45;
+}
+
 void CTeam::DailyUpdate(bool playedToday) {
     if (m_roster.GetSize() == 0) return;
     for (int i = 0; i < m_roster.GetSize(); ++i) {

@@ -20,3 +20,10 @@ void CallUpCatcherWhenNoneIsUp(CTeam* team);
 void AgeOnBirthday(CPlayer* player);
 void CountDownInjury(CPlayer* player);
 void UpdatePitcherFatigue(CPlayer* player, bool pitchedToday);
+
+// A reliever his manager rests today, as real managers rest theirs: he
+// pitched on each of the last two days or on three of the last five, or his
+// outing of the last day was a long one (30 pitches or more), or that of the
+// day before a very long one (45 or more). The pitch window's fatigue lets a
+// man of an inning a day go on for a week and more; a manager does not.
+bool WantsADayOff(const CPlayer* player);

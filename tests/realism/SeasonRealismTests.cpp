@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/League.h"
+#include "data/Team.h"
 #include "game/GameServices.h"
 #include "season/SeasonDriver.h"
 #include "tests/season/SeasonFixture.h"
@@ -49,7 +50,37 @@ struct SeasonFigures {
     int bestWins = 0, bestLosses = 0, worstWins = 0, worstLosses = 0;
     int batters200K = 0;
     double averageLeader = 0;
+    // The bullpens: relief appearances a club game, the most games of any
+    // reliever, the median of the clubs' busiest relievers' games, and the
+    // relievers of 80 games or more.
+    double reliefPerClubGame = 0;
+    int busiestReliever = 0, clubsBusiestMedian = 0, relievers80 = 0;
 };
+
+// A reliever is a man of more games than twice his starts, counted with the
+// organisation he ends the season with.
+void MeasureBullpens(SeasonFigures& f, double teamGames) {
+    double reliefs = 0;
+    std::vector<int> clubsBusiest;
+    for (int number = 1; number <= g_league->m_teamCount; ++number) {
+        CTeam team;
+        team.Load(number);
+        int busiest = 0;
+        for (uint16_t id : team.m_organization) {
+            if (id == 0 || id > g_allPlayers.GetSize()) continue;
+            const CSeasonPitching& s = g_allPlayers[id - 1]->m_seasonPitching;
+            reliefs += s.m_games - s.m_gamesStarted;
+            if (s.m_games <= 2 * s.m_gamesStarted) continue;
+            busiest = std::max<int>(busiest, s.m_games);
+            if (s.m_games >= 80) ++f.relievers80;
+        }
+        clubsBusiest.push_back(busiest);
+        f.busiestReliever = std::max(f.busiestReliever, busiest);
+    }
+    std::sort(clubsBusiest.begin(), clubsBusiest.end());
+    f.clubsBusiestMedian = clubsBusiest.empty() ? 0 : clubsBusiest[clubsBusiest.size() / 2];
+    f.reliefPerClubGame = reliefs / teamGames;
+}
 
 double Correlation(const std::vector<double>& x, const std::vector<double>& y) {
     const double n = static_cast<double>(x.size());
@@ -139,6 +170,7 @@ SeasonFigures Measure(int firstDay, int lastDay) {
     }
     f.winsSd = std::sqrt(variance);
     f.pythagoreanR = Correlation(actual, expected);
+    MeasureBullpens(f, teamGames);
     return f;
 }
 
@@ -162,6 +194,8 @@ void Print(const char* label, const SeasonFigures& f) {
            100 * f.homeRunShare, 100 * f.completeGameShare, f.era, f.winsSd, f.pythagoreanR);
     printf("  best %d-%d  worst %d-%d  AVG leader %.3f  batters with 200+ K %d\n", f.bestWins, f.bestLosses, f.worstWins,
            f.worstLosses, f.averageLeader, f.batters200K);
+    printf("  relief games a club game %.2f  busiest reliever %d games, clubs' busiest median %d, relievers of 80+ %d\n",
+           f.reliefPerClubGame, f.busiestReliever, f.clubsBusiestMedian, f.relievers80);
 }
 
 void PrintReference() {
@@ -228,6 +262,17 @@ TEST_F(SeasonRealism, ASeasonOfTheDefaultLeagueReadsLikeItsYear) {
     EXPECT_GE(f.winsSd, 7);
     EXPECT_LE(f.winsSd, 12);
     EXPECT_GE(f.pythagoreanR, 0.85);
+    // The clubs of the designated-hitter era send in two and a half to three
+    // relievers a game, their busiest reliever in some 60 to 80 games a
+    // season, and a handful of the league's in 80 or more; the busiest of a
+    // season reaches 75 to 90, and hardly any reliever of fifty years has
+    // passed 94.
+    EXPECT_GE(f.reliefPerClubGame, 2.2);
+    EXPECT_LE(f.reliefPerClubGame, 3.2);
+    EXPECT_LT(f.busiestReliever, 95);
+    EXPECT_GE(f.clubsBusiestMedian, 60);
+    EXPECT_LE(f.clubsBusiestMedian, 80);
+    EXPECT_LE(f.relievers80, 10);
 }
 
 // Steals a club's game as a count of steals, and the spread of its log.

@@ -65,6 +65,34 @@ TEST_F(DailyStatus, PitcherFatigueByWindowRoleAndStamina) {
     EXPECT_EQ(p->m_pitchLimit, 110);
 }
 
+// The window as a game of the day finds it: its last entry the last day,
+// the first five days back. A reliever is rested after two days running,
+// three outings in five days or a long outing, whatever his fatigue.
+TEST_F(DailyStatus, ARelieverIsRestedAfterTwoDaysRunningThreeInFiveOrALongOuting) {
+    struct Case {
+        const char* what;
+        std::vector<int> window;
+        bool rested;
+    } cases[] = {
+        {"fresh", {0, 0, 0, 0, 0}, false},
+        {"pitched yesterday", {0, 0, 0, 0, 20}, false},
+        {"yesterday and the day before", {0, 0, 0, 12, 15}, true},
+        {"every other day, twice", {0, 0, 15, 0, 15}, false},
+        {"every other day, three times", {15, 0, 15, 0, 15}, true},
+        {"three in five, none yesterday", {15, 15, 0, 15, 0}, true},
+        {"two of the last five, a week ago's long outing gone", {0, 0, 20, 0, 0}, false},
+        {"29 pitches yesterday", {0, 0, 0, 0, 29}, false},
+        {"30 pitches yesterday", {0, 0, 0, 0, 30}, true},
+        {"44 pitches the day before", {0, 0, 0, 44, 0}, false},
+        {"45 pitches the day before", {0, 0, 0, 45, 0}, true},
+        {"a start three days back", {0, 0, 100, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        CPlayer* p = Pitcher(6, 2, 3, c.window, CPlayer::STATUS_AVAILABLE);
+        EXPECT_EQ(WantsADayOff(p), c.rested) << c.what;
+    }
+}
+
 TEST_F(DailyStatus, FatigueLeavesPositionPlayersAndMarksDayToDay) {
     CPlayer* p = Pitcher(3, 1, 3, {0, 0, 0, 0, 150}, 0);
     p->m_dayToDay = 1;
