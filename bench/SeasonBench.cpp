@@ -116,6 +116,7 @@ struct SeasonFigures {
     double games = 0, runs = 0, hits = 0, atBats = 0, homeRuns = 0, strikeouts = 0, walks = 0, steals = 0, errors = 0;
     double earnedRuns = 0, innings = 0;
     double sdBatAvg = 0, sdPitAvg = 0, sdPitEra = 0;
+    double sdWins = 0;  // of the clubs' wins
     double ageBatters = 0, agePitchers = 0, ageLevel[3] = {};  // AAA, AA, A
     // What sets the running game: the runners' speed and stealing by their
     // plate appearances, the catchers' and outfielders' arms by their innings
@@ -148,12 +149,13 @@ const CPlayer* PlayerOf(int id) { return id >= 1 && id <= g_allPlayers.GetSize()
 
 SeasonFigures TakeSeasonFigures() {
     SeasonFigures f;
-    Moments batAvg, pitAvg, pitEra, batAge, pitAge, levelAge[3];
+    Moments batAvg, pitAvg, pitEra, batAge, pitAge, levelAge[3], wins;
     Weighted speed, stealing, catcherArm, outfieldArm, hold;
     for (int number = 1; number <= g_league->m_teamCount; ++number) {
         CTeam team;
         team.Load(number);
         f.games += team.m_standings.m_gamesPlayed;
+        wins.Add(team.m_standings.m_wins);
         f.runs += team.m_battingTotals.m_runs;
         f.hits += team.m_battingTotals.m_hits;
         f.atBats += team.m_battingTotals.m_atBats;
@@ -196,6 +198,7 @@ SeasonFigures TakeSeasonFigures() {
     f.sdBatAvg = batAvg.Deviation();
     f.sdPitAvg = pitAvg.Deviation();
     f.sdPitEra = pitEra.Deviation();
+    f.sdWins = wins.Deviation();
     f.ageBatters = batAge.Mean();
     f.agePitchers = pitAge.Mean();
     for (int level = 0; level < 3; ++level) f.ageLevel[level] = levelAge[level].Mean();
@@ -453,10 +456,10 @@ int main(int argc, char** argv) {
             const SeasonFigures& f = figures;
             const double games = std::max(1.0, f.games);
             std::printf("league %d (%d): rg %.3f avg %.4f hr %.3f era %.3f k %.3f bb %.3f sb %.3f e %.3f  "
-                        "spd %.3f stl %.3f carm %.3f oarm %.3f hold %.3f  sdBatAvg %.4f sdPitAvg %.4f sdPitEra %.3f  age reg %.2f/%.2f AAA %.2f AA %.2f A %.2f  %s  read %s/%s\n",
+                        "spd %.3f stl %.3f carm %.3f oarm %.3f hold %.3f  sdBatAvg %.4f sdPitAvg %.4f sdPitEra %.3f sdWins %.2f  age reg %.2f/%.2f AAA %.2f AA %.2f A %.2f  %s  read %s/%s\n",
                         s, g_league->m_year - 1, f.runs / games, f.atBats ? f.hits / f.atBats : 0, f.homeRuns / games,
                         f.innings ? 9 * f.earnedRuns / f.innings : 0, f.strikeouts / games, f.walks / games, f.steals / games,
-                        f.errors / games, f.speed, f.stealing, f.catcherArm, f.outfieldArm, f.hold, f.sdBatAvg, f.sdPitAvg, f.sdPitEra, f.ageBatters, f.agePitchers, f.ageLevel[0],
+                        f.errors / games, f.speed, f.stealing, f.catcherArm, f.outfieldArm, f.hold, f.sdBatAvg, f.sdPitAvg, f.sdPitEra, f.sdWins, f.ageBatters, f.agePitchers, f.ageLevel[0],
                         f.ageLevel[1], f.ageLevel[2], ClubFigures().c_str(), afterSeason.c_str(), ReadCopyAsStartup().c_str());
             std::fflush(stdout);
         }
