@@ -69,6 +69,17 @@ void ReliefIn(CGame& g, int side, CPlayer* reliever, int games, int innings) {
     g.m_currentPitchers[side] = reliever;
 }
 
+// A relief ace of 65 real games and 100 innings, none of them starts, who
+// has pitched so many games of an inning each this season.
+void AnAceOfSoManyGames(CPlayer* reliever, int games) {
+    reliever->m_clubGames = 0;
+    reliever->m_referencePitching.m_games = 65;
+    reliever->m_referencePitching.m_gamesStarted = 0;
+    reliever->m_referencePitching.m_innings = 100;
+    reliever->m_seasonPitching.m_games = static_cast<uint8_t>(games);
+    reliever->m_seasonPitching.m_innings = static_cast<uint16_t>(games);
+}
+
 }  // namespace
 
 // The starter of the fielding side in the situations where the game's own
@@ -253,13 +264,8 @@ TEST(RealWorkload, ABusyRelieverEndsTheSeasonAtHisRealGamesAndTheYearsMostAtThei
             team->m_gamesPlayed = static_cast<uint8_t>(c.clubGames);
             CPlayer* reliever = FirstReliever(g, g.m_fieldingSide);
             ASSERT_NE(reliever, nullptr);
-            reliever->m_clubGames = 0;
-            reliever->m_referencePitching.m_games = 65;
-            reliever->m_referencePitching.m_gamesStarted = 0;
-            reliever->m_referencePitching.m_innings = 100;
             // An inning an outing: his innings are well within theirs.
-            reliever->m_seasonPitching.m_games = static_cast<uint8_t>(c.games);
-            reliever->m_seasonPitching.m_innings = static_cast<uint16_t>(c.games);
+            AnAceOfSoManyGames(reliever, c.games);
             reliever->m_seasonPitching.m_era = 0;
             EXPECT_EQ(HasHadHisWork(reliever, team), replay && c.had);
         }
@@ -350,12 +356,7 @@ TEST(RealWorkload, ABusyRelieverEndsTheSeasonAtHisRealGamesAndTheYearsMostAtThei
             CSeasonPitching& real = g_allPlayers[i]->m_referencePitching;
             real.m_games = std::min<uint8_t>(real.m_games, 60);
         }
-        ace->m_clubGames = 0;
-        ace->m_referencePitching.m_games = 65;
-        ace->m_referencePitching.m_gamesStarted = 0;
-        ace->m_referencePitching.m_innings = 100;
-        ace->m_seasonPitching.m_games = static_cast<uint8_t>(c.aceGames);
-        ace->m_seasonPitching.m_innings = static_cast<uint16_t>(c.aceGames);
+        AnAceOfSoManyGames(ace, c.aceGames);
         CPlayer* mound = g.m_currentPitchers[side];
         ASSERT_NE(mound, nullptr);
         g.m_currentTeam = team;
