@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 
 #include "game/GameExport.h"
 #include "game/InjuryText.h"
@@ -21,6 +22,20 @@ void BasesLoadedBottomNinth(GameSituation& s) {
     g.m_runnerOnSecond = s.Runner(1);
     g.m_runnerOnThird = s.Runner(2);
     g.m_outcome = OUTCOME_SINGLE;
+}
+
+// Adds an injury kind of 1-400 days, of the given penalty, that comes about
+// in the given situations (the numbers of the injury list's columns).
+void AddInjuryKind(const char* name, int penalty, int number, std::initializer_list<int> situations) {
+    CInjuryType* kind = new CInjuryType;
+    CopyToField(name, kind->m_name, 50);
+    kind->m_penalty = penalty;
+    kind->m_minDays = 1;
+    kind->m_maxDays = 400;
+    int i = 0;
+    for (int situation : situations) kind->m_situations[i++] = situation;
+    kind->m_number = number;
+    g_injuryTypes.Add(kind);
 }
 
 }  // namespace
@@ -419,22 +434,8 @@ TEST(InGameInjury, EverySituationWithAPenaltyZeroKindPutsThePlayerOut) {
         GameSituation s([] {
             g_league->m_injuriesOn = 1;
             g_injuryTypes.DeleteAll();
-            CInjuryType* kind = new CInjuryType;
-            CopyToField("Sprained wrist", kind->m_name, 50);
-            kind->m_penalty = 0;
-            kind->m_minDays = 1;
-            kind->m_maxDays = 400;
-            for (int i = 0; i < 5; ++i) kind->m_situations[i] = i + 1;
-            kind->m_number = 1;
-            g_injuryTypes.Add(kind);
-            CInjuryType* other = new CInjuryType;
-            CopyToField("Bruised hand", other->m_name, 50);
-            other->m_penalty = 0;
-            other->m_minDays = 1;
-            other->m_maxDays = 400;
-            for (int i = 0; i < 3; ++i) other->m_situations[i] = i + 6;
-            other->m_number = 2;
-            g_injuryTypes.Add(other);
+            AddInjuryKind("Sprained wrist", 0, 1, {1, 2, 3, 4, 5});
+            AddInjuryKind("Bruised hand", 0, 2, {6, 7, 8});
         });
         CGame& g = s.Game();
         CPlayer* player = s.Runner(0);
@@ -519,14 +520,7 @@ TEST(InGameInjury, AManHurtDayToDayPlaysOnAndIsNeverSentInForAnother) {
         GameSituation s([] {
             g_league->m_injuriesOn = 1;
             g_injuryTypes.DeleteAll();
-            CInjuryType* kind = new CInjuryType;
-            CopyToField("Bruised heel", kind->m_name, 50);
-            kind->m_penalty = 10;
-            kind->m_minDays = 1;
-            kind->m_maxDays = 400;
-            kind->m_situations[0] = 6;  // running the bases
-            kind->m_number = 1;
-            g_injuryTypes.Add(kind);
+            AddInjuryKind("Bruised heel", 10, 1, {6});  // running the bases
         });
         CGame& g = s.Game();
         const int side = g.m_battingSide;
