@@ -34,7 +34,11 @@ int GamesThisSeason(const CPlayer& p, int position, const CFieldingLine* line) {
 void CFieldingCheck::Learn() {
     m_learnt = true;
     m_replay = ReplayLeague();
-    if (!m_replay) return;
+    // A historic league played on as a career league keeps real men, and
+    // the rookies of its later years come rated from their real lines:
+    // every percentage in it is a real one.
+    m_realPercentages = m_replay || (g_league && g_league->m_madeFromTotals.m_atBats > 0);
+    if (!m_realPercentages) return;
     long long chances[10] = {}, errors[10] = {}, games[10] = {};
     for (int i = 0; i < g_allPlayers.GetSize(); ++i)
         for (int position = 1; position <= 9; ++position) {
@@ -82,7 +86,10 @@ double CFieldingCheck::Pct(const CPlayer* fielder, int position) {
     if (!fielder || position < 1 || position > 9) return 1.0;
     const double pct = fielder->m_positionFieldingPct[position];
     if (!m_learnt) Learn();
-    if (!m_replay) return pct;
+    if (!m_realPercentages) return pct;
+    // Played on, a man's percentage is his own wherever he plays: his line
+    // of the year has become the season he played.
+    if (!m_replay) return Played(pct, position, m_catcherChancesAGame);
     const CFieldingLine* line = LineOfTheYear(*fielder, position);
     if (!line) {
         // A man the league made (an arm of the minors) has no line of the

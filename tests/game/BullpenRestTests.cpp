@@ -59,8 +59,9 @@ TEST(BullpenRest, TheCloserOfTwoDaysRunningRestsInACareerLeague) {
         const int chosen = g.PickReliever(3, 2);
         ASSERT_NE(chosen, 0);
         EXPECT_EQ(chosen == closer->m_id, c.closerGoes);
-        if (!c.closerGoes)
+        if (!c.closerGoes) {
             EXPECT_TRUE(chosen == team->m_pitchingStaff[12] || chosen == team->m_pitchingStaff[13]) << chosen;
+        }
     }
 }
 

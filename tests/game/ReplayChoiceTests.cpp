@@ -296,6 +296,44 @@ TEST_F(ReplayChoice, AReplayedFielderErrsAsHisLineInHisRealGamesWhateverChancesT
     }
 }
 
+// A historic league played on as a career league keeps the real men whose
+// percentages its replay read, and rates its later rookies from their real
+// lines: its error check reads a man's percentage as the replay read it in
+// his real games, wherever he plays, so that the league does not field a
+// tenth better the day after its replayed year. A league of the game's own
+// men reads the percentage as it stands.
+TEST_F(ReplayChoice, AHistoricLeaguePlayedOnErrsAsItsReplayDid) {
+    const struct {
+        int position, games, chances, errors;
+    } cases[] = {
+        {1, 40, 80, 4}, {4, 150, 800, 20}, {5, 140, 400, 24}, {6, 150, 700, 42}, {8, 150, 350, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position);
+        CPlayer* man = Fielder(c.position, c.games, c.chances, c.errors);
+        const double pct = man->m_positionFieldingPct[c.position];
+        m_league.m_replayMode = 1;
+        m_league.m_madeFromTotals = CLeagueTotals();
+        CFieldingCheck replay;
+        const double replayed = replay.Pct(man, c.position);
+        m_league.m_replayMode = 0;
+        CFieldingCheck own;
+        EXPECT_DOUBLE_EQ(own.Pct(man, c.position), pct) << "a league of the game's own men";
+        m_league.m_madeFromTotals.m_atBats = 5000;
+        CFieldingCheck playedOn;
+        EXPECT_DOUBLE_EQ(playedOn.Pct(man, c.position), replayed) << "played on";
+        // Past his real games, as he did in them: his line has become the
+        // season he played.
+        man->m_seasonFielding[c.position].m_games = static_cast<uint8_t>(c.games + 10);
+        CFieldingCheck later;
+        EXPECT_DOUBLE_EQ(later.Pct(man, c.position), replayed) << "played on, past his games";
+        if (c.position != 8) {
+            EXPECT_LT(replayed, pct);
+        }
+        g_allPlayers.RemoveAt(g_allPlayers.GetSize() - 1);
+    }
+}
+
 // A first baseman's spot nobody's share covers today: its regular is hurt,
 // and the one man rated there besides, a left fielder of ten real games at
 // first, is chosen for left by the shares, being far behind his pace there
