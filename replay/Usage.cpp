@@ -239,7 +239,23 @@ std::pair<bool, double> LimitsHad(const CPlayer* pitcher) {
     return {HasPitchedTheYearsMostGames(pitcher), ShareOfHisLimitsHad(pitcher)};
 }
 
+// The most at-bats a man's year gives him: a fifth beyond his real at-bats
+// of the year and thirty, over the season at the pace of the club's games
+// (and a game's more), so that a regular whose club-mates of his position
+// are on another club is not its everyday man far past his year.
+constexpr double kShareOfYearsAtBats = 1.2;
+constexpr double kAtBatsPastHisYear = 30;
+constexpr double kAtBatsOfAGame = 5;
+
 }  // namespace
+
+bool PastHisYearsAtBats(const CPlayer* p, const CTeam* team) {
+    const int games = g_league->m_gamesPerSeason;
+    if (games <= 0 || !team) return false;
+    const double part = std::min(1.0, (team->m_gamesPlayed + 1.0) / games);
+    return p->m_seasonBatting.m_atBats >
+           (kShareOfYearsAtBats * YearAtBats(p) + kAtBatsPastHisYear) * part + kAtBatsOfAGame;
+}
 
 bool NeedsFreshArms(const CTeam* team) {
     if (!ReplayLeague() || team->m_isHuman || g_league->m_inPostseason) return false;
@@ -258,6 +274,49 @@ bool NeedsFreshArms(const CTeam* team) {
         for (int i = 0; i < CTeam::kRosterSlots; ++i) {
             const CPlayer* p = pitcher(level[i]);
             if (p && !HasHadHisSeason(p)) return true;
+        }
+    return false;
+}
+
+namespace {
+
+// A healthy batter of the club's organisation, or none.
+const CPlayer* HealthyBatter(uint16_t id) {
+    if (id == 0 || id > g_allPlayers.GetSize()) return nullptr;
+    const CPlayer* p = g_allPlayers[id - 1];
+    return p && !p->m_isPitcher && p->m_gameStatus != CPlayer::STATUS_INJURED ? p : nullptr;
+}
+
+}  // namespace
+
+std::array<bool, 11> SpentPositions(const CTeam* team) {
+    std::array<bool, 11> spent{};
+    if (!ReplayLeague() || team->m_isHuman || g_league->m_inPostseason) return spent;
+    bool played[11] = {}, room[11] = {};
+    for (uint16_t id : team->m_activeRoster) {
+        const CPlayer* p = HealthyBatter(id);
+        if (!p) continue;
+        double weights[11];
+        RealPositionWeights(p, weights);
+        const bool past = PastHisYearsAtBats(p, team);
+        for (int position = 2; position <= 10; ++position)
+            if (weights[position] > 0) played[position] = true, room[position] = room[position] || !past;
+    }
+    for (int position = 2; position <= 10; ++position) spent[position] = played[position] && !room[position];
+    return spent;
+}
+
+bool NeedsFreshBats(const CTeam* team) {
+    const std::array<bool, 11> spent = SpentPositions(team);
+    if (std::find(spent.begin(), spent.end(), true) == spent.end()) return false;
+    for (const uint16_t* level : {team->m_aaaRoster, team->m_aaRoster, team->m_aRoster})
+        for (int i = 0; i < CTeam::kRosterSlots; ++i) {
+            const CPlayer* p = HealthyBatter(level[i]);
+            if (!p || PastHisYearsAtBats(p, team)) continue;
+            double weights[11];
+            RealPositionWeights(p, weights);
+            for (int position = 2; position <= 10; ++position)
+                if (weights[position] > 0 && spent[position]) return true;
         }
     return false;
 }
@@ -796,21 +855,6 @@ int StartsAt(const CPlayer* p, int position) {
     int fielded = 0;
     for (int k = 1; k <= 9; ++k) fielded += p->m_seasonFielding[k].m_gamesStarted;
     return std::max(0, p->m_seasonBatting.m_gamesStarted - fielded);
-}
-
-// The most at-bats a man's year gives him: a fifth beyond his real at-bats
-// of the year and thirty, over the season at the pace of the club's games
-// (and a game's more), so that a regular whose club-mates of his position
-// are on another club is not its everyday man far past his year.
-constexpr double kShareOfYearsAtBats = 1.2;
-constexpr double kAtBatsPastHisYear = 30;
-constexpr double kAtBatsOfAGame = 5;
-bool PastHisYearsAtBats(const CPlayer* p, const CTeam* team) {
-    const int games = g_league->m_gamesPerSeason;
-    if (games <= 0 || !team) return false;
-    const double part = std::min(1.0, (team->m_gamesPlayed + 1.0) / games);
-    return p->m_seasonBatting.m_atBats >
-           (kShareOfYearsAtBats * YearAtBats(p) + kAtBatsPastHisYear) * part + kAtBatsOfAGame;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 class CPlayer;
@@ -104,6 +105,22 @@ bool HasHadHisSeason(const CPlayer* pitcher);
 // fresh arm up in his place. False in a career league, for a club of the
 // user's, and in the postseason.
 bool NeedsFreshArms(const CTeam* team);
+
+// A replay club's batter who has had more at-bats than his real year's at
+// the pace of the club's games: a fifth beyond them and thirty, and a
+// game's more. Only a replay's managers ask.
+bool PastHisYearsAtBats(const CPlayer* p, const CTeam* team);
+
+// The positions 2..10 (10: at bat only) of a replay club where every
+// healthy batter on its active roster who played there for it is past his
+// year's at-bats, and one is: none in a career league, for a club of the
+// user's, and in the postseason.
+std::array<bool, 11> SpentPositions(const CTeam* team);
+
+// A replay club has a spent position (SpentPositions) that a healthy
+// batter of its minors who is not past his year's at-bats played for it:
+// its roster pass calls him up.
+bool NeedsFreshBats(const CTeam* team);
 
 // A replay club's pitchers with those who have had their season
 // (HasHadHisSeason) last, the list's order otherwise, so that the roster

@@ -205,7 +205,8 @@ void CTeam::ActivateHealedPlayers() {
         activated = true;
     }
     // A replay club whose staff holds a man who has had his season calls a
-    // fresh arm up from its minors in his place.
-    if (activated || NeedsFreshArms(this)) RunComputerManager();
+    // fresh arm up from its minors in his place, and a batter past his
+    // year's at-bats makes way for one of his positions who is not.
+    if (activated || NeedsFreshArms(this) || NeedsFreshBats(this)) RunComputerManager();
     KeepCatchersToBeHad(this);
 }

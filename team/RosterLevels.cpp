@@ -178,6 +178,9 @@ void CTeam::AutoAssignLevels() {
     if (m_roster.GetSize() == 0) return;
 
     for (int i = 0; i < m_roster.GetSize(); ++i) m_roster[i]->m_previousLevel = GetPlayerLevel(m_roster[i]->m_id);
+    // A replay club's positions whose men up are all past their year's
+    // at-bats, as the roster stood.
+    const std::array<bool, 11> spent = SpentPositions(this);
     for (int level = LEVEL_ACTIVE; level <= LEVEL_A; ++level)
         std::fill(LevelSlots(this, level), LevelSlots(this, level) + kRosterSlots, 0);
     LevelFill fill{this};
@@ -211,20 +214,36 @@ void CTeam::AutoAssignLevels() {
         auto mayComeUp = [&](const CPlayer* p) {
             return p->m_gameStatus != CPlayer::STATUS_INJURED && IsNotOnLevel(p->m_id, LEVEL_ACTIVE, this);
         };
-        for (int k = 0; k <= static_cast<int>(std::size(kPositions)); ++k) {
-            const int position = k < static_cast<int>(std::size(kPositions)) ? kPositions[k] : 10;
-            if (position == 10 && !PlaysWithDh(*this)) continue;
+        // The man who may come up of the most real games at a position with
+        // the club (with room in his year's at-bats only, if asked).
+        auto mostGamesAt = [&](int position, bool withRoom) {
             CPlayer* most = nullptr;
             double mostGames = 0;
             for (int i = 0; i < m_scratchList.GetSize(); ++i) {
                 CPlayer* p = m_scratchList[i];
                 double games[11];
                 RealPositionWeights(p, games);
-                if (mayComeUp(p) && games[position] > mostGames) most = p, mostGames = games[position];
+                if (mayComeUp(p) && !(withRoom && PastHisYearsAtBats(p, this)) && games[position] > mostGames)
+                    most = p, mostGames = games[position];
             }
+            return most;
+        };
+        for (int k = 0; k <= static_cast<int>(std::size(kPositions)); ++k) {
+            const int position = k < static_cast<int>(std::size(kPositions)) ? kPositions[k] : 10;
+            if (position == 10 && !PlaysWithDh(*this)) continue;
+            CPlayer* most = mostGamesAt(position, false);
             if (!most) most = BestForPosition(position, this);
             if (most && up < batters) {
                 addActive(most);
+                ++up;
+            }
+            // At a position whose men up were all past their year's at-bats,
+            // the man of the most real games there with room in his year
+            // comes up too, in place of the bench's man of the fewest.
+            if (!spent[position] || (k > 0 && kPositions[k - 1] == position)) continue;
+            CPlayer* fresh = mostGamesAt(position, true);
+            if (fresh && up < batters) {
+                addActive(fresh);
                 ++up;
             }
         }

@@ -388,6 +388,61 @@ TEST_F(ReplayClub, AManWhoHasHadHisSeasonMakesWayForAFreshArm) {
     }
 }
 
+// A club's shortstops up have both had more at-bats than their years give
+// them at the club's pace, and its third, of a few real games there, waits
+// in the minors with room in his: the daily roster check calls him up and
+// he starts at short, so that neither of the others bats far past his year
+// for want of a man. While one shortstop up has room, or in a career
+// league, the roster stands.
+TEST_F(ReplayClub, APositionWhoseMenAreAllPastTheirYearsAtBatsCallsUpOneWhoIsNot) {
+    const struct {
+        const char* what;
+        bool replay, bothPast, callsUp;
+    } cases[] = {
+        {"both past", true, true, true},
+        {"one past", true, false, false},
+        {"a career league", false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartAReplayClub(false);
+        for (int position = 2; position <= 9; ++position)
+            if (position != 6) RealBatter("", position, 300, 500, 140, {{position, 138}});
+        RealBatter("short a", 6, 280, 230, 86, {{6, 56}, {4, 24}});
+        RealBatter("short b", 6, 270, 170, 89, {{6, 65}, {4, 18}});
+        for (int k = 0; k < 6; ++k) RealBatter("", 2 + k % 2 * 5, 250, 200 - 10 * k, 60, {{2 + k % 2 * 5, 40}});
+        RealBatter("third short", 6, 240, 90, 31, {{6, 31}});
+        RealStaff();
+        m_team.RunComputerManager();
+        ASSERT_TRUE(IsActive("short a"));
+        ASSERT_TRUE(IsActive("short b"));
+        ASSERT_FALSE(IsActive("third short"));
+        EXPECT_FALSE(NeedsFreshBats(&m_team));
+
+        m_league.m_replayMode = c.replay ? 1 : 0;
+        m_team.m_gamesPlayed = 140;
+        Named("short a")->m_seasonBatting.m_atBats = c.bothPast ? 300 : 150;
+        Named("short b")->m_seasonBatting.m_atBats = 230;
+        EXPECT_EQ(NeedsFreshBats(&m_team), c.callsUp);
+        m_team.ActivateHealedPlayers();
+        EXPECT_EQ(IsActive("third short"), c.callsUp);
+        EXPECT_FALSE(NeedsFreshBats(&m_team));
+        EXPECT_EQ(Level(LEVEL_ACTIVE).size(), 25u);
+        if (!c.callsUp) continue;
+        // The day's lineup as a game sets it.
+        m_team.LoadActiveRoster();
+        for (int spot = 0; spot < 9; ++spot) {
+            m_team.m_battingOrder[spot].m_playerId = m_team.m_lineups[0][spot].m_playerId;
+            m_team.m_battingOrder[spot].m_position = static_cast<uint8_t>(m_team.m_lineups[0][spot].m_position);
+        }
+        ASSERT_TRUE(ChooseRealStarters(&m_team, false));
+        bool atShort = false;
+        for (const CBattingOrderEntry& entry : m_team.m_battingOrder)
+            atShort = atShort || (entry.m_playerId == Named("third short")->m_id && entry.m_position == 6);
+        EXPECT_TRUE(atShort);
+    }
+}
+
 // The rules that use a man by his real season with his club live in one
 // place: no other source of the game's play or of the computer manager reads
 // the replay flag, a man's real lines with his club or the value his real
