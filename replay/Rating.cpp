@@ -737,16 +737,28 @@ const CFieldingLine* StandingLine(const CPlayer* p, int position) {
     return wholeOutfield ? &lines[8] : nullptr;
 }
 
+// A replayed man's range wherever he played is the average one, which turns
+// no hit into an out and no out into a hit: the balls his club's fielders
+// reached in his year are in its pitchers' real lines already, and a range
+// drawn at random gave each club a defence of chance on top of them (in a
+// 1908 replay Pittsburgh's staff, rated to allow .225, allowed .256). The
+// draw is still made, so that every later draw of the import is as it was.
+constexpr uint8_t kAverageRange = 3;
+uint8_t ReplayedRange() {
+    RandomInt(5);
+    return kAverageRange;
+}
+
 // A man is rated wherever he really played, not at his own position alone:
 // a man of 61 games at second base and 73 at third can spell at second. Each
-// position of a line of his year is rated by the rules of his own: a range
-// drawn for one he is not yet rated at, and the fielding percentage of that
-// line.
+// position of a line of his year is rated by the rules of his own: the
+// average range where he is not yet rated, and the fielding percentage of
+// that line.
 void RateWhereHeAlsoPlayed(CPlayer* p) {
     for (int position = 2; position <= 9; ++position) {
         const CFieldingLine* line = StandingLine(p, position);
         if (!line || position == p->m_position) continue;
-        if (p->m_positionRatings[position] == 0) p->m_positionRatings[position] = static_cast<uint8_t>(RandomInt(5));
+        if (p->m_positionRatings[position] == 0) p->m_positionRatings[position] = ReplayedRange();
         SetFieldingPct(p, position, FieldingPctRating(*line, position));
     }
 }
@@ -864,7 +876,7 @@ void DeriveSecondaryRatingsFromStats(CPlayer* p, uint8_t spreadOutfielders) {
 
     const int position = p->m_position;
     if (position >= 0 && position < 7) {
-        p->m_positionRatings[position] = static_cast<uint8_t>(RandomInt(5));
+        p->m_positionRatings[position] = ReplayedRange();
         SetFieldingPct(p, position, FieldingPctRating(p->m_referenceFielding[position], position));
     }
     if (position >= 7 && position <= 9) {
@@ -883,7 +895,7 @@ void DeriveSecondaryRatingsFromStats(CPlayer* p, uint8_t spreadOutfielders) {
             g_nextOutfieldPosition = playsAt == 9 ? 7 : playsAt + 1;
         }
         SetFieldingPct(p, playsAt, FieldingPctRating(fielded, playsAt));
-        for (int outfield = 7; outfield <= 9; ++outfield) p->m_positionRatings[outfield] = static_cast<uint8_t>(RandomInt(5));
+        for (int outfield = 7; outfield <= 9; ++outfield) p->m_positionRatings[outfield] = ReplayedRange();
     }
     RateWhereHeAlsoPlayed(p);
     p->m_uniformNumber = static_cast<int16_t>(RandomInt(99));

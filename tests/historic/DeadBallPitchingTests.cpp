@@ -127,6 +127,63 @@ TEST_P(DeadBallPitching, StaffsOfMoreEarnedRunsOnTheirBaserunnersLetInAsManyMore
     EXPECT_LE(slope, 1.5);
 }
 
+// Each club's staff allows its share of the league's hits as its pitchers'
+// ratings give it against the league's batters: a replayed club's defence
+// is in its pitchers' real lines, and the game adds no other. Against each
+// staff's rated average against on its at-bats, times the rated average of
+// the batters it faced (the league's but its own club's) over the league's,
+// the clubs' hits allowed stand within the spread of their counts: the sum
+// of their squared differences over their variances within two and a half
+// times the clubs.
+// A range drawn at random for every fielder had a club's staff allow twenty
+// and thirty points more or fewer than its ratings.
+TEST_P(DeadBallPitching, EachStaffAllowsTheHitsItsRatingsGive) {
+    CreateDeadBallLeague(GetParam());
+    ASSERT_FALSE(HasFailure());
+    ASSERT_NO_FATAL_FAILURE(PlayRegularSeasonInANeutralPark(kDeadBallGames, GetParam()));
+    struct Sums {
+        double atBatsAgainst = 0, hitsAllowed = 0, ratedHitsAllowed = 0, atBats = 0, ratedHits = 0;
+    };
+    std::vector<Sums> clubs(g_league->m_teamCount + 1);
+    Sums league;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        const CPlayer& p = *g_allPlayers[i];
+        const int club = TeamOf(p);
+        if (club == 0) continue;
+        for (Sums* sums : {&clubs[club], &league}) {
+            const CSeasonPitching& pitched = p.m_seasonPitching;
+            sums->atBatsAgainst += pitched.m_atBatsAgainst;
+            sums->hitsAllowed += pitched.m_hits;
+            sums->ratedHitsAllowed += pitched.m_atBatsAgainst * p.m_pitchingRatings[0].m_averageAgainst;
+            sums->atBats += p.m_seasonBatting.m_atBats;
+            sums->ratedHits += p.m_seasonBatting.m_atBats * p.m_battingRatings[0].m_average;
+        }
+    }
+    const double level = g_league->m_leagueTotals.m_average;
+    ASSERT_GT(level, 0);
+    // What the ratings give each club, then the league's hits shared by it:
+    // the game's hits beyond the ratings (a tired pitcher's) fall on all.
+    std::vector<double> given(clubs.size());
+    double allGiven = 0;
+    for (int n = 1; n <= g_league->m_teamCount; ++n) {
+        const Sums& c = clubs[n];
+        ASSERT_GT(c.atBatsAgainst, 0);
+        const double faced = (league.ratedHits - c.ratedHits) / (league.atBats - c.atBats);
+        allGiven += given[n] = c.ratedHitsAllowed * faced / level;
+    }
+    double squares = 0;
+    for (int n = 1; n <= g_league->m_teamCount; ++n) {
+        const Sums& c = clubs[n];
+        const double expected = given[n] * league.hitsAllowed / allGiven;
+        const double z = (c.hitsAllowed - expected) / std::sqrt(expected * (1 - expected / c.atBatsAgainst));
+        squares += z * z;
+        printf("club %d: hits allowed %.0f, by the ratings %.0f (%+.1f spreads), average against %.3f by %.3f\n", n,
+               c.hitsAllowed, expected, z, c.hitsAllowed / c.atBatsAgainst, expected / c.atBatsAgainst);
+    }
+    printf("seed %u: squared spreads %.1f over %d clubs\n", GetParam(), squares, g_league->m_teamCount);
+    EXPECT_LE(squares, 2.5 * g_league->m_teamCount);
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, DeadBallPitching, ::testing::Values(1900u, 1901u, 1902u));
 
 }  // namespace
