@@ -172,7 +172,7 @@ public:
     uint8_t m_reserved1998[13];                           // 1998
     uint8_t m_battingGrades[3][6];                        // 2011 vs right, overall, vs left
     uint8_t m_realStealTries;                             // 2029 replay: 1 + real tries to steal a 200 times on first; 0 none
-    uint8_t m_reserved2030;                               // 2030
+    uint8_t m_realPercentages;                            // 2030 1: fielding percentages of real lines
     uint8_t m_speed;                                      // 2031
     uint8_t m_stealing;                                   // 2032
     uint8_t m_buntForHit;                                 // 2033
@@ -555,7 +555,7 @@ void CPlayer::Layout(V& v) {
     v.Array(1998, 1, m_reserved1998);
     for (int group = 0; group < 3; ++group) v.Array(2011 + 6 * group, 1, m_battingGrades[group]);
     v.Field(2029, m_realStealTries);
-    v.Field(2030, m_reserved2030);
+    v.Field(2030, m_realPercentages);
     v.Field(2031, m_speed);
     v.Field(2032, m_stealing);
     v.Field(2033, m_buntForHit);

@@ -35,10 +35,9 @@ void CFieldingCheck::Learn() {
     m_learnt = true;
     m_replay = ReplayLeague();
     // A historic league played on as a career league keeps real men, and
-    // the rookies of its later years come rated from their real lines:
-    // every percentage in it is a real one.
-    m_realPercentages = m_replay || (g_league && g_league->m_madeFromTotals.m_atBats > 0);
-    if (!m_realPercentages) return;
+    // the rookies of its later years come rated from their real lines.
+    m_historic = m_replay || (g_league && g_league->m_madeFromTotals.m_atBats > 0);
+    if (!m_historic) return;
     long long chances[10] = {}, errors[10] = {}, games[10] = {};
     for (int i = 0; i < g_allPlayers.GetSize(); ++i)
         for (int position = 1; position <= 9; ++position) {
@@ -86,10 +85,11 @@ double CFieldingCheck::Pct(const CPlayer* fielder, int position) {
     if (!fielder || position < 1 || position > 9) return 1.0;
     const double pct = fielder->m_positionFieldingPct[position];
     if (!m_learnt) Learn();
-    if (!m_realPercentages) return pct;
-    // Played on, a man's percentage is his own wherever he plays: his line
-    // of the year has become the season he played.
-    if (!m_replay) return Played(pct, position, m_catcherChancesAGame);
+    if (!m_historic) return pct;
+    // Played on, a real man's percentage is his own wherever he plays: his
+    // line of the year has become the season he played. A man the game made
+    // (a rookie of a year past the database) holds the game's own.
+    if (!m_replay) return fielder->m_realPercentages ? Played(pct, position, m_catcherChancesAGame) : pct;
     const CFieldingLine* line = LineOfTheYear(*fielder, position);
     if (!line) {
         // A man the league made (an arm of the minors) has no line of the

@@ -17,9 +17,9 @@ class CPlayer;
 //   checks than a percentage says (PlayedFieldingPct); behind the plate it
 //   checks a few plays a game, as many as the league's season so far shows,
 //   and a catcher errs on them as often a game as his line says.
-// A historic league played on as a career league errs as its percentages
-// say too, each man's own wherever he plays. Any other league reads the
-// percentage as it stands. The league's figures
+// A historic league played on as a career league errs as its real men's
+// percentages say too, each man's own wherever he plays. Any other league,
+// and the men the game made, read the percentage as it stands. The league's figures
 // are learnt at the first check, once a game.
 class CFieldingCheck {
 public:
@@ -34,7 +34,7 @@ private:
 
     bool m_learnt = false;
     bool m_replay = false;
-    bool m_realPercentages = false;  // a replay, or a historic league played on
+    bool m_historic = false;  // a replay, or a historic league played on
     double m_leaguePct[10] = {};
     double m_catcherChancesAGame = 0;  // of the league's lines of the year
     double m_catcherChecksAGame = 0;   // 0 until the season has shown it

@@ -92,6 +92,9 @@ std::unique_ptr<CPlayer> NewImportedPlayer(int index, int year) {
     auto player = std::make_unique<CPlayer>();
     player->m_id = static_cast<int16_t>(g_allPlayers.GetSize() + 1);
     player->m_isFreeAgent = 1;
+    // His percentages come from his real lines: a league played on from his
+    // year reads them as its replay did (CFieldingCheck).
+    player->m_realPercentages = 1;
     // The names, hands and birth date are read without a comma appended: a
     // line that ends with the birth year gives no birth year.
     CopyName(CsvField(1, line), player->m_lastName);

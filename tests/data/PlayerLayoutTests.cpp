@@ -57,7 +57,7 @@ TEST(PlayerLayoutTest, FieldsAtTheirOffsets) {
         LAYOUT_FIELD(CPlayer, 2017, m_battingGrades[1]),
         LAYOUT_FIELD(CPlayer, 2023, m_battingGrades[2]),
         LAYOUT_FIELD(CPlayer, 2029, m_realStealTries),
-        LAYOUT_FIELD(CPlayer, 2030, m_reserved2030),
+        LAYOUT_FIELD(CPlayer, 2030, m_realPercentages),
         LAYOUT_FIELD(CPlayer, 2031, m_speed),
         LAYOUT_FIELD(CPlayer, 2032, m_stealing),
         LAYOUT_FIELD(CPlayer, 2033, m_buntForHit),

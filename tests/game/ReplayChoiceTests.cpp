@@ -298,10 +298,11 @@ TEST_F(ReplayChoice, AReplayedFielderErrsAsHisLineInHisRealGamesWhateverChancesT
 
 // A historic league played on as a career league keeps the real men whose
 // percentages its replay read, and rates its later rookies from their real
-// lines: its error check reads a man's percentage as the replay read it in
-// his real games, wherever he plays, so that the league does not field a
-// tenth better the day after its replayed year. A league of the game's own
-// men reads the percentage as it stands.
+// lines: its error check reads a real man's percentage as the replay read
+// it in his real games, wherever he plays, so that the league does not field
+// a tenth better the day after its replayed year. A man the game made (a
+// rookie of a year past the database), and every man of a league of the
+// game's own, reads his percentage as it stands.
 TEST_F(ReplayChoice, AHistoricLeaguePlayedOnErrsAsItsReplayDid) {
     const struct {
         int position, games, chances, errors;
@@ -311,6 +312,7 @@ TEST_F(ReplayChoice, AHistoricLeaguePlayedOnErrsAsItsReplayDid) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.position);
         CPlayer* man = Fielder(c.position, c.games, c.chances, c.errors);
+        man->m_realPercentages = 1;
         const double pct = man->m_positionFieldingPct[c.position];
         m_league.m_replayMode = 1;
         m_league.m_madeFromTotals = CLeagueTotals();
@@ -330,6 +332,9 @@ TEST_F(ReplayChoice, AHistoricLeaguePlayedOnErrsAsItsReplayDid) {
         if (c.position != 8) {
             EXPECT_LT(replayed, pct);
         }
+        man->m_realPercentages = 0;
+        CFieldingCheck made;
+        EXPECT_DOUBLE_EQ(made.Pct(man, c.position), pct) << "played on, a man the game made";
         g_allPlayers.RemoveAt(g_allPlayers.GetSize() - 1);
     }
 }
