@@ -292,6 +292,9 @@ const CPlayer* HealthyBatter(uint16_t id) {
 std::array<bool, 11> SpentPositions(const CTeam* team) {
     std::array<bool, 11> spent{};
     if (!ReplayLeague() || team->m_isHuman || g_league->m_inPostseason) return spent;
+    // At bat only is a position of a club with a designated hitter alone:
+    // elsewhere its games are a pinch hitter's, which nobody comes up for.
+    const int last = PlaysWithDh(*team) ? 10 : 9;
     bool played[11] = {}, room[11] = {};
     for (uint16_t id : team->m_activeRoster) {
         const CPlayer* p = HealthyBatter(id);
@@ -299,10 +302,10 @@ std::array<bool, 11> SpentPositions(const CTeam* team) {
         double weights[11];
         RealPositionWeights(p, weights);
         const bool past = PastHisYearsAtBats(p, team);
-        for (int position = 2; position <= 10; ++position)
+        for (int position = 2; position <= last; ++position)
             if (weights[position] > 0) played[position] = true, room[position] = room[position] || !past;
     }
-    for (int position = 2; position <= 10; ++position) spent[position] = played[position] && !room[position];
+    for (int position = 2; position <= last; ++position) spent[position] = played[position] && !room[position];
     return spent;
 }
 

@@ -111,10 +111,10 @@ bool NeedsFreshArms(const CTeam* team);
 // game's more. Only a replay's managers ask.
 bool PastHisYearsAtBats(const CPlayer* p, const CTeam* team);
 
-// The positions 2..10 (10: at bat only) of a replay club where every
-// healthy batter on its active roster who played there for it is past his
-// year's at-bats, and one is: none in a career league, for a club of the
-// user's, and in the postseason.
+// The positions 2..10 (10: at bat only, with a designated hitter) of a
+// replay club where every healthy batter on its active roster who played
+// there for it is past his year's at-bats, and one is: none in a career
+// league, for a club of the user's, and in the postseason.
 std::array<bool, 11> SpentPositions(const CTeam* team);
 
 // A replay club has a spent position (SpentPositions) that a healthy
