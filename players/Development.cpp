@@ -237,14 +237,16 @@ void RaiseRangeRatings(CPlayer* p, CTeam* team) {
 }
 
 RatedLevel& RatedLevel::Add(const CPlayer& p) {
+    return Add(p, p.m_referenceBatting.m_atBats, p.m_isPitcher ? p.m_referencePitching.m_atBatsAgainst : 0);
+}
+
+RatedLevel& RatedLevel::Add(const CPlayer& p, int atBats, int atBatsAgainst) {
     const CBattingLine& b = p.m_battingRatings[CPlayer::RATINGS_OVERALL];
     const double batted[kCounts] = {b.m_average * 550, double(b.m_doubles), double(b.m_triples),
                                     double(b.m_homeRuns), double(b.m_walks), double(b.m_strikeouts)};
     const CPitchingLine& q = p.m_pitchingRatings[CPlayer::RATINGS_OVERALL];
     const double pitched[kCounts] = {q.m_averageAgainst * 550, double(q.m_doubles), double(q.m_triples),
                                      double(q.m_homeRuns), double(q.m_walks), double(q.m_strikeouts)};
-    const int atBats = p.m_referenceBatting.m_atBats;
-    const int atBatsAgainst = p.m_isPitcher ? p.m_referencePitching.m_atBatsAgainst : 0;
     for (int k = 0; k < kCounts; ++k) {
         batting[k] += atBats * batted[k];
         pitching[k] += atBatsAgainst * pitched[k];
@@ -289,14 +291,24 @@ CLeagueTotals TotalsKeptThroughWeek(const CLeagueTotals& totals, const RatedLeve
 
 void RunWeeklyDevelopment(bool multiDaySim) {
     if (!g_league || g_league->m_replayMode != 0) return;
-    RatedLevel before, after;
+    // The men's level, each as often as he played: by last season's lines,
+    // and by the season's so far before this week and after it. The week's
+    // lines of the postseason are none of the season's.
+    const bool season = !g_league->m_inPostseason;
+    RatedLevel before, after, beforeInSeason, afterInSeason;
     for (int n = 1; n <= g_league->m_teamCount; ++n) {
         CTeam* team = new CTeam;
         team->Load(n);
         team->LoadOrganization();
         for (int i = 0; i < team->m_roster.GetSize(); ++i) {
             CPlayer* p = team->m_roster[i];
+            const int atBats = p->m_seasonBatting.m_atBats;
+            const int atBatsAgainst = p->m_isPitcher ? p->m_seasonPitching.m_atBatsAgainst : 0;
+            const int weekAtBats = season ? p->m_battingSplits[CPlayer::SPLIT_THIS_WEEK].m_atBats : 0;
+            const int weekAgainst =
+                season && p->m_isPitcher ? p->m_pitchingSplits[CPlayer::SPLIT_THIS_WEEK].m_atBatsAgainst : 0;
             before.Add(*p);
+            beforeInSeason.Add(*p, std::max(0, atBats - weekAtBats), std::max(0, atBatsAgainst - weekAgainst));
             // In an internet league each man's week is his own: a copy whose
             // man holds a game the others do not yet hold draws alike for
             // every other man.
@@ -304,12 +316,20 @@ void RunWeeklyDevelopment(bool multiDaySim) {
             if (p->m_isPitcher) DevelopPitcher(p, team);
             else DevelopBatter(p, team);
             after.Add(*p);
+            afterInSeason.Add(*p, atBats, atBatsAgainst);
         }
         if (!multiDaySim) team->SaveRosterPlayers();
         delete team;
     }
     // Totals set to play a real year's rates keep them: the men stand
     // wherever the week has moved them, and they are drawn against totals
-    // moved as far.
-    g_league->m_leagueTotals = TotalsKeptThroughWeek(g_league->m_leagueTotals, before, after);
+    // moved as far. The men who play are those the managers play: the
+    // totals were set by last season's, and once the season has lines its
+    // own weigh each man, so that a league whose managers give a slugger
+    // the at-bats a real year gave a bench man plays the year still.
+    auto played = [](const RatedLevel& inSeason, const RatedLevel& lastSeason) {
+        return inSeason.battingWeight > 0 && inSeason.pitchingWeight > 0 ? inSeason : lastSeason;
+    };
+    g_league->m_leagueTotals = TotalsKeptThroughWeek(g_league->m_leagueTotals, played(beforeInSeason, before),
+                                                     played(afterInSeason, after));
 }

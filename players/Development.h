@@ -34,7 +34,8 @@ void RunWeeklyDevelopment(bool multiDaySim);
 
 // The rated hits, doubles, triples, home runs, walks and strikeouts per 550
 // at-bats of a league's men, the batters' summed over their last season's
-// at-bats and the pitchers' over the at-bats against them.
+// at-bats and the pitchers' over the at-bats against them, or over the
+// at-bats given.
 struct RatedLevel {
     static constexpr int kCounts = 6;
     double batting[kCounts] = {};
@@ -43,6 +44,7 @@ struct RatedLevel {
     double battingWeight = 0;
     double pitchingWeight = 0;
     RatedLevel& Add(const CPlayer& p);
+    RatedLevel& Add(const CPlayer& p, int atBats, int atBatsAgainst);
 };
 
 // Totals that play a real year's rates (m_playsRealYear), moved as a week's

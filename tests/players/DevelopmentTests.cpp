@@ -272,6 +272,23 @@ TEST_F(DevelopmentTest, WeeklyPassDevelopsEveryOrganisationAndKeepsItSound) {
     EXPECT_EQ(ScriptedRandomValuesLeft(), 4);
 }
 
+// A league's totals of a season, set to play a real year's rates or not.
+CLeagueTotals TotalsOfAYear(uint8_t playsRealYear) {
+    CLeagueTotals totals;
+    totals.m_atBats = 90000;
+    totals.m_hits = 23000;
+    totals.m_doubles = 3900;
+    totals.m_triples = 700;
+    totals.m_homeRuns = 2100;
+    totals.m_walks = 8500;
+    totals.m_strikeouts = 14000;
+    totals.m_hitByPitch = 500;
+    totals.m_plateAppearances = 99000;
+    totals.m_average = 23000 / 90000.0;
+    totals.m_playsRealYear = playsRealYear;
+    return totals;
+}
+
 // A league played on from a real year plays the year's rates all season,
 // however its men develop. Every pitcher here stands at the edge of the band
 // of his talent for hits, so a season of development carries the staffs to
@@ -336,18 +353,7 @@ TEST_F(DevelopmentTest, ASeasonsDevelopmentLeavesALeaguePlayingTheRealYearsRates
         SCOPED_TRACE(c.name);
         for (int i = 0; i < g_allPlayers.GetSize(); ++i) *g_allPlayers[i] = men[i];
         CLeagueTotals& totals = g_league->m_leagueTotals;
-        totals = CLeagueTotals();
-        totals.m_atBats = 90000;
-        totals.m_hits = 23000;
-        totals.m_doubles = 3900;
-        totals.m_triples = 700;
-        totals.m_homeRuns = 2100;
-        totals.m_walks = 8500;
-        totals.m_strikeouts = 14000;
-        totals.m_hitByPitch = 500;
-        totals.m_plateAppearances = 99000;
-        totals.m_average = 23000 / 90000.0;
-        totals.m_playsRealYear = c.playsRealYear;
+        totals = TotalsOfAYear(c.playsRealYear);
         const CLeagueTotals start = totals;
         const std::vector<double> before = played(start);
         CrtSrand(11);
@@ -363,6 +369,107 @@ TEST_F(DevelopmentTest, ASeasonsDevelopmentLeavesALeaguePlayingTheRealYearsRates
             EXPECT_EQ(std::memcmp(&g_league->m_leagueTotals, &start, sizeof start), 0);
         }
     }
+}
+
+// The totals of a league played on were set at the move for its men as
+// often as each played last season; its managers then play whom they
+// choose. Here last season's at-bats went to the slap hitters and the
+// hittable pitchers, this season's go to the sluggers and the aces: week by
+// week the league's men, each as often as he has played this season, must
+// hit what the real year hit. The postseason's week is none of the
+// season's: its lines move nothing but the men.
+TEST_F(DevelopmentTest, ALeaguePlayedOnPlaysTheRealYearWithTheMenItsManagersPlay) {
+    g_league->m_replayMode = 0;
+    std::vector<CPlayer*> batters, pitchers;
+    for (int n = 1; n <= g_league->m_teamCount; ++n) {
+        CTeam club;
+        club.Load(n);
+        club.LoadOrganization();
+        for (int i = 0; i < club.m_roster.GetSize(); ++i)
+            (club.m_roster[i]->m_isPitcher ? pitchers : batters).push_back(club.m_roster[i]);
+    }
+    ASSERT_GT(batters.size(), 40u);
+    ASSERT_GT(pitchers.size(), 40u);
+    // Even men: the sluggers and the aces.
+    auto star = [](size_t i) { return i % 2 == 0; };
+    for (size_t i = 0; i < batters.size(); ++i) {
+        CBattingLine& b = batters[i]->m_battingRatings[CPlayer::RATINGS_OVERALL];
+        b.m_homeRuns = star(i) ? 40 : 6;
+        b.m_average = star(i) ? .290 : .240;
+    }
+    for (size_t i = 0; i < pitchers.size(); ++i) {
+        CPitchingLine& q = pitchers[i]->m_pitchingRatings[CPlayer::RATINGS_OVERALL];
+        q.m_homeRuns = star(i) ? 10 : 28;
+        q.m_averageAgainst = star(i) ? .225 : .275;
+    }
+    // Hits and home runs an at-bat of the league's men against the totals,
+    // each batter and pitcher weighted as given.
+    auto played = [&](const CLeagueTotals& l, auto batted, auto pitched) {
+        double hits = 0, homeRuns = 0, weight = 0;
+        for (const CPlayer* b : batters)
+            for (const CPlayer* p : pitchers) {
+                const double w = double(batted(b)) * pitched(p);
+                const CBattingLine& rb = b->m_battingRatings[CPlayer::RATINGS_OVERALL];
+                const CPitchingLine& rp = p->m_pitchingRatings[CPlayer::RATINGS_OVERALL];
+                hits += w * rb.m_average * rp.m_averageAgainst / l.m_average;
+                homeRuns += w * rb.m_homeRuns / 550.0 * rp.m_homeRuns / 550.0 / (double(l.m_homeRuns) / l.m_atBats);
+                weight += w;
+            }
+        return std::vector<double>{hits / weight, homeRuns / weight};
+    };
+    auto lastSeason = [](const CPlayer* p) {
+        return p->m_isPitcher ? p->m_referencePitching.m_atBatsAgainst : p->m_referenceBatting.m_atBats;
+    };
+    auto thisSeason = [](const CPlayer* p) {
+        return p->m_isPitcher ? p->m_seasonPitching.m_atBatsAgainst : p->m_seasonBatting.m_atBats;
+    };
+    // A week's at-bats: star's and the others', added to the season's lines
+    // in the season and to the week's alone in the postseason.
+    auto playWeek = [&](int starBats, int otherBats, int starAgainst, int otherAgainst, bool postseason) {
+        g_league->m_inPostseason = postseason;
+        for (size_t i = 0; i < batters.size(); ++i) {
+            const int atBats = star(i) ? starBats : otherBats;
+            batters[i]->m_battingSplits[CPlayer::SPLIT_THIS_WEEK].m_atBats = static_cast<uint16_t>(atBats);
+            if (!postseason) batters[i]->m_seasonBatting.m_atBats += atBats;
+        }
+        for (size_t i = 0; i < pitchers.size(); ++i) {
+            const int against = star(i) ? starAgainst : otherAgainst;
+            pitchers[i]->m_pitchingSplits[CPlayer::SPLIT_THIS_WEEK].m_atBatsAgainst = static_cast<uint16_t>(against);
+            if (!postseason) pitchers[i]->m_seasonPitching.m_atBatsAgainst += against;
+        }
+        RunWeeklyDevelopment(false);
+    };
+    for (size_t i = 0; i < batters.size(); ++i) {
+        batters[i]->m_referenceBatting.m_atBats = star(i) ? 60 : 450;
+        batters[i]->m_seasonBatting.m_atBats = 0;
+    }
+    for (size_t i = 0; i < pitchers.size(); ++i) {
+        pitchers[i]->m_referenceBatting.m_atBats = 0;
+        pitchers[i]->m_referencePitching.m_atBatsAgainst = star(i) ? 100 : 700;
+        pitchers[i]->m_seasonBatting.m_atBats = 0;
+        pitchers[i]->m_seasonPitching.m_atBatsAgainst = 0;
+    }
+    CLeagueTotals& totals = g_league->m_leagueTotals;
+    totals = TotalsOfAYear(1);
+    const std::vector<double> year = played(totals, lastSeason, lastSeason);
+    CrtSrand(5);
+    struct Week {
+        const char* name;
+        int starBats, otherBats, starAgainst, otherAgainst;
+        bool postseason;
+    } const weeks[] = {
+        {"the season's first week", 25, 4, 60, 10, false},
+        {"its second", 20, 10, 50, 30, false},
+        {"a week of the postseason", 30, 0, 80, 0, true},
+    };
+    for (const Week& w : weeks) {
+        SCOPED_TRACE(w.name);
+        playWeek(w.starBats, w.otherBats, w.starAgainst, w.otherAgainst, w.postseason);
+        const std::vector<double> now = played(totals, thisSeason, thisSeason);
+        EXPECT_NEAR(now[0], year[0], year[0] * 0.003);
+        EXPECT_NEAR(now[1], year[1], year[1] * 0.005);
+    }
+    g_league->m_inPostseason = 0;
 }
 
 }  // namespace
