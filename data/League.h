@@ -146,7 +146,14 @@ struct CLeagueRecord {
     // the season's copies write carries: a copy that moved on by itself
     // holds another. 0 before any move that set it.
     uint32_t m_seasonMark = 0;
-    uint8_t m_reserved417[28] = {};
+    // In a historic league played on, the share of the errors its fielders'
+    // percentages give that they make, set at each move that takes the real
+    // rookies, so that the league errs as the real year did (as its totals
+    // set it to hit as the year did). 0 in any other league, and before the
+    // first such move: the percentages as they stand.
+    double m_errorScale = 0;
+    static constexpr double kLeastErrorScale = 0.25, kMostErrorScale = 4;
+    uint8_t m_reserved425[20] = {};
     // The steals a stolen base's chances give the league's men
     // (RatedStealsOfMen), as they stand this season and as they stood after
     // the league's first season: the computer managers give the steal sign
@@ -232,7 +239,8 @@ struct CLeagueRecord {
         v.Text(361, m_batterAwardName, 50);
         v.Field(411, m_realSeasonGames);
         v.Field(413, m_seasonMark);
-        v.Raw(417, m_reserved417, 28);
+        v.Field(417, m_errorScale);
+        v.Raw(425, m_reserved425, 20);
         v.Field(445, m_ratedSteals);
         v.Field(453, m_ratedStealsKept);
         v.Block(461, m_madeFromTotals);

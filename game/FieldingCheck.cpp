@@ -89,7 +89,10 @@ double CFieldingCheck::Pct(const CPlayer* fielder, int position) {
     // Played on, a real man's percentage is his own wherever he plays: his
     // line of the year has become the season he played. A man the game made
     // (a rookie of a year past the database) holds the game's own.
-    if (!m_replay) return fielder->m_realPercentages ? Played(pct, position, m_catcherChancesAGame) : pct;
+    if (!m_replay) {
+        const double read = fielder->m_realPercentages ? Played(pct, position, m_catcherChancesAGame) : pct;
+        return g_league ? ScaledFieldingPct(read, position, g_league->m_errorScale) : read;
+    }
     const CFieldingLine* line = LineOfTheYear(*fielder, position);
     if (!line) {
         // A man the league made (an arm of the minors) has no line of the
@@ -135,4 +138,12 @@ double PlayedFieldingPct(double pct, int position) {
     if (pct <= 0 || pct >= 1) return pct;
     const double added = position == 4 ? .024 : .029;
     return std::clamp(1 + added - (1 - pct) / kShareChecked[position], 0.0, 1.0);
+}
+
+double ScaledFieldingPct(double pct, int position, double scale) {
+    // A scale the league file does not hold as one (0 before the first move
+    // that sets it, or damaged bytes) leaves the percentage as it stands.
+    if (!(scale >= CLeague::kLeastErrorScale && scale <= CLeague::kMostErrorScale) || scale == 1) return pct;
+    const double mark = position == 2 ? 1.045 : position == 4 ? 1.024 : position >= 7 ? 1.0 : 1.029;
+    return mark - scale * (mark - pct);
 }

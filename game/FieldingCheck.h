@@ -18,9 +18,11 @@ class CPlayer;
 //   checks a few plays a game, as many as the league's season so far shows,
 //   and a catcher errs on them as often a game as his line says.
 // A historic league played on as a career league errs as its real men's
-// percentages say too, each man's own wherever he plays. Any other league,
-// and the men the game made, read the percentage as it stands. The league's figures
-// are learnt at the first check, once a game.
+// percentages say too, each man's own wherever he plays, and every man of it
+// makes the league's share of the errors his percentage gives
+// (CLeague::m_errorScale), so that the league errs as the real year it plays
+// did. Any other league, and the men the game made, read the percentage as
+// it stands. The league's figures are learnt at the first check, once a game.
 class CFieldingCheck {
 public:
     double Pct(const CPlayer* fielder, int position);
@@ -43,6 +45,13 @@ private:
     // pct there, on chancesAGame chances a game (a catcher's).
     double Played(double pct, int position, double chancesAGame) const;
 };
+
+// The percentage a game's error check reads at a position 1..9 for a man
+// who makes `scale` times the errors the check gives a man of percentage
+// pct there: each check errs on as many of a thousand plays as its
+// percentage falls short of a mark (1.045 behind the plate, 1.029 in the
+// infield and on the mound, 1.024 at second, 1 in the outfield).
+double ScaledFieldingPct(double pct, int position, double scale);
 
 // The percentage a game's error check reads in a replayed league at a
 // position 1..9, for the percentage pct a man's chances there stand for,

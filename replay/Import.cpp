@@ -481,7 +481,13 @@ CLeagueTotals TotalsToPlayTheYear(const CLeagueTotals& level, const CLeagueTotal
 
 }  // namespace
 
-void ImportRealRookies() {
+double ErrorScaleToPlayTheYear(double scale, double played, double real) {
+    if (!(played > 0) || !(real > 0)) return scale;
+    const double now = scale >= CLeague::kLeastErrorScale && scale <= CLeague::kMostErrorScale ? scale : 1;
+    return std::clamp(now * real / played, CLeague::kLeastErrorScale, CLeague::kMostErrorScale);
+}
+
+void ImportRealRookies(double playedErrorsANine) {
     const int year = g_league->m_year;
     g_nextOutfieldPosition = 7;
     g_league->m_rookieDraftPending = 0;
@@ -503,7 +509,16 @@ void ImportRealRookies() {
     const CLeagueTotals real = RealTotalsOfYear(year);
     const CLeagueRates ofTheYear = RatesOfTotals(real), ofTheMen = RatesOfTotals(g_league->m_madeFromTotals);
     g_league->m_leagueTotals = TotalsToPlayTheYear(g_league->m_leagueTotals, real);
-    g_importLeagueSeason = LeagueSeasonOfLines(year);
+    const CLeagueSeason season = LeagueSeasonOfLines(year);
+    // And it errs as the year did: its fielders kept their percentages while
+    // the real leagues' fielding moved with their gloves and parks.
+    if (g_league->m_madeFromTotals.m_atBats > 0) {
+        long long errors = 0;
+        for (long long e : season.errors) errors += e;
+        const double real = season.outsPitched > 0 ? 27.0 * errors / season.outsPitched : 0;
+        g_league->m_errorScale = ErrorScaleToPlayTheYear(g_league->m_errorScale, playedErrorsANine, real);
+    }
+    g_importLeagueSeason = season;
     g_importLeagueSeason.rookies = true;
     const int count = g_importIds.GetSize();
     bool unplaced = false;

@@ -40,4 +40,12 @@ void ImportHistoricPlayers(int year);
 
 // The rollover's import of the new year's real rookies (a replay league up
 // to 1998): each placed with his real team or left for the rookie draft.
-void ImportRealRookies();
+// A historic league is set to hit and err as the real year did: its totals,
+// and its share of errors by those a nine innings the season just played
+// made (playedErrorsANine; 0 keeps the share).
+void ImportRealRookies(double playedErrorsANine = 0);
+
+// A historic league's share of errors (CLeague::m_errorScale, 0 for none
+// yet) moved so that men who made `played` errors a nine innings with it
+// make the real year's `real`; as it stands where either is not known.
+double ErrorScaleToPlayTheYear(double scale, double played, double real);

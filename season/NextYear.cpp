@@ -71,6 +71,19 @@ RatedLevel RatedLevelOfMen() {
     return level;
 }
 
+// The errors a nine innings of the men still playing, by their last
+// season's lines; 0 where they pitched no outs.
+double ErrorsANineOfMen() {
+    long long errors = 0, outs = 0;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        const CPlayer* p = g_allPlayers[i];
+        if (!p || p->m_retired) continue;
+        for (int position = 1; position <= 9; ++position) errors += p->m_referenceFielding[position].m_errors;
+        outs += 3LL * p->m_referencePitching.m_innings + p->m_referencePitching.m_thirds;
+    }
+    return outs > 0 ? 27.0 * errors / outs : 0;
+}
+
 void CloseSeasonOfPlayer(CPlayer& p, const CLeague& league) {
     AgeAtRollover(p, league);
     if (p.m_isFreeAgent) ++p.m_seasonsUnsigned;
@@ -350,6 +363,7 @@ void CLeague::ProceedToNextYear() {
         // men from year to year, as a real league's figures do.
         MoveTotalsTowardPlayedSeason();
         const RatedLevel played = RatedLevelOfMen();
+        const double playedErrors = ErrorsANineOfMen();
 
         // 4, 5. Team histories, the rookie draft, the new year.
         PrepareRookieDraft(*this);
@@ -393,7 +407,7 @@ void CLeague::ProceedToNextYear() {
 
         // 16. Rookies.
         if (m_year <= 1998 && AskYesNo("Import real rookies ?", "", FirstFocus::Yes)) {
-            ImportRealRookies();
+            ImportRealRookies(playedErrors);
         } else {
             ShowPleaseWait("GENERATING ROOKIES");
             GenerateRookies();

@@ -332,7 +332,26 @@ TEST_F(ReplayChoice, AHistoricLeaguePlayedOnErrsAsItsReplayDid) {
         if (c.position != 8) {
             EXPECT_LT(replayed, pct);
         }
+        // A league played on whose share of errors is set makes that share
+        // of them at every check, its real men and its made men alike: a
+        // check errs on as many plays of a thousand as the percentage it
+        // reads falls short of its mark.
+        const double mark = c.position == 4 ? 1.024 : c.position >= 7 ? 1.0 : 1.029;
+        m_league.m_errorScale = 0.8;
+        CFieldingCheck shared;
+        EXPECT_NEAR(mark - shared.Pct(man, c.position), 0.8 * (mark - replayed), 1e-12) << "played on, a share";
+        m_league.m_replayMode = 1;
+        CFieldingCheck replayShared;
+        EXPECT_DOUBLE_EQ(replayShared.Pct(man, c.position), replayed) << "a replay keeps its men's own";
+        m_league.m_replayMode = 0;
+        m_league.m_madeFromTotals = CLeagueTotals();
+        CFieldingCheck ownShared;
+        EXPECT_DOUBLE_EQ(ownShared.Pct(man, c.position), pct) << "a league of the game's own men";
+        m_league.m_madeFromTotals.m_atBats = 5000;
         man->m_realPercentages = 0;
+        CFieldingCheck madeShared;
+        EXPECT_NEAR(mark - madeShared.Pct(man, c.position), 0.8 * (mark - pct), 1e-12) << "a made man, a share";
+        m_league.m_errorScale = 0;
         CFieldingCheck made;
         EXPECT_DOUBLE_EQ(made.Pct(man, c.position), pct) << "played on, a man the game made";
         g_allPlayers.RemoveAt(g_allPlayers.GetSize() - 1);

@@ -145,7 +145,7 @@ protected:
     void ImportRookiesOf1962(const char* path) {
         g_league->m_year = 1962;
         backend.Key(VK_RETURN).Type(path).KeyDown(VK_RETURN);
-        InCallerSave(ImportRealRookies);
+        InCallerSave([] { ImportRealRookies(); });
     }
 
     // The new leagues have no schedule yet: a generated one, then a week.

@@ -538,7 +538,7 @@ TEST_F(HistoricLeagueTest, RealRookiesJoinTheirClubOrWaitForTheDraft) {
             backend.Key(VK_ESCAPE);
         backend.Type(c.path).KeyDown(VK_RETURN);
         // As the move to the next year takes them, inside its save.
-        InCallerSave(ImportRealRookies);
+        InCallerSave([] { ImportRealRookies(); });
         EXPECT_TRUE(backend.ScriptDone());
         EXPECT_EQ(g_league->m_rookieDraftPending, c.draftPending);
         ASSERT_EQ(g_allPlayers.GetSize(), before + c.rookies);
@@ -725,8 +725,15 @@ TEST_F(HistoricLeagueTest, TheRealRookiesMovePlaysTheRealYearsRates) {
         backend.Key(VK_RETURN)
             .Type(c.fielderPitched ? "fielder1962" : c.moreLines ? "more1962" : FixtureLeagueDatabase())
             .KeyDown(VK_RETURN);
-        InCallerSave(ImportRealRookies);
+        // Its men made one error a nine innings in the season just played.
+        InCallerSave([] { ImportRealRookies(1.0); });
         EXPECT_TRUE(backend.ScriptDone());
+        // They make the year's share of their errors: its lines made 18
+        // errors in the 195 innings of its one pitcher (and the fielder's
+        // one); the fixture's own lines of 1962 pitch none, and the share
+        // stays unset.
+        const double realErrors = c.moreLines ? 27.0 * 18 / (3 * (195 + (c.fielderPitched ? 1 : 0))) : 0;
+        EXPECT_NEAR(g_league->m_errorScale, realErrors, 1e-9);
         const CLeagueTotals& got = g_league->m_leagueTotals;
         const std::vector<double> drawn = counts(got);
         ASSERT_GT(drawn[0], 0);
