@@ -153,7 +153,14 @@ struct CLeagueRecord {
     // first such move: the percentages as they stand.
     double m_errorScale = 0;
     static constexpr double kLeastErrorScale = 0.25, kMostErrorScale = 4;
-    uint8_t m_reserved425[20] = {};
+    // In a league whose totals play a real year's rates, each of its hits,
+    // doubles, triples, home runs, walks and strikeouts an at-bat its
+    // seasons have played over the rate its men's ratings give against the
+    // totals, in ten-thousandths, each season's own weighing half: the move
+    // sets the next year's totals by it. 0 before the second move of such a
+    // league (and in any other league).
+    uint16_t m_playedShares[6] = {};
+    uint8_t m_reserved437[8] = {};
     // The steals a stolen base's chances give the league's men
     // (RatedStealsOfMen), as they stand this season and as they stood after
     // the league's first season: the computer managers give the steal sign
@@ -240,7 +247,8 @@ struct CLeagueRecord {
         v.Field(411, m_realSeasonGames);
         v.Field(413, m_seasonMark);
         v.Field(417, m_errorScale);
-        v.Raw(425, m_reserved425, 20);
+        for (int k = 0; k < 6; ++k) v.Field(425 + 2 * k, m_playedShares[k]);
+        v.Raw(437, m_reserved437, 8);
         v.Field(445, m_ratedSteals);
         v.Field(453, m_ratedStealsKept);
         v.Block(461, m_madeFromTotals);
@@ -359,7 +367,9 @@ public:
     void RunWeeklyPass();
     void ManageComputerTeams();
     void RecalculateTotals();
-    void MoveTotalsTowardPlayedSeason();
+    // Moves the totals toward the season played, `season` its lines'
+    // batting (or the rates its men's ratings play, TotalsOfTheMensSeason).
+    void MoveTotalsTowardPlayedSeason(const CLeagueTotals& season);
     bool ScheduleTieBreakers();
     void StartPostseason();
     void AdvancePlayoffRound();

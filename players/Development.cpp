@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 #include "data/League.h"
@@ -287,6 +288,30 @@ CLeagueTotals TotalsKeptThroughWeek(const CLeagueTotals& totals, const RatedLeve
     t.m_plateAppearances = t.m_atBats + t.m_walks + t.m_hitByPitch;
     t.m_average = static_cast<double>(t.m_hits) / t.m_atBats;
     return t;
+}
+
+CLeagueTotals TotalsOfTheMensSeason(const CLeagueTotals& totals, const CLeagueTotals& played, const RatedLevel& level,
+                                    uint16_t shares[RatedLevel::kCounts]) {
+    if (!totals.m_playsRealYear || totals.m_atBats <= 0 || played.m_atBats <= 0 || level.battingWeight <= 0 ||
+        level.pitchingWeight <= 0)
+        return played;
+    int32_t CLeagueTotals::*const counts[RatedLevel::kCounts] = {
+        &CLeagueTotals::m_hits,     &CLeagueTotals::m_doubles, &CLeagueTotals::m_triples,
+        &CLeagueTotals::m_homeRuns, &CLeagueTotals::m_walks,   &CLeagueTotals::m_strikeouts};
+    CLeagueTotals season = played;
+    for (int k = 0; k < RatedLevel::kCounts; ++k) {
+        const double l = static_cast<double>(totals.*counts[k]) / totals.m_atBats;
+        const double b = level.batting[k] / level.battingWeight / 550, p = level.pitching[k] / level.pitchingWeight / 550;
+        const double own = static_cast<double>(played.*counts[k]) / played.m_atBats;
+        if (l <= 0 || b <= 0 || p <= 0 || own <= 0) continue;
+        const double rated = b * p / l;
+        const double share = shares[k] > 0 ? (shares[k] / 10000.0 + own / rated) / 2 : own / rated;
+        shares[k] = static_cast<uint16_t>(std::clamp<long long>(std::llround(share * 10000), 1, UINT16_MAX));
+        season.*counts[k] = static_cast<int32_t>(std::llround(rated * share * played.m_atBats));
+    }
+    season.m_plateAppearances = season.m_atBats + season.m_walks + season.m_hitByPitch;
+    season.m_average = static_cast<double>(season.m_hits) / season.m_atBats;
+    return season;
 }
 
 void RunWeeklyDevelopment(bool multiDaySim) {

@@ -54,3 +54,15 @@ struct RatedLevel {
 // the batters' and the pitchers' moves, and the men play the year's rates
 // still. Other totals follow the men as they are.
 CLeagueTotals TotalsKeptThroughWeek(const CLeagueTotals& totals, const RatedLevel& before, const RatedLevel& after);
+
+// The season a league whose totals play a real year's rates has played, as
+// its men play by their ratings: each rate their ratings give against the
+// totals (b * p / l, the men `level` as often as they played), times the
+// share of it its seasons have played (`shares`, in ten-thousandths, each
+// season's own weighing half; set here, the season's own where none is yet).
+// The season's own counts scatter about it by chance, and a year's totals
+// set from them would carry that chance into the next with its sign turned.
+// The season's `played` lines as they stand where they or the men tell no
+// rate, and for other totals.
+CLeagueTotals TotalsOfTheMensSeason(const CLeagueTotals& totals, const CLeagueTotals& played, const RatedLevel& level,
+                                    uint16_t shares[RatedLevel::kCounts]);

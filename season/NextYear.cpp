@@ -21,6 +21,7 @@
 #include "players/Development.h"
 #include "players/PlayerGeneration.h"
 #include "season/SeasonEvents.h"
+#include "season/Standings.h"
 #include "replay/Import.h"
 #include "ui/Comparators.h"
 #include "ui/OneSave.h"
@@ -361,8 +362,9 @@ void CLeague::ProceedToNextYear() {
         }
         // Outcomes are drawn against the league's totals; they follow its
         // men from year to year, as a real league's figures do.
-        MoveTotalsTowardPlayedSeason();
         const RatedLevel played = RatedLevelOfMen();
+        MoveTotalsTowardPlayedSeason(
+            TotalsOfTheMensSeason(m_leagueTotals, TotalsOfReferenceLines(), played, m_playedShares));
         const double playedErrors = ErrorsANineOfMen();
 
         // 4, 5. Team histories, the rookie draft, the new year.

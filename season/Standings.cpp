@@ -117,9 +117,6 @@ bool AnyGameLeftToPlay() {
     return false;
 }
 
-namespace {
-
-// The batting of the reference lines of every man still playing.
 CLeagueTotals TotalsOfReferenceLines() {
     CLeagueTotals sum;
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
@@ -140,8 +137,6 @@ CLeagueTotals TotalsOfReferenceLines() {
     return sum;
 }
 
-}  // namespace
-
 void CLeague::RecalculateTotals() {
     const CLeagueTotals sum = TotalsOfReferenceLines();
     if (sum.m_atBats <= 0) return;
@@ -153,8 +148,7 @@ void CLeague::RecalculateTotals() {
 // alone would make the next one .260 again, and so on by turns. Each rate
 // moved to the geometric mean of the old totals' and the season's is the
 // level its men stand at, which the next season plays back.
-void CLeague::MoveTotalsTowardPlayedSeason() {
-    const CLeagueTotals played = TotalsOfReferenceLines();
+void CLeague::MoveTotalsTowardPlayedSeason(const CLeagueTotals& played) {
     const CLeagueTotals old = m_leagueTotals;
     if (played.m_atBats <= 0 || old.m_atBats <= 0) return;
     auto between = [&](int32_t before, int32_t season) {

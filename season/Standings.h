@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/League.h"
 #include "data/Schedule.h"
 #include "data/Team.h"
 #include "scorebook/RecordCheck.h"  // FieldText
@@ -29,6 +30,10 @@ bool AnyGameLeftToPlay();
 // True for a day whose end may move the calendar on: any day but the
 // schedule's last (365), after which the next year has no schedule yet.
 inline bool EndsBeforeTheLastDay(int day) { return day < 365; }
+
+// The batting of the reference lines of every man still playing (at the
+// move, the season just played).
+CLeagueTotals TotalsOfReferenceLines();
 
 // Loads the teams of one division (slot order) into the list.
 void LoadDivisionTeams(CTeamArray& teams, int subLeague, int division);

@@ -472,6 +472,81 @@ TEST_F(DevelopmentTest, ALeaguePlayedOnPlaysTheRealYearWithTheMenItsManagersPlay
     g_league->m_inPostseason = 0;
 }
 
+// A league played on from a real year sets each move's totals by the season
+// just played: its men stand at the level m whose m * m the season's rate
+// times the totals' gives, and drawn against m * m / r they play the next
+// year's r. A season's counts hold chance, a few hundredths of its home
+// runs, which came of no level of its men: read as the level, a season of
+// lucky home runs would make the next one as unlucky. Here the men play
+// their ratings times a share each count's draws hold over them (the walks
+// 1.05, then 1.09 from the fourth season on), and the second season hits 6 %
+// more home runs by chance: no more than half of it comes back, it fades,
+// and a share that has moved for good is followed within a few seasons.
+TEST_F(DevelopmentTest, ASeasonsChanceDoesNotComeBackTurnedInTheNext) {
+    RatedLevel level;
+    level.battingWeight = level.pitchingWeight = 100000;
+    const double batting[RatedLevel::kCounts] = {.262, .040, .007, .026, .093, .140};
+    const double pitching[RatedLevel::kCounts] = {.255, .038, .006, .024, .090, .152};
+    for (int k = 0; k < RatedLevel::kCounts; ++k) {
+        level.batting[k] = batting[k] * 550 * level.battingWeight;
+        level.pitching[k] = pitching[k] * 550 * level.pitchingWeight;
+    }
+    CLeagueTotals totals = TotalsOfAYear(1);
+    totals.m_atBats = 10000000;
+    totals.m_hits = 2600000, totals.m_doubles = 400000, totals.m_triples = 65000;
+    totals.m_homeRuns = 250000, totals.m_walks = 930000, totals.m_strikeouts = 1450000;
+    int32_t CLeagueTotals::*const counts[RatedLevel::kCounts] = {
+        &CLeagueTotals::m_hits,     &CLeagueTotals::m_doubles, &CLeagueTotals::m_triples,
+        &CLeagueTotals::m_homeRuns, &CLeagueTotals::m_walks,   &CLeagueTotals::m_strikeouts};
+    constexpr int kHomeRuns = 3, kWalks = 4;
+    struct Season {
+        const char* name;
+        double homeRunLuck, walksShare;
+        // The most the next year's play stands off the year's rate (the
+        // counts of the season round it by some parts in ten thousand).
+        double mostHomeRunsOff, mostWalksOff;
+    } const seasons[] = {
+        {"the first season", 0, 1.05, 1e-3, 1e-3},
+        {"a season of lucky home runs", .06, 1.05, .031, 1e-3},
+        {"the next", 0, 1.05, .016, 1e-3},
+        {"walks drawn more often", 0, 1.09, .009, .020},
+        {"a season on", 0, 1.09, .005, .010},
+        {"another", 0, 1.09, .003, .005},
+    };
+    uint16_t shares[RatedLevel::kCounts] = {};
+    for (const Season& season : seasons) {
+        SCOPED_TRACE(season.name);
+        CLeagueTotals played = totals;
+        played.m_atBats = 160000;
+        double share[RatedLevel::kCounts];
+        for (int k = 0; k < RatedLevel::kCounts; ++k) {
+            const double l = double(totals.*counts[k]) / totals.m_atBats;
+            share[k] = k == kWalks ? season.walksShare : 1;
+            const double rate = share[k] * batting[k] * pitching[k] / l * (k == kHomeRuns ? 1 + season.homeRunLuck : 1);
+            played.*counts[k] = static_cast<int32_t>(std::llround(rate * played.m_atBats));
+        }
+        const CLeagueTotals moved = TotalsOfTheMensSeason(totals, played, level, shares);
+        for (int k = 0; k < RatedLevel::kCounts; ++k) {
+            SCOPED_TRACE(k);
+            // The level the move finds, and what men of it play next year
+            // against the year's rate.
+            const double l = double(totals.*counts[k]) / totals.m_atBats;
+            const double level2 = l * (double(moved.*counts[k]) / moved.m_atBats);
+            const double off = share[k] * batting[k] * pitching[k] / level2 - 1;
+            const double most = k == kHomeRuns ? season.mostHomeRunsOff : k == kWalks ? season.mostWalksOff : 1e-3;
+            EXPECT_LE(std::abs(off), most);
+        }
+        EXPECT_EQ(moved.m_atBats, played.m_atBats);
+        EXPECT_EQ(moved.m_plateAppearances, moved.m_atBats + moved.m_walks + moved.m_hitByPitch);
+    }
+    // Totals that follow the men take the season as it was played.
+    const CLeagueTotals own = TotalsOfAYear(0);
+    CLeagueTotals played = own;
+    played.m_homeRuns += 300;
+    const CLeagueTotals taken = TotalsOfTheMensSeason(own, played, level, shares);
+    EXPECT_EQ(std::memcmp(&taken, &played, sizeof played), 0);
+}
+
 }  // namespace
 
 // A season of a hitter's running moved at once moves it as the season's
