@@ -305,8 +305,12 @@ CLeagueTotals TotalsOfTheMensSeason(const CLeagueTotals& totals, const CLeagueTo
         const double own = static_cast<double>(played.*counts[k]) / played.m_atBats;
         if (l <= 0 || b <= 0 || p <= 0 || own <= 0) continue;
         const double rated = b * p / l;
-        const double share = shares[k] > 0 ? (shares[k] / 10000.0 + own / rated) / 2 : own / rated;
-        shares[k] = static_cast<uint16_t>(std::clamp<long long>(std::llround(share * 10000), 1, UINT16_MAX));
+        // A share out of bounds (damaged bytes) counts as none; one kept
+        // stays within them.
+        constexpr long long kLeast = 2500, kMost = 40000;
+        const bool kept = shares[k] >= kLeast && shares[k] <= kMost;
+        const double share = kept ? (shares[k] / 10000.0 + own / rated) / 2 : own / rated;
+        shares[k] = static_cast<uint16_t>(std::clamp<long long>(std::llround(share * 10000), kLeast, kMost));
         season.*counts[k] = static_cast<int32_t>(std::llround(rated * share * played.m_atBats));
     }
     season.m_plateAppearances = season.m_atBats + season.m_walks + season.m_hitByPitch;

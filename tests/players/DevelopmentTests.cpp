@@ -539,6 +539,22 @@ TEST_F(DevelopmentTest, ASeasonsChanceDoesNotComeBackTurnedInTheNext) {
         EXPECT_EQ(moved.m_atBats, played.m_atBats);
         EXPECT_EQ(moved.m_plateAppearances, moved.m_atBats + moved.m_walks + moved.m_hitByPitch);
     }
+    // Shares that are no shares (damaged bytes) count as none: the season is
+    // taken as it was played, and the shares kept are the season's own.
+    {
+        uint16_t damaged[RatedLevel::kCounts] = {1, 65535, 0, 1, 65535, 7};
+        CLeagueTotals played = totals;
+        played.m_atBats = 160000;
+        played.m_homeRuns = played.m_homeRuns / 62;
+        played.m_hits = played.m_hits / 62;
+        const CLeagueTotals moved = TotalsOfTheMensSeason(totals, played, level, damaged);
+        EXPECT_NEAR(moved.m_homeRuns, played.m_homeRuns, 1);
+        EXPECT_NEAR(moved.m_hits, played.m_hits, 1);
+        for (uint16_t share : damaged) {
+            EXPECT_GE(share, 2500);
+            EXPECT_LE(share, 40000);
+        }
+    }
     // Totals that follow the men take the season as it was played.
     const CLeagueTotals own = TotalsOfAYear(0);
     CLeagueTotals played = own;
