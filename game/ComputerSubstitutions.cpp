@@ -385,6 +385,10 @@ int CGame::FindPositionToUpgrade(CPlayer* benchPlayer) {
         if (!player || player == benchPlayer) continue;
         if (player->m_valueRatings[CPlayer::VALUE_BATTING] >= benchPlayer->m_valueRatings[CPlayer::VALUE_BATTING])
             continue;
+        // A replay club's regular who really played his games through is not
+        // taken out for a better bat off the bench: his real manager kept him
+        // in for what he does beyond his hitting.
+        if (PlayedHisGamesThrough(player)) continue;
         const int position = player->m_gamePosition;
         if (position >= 1 && position <= 9 && benchPlayer->m_positionRatings[position] > 1) return position;
     }

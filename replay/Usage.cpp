@@ -623,6 +623,10 @@ double RealTimesUpAGame(const CPlayer* p) {
     return ClubAtBats(p) * timesUpAnAtBat / games;
 }
 
+bool PlayedHisGamesThrough(const CPlayer* player) {
+    return ReplayLeague() && player && RealTimesUpAGame(player) >= kWholeGameTimesUp;
+}
+
 std::vector<CPlayer*> RealRotation(const CPlayerArray& pitchers) {
     std::vector<CPlayer*> rotation;
     if (!ReplayLeague()) return rotation;

@@ -243,6 +243,10 @@ int ClubReliefGames(const CPlayer* player);
 // and his walks and hit-by-pitches in their share of his season's): where
 // he batted in its order.
 double RealTimesUpAGame(const CPlayer* player);
+// A replay club's man whose real line says he played his games through: he
+// came to the plate a whole game's times a game with the club. The manager
+// takes him out of the field only when he must. False in a career league.
+bool PlayedHisGamesThrough(const CPlayer* player);
 
 // A replay club's rotation: its healthy pitchers of real starts with it,
 // those of the most first, at most five. Every man of real starts takes his

@@ -903,39 +903,67 @@ void PitchersBat() {
 }
 }  // namespace
 
+// The pinch hitter who batted for the pitcher in the eighth hits better than
+// the fielder of the first spot and plays his position: the game's own
+// manager keeps him in that fielder's place and the new pitcher bats where
+// the fielder did (the double switch). So does a replay club whose fielder
+// really left his games early; one whose fielder played his games through
+// (4.3 times up a game) keeps him, and the pinch hitter leaves with the
+// pitcher's spot.
 TEST(Defence, DoubleSwitchPutsTheNewPitchersSpotWhereTheWeakerHitterBatted) {
-    GameSituation s(PitchersBat);
-    CGame& g = s.Game();
-    g.m_battingSide = 0;
-    g.m_fieldingSide = 1;
-    g.m_inning = 8;
-    CTeam* team = g.FieldingTeam();
-    // The pitcher bats ninth.
-    g.m_useDH = 0;
-    const int pitcherSpot = 8;
-    g.m_pitcherSpot[1] = pitcherSpot;
-    CPlayer* bench = nullptr;
-    for (int i = 0; i < team->m_roster.GetSize() && !bench; ++i) {
-        CPlayer* p = team->m_roster[i];
-        if (!p->m_isPitcher && !IsInBattingOrder(p->m_id, team)) bench = p;
+    struct Case {
+        const char* what;
+        bool replay;
+        int games, atBats, timesUp;
+        bool switched;
+    } const cases[] = {
+        {"career league", false, 150, 600, 650, true},
+        {"replay, a fielder of whole games", true, 150, 600, 650, false},
+        {"replay, a part-timer of 2.7 times up a game", true, 100, 250, 270, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameSituation s(PitchersBat);
+        CGame& g = s.Game();
+        g_league->m_replayMode = c.replay ? 1 : 0;
+        g.m_battingSide = 0;
+        g.m_fieldingSide = 1;
+        g.m_inning = 8;
+        CTeam* team = g.FieldingTeam();
+        // The pitcher bats ninth.
+        g.m_useDH = 0;
+        const int pitcherSpot = 8;
+        g.m_pitcherSpot[1] = pitcherSpot;
+        CPlayer* bench = nullptr;
+        for (int i = 0; i < team->m_roster.GetSize() && !bench; ++i) {
+            CPlayer* p = team->m_roster[i];
+            if (!p->m_isPitcher && !IsInBattingOrder(p->m_id, team)) bench = p;
+        }
+        ASSERT_NE(bench, nullptr);
+        const int target = pitcherSpot == 0 ? 1 : 0;
+        const int position = team->m_battingOrder[target].m_position;
+        ASSERT_GE(position, 2);
+        for (int spot = 0; spot < 9; ++spot) {
+            CPlayer* p = team->FindPlayer(team->m_battingOrder[spot].m_playerId);
+            if (p) p->m_valueRatings[CPlayer::VALUE_BATTING] = spot == target ? 100 : 1000;
+        }
+        CPlayer* fielder = team->FindPlayer(team->m_battingOrder[target].m_playerId);
+        ASSERT_NE(fielder, nullptr);
+        fielder->m_clubGames = 0;
+        fielder->m_referenceBatting.m_games = static_cast<uint8_t>(c.games);
+        fielder->m_referenceBatting.m_atBats = static_cast<uint16_t>(c.atBats);
+        fielder->m_referenceBatting.m_plateAppearances = static_cast<uint16_t>(c.timesUp);
+        // The pinch hitter who batted for the pitcher is still in the game.
+        team->m_battingOrder[pitcherSpot].m_playerId = bench->m_id;
+        team->m_battingOrder[pitcherSpot].m_position = 0;
+        bench->m_valueRatings[CPlayer::VALUE_BATTING] = 900;
+        bench->m_positionRatings[position] = 4;
+        g.ReformDefense();
+        EXPECT_EQ(team->m_battingOrder[pitcherSpot].m_position, c.switched ? position : 0);
+        EXPECT_EQ(team->m_battingOrder[target].m_position, c.switched ? 0 : position);
+        EXPECT_EQ(g.GetFielder(position), c.switched ? bench : fielder);
+        EXPECT_EQ(g.m_pitcherSpot[1], c.switched ? target : pitcherSpot);
     }
-    ASSERT_NE(bench, nullptr);
-    const int target = pitcherSpot == 0 ? 1 : 0;
-    const int position = team->m_battingOrder[target].m_position;
-    ASSERT_GE(position, 2);
-    for (int spot = 0; spot < 9; ++spot) {
-        CPlayer* p = team->FindPlayer(team->m_battingOrder[spot].m_playerId);
-        if (p) p->m_valueRatings[CPlayer::VALUE_BATTING] = spot == target ? 100 : 1000;
-    }
-    // The pinch hitter who batted for the pitcher stays in the game.
-    team->m_battingOrder[pitcherSpot].m_playerId = bench->m_id;
-    team->m_battingOrder[pitcherSpot].m_position = 0;
-    bench->m_valueRatings[CPlayer::VALUE_BATTING] = 900;
-    bench->m_positionRatings[position] = 4;
-    g.ReformDefense();
-    EXPECT_EQ(team->m_battingOrder[pitcherSpot].m_position, position);
-    EXPECT_EQ(team->m_battingOrder[target].m_position, 0);
-    EXPECT_EQ(g.m_pitcherSpot[1], target);
 }
 
 TEST(PinchHitting, TheHitterTakesThePitchersSpotAndThePitcherIsMarkedBattedFor) {
