@@ -1,6 +1,8 @@
 // The plays a manager orders before the pitch (steals, the hit-and-run, bunts
 // and the squeeze) and the mishaps before it (wild pitch, passed ball, balk).
 
+#include <algorithm>
+
 #include "game/Game.h"
 #include "game/GameCredits.h"
 #include "narration/PlayEvents.h"
@@ -30,6 +32,19 @@ void AddStolenBaseDirectly(CGame& game, CPlayer* runner) {
         AddCount(runner->m_postseasonBatting.m_stolenBases, 1);
     AddCount(runner->m_gameBatting.m_stolenBases, 1);
     game.CheckRunAndStealRecords(runner, 0, 1);
+}
+
+// The chance in a hundred that a catcher's throw lets a runner going to
+// third through on an error.
+constexpr int kThirdStealErrorPct = 5;
+
+// The mark a replayed runner's throw is drawn under (RandomInt(100), from 1)
+// once the catcher's error check, which gave errorPct in a hundred of his
+// tries the base already, has passed: his real share of his tries (real, in
+// a hundred) counts those too.
+int SuccessPastTheError(int real, int errorPct) {
+    if (errorPct >= 100) return 101;
+    return 1 + RoundHalfUp(100.0 * (real - errorPct) / (100 - errorPct));
 }
 
 int RangeAt(CGame& game, int position) {
@@ -95,7 +110,9 @@ bool CGame::AttemptStealOfSecond() {
         return true;
     }
     const int r = RandomInt(100);
-    int k = 10 * runner->m_stealing + 47 - 5 * (catcher ? catcher->m_catcherArm : 0);
+    const int arm = catcher ? catcher->m_catcherArm : 0;
+    const int real = RealStealSuccess(runner, arm);
+    int k = real >= 0 ? SuccessPastTheError(real, std::clamp(105 - e, 0, 100)) : 10 * runner->m_stealing + 47 - 5 * arm;
     if (m_pitcherOption == OPT_HOLD_RUNNER) k -= 10;
     if (m_offenseOption == OPT_HIT_AND_RUN) k -= 15;
     if (r < k) {
@@ -143,7 +160,7 @@ bool CGame::AttemptStealOfThird(bool doubleSteal) {
     if (line && !InPostseason()) AddCount(line->m_stealAttempts, 1);
     CPlayer* trailer = doubleSteal ? m_runnerOnFirst : nullptr;
 
-    if (RandomInt(100) - 1 < 5) {
+    if (RandomInt(100) - 1 < kThirdStealErrorPct) {
         CreditRunsAndSteals(0, 1, 0, runner);
         RefreshThrownOutShare(catcher);
         CreditFielding(POS_C, 0, 0, 1, 0);
@@ -168,7 +185,9 @@ bool CGame::AttemptStealOfThird(bool doubleSteal) {
         return true;
     }
     const int r = RandomInt(100);
-    int k = 10 * runner->m_stealing + 50 - 5 * (catcher ? catcher->m_catcherArm : 0);
+    const int arm = catcher ? catcher->m_catcherArm : 0;
+    const int real = RealStealSuccess(runner, arm);
+    int k = real >= 0 ? SuccessPastTheError(real, kThirdStealErrorPct) : 10 * runner->m_stealing + 50 - 5 * arm;
     if (m_pitcherOption == OPT_HOLD_RUNNER) k -= 10;
     if (m_offenseOption == OPT_HIT_AND_RUN) k -= 15;
     if (r < k) {

@@ -648,6 +648,10 @@ constexpr double kScaleSuccess = .8;
 // for a man not rated by them).
 constexpr double kStealTriesSteps = 200;
 
+// The tries at his league's share of them that a runner's own are taken
+// with.
+constexpr double kStealSuccessTries = 5;
+
 void BatterSecondaryRatings(CPlayer* p) {
     const CSeasonBatting& s = p->m_referenceBatting;
     const double average = p->m_battingRatings[CPlayer::RATINGS_OVERALL].m_average;
@@ -674,7 +678,7 @@ void BatterSecondaryRatings(CPlayer* p) {
     p->TakeRolloverSnapshots();
 
     if (p->m_position == 2) {
-        p->m_catcherArm = 3;
+        p->m_catcherArm = kReplayedCatcherArm;
         p->m_passedBalls = 4;
     } else if (p->m_position > 6) {
         p->m_outfieldArm = static_cast<uint8_t>(RandomInt(5));
@@ -714,6 +718,20 @@ void BatterSecondaryRatings(CPlayer* p) {
     const int timesOnFirst = s.m_hits - s.m_doubles - s.m_triples - s.m_homeRuns + s.m_walks + s.m_hitByPitch;
     const double perTime = timesOnFirst > 0 ? tries / timesOnFirst : tries > 0 ? 1e9 : 0;
     p->m_realStealTries = static_cast<uint8_t>(1 + std::min(254.0, std::round(kStealTriesSteps * perTime)));
+    // The share of his tries he made good on, by which a replay's steal
+    // plays out: his stealing grade stands for a band of shares and plays
+    // its low end (a runner of 84 % made good on 72 % of his tries), which
+    // left its fastest clubs a tenth of their steals short. A few tries say
+    // little, so his share is taken with kStealSuccessTries more at the
+    // league's; a league that kept no count of the caught leaves it unknown,
+    // and his grade plays.
+    p->m_realStealSuccess = 0;
+    if (caughtCounted && league.IsKnown() && league.stolenBases > 0 && tries > 0) {
+        const double leagueShare =
+            static_cast<double>(league.stolenBases) / (league.stolenBases + league.caughtStealing);
+        const double share = (s.m_stolenBases + kStealSuccessTries * leagueShare) / (tries + kStealSuccessTries);
+        p->m_realStealSuccess = static_cast<uint8_t>(1 + std::clamp(RoundHalfUp(100 * share), 0, 100));
+    }
     p->m_buntForHit = 1;
     if (p->m_speed > 3) p->m_buntForHit = static_cast<uint8_t>(CoinFlip() ? RandomInt(2) + 3 : RandomInt(2) + 1);
 }
@@ -869,6 +887,7 @@ void DeriveSecondaryRatingsFromStats(CPlayer* p, uint8_t spreadOutfielders) {
     p->m_injuryProneness = 1;
     p->m_realLifeRegular = 0;
     p->m_realStealTries = 0;
+    p->m_realStealSuccess = 0;
     if (p->m_isPitcher)
         PitcherSecondaryRatings(p);
     else
@@ -903,4 +922,9 @@ void DeriveSecondaryRatingsFromStats(CPlayer* p, uint8_t spreadOutfielders) {
 
 double RealStealTriesATimeOnFirst(const CPlayer* p) {
     return p->m_realStealTries > 0 ? (p->m_realStealTries - 1) / kStealTriesSteps : -1;
+}
+
+int RealStealSuccessPct(const CPlayer* p) {
+    // A byte past 101 is no share the import keeps (a damaged file): none.
+    return p->m_realStealSuccess > 0 && p->m_realStealSuccess <= 101 ? p->m_realStealSuccess - 1 : -1;
 }

@@ -25,6 +25,8 @@ struct CLeagueSeason {
     // Of the runners' tries to steal, those caught: none in the lines of a
     // league that kept no count of them (most before 1920).
     long long caughtStealing = 0;
+    // The runners' steals.
+    long long stolenBases = 0;
     // Where the lines keep no count of the caught, the share of their tries
     // the runners of the nearest year that does were caught on (1912's
     // American League for the years before it, about two in five; its share
@@ -163,3 +165,12 @@ void DeriveSecondaryRatingsFromStats(CPlayer* player, uint8_t spreadOutfielders)
 // caught, his steals at its era's share of them. -1 for a man they did not
 // rate from a real line.
 double RealStealTriesATimeOnFirst(const CPlayer* player);
+
+// The arm every replayed catcher is rated with: the lines keep no count of
+// the runners a catcher threw out.
+constexpr int kReplayedCatcherArm = 3;
+
+// The hundredths of his tries to steal that a man made good on, with a few
+// tries at his league's share (the ratings above keep it); -1 for a man not
+// rated from a real line, or of a league that kept no count of the caught.
+int RealStealSuccessPct(const CPlayer* player);

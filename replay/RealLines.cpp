@@ -593,6 +593,7 @@ CLeagueSeason LeagueSeasonOfLines(int year, const char* leagueCode) {
         league.walks += ImportCount(ImportFieldView(line, 18));
         league.intentionalWalks += ImportCount(ImportFieldView(line, 19));
         league.caughtStealing += ImportCount(ImportFieldView(line, 17));
+        league.stolenBases += ImportCount(ImportFieldView(line, 16));
         league.strikeouts += ImportCount(ImportFieldView(line, 21));
         league.sacrifices += ImportCount(ImportFieldView(line, 14));
         league.mostBattingGames = std::max<int>(league.mostBattingGames, ImportCount(ImportFieldView(line, 5)));

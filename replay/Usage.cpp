@@ -1066,6 +1066,13 @@ constexpr double kChancesATimeOnFirst = 1.1;
 
 }  // namespace
 
+int RealStealSuccess(const CPlayer* runner, int arm) {
+    if (!ReplayLeague() || !runner) return -1;
+    const int share = RealStealSuccessPct(runner);
+    if (share < 0) return -1;
+    return share - 5 * (arm - kReplayedCatcherArm);
+}
+
 int RealStealChance(const CPlayer* runner) {
     if (!ReplayLeague() || !runner) return -1;
     const double perTime = RealStealTriesATimeOnFirst(runner);

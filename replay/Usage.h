@@ -360,3 +360,11 @@ void KeepTheLeastUsedHitters(CPlayerArray& list, const CTeam* team, bool forTheP
 // pitches. -1 in a career league and for a man not rated from a real line:
 // the manager's usual choice and the runner's jump stand.
 int RealStealChance(const CPlayer* runner);
+
+// The chance in a hundred that a replay club's runner makes a steal good
+// against a catcher of the given arm, before the pitcher's hold and the hit
+// and run take theirs: his real share of his tries (RealStealSuccessPct)
+// against the arm of a replayed catcher, five in a hundred less or more for
+// each step of the arm above or below it. -1 in a career league and for a
+// man of no such share: his stealing grade plays.
+int RealStealSuccess(const CPlayer* runner, int arm);

@@ -293,6 +293,57 @@ TEST(Steal, SecondStolenAndCaughtWithTheirCredits) {
     }
 }
 
+// A replayed runner sent to steal second makes good on his real share of his
+// tries against a replayed catcher, the throwing errors that gave him the
+// base among them; his stealing grade, which the game's own league plays,
+// stands for a band of shares and plays its low end (grade 4, of the runners
+// of 70 to 85 %, makes good on 72 % at that arm).
+TEST(Steal, AReplayedRunnerMakesGoodOnHisRealShareOfHisTries) {
+    struct Case {
+        bool replay;
+        int realShare;  // 1 + the hundredths, as the import keeps it
+        double made;
+    } const cases[] = {
+        {true, 1 + 83, .83},
+        {true, 1 + 60, .60},
+        {false, 1 + 83, .06 + .94 * .71},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.replay ? "replay league, " : "career league, ") << c.realShare - 1 << " %");
+        GameSituation s;
+        CGame& g = s.Game();
+        g_league->m_replayMode = c.replay ? 1 : 0;
+        CPlayer* runner = s.Runner(0);
+        runner->m_speed = 5;
+        runner->m_stealing = 4;
+        runner->m_realStealTries = 60;
+        runner->m_realStealSuccess = static_cast<uint8_t>(c.realShare);
+        g.m_pitcher->m_holdRunners = 0;
+        CPlayer* catcher = g.GetFielder(POS_C);
+        catcher->m_positionFieldingPct[POS_C] = 0.99;
+        catcher->m_catcherArm = 3;
+        CrtSrand(7);
+        int stolen = 0, caught = 0;
+        for (int k = 0; k < 4000; ++k) {
+            g.m_runnerOnFirst = runner;
+            g.m_runnerOnSecond = nullptr;
+            g.m_outs = 0;
+            g.m_balls = 0;
+            g.m_strikes = 0;
+            g.m_stealAttempted = 0;
+            g.m_offenseOption = OPT_STEAL_SECOND;
+            g.m_pitcherOption = OPT_PITCH;
+            runner->m_gameBatting.m_stolenBases = 0;
+            runner->m_gameBatting.m_caughtStealing = 0;
+            g.AttemptStealOfSecond();
+            stolen += runner->m_gameBatting.m_stolenBases;
+            caught += runner->m_gameBatting.m_caughtStealing;
+        }
+        ASSERT_GT(stolen + caught, 3000);
+        EXPECT_NEAR(static_cast<double>(stolen) / (stolen + caught), c.made, 0.02);
+    }
+}
+
 // A steal of third, alone or with the runner behind stealing second, goes
 // against the record book as every other stolen base does: the copies of an
 // internet league that import the game count it there from the game's lines.

@@ -424,6 +424,48 @@ TEST_F(RealRatings, BattersRunningAndFielding) {
     EXPECT_EQ(g_nextOutfieldPosition, 8);
 }
 
+// A runner keeps the share of his tries to steal that he made good on, taken
+// with five tries at his league's share (700 of 1000 made good), by which a
+// replay plays his steals; a year that kept no count of the caught leaves
+// it unknown, and his stealing grade plays.
+TEST_F(RealRatings, ARunnerKeepsTheShareOfHisTriesHeMadeGood) {
+    struct Case {
+        const char* what;
+        int year, leagueCaught, steals, caught;
+        int kept;  // 1 + the hundredths; 0 none
+    } const cases[] = {
+        {"109 steals, 22 caught", 1987, 300, 109, 22, 1 + 83},
+        {"3 steals, none caught", 1987, 300, 3, 0, 1 + 81},
+        {"2 steals, 6 caught", 1987, 300, 2, 6, 1 + 42},
+        {"no tries", 1987, 300, 0, 0, 0},
+        {"a year of no count of the caught", 1908, 0, 30, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EmptyImportLines();
+        char text[200];
+        snprintf(text, sizeof text, "1,lg01,%d,ALL,N,140,5000,0,1300,0,200,40,100,0,0,0,700,%d,400,0,0,800,O", c.year,
+                 c.leagueCaught);
+        AddLines(g_importBattingLines, {text});
+        g_importLeagueSeason = LeagueSeasonOfLines(c.year);
+        ASSERT_TRUE(g_importLeagueSeason.IsKnown());
+        Player p = Batter(550, 150, .270, .270);
+        p->m_referenceBatting.m_stolenBases = static_cast<uint8_t>(c.steals);
+        p->m_referenceBatting.m_caughtStealing = static_cast<uint8_t>(c.caught);
+        p->m_position = 7;
+        DeriveRatingsFromStats(p.get());
+        DeriveSecondaryRatingsFromStats(p.get(), 1);
+        EXPECT_EQ(p->m_realStealSuccess, c.kept);
+        EXPECT_EQ(RealStealSuccessPct(p.get()), c.kept - 1);
+    }
+    // A byte no import keeps, as a damaged file holds it, is no share.
+    Player damaged = Batter(550, 150, .270, .270);
+    damaged->m_realStealSuccess = 180;
+    EXPECT_EQ(RealStealSuccessPct(damaged.get()), -1);
+    g_importLeagueSeason = CLeagueSeason();
+    EmptyImportLines();
+}
+
 // A fielding percentage measured on part of a season stands for that part
 // only: over a season's chances at the position (the league's chances there
 // in a game, over the most games one man played there) a man makes his own
