@@ -652,6 +652,33 @@ constexpr double kStealTriesSteps = 200;
 // with.
 constexpr double kStealSuccessTries = 5;
 
+// In a league that kept no count of the caught, the share of his tries a
+// runner made good on, read off his pace: his steals a time on first against
+// his league's. In the leagues that did count them (1912-1960, 3,928 men who
+// stole) the runners who went most often made good most often: the log-odds
+// of a runner's share stood kStealShareAtPace off his league's at the
+// league's pace, and kStealSharePerDoubling higher for each doubling of it
+// (in a league of 57 %: 45 % at half its pace, 55 % at it, 64 % at twice).
+// The league's share is the nearest counted year's (eraCaughtShare), as
+// every runner's was taken to be before; without a pace to read it stands.
+constexpr double kStealShareAtPace = -.09;
+constexpr double kStealSharePerDoubling = .38;
+// The doublings of the pace counted either way.
+constexpr double kStealPaceDoublings = 4;
+
+double ShareOfTriesByPace(int steals, int timesOnFirst, const CLeagueSeason& league) {
+    const double eraShare = 1 - league.eraCaughtShare;
+    const long long leagueTimesOnFirst =
+        league.hits - league.doubles - league.triples - league.homeRuns + league.walks + league.hitByPitch;
+    if (steals <= 0 || league.stolenBases <= 0 || leagueTimesOnFirst <= 0 || eraShare <= 0 || eraShare >= 1)
+        return eraShare;
+    const double leaguePace = static_cast<double>(league.stolenBases) / leagueTimesOnFirst;
+    const double doublings = timesOnFirst > 0 ? std::log2(steals / (leaguePace * timesOnFirst)) : kStealPaceDoublings;
+    const double logOdds = std::log(eraShare / (1 - eraShare)) + kStealShareAtPace +
+                           kStealSharePerDoubling * std::clamp(doublings, -kStealPaceDoublings, kStealPaceDoublings);
+    return 1 / (1 + std::exp(-logOdds));
+}
+
 void BatterSecondaryRatings(CPlayer* p) {
     const CSeasonBatting& s = p->m_referenceBatting;
     const double average = p->m_battingRatings[CPlayer::RATINGS_OVERALL].m_average;
@@ -693,12 +720,18 @@ void BatterSecondaryRatings(CPlayer* p) {
     // caught as often as the runners of 1912's American League (43 % of
     // their tries) ran more often than his steals say. A league that kept no
     // count of the caught (its lines hold none) leaves his tries unknown: he
-    // made good as often as the runners of the nearest year that counted
-    // them, so his steals were that share of his tries, and he ran and was
-    // caught as often as they, not as a perfect thief of no runner caught.
+    // made good on the share a runner of his pace made good on in the
+    // nearest year that counted them (ShareOfTriesByPace), so his steals
+    // were that share of his tries, and he ran and was caught as often as
+    // such a runner, not as a perfect thief of no runner caught.
     const CLeagueSeason& league = g_importLeagueSeason;
     const bool caughtCounted = !league.IsKnown() || league.caughtStealing > 0;
-    const double success = caughtCounted || league.eraCaughtShare <= 0 ? kScaleSuccess : 1 - league.eraCaughtShare;
+    // His times on first on his own (a single, a walk, a pitch that hit
+    // him), the chances to steal second his tries are counted against.
+    const int timesOnFirst = s.m_hits - s.m_doubles - s.m_triples - s.m_homeRuns + s.m_walks + s.m_hitByPitch;
+    const double success = caughtCounted || league.eraCaughtShare <= 0
+                               ? kScaleSuccess
+                               : ShareOfTriesByPace(s.m_stolenBases, timesOnFirst, league);
     const double tries = caughtCounted ? s.m_stolenBases + s.m_caughtStealing : s.m_stolenBases / success;
     const double made = kScaleSuccess * tries;
     // Steals per 550 at-bats; steals without an at-bat (a pinch runner) are
@@ -710,12 +743,10 @@ void BatterSecondaryRatings(CPlayer* p) {
         const double rate = caughtCounted ? s.m_stolenBases / tries : success;
         p->m_stealing = rate > 0.85 ? 5 : rate > 0.7 ? 4 : rate > 0.6 ? 3 : rate >= 0.5 ? 2 : 1;
     }
-    // His tries a time he reached first on his own (a single, a walk, a
-    // pitch that hit him), by which a replay club's manager sends him: the
-    // speed scale stops at five, below the runners who tried on most of
-    // their times on first. Tries without such a time (a pinch runner's)
-    // are the most there are.
-    const int timesOnFirst = s.m_hits - s.m_doubles - s.m_triples - s.m_homeRuns + s.m_walks + s.m_hitByPitch;
+    // His tries a time he reached first on his own, by which a replay
+    // club's manager sends him: the speed scale stops at five, below the
+    // runners who tried on most of their times on first. Tries without such
+    // a time (a pinch runner's) are the most there are.
     const double perTime = timesOnFirst > 0 ? tries / timesOnFirst : tries > 0 ? 1e9 : 0;
     p->m_realStealTries = static_cast<uint8_t>(1 + std::min(254.0, std::round(kStealTriesSteps * perTime)));
     // The share of his tries he made good on, by which a replay's steal
@@ -723,14 +754,18 @@ void BatterSecondaryRatings(CPlayer* p) {
     // its low end (a runner of 84 % made good on 72 % of his tries), which
     // left its fastest clubs a tenth of their steals short. A few tries say
     // little, so his share is taken with kStealSuccessTries more at the
-    // league's; a league that kept no count of the caught leaves it unknown,
-    // and his grade plays.
+    // league's; in a league that kept no count of the caught it is the
+    // share of a runner of his pace.
     p->m_realStealSuccess = 0;
-    if (caughtCounted && league.IsKnown() && league.stolenBases > 0 && tries > 0) {
-        const double leagueShare =
-            static_cast<double>(league.stolenBases) / (league.stolenBases + league.caughtStealing);
-        const double share = (s.m_stolenBases + kStealSuccessTries * leagueShare) / (tries + kStealSuccessTries);
-        p->m_realStealSuccess = static_cast<uint8_t>(1 + std::clamp(RoundHalfUp(100 * share), 0, 100));
+    if (league.IsKnown() && league.stolenBases > 0 && tries > 0) {
+        double share = success;
+        if (caughtCounted) {
+            const double leagueShare =
+                static_cast<double>(league.stolenBases) / (league.stolenBases + league.caughtStealing);
+            share = (s.m_stolenBases + kStealSuccessTries * leagueShare) / (tries + kStealSuccessTries);
+        }
+        if (caughtCounted || league.eraCaughtShare > 0)
+            p->m_realStealSuccess = static_cast<uint8_t>(1 + std::clamp(RoundHalfUp(100 * share), 0, 100));
     }
     p->m_buntForHit = 1;
     if (p->m_speed > 3) p->m_buntForHit = static_cast<uint8_t>(CoinFlip() ? RandomInt(2) + 3 : RandomInt(2) + 1);

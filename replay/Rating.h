@@ -27,6 +27,9 @@ struct CLeagueSeason {
     long long caughtStealing = 0;
     // The runners' steals.
     long long stolenBases = 0;
+    // The batters hit by a pitch: with the singles and walks, the times
+    // the league's men reached first on their own.
+    long long hitByPitch = 0;
     // Where the lines keep no count of the caught, the share of their tries
     // the runners of the nearest year that does were caught on (1912's
     // American League for the years before it, about two in five; its share
@@ -171,6 +174,7 @@ double RealStealTriesATimeOnFirst(const CPlayer* player);
 constexpr int kReplayedCatcherArm = 3;
 
 // The hundredths of his tries to steal that a man made good on, with a few
-// tries at his league's share (the ratings above keep it); -1 for a man not
-// rated from a real line, or of a league that kept no count of the caught.
+// tries at his league's share (the ratings above keep it), or in a league
+// that kept no count of the caught the share of a runner of his pace; -1 for
+// a man not rated from a real line or of no tries.
 int RealStealSuccessPct(const CPlayer* player);

@@ -591,6 +591,7 @@ CLeagueSeason LeagueSeasonOfLines(int year, const char* leagueCode) {
         league.triples += ImportCount(ImportFieldView(line, 11));
         league.homeRuns += ImportCount(ImportFieldView(line, 12));
         league.walks += ImportCount(ImportFieldView(line, 18));
+        league.hitByPitch += ImportCount(ImportFieldView(line, 20));
         league.intentionalWalks += ImportCount(ImportFieldView(line, 19));
         league.caughtStealing += ImportCount(ImportFieldView(line, 17));
         league.stolenBases += ImportCount(ImportFieldView(line, 16));

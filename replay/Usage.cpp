@@ -523,10 +523,37 @@ int PitchesForHisRelief(const CPlayer* pitcher) {
     return RoundHalfUp(kPitchesPerReliefInning * length + kPitchesToSpare);
 }
 
+namespace {
+
+// Tired only by a start three days back: he can go on his third day.
+bool CanGoOnHisThirdDay(const CPlayer* p) {
+    const uint8_t* window = p->m_recentPitchCounts;
+    return p->m_gameStatus == CPlayer::STATUS_TIRED && !p->m_dayToDay && window[3] <= kLightDay && window[4] <= kLightDay;
+}
+
+// His reliefs this season stand short of his real ones with the club at the
+// pace of its games.
+bool ShortOfHisReliefs(const CPlayer* pitcher, const CTeam* team) {
+    const int games = g_league->m_gamesPerSeason;
+    if (games <= 0) return false;
+    const double part = std::min(1.0, static_cast<double>(team->m_gamesPlayed) / games);
+    const CSeasonPitching& pitched = pitcher->m_seasonPitching;
+    return std::max(0, pitched.m_games - pitched.m_gamesStarted) < ClubReliefGames(pitcher) * part;
+}
+
+}  // namespace
+
 bool MayRelieveBetweenStarts(const CPlayer* pitcher, const CTeam* team) {
-    if (!ReplayLeague() || !pitcher->m_isPitcher || pitcher->m_gameStatus != CPlayer::STATUS_AVAILABLE) return false;
+    if (!ReplayLeague() || !pitcher->m_isPitcher) return false;
     const CSeasonPitching& real = pitcher->m_referencePitching;
     if (real.m_games <= real.m_gamesStarted || HasHadHisWork(pitcher, team)) return false;
+    // Rested; or, while his reliefs stand short of his real ones, on his
+    // third day after a start, as the starters of the dead-ball years
+    // relieved between their starts: a rotation of five that plays every
+    // day leaves a starter rested only on the day before his next start.
+    if (pitcher->m_gameStatus != CPlayer::STATUS_AVAILABLE &&
+        !(CanGoOnHisThirdDay(pitcher) && ShortOfHisReliefs(pitcher, team)))
+        return false;
     const int size = team->m_rotationSize;
     if (size <= 0 || size > CTeam::kRotationSlots) return false;
     // The rotation's slot after this game's starter starts the next game.
@@ -641,12 +668,6 @@ std::vector<CPlayer*> RealRotation(const CPlayerArray& pitchers) {
 }
 
 namespace {
-
-// Tired only by a start three days back: he can go on his third day.
-bool CanGoOnHisThirdDay(const CPlayer* p) {
-    const uint8_t* window = p->m_recentPitchCounts;
-    return p->m_gameStatus == CPlayer::STATUS_TIRED && !p->m_dayToDay && window[3] <= kLightDay && window[4] <= kLightDay;
-}
 
 // Rested to start: neither hurt nor tired, nor in today's game already. A
 // man who started more than a quarter of his club's real games went out
@@ -1060,9 +1081,15 @@ namespace {
 
 // The plate appearances with second open a runner's time on first gives him
 // to steal at, on average over the replayed years (1902 to 1987): his real
-// tries a time on first at this many chances give the tries the lines of
-// those years hold, within a few in a hundred.
-constexpr double kChancesATimeOnFirst = 1.1;
+// tries a time on first at this many chances give the steals the lines of
+// those years hold, within a few in a hundred. The chances differ from year
+// to year (a year of few men on base leaves second open more often: 1908's
+// runners had a twentieth more of them than 1987's, 1950's a tenth fewer),
+// and the runners of the years that kept no count of the caught make good
+// on the share of their tries a runner of their pace did, no longer their
+// grade's lower one, so that the dead-ball years, run at 1.1, stole 8 to
+// 10 in a hundred over their lines and 1950 as many as its own.
+constexpr double kChancesATimeOnFirst = 1.15;
 
 }  // namespace
 

@@ -203,7 +203,9 @@ int PitchesForHisRelief(const CPlayer* pitcher);
 
 // A starter of the rotation whom the computer may send in from the bullpen
 // when nobody fresh is left there: he relieved in his real season, is
-// rested, has not had his work, and does not start the club's next game.
+// rested (or on his third day after a start while his reliefs stand short
+// of his real ones with the club at the pace of its games), has not had his
+// work, and does not start the club's next game.
 bool MayRelieveBetweenStarts(const CPlayer* pitcher, const CTeam* team);
 
 // A replay club's rested men for a relief (list) who are all past their

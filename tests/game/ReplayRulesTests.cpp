@@ -532,6 +532,56 @@ TEST(RealWorkload, ASpentSpareArmWaitsForARestedStarter) {
     }
 }
 
+// A starter who relieved between his starts (ten of his 28 real games) and
+// whose club's bullpen is spent: rested, he relieves; on his third day after
+// a start he relieves too while his reliefs stand short of his real ones at
+// the pace of the club's games (five by its 70th of 140), as the dead-ball
+// staffs of a five-man rotation did, where their rotation left him rested
+// only on the day before his next start and their reliefs went short by a
+// sixth. Tired by a start the day before yesterday, at his reliefs' pace,
+// or in a career league he does not.
+TEST(RealWorkload, AStarterOfManyReliefsRelievesOnHisThirdDayWhileShortOfThem) {
+    struct Case {
+        const char* name;
+        bool replay;
+        bool rested;
+        int daysSinceHisStart;  // 1 yesterday; none when rested
+        int reliefs;            // this season's
+        bool goes;
+    };
+    const Case cases[] = {
+        {"rested, at his reliefs' pace", true, true, 0, 5, true},
+        {"on his third day, short of his reliefs", true, false, 3, 3, true},
+        {"on his third day, at his reliefs' pace", true, false, 3, 5, false},
+        {"on his second day, short of his reliefs", true, false, 2, 3, false},
+        {"on his third day, short of his reliefs, career league", false, false, 3, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSituation s;
+        CGame& g = s.Game();
+        g_league->m_replayMode = c.replay ? 1 : 0;
+        CTeam* team = g.m_teams[g.m_fieldingSide];
+        CPlayer* spent = BullpenDownToOne(g, 70, 3.00);
+        ASSERT_NE(spent, nullptr);
+        spent->m_gameStatus = CPlayer::STATUS_REMOVED;
+        CPlayer* swing = team->FindPlayer(team->m_pitchingStaff[3]);
+        ASSERT_NE(swing, nullptr);
+        RealStarter(swing, 18, 9, 28, 7.0);
+        swing->m_referencePitching.m_innings = 170;
+        swing->m_seasonPitching.m_gamesStarted = 9;
+        swing->m_seasonPitching.m_games = static_cast<uint8_t>(9 + c.reliefs);
+        swing->m_seasonPitching.m_innings = 75;
+        swing->m_seasonPitching.m_era = 3.00;
+        for (uint8_t& day : swing->m_recentPitchCounts) day = 0;
+        if (!c.rested) swing->m_recentPitchCounts[5 - c.daysSinceHisStart] = 110;
+        swing->m_gameStatus = c.rested ? CPlayer::STATUS_AVAILABLE : CPlayer::STATUS_TIRED;
+        g.m_currentTeam = team;
+        g.m_runs[0] = g.m_runs[1] = 2;
+        EXPECT_EQ(g.PickReliever(1, 2) == swing->m_id, c.goes);
+    }
+}
+
 namespace {
 
 // A replay club's real year in its organisation, beside the two men of this

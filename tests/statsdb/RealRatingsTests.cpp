@@ -438,7 +438,6 @@ TEST_F(RealRatings, ARunnerKeepsTheShareOfHisTriesHeMadeGood) {
         {"3 steals, none caught", 1987, 300, 3, 0, 1 + 81},
         {"2 steals, 6 caught", 1987, 300, 2, 6, 1 + 42},
         {"no tries", 1987, 300, 0, 0, 0},
-        {"a year of no count of the caught", 1908, 0, 30, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -457,6 +456,41 @@ TEST_F(RealRatings, ARunnerKeepsTheShareOfHisTriesHeMadeGood) {
         DeriveSecondaryRatingsFromStats(p.get(), 1);
         EXPECT_EQ(p->m_realStealSuccess, c.kept);
         EXPECT_EQ(RealStealSuccessPct(p.get()), c.kept - 1);
+    }
+    // A year that kept no count of the caught: a runner made good on the
+    // share that runners of his pace made good on in the years that counted
+    // them, about the nearest counted year's (none here: two in five caught).
+    // The league stole 700 bases on 2,800 times on first, a quarter a time;
+    // the runner reached first 96 times.
+    struct Paced {
+        const char* what;
+        int steals, timesOnFirst;
+        int kept;
+    } const paced[] = {
+        {"half the league's pace", 12, 96, 1 + 45},
+        {"the league's pace", 24, 96, 1 + 55},
+        {"twice its pace", 48, 96, 1 + 64},
+        {"three times its pace", 72, 96, 1 + 69},
+        {"steals without a time on first", 5, 0, 1 + 85},
+        {"no steals", 0, 96, 0},
+    };
+    for (const Paced& c : paced) {
+        SCOPED_TRACE(c.what);
+        EmptyImportLines();
+        AddLines(g_importBattingLines, {"1,lg01,1908,ALL,N,140,9000,0,2400,0,200,40,100,0,0,0,700,0,740,0,0,800,O"});
+        g_importLeagueSeason = LeagueSeasonOfLines(1908);
+        ASSERT_TRUE(g_importLeagueSeason.IsKnown());
+        Player p = Batter(550, 150, .270, .270);
+        p->m_referenceBatting.m_hits = static_cast<uint16_t>(c.timesOnFirst - 20 * (c.timesOnFirst > 0));
+        p->m_referenceBatting.m_walks = static_cast<uint8_t>(20 * (c.timesOnFirst > 0));
+        p->m_referenceBatting.m_stolenBases = static_cast<uint8_t>(c.steals);
+        p->m_position = 7;
+        DeriveRatingsFromStats(p.get());
+        DeriveSecondaryRatingsFromStats(p.get(), 1);
+        EXPECT_EQ(p->m_realStealSuccess, c.kept);
+        // He tried as often as his steals at that share make.
+        if (c.kept > 0 && c.timesOnFirst > 0)
+            EXPECT_NEAR(RealStealTriesATimeOnFirst(p.get()), c.steals / ((c.kept - 1) / 100.0) / c.timesOnFirst, .01);
     }
     // A byte no import keeps, as a damaged file holds it, is no share.
     Player damaged = Batter(550, 150, .270, .270);
