@@ -282,6 +282,7 @@ int CGame::PickReliever(int role, int batterHand) {
     CollectRelievers(role);
     CTeam* team = m_currentTeam;
     CPlayerArray& list = team->m_scratchList;
+    AddRelieversShortOfTheirReliefs(list, team);
     // With nobody fresh in a replay league's bullpen, a starter between his
     // starts goes before a tired or used-up reliever.
     if (list.GetSize() == 0)

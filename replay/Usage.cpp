@@ -583,6 +583,19 @@ void KeepTheRelieversWhoseOutingsFit(CPlayerArray& list, CTeam* team, int inning
         if (off(list[i]) > closest + kInningOfTheClosest) list.RemoveAt(i);
 }
 
+void AddRelieversShortOfTheirReliefs(CPlayerArray& list, const CTeam* team) {
+    if (!ReplayLeague() || !PaceOfItsBullpen(team).firstFinished) return;
+    for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+        CPlayer* p = team->m_roster[i];
+        if (!p || !p->m_isPitcher || p->m_gameStatus != CPlayer::STATUS_AVAILABLE ||
+            !CTeam::IsNotInRotation(team, p->m_id) || HasHadHisWork(p, team) || !ShortOfHisReliefs(p, team))
+            continue;
+        bool listed = false;
+        for (int k = 0; k < list.GetSize(); ++k) listed = listed || list[k] == p;
+        if (!listed) list.Add(p);
+    }
+}
+
 void AddRestedStartersForASpentBullpen(CPlayerArray& list, const CTeam* team) {
     if (!ReplayLeague()) return;
     // Past his share of work, not only a disaster: a starter who never

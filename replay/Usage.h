@@ -217,6 +217,14 @@ bool MayRelieveBetweenStarts(const CPlayer* pitcher, const CTeam* team);
 // twice them and ten. Nothing changes in a career league.
 void AddRestedStartersForASpentBullpen(CPlayerArray& list, const CTeam* team);
 
+// A replay club whose real first relievers finished its games (a dead-ball
+// staff) has its men for a relief (list) joined by every rested man of its
+// bullpen, whatever his slot, whose reliefs stand short of his real ones
+// with the club at the pace of its games: its relief ace, whom the game
+// keeps for the ninth of a close game, which those years seldom had, comes
+// in as his year had him. Nothing changes in a career league.
+void AddRelieversShortOfTheirReliefs(CPlayerArray& list, const CTeam* team);
+
 // A replay club whose real first relievers finished its games, with so many
 // innings left of a nine-inning game (inningsLeft, 1 in the ninth), sends in
 // a man whose real outing fits them, as he will pitch the rest of it: of the

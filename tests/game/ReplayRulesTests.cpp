@@ -701,6 +701,61 @@ TEST(RealWorkload, AReliefGoesToTheManWhoseOutingsFitTheInningsLeft) {
     }
 }
 
+// A dead-ball club's relief ace sits in its closer's slot, which the game
+// keeps for the ninth of a close game, as those years seldom had one. While
+// his reliefs stand short of his real ones at the pace of the club's games
+// he joins its middle relievers, and in the fifth, his outings of three
+// innings closest to the five left, he goes ahead of the man of one. At his
+// pace, at a club whose relievers followed one another, and in a career
+// league he waits for his ninth.
+TEST(RealWorkload, ADeadBallReliefAceShortOfHisReliefsComesInBeforeTheNinth) {
+    struct Case {
+        const char* name;
+        bool replay;
+        int realGames;  // each of the two men's, none of them starts
+        int aceGames;   // the ace's this season, by the club's 70th of 140
+        bool aceGoes;
+    };
+    const Case cases[] = {
+        {"a dead-ball club's ace short of his reliefs", true, 4, 0, true},
+        {"a dead-ball club's ace at his reliefs' pace", true, 4, 2, false},
+        {"a club whose relievers followed one another", true, 20, 0, false},
+        {"a dead-ball club's ace short of his reliefs, career league", false, 4, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSituation s;
+        CGame& g = s.Game();
+        g_league->m_replayMode = c.replay ? 1 : 0;
+        const int side = g.m_fieldingSide;
+        CTeam* team = g.m_teams[side];
+        const uint16_t aceId = team->m_pitchingStaff[9];
+        CPlayer* middle = BullpenDownToOne(g, 70, 3.00);
+        ASSERT_NE(middle, nullptr);
+        ASSERT_NO_FATAL_FAILURE(ClubOfItsYear(g, side, 30, 0, 60, 20));
+        team->m_pitchingStaff[16] = aceId;
+        CPlayer* ace = team->FindPlayer(aceId);
+        ASSERT_NE(ace, nullptr);
+        for (CPlayer* p : {middle, ace}) {
+            const bool isAce = p == ace;
+            p->m_gameStatus = CPlayer::STATUS_AVAILABLE;
+            p->m_pitcherRole = isAce ? 3 : 2;
+            p->m_seasonPitching = CSeasonPitching{};
+            p->m_seasonPitching.m_games = static_cast<uint8_t>(isAce ? c.aceGames : 0);
+            p->m_clubGames = p->m_referencePitching.m_games = static_cast<uint8_t>(c.realGames);
+            p->m_clubStarts = p->m_referencePitching.m_gamesStarted = 0;
+            p->m_referencePitching.m_completeGames = 0;
+            p->m_clubInnings = p->m_referencePitching.m_innings = static_cast<uint16_t>(c.realGames * (isAce ? 3 : 1));
+        }
+        g.m_currentTeam = team;
+        g.m_inning = 5;
+        g.m_runs[0] = g.m_runs[1] = 2;
+        const int chosen = g.PickReliever(1, 2);
+        EXPECT_EQ(chosen == ace->m_id, c.aceGoes);
+        EXPECT_TRUE(chosen == ace->m_id || chosen == middle->m_id);
+    }
+}
+
 // A reliever in the game after two innings, in the seventh, tied, the last
 // batter on: the game's own manager may change him. A replay club whose
 // bullpen has come in more often than its real one keeps him, for the runs
