@@ -531,6 +531,13 @@ bool CanGoOnHisThirdDay(const CPlayer* p) {
     return p->m_gameStatus == CPlayer::STATUS_TIRED && !p->m_dayToDay && window[3] <= kLightDay && window[4] <= kLightDay;
 }
 
+// Adds a man to a list of relievers unless he is on it already.
+void AddOnce(CPlayerArray& list, CPlayer* p) {
+    for (int k = 0; k < list.GetSize(); ++k)
+        if (list[k] == p) return;
+    list.Add(p);
+}
+
 // His reliefs this season stand short of his real ones with the club at the
 // pace of its games.
 bool ShortOfHisReliefs(const CPlayer* pitcher, const CTeam* team) {
@@ -569,9 +576,7 @@ void KeepTheRelieversWhoseOutingsFit(CPlayerArray& list, CTeam* team, int inning
     if (inningsLeft >= kInningsOfALongRelief)
         for (int i = 0; i < team->m_roster.GetSize(); ++i) {
             CPlayer* p = team->m_roster[i];
-            bool listed = false;
-            for (int k = 0; k < list.GetSize(); ++k) listed = listed || list[k] == p;
-            if (p && !listed && MayRelieveBetweenStarts(p, team)) list.Add(p);
+            if (p && MayRelieveBetweenStarts(p, team)) AddOnce(list, p);
         }
     // Its reliever pitches the rest of the game: the men whose real outings
     // come closest to the innings left go, those of the long ones where
@@ -590,9 +595,7 @@ void AddRelieversShortOfTheirReliefs(CPlayerArray& list, const CTeam* team) {
         if (!p || !p->m_isPitcher || p->m_gameStatus != CPlayer::STATUS_AVAILABLE ||
             !CTeam::IsNotInRotation(team, p->m_id) || HasHadHisWork(p, team) || !ShortOfHisReliefs(p, team))
             continue;
-        bool listed = false;
-        for (int k = 0; k < list.GetSize(); ++k) listed = listed || list[k] == p;
-        if (!listed) list.Add(p);
+        AddOnce(list, p);
     }
 }
 
@@ -611,10 +614,9 @@ void AddRestedStartersForASpentBullpen(CPlayerArray& list, const CTeam* team) {
         if (!p || !p->m_isPitcher || p->m_id == next || p->m_gameStatus != CPlayer::STATUS_AVAILABLE ||
             HasHadHisWork(p, team))
             continue;
-        bool inRotation = false, listed = false;
+        bool inRotation = false;
         for (int slot = 0; slot < size; ++slot) inRotation = inRotation || team->m_pitchingStaff[slot] == p->m_id;
-        for (int k = 0; k < list.GetSize(); ++k) listed = listed || list[k] == p;
-        if (inRotation && !listed) list.Add(p);
+        if (inRotation) AddOnce(list, p);
     }
 }
 
@@ -1098,10 +1100,10 @@ namespace {
 // those years hold, within a few in a hundred. The chances differ from year
 // to year (a year of few men on base leaves second open more often: 1908's
 // runners had a twentieth more of them than 1987's, 1950's a tenth fewer),
-// and the runners of the years that kept no count of the caught make good
-// on the share of their tries a runner of their pace did, no longer their
-// grade's lower one, so that the dead-ball years, run at 1.1, stole 8 to
-// 10 in a hundred over their lines and 1950 as many as its own.
+// so one count serves them all only on average: at this one the dead-ball
+// years steal 4 to 7 in a hundred over their lines, 1987 as many as its
+// own and 1950 8 under (at 1.1, once their runners made good on the shares
+// of their pace, the dead-ball years stole 8 to 10 over).
 constexpr double kChancesATimeOnFirst = 1.15;
 
 }  // namespace
