@@ -239,12 +239,18 @@ double RunsOfALine(double hits, double doubles, double triples, double homeRuns,
 }
 
 // The fewest and the most of the league's doubles and triples a hit a
-// pitcher is rated to allow: half and twice its share. His earned runs hold
-// more than his extra bases (his fielders' double plays, the order his hits
-// and walks fell in), which no rating of his stands for: taken whole into
-// his extra bases, a few would allow none at all and a few most of their
-// hits for two bases or more.
-constexpr double kFewestExtraBases = 0.5, kMostExtraBases = 2;
+// pitcher is rated to allow: a quarter and three times its share. His
+// earned runs hold more than his extra bases (his fielders' double plays,
+// the order his hits and walks fell in), which no rating of his stands for:
+// taken whole into his extra bases, a few would allow none at all and a few
+// most of their hits for two bases or more. Extra bases are few a hit,
+// though, and move runs little: held to a half and twice the league's, a
+// fifth to a third of most years' innings stood at the fewest and a tenth
+// at the most, so that the staffs that let in fewest runs on their
+// baserunners were rated to let in more and the worst fewer (the 1912
+// Giants a fifth of a run a game more), and the replayed clubs' runs
+// allowed followed their real ones at a slope of 0.82 (1912).
+constexpr double kFewestExtraBases = 0.25, kMostExtraBases = 3;
 
 }  // namespace
 

@@ -184,6 +184,37 @@ protected:
     }
     static double Innings(const CSeasonPitching& s) { return s.m_innings + s.m_thirds / 3.0; }
 
+    // The doubles and triples a hit the league's batters really hit, and
+    // those its pitchers are rated to allow on their real hits: of all its
+    // pitchers at [0], of club n's at [n].
+    struct ExtraBasesAHit {
+        double hit = 0;
+        std::vector<double> allowed;
+    };
+    static ExtraBasesAHit RatedExtraBases() {
+        double hits = 0, extraBasesHit = 0;
+        std::vector<double> allowed(g_league->m_teamCount + 1), extraBasesAllowed(allowed.size());
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            const CPlayer& p = *g_allPlayers[i];
+            hits += p.m_referenceBatting.m_hits;
+            extraBasesHit += p.m_referenceBatting.m_doubles + p.m_referenceBatting.m_triples;
+            const CPitchingLine& rated = p.m_pitchingRatings[CPlayer::RATINGS_OVERALL];
+            const double hitsAllowed = p.m_referencePitching.m_hits;
+            if (!p.m_isPitcher || hitsAllowed <= 0 || rated.m_averageAgainst <= 0) continue;
+            // The block's counts are of 550 at-bats against.
+            const double extraBases = hitsAllowed * (rated.m_doubles + rated.m_triples) / (rated.m_averageAgainst * 550);
+            const int club = TeamOf(p);
+            allowed[0] += hitsAllowed, extraBasesAllowed[0] += extraBases;
+            if (club > 0 && club < static_cast<int>(allowed.size()))
+                allowed[club] += hitsAllowed, extraBasesAllowed[club] += extraBases;
+        }
+        ExtraBasesAHit result;
+        result.hit = hits > 0 ? extraBasesHit / hits : 0;
+        for (size_t n = 0; n < allowed.size(); ++n)
+            result.allowed.push_back(allowed[n] > 0 ? extraBasesAllowed[n] / allowed[n] : 0);
+        return result;
+    }
+
     // How the open league's season used its men against their real season,
     // as a fan of the year would judge it: each kind of fault, with the men
     // who made it.

@@ -106,21 +106,10 @@ TEST_F(DeadBallLeagueTest, ThePitchersAllowTheLeaguesDoublesAndTriplesAHit) {
         else
             CreateExampleLeague(1961);
         ASSERT_FALSE(HasFailure());
-        double hit = 0, extraBasesHit = 0, allowed = 0, extraBasesAllowed = 0;
-        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
-            const CPlayer& p = *g_allPlayers[i];
-            hit += p.m_referenceBatting.m_hits;
-            extraBasesHit += p.m_referenceBatting.m_doubles + p.m_referenceBatting.m_triples;
-            const CPitchingLine& rated = p.m_pitchingRatings[CPlayer::RATINGS_OVERALL];
-            const double hits = p.m_referencePitching.m_hits;
-            if (!p.m_isPitcher || hits <= 0 || rated.m_averageAgainst <= 0) continue;
-            // The block's counts are of 550 at-bats against.
-            allowed += hits;
-            extraBasesAllowed += hits * (rated.m_doubles + rated.m_triples) / (rated.m_averageAgainst * 550);
-        }
-        ASSERT_GT(hit, 0);
-        ASSERT_GT(allowed, 0);
-        const double real = extraBasesHit / hit, rated = extraBasesAllowed / allowed;
+        const ExtraBasesAHit rates = RatedExtraBases();
+        ASSERT_GT(rates.hit, 0);
+        ASSERT_GT(rates.allowed[0], 0);
+        const double real = rates.hit, rated = rates.allowed[0];
         printf("doubles and triples a hit: hit %.4f, rated to be allowed %.4f\n", real, rated);
         EXPECT_NEAR(rated, real, real / 50);
     }

@@ -21,11 +21,14 @@ namespace {
 class DeadBallPitching : public DeadBallLeagueTest, public ::testing::WithParamInterface<unsigned> {
 protected:
     // The dead-ball database with the earned runs of four clubs' pitchers
-    // raised by a sixth and the other four's lowered by a tenth, their hits,
-    // walks and home runs as they were: staffs that let in more runs on the
-    // same baserunners, as a good defence and a bad one do. Its league made as
-    // a user makes it.
-    void CreateLeagueOfUnevenEarnedRuns(unsigned seed) {
+    // (the raised) multiplied by one factor and the other four's by another,
+    // their hits, walks and home runs as they were: staffs that let in more
+    // runs on the same baserunners, as a good defence and a bad one do. Its
+    // league made as a user makes it.
+    static bool RaisedClub(const std::string& code) {
+        return std::set<std::string>{"BRO", "CIN", "NY", "PIT"}.count(code) > 0;
+    }
+    void CreateLeagueOfUnevenEarnedRuns(unsigned seed, double raisedBy = 7.0 / 6, double othersBy = 0.9) {
         const char* path = "earned1900";
         const std::string folder = m_league->ProgramFolder() + "/" + path;
         if (!IsFolder(g_appFolder + path)) {
@@ -33,7 +36,6 @@ protected:
         }
         ASSERT_TRUE(WriteDeadBallDatabase(folder));
         // A pitching line is stint,playerID,yearID,teamID,lgID,W,L,G,GS,CG,SHO,SV,IP,H,ER,...
-        const std::set<std::string> raised = {"BRO", "CIN", "NY", "PIT"};
         std::ifstream in(folder + "/pitching.csv");
         std::ostringstream out;
         std::string line;
@@ -44,7 +46,7 @@ protected:
             std::stringstream text(line);
             for (std::string field; std::getline(text, field, ',');) fields.push_back(field);
             ASSERT_GT(fields.size(), 14u) << line;
-            const double factor = raised.count(fields[3]) ? 7.0 / 6 : 0.9;
+            const double factor = RaisedClub(fields[3]) ? raisedBy : othersBy;
             fields[14] = std::to_string(std::lround(std::stoi(fields[14]) * factor));
             for (size_t k = 0; k < fields.size(); ++k) out << (k ? "," : "") << fields[k];
             out << "\n";
@@ -182,6 +184,36 @@ TEST_P(DeadBallPitching, EachStaffAllowsTheHitsItsRatingsGive) {
     }
     printf("seed %u: squared spreads %.1f over %d clubs\n", GetParam(), squares, g_league->m_teamCount);
     EXPECT_LE(squares, 2.5 * g_league->m_teamCount);
+}
+
+// A staff's earned runs tell how far its hits and walks went, and its
+// pitchers are rated to allow the doubles and triples a hit that make them.
+// In a dead-ball league extra bases are few: a staff that let in three
+// tenths more earned runs on its baserunners than the league and one that
+// let in three tenths fewer stand well over two of the league's doubles and
+// triples a hit apart. Held to between a half and twice the league's, they
+// stood one and a half apart and played closer together than their earned
+// runs.
+TEST_F(DeadBallPitching, StaffsFarApartInEarnedRunsAreRatedAsFarApartInExtraBases) {
+    ASSERT_NO_FATAL_FAILURE(CreateLeagueOfUnevenEarnedRuns(1900u, 1.3, 0.7));
+    ASSERT_FALSE(HasFailure());
+    const ExtraBasesAHit rates = RatedExtraBases();
+    ASSERT_GT(rates.hit, 0);
+    double raised = 0, others = 0;
+    int raisedClubs = 0, otherClubs = 0;
+    for (int n = 1; n <= g_league->m_teamCount; ++n) {
+        ASSERT_GT(rates.allowed[n], 0) << "club " << n;
+        const double share = rates.allowed[n] / rates.hit;
+        const std::string code(Text(Team(n)->m_abbreviation, 5));
+        printf("club %d %s: rated to allow %.2f of the league's doubles and triples a hit\n", n, code.c_str(), share);
+        if (RaisedClub(code))
+            raised += share, ++raisedClubs;
+        else
+            others += share, ++otherClubs;
+    }
+    ASSERT_EQ(raisedClubs, 4);
+    ASSERT_EQ(otherClubs, 4);
+    EXPECT_GT(raised / raisedClubs - others / otherClubs, 2.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, DeadBallPitching, ::testing::Values(1900u, 1901u, 1902u));
