@@ -830,17 +830,17 @@ void RateWhereHeAlsoPlayed(CPlayer* p) {
 // them (a tenth, 7 to 11 % from 1955 to 1992) is taken out of them.
 constexpr double kIntentionalShare = .09;
 
-// In a replay they are taken out as the league's count, the same for every
-// man: the managers walk about as many for every staff, so that a wild man
-// and a sharp one stay as far apart as their lines, where a share of each
-// would bring them together.
+// A replay of such a year keeps them all: its managers walk nobody
+// intentionally (ManagersWalkIntentionally), as the lines hold every walk of
+// the year. Taken out of the pitchers alone, as the league's count, the
+// intentional walks the managers gave on top went about as many to every
+// club, and the clubs that walked least walked a tenth to a fifth more than
+// their lines (1908), the most a few in a hundred.
 void LeaveOutUncountedIntentionalWalks(CPlayer* p) {
     const CLeagueSeason& league = g_importLeagueSeason;
-    if (!league.IsKnown() || league.walks <= 0 || league.intentionalWalks > 0) return;
-    const double leagueCount = kIntentionalShare * PerAtBat(league.walks) * 550;
+    if (!league.IsKnown() || league.walks <= 0 || league.intentionalWalks > 0 || league.replayed) return;
     for (CPitchingLine& block : p->m_pitchingRatings)
-        Store(block.m_walks, league.replayed ? RoundHalfUp(std::max(0.0, block.m_walks - leagueCount))
-                                             : RoundHalfUp(block.m_walks * (1 - kIntentionalShare)));
+        Store(block.m_walks, RoundHalfUp(block.m_walks * (1 - kIntentionalShare)));
 }
 
 }  // namespace

@@ -15,6 +15,19 @@ bool ReplayLeague() { return g_league && g_league->m_replayMode; }
 
 bool CountsAsRegular(const CPlayer* p) { return !ReplayLeague() || p->m_realLifeRegular; }
 
+bool ManagersWalkIntentionally(const CTeam* home, const CTeam* visitors) {
+    if (!ReplayLeague()) return true;
+    for (const CTeam* team : {home, visitors}) {
+        if (!team) continue;
+        for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+            const CPlayer* p = team->m_roster[i];
+            if (p && (p->m_referenceBatting.m_intentionalWalks > 0 || p->m_referencePitching.m_intentionalWalks > 0))
+                return true;
+        }
+    }
+    return false;
+}
+
 PlayerLess ValueOrder(int purpose) {
     static constexpr PlayerLess kCareer[3] = {LessByValue, LessByValueVsRight, LessByValueVsLeft};
     static constexpr PlayerLess kReplay[3] = {LessByAdjustedValue, LessByAdjustedValueVsRight, LessByAdjustedValueVsLeft};

@@ -17,6 +17,12 @@ class CTeam;
 // Whether the open league is a replay league.
 bool ReplayLeague();
 
+// Whether the computer managers of a game between these clubs walk men
+// intentionally: not in a replay of a year whose lines kept no count of
+// intentional walks (every one of them is among the lines' walks, which
+// rate the men), as none of the two clubs' men's lines holds any.
+bool ManagersWalkIntentionally(const CTeam* home, const CTeam* visitors);
+
 // A man the computer manager counts among the regulars of his kind when it
 // fills a roster or a staff: anybody in a career league, in a replay league
 // only a man whose real season made a regular of him.

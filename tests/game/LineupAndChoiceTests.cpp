@@ -125,6 +125,47 @@ TEST(ManagerChoices, NoIntentionalWalkForTheTopTwoOrTheBottomThreeSpots) {
     }
 }
 
+// A replay of a year that kept no count of intentional walks holds them all
+// among its lines' walks, which rate its men: its managers walk nobody
+// intentionally on top. A replay of a year that counted them, and a career
+// league, walk men as ever.
+TEST(ManagerChoices, NoIntentionalWalkInAReplayOfAYearThatCountedNone) {
+    struct Case {
+        const char* what;
+        uint8_t replay, intentionalWalksOfTheYear;
+        bool walks;
+    } const cases[] = {
+        {"a career league", 0, 0, true},
+        {"a replay of a year that counted none", 1, 0, false},
+        {"a replay of a year that counted them", 1, 4, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameSituation s([&] {
+            g_league->m_replayMode = c.replay;
+            for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+                g_allPlayers[i]->m_referenceBatting.m_intentionalWalks = c.intentionalWalksOfTheYear;
+                g_allPlayers[i]->m_referencePitching.m_intentionalWalks = c.intentionalWalksOfTheYear;
+            }
+        });
+        CGame& g = s.Game();
+        g.LoadManagerSettings();
+        g.m_inning = 9;
+        g.m_walkTendency[1] = 2;
+        bool walked = false;
+        for (int spot = 2; spot <= 5; ++spot) {
+            g.m_battingSpot[0] = spot;
+            g.m_runnerOnSecond = s.Runner(1);
+            for (unsigned seed = 1; seed <= 20; ++seed) {
+                CrtSrand(seed);
+                g.ChoosePitcherOption();
+                walked = walked || g.m_pitcherOption == OPT_INTENTIONAL_WALK;
+            }
+        }
+        EXPECT_EQ(walked, c.walks);
+    }
+}
+
 TEST(ManagerChoices, AlignmentRules) {
     GameSituation s;
     CGame& g = s.Game();

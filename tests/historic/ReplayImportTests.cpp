@@ -486,10 +486,10 @@ TEST_F(ReplayImport, APartTimePitcherKeepsEachRateAQualifierMatchedAndIsHeldOnly
     EXPECT_NEAR(held.m_walks, aceRating.m_walks, 1) << "held to the fewest walks";
 }
 
-// The dead-ball year kept no count of its intentional walks, which the
-// game's managers give on top of a pitcher's rating, about as many for every
-// staff. A wild staff ace of 200 walks in 320 innings and a sharp one of 30
-// are rated as far apart as their lines walked, not brought together.
+// The dead-ball year kept no count of its intentional walks: its lines hold
+// every one among their walks, and its replay's managers give none on top.
+// A wild staff ace of 200 walks in 320 innings and a sharp one of 30 are
+// rated on every walk of their lines, as far apart as they walked.
 TEST_F(ReplayImport, AWildPitcherAndASharpOneOfAYearOfNoIntentionalWalksStayAsFarApartAsTheirLines) {
     const std::pair<const char*, const char*> men[] = {{"kettlb067", "200"}, {"pennij049", "30"}};
     ASSERT_NO_FATAL_FAILURE(CreateLeagueEditing("pitching.csv", [&](Lines& lines) {
@@ -513,7 +513,7 @@ TEST_F(ReplayImport, AWildPitcherAndASharpOneOfAYearOfNoIntentionalWalksStayAsFa
     const double apart = walksPer550(wild) - walksPer550(sharp);
     ASSERT_GT(apart, 60);
     EXPECT_NEAR(wild->m_pitchingRatings[0].m_walks - sharp->m_pitchingRatings[0].m_walks, apart, 2);
-    EXPECT_LT(sharp->m_pitchingRatings[0].m_walks, walksPer550(sharp)) << "the intentional walks left out";
+    EXPECT_GE(sharp->m_pitchingRatings[0].m_walks, walksPer550(sharp) - 0.5) << "every walk of his line kept";
 }
 
 }  // namespace
