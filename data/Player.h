@@ -178,7 +178,7 @@ public:
     uint8_t m_buntForHit;                                 // 2033
     uint8_t m_sacrificeBunt;                              // 2034
     uint8_t m_realStealSuccess;                           // 2035 replay: 1 + the hundredths of his tries to steal made good; 0 none
-    uint8_t m_reserved2036;                               // 2036
+    uint8_t m_walksAllCounted;                            // 2036 replay: 1 rated on every walk of a year that counted no intentional ones
     uint8_t m_pitchingLevels[6];                          // 2037 AVG, 2B, 3B, HR, K, BB
     // The real season with the club he is placed with, where the import of a
     // replay league's year could tell it apart (a man traded during it has a
@@ -562,7 +562,7 @@ void CPlayer::Layout(V& v) {
     v.Field(2033, m_buntForHit);
     v.Field(2034, m_sacrificeBunt);
     v.Field(2035, m_realStealSuccess);
-    v.Field(2036, m_reserved2036);
+    v.Field(2036, m_walksAllCounted);
     v.Array(2037, 1, m_pitchingLevels);
     v.Field(2043, m_clubGames);
     v.Field(2044, m_clubAtBats);

@@ -506,7 +506,6 @@ void CGame::LoadManagerSettings() {
         m_pitchAroundTendency[side] = strategy[4];
         m_walkTendency[side] = strategy[5];
     }
-    m_walksIntentionally = ManagersWalkIntentionally(m_teams[1], m_teams[0]);
 }
 
 void CGame::ChoosePlayerOfTheGame() {

@@ -418,8 +418,6 @@ public:
     int m_hookTendency[2] = {};
     int m_pitchAroundTendency[2] = {};
     int m_walkTendency[2] = {};
-    // Whether the computer managers walk men intentionally in this game.
-    bool m_walksIntentionally = true;
     int m_inning = 1;
     int m_inningStrikeouts = 0;
     int m_runsOnPlay = 0;

@@ -830,15 +830,21 @@ void RateWhereHeAlsoPlayed(CPlayer* p) {
 // them (a tenth, 7 to 11 % from 1955 to 1992) is taken out of them.
 constexpr double kIntentionalShare = .09;
 
-// A replay of such a year keeps them all: its managers walk nobody
-// intentionally (ManagersWalkIntentionally), as the lines hold every walk of
-// the year. Taken out of the pitchers alone, as the league's count, the
-// intentional walks the managers gave on top went about as many to every
-// club, and the clubs that walked least walked a tenth to a fifth more than
-// their lines (1908), the most a few in a hundred.
+// A replay of such a year keeps them all, and marks the man so: its
+// managers walk nobody intentionally while he pitches (MayWalkIntentionally),
+// as his line holds every walk he gave. Taken out of the pitchers alone, as
+// the league's count, the intentional walks the managers gave on top went
+// about as many to every club, and the clubs that walked least walked a
+// tenth to a fifth more than their lines (1908), the most a few in a
+// hundred. A league made before the mark keeps its ratings that leave them
+// out, and its managers give them.
 void LeaveOutUncountedIntentionalWalks(CPlayer* p) {
     const CLeagueSeason& league = g_importLeagueSeason;
-    if (!league.IsKnown() || league.walks <= 0 || league.intentionalWalks > 0 || league.replayed) return;
+    if (!league.IsKnown() || league.walks <= 0 || league.intentionalWalks > 0) return;
+    if (league.replayed) {
+        p->m_walksAllCounted = 1;
+        return;
+    }
     for (CPitchingLine& block : p->m_pitchingRatings)
         Store(block.m_walks, RoundHalfUp(block.m_walks * (1 - kIntentionalShare)));
 }
@@ -846,6 +852,7 @@ void LeaveOutUncountedIntentionalWalks(CPlayer* p) {
 }  // namespace
 
 void DeriveRatingsFromStats(CPlayer* p) {
+    p->m_walksAllCounted = 0;
     if (p->m_referenceBatting.m_atBats < 30)
         SmallSeasonBatting(p);
     else

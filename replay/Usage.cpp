@@ -15,18 +15,7 @@ bool ReplayLeague() { return g_league && g_league->m_replayMode; }
 
 bool CountsAsRegular(const CPlayer* p) { return !ReplayLeague() || p->m_realLifeRegular; }
 
-bool ManagersWalkIntentionally(const CTeam* home, const CTeam* visitors) {
-    if (!ReplayLeague()) return true;
-    for (const CTeam* team : {home, visitors}) {
-        if (!team) continue;
-        for (int i = 0; i < team->m_roster.GetSize(); ++i) {
-            const CPlayer* p = team->m_roster[i];
-            if (p && (p->m_referenceBatting.m_intentionalWalks > 0 || p->m_referencePitching.m_intentionalWalks > 0))
-                return true;
-        }
-    }
-    return false;
-}
+bool MayWalkIntentionally(const CPlayer* pitcher) { return !pitcher || !pitcher->m_walksAllCounted; }
 
 PlayerLess ValueOrder(int purpose) {
     static constexpr PlayerLess kCareer[3] = {LessByValue, LessByValueVsRight, LessByValueVsLeft};

@@ -17,11 +17,11 @@ class CTeam;
 // Whether the open league is a replay league.
 bool ReplayLeague();
 
-// Whether the computer managers of a game between these clubs walk men
-// intentionally: not in a replay of a year whose lines kept no count of
-// intentional walks (every one of them is among the lines' walks, which
-// rate the men), as none of the two clubs' men's lines holds any.
-bool ManagersWalkIntentionally(const CTeam* home, const CTeam* visitors);
+// Whether the computer manager of the club in the field may walk a man
+// intentionally with this pitcher on the mound: not with a pitcher rated on
+// every walk of a year that kept no count of intentional ones (a replay
+// league's man of such a year), whose rating already holds them.
+bool MayWalkIntentionally(const CPlayer* pitcher);
 
 // A man the computer manager counts among the regulars of his kind when it
 // fills a roster or a staff: anybody in a career league, in a replay league

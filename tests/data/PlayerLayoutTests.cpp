@@ -63,7 +63,7 @@ TEST(PlayerLayoutTest, FieldsAtTheirOffsets) {
         LAYOUT_FIELD(CPlayer, 2033, m_buntForHit),
         LAYOUT_FIELD(CPlayer, 2034, m_sacrificeBunt),
         LAYOUT_FIELD(CPlayer, 2035, m_realStealSuccess),
-        LAYOUT_FIELD(CPlayer, 2036, m_reserved2036),
+        LAYOUT_FIELD(CPlayer, 2036, m_walksAllCounted),
         LAYOUT_FIELD(CPlayer, 2037, m_pitchingLevels),
         LAYOUT_FIELD(CPlayer, 2043, m_clubGames),
         LAYOUT_FIELD(CPlayer, 2044, m_clubAtBats),

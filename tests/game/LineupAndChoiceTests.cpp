@@ -125,31 +125,28 @@ TEST(ManagerChoices, NoIntentionalWalkForTheTopTwoOrTheBottomThreeSpots) {
     }
 }
 
-// A replay of a year that kept no count of intentional walks holds them all
-// among its lines' walks, which rate its men: its managers walk nobody
-// intentionally on top. A replay of a year that counted them, and a career
-// league, walk men as ever.
-TEST(ManagerChoices, NoIntentionalWalkInAReplayOfAYearThatCountedNone) {
+// A pitcher of a replayed year that kept no count of intentional walks is
+// rated on every walk his line holds, the intentional ones among them: his
+// manager walks nobody intentionally on top while he pitches. Any other
+// pitcher's manager walks men as ever, in a replay or a career league.
+TEST(ManagerChoices, NoIntentionalWalkWithAPitcherRatedOnEveryWalkOfHisYear) {
     struct Case {
         const char* what;
-        uint8_t replay, intentionalWalksOfTheYear;
+        uint8_t replay, walksAllCounted;
         bool walks;
     } const cases[] = {
-        {"a career league", 0, 0, true},
-        {"a replay of a year that counted none", 1, 0, false},
-        {"a replay of a year that counted them", 1, 4, true},
+        {"a career league's pitcher", 0, 0, true},
+        {"a replay's pitcher of a year that counted none", 1, 1, false},
+        {"the same man played on in a career league", 0, 1, false},
+        {"a replay's pitcher of a year that counted them", 1, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameSituation s([&] {
             g_league->m_replayMode = c.replay;
-            for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
-                g_allPlayers[i]->m_referenceBatting.m_intentionalWalks = c.intentionalWalksOfTheYear;
-                g_allPlayers[i]->m_referencePitching.m_intentionalWalks = c.intentionalWalksOfTheYear;
-            }
+            for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->m_walksAllCounted = c.walksAllCounted;
         });
         CGame& g = s.Game();
-        g.LoadManagerSettings();
         g.m_inning = 9;
         g.m_walkTendency[1] = 2;
         bool walked = false;

@@ -487,7 +487,8 @@ TEST_F(ReplayImport, APartTimePitcherKeepsEachRateAQualifierMatchedAndIsHeldOnly
 }
 
 // The dead-ball year kept no count of its intentional walks: its lines hold
-// every one among their walks, and its replay's managers give none on top.
+// every one among their walks, and its replay's managers give none on top
+// while its men pitch.
 // A wild staff ace of 200 walks in 320 innings and a sharp one of 30 are
 // rated on every walk of their lines, as far apart as they walked.
 TEST_F(ReplayImport, AWildPitcherAndASharpOneOfAYearOfNoIntentionalWalksStayAsFarApartAsTheirLines) {
@@ -514,6 +515,8 @@ TEST_F(ReplayImport, AWildPitcherAndASharpOneOfAYearOfNoIntentionalWalksStayAsFa
     ASSERT_GT(apart, 60);
     EXPECT_NEAR(wild->m_pitchingRatings[0].m_walks - sharp->m_pitchingRatings[0].m_walks, apart, 2);
     EXPECT_GE(sharp->m_pitchingRatings[0].m_walks, walksPer550(sharp) - 0.5) << "every walk of his line kept";
+    // Marked so: his manager walks nobody intentionally on top while he pitches.
+    for (const CPlayer* p : {wild, sharp}) EXPECT_EQ(p->m_walksAllCounted, 1);
 }
 
 }  // namespace
