@@ -84,8 +84,9 @@ void CGame::ChoosePitcherOption() {
     if ((LeadsByOneToThree(B) || IsTied()) && OnDeckBatterIsWeaker() && m_inning >= 6 - m_pitchAroundTendency[F] &&
         m_outs != 2 && RunnerInScoringPositionFirstOpen() && (CoinFlip() || m_pitchAroundTendency[F] > 0))
         m_pitcherOption = OPT_PITCH_AROUND;
-    if (MayWalkIntentionally(m_currentPitchers[F]) && IsCloseGame() && OnDeckBatterIsWeaker() && m_inning >= 7 - m_walkTendency[F] &&
-        RunnerInScoringPositionFirstOpen() && (CoinFlip() || m_outs != 2 || m_walkTendency[F] > 0) && s >= 2 && s <= 5)
+    if (MayWalkIntentionally(m_currentPitchers[F]) && IsCloseGame() && OnDeckBatterIsWeaker() &&
+        m_inning >= 7 - m_walkTendency[F] && RunnerInScoringPositionFirstOpen() &&
+        (CoinFlip() || m_outs != 2 || m_walkTendency[F] > 0) && s >= 2 && s <= 5)
         m_pitcherOption = OPT_INTENTIONAL_WALK;
 }
 

@@ -12,15 +12,17 @@ class CTeam;
 // is the real one. Every rule of that kind lives here, and the computer
 // manager and the game ask these functions; nothing else reads the replay
 // flag or a man's lines with his club to decide how he is used. In a career
-// league every answer here is no (or nothing), and the game manages as ever.
+// league every answer here is no (or nothing), and the game manages as ever,
+// but for a pitcher a replay marked (MayWalkIntentionally).
 
 // Whether the open league is a replay league.
 bool ReplayLeague();
 
 // Whether the computer manager of the club in the field may walk a man
 // intentionally with this pitcher on the mound: not with a pitcher rated on
-// every walk of a year that kept no count of intentional ones (a replay
-// league's man of such a year), whose rating already holds them.
+// every walk of a year that kept no count of intentional ones, whose rating
+// already holds them. A replay marks such a man, and he keeps the mark when
+// the league plays on as a career league.
 bool MayWalkIntentionally(const CPlayer* pitcher);
 
 // A man the computer manager counts among the regulars of his kind when it
