@@ -434,6 +434,94 @@ protected:
                  Ratio(played[p], playedAll.starts));
     }
 
+    // A club's batting counts of a season, for what its lines are worth in
+    // runs.
+    struct BattingParts {
+        double games = 0, runs = 0, atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0;
+        double hitByPitch = 0, steals = 0, caught = 0, sacrifices = 0, sacrificeFlies = 0;
+    };
+
+    // The runs a club's batting lines are worth (base runs: baserunners
+    // times the share of them that score, and the home runs), the weight
+    // of advancing them set so that its league's clubs together are worth
+    // the runs they scored. A count the real year kept for none of its
+    // clubs (the dead ball's caught stealing and sacrifice flies) is left
+    // out of the played lines as well.
+    static double LinesWorth(const BattingParts& b, double advance, bool caughtKept, bool fliesKept) {
+        const double caught = caughtKept ? b.caught : 0, flies = fliesKept ? b.sacrificeFlies : 0;
+        const double onBase = b.hits + b.walks + b.hitByPitch - b.homeRuns - caught;
+        const double totalBases = b.hits + b.doubles + 2 * b.triples + 3 * b.homeRuns;
+        const double advanced = advance * (1.4 * totalBases - 0.6 * b.hits - 3 * b.homeRuns +
+                                           0.1 * (b.walks + b.hitByPitch) + 0.9 * (b.steals - caught));
+        const double outs = b.atBats - b.hits + flies + b.sacrifices;
+        return (advanced + outs > 0 ? onBase * advanced / (advanced + outs) : 0) + b.homeRuns;
+    }
+
+    // Each club's runs a game over its league's clubs', and what its lines
+    // are worth over theirs, real and played: the real clubs' runs hold the
+    // order their hits came in, which no rating keeps, so the share of
+    // their runs their lines account for bounds how closely a replay can
+    // follow them.
+    static void RecordRunsOnTheLinesWorth(const std::vector<Club>& clubs, const std::vector<BattingParts>& real,
+                                          const std::vector<BattingParts>& played,
+                                          const std::vector<double>& realAllowed, SeasonRecord& record) {
+        for (const char* league : {"A", "N"}) {
+            std::vector<size_t> of;
+            bool caughtKept = false, fliesKept = false;
+            for (size_t n = 1; n < clubs.size(); ++n)
+                if (clubs[n].league == league && real[n].games > 0 && played[n].games > 0) {
+                    of.push_back(n);
+                    caughtKept = caughtKept || real[n].caught > 0;
+                    fliesKept = fliesKept || real[n].sacrificeFlies > 0;
+                }
+            if (of.size() < 2) continue;
+            // Each side's clubs a game over the league's mean, the weight of
+            // advancing found by halving until the league's worth is its runs.
+            auto overTheLeague = [&](const std::vector<BattingParts>& side) {
+                double runs = 0, low = 0.2, high = 5;
+                for (size_t n : of) runs += side[n].runs;
+                for (int step = 0; step < 50; ++step) {
+                    const double middle = (low + high) / 2;
+                    double worth = 0;
+                    for (size_t n : of) worth += LinesWorth(side[n], middle, caughtKept, fliesKept);
+                    (worth < runs ? low : high) = middle;
+                }
+                std::vector<std::pair<double, double>> perGame;  // runs, worth
+                double meanRuns = 0, meanWorth = 0;
+                for (size_t n : of) {
+                    perGame.push_back({side[n].runs / side[n].games,
+                                       LinesWorth(side[n], low, caughtKept, fliesKept) / side[n].games});
+                    meanRuns += perGame.back().first / of.size(), meanWorth += perGame.back().second / of.size();
+                }
+                for (auto& [r, w] : perGame) r -= meanRuns, w -= meanWorth;
+                return perGame;
+            };
+            const auto realOver = overTheLeague(real), playedOver = overTheLeague(played);
+            for (size_t k = 0; k < of.size(); ++k) {
+                const std::string club = clubs[of[k]].code + " " + clubs[of[k]].league;
+                auto keep = [&](const std::string& name, double realValue, double playedValue) {
+                    record.figures.push_back({name + " " + club, playedValue});
+                    record.real[name + " " + club] = realValue;
+                };
+                keep("runs scored a game over the league's", realOver[k].first, playedOver[k].first);
+                keep("lines' worth a game over the league's", realOver[k].second, playedOver[k].second);
+                keep("played runs on the real lines' worth", realOver[k].second, playedOver[k].first);
+                keep("real runs on the real lines' worth", realOver[k].second, realOver[k].first);
+                keep("real lines' worth on the real runs", realOver[k].first, realOver[k].second);
+                // The same with the runs it allowed: the run differential a
+                // replay that played each club's batting exactly at its
+                // lines' worth, and its pitching at its real runs, would have.
+                const double allowed = realAllowed[of[k]];
+                keep("real run differential at the lines' worth", realOver[k].first - allowed,
+                     realOver[k].second - allowed);
+            }
+        }
+    }
+
+    // The exponent of the square rule that turns a club's runs scored and
+    // allowed into its share of wins.
+    static constexpr double kWinsExponent = 1.83;
+
     // Each club's run differential a game and wins a 162 games, real and
     // played, kept as the season's figures; their correlation over the
     // clubs is the season's check. The database keeps no runs allowed: a
@@ -449,6 +537,8 @@ protected:
             runsPerEarned[league] = earned ? 1.0 * runs / earned : 1;
         }
         std::vector<double> real, played;
+        std::vector<BattingParts> realBatting(clubs.size()), playedBatting(clubs.size());
+        std::vector<double> realAllowed(clubs.size());  // over the league's clubs, a game
         printf("  clubs' run differential a game and wins a 162 real/played:");
         for (size_t n = 1; n < clubs.size(); ++n) {
             long long scored = 0, earned = 0;
@@ -464,6 +554,7 @@ protected:
             const double realWins = 162 * Ratio(won, won + lost), playedWins = 162 * Ratio(team->m_wins, games);
             real.push_back(realDifference);
             played.push_back(playedDifference);
+            realAllowed[n] = Ratio(scored, won + lost) - realDifference;
             printf("%s %s %+.2f/%+.2f %.0f/%.0f", n % 5 == 1 ? "\n   " : "", clubs[n].code.c_str(), realDifference,
                    playedDifference, realWins, playedWins);
             const std::string club = clubs[n].code + " " + clubs[n].league;
@@ -471,14 +562,31 @@ protected:
             record.real["run differential a game " + club] = realDifference;
             record.figures.push_back({"wins a 162 " + club, playedWins});
             record.real["wins a 162 " + club] = realWins;
+            // What its real runs scored and allowed are worth in wins (the
+            // square rule's exponent of 1.83): a club that won far more or
+            // fewer than that did so by how its runs fell in its games.
+            const double realScored = Ratio(scored, won + lost), allowedAGame = realAllowed[n];
+            const double worth = realScored > 0 && allowedAGame > 0
+                                     ? 162 / (1 + std::pow(allowedAGame / realScored, kWinsExponent))
+                                     : realWins;
+            record.figures.push_back({"real runs' worth in wins a 162 " + club, playedWins});
+            record.real["real runs' worth in wins a 162 " + club] = worth;
             // What makes the difference: runs scored, earned runs and
             // hits allowed a game, errors a game (every man who ended the
             // season with the club, at every position), and the club's
             // hits, home runs, steals and walks at bat.
             long long realHits = 0, realErrors = 0, playedErrors = 0, realWalks = 0, realHomeRuns = 0;
             long long realBattingHits = 0, realBattingHomeRuns = 0, realSteals = 0, realBattingWalks = 0;
+            BattingParts& realParts = realBatting[n];
+            realParts.games = won + lost;
             for (const RealMan& m : year.Men())
                 if (const RealStint* s = m.With(clubs[n].code, clubs[n].league)) {
+                    realParts.runs += s->runs, realParts.atBats += s->atBats, realParts.hits += s->hits;
+                    realParts.doubles += s->doubles, realParts.triples += s->triples;
+                    realParts.homeRuns += s->homeRuns, realParts.walks += s->battingWalks;
+                    realParts.hitByPitch += s->hitByPitch, realParts.steals += s->stolenBases;
+                    realParts.caught += s->caughtStealing, realParts.sacrifices += s->sacrificeHits;
+                    realParts.sacrificeFlies += s->sacrificeFlies;
                     realHits += s->hitsAllowed, realErrors += s->errors;
                     realWalks += s->walks, realHomeRuns += s->homeRunsAllowed;
                     realBattingHits += s->hits, realBattingHomeRuns += s->homeRuns, realSteals += s->stolenBases;
@@ -515,8 +623,16 @@ protected:
             // fielding lines no steals or passed balls): the played side
             // alone, to weigh against the real run differential.
             long long steals = 0, passedBalls = 0;
+            const auto& batted = team->m_battingTotals;
+            BattingParts& playedParts = playedBatting[n];
+            playedParts = {1.0 * games,        1.0 * batted.m_runs,        1.0 * batted.m_atBats,
+                           1.0 * batted.m_hits, 1.0 * batted.m_doubles,     1.0 * batted.m_triples,
+                           1.0 * batted.m_homeRuns, 1.0 * batted.m_walks,   1.0 * batted.m_hitByPitch,
+                           1.0 * batted.m_stolenBases, 1.0 * batted.m_caughtStealing};
             for (const Man& m : men)
                 if ((m.endClub ? m.endClub : m.placedClub) == static_cast<int>(n)) {
+                    playedParts.sacrifices += m.player->m_seasonBatting.m_sacrificeHits;
+                    playedParts.sacrificeFlies += m.player->m_seasonBatting.m_sacrificeFlies;
                     const CFieldingLine& caught = m.player->m_seasonFielding[2];
                     steals += caught.m_stealAttempts - caught.m_runnersThrownOut;
                     passedBalls += caught.m_passedBalls;
@@ -530,6 +646,15 @@ protected:
             };
             for (const auto& [name, played] : playedOnly) record.figures.push_back({name + club, played});
         }
+        for (const char* league : {"A", "N"}) {
+            double sum = 0;
+            int count = 0;
+            for (size_t n = 1; n < clubs.size(); ++n)
+                if (clubs[n].league == league) sum += realAllowed[n], ++count;
+            for (size_t n = 1; n < clubs.size(); ++n)
+                if (clubs[n].league == league) realAllowed[n] -= sum / count;
+        }
+        RecordRunsOnTheLinesWorth(clubs, realBatting, playedBatting, realAllowed, record);
         const double r = Correlation(real, played);
         printf("\n  clubs' run differential a game, played against real: r = %.3f\n", r);
         record.checks.push_back({"clubs' run differential a game r >= 0.85", r >= 0.85, r, std::nan("")});
@@ -1215,8 +1340,8 @@ protected:
     }
 
     // The clubs over the seeds: each club's mean run differential a game
-    // against its real one, and its median wins a 162 games off its real;
-    // then each figure a club has real and played (runs scored and allowed,
+    // against its real one, and its median wins a 162 games off its real
+    // record and off what its real runs are worth; then each figure a club has real and played (runs scored and allowed,
     // hits, walks, errors, ...), the clubs' means over the seeds against
     // real: the slope of played on real and their correlation, to tell
     // which part of a club's game comes out flatter than its year.
@@ -1258,6 +1383,27 @@ protected:
                Correlation(real, mean), real.size());
         printf("  clubs more than 15 wins a 162 games off their real (median of the seeds): %d; furthest:", beyond);
         for (size_t k = 0; k < off.size() && k < 5; ++k) printf(" %s %+.1f;", off[k].second.c_str(), off[k].first);
+        // The same against the wins each club's real runs are worth, with
+        // how far its real record stood from them.
+        const std::string atWorth = "real runs' worth in wins a 162 ";
+        std::vector<std::pair<double, std::string>> offWorth;
+        for (const auto& [by, club] : off) {
+            const auto real = records.front().real.find(atWorth + club);
+            const auto record = records.front().real.find(wins + club);
+            if (real == records.front().real.end() || record == records.front().real.end()) continue;
+            offWorth.push_back({by + record->second - real->second, club});
+        }
+        std::stable_sort(offWorth.begin(), offWorth.end(),
+                         [](const auto& a, const auto& b) { return std::abs(a.first) > std::abs(b.first); });
+        int beyondWorth = 0;
+        for (const auto& [by, club] : offWorth) beyondWorth += std::abs(by) > 15;
+        printf("\n  clubs more than 15 wins a 162 games off what their real runs are worth: %d; furthest (the real record"
+               " off its runs' worth):", beyondWorth);
+        for (size_t k = 0; k < offWorth.size() && k < 5; ++k) {
+            const std::string& club = offWorth[k].second;
+            printf(" %s %+.1f (%+.1f);", club.c_str(), offWorth[k].first,
+                   records.front().real.at(wins + club) - records.front().real.at(atWorth + club));
+        }
         printf("\n  clubs' means over the seeds against real: slope of played on real, r, real and played spread\n");
         for (const auto& [part, figures] : parts) {
             const auto& [x, y] = figures;

@@ -25,6 +25,7 @@ struct RealStint {
     int sacrificeHits = 0;
     int stolenBases = 0, caughtStealing = 0;  // caught 0 where no count was kept
     int battingWalks = 0;
+    int doubles = 0, triples = 0, hitByPitch = 0, sacrificeFlies = 0;  // 0 where no count was kept
     char letter = 0;  // the position letter of his first batting line with the club; 0 none
     // Pitching.
     int pitchingGames = 0, starts = 0, complete = 0, outs = 0, earnedRuns = 0, walks = 0, homeRunsAllowed = 0, wins = 0,
@@ -50,6 +51,10 @@ struct RealStint {
         stolenBases += other.stolenBases;
         caughtStealing += other.caughtStealing;
         battingWalks += other.battingWalks;
+        doubles += other.doubles;
+        triples += other.triples;
+        hitByPitch += other.hitByPitch;
+        sacrificeFlies += other.sacrificeFlies;
         if (!letter) letter = other.letter;
         pitchingGames += other.pitchingGames;
         starts += other.starts;
@@ -124,6 +129,10 @@ public:
                 s.runs += Int(fields[7]);
                 s.hits += Int(fields[8]);
                 s.homeRuns += Int(fields[12]);
+                s.doubles += Int(fields[10]);
+                s.triples += Int(fields[11]);
+                s.sacrificeFlies += Int(fields[15]);
+                if (fields.size() > 20) s.hitByPitch += Int(fields[20]);
                 if (fields.size() > 19) s.intentionalWalks += Int(fields[19]);
                 s.sacrificeHits += Int(fields[14]);
                 s.stolenBases += Int(fields[16]);
