@@ -120,7 +120,7 @@ public:
         // Batting: stint,playerID,yearID,teamID,lgID,G,AB,R,H,TB,2B,3B,HR,...,POS
         if (!ForEachLine(folder + "/batting.csv", error, [&](const std::string& line) {
                 Split(line, fields);
-                if (fields.size() < 13 || Int(fields[2]) != year) return;
+                if (fields.size() < 18 || Int(fields[2]) != year) return;
                 RealStint& s = StintOf(fields[1], fields[3], fields[4]);
                 if (!s.batted && fields.size() > 22 && !fields[22].empty()) s.letter = fields[22][0];
                 s.batted = true;
