@@ -1,5 +1,6 @@
 #include "team/TeamOptionsScreen.h"
 
+#include "data/ClubMoves.h"
 #include "data/Park.h"
 #include "data/Team.h"
 #include "setup/ChooserScreens.h"
@@ -135,7 +136,14 @@ void CTeamOptionsScreen::Run() {
         }
         for (const Tendency& t : kTendencies)
             if (t.id == command) m_team->m_strategy[t.index] = NextTendency(m_team->m_strategy[t.index]);
-        if (command == 1) m_team->Export();
+        // What the visit changed up to an export is a move of its own: a
+        // later export of the same visit carries more moves, so that a copy
+        // that took it refuses this one, which would undo the later change.
+        // (Leaving the screen counts what follows the last export.)
+        if (command == 1) {
+            NoteClubMove(*m_team);
+            m_team->Export();
+        }
         if (command == 2 && !m_team->Import()) SayFailedSave();
         if (command == 14) m_team->m_isHuman = m_team->m_isHuman == 0 ? 1 : 0;
         if (command == 15) {

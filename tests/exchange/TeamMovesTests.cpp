@@ -518,3 +518,44 @@ TEST_F(TeamFileMoves, WhatNoScreenOfAClubSetsIsRefused) {
         EXPECT_TRUE(LeagueFiles() == before) << "a file of the league changed";
     }
 }
+
+// Two files exported from one visit of the club's options screen, each after
+// a change of it: the later carries the later change and more moves than
+// the earlier, so that a copy that took the later refuses the earlier (which
+// would take the later change back), the folder as it was, and keeps the
+// later change. (The visit is run as two turns of the screen's loop over the
+// same club, so that the first file can be read before the second is
+// written over it; the club is saved once, as the team screen saves it when
+// the visit ends.)
+TEST_F(TeamFileMoves, AnEarlierExportOfOneVisitOfTheOptionsScreenIsRefusedAfterALaterOne) {
+    PutLeagueBack();
+    std::string files[2];
+    {
+        CTeam team;
+        team.Load(3);
+        team.LoadOrganization();
+        CTeamOptionsScreen screen(&team);
+        const char* cities[2] = {"Earlier", "Later"};
+        for (int turn = 0; turn < 2; ++turn) {
+            backend.Click(85, 85).Type(cities[turn]).Key(VK_RETURN);
+            backend.Click(150, 585).Key(VK_RETURN);  // Export Team; "Export done :"
+            backend.KeyDown(VK_ESCAPE);
+            screen.Run();
+            ASSERT_TRUE(backend.ScriptDone());
+            files[turn] = Read("EXPIMP\\TEAM3.EXP");
+        }
+        ASSERT_TRUE(ChangeTeamAsOneSave(&team, [] {}));
+    }
+    PutLeagueBack();
+    CTeam named;
+    named.m_number = 3;
+    WriteTeamFile(3, files[1]);
+    Import(3, 1, "Import done !", std::string(MessagePathLine("", named.ExchangeFilePath()).str()));
+    WriteTeamFile(3, files[0]);
+    const auto before = LeagueFiles();
+    Import(3, 2, "The club made moves here since : import", "the latest file its copy wrote !");
+    EXPECT_TRUE(LeagueFiles() == before) << "a file of the league changed";
+    CTeam three;
+    three.Load(3);
+    EXPECT_EQ(Text(three.m_city, 50), "Later");
+}
