@@ -217,6 +217,9 @@ CString LineFault(std::string_view line, int number, const CDatabaseFile& file, 
     if (fields.size() < columns)
         return at + " is cut short: " + IntToText(static_cast<int>(fields.size())) + " of " +
                IntToText(static_cast<int>(columns)) + " columns.";
+    // An empty column after the last is a comma at the line's end, as a
+    // spreadsheet writes one: no column.
+    if (fields.size() == columns + 1 && Trimmed(fields.back()).empty()) fields.pop_back();
     // A column more than the header names shifts every count after it into
     // the next one's place, and all of them still read as numbers.
     if (fields.size() > columns)
@@ -293,19 +296,18 @@ bool ReadDatabaseFile(const CString& folder, const CDatabaseFile& file, int year
         // file keeps it as its line 0, the others' year column reads 0.
         if (number == 1) {
             SplitRawFields(line, fields);
+            // A spreadsheet ends its header with a comma as well.
+            if (fields.size() > 1 && Trimmed(fields.back()).empty()) fields.pop_back();
             columns = fields.size();
         } else if (const CString why = LineFault(line, number, file, columns, fields); !why.IsEmpty()) {
             *fault = {file.name, number, why};
             return false;
         }
-        // Every line of a whole file ends with its line end: a last line
-        // without one is where the file was cut, inside its last column
-        // (a count of fewer digits) or right after it, and the lines that
-        // followed it are lost.
-        if (end == std::string_view::npos) {
-            *fault = {file.name, number, "Line " + IntToText(number) + " is cut short: it has no line end."};
-            return false;
-        }
+        // A last line without its line end, as many editors save a file, is
+        // whole when it holds every column: one cut in the middle lacks some,
+        // and was refused above. A line is kept without the comma at its end,
+        // so that it reads as every other line.
+        line = line.substr(0, static_cast<size_t>(fields.back().data() + fields.back().size() - line.data()));
         // The runners are counted over the whole file: the years kept may
         // hold none that counted the caught.
         if (number > 1 && file.list == &g_importBattingLines && fields.size() > 17) {

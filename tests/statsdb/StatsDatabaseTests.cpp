@@ -1,6 +1,11 @@
+#include <algorithm>
 #include <climits>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <set>
+#include <vector>
 
 #include "tests/statsdb/StatsDbSupport.h"
 #include "tests/support/TempFolder.h"
@@ -98,18 +103,11 @@ TEST_F(StatsDatabaseLoad, DamagedFilesAreNamedWithTheirLineAndLeaveNothingLoaded
          -1, 2},
         {"LF line ends and a byte-order mark in every file", "fielding.csv",
          "\xEF\xBB\xBFstint,playerID,POS,yearID,teamID,lgID,G\n1,aaron01,SS,1961,NY,A,100\n", -1, 2},
-        // A file cut short at its end: inside the last column of its last
-        // line (a count of fewer digits) or right at that line's end.
-        {"no line end at the end", "master.csv", master + "b01,Bell,Bo,R,R,,,,", 3, 0, false,
-         "Line 3 is cut short: it has no line end."},
-        {"cut inside the last column", "batting.csv", batting + "1,aaron01,1960,NY,A,100,30", 3, 0, false,
-         "Line 3 is cut short: it has no line end."},
-        {"cut at a line's end", "pitching.csv", pitching.substr(0, pitching.size() - 2), 2, 0, false,
-         "Line 2 is cut short: it has no line end."},
-        {"cut between CR and LF", "fielding.csv", fielding.substr(0, fielding.size() - 1), 2, 0, false,
-         "Line 2 is cut short: it has no line end."},
-        {"cut at a line's end of the master file", "master.csv", master.substr(0, master.size() - 2), 2, 0, false,
-         "Line 2 is cut short: it has no line end."},
+        // A last line without its line end is whole when it holds every
+        // column (see the table of line ends below).
+        {"no line end after a line of empty columns", "master.csv", master + "b01,Bell,Bo,R,R,,,,", -1, 3},
+        {"cut inside the last column's line", "batting.csv", batting + "1,aaron01,1960,NY,A,10", 3, 0, false,
+         "Line 3 is cut short: 6 of 7 columns."},
         // A file of nothing, or of its header alone, holds no lines to make
         // its players of.
         {"an empty pitching file", "pitching.csv", "", 1, 0, false, "Line 1 is missing: the file is empty.", true},
@@ -197,6 +195,93 @@ TEST_F(StatsDatabaseLoad, DamagedFilesAreNamedWithTheirLineAndLeaveNothingLoaded
             EXPECT_EQ(g_importBattingLines.GetSize(), 1);
         }
         EmptyImportLines();
+    }
+}
+
+// Every line the four files load, in their order.
+std::vector<std::string> LoadedLines() {
+    std::vector<std::string> all;
+    for (const CImportLineArray* list : {&g_importMasterLines, &g_importBattingLines, &g_importPitchingLines, &g_importFieldingLines}) {
+        for (int i = 0; i < list->GetSize(); ++i) all.push_back((*list)[i]->m_text.str());
+        all.push_back("--");
+    }
+    return all;
+}
+
+// How editors and spreadsheets end their lines: a last line without its line
+// end, or a comma after every line's last column (the header's too), loads
+// the same lines as the file written plainly, in each of the four files. A
+// file cut in the middle of its last line, or a line of two empty columns
+// more than its header, is still refused.
+TEST_F(StatsDatabaseLoad, HonestLineEndsLoadTheSameAndDamagedOnesAreRefused) {
+    const std::map<std::string, std::string> plain = {
+        {"master.csv", kMaster + "bell01,Bell,Bo,L,R,3,4,1931,1956\r\n"},
+        {"batting.csv", kBatting + "1,bell01,1961,NY,A,50,150\r\n"},
+        {"pitching.csv", kPitching + "1,bell01,1961,NY,A,0,2,9,1,0,0,1,20.667\r\n"},
+        {"fielding.csv", kFielding + "1,bell01,LF,1961,NY,A,40\r\n"},
+    };
+    auto ends = [](const std::string& text, const char* end) {
+        std::string changed;
+        for (size_t at = 0, next; at < text.size(); at = next + 2) {
+            next = text.find("\r\n", at);
+            changed += text.substr(at, next - at) + end;
+        }
+        return changed;
+    };
+    auto header = [](const std::string& text) { return text.substr(0, text.find('\n') + 1); };
+    // The file cut in its last line's second column.
+    auto lastLineCut = [](const std::string& text) {
+        const size_t last = text.rfind('\n', text.size() - 3) + 1;
+        const size_t second = text.find(',', text.find(',', last) + 1);
+        return text.substr(0, second);
+    };
+    struct Case {
+        const char* what;
+        std::function<std::string(const std::string&)> change;
+        int faultLine;  // -1 loads the same lines as the plain file
+        const char* why;  // with the header's column count for {K}, {K+2}
+    } const cases[] = {
+        {"no line end after the last line", [](const std::string& t) { return t.substr(0, t.size() - 2); }, -1, ""},
+        {"a CR alone after the last line", [](const std::string& t) { return t.substr(0, t.size() - 1); }, -1, ""},
+        {"LF line ends, none after the last", [&](const std::string& t) { std::string s = ends(t, "\n"); return s.substr(0, s.size() - 1); }, -1, ""},
+        {"a comma at every line's end", [&](const std::string& t) { return ends(t, ",\r\n"); }, -1, ""},
+        {"a comma and blanks at every line's end", [&](const std::string& t) { return ends(t, ", \r\n"); }, -1, ""},
+        {"a comma at the data lines' ends", [&](const std::string& t) { return header(t) + ends(t.substr(header(t).size()), ",\r\n"); }, -1, ""},
+        {"a comma at every line's end, none after the last", [&](const std::string& t) { std::string s = ends(t, ",\n"); return s.substr(0, s.size() - 1); }, -1, ""},
+        {"cut in the last line's second column", lastLineCut, 3, "Line 3 is cut short: 2 of {K} columns."},
+        {"cut in the last line, a comma after the cut", [&](const std::string& t) { return lastLineCut(t) + ","; }, 3, "Line 3 is cut short: 3 of {K} columns."},
+        {"two empty columns after the data lines' last", [&](const std::string& t) { return header(t) + ends(t.substr(header(t).size()), ",,\r\n"); }, 2, "Line 2 has {K+2} columns, its header {K}."},
+    };
+    TempFolder folder;
+    const CString path = CString(folder.Path().c_str()) + "\\";
+    for (const auto& [name, text] : plain) WriteFile(name, text);
+    ASSERT_TRUE(ReadStatsDatabase(path, 1961, false, nullptr));
+    const std::vector<std::string> expected = LoadedLines();
+    ASSERT_EQ(g_importMasterLines.GetSize(), 3);
+    ASSERT_EQ(g_importFieldingLines.GetSize(), 2);
+    EmptyImportLines();
+    for (const Case& c : cases) {
+        for (const auto& [name, text] : plain) {
+            SCOPED_TRACE(std::string(c.what) + " in " + name);
+            WriteFile(name, c.change(text));
+            CStatsDatabaseFault fault;
+            const bool loaded = ReadStatsDatabase(path, 1961, false, &fault);
+            WriteFile(name, text);
+            EXPECT_EQ(loaded, c.faultLine < 0) << fault.why.str();
+            if (loaded) {
+                EXPECT_EQ(LoadedLines(), expected);
+            } else {
+                const int columns = static_cast<int>(std::count(text.begin(), text.begin() + text.find('\r'), ',')) + 1;
+                std::string why = c.why;
+                for (auto [mark, value] : {std::pair{"{K}", columns}, std::pair{"{K+2}", columns + 2}})
+                    for (size_t at; (at = why.find(mark)) != std::string::npos;) why.replace(at, std::strlen(mark), std::to_string(value));
+                EXPECT_EQ(fault.file, CString(name.c_str()));
+                EXPECT_EQ(fault.line, c.faultLine);
+                EXPECT_EQ(fault.why, CString(why.c_str()));
+                EXPECT_EQ(LoadedLines(), std::vector<std::string>(4, "--"));
+            }
+            EmptyImportLines();
+        }
     }
 }
 
