@@ -242,7 +242,7 @@ void CDraftScreen::DoCommand(int command) {
         case 5:
             if (s.m_rookieDraft) {
                 ShowMessage("Not allowed in rookie-draft!", "");
-            } else {
+            } else if (AskYesNo("Reset the draft ?", "(Every pick made so far is undone)", FirstFocus::No)) {
                 ShowPleaseWait("RESETTING");
                 // Every club emptied, every player in the pool and the new
                 // draft are one save.
@@ -266,7 +266,7 @@ void CDraftScreen::DoCommand(int command) {
             RebuildList();
             break;
         case 203:
-            if (!s.m_finished && AskYesNo("Are you sure ?", "", FirstFocus::No)) {
+            if (!s.m_finished && AskYesNo("Are you sure ?", "(The computer makes every pick left)", FirstFocus::No)) {
                 ShowPleaseWait("DRAFTING");
                 FinishDraft();
                 m_phase = 1;

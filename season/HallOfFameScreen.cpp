@@ -167,7 +167,12 @@ void CHallOfFameScreen::Run() {
             if (i < m_inducted.GetSize()) ViewPlayer(m_inducted[i]);
         } else if (command >= kDeleteBase) {
             const int i = command - kDeleteBase;
-            if (i < m_inducted.GetSize() && AskYesNo("Are you sure ?", "", FirstFocus::No)) {
+            // The question names the member the click took: a name is
+            // easily missed by a row.
+            if (i < m_inducted.GetSize() &&
+                AskYesNo("Are you sure ?",
+                         "(" + m_inducted[i]->FirstName() + " " + m_inducted[i]->LastName() + " leaves the Hall)",
+                         FirstFocus::No)) {
                 m_inducted[i]->m_inHallOfFame = 0;
                 CollectMembers();
                 m_page = 0;

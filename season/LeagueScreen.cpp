@@ -330,8 +330,12 @@ void CLeagueScreen::Run() {
         } else if (command == 6) {
             RunRecordBookScreen();
         } else if (command == 7) {
-            ShowPleaseWait("PROCEEDING TO NEXT YEAR");
-            g_league->ProceedToNextYear();
+            // The move closes the season for good, and the button stands
+            // where a report's OK was just clicked: the focus rests on No.
+            if (AskYesNo("Proceed to the next season ?", "(This season is closed for good)", FirstFocus::No)) {
+                ShowPleaseWait("PROCEEDING TO NEXT YEAR");
+                g_league->ProceedToNextYear();
+            }
         } else if (command == 8) {
             RunDraftScreen();
         } else if (command == 9) {
@@ -369,12 +373,13 @@ CLeagueReportsScreen::~CLeagueReportsScreen() { m_buttons.DeleteAll(); }
 
 void CLeagueReportsScreen::Draw() {
     HideMouse();
+    // The box keeps a row at its bottom for its Back button.
     g_colorIndex = 1;
     FillRectangle(300, 170, 500, 210);
     g_colorIndex = 5;
-    FillRectangle(300, 210, 500, 450);
+    FillRectangle(300, 210, 500, 485);
     g_colorIndex = kWhite;
-    DrawFrame(300, 170, 500, 450);
+    DrawFrame(300, 170, 500, 485);
     SelectFontIndex(3);
     SetTextAlignment(0);
     SetTextColorIndex(6);
@@ -394,8 +399,10 @@ void CLeagueReportsScreen::Draw() {
     m_buttons.DeleteAll();
     for (const Item& item : kItems)
         m_buttons.Add(new CButton(item.left, item.top, item.right, item.bottom, item.id, 0, item.caption));
-    m_focus = 0;
-    m_buttons[0]->ShowFocus();
+    // The focus on Back: Enter pressed once too often chooses nothing.
+    m_buttons.Add(new CButton(360, 455, 440, 478, ID_BACK, 0, "Back"));
+    m_focus = m_buttons.GetSize() - 1;
+    m_buttons[m_focus]->ShowFocus();
     ShowMouse();
 }
 

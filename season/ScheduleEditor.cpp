@@ -250,7 +250,7 @@ void CScheduleEditorScreen::Run() {
             break;
         }
         case 6:
-            if (AskYesNo("Are you sure ?", "", FirstFocus::No)) {
+            if (AskYesNo("Are you sure ?", "(Every game of the schedule is erased)", FirstFocus::No)) {
                 ShowPleaseWait("ERASING SCHEDULE");
                 SaveScheduleChange([] { g_league->EraseSchedule(); });
             }

@@ -264,6 +264,11 @@ bool CLeagueSetupScreen::RunToggle(int command) {
     auto flip = [](uint8_t& flag) { flag = flag == 0 ? 1 : 0; };
     switch (command) {
     case 10:
+        // Out of a replay the league takes up money and trades, which the
+        // way back does not put down again: the focus rests on No.
+        if (league.m_replayMode &&
+            !AskYesNo("Play on as a CAREER league ?", "(The replay ends; money and trades start)", FirstFocus::No))
+            return true;
         flip(league.m_replayMode);
         // A replay league is made with the computer's trades and its money
         // off so that its year plays as it was; played on as a career league,

@@ -68,7 +68,7 @@ bool DeletePickedFreeAgent(CPlayerList& list) {
 }
 
 void DeleteShownFreeAgents(CPlayerList& list) {
-    if (!AskYesNo("Are you sure ?", "", FirstFocus::No)) return;
+    if (!AskYesNo("Are you sure ?", "(Every free agent listed is deleted)", FirstFocus::No)) return;
     // Only the pool the list shows: the amateurs of the draft pool
     // (experience 0) are free agents too and must stay.
     for (int i = 0; i < list.m_rows.GetSize(); ++i) {
@@ -79,8 +79,10 @@ void DeleteShownFreeAgents(CPlayerList& list) {
 }
 
 void CreateFreeAgent() {
-    const bool youngster = AskYesNo("Generate a youngster ?", "(Established Player otherwise)", FirstFocus::Yes);
-    CPlayer* p = GenerateChosenPlayer(youngster);
+    // Yes and No each make a man; Esc makes none.
+    const int answer = AskYesNoOrEscape("Generate a youngster ?", "(Established Player otherwise)", FirstFocus::Yes);
+    if (answer == 0) return;
+    CPlayer* p = GenerateChosenPlayer(answer == 1);
     if (!p) return;
     p->m_isFreeAgent = 1;
     ShowMessage("Created : ", Name(*p));

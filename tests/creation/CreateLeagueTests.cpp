@@ -441,7 +441,7 @@ TEST_F(WrittenLeagueTest, EveryWriterLeavesALeagueThatLoadsAgain) {
              editor.Run();
          }},
         {"the free-agent editor: Create Player", [&] {
-             backend.Key(VK_ESCAPE).Click(476, 365).Key(VK_ESCAPE).Key(VK_RETURN);  // established, CF
+             backend.Click(450, 360).Click(476, 365).Key(VK_ESCAPE).Key(VK_RETURN);  // No: established; CF
              CreateFreeAgent();
          }},
         {"the free-agent editor: Sign, Delete Player", [&] {

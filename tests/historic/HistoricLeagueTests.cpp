@@ -1826,8 +1826,8 @@ TEST_F(HistoricLeagueTest, AFinishedReplayLeagueGoesOnAsTheReadmeAndItsScreenSay
     }
     EXPECT_FALSE(over == playing) << "the finished replay league says how it goes on";
 
-    // League Setup, "League Mode :", Back.
-    backend.Click(85, 75).Click(700, 590);
+    // League Setup, "League Mode :", Yes to playing on, Back.
+    backend.Click(85, 75).Click(350, 360).Click(700, 590);
     ASSERT_EQ(g_league->m_computerTradesOn, 0);
     OpenLeagueSetup();
     EXPECT_TRUE(backend.ScriptDone());
@@ -1864,8 +1864,8 @@ TEST_F(HistoricLeagueTest, APlayedOnLeagueGoesThroughTheOffseasonAsACareerLeague
     ASSERT_TRUE(driver.PlayPostseason());
     ASSERT_EQ(g_league->m_financesOn, 0);
 
-    // League Setup, "League Mode :", Back.
-    backend.Click(85, 75).Click(700, 590);
+    // League Setup, "League Mode :", Yes to playing on, Back.
+    backend.Click(85, 75).Click(350, 360).Click(700, 590);
     OpenLeagueSetup();
     ASSERT_TRUE(backend.ScriptDone());
     ASSERT_EQ(g_league->m_replayMode, 0);

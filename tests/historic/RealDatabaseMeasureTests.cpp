@@ -1746,8 +1746,8 @@ TEST_F(RealDatabaseMeasure, DISABLED_AHistoricLeaguePlayedOn) {
                movedAtMove, leftAtMove, signedAtMove, organisation, payroll, onNoRoster, freed, signedInFreeAgency,
                afterSeason.IsEmpty() ? "clean" : ("REFUSED " + std::string(afterSeason.str())).c_str());
         if (s == 1) {
-            // League Setup, "League Mode :" to CAREER, Back.
-            backend.Click(85, 75).Click(700, 590);
+            // League Setup, "League Mode :" to CAREER, Yes, Back.
+            backend.Click(85, 75).Click(350, 360).Click(700, 590);
             OpenLeagueSetup();
             ASSERT_TRUE(backend.ScriptDone());
             ASSERT_EQ(g_league->m_replayMode, 0);

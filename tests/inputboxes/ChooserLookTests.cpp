@@ -7,11 +7,13 @@
 #include "gamescreen/GameOptionsScreen.h"
 #include "gamescreen/PregameShow.h"
 #include "players/ChoosePositionScreen.h"
+#include "season/LeagueScreen.h"
 #include "setup/ChooserScreens.h"
 #include "team/TeamChoosers.h"
 #include "tests/inputboxes/ScreenTable.h"
 #include "tests/support/CallerSave.h"
 #include "tests/support/ShippedPictures.h"
+#include "ui/toolkit/Drawing.h"
 #include "ui/toolkit/MessageBox.h"
 
 namespace {
@@ -90,6 +92,11 @@ TEST_F(ChooserLook, EveryBackButtonIsOnItsScreenAndCoversNothing) {
         ExpectAWayBack(screen.m_buttons, 300, 210, 500, 505);
     }
     {
+        CLeagueReportsScreen screen;
+        Screenshot("back_league_report_chooser");
+        ExpectAWayBack(screen.m_buttons, 300, 210, 500, 485);
+    }
+    {
         CChoosePositionScreen screen;
         Screenshot("back_new_player_position");
         ExpectAWayBack(screen.m_buttons, 250, 310, 600, 425);
@@ -97,6 +104,15 @@ TEST_F(ChooserLook, EveryBackButtonIsOnItsScreenAndCoversNothing) {
     {
         CMessageBox question("Reset the league ?", "(The season starts again)", true, FirstFocus::No);
         Screenshot("back_question_on_no");
+    }
+    // The longest of the questions that say what goes, to be looked at: its
+    // lines inside the box.
+    {
+        CMessageBox question("Play on as a CAREER league ?", "(The replay ends; money and trades start)", true,
+                             FirstFocus::No);
+        Screenshot("back_question_league_mode");
+        SelectFontIndex(1);
+        EXPECT_LE(TextWidthOf("(The replay ends; money and trades start)"), 290);
     }
     // The steps of a watched game before its first pitch, inside the save
     // its day opens in the program.

@@ -9,11 +9,15 @@
 #include "data/CommissionerPassword.h"
 #include "data/Player.h"
 #include "data/Team.h"
+#include "draft/DraftScreen.h"
+#include "draft/DraftState.h"
 #include "gamescreen/ExhibitionGame.h"
+#include "platform/crt/Random.h"
 #include "playerscreen/PlayerScreen.h"
 #include "records/RecordBook.h"
 #include "records/RecordBookScreen.h"
 #include "season/HallOfFameScreen.h"
+#include "season/LeagueScreen.h"
 #include "season/ScheduleEditor.h"
 #include "setup/ChooserScreens.h"
 #include "setup/LeagueLoading.h"
@@ -49,6 +53,7 @@ constexpr int kBackX = 750, kBackY = 585;          // a full-screen chooser's or
 constexpr int kSmallBackX = 410, kSmallBackY = 373;   // the small choosers' Back (position, level)
 constexpr int kReportBackX = 400, kReportBackY = 483; // the team report chooser's Back
 constexpr int kMakeBackX = 425, kMakeBackY = 403;     // the new player's position chooser's Back
+constexpr int kLeagueReportBackX = 400, kLeagueReportBackY = 466;  // the league report chooser's Back
 
 struct Asked {
     std::string name;
@@ -173,6 +178,20 @@ TEST_F(WayBack, EveryQuestionOpensOnNoAndEveryChooserAndStepHasAWayBackThatChang
                          screen.Run();
                          EXPECT_EQ(screen.m_inducted.GetSize(), 1);
                      }});
+    // A career league's season over: Proceed to Next Season stands where a
+    // report's OK was. A replay league: its League Mode turns it to CAREER.
+    auto whileSet = [](uint8_t& flag, auto ask) {
+        return [&flag, ask](const std::function<void()>& reach, const std::function<void()>& back) {
+            flag = 1;
+            ask(reach, back);
+            flag = 0;
+        };
+    };
+    auto leagueScreen = [] { return std::make_unique<CLeagueScreen>(); };
+    table.push_back({"League screen: Proceed to Next Season", kNoX, kNoY,
+                     whileSet(g_league->m_seasonOver, pressed(leagueScreen, 7))});
+    table.push_back({"League Setup: League Mode, from REPLAY to CAREER", kNoX, kNoY,
+                     whileSet(g_league->m_replayMode, pressed(setup, 10))});
     table.push_back({"League Setup: remove the commissioner password", kNoX, kNoY,
                      [&](const auto& reach, const auto& back) {
                          // Set for this question alone: the league setup's
@@ -279,6 +298,16 @@ TEST_F(WayBack, EveryQuestionOpensOnNoAndEveryChooserAndStepHasAWayBackThatChang
                      },
                      // Yes to a youngster, where the question's focus rests.
                      [&] { backend.Key(VK_RETURN); }});
+    table.push_back({"Free Agents: Create Player's question", 0, 0,
+                     [&](const auto& reach, const auto& back) {
+                         reach();
+                         back();
+                         CreateFreeAgent();
+                     },
+                     // Yes and No each make a man: only Esc leaves it.
+                     [] {},
+                     {Way::Esc}});
+    table.push_back({"League screen: News / Reports", kLeagueReportBackX, kLeagueReportBackY, pressed(leagueScreen, 3)});
     table.push_back({"Load League", kBackX, kBackY, [&](const auto& reach, const auto& back) {
                          reach();
                          back();
@@ -310,6 +339,41 @@ TEST_F(WayBack, EveryQuestionOpensOnNoAndEveryChooserAndStepHasAWayBackThatChang
             EXPECT_TRUE(FolderBytes(folder) == files);
         }
     }
+}
+
+// The draft screen's Reset Draft, after a round of the all-players draft:
+// the question opens on No, and Enter, Esc and a click on No keep every
+// pick, the league folder byte for byte.
+TEST_F(WayBack, ResetDraftAsksBeforeItThrowsAwayTheRoundsPicked) {
+    const std::string folder = league.PathOf("");
+    CrtSrand(18);
+    ASSERT_TRUE(ChangeLeagueAsOneSave([] { g_league->StartAllPlayersDraft(); }));
+    {
+        CDraftScreen screen;
+        BuildDraftPool();
+        screen.FinishRound();
+    }
+    CDraftState picked;
+    picked.Load();
+    ASSERT_TRUE(picked.m_started);
+    ASSERT_GT(picked.m_round, 1) << "a round picked";
+    const auto files = FolderBytes(folder);
+    for (const Way way : {Way::Enter, Way::Esc, Way::Click}) {
+        SCOPED_TRACE(WayName(way));
+        {
+            CDraftScreen screen;
+            Press(screen.m_buttons, 5);
+            if (way == Way::Enter) backend.Key(VK_RETURN);
+            else if (way == Way::Esc) backend.KeyDown(VK_ESCAPE).KeyUp(VK_ESCAPE);
+            else backend.Click(kNoX, kNoY);
+            backend.KeyDown(VK_ESCAPE);  // the draft screen's Back
+            screen.Run();
+        }
+        EXPECT_TRUE(backend.ScriptDone());
+        backend.DropScript();
+        EXPECT_TRUE(FolderBytes(folder) == files);
+    }
+    g_draftPool.RemoveAll();
 }
 
 }  // namespace

@@ -164,12 +164,14 @@ TEST_F(SeasonTest, ReportsChooserNamesItsChoices) {
     {
         CLeagueReportsScreen chooser;
         Screenshot("league_reports");
-        EXPECT_EQ(chooser.m_buttons.GetSize(), 9);
+        EXPECT_EQ(chooser.m_buttons.GetSize(), 10);
         EXPECT_EQ(CString(chooser.m_buttons[8]->Caption()), "MASTER HTML REPORT");
+        EXPECT_EQ(CString(chooser.m_buttons[9]->Caption()), "Back");
     }
     backend.KeyDown(VK_ESCAPE);
     EXPECT_EQ(ChooseLeagueReport(), 0);
-    backend.KeyUp(VK_ESCAPE).Key(VK_DOWN).Key(VK_RETURN);
+    // From Back, where the focus starts, Down goes round to the first.
+    backend.KeyUp(VK_ESCAPE).Key(VK_DOWN).Key(VK_DOWN).Key(VK_RETURN);
     EXPECT_EQ(ChooseLeagueReport(), 2);
 }
 

@@ -220,7 +220,7 @@ TEST_F(FreeAgentPool, CreatedPlayerJoinsThePool) {
     CrtSrand(11);
     const int before = g_allPlayers.GetSize();
     CFreeAgentPoolScreen screen;
-    backend.Click(350, kBottomY).Key(VK_ESCAPE);  // Create Player, an established one
+    backend.Click(350, kBottomY).Click(450, 360);  // Create Player, No: an established one
     backend.Click(476, 365);                      // CF
     backend.Key(VK_ESCAPE);                       // not for the rookie draft
     backend.Key(VK_RETURN);                       // "Created : "

@@ -2484,7 +2484,7 @@ TEST_F(SeasonTest, AKilledDraftResetLeavesTheLeagueBeforeOrAfterIt) {
     KillChangeOfTheLeague(LeagueFolderOf(*m_league), [&] {
         CrtSrand(18);
         CDraftScreen screen;
-        backend.Click(650, 585).KeyDown(VK_ESCAPE);  // Reset Draft, then Back
+        backend.Click(650, 585).Click(350, 360).KeyDown(VK_ESCAPE);  // Reset Draft, Yes, then Back
         screen.Run();
     }, 10);
 }

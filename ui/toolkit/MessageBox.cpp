@@ -15,9 +15,13 @@ int ShowMessage(const CString& firstLine, const CString& secondLine) {
     return box->Run();
 }
 
-bool AskYesNo(const CString& firstLine, const CString& secondLine, FirstFocus focus) {
+int AskYesNoOrEscape(const CString& firstLine, const CString& secondLine, FirstFocus focus) {
     auto box = std::make_unique<CMessageBox>(firstLine, secondLine, true, focus);
-    return box->Run() == 1;
+    return box->Run();
+}
+
+bool AskYesNo(const CString& firstLine, const CString& secondLine, FirstFocus focus) {
+    return AskYesNoOrEscape(firstLine, secondLine, focus) == 1;
 }
 
 CMessageBox::CMessageBox(const CString& firstLine, const CString& secondLine, bool yesNo, FirstFocus focus)

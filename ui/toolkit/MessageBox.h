@@ -20,6 +20,10 @@ enum class FirstFocus { Yes, No };
 // The same box with Yes and No; true only when Yes was pressed.
 bool AskYesNo(const CString& firstLine, const CString& secondLine, FirstFocus focus);
 
+// The same question where Esc is an answer of its own, for a question whose
+// No goes on as its Yes does: 1 for Yes, 2 for No, 0 after Esc.
+int AskYesNoOrEscape(const CString& firstLine, const CString& secondLine, FirstFocus focus);
+
 // Two prompt lines above a one-line text field. Returns the text entered, or an
 // empty text when the user pressed Esc.
 CString InputBox(const CString& firstLine, const CString& secondLine);
