@@ -112,20 +112,21 @@ void CPlayerScreen::DrawGeneralTab() {
     // Right column: the defensive abilities.
     Panel(400, 70, 390, 80);
     Label(410, 75, "Defensive Range / Fielding Pct.:");
-    // With the editor on, the positions' buttons stand where their names
-    // are and name them; the letters go below the buttons, in the clear.
+    // Each position has a column 40 pixels wide: its name (or, with the
+    // editor on, its button, which names it), its letter and its fielding
+    // percentage. The letters and names are drawn one to a column, centred
+    // on it: joined into one line by blanks they drift off their columns,
+    // the font's letters and blanks being of different widths.
+    auto column = [](int pos) { return 426 + 40 * (pos - 1); };
     if (!editor) {
-        TextStyle(6, 3, TA_LEFT);
-        ScreenShadowText(410, 95, " P   C   1B  2B  3B  SS  LF  CF  RF");
+        TextStyle(6, 3, TA_CENTER);
+        for (int pos = 1; pos <= 9; ++pos) ScreenShadowText(column(pos), 95, PositionAbbrev(pos).TrimRight());
     }
-    CString letters;
-    for (int pos = 1; pos <= 9; ++pos) {
-        if (pos > 1) letters += "   ";
-        letters += GradeLetter(p->m_positionRatings[pos]);
-    }
-    TextStyle(100, 3, TA_LEFT);
-    ScreenShadowText(420, editor ? 114 : 110, letters);
-    SelectFontIndex(7);
+    // With the editor on, the letters go below the buttons, in the clear.
+    TextStyle(100, 3, TA_CENTER);
+    for (int pos = 1; pos <= 9; ++pos)
+        ScreenShadowText(column(pos), editor ? 114 : 110, GradeLetter(p->m_positionRatings[pos]));
+    TextStyle(100, 7, TA_LEFT);
     for (int pos = 1; pos <= 9; ++pos)
         if (p->m_positionRatings[pos] > 0)
             ScreenShadowText(410 + 40 * (pos - 1), 130, FormatFixed(p->m_positionFieldingPct[pos], 3));

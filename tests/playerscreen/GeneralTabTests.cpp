@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/input/Messages.h"
 #include "tests/playerscreen/PlayerScreenSupport.h"
 
@@ -55,7 +59,8 @@ TEST_F(GeneralPitcher, ShowsRoleAndPitchCountsButNoPassedBalls) {
     EXPECT_TEXT(111, 500, "95", 100, 3, TA_RIGHT);
     EXPECT_EQ(TextAt(290, 500), "104");
     EXPECT_EQ(Text("Status :"), nullptr);
-    EXPECT_TEXT(420, 110, "B   *   *   *   *   *   *   *   *", 100, 3, TA_LEFT);
+    EXPECT_TEXT(426, 110, "B", 100, 3, TA_CENTER);
+    EXPECT_TEXT(466, 110, "*", 100, 3, TA_CENTER);
     EXPECT_TEXT(410, 130, ".976", 100, 7, TA_LEFT);
     EXPECT_EQ(At(490, 130), nullptr);  // no rating at first base: no percentage
     EXPECT_EQ(Text("Passed Balls :"), nullptr);
@@ -157,5 +162,102 @@ TEST_F(GeneralPitcher, EditorButtonsLeaveNoTextHalfCovered) {
     Screenshot("player_general_editor_layout");
     EXPECT_EQ(TextsCutByButtons(screen.m_buttons), std::vector<std::string>());
     // The letters stand clear below the buttons.
-    EXPECT_TEXT(420, 114, "B   C   *   *   *   *   A   *   *", 100, 3, TA_LEFT);
+    EXPECT_TEXT(426, 114, "B", 100, 3, TA_CENTER);
+    EXPECT_TEXT(466, 114, "C", 100, 3, TA_CENTER);
+    EXPECT_TEXT(666, 114, "A", 100, 3, TA_CENTER);
+}
+
+namespace {
+
+// A word drawn on the screen and the middle of the pixels it takes.
+struct PlacedWord {
+    std::string word;
+    int middle;
+};
+
+// The words drawn on a row: a text of several words is cut at its blanks,
+// each word placed where the font puts it within the text.
+std::vector<PlacedWord> WordsOnRow(int y) {
+    std::vector<PlacedWord> words;
+    for (const CScreenText& t : g_playerScreenTexts) {
+        if (t.y != y) continue;
+        SelectFontIndex(t.font ? t.font : 1);
+        const std::string text = static_cast<const char*>(t.text);
+        const int width = TextWidthOf(t.text);
+        const int left = t.alignment == TA_RIGHT ? t.x - width : t.alignment == TA_CENTER ? t.x - width / 2 : t.x;
+        for (size_t i = 0; i < text.size();) {
+            if (text[i] == ' ') {
+                ++i;
+                continue;
+            }
+            const size_t end = std::min(text.find(' ', i), text.size());
+            const int from = left + TextWidthOf(CString(text.substr(0, i)));
+            const int to = left + TextWidthOf(CString(text.substr(0, end)));
+            words.push_back({text.substr(i, end - i), (from + to) / 2});
+            i = end;
+        }
+    }
+    return words;
+}
+
+// The words of a row whose middles lie from left to right.
+std::vector<std::string> WordsWithin(const std::vector<PlacedWord>& row, int left, int right) {
+    std::vector<std::string> words;
+    for (const PlacedWord& w : row)
+        if (w.middle >= left && w.middle <= right) words.push_back(w.word);
+    return words;
+}
+
+}  // namespace
+
+// Each position's letter and fielding percentage stand in its column: under
+// its name, or with the editor on under its button. A man rated E in left
+// and D in right and nowhere else, and a man rated everywhere.
+TEST_F(GeneralTab, EachPositionsLetterAndPercentageStandInItsColumn) {
+    static const char* const kNames[10] = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
+    static const char* const kLetters[6] = {"*", "E", "D", "C", "B", "A"};
+    const struct {
+        const char* what;
+        int ratings[10];
+    } cases[] = {{"E in left, D in right", {0, 0, 0, 0, 0, 0, 0, 1, 0, 2}},
+                 {"rated everywhere", {0, 5, 4, 3, 2, 1, 1, 2, 3, 4}}};
+    for (const auto& c : cases) {
+        for (int pos = 1; pos <= 9; ++pos) {
+            player->m_positionRatings[pos] = static_cast<uint8_t>(c.ratings[pos]);
+            player->m_positionFieldingPct[pos] = 0.9 + pos * 0.011;  // .911, .922, ... .999
+        }
+        for (const bool editor : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (editor ? ", Editor ON" : ", Editor OFF"));
+            CPlayerScreen screen(player, nullptr);
+            if (editor) {
+                backend.Click(630, 25).Key(VK_ESCAPE);
+                screen.Run();
+            }
+            Screenshot(std::string("player_fielding_columns_") + (c.ratings[1] ? "all" : "corners") +
+                       (editor ? "_editor" : ""));
+            const auto names = WordsOnRow(95), letters = WordsOnRow(editor ? 114 : 110), pcts = WordsOnRow(130);
+            for (int pos = 1; pos <= 9; ++pos) {
+                SCOPED_TRACE(kNames[pos]);
+                int left = 0, right = 0;
+                if (editor) {
+                    const CButton* button = Find(screen, 110 + pos);
+                    ASSERT_NE(button, nullptr);
+                    left = button->Left();
+                    right = button->Right();
+                } else {
+                    const auto name = std::find_if(names.begin(), names.end(),
+                                                   [&](const PlacedWord& w) { return w.word == kNames[pos]; });
+                    ASSERT_NE(name, names.end());
+                    left = name->middle - 20;
+                    right = name->middle + 19;
+                }
+                EXPECT_EQ(WordsWithin(letters, left, right), std::vector<std::string>{kLetters[c.ratings[pos]]});
+                const std::vector<std::string> pct = WordsWithin(pcts, left, right);
+                if (c.ratings[pos] > 0)
+                    EXPECT_EQ(pct, std::vector<std::string>{"." + std::to_string(900 + pos * 11)});
+                else
+                    EXPECT_EQ(pct, std::vector<std::string>());
+            }
+        }
+    }
 }
