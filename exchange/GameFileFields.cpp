@@ -17,6 +17,7 @@
 #include "data/RecordCodec.h"
 #include "data/Team.h"
 #include "game/GameExport.h"
+#include "scorebook/SeasonRates.h"
 #include "team/RosterLevels.h"
 #include "ui/helpers/Helpers.h"
 
@@ -383,10 +384,16 @@ size_t MemberPlace(const T& probe, const Member& member) {
 // How far each count of a line may grow in the game: at most `most(field)`,
 // or exactly `exact(field)` where that gives one (>= 0); the thirds of an
 // innings count turn over and are held to 0..2. A rate stays as here unless
-// a count of the line moved. Returns the record offset of the first field
-// beyond that, or -1.
+// a count of the line moved, or takes the value the game's pass over a
+// man's rates gives from the counts as here (rated, the line after that
+// pass, where the man played): a play credited elsewhere (a run charged to
+// a pitcher gone from the game, a base stolen after a man's last time at
+// bat) leaves a rate that his next play sets again, though in the
+// postseason no count of his season moves. Returns the record offset of the
+// first field beyond that, or -1.
 template <class Line, class Most, class Exact>
-int LineBeyondGame(const unsigned char* sent, const unsigned char* own, size_t thirds, Most most, Exact exact) {
+int LineBeyondGame(const unsigned char* sent, const unsigned char* own, size_t thirds, Most most, Exact exact,
+                   const unsigned char* rated = nullptr) {
     bool countsMoved = false;
     for (const CLaidField& f : LaidFields<Line>()) {
         if (f.rate || SameField(sent, own, f)) continue;
@@ -400,7 +407,8 @@ int LineBeyondGame(const unsigned char* sent, const unsigned char* own, size_t t
         if (wanted >= 0 ? value != wanted : value < before || value - before > most(f)) return f.record;
     }
     for (const CLaidField& f : LaidFields<Line>())
-        if (f.rate && !countsMoved && !SameField(sent, own, f)) return f.record;
+        if (f.rate && !countsMoved && !SameField(sent, own, f) && !(rated && SameField(sent, rated, f)))
+            return f.record;
     // A count the game must add to that did not move.
     for (const CLaidField& f : LaidFields<Line>()) {
         if (f.rate || f.object == thirds) continue;
@@ -538,7 +546,8 @@ std::set<size_t> ExactMembers() {
 // show the game (as every file its copy wrote does), else by no more; every
 // other count grown by no more than most.
 template <class Season, class Line>
-int SeasonBeyondGame(const unsigned char* sent, const Season& own, const Line& game, bool exactly, long long most) {
+int SeasonBeyondGame(const unsigned char* sent, const Season& own, const Line& game, bool exactly, long long most,
+                     const unsigned char* rated) {
     static const std::set<size_t> exactMembers = ExactMembers<Season, Line>();
     Season expected = own;
     AddGameCounts(expected, game);
@@ -552,13 +561,15 @@ int SeasonBeyondGame(const unsigned char* sent, const Season& own, const Line& g
         },
         [&](const CLaidField& f) {
             return exactly && exactMembers.count(f.object) ? CountAt(wanted.data(), f) : -1LL;
-        });
+        },
+        rated);
 }
 
 // A line shaped as the game's line (by hand, a split, the postseason's):
 // each count grown by no more than the game's.
 template <class Line>
-int SplitBeyondGame(const unsigned char* sent, const unsigned char* own, const Line& game) {
+int SplitBeyondGame(const unsigned char* sent, const unsigned char* own, const Line& game,
+                    const unsigned char* rated = nullptr) {
     const std::vector<unsigned char> gameBytes = EncodeRecord(game, Line::SIZE);
     size_t thirds = static_cast<size_t>(-1);
     if constexpr (std::is_same_v<Line, CPitchingLine>) {
@@ -571,15 +582,16 @@ int SplitBeyondGame(const unsigned char* sent, const unsigned char* own, const L
             // The thirds of the game may carry an innings.
             return CountAt(gameBytes.data(), f) + (thirds != static_cast<size_t>(-1) ? 1 : 0);
         },
-        [](const CLaidField&) { return -1LL; });
+        [](const CLaidField&) { return -1LL; }, rated);
 }
 
 // A split that takes the whole game: the counts the game's line carries
 // are this copy's with the game's added, exactly; the others grow as a
 // split's may.
 template <class Line>
-int WholeSplitBeyondGame(const unsigned char* sent, const unsigned char* own, const Line& game) {
-    if (const int found = SplitBeyondGame(sent, own, game); found >= 0) return found;
+int WholeSplitBeyondGame(const unsigned char* sent, const unsigned char* own, const Line& game,
+                         const unsigned char* rated) {
+    if (const int found = SplitBeyondGame(sent, own, game, rated); found >= 0) return found;
     static const std::set<size_t> exact = ExactMembers<Line, Line>();
     Line expected;
     DecodeRecord(expected, own, Line::SIZE);
@@ -765,6 +777,17 @@ int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLi
     }
     const bool inGame = inOrder || onMound;
     const bool post = g_league->m_inPostseason != 0;
+    // His record here after the game's pass over the rates of a man at bat
+    // and of a man on the mound, from his counts as here.
+    std::vector<unsigned char> ratedRecord;
+    if (inGame) {
+        auto rated = std::make_unique<CPlayer>(own);
+        if (inOrder) UpdateSeasonBattingRates(rated.get(), home);
+        if (onMound) UpdateSeasonPitchingRates(rated.get(), home);
+        ratedRecord = rated->RecordBytes();
+    }
+    const unsigned char* r = ratedRecord.empty() ? nullptr : ratedRecord.data();
+    auto ratedAt = [r](int at) { return r ? r + at : nullptr; };
     const CBattingLine none;
     const CPitchingLine nonePitched;
     // The season's lines, or the postseason's: what the game gave, and the
@@ -774,13 +797,13 @@ int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLi
         // (A postseason game still counts a few of its plays in the
         // season's line.)
         const int found = SeasonBeyondGame(s + at, own.m_seasonBatting, post ? none : b, batted,
-                                           !inOrder ? 0 : std::max<long long>(1, b.m_plateAppearances));
+                                           !inOrder ? 0 : std::max<long long>(1, b.m_plateAppearances), ratedAt(at));
         if (found >= 0) return at + found;
     }
     {
         const int at = PlayerOffsetOf(&probe.m_seasonPitching);
         const long long most = !onMound ? 0 : p.m_battersFaced + 3LL * inningsPlayed + 3;
-        const int found = SeasonBeyondGame(s + at, own.m_seasonPitching, post ? nonePitched : p, pitched, most);
+        const int found = SeasonBeyondGame(s + at, own.m_seasonPitching, post ? nonePitched : p, pitched, most, ratedAt(at));
         if (found >= 0) return at + found;
     }
     {
@@ -788,7 +811,7 @@ int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLi
         const std::vector<unsigned char> g = EncodeRecord(post ? b : none, CBattingLine::SIZE);
         const int found = LineBeyondGame<CBattingLine>(
             s + at, o + at, static_cast<size_t>(-1), [&](const CLaidField& f) { return CountAt(g.data(), f); },
-            [](const CLaidField&) { return -1LL; });
+            [](const CLaidField&) { return -1LL; }, ratedAt(at));
         if (found >= 0) return at + found;
     }
     // Lines by hand, splits and the postseason's pitching: within the game's,
@@ -860,14 +883,14 @@ int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLi
         const bool counted = played(split, CPlayer::SPLIT_HOME, CPlayer::SPLIT_AWAY);
         const CBattingLine& gave = counted ? b : none;
         const int found = whole(split, CPlayer::SPLIT_HOME, CPlayer::SPLIT_AWAY)
-                              ? WholeSplitBeyondGame(s + at, o + at, gave)
-                              : SplitBeyondGame(s + at, o + at, gave);
+                              ? WholeSplitBeyondGame(s + at, o + at, gave, ratedAt(at))
+                              : SplitBeyondGame(s + at, o + at, gave, ratedAt(at));
         if (found >= 0) return at + found;
         if (const int plays = PlaysBeyondGame(s + at, o + at, gave); plays >= 0) return at + plays;
     }
     for (const CBattingLine* member : {&probe.m_battingVsLeft, &probe.m_battingVsRight}) {
         const int at = PlayerOffsetOf(member);
-        if (const int found = SplitBeyondGame(s + at, o + at, b); found >= 0) return at + found;
+        if (const int found = SplitBeyondGame(s + at, o + at, b, ratedAt(at)); found >= 0) return at + found;
         if (const int plays = PlaysBeyondGame(s + at, o + at, b); plays >= 0) return at + plays;
     }
     {
@@ -884,13 +907,14 @@ int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLi
         const bool counted = onMound && played(split, CPlayer::SPLIT_PITCHING_HOME, CPlayer::SPLIT_PITCHING_AWAY);
         const CPitchingLine& gave = counted ? p : nonePitched;
         const int found = whole(split, CPlayer::SPLIT_PITCHING_HOME, CPlayer::SPLIT_PITCHING_AWAY)
-                              ? WholeSplitBeyondGame(s + at, o + at, gave)
-                              : SplitBeyondGame(s + at, o + at, gave);
+                              ? WholeSplitBeyondGame(s + at, o + at, gave, ratedAt(at))
+                              : SplitBeyondGame(s + at, o + at, gave, ratedAt(at));
         if (found >= 0) return at + found;
     }
     for (const CPitchingLine* member : {&probe.m_pitchingVsLeft, &probe.m_pitchingVsRight, &probe.m_postseasonPitching}) {
         const int at = PlayerOffsetOf(member);
-        if (const int found = SplitBeyondGame(s + at, o + at, onMound ? p : nonePitched); found >= 0) return at + found;
+        if (const int found = SplitBeyondGame(s + at, o + at, onMound ? p : nonePitched, ratedAt(at)); found >= 0)
+            return at + found;
     }
     // Each position's fielding: within the outs of the game.
     const CFieldingLine fieldingProbe;
