@@ -208,6 +208,59 @@ bool ChangesOnlyWhatItsScreensMay(const CTeam& sent, const CTeam& here, bool pla
     return true;
 }
 
+bool ChargesOnlyItsReleases(const CTeam& sent, const CTeam& here) {
+    // A file older than the club here is refused for that.
+    if (sent.m_moveCount < here.m_moveCount) return true;
+    const long long charged = static_cast<long long>(sent.m_moveCharges) - here.m_moveCharges;
+    if (charged == 0) return true;
+    if (charged < 0) return false;
+    long long most = 0;
+    for (uint16_t id : here.m_organization) {
+        if (id == 0 || id > g_allPlayers.GetSize() || !g_allPlayers[id - 1]) continue;
+        if (std::find(std::begin(sent.m_organization), std::end(sent.m_organization), id) != std::end(sent.m_organization))
+            continue;
+        // A release charges the rest of this season's salary and that of
+        // each year after it.
+        const CContractTerms& terms = g_allPlayers[id - 1]->m_contract;
+        most += static_cast<long long>(std::max(terms.m_salary, 0)) * std::max(terms.m_years, 1);
+    }
+    return charged <= most;
+}
+
+namespace {
+
+// The clubs a season's row names: a text of the clubs' abbreviations, zeros
+// to the end of its field.
+template <size_t N>
+bool ClubsText(const char (&text)[N]) {
+    const size_t length = strnlen(text, N);
+    return std::all_of(text, text + length, [](char c) { return static_cast<unsigned char>(c) >= 0x20 && c != 0x7F; }) &&
+           std::all_of(text + length, text + N, [](char c) { return c == 0; });
+}
+
+// The rows of a man's history as a move leaves them: the season being
+// played (the first row without a year here) names clubs; the others are
+// as here.
+template <class Row, size_t N>
+bool HistoryAsMovesLeaveIt(const Row (&sent)[N], const Row (&here)[N]) {
+    bool current = false;
+    for (size_t row = 0; row < N; ++row) {
+        const bool open = !current && here[row].m_year == 0;
+        current = current || open;
+        if (open ? !ClubsText(sent[row].m_teams)
+                 : std::memcmp(sent[row].m_teams, here[row].m_teams, sizeof here[row].m_teams) != 0)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ChangesOnlyWhatMovesMay(const CPlayer& sent, const CPlayer& here) {
+    return !sent.m_isFreeAgent && HistoryAsMovesLeaveIt(sent.m_battingHistory, here.m_battingHistory) &&
+           HistoryAsMovesLeaveIt(sent.m_pitchingHistory, here.m_pitchingHistory);
+}
+
 void NoteClubMove(CTeam& club) {
     if (InInternetLeague()) ++club.m_moveCount;
 }

@@ -44,6 +44,18 @@ const std::vector<CClubScreenField>& ClubScreenFields();
 // they come; every other field as here.
 bool ChangesOnlyWhatItsScreensMay(const CTeam& sent, const CTeam& here, bool playsToday);
 
+// Whether the charges of sent's moves (the same club as a team file has it)
+// beyond those held here are what releases of the men it let go can charge:
+// none when it let nobody go, and at most the rest of their contracts.
+bool ChargesOnlyItsReleases(const CTeam& sent, const CTeam& here);
+
+// Whether sent, a man of a team file, differs from the man here only in
+// what his club's moves change (TakeManMoves) and as they leave it: his
+// past seasons and the clubs they name stay as here (a trade names his new
+// club in the season being played alone), and a man of the club's
+// organisation is no free agent.
+bool ChangesOnlyWhatMovesMay(const CPlayer& sent, const CPlayer& here);
+
 // A move of the club made here, by its screens: counted, so that a file of
 // the club written without it shows it (its count is lower) and one written
 // after it asks for its team file first (its count is higher). Only in an

@@ -136,14 +136,24 @@ bool PlaysToday(int number) {
 // What the league sets for it (its number, sub-league, affiliates,
 // designated hitter) comes in by no file. Whatever the file's check says,
 // one that changes anything else is damaged.
-bool HeldToItsScreens(const CTeam& sent) {
+// Its men likewise: what the moves change of a man, each as a move leaves
+// it (data/ClubMoves.h). The club's charges of its moves grow only with the
+// men it let go.
+bool HeldToItsScreens(const CTeam& sent, const CTeamFileTail& tail) {
     // Without an open league there is no club of this copy to hold it to:
     // only the record's own soundness judges it.
     if (!g_league) return true;
     if (sent.m_number < 1 || sent.m_number > g_league->m_teamCount) return true;  // "holds another team"
     auto here = std::make_unique<CTeam>();
     here->Load(sent.m_number);
-    return ChangesOnlyWhatItsScreensMay(sent, *here, PlaysToday(sent.m_number));
+    if (!ChangesOnlyWhatItsScreensMay(sent, *here, PlaysToday(sent.m_number))) return false;
+    if (!ChargesOnlyItsReleases(sent, *here)) return false;
+    for (const auto& man : tail.men) {
+        const int id = man->m_id;
+        if (id < 1 || id > g_allPlayers.GetSize() || !g_allPlayers[id - 1]) continue;  // judged with the men
+        if (!ChangesOnlyWhatMovesMay(*man, *g_allPlayers[id - 1])) return false;
+    }
+    return true;
 }
 
 // The file's bytes are its record, what follows the record going to tail.
@@ -173,10 +183,11 @@ TeamFile ReadTeamExchangeFile(const CString& path, std::vector<unsigned char>& b
     if (!CTeam::IsSoundExchangeRecord(bytes.data(), CTeam::kSize)) return TeamFile::Unsound;
     auto team = std::make_unique<CTeam>();
     DecodeRecord(*team, bytes.data(), CTeam::kSize);
-    if (!HeldToItsScreens(*team)) return TeamFile::Damaged;
-    // Without a check of its whole, a block of it lost to zeros shows only
-    // where the record disagrees with itself.
-    if (!unchecked) return TeamFile::Sound;
+    if (!HeldToItsScreens(*team, tail)) return TeamFile::Damaged;
+    // Its copy's screens leave every man of the club on one list of it, and
+    // its lineups, staff and charts to its own men: a record that disagrees
+    // with itself lost a block to zeros, or was changed by hand with its
+    // check made anew.
     return TeamRecordAgrees(*team) ? TeamFile::Sound : TeamFile::Damaged;
 }
 

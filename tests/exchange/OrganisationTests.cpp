@@ -34,6 +34,29 @@ std::map<int, std::vector<int>> Holders() {
     return holders;
 }
 
+// A trade of one man for another as a copy's records hold it: each takes
+// the other's place in his organisation, on his list and wherever his club
+// named him.
+void SwapMen(CTeam& team, int a, int b) {
+    auto swap = [a, b](uint16_t& id) {
+        if (id == a) id = static_cast<uint16_t>(b);
+        else if (id == b) id = static_cast<uint16_t>(a);
+    };
+    for (auto* list : {&team.m_organization[0], &team.m_activeRoster[0], &team.m_aaaRoster[0], &team.m_aaRoster[0],
+                       &team.m_aRoster[0], &team.m_disabledList[0], &team.m_pitchingStaff[0]}) {
+        const size_t n = list == team.m_organization    ? std::size(team.m_organization)
+                         : list == team.m_disabledList  ? std::size(team.m_disabledList)
+                         : list == team.m_pitchingStaff ? std::size(team.m_pitchingStaff)
+                                                        : std::size(team.m_activeRoster);
+        for (size_t i = 0; i < n; ++i) swap(list[i]);
+    }
+    for (auto& lineup : team.m_lineups)
+        for (CLineupEntry& entry : lineup) swap(entry.m_playerId);
+    for (auto& chart : team.m_depthCharts)
+        for (auto& row : chart)
+            for (CDepthChartEntry& entry : row) swap(entry.m_playerId);
+}
+
 CString NameOf(int id) { return g_allPlayers[id - 1]->FirstName() + " " + g_allPlayers[id - 1]->LastName(); }
 
 }  // namespace
@@ -58,10 +81,7 @@ TEST_F(ExchangeTest, ATradeOfAnotherCopyComesInByItsTeamFilesBeforeItsGames) {
     auto traded = [&](int number) {
         CTeam* team = new CTeam;
         team->Load(number);
-        for (uint16_t& id : team->m_organization) {
-            if (id == harris) id = static_cast<uint16_t>(andrews);
-            else if (id == andrews) id = static_cast<uint16_t>(harris);
-        }
+        SwapMen(*team, harris, andrews);
         auto bytes = EncodeRecord(*team, CTeam::kSize);
         delete team;
         return bytes;
@@ -205,10 +225,7 @@ TEST_F(ExchangeTest, TheTeamFilesOfATradeAreOneSave) {
     for (int number : {1, 3}) {
         CTeam team;
         team.Load(number);
-        for (uint16_t& id : team.m_organization) {
-            if (id == harris) id = static_cast<uint16_t>(andrews);
-            else if (id == andrews) id = static_cast<uint16_t>(harris);
-        }
+        SwapMen(team, harris, andrews);
         inA[number] = EncodeRecord(team, CTeam::kSize);
         // As its copy's Export writes it, with its check.
         std::vector<unsigned char> file = inA[number];

@@ -330,8 +330,10 @@ TEST_F(TeamFileMoves, TheMenOfATeamFileAreItsClubsOwn) {
 TEST_F(TeamFileMoves, ATeamFilesPastDiffersOnlyByAGameOfTheDay) {
     std::string file = Export(3);
     {
+        // A win more, at home against a right-handed starter, as a game of
+        // the day leaves the club.
         std::vector<unsigned char> bytes(file.begin(), file.end());
-        ++bytes[1632 + 1];  // a win more
+        for (const int at : {1632 + 0, 1632 + 1, 1632 + 3, 1632 + 7}) ++bytes[at];
         SealExchangeBytes(bytes);
         file.assign(bytes.begin(), bytes.end());
     }
