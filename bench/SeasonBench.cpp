@@ -213,12 +213,134 @@ SeasonFigures TakeSeasonFigures() {
 // The men the league was built with: those of a lower id.
 int g_builtMen = 0;
 
+// The pasts the builder drew for its men, as a fan reads them against real
+// careers: the share of seasons of 300 at-bats or more under .200 (real
+// regulars of 1975-1992: 0.7 %), of seasons of 150 innings or more under an
+// ERA of 2.00 (real 0.3 %), and the careers of 1,000 innings or more under
+// 2.00 (real since 1950: none).
+std::string PastFigures() {
+    int regulars = 0, regularsUnder200 = 0, workhorses = 0, workhorsesUnder200 = 0, longCareers = 0, longUnder200 = 0;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        const CPlayer* p = g_allPlayers[i];
+        if (!p || p->m_retired) continue;
+        for (const CBattingHistoryRow& row : p->m_battingHistory) {
+            if (row.IsEmpty() || row.m_atBats < 300) continue;
+            ++regulars;
+            regularsUnder200 += row.m_hits < 0.2 * row.m_atBats;
+        }
+        double innings = 0, earned = 0;
+        for (const CPitchingHistoryRow& row : p->m_pitchingHistory) {
+            if (row.IsEmpty()) continue;
+            const double rowInnings = row.m_innings + row.m_thirds / 3.0;
+            innings += rowInnings;
+            earned += row.m_earnedRuns;
+            if (rowInnings < 150) continue;
+            ++workhorses;
+            workhorsesUnder200 += 9 * row.m_earnedRuns < 2.0 * rowInnings;
+        }
+        if (innings >= 1000) {
+            ++longCareers;
+            longUnder200 += 9 * earned < 2.0 * innings;
+        }
+    }
+    char line[300];
+    std::snprintf(line, sizeof line,
+                  "past: %d seasons of 300+ AB, %.1f %% under .200; %d seasons of 150+ IP, %.1f %% under 2.00 ERA; "
+                  "%d careers of 1000+ IP, %d under 2.00",
+                  regulars, regulars ? 100.0 * regularsUnder200 / regulars : 0.0, workhorses,
+                  workhorses ? 100.0 * workhorsesUnder200 / workhorses : 0.0, longCareers, longUnder200);
+    return line;
+}
+
+// The season's leaders against the all-time marks of the real game (a
+// leader past one is flagged with "!"), and its .400 seasons: batters
+// qualify with 3.1 plate appearances and pitchers with an inning a game of
+// their club's schedule.
+std::string LeaderFigures(int clubGames) {
+    struct Mark {
+        const char* name;
+        double allTime;
+        bool lowest;
+        double best = 0;
+    };
+    Mark marks[] = {{"avg", 0.424, false}, {"h", 262, false}, {"2b", 67, false}, {"3b", 36, false}, {"hr", 73, false},
+                    {"rbi", 191, false},   {"r", 192, false},   {"sb", 130, false}, {"w", 41, false},  {"sv", 62, false},
+                    {"k", 383, false},     {"era", 1.12, true}};
+    marks[11].best = 99;
+    int fourHundred = 0;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        const CPlayer* p = g_allPlayers[i];
+        if (!p || p->m_retired) continue;
+        const CSeasonBatting& b = p->m_seasonBatting;
+        const CSeasonPitching& q = p->m_seasonPitching;
+        const double values[] = {b.m_plateAppearances >= 3.1 * clubGames && b.m_atBats ? double(b.m_hits) / b.m_atBats : 0,
+                                 double(b.m_hits), double(b.m_doubles), double(b.m_triples), double(b.m_homeRuns),
+                                 double(b.m_rbi), double(b.m_runs), double(b.m_stolenBases), double(q.m_wins),
+                                 double(q.m_saves), double(q.m_strikeouts), 0};
+        fourHundred += values[0] >= 0.4;
+        for (int m = 0; m < 11; ++m) marks[m].best = std::max(marks[m].best, values[m]);
+        const double innings = q.m_innings + q.m_thirds / 3.0;
+        if (innings >= clubGames && innings > 0) marks[11].best = std::min(marks[11].best, 9 * q.m_earnedRuns / innings);
+    }
+    std::string line = "leaders:";
+    int past = 0;
+    for (const Mark& m : marks) {
+        const bool beyond = m.lowest ? m.best < m.allTime : m.best > m.allTime;
+        past += beyond;
+        char part[60];
+        std::snprintf(part, sizeof part, m.allTime < 2 ? " %s %.3f%s" : " %s %.0f%s", m.name, m.best, beyond ? "!" : "");
+        line += part;
+    }
+    line += "  past all-time " + std::to_string(past) + "  .400 seasons " + std::to_string(fourHundred);
+    return line;
+}
+
+// The men the last move retired (retired.dat past the count it had before)
+// and those of them it inducted, with the careers of note among them (3,000
+// hits, 500 home runs, 2,500 hits at .300, 300 wins or saves, 200 wins at
+// 3.00 or better, or near it), so that other thresholds can be read off.
+std::string HallFigures(int retiredBefore, int& inductedSoFar) {
+    const int retiredNow = ReadRetiredCount();
+    int inducted = 0;
+    std::string notes;
+    for (int n = retiredBefore + 1; n <= retiredNow; ++n) {
+        CPlayer p;
+        LoadRetiredPlayer(n, &p);
+        inducted += p.m_inHallOfFame != 0;
+        long long hits = 0, atBats = 0, homeRuns = 0, wins = 0, saves = 0, innings = 0, earned = 0;
+        for (const CBattingHistoryRow& row : p.m_battingHistory) {
+            hits += row.m_hits;
+            atBats += row.m_atBats;
+            homeRuns += row.m_homeRuns;
+        }
+        for (const CPitchingHistoryRow& row : p.m_pitchingHistory) {
+            wins += row.m_wins;
+            saves += row.m_saves;
+            innings += row.m_innings;
+            earned += row.m_earnedRuns;
+        }
+        const bool noted = p.m_isPitcher ? wins >= 150 || saves >= 150 : hits >= 1800 || homeRuns >= 300;
+        if (!noted) continue;
+        char part[120];
+        if (p.m_isPitcher)
+            std::snprintf(part, sizeof part, " [%sp w %lld sv %lld ip %lld era %.2f]", p.m_inHallOfFame ? "HOF " : "", wins,
+                          saves, innings, innings ? 9.0 * earned / innings : 0.0);
+        else
+            std::snprintf(part, sizeof part, " [%sb h %lld hr %lld avg %.3f]", p.m_inHallOfFame ? "HOF " : "", hits, homeRuns,
+                          atBats ? double(hits) / atBats : 0.0);
+        notes += part;
+    }
+    inductedSoFar += inducted;
+    return "hall: retired " + std::to_string(retiredNow - retiredBefore) + " inducted " + std::to_string(inducted) +
+           " (in all " + std::to_string(inductedSoFar) + ")" + notes;
+}
+
 // The clubs' cash and organisations as they stand, their last season's
 // revenues and their payrolls, and the big-league contracts on their minor
 // rosters (men, and millions of salary a club; those of men the league was
 // built with).
 std::string ClubFigures() {
-    int belowZero = 0, atFloor = 0, organization = 0, rostered = 0, offRoster = 0, largest = 0;
+    int belowZero = 0, atMaximum = 0, atFloor = 0, organization = 0, rostered = 0, offRoster = 0, largest = 0;
     int minorContracts = 0, minorBuilt = 0;
     long long poorest = 0, richest = 0, payroll = 0, minorPay = 0, revenue = 0;
     std::string floorClubs;
@@ -229,6 +351,7 @@ std::string ClubFigures() {
         if (number == 1 || cash < poorest) poorest = cash;
         if (number == 1 || cash > richest) richest = cash;
         belowZero += cash < 0;
+        atMaximum += cash >= g_league->m_cashMaximum;
         if (cash <= -5000000) {
             ++atFloor;
             floorClubs += (floorClubs.empty() ? "" : ",") + std::to_string(number);
@@ -261,9 +384,9 @@ std::string ClubFigures() {
     const double clubs = std::max(1, static_cast<int>(g_league->m_teamCount));
     char line[500];
     std::snprintf(line, sizeof line,
-                  "cash <0 %d min %lld max %lld floor %d[%s]  org %d roster %d off %d maxorg %d  revenue %.2f M payroll %.2f M "
+                  "cash <0 %d at-max %d min %lld max %lld floor %d[%s]  org %d roster %d off %d maxorg %d  revenue %.2f M payroll %.2f M "
                   "minor-bl %.1f (built %.1f) %.2f M",
-                  belowZero, poorest, richest, atFloor, floorClubs.c_str(), organization, rostered, offRoster, largest,
+                  belowZero, atMaximum, poorest, richest, atFloor, floorClubs.c_str(), organization, rostered, offRoster, largest,
                   revenue / clubs / 1e6, payroll / clubs / 1e6, minorContracts / clubs, minorBuilt / clubs, minorPay / clubs / 1e6);
     return line;
 }
@@ -394,7 +517,8 @@ int main(int argc, char** argv) {
     g_leagueFolder = plan.folder;
     ReadLeague();
     g_builtMen = g_allPlayers.GetSize();
-    if (dynasty) std::printf("league as built: %s\n", ClubFigures().c_str());
+    if (dynasty) std::printf("league as built: %s\n%s\n", ClubFigures().c_str(), PastFigures().c_str());
+    int inducted = 0;
     for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
     g_league->m_noticeInjuries = 0;
     g_league->m_noticeTradeOffers = 0;
@@ -416,6 +540,7 @@ int main(int argc, char** argv) {
         const double ready = ReadyWaitSeconds() - readyStart;
         const int days = driver.m_daysSimulated;
         const SeasonFigures figures = dynasty ? TakeSeasonFigures() : SeasonFigures();
+        const std::string leaders = dynasty ? LeaderFigures(162) : std::string();
         ClearGameNotes();
         const bool post = regular && driver.PlayPostseason();
         // The season's writes and largest journal: the regular season and
@@ -443,7 +568,9 @@ int main(int argc, char** argv) {
         if (s < seasons || dynasty) {
             const auto moveStart = std::chrono::steady_clock::now();
             const std::clock_t moveCpuStart = std::clock();
+            const int retiredBefore = dynasty ? ReadRetiredCount() : 0;
             driver.ProceedToNextSeason();
+            if (dynasty) std::printf("season %d %s\n", s, HallFigures(retiredBefore, inducted).c_str());
             movePerSeason.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - moveStart).count());
             moveCpuPerSeason.push_back(static_cast<double>(std::clock() - moveCpuStart) / CLOCKS_PER_SEC);
             std::printf("season %d: the move to the next season %.3f s (%.3f s of processor time)\n", s,
@@ -461,6 +588,7 @@ int main(int argc, char** argv) {
                         f.innings ? 9 * f.earnedRuns / f.innings : 0, f.strikeouts / games, f.walks / games, f.steals / games,
                         f.errors / games, f.speed, f.stealing, f.catcherArm, f.outfieldArm, f.hold, f.sdBatAvg, f.sdPitAvg, f.sdPitEra, f.sdWins, f.ageBatters, f.agePitchers, f.ageLevel[0],
                         f.ageLevel[1], f.ageLevel[2], ClubFigures().c_str(), afterSeason.c_str(), ReadCopyAsStartup().c_str());
+            std::printf("season %d %s\n", s, leaders.c_str());
             std::fflush(stdout);
         }
     }
