@@ -130,11 +130,58 @@ void DrawSeasonBatting(CPastRandom& rng, CSeasonBatting& season, const CBattingL
     FinishSeasonBatting(season, games);
 }
 
+// The at-bats a club gives a man of such a season: a bat short of a
+// regular's sits or goes down as the season shows it, so that a man who hit
+// .190 did not keep his place (of the real regulars of 1975-1992, 0.7 % of
+// the seasons of 300 at-bats or more stood under .200, and those mostly of
+// power). The share of the time it had in mind that the season kept.
+double BattingTimeKept(const CSeasonBatting& season) {
+    if (season.m_atBats <= 0) return 1;
+    return std::clamp((season.m_onBasePct + season.m_sluggingPct - 0.50) / 0.20, 0.25, 1.0);
+}
+
+// A season's batting of the given at-bats whose counts are those of a line
+// (a rating per 550, or a season) each scaled as given.
+template <class Line, class Scale>
+void ScaledBatting(CSeasonBatting& season, const Line& from, int atBats, Scale scale, int games) {
+    season.m_atBats = Word(atBats);
+    season.m_hits = Word(scale(from.m_hits));
+    season.m_doubles = Byte(scale(from.m_doubles));
+    season.m_triples = Byte(scale(from.m_triples));
+    season.m_homeRuns = Byte(scale(from.m_homeRuns));
+    season.m_walks = Byte(scale(from.m_walks));
+    season.m_strikeouts = Word(scale(from.m_strikeouts));
+    season.m_hitByPitch = Byte(scale(from.m_hitByPitch));
+    season.m_stolenBases = Byte(scale(from.m_stolenBases));
+    season.m_caughtStealing = Byte(scale(from.m_caughtStealing));
+    FinishSeasonBatting(season, games);
+}
+
+// The season cut to a share of its at-bats, its rates kept: what he did
+// until he lost his place.
+void CutSeasonBatting(CSeasonBatting& season, double share, int games) {
+    auto cut = [&](int count) { return Round(count * share); };
+    const CSeasonBatting whole = season;
+    ScaledBatting(season, whole, std::max(1, cut(whole.m_atBats)), cut, games);
+}
+
 // ---- Pitching --------------------------------------------------------------
 // Runs a line of hits, walks and home runs is worth, by the weights of a
 // plate appearance's outcomes.
 double RunValue(double hits, double doubles, double triples, double homeRuns, double walks) {
     return 0.47 * (hits - homeRuns) + 0.3 * doubles + 0.6 * triples + 1.4 * homeRuns + 0.33 * walks;
+}
+
+// The ERA a rating line is worth in play: earned runs come to a little over
+// half the runs its hits, walks and home runs are worth by the weights. The
+// ERA a generated line carries stands about a run under what its counts give
+// in the league's games (its best men under 2.00), so a past drawn from it
+// reads as a league of aces; the counts say where he stands.
+double LevelEra(const CPitchingLine& rating) {
+    const double hits = rating.m_hits > 0 ? rating.m_hits : rating.m_averageAgainst * 550;
+    const double innings = rating.m_innings > 0 ? rating.m_innings : (550 - hits) / 3;
+    const double runs = RunValue(hits, rating.m_doubles, rating.m_triples, rating.m_homeRuns, rating.m_walks + rating.m_hitBatsmen);
+    return 9 * 0.55 * runs / std::max(1.0, innings);
 }
 
 // A season on the mound of a man at an age over the given innings, from his
@@ -172,13 +219,51 @@ void DrawSeasonPitching(CPastRandom& rng, CSeasonPitching& season, const CPitchi
     const double allowed = RunValue(season.m_hits, season.m_doubles, season.m_triples, season.m_homeRuns,
                                     season.m_walks + season.m_hitBatsmen);
     const double sequence = 2.2 / std::sqrt(std::max(1, innings));
-    // Earned runs come to a little over half the runs the weights give.
-    const double ratingEra = rating.m_era > 0 ? rating.m_era : 9 * 0.55 * expected / std::max(1, innings);
+    const double ratingEra = LevelEra(rating);
     const double era = ratingEra * (expected > 0 ? allowed / expected : 1) * std::exp(sequence * rng.Normal() - sequence * sequence / 2);
     season.m_earnedRuns = Byte(Round(era * innings / 9));
     season.m_era = innings > 0 ? season.m_earnedRuns * 9.0 / innings : 0;
     season.m_runs = Byte(season.m_earnedRuns + rng.Count(season.m_earnedRuns * 0.08));
     season.m_averageAgainst = atBats > 0 ? double(season.m_hits) / atBats : 0;
+}
+
+// The innings a club gives a pitcher of such a season: one hit hard goes to
+// the bullpen's back or down to the minors (of the real men of 150 innings
+// or more, hardly one in ten had an ERA over 5.00).
+double PitchingTimeKept(const CSeasonPitching& season) {
+    return season.m_innings > 0 ? std::clamp((6.2 - season.m_era) / 2.0, 0.3, 1.0) : 1;
+}
+
+// A season's counts against a pitcher over the given innings and at-bats,
+// those of a line (a rating per 550, or a season) each scaled as given.
+template <class Line, class Scale>
+void ScaledPitching(CSeasonPitching& season, const Line& from, int innings, int atBats, Scale scale) {
+    season.m_innings = Word(innings);
+    season.m_atBatsAgainst = Word(atBats);
+    season.m_hits = Word(scale(from.m_hits));
+    season.m_doubles = Byte(scale(from.m_doubles));
+    season.m_triples = Byte(scale(from.m_triples));
+    season.m_homeRuns = Byte(scale(from.m_homeRuns));
+    season.m_walks = Word(scale(from.m_walks));
+    season.m_strikeouts = Word(scale(from.m_strikeouts));
+    season.m_hitBatsmen = Byte(scale(from.m_hitBatsmen));
+    season.m_battersFaced = Word(season.m_atBatsAgainst + season.m_walks + season.m_hitBatsmen);
+}
+
+// The season cut to a share of its innings, its rates kept.
+void CutSeasonPitching(CSeasonPitching& season, double share) {
+    auto cut = [&](int count) { return Round(count * share); };
+    const CSeasonPitching whole = season;
+    const int innings = std::max(1, cut(whole.m_innings));
+    ScaledPitching(season, whole, innings, cut(whole.m_atBatsAgainst), cut);
+    const int extra = season.m_doubles + season.m_triples + season.m_homeRuns;
+    if (extra > season.m_hits) season.m_hits = Word(extra);
+    season.m_singles = Byte(season.m_hits - extra);
+    season.m_totalBases = Word(season.m_hits + season.m_doubles + 2 * season.m_triples + 3 * season.m_homeRuns);
+    season.m_earnedRuns = Byte(cut(whole.m_earnedRuns));
+    season.m_runs = Byte(std::max<int>(season.m_earnedRuns, cut(whole.m_runs)));
+    season.m_era = season.m_earnedRuns * 9.0 / innings;
+    season.m_averageAgainst = season.m_atBatsAgainst > 0 ? double(season.m_hits) / season.m_atBatsAgainst : 0;
 }
 
 // His games and starts over a season's innings: a starter goes five to
@@ -358,33 +443,14 @@ void CompleteLastSeason(CPastRandom& rng, CPlayer& p) {
 
 void SeasonBattingFromRatings(CSeasonBatting& season, const CBattingLine& rating, int atBats, int games) {
     auto scale = [&](int count) { return static_cast<int>(std::lround(count * atBats / 550.0)); };
-    season.m_atBats = Word(atBats);
-    season.m_hits = Word(scale(rating.m_hits));
-    season.m_doubles = Byte(scale(rating.m_doubles));
-    season.m_triples = Byte(scale(rating.m_triples));
-    season.m_homeRuns = Byte(scale(rating.m_homeRuns));
-    season.m_walks = Byte(scale(rating.m_walks));
-    season.m_strikeouts = Word(scale(rating.m_strikeouts));
-    season.m_hitByPitch = Byte(scale(rating.m_hitByPitch));
-    season.m_stolenBases = Byte(scale(rating.m_stolenBases));
-    season.m_caughtStealing = Byte(scale(rating.m_caughtStealing));
-    FinishSeasonBatting(season, games);
+    ScaledBatting(season, rating, atBats, scale, games);
 }
 
 void SeasonPitchingFromRatings(CSeasonPitching& season, const CPitchingLine& overall, int innings) {
     const double perInning = 550.0 / std::max(1, static_cast<int>(overall.m_innings));
     auto scale = [&](int count) { return static_cast<int>(std::lround(count * innings * perInning / 550.0)); };
-    season.m_innings = Word(innings);
-    season.m_atBatsAgainst = Word(scale(550));
-    season.m_hits = Word(scale(overall.m_hits));
-    season.m_doubles = Byte(scale(overall.m_doubles));
-    season.m_triples = Byte(scale(overall.m_triples));
-    season.m_homeRuns = Byte(scale(overall.m_homeRuns));
-    season.m_walks = Word(scale(overall.m_walks));
-    season.m_strikeouts = Word(scale(overall.m_strikeouts));
-    season.m_hitBatsmen = Byte(scale(overall.m_hitBatsmen));
-    season.m_battersFaced = Word(season.m_atBatsAgainst + season.m_walks + season.m_hitBatsmen);
-    season.m_earnedRuns = Byte(static_cast<int>(std::lround(overall.m_era * innings / 9)));
+    ScaledPitching(season, overall, innings, scale(550), scale);
+    season.m_earnedRuns = Byte(static_cast<int>(std::lround(LevelEra(overall) * innings / 9)));
     season.m_era = innings > 0 ? season.m_earnedRuns * 9.0 / innings : 0;
     season.m_averageAgainst = season.m_atBatsAgainst ? double(season.m_hits) / season.m_atBatsAgainst : 0;
 }
@@ -420,6 +486,7 @@ void WritePastSeasons(CPlayer& p, int year, const char* team, unsigned seed, con
         } else if (pitcher) {
             DrawSeasonPitching(rng, pitching, p.m_pitchingRatings[CPlayer::RATINGS_OVERALL], age, p.m_age,
                                EarlierShare(rng, k, seasons, usualInnings));
+            if (const double kept = PitchingTimeKept(pitching); kept < 1) CutSeasonPitching(pitching, kept);
             DrawPitcherGames(rng, pitching, p);
             DrawDecisions(rng, pitching, p);
             const int atBats = usualAtBats > 0 ? EarlierShare(rng, k, seasons, usualAtBats) : 0;
@@ -427,6 +494,8 @@ void WritePastSeasons(CPlayer& p, int year, const char* team, unsigned seed, con
         } else {
             const int atBats = EarlierShare(rng, k, seasons, usualAtBats);
             DrawSeasonBatting(rng, batting, battingRating, age, p.m_age, atBats, GamesForAtBats(rng, atBats));
+            if (const double kept = BattingTimeKept(batting); kept < 1)
+                CutSeasonBatting(batting, kept, GamesForAtBats(rng, std::max(1, Round(atBats * kept))));
         }
         CBattingHistoryRow& battingRow = p.CurrentBattingHistoryRow();
         CopyToField(clubTexts[k], battingRow.m_teams, CBattingHistoryRow::TEAMS_SIZE);

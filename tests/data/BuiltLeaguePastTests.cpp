@@ -177,6 +177,49 @@ TEST_F(DefaultLeaguePast, PlayingTimeAndClubsReadAsRealOnes) {
     EXPECT_LE(changes, successive * 45 / 100);
 }
 
+// A man's time follows his level, as a club gives it: a bat that hit under
+// .200 does not keep a regular's place (real seasons of 300+ at-bats, 1975-
+// 1992: 0.7 % under .200), and an ERA under 2.00 over 150 innings is the
+// league's best, not a fourth starter's (real: 0.3 % of such seasons; of the
+// careers of 1,000+ innings since 1950, none under 2.00).
+TEST_F(DefaultLeaguePast, PlayingTimeFollowsTheMansLevel) {
+    int regulars = 0, regularsUnder200 = 0, workhorses = 0, workhorsesUnder200 = 0, longCareers = 0, longUnder200 = 0;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        const CPlayer& p = *g_allPlayers[i];
+        const int seasons = Seasons(p);
+        double innings = 0, earned = 0;
+        for (int r = 0; r < seasons; ++r) {
+            const CBattingHistoryRow& b = p.m_battingHistory[r];
+            if (b.m_atBats >= 300) {
+                ++regulars;
+                regularsUnder200 += b.m_hits < 0.2 * b.m_atBats;
+            }
+            const CPitchingHistoryRow& q = p.m_pitchingHistory[r];
+            if (q.IsEmpty()) continue;
+            const double rowInnings = q.m_innings + q.m_thirds / 3.0;
+            innings += rowInnings;
+            earned += q.m_earnedRuns;
+            if (rowInnings >= 150) {
+                ++workhorses;
+                workhorsesUnder200 += 9 * q.m_earnedRuns < 2.0 * rowInnings;
+            }
+        }
+        if (innings >= 1000) {
+            ++longCareers;
+            longUnder200 += 9 * earned < 2.0 * innings;
+        }
+    }
+    std::printf("seasons of 300+ at-bats %d, %.1f %% under .200; of 150+ innings %d, %.1f %% under 2.00; careers of "
+                "1000+ innings %d, %d under 2.00\n",
+                regulars, 100.0 * regularsUnder200 / std::max(1, regulars), workhorses,
+                100.0 * workhorsesUnder200 / std::max(1, workhorses), longCareers, longUnder200);
+    ASSERT_GT(regulars, 1000);
+    ASSERT_GT(workhorses, 200);
+    EXPECT_LE(regularsUnder200, regulars * 2 / 100);
+    EXPECT_LE(workhorsesUnder200, workhorses * 15 / 1000);
+    EXPECT_EQ(longUnder200, 0);
+}
+
 // Every line holds together as a real one does: no more decisions and saves
 // than games, complete games within starts, fielding over the games played
 // and at the man's positions, rate columns from the line's own counts; and a
