@@ -3,6 +3,7 @@
 // the contracts at a season's end.
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 
 #include "draft/DraftState.h"
@@ -50,6 +51,23 @@ TEST_F(RolloverTest, HallOfFameRulesCountTheHistoryRowsOnly) {
     pitcher.m_pitchingHistory[0].m_earnedRuns = 255;  // 4.59 a game by whole innings... still below 3? no: 2.295
     pitcher.m_pitchingHistory[0].m_innings = 700;     // 3.28
     EXPECT_FALSE(IsHallOfFamer(pitcher)) << "a pitcher is never judged as a batter";
+}
+
+// The default league (and the template Create League copies, built alike)
+// inducts the careers a real Hall does: of the men it is built with, only
+// those past the real marks stand in it now (of the real men playing in
+// 2000, four or five had such careers), not every veteran of a long past.
+TEST_F(RolloverTest, ABuiltLeaguesHallTakesOnlyTheRarestCareers) {
+    LoadLeague(CLeaguePlan());
+    int veterans = 0, members = 0;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        const CPlayer& p = *g_allPlayers[i];
+        veterans += p.m_experience >= 10;
+        members += IsHallOfFamer(p);
+    }
+    std::printf("%d men of 10+ seasons, %d with a Hall of Fame career\n", veterans, members);
+    ASSERT_GT(veterans, 100);
+    EXPECT_LE(members, 5);
 }
 
 TEST_F(RolloverTest, RenumberingGivesEveryGameItsOwnIdAndDropsThePostseason) {

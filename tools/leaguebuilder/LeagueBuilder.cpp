@@ -789,9 +789,16 @@ private:
         league.m_noticeInjuries = 1;
         league.m_noticeTradeOffers = 1;
         league.m_writeGameLogs = 1;
-        const int rules[6] = {3000, 500, 2500, 300, 300, 200};
+        // The Hall of Fame takes the careers a real one does, about one and a
+        // half men a season of thirty clubs: the marks of the real game's
+        // Hall (3,000 hits, 300 wins) hold, and those a league of this one's
+        // scoring and closers passes more often than the real one did stand
+        // higher (550 home runs, 450 saves, 2,700 hits at .320, 240 wins at
+        // 3.00). At 500 home runs, 300 saves, 2,500 hits at .300 and 200 wins
+        // at 3.00 it took four and a half a season.
+        const int rules[6] = {3000, 550, 2700, 300, 450, 240};
         std::copy(rules, rules + 6, league.m_hallOfFameRules);
-        league.m_hallOfFameMinAverage = 0.300;
+        league.m_hallOfFameMinAverage = 0.320;
         league.m_hallOfFameMaxEra = 3.00;
         league.m_allStarDay = 0;  // the schedule's all-star break sets it
         league.m_freeAgencyRound = 6;
