@@ -175,3 +175,92 @@ TEST_F(WriteGuardTest, NothingIsGuardedWithoutALeagueAndTheJournalIsTheSavesOwn)
     std::filesystem::current_path(here);
     EXPECT_EQ(g_reported.size(), 1u);
 }
+
+// The guard judges the file a path reaches, however it is spelled: through
+// ".." from another folder, through a link to the league folder or to one of
+// its files (a link not yet pointing at a file makes it there), inside a save
+// and outside one. A path that leads out of the folder by the same means is
+// free; the folder named through a link is guarded all the same.
+TEST_F(WriteGuardTest, EverySpellingOfALeagueFileIsJudgedByTheFileItReaches) {
+    namespace fs = std::filesystem;
+    fs::create_directories("create/2000");
+    fs::create_directory_symlink("LG.LG", "LINK");
+    fs::create_directory_symlink("../create/../LG.LG", "create/LEAGUE");
+    fs::create_directory_symlink("../..", "create/2000/up");
+    fs::create_symlink("LG.LG/Players.dat", "alias.dat");
+    fs::create_symlink("LG.LG/fresh.dat", "fresh.dat");
+    const std::string here = fs::current_path();
+    struct Spelling {
+        std::string path;
+        bool refused;
+    } const spellings[] = {
+        {"create\\..\\LG.LG\\Players.dat", true},
+        {"create/2000/../../lg.lg/players.dat", true},
+        {"LG.LG\\BOX\\..\\Players.dat", true},
+        {"LG.LG\\..\\LG.LG\\news.txt", true},
+        {".\\LG.LG\\.\\Players.dat", true},
+        {"LINK\\Players.dat", true},
+        {"link\\box\\1.txt", true},
+        {"create\\LEAGUE\\Players.dat", true},
+        {"create\\2000\\up\\LG.LG\\news.txt", true},
+        {"create/2000/up/up/LG.LG/Players.dat", false},  // no "up" in the program folder: nothing made
+        {"alias.dat", true},
+        {"fresh.dat", true},
+        {here + "/LINK/Players.dat", true},
+        {here + "/create/../LG.LG/Players.dat", true},
+        {"LG.LG\\..\\setup.dat", false},
+        {"LINK\\..\\setup.dat", false},
+        {"create\\2000\\up\\setup.dat", false},
+        {"create\\LEAGUE\\..\\create\\new.dat", false},
+        {"create\\2000\\x.dat", false},
+    };
+    for (const bool inSave : {false, true}) {
+        for (const Spelling& s : spellings) {
+            const std::string what = s.path + (inSave ? " inside a save" : "");
+            g_reported.clear();
+            const auto before = Everything();
+            if (inSave) BeginSaveUnit("LG.LG");
+            FILE* file = FileOpen(s.path.c_str(), "ab");
+            const bool written = file && std::fwrite(kBytes, 1, 4, file) == 4;
+            if (file) std::fclose(file);
+            if (inSave) {
+                EXPECT_TRUE(EndSaveUnit()) << what;
+            }
+            EXPECT_EQ(g_reported.size(), s.refused ? 1u : 0u) << what;
+            if (s.refused) {
+                EXPECT_FALSE(written) << what;
+                EXPECT_EQ(Everything(), before) << what;
+            }
+            // Put back what a free write changed, for the next row.
+            std::ofstream("setup.dat", std::ios::trunc) << "LG.LG";
+            fs::remove("create/new.dat");
+            fs::remove("create/2000/x.dat");
+        }
+    }
+
+    // Folders made, files copied in and folders removed by another spelling.
+    const std::vector<std::function<void()>> changes = {
+        [] { CreateFolder("LINK\\EXTRA"); },
+        [] { CreateFolder("create\\..\\LG.LG\\EXTRA"); },
+        [] { CopyFileTo("setup.dat", "create\\LEAGUE\\copy.dat", false); },
+        [] { CopyFileTo("setup.dat", "fresh.dat", false); },
+        [] { RemoveFolderTree("create\\2000\\up\\LG.LG\\BOX"); },
+        [] { RemoveFolderTree("LINK\\BOX"); },
+    };
+    for (size_t i = 0; i < changes.size(); ++i) {
+        g_reported.clear();
+        const auto before = Everything();
+        changes[i]();
+        EXPECT_EQ(g_reported.size(), 1u) << "change " << i;
+        EXPECT_EQ(Everything(), before) << "change " << i;
+    }
+
+    // A link of the folder itself is no file of it: removing the link leaves
+    // the league as it is; the folder is guarded when named through a link.
+    g_reported.clear();
+    SetGuardedFolder("link");
+    EXPECT_FALSE(WriteFileBytes("LG.LG\\Players.dat", 0, kBytes, 4));
+    EXPECT_FALSE(WriteFileBytes("LINK\\Players.dat", 0, kBytes, 4));
+    EXPECT_FALSE(WriteFileBytes("create\\..\\LG.LG\\Players.dat", 0, kBytes, 4));
+    EXPECT_EQ(g_reported.size(), 3u);
+}
