@@ -1,5 +1,6 @@
 #include "data/League.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/files/File.h"
@@ -59,7 +60,10 @@ void CLeague::LoadHtmlOptions() {
     if (!ReadHtmlOptions(options)) return;
     std::memcpy(m_htmlColors, options.m_colors, sizeof m_htmlColors);
     std::memcpy(m_htmlFolder, options.m_folder, sizeof m_htmlFolder);
-    m_htmlBoxScoreDays = options.m_boxScoreDays;
+    // A count no screen would take (a file written elsewhere) is read as the
+    // nearest the export can show: a site of two thousand million days never
+    // ends.
+    m_htmlBoxScoreDays = std::clamp(options.m_boxScoreDays, 0, CHtmlOptionsRecord::kMostBoxScoreDays);
     std::memcpy(m_htmlInclude, options.m_include, sizeof m_htmlInclude);
 }
 

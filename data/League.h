@@ -286,6 +286,11 @@ struct CLeagueRecord {
 struct CHtmlOptionsRecord {
     static constexpr int kSize = 96;
     static constexpr char kMark[4] = {'H', 'T', 'M', 'L'};
+    // The most days of box scores the site can show: the schedule holds 365.
+    static constexpr int kMostBoxScoreDays = 365;
+    // The most characters of a destination typed on the options screen; the
+    // export adds its backslash after them.
+    static constexpr int kMostTypedFolder = 30;
 
     char m_mark[4] = {};
     char m_colors[3][10] = {};

@@ -137,14 +137,25 @@ void CHtmlExportOptionsScreen::Prompt(int command) {
     for (const PromptText& p : kPrompts)
         if (p.id == command) prompt = &p;
     if (!prompt) return;
-    // Esc or an empty answer keeps the old value.
+    // Esc or an empty answer keeps the old value, and so does one the export
+    // could not take, which is said.
+    if (command == 8) {
+        int days = 0;
+        if (InputWholeWithin(prompt->first, prompt->second, 0, CHtmlOptionsRecord::kMostBoxScoreDays, days))
+            ChangeOption([&] { g_league->m_htmlBoxScoreDays = days; });
+        return;
+    }
     CString entry;
     if (!InputAnswer(prompt->first, prompt->second, entry)) return;
+    // A folder is kept whole or not at all: a part of it would be another
+    // folder.
+    if (command == 1 && entry.GetLength() > CHtmlOptionsRecord::kMostTypedFolder) {
+        ShowMessage("Folder name too long !", "(Max. " + IntToText(CHtmlOptionsRecord::kMostTypedFolder) + " characters)");
+        return;
+    }
     ChangeOption([&] {
         switch (command) {
-        // The folder keeps 30 typed characters; the export may add its backslash.
-        case 1: CopyToField(entry, g_league->m_htmlFolder, 30); break;
-        case 8: g_league->m_htmlBoxScoreDays = CrtAtoi(entry); break;
+        case 1: CopyToField(entry, g_league->m_htmlFolder, CHtmlOptionsRecord::kMostTypedFolder); break;
         case 15: CopyToField(entry, g_league->m_htmlColors[1], 10); break;
         case 16: CopyToField(entry, g_league->m_htmlColors[0], 10); break;
         case 17: CopyToField(entry, g_league->m_htmlColors[2], 10); break;

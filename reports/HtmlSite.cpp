@@ -86,15 +86,24 @@ bool MakeFolders(const CString& path) {
     return IsFolder(path) || CreateFolder(path);
 }
 
-}  // namespace
-
-bool ExportHtmlSite() {
+CString FolderWithBackslash() {
     CString folder = FieldText(g_league->m_htmlFolder);
     if (folder.IsEmpty() || folder.Right(1) != "\\") folder += "\\";
-    CopyToField(folder, g_league->m_htmlFolder, static_cast<int>(sizeof g_league->m_htmlFolder));
-    // The field keeps at most 40 characters; the site goes where it says.
-    folder = FieldText(g_league->m_htmlFolder);
-    const CString path = SiteFolderPath(folder);
+    return folder;
+}
+
+}  // namespace
+
+CString HtmlSiteFolder() { return SiteFolderPath(FolderWithBackslash()); }
+
+bool ExportHtmlSite() {
+    // The backslash goes into the field where there is room for it. A folder
+    // of the field's full width is kept whole all the same: cut, it would
+    // name the folder above and the pages would land there, beside it.
+    const CString folder = FolderWithBackslash();
+    if (folder.GetLength() <= static_cast<int>(sizeof g_league->m_htmlFolder))
+        CopyToField(folder, g_league->m_htmlFolder, static_cast<int>(sizeof g_league->m_htmlFolder));
+    const CString path = HtmlSiteFolder();
     if (RefusedInLeagueFolder(path)) return false;
     if (!MakeFolders(path.Left(path.GetLength() - 1))) {
         ShowPathMessage("Couldn't create folder !", "", path);

@@ -1,13 +1,14 @@
 #include "reports/SchedulePages.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 #include "data/Globals.h"
 #include "data/League.h"
 #include "data/Schedule.h"
 #include "data/Team.h"
+#include "reports/HtmlSite.h"
 #include "reports/ReportFile.h"
 #include "ui/HtmlConversion.h"
 #include "ui/helpers/Helpers.h"
@@ -23,10 +24,6 @@ std::unique_ptr<CScheduleDay> LoadDay(int day) {
     return loaded;
 }
 
-CString SiteFolder() {
-    return CString(g_league->m_htmlFolder, static_cast<int>(strnlen(g_league->m_htmlFolder, sizeof g_league->m_htmlFolder)));
-}
-
 }  // namespace
 
 CString ScheduleDayHeading(const CScheduleDay& day) {
@@ -37,11 +34,13 @@ CString ScheduleDayHeading(const CScheduleDay& day) {
 void WriteBoxScoresPage() {
     FILE* file = OpenReportFile();
     if (!file) return;
-    const int days = g_league->m_htmlBoxScoreDays;
+    // However the count came into the league, the page holds at most the
+    // schedule's days: each day further back is one more empty heading.
+    const int days = std::min(g_league->m_htmlBoxScoreDays, CHtmlOptionsRecord::kMostBoxScoreDays);
     fputs("2  BOX SCORES, LAST " + IntToText(days) + " DAYS\n", file);
     fputs("\n~\n\n", file);
     const CString leagueBox = g_appFolder + g_leagueFolder + "\\BOX\\";
-    const CString site = SiteFolder();
+    const CString site = HtmlSiteFolder();
     for (int d = g_league->m_currentDay - 1; d >= g_league->m_currentDay - days - 1; --d) {
         fputs("\n", file);
         auto day = LoadDay(d);

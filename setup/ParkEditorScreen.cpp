@@ -66,20 +66,6 @@ CString Upper(const char* field, int width) {
     return text;
 }
 
-// A typed number; Esc (an empty answer) keeps what the field held, and so
-// does a number outside lo..hi, which is said: the league's checks refuse a
-// park record with such a value.
-bool AskWhole(const CString& first, const CString& second, int lo, int hi, int& value) {
-    int typed = 0;
-    if (!InputWhole(first, second, typed)) return false;
-    if (typed < lo || typed > hi) {
-        ShowMessage("Out of range !", "(" + IntToText(lo) + "-" + IntToText(hi) + ")");
-        return false;
-    }
-    value = typed;
-    return true;
-}
-
 }  // namespace
 
 int OverallParkFactor(int vsRight, int vsLeft) { return RoundHalfUp(vsRight * 0.6666 + vsLeft * 0.3333); }
@@ -212,7 +198,7 @@ void CParkEditorScreen::RunCommand(int command) {
     case 3: park.m_surface = park.m_surface == 0 ? 1 : 0; return;
     case 4: {
         int value = park.m_capacity;
-        if (AskWhole("Enter seating capacity :", "", 0, CPark::kMaxCapacity, value)) park.m_capacity = value;
+        if (InputWholeWithin("Enter seating capacity :", "", 0, CPark::kMaxCapacity, value)) park.m_capacity = value;
         return;
     }
     case 50: AskPicture(park.m_picture, true); return;
@@ -221,6 +207,8 @@ void CParkEditorScreen::RunCommand(int command) {
     }
 }
 
+// A number outside its range keeps what the field held, and is said: the
+// league's checks refuse a park record with such a value.
 void CParkEditorScreen::AskNumber(int command) {
     CPark& park = *m_park;
     int16_t* field = nullptr;
@@ -249,7 +237,7 @@ void CParkEditorScreen::AskNumber(int command) {
         return;
     }
     int value = *field;
-    if (!AskWhole(first, second, lo, hi, value)) return;
+    if (!InputWholeWithin(first, second, lo, hi, value)) return;
     *field = static_cast<int16_t>(value);
     if (derives == 1) park.m_avgFactor = static_cast<int16_t>(OverallParkFactor(park.m_avgVsRightFactor, park.m_avgVsLeftFactor));
     if (derives == 2) park.m_hrFactor = static_cast<int16_t>(OverallParkFactor(park.m_hrVsRightFactor, park.m_hrVsLeftFactor));

@@ -382,3 +382,26 @@ TEST_F(LeagueFolder, TheHtmlExportOptionsAreTheLeaguesOwn) {
         expectDefaults(read);
     }
 }
+
+// A count of box-score days in html.dat that the options screen would not
+// take (written by another program, or before the screen refused it) is read
+// as the nearest the export can show: two thousand million days would have
+// the export write without end. The rest of the options are read as stored.
+TEST_F(LeagueFolder, BoxScoreDaysOutOfRangeInHtmlDatAreReadAsTheNearestTheExportShows) {
+    const std::pair<int32_t, int> stored[] = {
+        {7, 7}, {0, 0}, {365, 365}, {366, 365}, {2000000000, 365}, {INT32_MAX, 365}, {-1, 0}, {INT32_MIN, 0},
+    };
+    for (const auto& [days, read] : stored) {
+        CLeague chosen;
+        chosen.Load();
+        CopyToField("D:\\CLUBSITE", chosen.m_htmlFolder, 40);
+        chosen.m_htmlBoxScoreDays = days;
+        BeginSaveUnit(g_appFolder + g_leagueFolder);
+        chosen.SaveHtmlOptions();
+        ASSERT_TRUE(EndSaveUnit());
+        CLeague loaded;
+        loaded.Load();
+        EXPECT_EQ(loaded.m_htmlBoxScoreDays, read) << days;
+        EXPECT_EQ(Bounded(loaded.m_htmlFolder), CString("D:\\CLUBSITE")) << days;
+    }
+}

@@ -97,8 +97,8 @@ TEST_F(OptionsScreen, FlagsFlipAndRedrawTheirValue) {
 
 TEST_F(OptionsScreen, PromptsStoreWhatWasTypedWithinTheFieldBounds) {
     CHtmlExportOptionsScreen screen;
-    // Folder of 35 characters, days 14, a background tag of 12 characters, then CONTINUE.
-    backend.Click(200, 170).Type("/abcdefghij/abcdefghij/abcdefghij/x").Key(VK_RETURN);
+    // Folder of 30 characters, days 14, a background tag of 12 characters, then CONTINUE.
+    backend.Click(200, 170).Type("/abcdefghij/abcdefghij/abcdefg").Key(VK_RETURN);
     backend.Click(200, 355).Type("14").Key(VK_RETURN);
     backend.Click(400, 435).Type("#123456789AB").Key(VK_RETURN);
     backend.Click(275, 500);
@@ -116,6 +116,65 @@ TEST_F(OptionsScreen, PromptsStoreWhatWasTypedWithinTheFieldBounds) {
     EXPECT_EQ(screen.Run(), 0);
     EXPECT_EQ(league.m_htmlBoxScoreDays, 0);
     EXPECT_EQ(std::string(league.m_htmlColors[2], 10), links);
+}
+
+// A typed value the export cannot take is refused with a message that names
+// the range or the length, and the option keeps its value: box scores of
+// more days than the schedule's 365 (two thousand million of them would
+// write the report file without end) or fewer than none, a destination of
+// more characters than the field keeps with the backslash the export adds
+// (cut, it would name another folder). What the export can take is kept
+// whole.
+TEST_F(OptionsScreen, ATypedValueTheExportCannotTakeIsRefusedWithItsRange) {
+    const std::string thirty = "C:\\SITES\\abcdefghij\\abcdefghij";
+    ASSERT_EQ(thirty.size(), 30u);
+    struct Case {
+        int y;  // the button's row: 170 the folder, 355 the days
+        std::string typed;
+        int days;            // what the days hold after
+        std::string folder;  // what the folder holds after
+        const char* said;    // the message's second line; null when taken
+    } const cases[] = {
+        {355, "14", 14, "C:\\TREBANESITE", nullptr},
+        {355, "0", 0, "C:\\TREBANESITE", nullptr},
+        {355, "365", 365, "C:\\TREBANESITE", nullptr},
+        {355, "abc", 0, "C:\\TREBANESITE", nullptr},
+        {355, "366", 7, "C:\\TREBANESITE", "(0-365)"},
+        {355, "2000000000", 7, "C:\\TREBANESITE", "(0-365)"},
+        {355, "2147483647", 7, "C:\\TREBANESITE", "(0-365)"},
+        {355, "99999999999", 7, "C:\\TREBANESITE", "(0-365)"},
+        {355, "-1", 7, "C:\\TREBANESITE", "(0-365)"},
+        {355, "-2147483648", 7, "C:\\TREBANESITE", "(0-365)"},
+        {170, "D:\\WEB", 7, "D:\\WEB", nullptr},
+        {170, thirty, 7, thirty, nullptr},
+        {170, thirty + "x", 7, "C:\\TREBANESITE", "(Max. 30 characters)"},
+        {170, thirty + "abcdefghij", 7, "C:\\TREBANESITE", "(Max. 30 characters)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        league.m_htmlBoxScoreDays = 7;
+        std::memset(league.m_htmlFolder, 0, sizeof league.m_htmlFolder);
+        std::strcpy(league.m_htmlFolder, "C:\\TREBANESITE");
+        CHtmlExportOptionsScreen screen;
+        backend.Click(200, c.y).Type(c.typed.c_str()).Key(VK_RETURN);
+        if (c.said) {
+            // The script ends while the message waits for its OK: it is on
+            // the screen, and nothing was stored.
+            try {
+                screen.Run();
+                ADD_FAILURE() << "no message";
+            } catch (const CScriptExhausted& e) {
+                EXPECT_NE(std::string(e.what()).find("CMessageBox"), std::string::npos) << e.what();
+            }
+            EXPECT_TRUE(MessageBoxShows(c.y == 355 ? "Out of range !" : "Folder name too long !", c.said));
+        } else {
+            backend.Key(VK_ESCAPE);
+            EXPECT_EQ(screen.Run(), 0);
+        }
+        backend.DropScript();
+        EXPECT_EQ(league.m_htmlBoxScoreDays, c.days);
+        EXPECT_EQ(std::string(league.m_htmlFolder, strnlen(league.m_htmlFolder, sizeof league.m_htmlFolder)), c.folder);
+    }
 }
 
 TEST_F(OptionsScreen, KeysMoveTheFocusAndEnterPressesIt) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <cstdio>
 
 #include "data/Globals.h"
@@ -170,6 +172,19 @@ TEST_F(SchedulePages, DaysOutsideTheScheduleShowAnEmptyHeading) {
     int empty = 0;
     for (const auto& l : lines) empty += l == "6  , 0/0/0";
     EXPECT_EQ(empty, 6);  // days 0 down to -5
+    // However many days the league holds, the page goes back no further than
+    // the schedule's 365: a count of two thousand million would write the
+    // report file without end.
+    for (const int days : {365, 366, 100000, INT_MAX}) {
+        g_league->m_htmlBoxScoreDays = days;
+        WriteBoxScoresPage();
+        lines = league.ReportLines();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines[0], "2  BOX SCORES, LAST 365 DAYS") << days;
+        empty = 0;
+        for (const auto& l : lines) empty += l == "6  , 0/0/0";
+        EXPECT_EQ(empty, 364) << days;  // days 0 down to -363
+    }
 }
 
 }  // namespace

@@ -142,6 +142,41 @@ TEST_F(SiteExport, ADestinationInALeagueFolderIsRefused) {
     EXPECT_FALSE(std::filesystem::exists(league.PathOf("news/site")));
 }
 
+// A destination is kept whole, up to the field's full width: the pages go
+// into the folder it names, never beside it in the folder above, and the
+// field keeps the backslash the export adds only where there is room for it.
+TEST_F(SiteExport, ADestinationOfTheFieldsFullWidthIsKeptWhole) {
+    const std::string name = "SITE" + std::string(35, 'x');  // 39 characters
+    struct Case {
+        std::string field;   // the destination as the field holds it
+        std::string folder;  // where the pages go, in the program folder
+        std::string after;   // the field after the export
+    } const cases[] = {
+        {name, name, name + "\\"},
+        {name + "\\", name, name + "\\"},
+        {name + "y", name + "y", name + "y"},
+    };
+    std::string program = static_cast<const char*>(g_appFolder);
+    std::replace(program.begin(), program.end(), '\\', '/');
+    auto pagesBeside = [&] {
+        int pages = 0;
+        for (const auto& e : std::filesystem::directory_iterator(program)) pages += e.path().extension() == ".htm";
+        return pages;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        ASSERT_LE(c.field.size(), sizeof g_league->m_htmlFolder);
+        std::memset(g_league->m_htmlFolder, 0, sizeof g_league->m_htmlFolder);
+        std::memcpy(g_league->m_htmlFolder, c.field.data(), c.field.size());
+        EXPECT_TRUE(ExportHtmlSite());
+        EXPECT_TRUE(backend.ScriptDone());  // no message
+        EXPECT_TRUE(std::filesystem::is_regular_file(program + c.folder + "/league.htm"));
+        EXPECT_EQ(pagesBeside(), 0);
+        EXPECT_EQ(std::string(g_league->m_htmlFolder, strnlen(g_league->m_htmlFolder, sizeof g_league->m_htmlFolder)), c.after);
+        std::filesystem::remove_all(program + c.folder);
+    }
+}
+
 // The folder a league starts with needs no drive: it is made in the program
 // folder.
 TEST_F(SiteExport, TheDefaultFolderLiesInTheProgramFolder) {

@@ -126,6 +126,17 @@ bool InputWhole(const CString& firstLine, const CString& secondLine, int& value)
     return true;
 }
 
+bool InputWholeWithin(const CString& firstLine, const CString& secondLine, int lo, int hi, int& value) {
+    int typed = 0;
+    if (!InputWhole(firstLine, secondLine, typed)) return false;
+    if (typed < lo || typed > hi) {
+        ShowMessage("Out of range !", CString("(" + CrtItoa(lo) + "-" + CrtItoa(hi) + ")"));
+        return false;
+    }
+    value = typed;
+    return true;
+}
+
 bool InputReal(const CString& firstLine, const CString& secondLine, double& value) {
     CString answer;
     if (!InputAnswer(firstLine, secondLine, answer)) return false;

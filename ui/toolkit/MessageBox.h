@@ -35,6 +35,10 @@ bool InputAnswer(const CString& firstLine, const CString& secondLine, CString& a
 bool InputWhole(const CString& firstLine, const CString& secondLine, int& value);
 bool InputReal(const CString& firstLine, const CString& secondLine, double& value);
 
+// InputWhole for a number that must lie in lo..hi: one outside keeps the old
+// value as well, and is said with the range ("Out of range !", "(lo-hi)").
+bool InputWholeWithin(const CString& firstLine, const CString& secondLine, int lo, int hi, int& value);
+
 // The same box for a secret: each character typed shows as "*". False when the
 // user pressed Esc; otherwise true with the text entered (which may be empty).
 bool InputSecret(const CString& firstLine, const CString& secondLine, CString& text);
