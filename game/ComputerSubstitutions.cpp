@@ -177,6 +177,12 @@ bool CGame::ShouldPinchHit(int side) {
     CPlayer* batter = PlayerInSpot(team, spot);
     if (code > 10 || !batter) return false;
     if (LastToCatch(*this, team, spot)) return false;
+    // A replay club's designated hitter who played his games through stays in
+    // them, at bat and on base: any man of the bench can take his place, where
+    // a fielder's must take his glove too, so that the manager batted and ran
+    // for him late in close games far more often than for the regulars of the
+    // field, and his real line holds the times he was.
+    if (code == POS_DH && PlayedHisGamesThrough(batter)) return false;
     // Nor is the catcher batted for while the bench holds only one more
     // catcher, who would then be the last.
     if (code == POS_C && LastBenchCatcher(team)) return false;
@@ -293,6 +299,7 @@ bool CGame::ShouldPinchRun(int side) {
         if (PlayerInSpot(m_teams[side], spot) != runner) continue;
         if (LastToCatch(*this, m_teams[side], spot)) return false;
         if (CodeOf(m_teams[side], spot) == POS_C && LastBenchCatcher(m_teams[side])) return false;
+        if (CodeOf(m_teams[side], spot) == POS_DH && PlayedHisGamesThrough(runner)) return false;
     }
     if (!(runner->m_speed < 3 || (runner->m_speed < 4 && RandomInt(5) == 1))) return false;
     return runner->m_gamePosition != POS_PR && !runner->m_isPitcher;

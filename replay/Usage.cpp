@@ -767,6 +767,26 @@ CPlayer* RealShareStarter(CTeam* team) {
     return chosen;
 }
 
+namespace {
+
+// His starts as the designated hitter of the games he was at bat only, of
+// so many games in the field: those games were his club's designated
+// hitter's or a pinch hitter's turn, a whole game's times at the plate or
+// one. His times at the plate beyond a whole game's for each game in the
+// field and one for each of the others tell how many were starts: all of
+// them for a man who came to the plate a whole game's times a game, none
+// for a bench man of pinch hits, where counting each as a start gave the
+// designated hitter's games to the bench (1984's and 1975's regulars there
+// batted 85 in a hundred of their real times, those of the field 103 to
+// 108).
+double StartsAtBatOnly(const CPlayer* batter, int games, int fielded, int atBatOnly) {
+    const double timesUp = RealTimesUpAGame(batter) * games;
+    return std::clamp((timesUp - kWholeGameTimesUp * fielded - atBatOnly) / (kWholeGameTimesUp - 1), 0.0,
+                      static_cast<double>(atBatOnly));
+}
+
+}  // namespace
+
 void RealPositionWeights(const CPlayer* batter, double weights[11]) {
     for (int position = 0; position <= 10; ++position) weights[position] = 0;
     if (!ReplayLeague()) return;
@@ -779,7 +799,8 @@ void RealPositionWeights(const CPlayer* batter, double weights[11]) {
         const uint8_t* games = batter->m_clubPositionGames;
         for (int position = 2; position <= 9; ++position) weights[position] = starts * games[position];
         for (int spot = 7; spot <= 9; ++spot) weights[spot] += starts * games[0] / 3.0;
-        weights[10] = starts * games[10];
+        weights[10] = StartsAtBatOnly(batter, batter->m_clubGames, std::max(0, batter->m_clubGames - games[10]),
+                                      games[10]);
         return;
     }
     // His whole season: where the database kept one line for the whole
@@ -793,7 +814,8 @@ void RealPositionWeights(const CPlayer* batter, double weights[11]) {
         for (int spot = 7; spot <= 9; ++spot) weights[spot] = starts * lines[spot].m_games;
     else
         for (int spot = 7; spot <= 9; ++spot) weights[spot] = starts * lines[8].m_games / 3.0;
-    weights[10] = starts * std::max(0, batter->m_referenceBatting.m_games - fielded);
+    const int games = batter->m_referenceBatting.m_games;
+    weights[10] = StartsAtBatOnly(batter, games, std::min(fielded, games), std::max(0, games - fielded));
 }
 
 void RealPositionShares(const CPlayer* const men[], int count, bool withDh, CPositionShares out[]) {

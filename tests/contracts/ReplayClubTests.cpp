@@ -265,6 +265,32 @@ TEST_F(ReplayClub, ARegularPlacedElsewhereLeavesHisGamesToTheMenUnderTheirSeason
     EXPECT_NEAR(left, 1, 1e-6);
 }
 
+// A club of the designated hitter whose regular there batted 540 times in
+// 140 games, 130 of them at bat only, and whose bench men each came to bat
+// only in 20 of their 60 games, their pinch hits (150 at-bats, 2.5 a game):
+// the regular keeps his 130 games there, and the bench men's pinch hits are
+// no games at it.
+TEST_F(ReplayClub, ARegularDesignatedHitterKeepsHisGamesFromTheBenchsPinchHits) {
+    StartAReplayClub(true);
+    for (const char* name : {"catcher", "first baseman", "second baseman", "third baseman", "shortstop",
+                             "left fielder", "centre fielder", "right fielder"}) {
+        const int position = 2 + static_cast<int>(m_named.size());
+        RealBatter(name, position, 300, 520, 145, {{position, 140}});
+    }
+    RealBatter("designated hitter", 10, 300, 540, 140, {{3, 10}, {10, 130}});
+    for (const char* name : {"bench a", "bench b", "bench c", "bench d"})
+        RealBatter(name, 4 + (name[6] - 'a'), 250, 150, 60, {{4 + (name[6] - 'a'), 40}, {10, 20}});
+    std::vector<const CPlayer*> men;
+    for (const auto& [name, p] : m_named) men.push_back(p);
+    std::vector<CPositionShares> shares(men.size());
+    RealPositionShares(men.data(), static_cast<int>(men.size()), true, shares.data());
+    auto gamesAtDh = [&](const char* name) {
+        return 162 * shares[std::find(men.begin(), men.end(), Named(name)) - men.begin()].at[10];
+    };
+    EXPECT_GE(gamesAtDh("designated hitter"), 130);
+    for (const char* name : {"bench a", "bench b", "bench c", "bench d"}) EXPECT_LE(gamesAtDh(name), 3) << name;
+}
+
 // A replay club's bullpen is ahead of its year when its men have come in
 // from it more often, for their starts, than their real seasons with it had
 // them come in: four starters of two reliefs each and two spare arms

@@ -25,6 +25,13 @@ constexpr int TAILS = CRT_RAND_MAX;  // CoinFlip() false
 constexpr int HIGHEST = CRT_RAND_MAX;  // RandomInt(n) gives n
 constexpr int LOWEST = 0;              // RandomInt(n) gives 1
 
+// The spot of a club's order that holds its designated hitter; -1 where none.
+inline int SpotOfTheDH(const CTeam* team) {
+    for (int spot = 0; spot < 9; ++spot)
+        if (team->m_battingOrder[spot].m_position == POS_DH) return spot;
+    return -1;
+}
+
 // Both clubs of the game saved with the designated hitter, for a
 // GameSituation's preparation.
 inline void SaveBothClubsWithTheDH() {

@@ -884,9 +884,7 @@ TEST(Defence, ThePinchHitterForTheDesignatedHitterBecomesTheDesignatedHitter) {
     g.m_battingSide = 0;
     g.m_fieldingSide = 1;
     CTeam* team = g.FieldingTeam();
-    int dhSpot = -1;
-    for (int spot = 0; spot < 9; ++spot)
-        if (team->m_battingOrder[spot].m_position == POS_DH) dhSpot = spot;
+    const int dhSpot = SpotOfTheDH(team);
     ASSERT_GE(dhSpot, 0);
     // The starting designated hitter, as the game was built, first in his
     // spot's history; a pinch runner took his place and his code was cleared
@@ -920,6 +918,67 @@ TEST(Defence, ThePinchHitterForTheDesignatedHitterBecomesTheDesignatedHitter) {
     EXPECT_EQ(runner->m_gamePosition, POS_DH);
     EXPECT_EQ(team->m_battingOrder[fielderSpot].m_position, fielderCode);
     EXPECT_EQ(g.m_pendingDefensiveChanges[dhSpot], 1);
+}
+
+// The designated hitter, tied in the ninth, with a far better hitter and a
+// faster runner on the bench: any bench man can take his place, glove or
+// none, so the game's own manager bats and runs for him, and so does a
+// replay club whose designated hitter really left his games early; one whose
+// designated hitter played his games through (4.3 times up a game) keeps him
+// at bat and on base, as his real line did.
+TEST(PinchHitting, AReplayedDesignatedHitterOfWholeGamesStaysInThem) {
+    enum Road { kBattedFor, kRunFor };
+    struct Case {
+        const char* what;
+        bool replay;
+        int games, atBats, timesUp;
+        bool replaced;
+    } const cases[] = {
+        {"career league", false, 150, 600, 650, true},
+        {"replay, a designated hitter of whole games", true, 150, 600, 650, false},
+        {"replay, a part-timer of 2.7 times up a game", true, 100, 250, 270, true},
+    };
+    for (const Road road : {kBattedFor, kRunFor})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << (road == kBattedFor ? ", at bat" : ", on first"));
+            GameSituation s(SaveBothClubsWithTheDH);
+            CGame& g = s.Game();
+            ASSERT_TRUE(g.m_useDH);
+            g_league->m_replayMode = c.replay ? 1 : 0;
+            const int side = g.m_battingSide;
+            CTeam* team = g.BattingTeam();
+            g.m_currentTeam = team;
+            g.m_inning = 9;
+            g.m_runs[0] = g.m_runs[1] = 2;
+            const int dhSpot = SpotOfTheDH(team);
+            ASSERT_GE(dhSpot, 0);
+            CPlayer* dh = team->FindPlayer(team->m_battingOrder[dhSpot].m_playerId);
+            ASSERT_NE(dh, nullptr);
+            dh->m_clubGames = 0;
+            dh->m_referenceBatting.m_games = static_cast<uint8_t>(c.games);
+            dh->m_referenceBatting.m_atBats = static_cast<uint16_t>(c.atBats);
+            dh->m_referenceBatting.m_plateAppearances = static_cast<uint16_t>(c.timesUp);
+            for (int v : {CPlayer::VALUE_BATTING_VS_LEFT, CPlayer::VALUE_BATTING_VS_RIGHT, CPlayer::VALUE_RUNNING})
+                dh->m_valueRatings[v] = 1;
+            dh->m_speed = 1;
+            for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+                CPlayer* p = team->m_roster[i];
+                if (p->m_isPitcher || IsInBattingOrder(p->m_id, team)) continue;
+                for (int v : {CPlayer::VALUE_BATTING_VS_LEFT, CPlayer::VALUE_BATTING_VS_RIGHT, CPlayer::VALUE_RUNNING})
+                    p->m_valueRatings[v] = 9999;
+                p->m_speed = 5;
+            }
+            if (road == kBattedFor) {
+                g.m_battingSpot[side] = dhSpot;
+                g.m_batter = dh;
+                if (!g.m_pitcher) g.m_pitcher = g.FieldingTeam()->m_fielders[0];
+                ASSERT_NE(g.m_pitcher, nullptr);
+                EXPECT_EQ(g.ShouldPinchHit(side), c.replaced);
+            } else {
+                g.m_runnerOnFirst = dh;
+                EXPECT_EQ(g.ShouldPinchRun(side), c.replaced);
+            }
+        }
 }
 
 TEST(Defence, ReformingEndsWhenNoOpenPositionCanBeFilled) {
