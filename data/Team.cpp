@@ -208,6 +208,33 @@ void SayRefusedTeamFile(TeamFile read, const CString& path, const CTeamFileTail&
 
 }  // namespace
 
+void RewriteTeamFilesOfTheDay(int endedDay) {
+    if (!g_league || !g_league->m_internetLeague) return;
+    auto club = std::make_unique<CTeam>();
+    for (int number = 1; number <= g_league->m_teamCount; ++number) {
+        club->Load(number);
+        const CString path = club->ExchangeFilePath();
+        if (!FileExists(path)) continue;
+        // Read as the other copies read it: the file of the ended day only.
+        std::vector<unsigned char> bytes;
+        CTeamFileTail tail;
+        CFile file;
+        if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) continue;
+        const long long length = file.GetLength();
+        bool read = length >= CTeam::kSize && length <= kLongestTeamFile;
+        if (read) {
+            bytes.assign(static_cast<size_t>(length), 0);
+            read = file.Read(bytes.data(), static_cast<unsigned>(length)) == static_cast<unsigned>(length);
+        }
+        file.Close();
+        if (!read || ReadExchangeSeal(bytes) != ExchangeSeal::Sound || !ReadTeamFileTail(bytes, tail) || !tail.present)
+            continue;
+        if (tail.written.day != endedDay || tail.written.year != (g_league->m_year & 0xFF)) continue;
+        // Written with the day's save, as the game files written anew are.
+        WriteExchangeFile(path, TeamFileBytes(*club));
+    }
+}
+
 bool CTeam::Import() {
     const CString path = ExchangeFilePath();
     if (!FileExists(path)) {

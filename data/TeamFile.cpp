@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <set>
 
 #include "data/ClubMoves.h"
@@ -9,6 +10,7 @@
 #include "data/League.h"
 #include "data/Player.h"
 #include "data/RecordChecks.h"
+#include "data/Schedule.h"
 #include "data/Startup.h"
 #include "data/Team.h"
 #include "ui/helpers/Helpers.h"
@@ -99,14 +101,27 @@ FailedSaveFate TakeTeamFiles(const std::vector<CTakenTeamFile>& files) {
         stored.Load(file.club->m_number);
         before.insert(std::begin(stored.m_organization), std::end(stored.m_organization));
     }
+    // The places the club's manager set its men in for its next game (at
+    // the end of the day before, by its lineups) follow the lineups the file
+    // brings, until that game is played here: then the game set them, and
+    // its file brings them to the file's copy.
+    auto today = std::make_unique<CScheduleDay>();
+    if (g_league) today->Load(g_league->m_currentDay);
+    auto playedHere = [&today](int number) {
+        return std::any_of(std::begin(today->m_games), std::end(today->m_games), [number](const CScheduledGame& game) {
+            return game.m_gameId > 0 && game.m_played && (game.m_homeTeam == number || game.m_visitorTeam == number);
+        });
+    };
     BeginSaveUnit(g_appFolder + g_leagueFolder);
     std::set<int> carried, held;
     for (const CTakenTeamFile& file : files) {
         TakeClubMoves(*file.sent, *file.club);
         held.insert(std::begin(file.club->m_organization), std::end(file.club->m_organization));
+        const bool placed = !playedHere(file.club->m_number);
         for (const auto& man : file.tail->men) {
             CPlayer* here = g_allPlayers[man->m_id - 1];
             TakeManMoves(*man, *here);
+            if (placed) here->m_gamePosition = man->m_gamePosition;
             here->Save(man->m_id);
             carried.insert(man->m_id);
         }
@@ -138,10 +153,16 @@ std::pair<CString, CString> PlayerBox(const CPlayer& player, const char* where) 
 CExchangeRefusal TeamFileDateRefusal(const CTeamFileTail& tail) {
     CExchangeRefusal refusal = SeasonWrittenReason(tail.written);
     if (refusal.reason) return refusal;
-    // Written before a day's end here: its copy's end of that day, and every
-    // end after it, weighed the club with its moves, and this copy's without.
-    return WrittenDayReason(tail.written, "The day ended here without its moves : one copy",
-                            "takes the other's league folder, then plays on.");
+    // Written before a day's end here: its copy writes it anew at each
+    // ordinary end of a day, whose work weighs no club against another, and
+    // that file comes in. An end that weighs every club together (a week's,
+    // a month's) weighed the club with its moves in its copy and without
+    // them here: the copies have parted.
+    refusal = WrittenDayReason(tail.written, "Its copy writes it anew when it ends a day :",
+                               "import the one it wrote on %s !");
+    if (refusal.reason && tail.written.day < g_league->m_currentDay)
+        refusal.details.push_back({"Refused again, the copies have parted :", "one takes the other's league folder."});
+    return refusal;
 }
 
 void SayExchangeRefusal(const CExchangeRefusal& refusal, const CString& path) {

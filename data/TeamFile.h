@@ -50,10 +50,21 @@ std::pair<CString, CString> PlayerBox(const CPlayer& player, const char* where);
 
 // Why a team file cannot come in for when it was written: in another season
 // (of the next, from a copy that moved on to it), on a later day (it waits),
-// or before a day's end here (this copy ended the day without its moves, and
-// its copy with them: the copies have parted, and one takes the other's
-// folder). No reason for a file of today, or one that does not say.
+// or before a day's end here (this copy ended the day without its moves: its
+// copy writes it anew at an ordinary day's end, and that file comes in; after
+// an end that weighs every club together the copies have parted, and one
+// takes the other's folder). No reason for a file of today, or one that does
+// not say.
 CExchangeRefusal TeamFileDateRefusal(const CTeamFileTail& tail);
+
+// At the ordinary end of endedDay in an internet league (one that weighs no
+// club against another), the day already moved on: the team file of each
+// club written on that day, still in the exchange folder, is written again
+// with the club and its men as the day's end left them, dated the new day.
+// A copy that ended the day before the club's moves came takes them from
+// that file: on a day without games nothing else holds a copy back from its
+// day's end until the other copy's moves have come.
+void RewriteTeamFilesOfTheDay(int endedDay);
 
 // The boxes of a refusal of the exchange file at path.
 void SayExchangeRefusal(const CExchangeRefusal& refusal, const CString& path);

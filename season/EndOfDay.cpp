@@ -11,6 +11,7 @@
 #include "data/Schedule.h"
 #include "data/SharedDraws.h"
 #include "data/Team.h"
+#include "data/TeamFile.h"
 #include "exchange/GameImport.h"
 #include "players/Development.h"
 #include "records/RecordBook.h"
@@ -133,12 +134,14 @@ void CLeague::AdvanceDay() {
         return;
     }
     const int ended = m_currentDay;
+    const bool weighsEveryClub = TodayEndsLeagueWide();
     {
         CSharedDraws shared(DayEndSeed());
         EndTheDay();
     }
     SaveTheBookAsTheDayFindsIt();
     RewriteFilesOfGamesAhead(ended);
+    if (!weighsEveryClub) RewriteTeamFilesOfTheDay(ended);
 }
 
 std::vector<std::pair<int, int>> CLeague::TradeDaysHeldForThisEnd() const {

@@ -15,9 +15,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "data/TeamFile.h"
 #include "team/TradeProposal.h"
 #include "team/Trades.h"
 #include "team/TransactionsScreen.h"
@@ -230,6 +232,64 @@ TEST_F(MovesOfTwoCopies, TheMovesComeInWholeWhenTheOtherCopyPlayedTheClubsGamesB
 
 TEST_F(MovesOfTwoCopies, TheMovesComeInWholeWhenTheClubsGameFilesComeBeforeTheirTeamFiles) {
     RunTheDays(Arrival::AfterTheClubsGameFiles);
+}
+
+// A trade made on a day without games, its team files sent, and the other
+// copy's Sim Day made before they come: that copy ended the day without the
+// moves. The trade's copy writes the files anew when it ends the day (an
+// ordinary one, which weighs no club against another); the files as first
+// sent are refused naming them, those come in, and the copies hold one
+// league, over the next day's games of the clubs as well.
+TEST_F(MovesOfTwoCopies, ATradeOnADayWithoutGamesComesInAfterTheOtherCopysSimDay) {
+    Open(0);
+    const int day = g_league->m_currentDay;
+    for (int c : {0, 1}) {
+        Open(c);
+        CScheduleDay record;
+        record.Load(day);
+        for (CScheduledGame& game : record.m_games) game = CScheduledGame();
+        InCallerSave([&] { record.Save(day); });
+    }
+    Open(1);
+    const std::vector<int> clubs = Trade();
+    for (int club : clubs) ExportTeam(club);
+    if (HasFatalFailure()) return;
+    const std::map<int, std::string> sent = m_teamFiles[1];
+    for (int c : {0, 1}) {
+        Open(c);
+        SimulateOwnDay(day);
+        ASSERT_EQ(g_league->m_currentDay, day + 1);
+    }
+    // What copy 1 holds in its exchange folder after its day's end.
+    for (int club : clubs)
+        m_teamFiles[1][club] = FileBytes(Folder(1) / "EXPIMP" / ("TEAM" + std::to_string(club) + ".EXP"));
+    Open(0);
+    for (int club : clubs) {
+        const std::vector<unsigned char> bytes(sent.at(club).begin(), sent.at(club).end());
+        CTeamFileTail tail;
+        ASSERT_TRUE(ReadTeamFileTail(bytes, tail));
+        const CExchangeRefusal refusal = TeamFileDateRefusal(tail);
+        ASSERT_STREQ(refusal.reason, "This file was written before a day's end here :");
+        ASSERT_FALSE(refusal.details.empty());
+        EXPECT_EQ(std::string(refusal.details[0].second), "import the one it wrote on " + std::string(DateOfDay(day + 1)) + " !");
+    }
+    for (int club : clubs) m_inbox[0].push_back(-club);
+    TakeFiles();
+    if (HasFatalFailure()) return;
+    for (int c : {0, 1}) {
+        Open(c);
+        CTeam human, computer;
+        human.Load(m_human);
+        computer.Load(m_computer);
+        EXPECT_NE(std::find(std::begin(human.m_organization), std::end(human.m_organization), m_taken),
+                  std::end(human.m_organization)) << "copy " << c;
+        EXPECT_NE(std::find(std::begin(computer.m_organization), std::end(computer.m_organization), m_given),
+                  std::end(computer.m_organization)) << "copy " << c;
+    }
+    // The next day's games, the clubs of the trade among them; the copies
+    // are compared after its end (the news memo of the trade is written in
+    // the copy that made it, and a game of the club brings it).
+    PlayDay(Arrival::BeforeItsGames, nullptr);
 }
 
 }  // namespace

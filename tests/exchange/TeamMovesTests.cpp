@@ -209,9 +209,11 @@ TEST_F(TeamFileMoves, EveryMoveOfAClubsScreensReachesTheOtherCopyWhole) {
 // A team file carries the day it was written: its records have been through
 // the ends of its copy's days before it. Taken on a later day here, it would
 // come after a day's end this copy made without its moves, and its copy with
-// them (a week's end signs, trades and develops by them): refused, the copies
-// apart, one to take the other's folder. Taken before its day here, it
-// waits until this copy has ended the day before. The folder as it was.
+// them: refused, naming the file its copy writes anew at an ordinary day's
+// end and, refused again, the copies apart (a week's end signs, trades and
+// develops by the moves), one to take the other's folder. Taken before its
+// day here, it waits until this copy has ended the day before. The folder as
+// it was.
 TEST_F(TeamFileMoves, ATeamFileIsTakenOnTheDayItWasWritten) {
     const int today = g_league->m_currentDay;
     auto endTheDay = [] {
@@ -225,7 +227,7 @@ TEST_F(TeamFileMoves, ATeamFileIsTakenOnTheDayItWasWritten) {
     const std::string ofTomorrow = Export(3);
     WriteTeamFile(3, ofToday);
     auto before = LeagueFiles();
-    Import(3, 2, "The day ended here without its moves : one copy", "takes the other's league folder, then plays on.");
+    Import(3, 3, "Refused again, the copies have parted :", "one takes the other's league folder.");
     EXPECT_TRUE(LeagueFiles() == before) << "a file of the league changed";
 
     PutLeagueBack();
