@@ -86,9 +86,10 @@ public:
         if (!block) return;
         CRecordEntry& T = (*block)[check.entry];
         if (!Takes(T, v)) return;
+        const int held = T.m_value;
         Take(T, v, check.dated);
         SubLeague(check, L, v, check.form == BOTH_BOOKS_GATED);
-        if (v >= check.threshold && T.m_holderId != m_player->m_id) {
+        if (v >= check.threshold && T.m_holderId != m_player->m_id && RecordIsNews(held, v)) {
             const CString n = IntToText(v);
             g_league->AppendNews("1     " + Abbreviation() + ": " + Name() + check.kind + City() + check.caption + n +
                                  check.ending);
@@ -111,7 +112,8 @@ private:
     void SubLeague(const CImportedCheck& check, CRecordEntry& L, int v, bool gated) {
         const auto takes = [&](const CRecordEntry& entry) { return Takes(entry, v) && (!gated || v >= check.threshold); };
         CRecordEntry& told = m_told.Entry(m_team->m_subLeague, check.entry);
-        const bool tell = takes(told) && v >= check.threshold && told.m_holderId != m_player->m_id;
+        const bool tell = takes(told) && v >= check.threshold && told.m_holderId != m_player->m_id &&
+                          RecordIsNews(told.m_value, v);
         if (takes(L)) {
             Take(L, v, check.dated);
             L.m_holderId = m_player->m_id;

@@ -49,20 +49,20 @@ void CGame::CheckRecord(const SeasonRecordCheck& check, CPlayer* player, CTeam* 
     const CString subLeague = FieldText(g_league->m_subLeagues[team->m_subLeague & 1].m_abbreviation,
                                         sizeof(g_league->m_subLeagues[0].m_abbreviation));
 
-    auto announceSubLeague = [&]() {
+    auto announceSubLeague = [&](bool news) {
         CString body = " sets a new season " + subLeague + check.subLeaguePiece + number;
-        if (!g_league->m_internetLeague) {
+        if (news && !g_league->m_internetLeague) {
             g_league->AppendNews("1     " + abbreviation + ": " + name + body + check.suffix);
             team->AppendNews("1     " + name + body + check.suffix);
         }
         AddGameNote(name + body + check.subLeagueNoteSuffix);
     };
-    auto announceTeam = [&]() {
+    auto announceTeam = [&](bool news) {
         CString city = FieldText(team->m_city, sizeof(team->m_city));
         CString teamText = name + " sets a new season Team-Record for " + check.caption + " with " + number + check.suffix;
         // In an internet league the news comes at the game's end, as the
         // copies that import it write it (ExchangedRecordChecks.h).
-        if (!g_league->m_internetLeague) {
+        if (news && !g_league->m_internetLeague) {
             g_league->AppendNews("1     " + abbreviation + ": " + name + " sets a new season " + city + "-Record for " +
                                  check.caption + " with " + number + check.suffix);
             team->AppendNews("1     " + teamText);
@@ -70,8 +70,9 @@ void CGame::CheckRecord(const SeasonRecordCheck& check, CPlayer* player, CTeam* 
         AddGameNote(teamText);
     };
     auto subLeagueStep = [&]() {
+        const int held = L.m_value;
         TakeSeasonRecord(m_recordTakers, L, player, team, value);
-        if (value > check.threshold && L.m_holderId != player->m_id) announceSubLeague();
+        if (value > check.threshold && L.m_holderId != player->m_id) announceSubLeague(RecordIsNews(held, value));
         L.m_holderId = player->m_id;
     };
 
@@ -88,10 +89,11 @@ void CGame::CheckRecord(const SeasonRecordCheck& check, CPlayer* player, CTeam* 
     CRecordEntry* T = teamBlock ? &(*teamBlock)[check.entry] : nullptr;
     if (T && !m_recordTakers.Takes(*T, value, player, team)) return;
     m_recordBroken = 1;
+    const int heldByTeam = T ? T->m_value : 0;
     if (T) TakeSeasonRecord(m_recordTakers, *T, player, team, value);
     if (m_recordTakers.Takes(L, value, player, team)) subLeagueStep();
     if (T) {
-        if (value > check.threshold && T->m_holderId != player->m_id) announceTeam();
+        if (value > check.threshold && T->m_holderId != player->m_id) announceTeam(RecordIsNews(heldByTeam, value));
         T->m_holderId = player->m_id;
     }
 }

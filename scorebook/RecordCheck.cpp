@@ -40,7 +40,8 @@ static CString SubLeagueAbbreviation(int subLeague) {
     return FieldText(block.m_abbreviation, sizeof(block.m_abbreviation));
 }
 
-static void Announce(const RecordBookUse& use, const RecordCheck& check, CPlayer* player, CTeam* team, int v, bool teamRecord) {
+static void Announce(const RecordBookUse& use, const RecordCheck& check, CPlayer* player, CTeam* team, int v, bool teamRecord,
+                     bool news) {
     if (check.setsAnnouncedFlag && use.recordAnnounced) *use.recordAnnounced = 1;
     CString name = PlayerFullName(player);
     CString value = IntToText(v);
@@ -58,7 +59,7 @@ static void Announce(const RecordBookUse& use, const RecordCheck& check, CPlayer
     // An internet league's copies see the game only as its file: the news
     // of its records is written at its end from the file's lines, in every
     // copy alike (ExchangedRecordChecks.h).
-    if (!g_league->m_internetLeague) {
+    if (news && !g_league->m_internetLeague) {
         g_league->AppendNews("1     " + abbreviation + ": " + name + check.kindPhrase + leagueLabel + value + " !!!");
         team->AppendNews("1     " + note);
     }
@@ -75,8 +76,10 @@ void RunRecordCheck(const RecordBookUse& use, const RecordCheck& check, CPlayer*
     if (check.form == CHECK_SUB_LEAGUE) {
         if (!Takes(use, L, v, player, team)) return;
         if (use.recordBroken) *use.recordBroken = 1;
+        const int held = L.m_value;
         TakeRecord(use, L, player, team, v, check.dated);
-        if (v >= check.threshold && L.m_holderId != player->m_id) Announce(use, check, player, team, v, false);
+        if (v >= check.threshold && L.m_holderId != player->m_id)
+            Announce(use, check, player, team, v, false, RecordIsNews(held, v));
         L.m_holderId = player->m_id;
         return;
     }
@@ -86,16 +89,20 @@ void RunRecordCheck(const RecordBookUse& use, const RecordCheck& check, CPlayer*
     CRecordEntry* T = teamBlock && check.entry < TEAM_RECORD_COUNT ? &(*teamBlock)[check.entry] : nullptr;
     if (T && !Takes(use, *T, v, player, team)) return;
     if (use.recordBroken) *use.recordBroken = 1;
+    const int heldByTeam = T ? T->m_value : 0;
     if (T) TakeRecord(use, *T, player, team, v, check.dated);
     bool subLeagueStep = Takes(use, L, v, player, team);
     if (check.form == CHECK_TEAM_AND_SUB_LEAGUE_GATED) subLeagueStep = subLeagueStep && v >= check.threshold;
     if (subLeagueStep) {
+        const int held = L.m_value;
         TakeRecord(use, L, player, team, v, check.dated);
-        if (v >= check.threshold && L.m_holderId != player->m_id) Announce(use, check, player, team, v, false);
+        if (v >= check.threshold && L.m_holderId != player->m_id)
+            Announce(use, check, player, team, v, false, RecordIsNews(held, v));
         L.m_holderId = player->m_id;
     }
     if (T) {
-        if (v >= check.threshold && T->m_holderId != player->m_id) Announce(use, check, player, team, v, true);
+        if (v >= check.threshold && T->m_holderId != player->m_id)
+            Announce(use, check, player, team, v, true, RecordIsNews(heldByTeam, v));
         T->m_holderId = player->m_id;
     }
 }

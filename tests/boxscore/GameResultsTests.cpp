@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "scorebook/GameNotes.h"
 #include "scorebook/PitcherRecords.h"
+#include "scorebook/RecordCheck.h"
 #include "tests/boxscore/ScorebookTestGame.h"
 
 namespace {
@@ -298,9 +301,11 @@ TEST_F(GameResults, HittingStreakRecordIsTakenAndAnnouncedWithItsOwnTexts) {
     green->m_careerLongestHittingStreak = 40;
     green->m_gameBatting.m_atBats = 4;
     green->m_gameBatting.m_hits = 1;
+    CRecordEntry& team = game->m_recordBook->m_teamRecords[game->m_teams[1]->m_number - 1][REC_HITTING_STREAK];
+    CRecordEntry& league = game->m_recordBook->m_leagueRecords[1][REC_HITTING_STREAK];
+    // Both held at 5 by another man: 6 beats them.
+    for (CRecordEntry* held : {&team, &league}) held->m_value = 5, held->m_holderId = 999;
     game->CreditGameResultStats();
-    const CRecordEntry& team = game->m_recordBook->m_teamRecords[game->m_teams[1]->m_number - 1][REC_HITTING_STREAK];
-    const CRecordEntry& league = game->m_recordBook->m_leagueRecords[1][REC_HITTING_STREAK];
     EXPECT_EQ(team.m_value, 6);
     EXPECT_EQ(league.m_value, 6);
     EXPECT_EQ(league.m_holderId, green->m_id);
@@ -415,6 +420,8 @@ TEST_F(GameResults, PitcherSeasonRecordChecks) {
     // Games started never look at the team entry.
     SetUp();
     T[REC_GAMES_STARTED].m_value = 50;
+    L[REC_GAMES_STARTED].m_value = 10;
+    L[REC_GAMES_STARTED].m_holderId = 999;
     game->CheckRecord(kPitcherSeasonChecks[1], homeStarter, game->m_teams[1], 11);
     EXPECT_EQ(L[REC_GAMES_STARTED].m_value, 11);
     EXPECT_EQ(T[REC_GAMES_STARTED].m_value, 50);
@@ -426,8 +433,10 @@ TEST_F(GameResults, PitcherSeasonRecordChecks) {
         SetUp();
         homeStarter->m_pitchingHistory[0].m_year = 2000;
         homeStarter->m_pitchingHistory[0].m_innings = past;
+        L[REC_ROOKIE_WINS].m_value = 10;
+        L[REC_ROOKIE_WINS].m_holderId = 999;
         game->CheckRecord(kPitcherSeasonChecks[3], homeStarter, game->m_teams[1], 11);
-        EXPECT_EQ(L[REC_ROOKIE_WINS].m_value, past == 25 ? 11 : 0) << past;
+        EXPECT_EQ(L[REC_ROOKIE_WINS].m_value, past == 25 ? 11 : 10) << past;
         EXPECT_EQ(Has(LeagueNews(), "1     BRI: Jo Jones sets a new season NLRookie-Record for Wins with 11 !!!\n"),
                   past == 25)
             << past;
@@ -442,3 +451,74 @@ TEST_F(GameResults, PitcherSeasonRecordChecks) {
 }
 #undef T
 #undef L
+
+// A record is news when it beats a value the book held. The first value an
+// empty entry takes (the first batter of a new league to strike out twice in
+// a game) and a tie take the entry, and the game's notes tell of it, but
+// neither is news in the league's or the team's news; a value that beats the
+// one held is. The batters' strikeouts in a game (the sub-league's record,
+// told from 2), the batters' hits in a season (the team's and the
+// sub-league's, from 10) and the pitchers' games in a season (from 11).
+TEST_F(GameResults, ARecordIsNewsOnlyWhenItBeatsOneTheBookHeld) {
+    static const RecordCheck kGameStrikeouts = {REC_GAME_STRIKEOUTS, CHECK_SUB_LEAGUE, 2, true, true,
+                                                " sets a new single game ", "-Record for Strikeouts with ", nullptr,
+                                                nullptr};
+    static const RecordCheck kSeasonHits = {REC_HITS, CHECK_TEAM_AND_SUB_LEAGUE, 10, false, true, " sets a new season ",
+                                            "-Record for Hits with ", "-Record for Hits with ",
+                                            " sets a new season Team-Record for Hits with "};
+    const struct {
+        const char* what;
+        int entry;
+        int from;  // the least value told of
+        bool teamToo;
+        std::function<void(CGame&, CPlayer*, int)> run;
+    } checks[] = {
+        {"strikeouts in a game", REC_GAME_STRIKEOUTS, 2, false,
+         [](CGame& g, CPlayer* p, int v) {
+             unsigned char broken = 0, announced = 0;
+             RunRecordCheck({g.m_recordBook, &broken, &announced, nullptr, 7, 4}, kGameStrikeouts, p, g.m_teams[1], 1, v,
+                            true);
+         }},
+        {"hits in a season", REC_HITS, 10, true,
+         [](CGame& g, CPlayer* p, int v) {
+             unsigned char broken = 0, announced = 0;
+             RunRecordCheck({g.m_recordBook, &broken, &announced, nullptr, 7, 4}, kSeasonHits, p, g.m_teams[1], 1, v,
+                            true);
+         }},
+        {"games in a season", REC_GAMES, 11, true,
+         [](CGame& g, CPlayer* p, int v) { g.CheckRecord(kPitcherSeasonChecks[0], p, g.m_teams[1], v); }},
+    };
+    const struct {
+        const char* what;
+        int held;  // above the least value told of
+        int value;
+        bool news;
+    } cases[] = {{"the first value of an empty entry", -1, 0, false},
+                 {"a tie", 0, 0, false},
+                 {"a value that beats the one held", 0, 1, true}};
+    for (const auto& check : checks) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(check.what) + ", " + c.what);
+            SetUp();
+            ClearGameNotes();
+            CRecordEntry& team = game->m_recordBook->m_teamRecords[game->m_teams[1]->m_number - 1][check.entry];
+            CRecordEntry& league = game->m_recordBook->m_leagueRecords[1][check.entry];
+            for (CRecordEntry* held : {&team, &league}) {
+                held->m_value = c.held < 0 ? 0 : check.from + c.held;
+                held->m_holderId = c.held < 0 ? 0 : 999;
+            }
+            const int v = check.from + c.value;
+            check.run(*game, homeStarter, v);
+            // The book takes it as before.
+            EXPECT_EQ(league.m_value, v);
+            EXPECT_EQ(league.m_holderId, homeStarter->m_id);
+            if (check.teamToo) {
+                EXPECT_EQ(team.m_holderId, homeStarter->m_id);
+            }
+            EXPECT_TRUE(Has(GameNotesText(), "Jo Jones sets a new ")) << GameNotesText();
+            EXPECT_EQ(Has(LeagueNews(), "BRI: Jo Jones sets a new "), c.news) << LeagueNews();
+            EXPECT_EQ(Has(TeamNews(2), "Jo Jones sets a new "), c.news) << TeamNews(2);
+        }
+    }
+    ClearGameNotes();
+}

@@ -19,6 +19,17 @@ CPlayer* Fresh(int team, int slot) {
 
 std::string Held(const CRecordEntry& e) { return std::string(e.m_holderName, strnlen(e.m_holderName, 40)); }
 
+// Sets a sub-league entry of the book, and the day's view of it that the news
+// of a record is told against, as a day that found the book so holds it.
+void Hold(CRecordBook& book, int subLeague, int index, int value, int holder) {
+    CRecordEntry& entry = book.m_leagueRecords[subLeague][index];
+    entry.m_value = value;
+    entry.m_holderId = holder;
+    CRecordAsTheDayFoundIt& found = book.m_asTheDayFoundThem.m_entries[subLeague * LEAGUE_RECORD_COUNT + index];
+    found.m_value = value;
+    found.m_holderId = holder;
+}
+
 class RecordChecks : public ExchangeTest {
 protected:
     int subLeague = 0;
@@ -47,9 +58,10 @@ protected:
 }  // namespace
 
 // A record taken below its threshold is its holder's without news; another
-// player who ties it at the threshold takes it and is announced. Each game is
-// of a day of its own, as a club plays one game a day.
-TEST_F(RecordChecks, TakenQuietlyThenTiedAndAnnounced) {
+// player who ties it at the threshold takes it without news (a tie sets no
+// new record), and the first who passes it is announced. Each game is of a
+// day of its own, as a club plays one game a day.
+TEST_F(RecordChecks, TakenQuietlyThenTiedQuietlyThenPassedAndAnnounced) {
     CPlayer* first = Fresh(1, 0);
     CPlayer* second = Fresh(1, 1);
     g_league->m_dayOfMonth = 10;
@@ -84,22 +96,41 @@ TEST_F(RecordChecks, TakenQuietlyThenTiedAndAnnounced) {
         game.Add(0, second).m_battingLine.m_atBats = 4;
         Check(game);
     }
-    const std::string n = Name(second);
-    EXPECT_EQ(News("news\\lnews.txt"), (std::vector<std::string>{
-                                           "1     " + abbr + ": " + n + " sets a new season " + sub + "-Record for At-Bats with 30 !!!",
-                                           "1     " + abbr + ": " + n + " sets a new season " + city + "-Record for At-Bats with 30 !!!",
-                                       }));
-    EXPECT_EQ(News("news\\tnews1.txt"), (std::vector<std::string>{
-                                            "1     " + n + " sets a new season " + sub + "-Record for At-Bats with 30 !!!",
-                                            "1     " + n + " sets a new season Team-Record for At-Bats with 30 !!!",
-                                        }));
+    EXPECT_TRUE(News("news\\lnews.txt").empty());
     book.Load();
     EXPECT_EQ(book.m_teamRecords[0][REC_AT_BATS].m_holderId, second->m_id);
+    EXPECT_EQ(book.m_leagueRecords[subLeague][REC_AT_BATS].m_holderId, second->m_id);
+    {
+        ++g_league->m_dayOfMonth;
+        CraftedGame game(1, 2);
+        first->m_seasonBatting.m_atBats = 31;
+        game.Add(0, first).m_battingLine.m_atBats = 1;
+        Check(game);
+    }
+    const std::string n = Name(first);
+    EXPECT_EQ(News("news\\lnews.txt"), (std::vector<std::string>{
+                                           "1     " + abbr + ": " + n + " sets a new season " + sub + "-Record for At-Bats with 31 !!!",
+                                           "1     " + abbr + ": " + n + " sets a new season " + city + "-Record for At-Bats with 31 !!!",
+                                       }));
+    EXPECT_EQ(News("news\\tnews1.txt"), (std::vector<std::string>{
+                                            "1     " + n + " sets a new season " + sub + "-Record for At-Bats with 31 !!!",
+                                            "1     " + n + " sets a new season Team-Record for At-Bats with 31 !!!",
+                                        }));
+    book.Load();
+    EXPECT_EQ(book.m_teamRecords[0][REC_AT_BATS].m_holderId, first->m_id);
 }
 
 // Single-game records: the nine-inning and extra-inning entries, the date,
 // and the hitting streak's own ending.
 TEST_F(RecordChecks, SingleGameEntriesAndTheHittingStreak) {
+    {   // Held at 5 by another man, so that 6 beats them.
+        CRecordBook held;
+        held.Load();
+        for (int index : {REC_GAME_AT_BATS_EXTRA, REC_HITTING_STREAK}) Hold(held, subLeague, index, 5, 30000);
+        held.m_teamRecords[0][REC_HITTING_STREAK].m_value = 5;
+        held.m_teamRecords[0][REC_HITTING_STREAK].m_holderId = 30000;
+        InCallerSave([&] { held.Save(); });  // as the record book's editor saves it
+    }
     CPlayer* p = Fresh(1, 0);
     p->m_seasonBatting.m_atBats = 6;
     p->m_seasonBatting.m_hits = 1;
@@ -130,6 +161,12 @@ TEST_F(RecordChecks, SingleGameEntriesAndTheHittingStreak) {
 }
 
 TEST_F(RecordChecks, RookieHomeRunsReachTheSubLeagueFromFive) {
+    {   // The sub-league's entry held at 4 by another man, so that 5 beats it.
+        CRecordBook held;
+        held.Load();
+        Hold(held, subLeague, REC_ROOKIE_HOMERUNS, 4, 30000);
+        InCallerSave([&] { held.Save(); });  // as the record book's editor saves it
+    }
     CPlayer* four = Fresh(1, 0);
     CPlayer* five = Fresh(1, 1);
     four->m_seasonBatting.m_homeRuns = 4;
@@ -141,7 +178,7 @@ TEST_F(RecordChecks, RookieHomeRunsReachTheSubLeagueFromFive) {
     CRecordBook book;
     book.Load();
     EXPECT_EQ(book.m_teamRecords[0][REC_ROOKIE_HOMERUNS].m_holderId, four->m_id);
-    EXPECT_EQ(book.m_leagueRecords[subLeague][REC_ROOKIE_HOMERUNS].m_holderId, 0);
+    EXPECT_EQ(book.m_leagueRecords[subLeague][REC_ROOKIE_HOMERUNS].m_holderId, 30000);
 
     CraftedGame again(1, 2);
     again.Add(0, five).m_battingLine.m_homeRuns = 1;
@@ -173,9 +210,9 @@ TEST_F(RecordChecks, RookieHomeRunsReachTheSubLeagueFromFive) {
 TEST_F(RecordChecks, TenStrikeoutsInAGameTakeBothRecords) {
     CRecordBook book;
     book.Load();
-    for (CRecordEntry* e : {&book.m_teamRecords[0][REC_GAME_PITCHER_STRIKEOUTS],
-                            &book.m_leagueRecords[subLeague][REC_GAME_PITCHER_STRIKEOUTS]})
-        e->m_value = 9, e->m_holderId = 30000;
+    book.m_teamRecords[0][REC_GAME_PITCHER_STRIKEOUTS].m_value = 9;
+    book.m_teamRecords[0][REC_GAME_PITCHER_STRIKEOUTS].m_holderId = 30000;
+    Hold(book, subLeague, REC_GAME_PITCHER_STRIKEOUTS, 9, 30000);
     for (CRecordEntry* e : {&book.m_teamRecords[0][REC_PITCHER_STRIKEOUTS],
                             &book.m_leagueRecords[subLeague][REC_PITCHER_STRIKEOUTS],
                             &book.m_leagueRecords[subLeague][REC_ROOKIE_STRIKEOUTS]})
@@ -210,8 +247,7 @@ TEST_F(RecordChecks, ARookiesEleventhWin) {
         book.m_teamRecords[0][entry].m_value = 100;
         book.m_leagueRecords[subLeague][entry].m_value = 100;
     }
-    book.m_leagueRecords[subLeague][REC_ROOKIE_WINS].m_value = 10;
-    book.m_leagueRecords[subLeague][REC_ROOKIE_WINS].m_holderId = 30000;
+    Hold(book, subLeague, REC_ROOKIE_WINS, 10, 30000);
     InCallerSave([&] { book.Save(); });  // as the record book's editor saves it
     CPlayer* veteran = Fresh(1, 0);
     veteran->m_pitchingHistory[0].m_innings = 25, veteran->m_pitchingHistory[0].m_thirds = 2;

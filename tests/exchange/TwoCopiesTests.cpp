@@ -992,24 +992,25 @@ TEST_F(TwoCopies, TheNewsOfARecordTwoGamesOfADayReachIsTheSameInEitherOrder) {
     };
     struct Case {
         const char* what;
-        int bookValue;  // held by the later game's man since an earlier day; 0 for an empty book
+        int bookValue;  // held since an earlier day
+        bool laterHolds;  // by the later game's man; else by a man of neither game
         int atBats[2];  // of the earlier game's man and the later's
         std::vector<int> toldOf;  // the games whose man is told of
     };
     const Case cases[] = {
-        {"the later game's man past the earlier's", 0, {7, 8}, {0, 1}},
-        {"the earlier game's man past the later's", 0, {8, 7}, {0, 1}},
-        {"a tie between the games", 0, {7, 7}, {0, 1}},
-        {"the later game's man past his own mark, the earlier's past both", 7, {9, 8}, {0}},
-        {"the later game's man past his own mark, the earlier's short of it", 7, {6, 8}, {}},
+        {"the later game's man past the earlier's", 6, false, {7, 8}, {0, 1}},
+        {"the earlier game's man past the later's", 6, false, {8, 7}, {0, 1}},
+        {"a tie between the games", 6, false, {7, 7}, {0, 1}},
+        {"the later game's man past his own mark, the earlier's past both", 7, true, {9, 8}, {0}},
+        {"the later game's man past his own mark, the earlier's short of it", 7, true, {6, 8}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CRecordBook book;
-        if (c.bookValue) {
+        {
             CRecordEntry& entry = book.m_leagueRecords[0][REC_GAME_AT_BATS];
             entry.m_value = c.bookValue;
-            entry.m_holderId = DaysMan(1);
+            entry.m_holderId = c.laterHolds ? DaysMan(1) : 30000;
             entry.m_year = g_league->m_year;
             entry.m_gameOrder = GameOrder(g_league->m_month, g_league->m_dayOfMonth, 1) - (1 << 16);
         }
