@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/files/FileHooks.h"
+
 namespace saving {
 
 namespace {
@@ -47,12 +49,15 @@ bool SyncFileSystemOf(const std::string& folder) {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const bool ok = fd >= 0 && ::syncfs(fd) == 0;
     if (fd >= 0) ::close(fd);
+    if (ok) NoticeDiskWait(-1, folder.empty() ? "." : folder.c_str());
     return ok;
 }
 
 bool SyncFile(int fd) {
     ++g_syncCalls;
-    return ::fdatasync(fd) == 0;
+    const bool ok = ::fdatasync(fd) == 0;
+    if (ok) NoticeDiskWait(fd, nullptr);
+    return ok;
 }
 
 long long TakeSyncCallCount() {

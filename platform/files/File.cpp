@@ -183,71 +183,17 @@ FILE* FileOpen(const char* path, const char* mode) {
 
 namespace {
 
-// What a stream in memory holds: the bytes written to it, one after another.
-// Its room is taken as the bytes come, never cleared first: a day writes
-// dozens of pages this way.
-struct MemoryPage {
-    std::string bytes;
-};
-
-// A stream that adds what is written to it to a page in memory; null when
-// none can be had.
-FILE* OpenMemoryPage(MemoryPage& page) {
-    // Most box scores and logs fit: the page grows once, if ever.
-    page.bytes.reserve(16 << 10);
-    cookie_io_functions_t calls = {};
-    calls.write = [](void* cookie, const char* bytes, size_t size) -> ssize_t {
-        try {
-            static_cast<MemoryPage*>(cookie)->bytes.append(bytes, size);
-        } catch (const std::bad_alloc&) {
-            return -1;  // the stream's error: the page is not written
-        }
-        return static_cast<ssize_t>(size);
-    };
-    return ::fopencookie(&page, "w", calls);
-}
-
 // A stream FileOpenRewrite opened: whether it made its file, when nothing
 // lies past what it writes and there is nothing to cut, and its buffer, which
 // holds a box score or a log whole: one call writes it, and the stream does
-// not ask the system what size of buffer suits the file. Or, for a file that
-// may go into a spare (see FreeRewritePlace), the file's place and the
-// memory that holds its bytes until it is closed, when their size tells
-// which spare fits them best.
+// not ask the system what size of buffer suits the file.
 struct RewriteStream {
     FILE* file;
     bool made;
     std::unique_ptr<char[]> buffer;
     std::string path;  // as the caller named it
-    std::string place;
-    std::unique_ptr<MemoryPage> memory;
 };
 const size_t kRewriteBuffer = 32 << 10;
-
-// Puts a page held in memory at its free place: into a spare, or made there
-// (written over, should another have taken the name meanwhile).
-bool PutRewrittenPage(const std::string& real, const char* bytes, size_t size) {
-    long long held = -1;
-    int fd = TakeRewriteSpare(real, size, held);
-    bool made = false;
-    if (fd < 0) {
-        fd = ::open(real.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        made = fd >= 0;
-        if (!made) fd = ::open(real.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-        if (fd < 0) return false;
-        if (made) NoteCreated(real);
-    }
-    bool ok = true;
-    for (size_t done = 0; ok && done < size;) {
-        const ssize_t n = ::write(fd, bytes + done, size - done);
-        ok = n > 0;
-        if (ok) done += static_cast<size_t>(n);
-    }
-    // Cut off past the page only where the file held more.
-    if (!made && (held < 0 || static_cast<long long>(size) < held))
-        ok = ::ftruncate(fd, static_cast<off_t>(size)) == 0 && ok;
-    return ::close(fd) == 0 && ok;
-}
 
 std::vector<RewriteStream>& RewriteStreams() {
     static std::vector<RewriteStream> streams;
@@ -260,20 +206,12 @@ FILE* FileOpenRewrite(const char* path) {
     NoticeFileOpen(path);
     bool missing = false;
     std::string real;
-    // A page its save has just cleared the place of is made there at once,
-    // or, where a spare may take it, once it is whole.
-    bool intoSpare = false;
-    if (FreeRewritePlace(path, real, intoSpare)) {
-        missing = MayChangeFile(real, "written");
-        if (!missing) real.clear();
-        if (missing && intoSpare) {
-            auto memory = std::make_unique<MemoryPage>();
-            FILE* file = OpenMemoryPage(*memory);
-            if (file) {
-                RewriteStreams().push_back({file, false, nullptr, path, real, std::move(memory)});
-                return file;
-            }
-        }
+    // A page its save has just cleared the place of is made there at once;
+    // one it could not clear (a page it could not move aside) is not
+    // touched.
+    if (FreeRewritePlace(path, real)) {
+        missing = !real.empty() && MayChangeFile(real, "written");
+        if (!missing) return nullptr;
     } else {
         real = ResolvePath(path, &missing);
     }
@@ -290,7 +228,7 @@ FILE* FileOpenRewrite(const char* path) {
         return nullptr;
     }
     // The stream writes the buffer before it reads it: it is not cleared.
-    RewriteStream stream{file, made, std::make_unique_for_overwrite<char[]>(kRewriteBuffer), path, {}, nullptr};
+    RewriteStream stream{file, made, std::make_unique_for_overwrite<char[]>(kRewriteBuffer), path};
     std::setvbuf(file, stream.buffer.get(), _IOFBF, kRewriteBuffer);
     RewriteStreams().push_back(std::move(stream));
     return file;
@@ -303,13 +241,6 @@ bool FileCloseRewrite(FILE* file) {
     bool ok = std::fflush(file) == 0 && !std::ferror(file);
     auto& streams = RewriteStreams();
     auto found = std::find_if(streams.begin(), streams.end(), [&](const RewriteStream& s) { return s.file == file; });
-    if (found != streams.end() && found->memory) {
-        ok = std::fclose(file) == 0 && ok;
-        ok = ok && PutRewrittenPage(found->place, found->memory->bytes.data(), found->memory->bytes.size());
-        if (!ok) ReportRewriteFailed(found->path.c_str());
-        streams.erase(found);
-        return ok;
-    }
     if (found == streams.end() || !found->made) {
         const off_t end = ::ftello(file);
         ok = end >= 0 && ::ftruncate(::fileno(file), end) == 0 && ok;

@@ -5,7 +5,6 @@ LeagueWriteCheck g_leagueWriteCheck = nullptr;
 namespace {
 RewriteFailedReport g_rewriteFailed = nullptr;
 RewritePlaceCheck g_rewritePlace = nullptr;
-RewriteSpareTaker g_spareTaker = nullptr;
 FileOpenNotice g_openNotice = nullptr;
 }  // namespace
 
@@ -23,19 +22,20 @@ void ReportRewriteFailed(const char* path) {
 
 void SetRewritePlaceCheck(RewritePlaceCheck check) { g_rewritePlace = check; }
 
-bool FreeRewritePlace(const char* path, std::string& realPath, bool& intoSpare) {
-    intoSpare = false;
-    return g_rewritePlace && g_rewritePlace(path, realPath, intoSpare);
-}
-
-void SetRewriteSpareTaker(RewriteSpareTaker taker) { g_spareTaker = taker; }
-
-int TakeRewriteSpare(const std::string& realPath, size_t size, long long& length) {
-    return g_spareTaker ? g_spareTaker(realPath, size, length) : -1;
-}
+bool FreeRewritePlace(const char* path, std::string& realPath) { return g_rewritePlace && g_rewritePlace(path, realPath); }
 
 void SetFileOpenNotice(FileOpenNotice notice) { g_openNotice = notice; }
 
 void NoticeFileOpen(const char* path) {
     if (g_openNotice) g_openNotice(path);
+}
+
+namespace {
+DiskWaitNotice g_diskWait = nullptr;
+}  // namespace
+
+void SetDiskWaitNotice(DiskWaitNotice notice) { g_diskWait = notice; }
+
+void NoticeDiskWait(int fd, const char* folder) {
+    if (g_diskWait) g_diskWait(fd, folder);
 }

@@ -40,23 +40,12 @@ void ReportRewriteFailed(const char* path);
 // which has just looked at the place of a file it noted as written anew and
 // found nothing there, or moved the page that was there aside, gives its
 // path as ResolvePath would (realPath), once: the file is then made there
-// without another look. False: the file is looked for as any other.
-// intoSpare: the save layer holds files of that folder it no longer needs
-// (see PutRewrittenInSpare), one of which may take the file's bytes.
-using RewritePlaceCheck = bool (*)(const char* path, std::string& realPath, bool& intoSpare);
-void SetRewritePlaceCheck(RewritePlaceCheck check);
-bool FreeRewritePlace(const char* path, std::string& realPath, bool& intoSpare);
-
-// Asked by FileCloseRewrite for a file whose place was free and could go
-// into a spare (see FreeRewritePlace), once its size is known: the save
-// layer moves the spare whose room best fits size bytes to realPath, so that
-// the blocks the disk holds already take them rather than be given back and
-// taken again, and gives a descriptor open for writing on it, with the
-// length it holds; -1 when no spare took the place: the file is made as any
+// without another look. An empty realPath: the page there could not be moved
+// aside, and is not to be touched. False: the file is looked for as any
 // other.
-using RewriteSpareTaker = int (*)(const std::string& realPath, size_t size, long long& length);
-void SetRewriteSpareTaker(RewriteSpareTaker taker);
-int TakeRewriteSpare(const std::string& realPath, size_t size, long long& length);
+using RewritePlaceCheck = bool (*)(const char* path, std::string& realPath);
+void SetRewritePlaceCheck(RewritePlaceCheck check);
+bool FreeRewritePlace(const char* path, std::string& realPath);
 
 // Told by every opener of the file layer (FileOpen, FileOpenRewrite,
 // CFile::Open, FileLength, CopyFileTo) of the file it is about to open or
@@ -66,3 +55,11 @@ int TakeRewriteSpare(const std::string& realPath, size_t size, long long& length
 using FileOpenNotice = void (*)(const char* path);
 void SetFileOpenNotice(FileOpenNotice notice);
 void NoticeFileOpen(const char* path);
+
+// Told after each wait for the disk the file layer makes: fd names the file
+// it waited for, or is -1 when it waited for the whole file system that
+// holds folder. A test that plays a power cut installs it: what the disk
+// holds changes at these moments only.
+using DiskWaitNotice = void (*)(int fd, const char* folder);
+void SetDiskWaitNotice(DiskWaitNotice notice);
+void NoticeDiskWait(int fd, const char* folder);

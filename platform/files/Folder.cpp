@@ -137,6 +137,7 @@ bool SyncToDisk(const char* path, bool folder) {
     const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | (folder ? O_DIRECTORY : 0));
     if (fd < 0) return false;
     const bool synced = ::fsync(fd) == 0;
+    if (synced) NoticeDiskWait(fd, nullptr);
     return ::close(fd) == 0 && synced;
 }
 

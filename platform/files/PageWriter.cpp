@@ -235,17 +235,45 @@ bool WriteInPlace(const std::string& real, bool whole, const std::vector<Stretch
     return ok;
 }
 
+namespace {
+
+// A mapped file is let go before its flush: the flush would otherwise take
+// back the right to write each of its pages one at a time, and each write
+// after it would fault. The next save maps it again.
+void LetMapGo(const std::string& real) {
+    auto mapped = std::find_if(g_maps.begin(), g_maps.end(), [&](const FileMap& m) { return m.real == real; });
+    if (mapped != g_maps.end()) {
+        ForgetUnitMaps();
+        Unmap(*mapped);
+        g_maps.erase(mapped);
+    }
+}
+
+// Whether a resolved path lies below a folder (resolved).
+bool Below(const std::string& real, const std::string& realFolder) {
+    if (realFolder.empty()) return true;  // the program folder's unit
+    return real.size() > realFolder.size() && real.compare(0, realFolder.size(), realFolder) == 0 &&
+           real[realFolder.size()] == '/';
+}
+
+}  // namespace
+
+bool WrittenFilesUnflushedIn(const std::string& realFolder) {
+    return std::any_of(g_unflushed.begin(), g_unflushed.end(), [&](const std::string& real) { return Below(real, realFolder); });
+}
+
+void LetMapsGoBeforeFlushOf(const std::string& realFolder) {
+    for (const std::string& real : g_unflushed)
+        if (Below(real, realFolder)) LetMapGo(real);
+}
+
+void FlushedWithFileSystemOf(const std::string& realFolder) {
+    std::erase_if(g_unflushed, [&](const std::string& real) { return Below(real, realFolder); });
+}
+
 bool FlushWrittenFiles() {
     for (size_t i = 0; i < g_unflushed.size(); ++i) {
-        // A mapped file is let go first: the flush would otherwise take back
-        // the right to write each of its pages one at a time, and each write
-        // after it would fault. The next save maps it again.
-        auto mapped = std::find_if(g_maps.begin(), g_maps.end(), [&](const FileMap& m) { return m.real == g_unflushed[i]; });
-        if (mapped != g_maps.end()) {
-            ForgetUnitMaps();
-            Unmap(*mapped);
-            g_maps.erase(mapped);
-        }
+        LetMapGo(g_unflushed[i]);
         const int fd = ::open(g_unflushed[i].c_str(), O_WRONLY | O_CLOEXEC);
         // A file removed since (a league folder left behind) holds nothing to
         // flush.

@@ -116,4 +116,12 @@ bool WriteInPlace(const std::string& real, bool whole, const std::vector<Stretch
 // the disk.
 bool FlushWrittenFiles();
 
+// Whether files below realFolder were written in place since the last save
+// that waited for the disk; their maps let go before a flush of their file
+// system takes them (see FlushWrittenFiles), and, once it has, they are
+// known to be on the disk.
+bool WrittenFilesUnflushedIn(const std::string& realFolder);
+void LetMapsGoBeforeFlushOf(const std::string& realFolder);
+void FlushedWithFileSystemOf(const std::string& realFolder);
+
 }  // namespace saving

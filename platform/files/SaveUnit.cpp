@@ -79,6 +79,20 @@ bool Commit(bool& journaled, bool besideFiles) {
         g_lastFailedSave = JournalOfFolder();
         return false;
     }
+    // What the record stands on is on the disk before it: the pages written
+    // beside the journal, which a start that replays it keeps, and the files
+    // earlier saves that did not wait wrote in place, which it adds its
+    // changes to. A power cut after the record then finds them whole with
+    // it. One flush of the file system takes them all.
+    if (g_durable && (SideFilesUnflushed() || WrittenFilesUnflushedIn(g_folder.real))) {
+        LetMapsGoBeforeFlushOf(g_folder.real);
+        if (!SyncFileSystemOf(g_folder.real)) {
+            g_lastFailedSave = g_folder.named;
+            return false;
+        }
+        SideFilesFlushed();
+        FlushedWithFileSystemOf(g_folder.real);
+    }
     std::vector<Change> changes = CollectChanges();
     if (!changes.empty() || besideFiles) {
         size_t total = 8 + 4 + 8 + 8 + 8;
@@ -132,20 +146,20 @@ bool Commit(bool& journaled, bool besideFiles) {
         }
     });
     if (!ok) return false;
-    if (g_durable && !(FlushWrittenFiles() && FlushSideFiles(g_folder.real))) {
+    if (g_durable && !FlushWrittenFiles()) {
         g_lastFailedSave = g_folder.named;
         return false;
     }
     // Everything is in place: the journal has done its work, and the pages
     // it would put back go before it. A save that does not wait for the disk
     // (a day inside a longer simulation) keeps those of its folders of side
-    // files for the next day's pages instead; the one that waits, at the
-    // simulation's end, removes them.
+    // files instead, until the disk holds the pages that replaced them: the
+    // one that waits, at the simulation's end, removes them.
     if (g_durable) {
         RemovePagesSetAside();
-        RemoveSpares();
+        RemoveSpares(true);
     } else {
-        KeepPagesSetAsideAsSpares();
+        KeepPagesSetAsideAsSpares(g_folder.real);
     }
     RemoveJournal(g_folder.real);
     return true;
@@ -206,7 +220,7 @@ void BeginSaveUnit(const char* folder) {
         // Changes kept from a failed save, and the maps of the files, belong
         // to their own folder only.
         if (real != g_folder.real) {
-            RemoveSpares();
+            RemoveSpares(false);
             ForgetUnit();
             ForgetMaps();
         }
@@ -235,7 +249,7 @@ bool EndSaveUnit(bool waitForDisk) {
     if (!unsavable.empty()) g_lastFailedSave = unsavable;
     else saved = Commit(journaled, !sideFiles.empty());
     if (!saved) {
-        RemoveSpares();
+        RemoveSpares(false);
         // Changes that reached the journal are replayed at the next start:
         // their side files stay with them. Work that did not leaves nothing
         // on the disk: its side files are kept in memory with its changes
@@ -330,7 +344,6 @@ bool MakeUnitFolder(const char* path) { return g_depth > 0 && path && MakeFolder
 namespace {
 const bool g_rewriteFailedTold = (SetRewriteFailedReport(SideFileWriteFailed), true);
 const bool g_rewritePlaceTold = (SetRewritePlaceCheck(TakeFreeRewritePlace), true);
-const bool g_rewriteSpareTold = (SetRewriteSpareTaker(TakeSpareForPage), true);
 const bool g_openTold = (SetFileOpenNotice(FlushAppendFileNamed), true);
 }  // namespace
 

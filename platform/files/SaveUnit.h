@@ -66,10 +66,14 @@ void BeginSaveUnit(const char* folder);
 // well; without, it is safe from a kill of the program, which is what the days
 // inside a longer simulation need: waiting for the disk after each of them
 // would cost more than simulating it. Such a save keeps the pages its unit
-// wrote over (see NoteSideFile), moved aside, once it lands: the next units'
-// pages are written into them rather than into files made anew. A save that
-// waits for the disk, one that fails, and a unit of another folder remove
-// them; a start (RecoverJournal) removes any a kill left.
+// wrote over (see NoteSideFile), moved aside, once it lands: a power cut
+// before the next wait for the disk finds the league as before its day, and
+// them as its pages. A save that waits for the disk has the pages and files
+// of the saves before it on the disk before its record reaches the journal;
+// it removes those kept then, and one that fails and a unit of another
+// folder remove them once they have waited for the disk. A start
+// (RecoverJournal) removes any a kill left where the page that replaced it
+// is whole on the disk, and puts it back by its name where not.
 bool EndSaveUnit(bool waitForDisk = true);
 
 bool SaveUnitOpen();

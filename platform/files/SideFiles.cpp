@@ -58,11 +58,12 @@ struct PriorFile {
     bool spare = false;
 };
 
-// A page moved aside by a save that has landed, which no longer holds
-// anything anyone needs (resolved), and its length.
+// A page moved aside by a save that landed without waiting for the disk
+// (resolved): what it held is needed until the page that replaced it is on
+// the disk, which a power cut before the next wait for the disk finds as it
+// was before the save.
 struct SparePage {
     std::string real;
-    long long length = 0;
 };
 
 // The side files noted by the open unit, as the callers named them.
@@ -106,16 +107,16 @@ std::vector<std::string> g_asideFolders;
 // Pages of the unit's folder that saves which did not wait for the disk
 // moved aside, kept once their save landed rather than removed (see
 // KeepPagesSetAsideAsSpares): a day inside a longer simulation writes
-// dozens of pages over last season's, and removing a file gives its blocks
-// back, which the file system may make the program wait for (it tells the
-// disk of each freed stretch). The next pages written anew there go into
-// them, over blocks the disk holds already. They all carry one suffix of
-// kAsideSuffixes (g_spareSuffix), and the open unit moves its pages aside
-// with the other (g_asideSuffix): a start after a kill puts back only the
-// unit's, and removes the spares with the rest of what lies aside.
+// dozens of pages over last season's, which the disk holds only once the
+// simulation's last save has waited for it. A power cut before then finds
+// the pages that replaced them as the disk holds them, empty or cut short,
+// and the league as it was before those days: the spare goes back. Each
+// is named after its page with the length of the page that replaced it
+// (see SpareName), which a start finds on the disk when that page is whole,
+// and no unit's note of pages moved aside (kAsideSuffixes) takes it for its
+// own.
 std::vector<SparePage> g_spares;
-int g_spareSuffix = 0;
-int g_asideSuffix = 0;
+const char kSpareSuffix[] = ".spare";
 // Whether side files were noted since the last save that waited for the
 // disk: such a save flushes the folder's file system before it removes its
 // journal. One call takes them all, with their names in their folders: a
@@ -353,6 +354,57 @@ bool PutPagesOfFolderBack(const std::string& realFolder, const std::string& fold
     return back;
 }
 
+namespace {
+
+std::string ReadFrom(const std::string& real, long long offset, bool& missing);
+
+// The spares lying in a folder of side files (see g_spares): each page's
+// name below realFolder, the spare's name and the length the page that
+// replaced it had.
+struct SpareFound {
+    std::string name, spare;
+    long long length;
+};
+std::vector<SpareFound> SparesIn(const std::string& realFolder, const std::string& folderName) {
+    std::vector<SpareFound> spares;
+    DIR* folder = ::opendir(InFolder(realFolder, folderName).c_str());
+    if (!folder) return spares;
+    const size_t suffix = std::strlen(kSpareSuffix);
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string file = entry->d_name;
+        if (file.size() <= suffix || file.compare(file.size() - suffix, suffix, kSpareSuffix) != 0) continue;
+        const std::string stem = file.substr(0, file.size() - suffix);
+        const size_t dot = stem.rfind('.');
+        if (dot == std::string::npos || dot + 1 == stem.size() || stem.size() - dot > 12 ||
+            !std::all_of(stem.begin() + static_cast<long>(dot) + 1, stem.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        const std::string name = folderName + "/" + stem.substr(0, dot);
+        if (IsSideFileName(name)) spares.push_back({name, folderName + "/" + file, std::atoll(stem.c_str() + dot + 1)});
+    }
+    ::closedir(folder);
+    return spares;
+}
+
+// Whether the page at path is whole on the disk: a plain file of the length
+// it was written with (any, but empty, when not known), holding no zero
+// byte. A power cut leaves a page the disk had not taken empty, cut short or
+// with stretches of zeros; none of the pages is written with a zero byte.
+bool PageWholeOnDisk(const std::string& path, long long length) {
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    if (length >= 0 ? info.st_size != length : info.st_size <= 0) return false;
+    bool missing = false;
+    const std::string bytes = ReadFrom(path, 0, missing);
+    return !missing && static_cast<long long>(bytes.size()) == info.st_size && bytes.find('\0') == std::string::npos;
+}
+
+}  // namespace
+
+// Whatever lies aside once the journal is done with is no unit's: it goes
+// where the page that replaced it is whole on the disk, and goes back by its
+// name where not (a power cut before the save that replaced it reached the
+// disk). What the program wrote before a kill is made to reach the disk
+// first.
 void RemovePagesLeftAside(const std::string& realFolder) {
     const UnitFolder folder{std::string(), realFolder};
     std::erase_if(g_spares, [&](const SparePage& spare) { return !NameBelowFolder(folder, spare.real).empty(); });
@@ -362,8 +414,16 @@ void RemovePagesLeftAside(const std::string& realFolder) {
     while (const dirent* entry = ::readdir(league))
         if (IsSideFolderName(entry->d_name)) sideFolders.emplace_back(entry->d_name);
     ::closedir(league);
-    for (const std::string& sideFolder : sideFolders)
-        for (const auto& [name, aside] : PagesAsideIn(realFolder, sideFolder, -1)) PutPageBack(realFolder, name, aside, true);
+    std::vector<SpareFound> left;
+    for (const std::string& sideFolder : sideFolders) {
+        for (auto& [name, aside] : PagesAsideIn(realFolder, sideFolder, -1)) left.push_back({name, aside, -1});
+        for (SpareFound& spare : SparesIn(realFolder, sideFolder)) left.push_back(std::move(spare));
+    }
+    // Without the wait, nothing is known of the disk: all stays for the
+    // next start.
+    if (left.empty() || !SyncFileSystemOf(realFolder)) return;
+    for (const SpareFound& page : left)
+        PutPageBack(realFolder, page.name, page.spare, PageWholeOnDisk(InFolder(realFolder, page.name), page.length));
 }
 
 // The open unit's files written anew, put back as they were before it, from
@@ -464,7 +524,9 @@ void KeepSideFiles(const std::vector<std::pair<std::string, long long>>& sideFil
 namespace {
 
 void NotePriorFiles(const UnitFolder& folder, const std::vector<std::string>& paths, bool waitForDisk);
-bool MovePageAside(const UnitFolder& folder, const std::string& real, long long length);
+// What became of a page the unit was to move aside (see MovePageAside).
+enum class Aside { Moved, NotMoved, Refused };
+Aside MovePageAside(const UnitFolder& folder, const std::string& real, long long length);
 
 // Whether a file is left astray by a failed save that made it: it is no page
 // of the user's, and goes when it can.
@@ -487,8 +549,17 @@ void RestoreSideFiles(const UnitFolder& folder) {
         const long long length = kept.length < 0 || !there ? -1 : info.st_size;
         // A page the kept work writes over holds what the user kept: it goes
         // back to that, not away, if this unit is not saved either.
-        const bool moved = kept.length < 0 && there && S_ISREG(info.st_mode) && !AstrayToRemove(kept.real) &&
-                           MovePageAside(folder, kept.real, info.st_size);
+        const Aside aside = kept.length < 0 && there && S_ISREG(info.st_mode) && !AstrayToRemove(kept.real)
+                                ? MovePageAside(folder, kept.real, info.st_size)
+                                : Aside::NotMoved;
+        // One that could not be moved aside is not touched, and the unit is
+        // not saved.
+        if (aside == Aside::Refused) {
+            kept.unrestored = true;
+            if (g_unrestored.empty()) g_unrestored = ProgramPathOf(folder, kept.real);
+            continue;
+        }
+        const bool moved = aside == Aside::Moved;
         if (!moved) NoteUnitSideFile(folder, kept.real, length);
         const int fd = ::open(kept.real.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (kept.length < 0 ? O_TRUNC : O_APPEND), 0644);
         if (fd >= 0 && moved) NoteCreated(kept.real);
@@ -534,9 +605,19 @@ void NoteSideFileIn(const UnitFolder& unitFolder, const char* path, bool rewritt
     // last exhibition's) goes back to what it held when the unit is not
     // saved, as a file written anew does: removing it would lose a page the
     // user kept.
-    if (rewritten && there && S_ISREG(info.st_mode) && !AstrayToRemove(real) &&
-        MovePageAside(unitFolder, real, info.st_size)) {
+    const Aside aside = rewritten && there && S_ISREG(info.st_mode) && !AstrayToRemove(real)
+                            ? MovePageAside(unitFolder, real, info.st_size)
+                            : Aside::NotMoved;
+    if (aside == Aside::Moved) {
         g_freePlaces.emplace_back(path, real);
+        return;
+    }
+    // A page that could not be moved aside (no room for the name it takes
+    // meanwhile) is not written over: the unit's work cannot be saved whole,
+    // and its undo finds the page as it was.
+    if (aside == Aside::Refused) {
+        if (g_lostSideFile.empty()) g_lostSideFile = path;
+        g_freePlaces.emplace_back(path, std::string());
         return;
     }
     const long long length = rewritten || !there ? -1 : info.st_size;
@@ -555,59 +636,12 @@ void NoteSideFileIn(const UnitFolder& unitFolder, const char* path, bool rewritt
     if (rewritten && !there) g_freePlaces.emplace_back(path, real);
 }
 
-bool TakeFreeRewritePlace(const char* path, std::string& realPath, bool& intoSpare) {
+bool TakeFreeRewritePlace(const char* path, std::string& realPath) {
     auto free = std::find_if(g_freePlaces.begin(), g_freePlaces.end(), [&](const auto& p) { return p.first == path; });
     if (free == g_freePlaces.end()) return false;
     realPath = std::move(free->second);
     g_freePlaces.erase(free);
-    const std::string folder = realPath.substr(0, realPath.rfind('/') + 1);
-    intoSpare = std::any_of(g_spares.begin(), g_spares.end(),
-                            [&](const SparePage& spare) { return spare.real.compare(0, folder.size(), folder) == 0; });
     return true;
-}
-
-namespace {
-
-// The length in blocks of the disk, as most file systems hold a file.
-long long BlocksOf(long long length) { return (length + 4095) / 4096; }
-
-}  // namespace
-
-// The spare of the page's folder with room for as many blocks as the page
-// takes, or else the largest with fewer (the page takes more blocks), or
-// else the smallest: cut shorter, a file gives blocks back. Of those, one
-// no longer than the page, which needs no cut at all.
-int TakeSpareForPage(const std::string& realPath, size_t size, long long& length) {
-    const std::string folder = realPath.substr(0, realPath.rfind('/') + 1);
-    const long long wanted = BlocksOf(static_cast<long long>(size));
-    for (;;) {
-        auto best = g_spares.end();
-        long long bestMisfit = 0;
-        for (auto spare = g_spares.begin(); spare != g_spares.end(); ++spare) {
-            if (spare->real.compare(0, folder.size(), folder) != 0 ||
-                spare->real.find('/', folder.size()) != std::string::npos)
-                continue;
-            const long long blocks = BlocksOf(spare->length);
-            const long long misfit = 2 * (blocks <= wanted ? wanted - blocks : (1ll << 40) + blocks - wanted) +
-                                     (spare->length > static_cast<long long>(size) ? 1 : 0);
-            if (best == g_spares.end() || misfit < bestMisfit) best = spare, bestMisfit = misfit;
-        }
-        if (best == g_spares.end()) return -1;
-        const SparePage spare = *best;
-        g_spares.erase(best);
-        // Never over a file another made at the page's name meanwhile.
-        int moved = ::renameat2(AT_FDCWD, spare.real.c_str(), AT_FDCWD, realPath.c_str(), RENAME_NOREPLACE);
-        if (moved != 0 && errno == EINVAL && ::access(realPath.c_str(), F_OK) != 0)
-            moved = ::rename(spare.real.c_str(), realPath.c_str());
-        if (moved != 0 && errno == EEXIST) {
-            g_spares.push_back(spare);
-            return -1;
-        }
-        if (moved != 0) continue;  // gone: the next
-        NoteMovedInFolder(spare.real, realPath);
-        length = spare.length;
-        return ::open(realPath.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
-    }
 }
 
 namespace {
@@ -769,7 +803,7 @@ void NoteBeforeMovingAside(const UnitFolder& folder, const std::string& name) {
         });
     }
     if (AddNoteToJournal(folder.real, 8 + 4 + sideFolder.size() + 12 + 28, [&](CJournalWriter& note) {
-            note.Put(g_asideSuffix == 0 ? kAsideFoldersMagic : kAsideFoldersMagic2, 8);
+            note.Put(kAsideFoldersMagic, 8);
             note.EntryHead(sideFolder, 0, 0);
             note.End(1);
         }))
@@ -784,21 +818,23 @@ void NoteBeforeMovingAside(const UnitFolder& folder, const std::string& name) {
 // Where the note cannot be written the page is moved all the same: the
 // unit's save fails, and puts it back. Only a plain file is a page (the
 // callers look): a folder in its name's place stays, and the page cannot be
-// written. False when it was not moved (not there, or noted otherwise): the
-// caller notes it as a side file.
-bool MovePageAside(const UnitFolder& folder, const std::string& real, long long length) {
+// written. NotMoved when it was not moved (not there, or noted otherwise):
+// the caller notes it as a side file. Refused when it is there and could not
+// be moved (a full disk, which has no room for a folder's longer names): it
+// stays as it is, and is not to be written.
+Aside MovePageAside(const UnitFolder& folder, const std::string& real, long long length) {
     const std::string name = NameBelowFolder(folder, real);
-    if (name.empty() || name == kJournalFileName) return false;
+    if (name.empty() || name == kJournalFileName) return Aside::NotMoved;
     if (std::any_of(g_priorFiles.begin(), g_priorFiles.end(), [&](const PriorFile& p) { return p.real == real; }))
-        return true;
+        return Aside::Moved;
     if (std::any_of(g_sideFiles.begin(), g_sideFiles.end(), [&](const auto& side) { return side.first == real; }))
-        return false;
-    // A page of a folder of side files goes aside with the unit's suffix,
-    // any other by its note's two names.
+        return Aside::NotMoved;
+    // A page of a folder of side files goes aside with the suffix its
+    // folder's note names, any other by its note's two names.
     const bool side = IsSideFileName(name);
-    const std::string aside = real + (side ? kAsideSuffixes[g_asideSuffix] : kAsideSuffix);
+    const std::string aside = real + kAsideSuffix;
     NoteBeforeMovingAside(folder, name);
-    if (::rename(real.c_str(), aside.c_str()) != 0) return false;
+    if (::rename(real.c_str(), aside.c_str()) != 0) return errno == ENOENT ? Aside::NotMoved : Aside::Refused;
     // The page is made again at once, and what lies aside goes with the
     // save: a day's dozens of pages read the folder's names again once, when
     // a name is next looked for there, rather than look at it for each move.
@@ -813,7 +849,7 @@ bool MovePageAside(const UnitFolder& folder, const std::string& real, long long 
     prior.asideLength = length;
     prior.spare = side;
     g_priorFiles.push_back(std::move(prior));
-    return true;
+    return Aside::Moved;
 }
 
 }  // namespace
@@ -823,7 +859,6 @@ void NoteRewrittenFilesIn(const UnitFolder& folder, const std::vector<std::strin
 }
 
 void BeginUnitSideFiles(const UnitFolder& folder) {
-    g_asideSuffix = g_spares.empty() ? 0 : 1 - g_spareSuffix;
     g_sideFileNames.clear();
     g_freePlaces.clear();
     g_asideFolders.clear();
@@ -883,41 +918,57 @@ void RemovePagesSetAside() {
 
 void ForgetJournalAsides() { g_journalAsides.clear(); }
 
-void KeepPagesSetAsideAsSpares() {
-    for (const std::string& aside : g_journalAsides)
-        if (::unlink(aside.c_str()) == 0) NoteRemoved(aside);
-    g_journalAsides.clear();
-    std::vector<SparePage> spares;
-    for (const PriorFile& prior : g_priorFiles) {
-        if (prior.aside.empty()) continue;
-        if (prior.spare) spares.push_back({prior.aside, prior.asideLength});
-        else if (::unlink(prior.aside.c_str()) == 0) NoteRemoved(prior.aside);
+namespace {
+
+// The page a page moved aside was moved from: its path without the suffix,
+// or empty.
+std::string PageOfAside(const std::string& aside) {
+    for (const char* suffix : kAsideSuffixes) {
+        const size_t n = std::strlen(suffix);
+        if (aside.size() > n && aside.compare(aside.size() - n, n, suffix) == 0) return aside.substr(0, aside.size() - n);
     }
-    if (spares.empty()) return;
-    // The spares of earlier saves the unit did not take carry the other
-    // suffix: they take the unit's, which the next unit's pages then go
-    // aside without.
-    for (SparePage& spare : g_spares) {
-        const std::string page = spare.real.substr(0, spare.real.size() - std::strlen(kAsideSuffixes[g_spareSuffix]));
-        const std::string renamed = page + kAsideSuffixes[g_asideSuffix];
-        int moved = ::renameat2(AT_FDCWD, spare.real.c_str(), AT_FDCWD, renamed.c_str(), RENAME_NOREPLACE);
-        if (moved != 0 && errno == EINVAL && ::access(renamed.c_str(), F_OK) != 0)
-            moved = ::rename(spare.real.c_str(), renamed.c_str());
-        if (moved == 0) {
-            NoteMovedInFolder(spare.real, renamed);
-            spare.real = renamed;
-            spares.push_back(std::move(spare));
-        } else if (::unlink(spare.real.c_str()) == 0) {
-            NoteRemoved(spare.real);
-        }
-    }
-    g_spares = std::move(spares);
-    g_spareSuffix = g_asideSuffix;
+    return std::string();
 }
 
-void RemoveSpares() {
-    for (const SparePage& spare : g_spares)
-        if (::unlink(spare.real.c_str()) == 0) NoteRemoved(spare.real);
+// Keeps a page moved aside as a spare, named after its page with the length
+// of the page that replaced it (see g_spares). False when it could not be.
+bool KeepAsSpare(const std::string& aside) {
+    const std::string page = PageOfAside(aside);
+    struct stat info;
+    if (page.empty() || ::stat(page.c_str(), &info) != 0) return false;
+    const std::string spare = page + "." + std::to_string(info.st_size) + kSpareSuffix;
+    if (::rename(aside.c_str(), spare.c_str()) != 0) return false;
+    NoteMovedInFolder(aside, spare);
+    g_spares.push_back({spare});
+    return true;
+}
+
+}  // namespace
+
+void KeepPagesSetAsideAsSpares(const std::string& realFolder) {
+    std::vector<std::string> asides;
+    asides.swap(g_journalAsides);
+    for (const PriorFile& prior : g_priorFiles)
+        if (!prior.aside.empty()) asides.push_back(prior.aside);
+    std::vector<std::string> unkept;
+    for (const std::string& aside : asides)
+        if (!KeepAsSpare(aside)) unkept.push_back(aside);
+    // One that cannot be kept so (no room for its name) goes once the page
+    // that replaced it is on the disk.
+    if (unkept.empty() || !SyncFileSystemOf(realFolder)) return;
+    for (const std::string& aside : unkept)
+        if (::unlink(aside.c_str()) == 0) NoteRemoved(aside);
+}
+
+void RemoveSpares(bool onDisk) {
+    if (g_spares.empty()) return;
+    // A spare goes once the page that replaced it is on the disk; without
+    // the wait, a start finds it, and what its page holds then.
+    const std::string& first = g_spares.front().real;
+    if (onDisk || SyncFileSystemOf(first.substr(0, first.rfind('/')))) {
+        for (const SparePage& spare : g_spares)
+            if (::unlink(spare.real.c_str()) == 0) NoteRemoved(spare.real);
+    }
     g_spares.clear();
 }
 
@@ -926,12 +977,9 @@ void ForgetSideFilesOfFailedSaves() {
     g_lostSideFile.clear();
 }
 
-bool FlushSideFiles(const std::string& realFolder) {
-    if (!g_sideFilesUnflushed) return true;
-    if (!SyncFileSystemOf(realFolder)) return false;
-    g_sideFilesUnflushed = false;
-    return true;
-}
+bool SideFilesUnflushed() { return g_sideFilesUnflushed; }
+
+void SideFilesFlushed() { g_sideFilesUnflushed = false; }
 
 bool IsNotedSideFile(const std::string& realPath) {
     for (const auto& [known, length] : g_sideFiles)

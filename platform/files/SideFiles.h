@@ -49,7 +49,8 @@ bool PutPagesOfFolderBack(const std::string& realFolder, const std::string& fold
 
 // A start, once the journal of realFolder is replayed: whatever lies aside
 // in its folders of side files is no unit's now, the spares of saves before
-// the start among it, and goes.
+// the start among it: it goes where the page that replaced it is whole on
+// the disk, and goes back by its name where not.
 void RemovePagesLeftAside(const std::string& realFolder);
 
 // What a journal's replay asks of side files and files written anew (see
@@ -72,14 +73,9 @@ FILE* AppendFileOfUnit(const char* path);
 void FlushAppendFileNamed(const char* path);
 
 // Where the open unit found nothing, or moved a page aside, for a file it
-// noted as written anew by path, given once, and whether a spare of its
-// folder may take it (see FreeRewritePlace).
-bool TakeFreeRewritePlace(const char* path, std::string& realPath, bool& intoSpare);
-
-// The spare that best fits a page of size bytes, moved to the page's free
-// place and opened for writing, with the length it holds; -1 when none did
-// (see TakeRewriteSpare).
-int TakeSpareForPage(const std::string& realPath, size_t size, long long& length);
+// noted as written anew by path, given once: empty for a page it could not
+// move aside, which is not to be touched (see FreeRewritePlace).
+bool TakeFreeRewritePlace(const char* path, std::string& realPath);
 
 // A side file of the open unit, named as the caller named it, that could not
 // be written whole.
@@ -118,18 +114,19 @@ void LeaveAsidesToTheJournal();
 void RemovePagesSetAside();
 void ForgetJournalAsides();
 
-// A save that did not wait for the disk has landed: the pages its unit moved
-// aside in folders of side files are kept as spares (any other is removed,
-// as are those left to the journal before), which the next units' pages are
-// written into; the spares it did not take are kept with them. RemoveSpares:
-// they go (a save that waits for the disk, one that failed, a unit of
-// another folder).
-void KeepPagesSetAsideAsSpares();
-void RemoveSpares();
+// A save that did not wait for the disk has landed: the pages its unit
+// moved aside in realFolder's folders of side files are kept as spares
+// until the simulation's save that waits for the disk, as are those left to
+// the journal before: the disk may not hold the pages that replaced them
+// yet. RemoveSpares: they go (a save that waits for the disk, onDisk once it
+// has waited; one that failed, a unit of another folder, after a wait).
+void KeepPagesSetAsideAsSpares(const std::string& realFolder);
+void RemoveSpares(bool onDisk);
 
-// Flushes the file system of realFolder when side files were noted since
-// the last save that waited for the disk.
-bool FlushSideFiles(const std::string& realFolder);
+// Whether side files were noted since the last save that waited for the
+// disk, and that a flush of their file system has taken them.
+bool SideFilesUnflushed();
+void SideFilesFlushed();
 
 // Whether the open unit's work noted the file at realPath as one it writes
 // straight to the disk (a side file or a file written anew).

@@ -52,6 +52,7 @@
 #include "tests/support/CallerSave.h"
 #include "tests/support/FolderBytes.h"
 #include "tests/support/KillAfterChanges.h"
+#include "tests/speed/LeagueSaves.h"
 
 namespace {
 
@@ -627,13 +628,6 @@ int SimulateInChild(CHeadlessBackend& backend, const std::string& folder, unsign
     return stuck || failed ? -1 : days;
 }
 
-// Reads the league again as a new start would.
-void ReadLeagueAgain() {
-    g_allPlayers.DeleteAll();
-    g_injuryTypes.DeleteAll();
-    ReadLeague();
-}
-
 }  // namespace
 
 // A simulation killed at random moments: each time the league loads with the
@@ -701,10 +695,6 @@ namespace {
 
 // Every file under folder, by its path within it, with its bytes.
 std::map<std::string, std::string> FolderContents(const std::string& folder) { return FolderBytes(folder); }
-
-std::string LeagueFolderOf(const CBuiltLeague& league) {
-    return std::filesystem::path(league.PathOf("league.dat")).parent_path().string();
-}
 
 // Gives every file of the league folder but the player file to another user
 // and forks: the child goes on as that user (or ends with 2 when it cannot),
@@ -2908,51 +2898,6 @@ TEST_F(SaveUnitTest, AWaitedSaveThatChangesMostOfALargeFileLandsWithFewCalls) {
 
 namespace {
 
-// The pages a league's earlier games left under the numbers the games of the
-// open league's current day take, as last season's games of those numbers
-// leave them: each day of a second season writes its box scores and logs
-// over them.
-// With a length, each page is of about that many bytes, as a real season's
-// box scores and logs are.
-void PutLastSeasonsPagesOfTheDay(const CBuiltLeague& league, size_t length = 0) {
-    int pages = 0;
-    CScheduleDay day;
-    day.Load(g_league->m_currentDay);
-    for (const CScheduledGame& g : day.m_games) {
-        if (g.m_gameId <= 0) continue;
-        for (const char* stem : {"box", "log"}) {
-            const std::string name = stem + std::to_string(g.m_gameId) + ".txt";
-            std::string page = "last season's " + name + "\n";
-            while (page.size() < length) page += "Line " + std::to_string(page.size()) + " of last season's " + name + "\n";
-            Put(league.PathOf(("BOX/" + name).c_str()), page);
-            ++pages;
-        }
-    }
-    ASSERT_GT(pages, 0);
-}
-
-// The clubs of the exhibitions below, managed by the computer.
-void MakeTheFirstTwoClubsComputerManaged() {
-    for (int n = 1; n <= 2; ++n) {
-        auto team = std::make_unique<CTeam>();
-        team->Load(n);
-        team->m_isHuman = 0;
-        InCallerSave([&] { team->Save(n); });  // as the team's screen saves it
-    }
-}
-
-// An exhibition between two computer-managed clubs, simulated, as the main
-// menu's exhibition plays it: one save, which writes the game's log over the
-// last exhibition's.
-void PlayAnExhibition(unsigned seed) {
-    CrtSrand(seed);
-    RunAsOneSave([] {
-        CGame* game = new CGame(2, 1, true, true, 0);
-        if (game->m_readyToPlay) game->PlayGame();
-        delete game;
-    });
-}
-
 }  // namespace
 
 // A day of a second season writes its box scores and logs over the pages of
@@ -3336,6 +3281,27 @@ long FileCallsOf(const std::function<void()>& work) {
 
 }  // namespace
 
+namespace {
+
+// Whether a file's name is that of a page lying aside (".kept", ".kept2"),
+// or kept aside once its save landed (".spare").
+bool LiesAside(const std::string& name) {
+    return name.ends_with(".kept") || name.ends_with(".kept2") || name.ends_with(".spare");
+}
+
+// The files of a folder that lie aside.
+std::vector<std::string> LyingAside(const std::string& folder) {
+    std::vector<std::string> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (LiesAside(name)) aside.push_back(name);
+    }
+    std::sort(aside.begin(), aside.end());
+    return aside;
+}
+
+}  // namespace
+
 // A second season writes over a folder of last season's pages, each moved
 // aside for its save: a page costs the save no more calls on the disk than
 // writing it over in place with no save at all (a look at it, its move aside,
@@ -3373,12 +3339,15 @@ TEST_F(SaveUnitTest, APageWrittenOverCostsTheSaveNoMoreCallsThanWritingItInPlace
     ASSERT_GE(savedMany, 0);
     ASSERT_GE(inPlaceOne, 0);
     ASSERT_GE(inPlaceMany, 0);
-    EXPECT_LE((savedMany - savedOne) / 40.0, (inPlaceMany - inPlaceOne) / 40.0)
+    // A save that does not wait for the disk keeps last season's page aside
+    // under a name that tells the length of the page that replaced it, until
+    // the disk holds that page: one call more.
+    EXPECT_LE((savedMany - savedOne) / 40.0, (inPlaceMany - inPlaceOne) / 40.0 + 1)
         << "calls a page: the save's " << savedMany - savedOne << " for 40 pages, in place " << inPlaceMany - inPlaceOne;
-    // Saves that do not wait for the disk keep what they moved aside for the
-    // next day's pages: a start finds nothing aside.
+    // A start finds the pages that replaced them whole, and nothing stays
+    // aside.
     RecoverJournal("LG");
-    EXPECT_FALSE(fs::exists(Path("BOX/box1.txt.kept")));
+    EXPECT_EQ(LyingAside(Path("BOX")), std::vector<std::string>());
     EXPECT_EQ(Bytes(Path("BOX/log40.txt")), "this season's page");
 }
 
@@ -3391,35 +3360,19 @@ std::string PageOf(const std::string& name, size_t size) {
     return page;
 }
 
-// The inode of a file, or 0.
-ino_t InodeOf(const std::string& path) {
-    struct stat info;
-    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
-}
-
-// The files of a folder that lie aside (".kept", ".kept2").
-std::vector<std::string> LyingAside(const std::string& folder) {
-    std::vector<std::string> aside;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        if (name.ends_with(".kept") || name.ends_with(".kept2")) aside.push_back(name);
-    }
-    std::sort(aside.begin(), aside.end());
-    return aside;
-}
 
 }  // namespace
 
 // Days inside a longer simulation (saves that do not wait for the disk)
-// write dozens of pages over last season's: the pages one day moves aside
-// take the next day's pages once its save has landed, each the page that
-// fills as many blocks of the disk (none given back, none taken), and hold
-// exactly the new page's bytes; the save that waits for the disk, at the
-// simulation's end, leaves nothing aside.
-TEST_F(SaveUnitTest, ARunOfDaysWritesEachDaysPagesIntoThoseTheDayBeforeMovedAside) {
+// write dozens of pages over last season's, which the disk may not hold
+// until the simulation's end waits for it: a power cut before then finds the
+// league as it was before those days. Last season's pages stay aside until
+// then, whole, each named after its page with the length of the page that
+// replaced it; no later page is written into one, and the save that waits
+// for the disk leaves nothing aside.
+TEST_F(SaveUnitTest, ARunOfDaysKeepsLastSeasonsPagesAsideUntilTheDiskHoldsTheirNewPages) {
     namespace fs = std::filesystem;
     fs::create_directories(Path("BOX"));
-    // Last season's pages of the first day: one to four blocks each.
     const std::map<int, size_t> lastSeason = {{1, 100}, {2, 5000}, {3, 9000}, {4, 13000}};
     for (const auto& [k, size] : lastSeason) Put(Path(("BOX/box" + std::to_string(k) + ".txt").c_str()), std::string(size, 'o'));
     auto day = [&](const std::vector<std::pair<int, size_t>>& pages, bool waitForDisk) {
@@ -3432,30 +3385,19 @@ TEST_F(SaveUnitTest, ARunOfDaysWritesEachDaysPagesIntoThoseTheDayBeforeMovedAsid
         WriteFileBytes("LG\\a.dat", 0, &changed, 1);
         return EndSaveUnit(waitForDisk);
     };
-    ASSERT_TRUE(day({{1, 3000}, {2, 3000}, {3, 3000}, {4, 3000}}, false));
-    std::map<int, ino_t> aside;
-    for (const auto& [k, size] : lastSeason) aside[k] = InodeOf(Path(("BOX/box" + std::to_string(k) + ".txt.kept").c_str()));
-    // The second day's pages, missing until now, in an order that takes no
-    // page aside in the order it was moved there.
-    const std::vector<std::pair<int, size_t>> second = {{5, 12500}, {6, 50}, {7, 8500}, {8, 4200}};
-    // Two of the first day's pages written again once those are taken: what
-    // they held lies aside after this day.
-    auto secondDay = second;
-    secondDay.insert(secondDay.end(), {{1, 3000}, {2, 3000}});
-    ASSERT_TRUE(day(secondDay, false));
-    const std::map<int, int> into = {{5, 4}, {6, 1}, {7, 3}, {8, 2}};  // the page aside of as many blocks
-    for (const auto& [k, size] : second) {
+    ASSERT_TRUE(day({{1, 3000}, {2, 3000}}, false));
+    ASSERT_TRUE(day({{3, 12500}, {4, 50}, {5, 700}}, false));
+    EXPECT_EQ(LyingAside(Path("BOX")), (std::vector<std::string>{"box1.txt.3000.spare", "box2.txt.3000.spare",
+                                                                  "box3.txt.12500.spare", "box4.txt.50.spare"}));
+    for (const auto& [k, size] : lastSeason) {
+        const std::string name = "box" + std::to_string(k) + ".txt";
+        const std::string length = std::to_string(k <= 2 ? 3000 : k == 3 ? 12500 : 50);
+        EXPECT_EQ(Bytes(Path(("BOX/" + name + "." + length + ".spare").c_str())), std::string(size, 'o')) << name;
+    }
+    for (const auto& [k, size] : std::map<int, size_t>{{1, 3000}, {2, 3000}, {3, 12500}, {4, 50}, {5, 700}}) {
         const std::string name = "box" + std::to_string(k) + ".txt";
         EXPECT_EQ(Bytes(Path(("BOX/" + name).c_str())), PageOf(name, size)) << name;
-        EXPECT_NE(InodeOf(Path(("BOX/" + name).c_str())), 0u);
-        EXPECT_EQ(InodeOf(Path(("BOX/" + name).c_str())), aside[into.at(k)])
-            << name << " is not written into last season's box" << into.at(k) << ".txt, moved aside the day before";
     }
-    for (int k = 1; k <= 4; ++k) {
-        const std::string name = "box" + std::to_string(k) + ".txt";
-        EXPECT_EQ(Bytes(Path(("BOX/" + name).c_str())), PageOf(name, 3000)) << name;
-    }
-    EXPECT_EQ(LyingAside(Path("BOX")), (std::vector<std::string>{"box1.txt.kept2", "box2.txt.kept2"}));
     // The simulation's end waits for the disk: nothing stays aside.
     ASSERT_TRUE(day({{9, 700}}, true));
     EXPECT_EQ(LyingAside(Path("BOX")), std::vector<std::string>());
@@ -3464,12 +3406,11 @@ TEST_F(SaveUnitTest, ARunOfDaysWritesEachDaysPagesIntoThoseTheDayBeforeMovedAsid
 }
 
 // A day of a run of days killed at every step of its save (the note of its
-// folder, each page moved aside and written into a page the day before
-// moved aside, the record, the writes in place, what it keeps aside for the
-// next day) leaves, after the next start, each page as before the day or as
-// the day leaves it, as the other files are, and nothing aside: not the
-// pages the day before moved aside and the day did not take, nor those it
-// moved aside itself.
+// folder, each page moved aside and written anew, the record, the writes in
+// place, what it keeps aside) leaves, after the next start, each page as
+// before the day or as the day leaves it, as the other files are, and
+// nothing aside: not the pages the day before kept aside, nor those it moved
+// aside itself.
 TEST_F(SaveUnitTest, AKilledDayOfARunOfDaysLeavesItsPagesWholeAndNothingAside) {
     namespace fs = std::filesystem;
     std::map<KilledChange, int> outcomes;
@@ -3489,7 +3430,7 @@ TEST_F(SaveUnitTest, AKilledDayOfARunOfDaysLeavesItsPagesWholeAndNothingAside) {
         ASSERT_TRUE(EndSaveUnit(false));
         ASSERT_EQ(LyingAside(Path("BOX")).size(), 3u);
         auto before = FolderContents("LG");
-        std::erase_if(before, [](const auto& file) { return file.first.ends_with(".kept") || file.first.ends_with(".kept2"); });
+        std::erase_if(before, [](const auto& file) { return LiesAside(file.first); });
         auto whole = before;
         whole["c.dat"] = "cc";
         whole["BOX/box2.txt"] = "this season's box2.txt";
