@@ -3,6 +3,7 @@
 #include "data/League.h"
 #include "draft/DraftServices.h"
 #include "draft/FreeAgency.h"
+#include "team/PositionGroups.h"
 #include "ui/Comparators.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/MessageBox.h"
@@ -191,6 +192,8 @@ namespace {
 void OfferTo(CPlayer& player, int group, CTeam& team, bool marketBonus) {
     CContractTerms terms = GetContractDemand(player, false);
     int s = terms.m_salary;
+    if (const long long offered = SalaryToOffer(team, s); CanAffordFreeAgentSalary(static_cast<int>(offered), team))
+        s = static_cast<int>(offered);
     int y = terms.m_years;
     s = s + RoundToHundred(s * static_cast<double>(RandomInt(10)) / 100);
     if (group == RosterGroupNeed(team)) s = s + RoundToHundred(s * 10.0 / 100);

@@ -8,6 +8,7 @@
 #include "data/Player.h"
 #include "data/Team.h"
 #include "team/NewClubFinances.h"
+#include "team/PositionGroups.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/helpers/NameTables.h"
 
@@ -88,6 +89,16 @@ long long CTeam::CashToCommit() const {
     const long long reserve = std::max(0LL, revenue * 15 / 100);
     if (m_cash < 0) return m_cash - reserve;
     return std::max(0LL, m_cash - reserve);
+}
+
+long long SalaryToOffer(const CTeam& team, long long asked) {
+    if (team.m_isHuman) return asked;
+    const long long revenue =
+        static_cast<long long>(team.m_lastYearMerchandising) + team.m_lastYearBroadcasting + team.m_lastYearAttendanceRevenue;
+    const long long spare = team.CashToCommit();
+    if (revenue <= 0 || spare <= 0) return asked;
+    const double raise = std::min(0.4, 0.5 * static_cast<double>(spare) / revenue);
+    return RoundToHundred(asked * (1 + raise));
 }
 
 bool CTeam::CanAfford(long long newSalary, bool nextSeason) const {

@@ -108,12 +108,15 @@ void CTeam::OfferContractExtensions() {
         if (!p->m_contract.m_bigLeague || p->m_contract.m_years != 1 || p->m_extension.m_salary != 0 || p->m_experience <= 3)
             continue;
         if (!GroupLacksSignedPlayers(g, this, p->m_id) && GroupHasProspect(g, p->m_id)) continue;
-        const CContractTerms demand = GetContractDemand(*p, true);
+        CContractTerms demand = GetContractDemand(*p, true);
         if (RandomInt(3) == 3 && !(GroupLacksSignedPlayers(g, this, p->m_id) && g <= 10)) continue;
         if (GroupHasBetterPlayer(g, this, p) && demand.m_salary > 1000000) continue;
         if (!GroupLacksSignedPlayers(g, this, p->m_id) && p->m_age > 30 && g <= 11 && p->m_value < 310) continue;
         if (RandomInt(4) == 1) continue;
         if (!CanCommit(demand.m_salary, true) || !WithinMarketSalaryCap(this, demand.m_salary)) continue;
+        if (const long long offered = SalaryToOffer(*this, demand.m_salary);
+            CanCommit(offered, true) && WithinMarketSalaryCap(this, offered))
+            demand.m_salary = static_cast<int32_t>(offered);
         p->m_extension = demand;
         const CString salary = Money(demand.m_salary);
         const CString years = IntToText(demand.m_years);

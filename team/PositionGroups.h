@@ -26,6 +26,14 @@ bool GroupHasBetterPlayer(int group, const CTeam* team, const CPlayer* player);
 // The salary stays within the cap of the team's market size.
 bool WithinMarketSalaryCap(const CTeam* team, long long salary);
 
+// The salary a club the computer runs offers a man who asks for the one
+// given: what he asks, raised by half the share its cash to commit stands
+// of last season's revenue (at most 40 %), so that a club that earns more than
+// it pays bids up for its men and its payroll follows what it earns, where
+// it kept the money until the cash maximum took it. The human's club and a
+// club with nothing to commit offer what is asked.
+long long SalaryToOffer(const CTeam& team, long long asked);
+
 // The group the organisation most urgently lacks (healthy enough players
 // only), or 0. Leaves g_sortDescending at descending.
 int MostUrgentNeed(CTeam* team);

@@ -54,6 +54,38 @@ TEST_F(GeneralManager, ExtensionGatesAndNews) {
               std::string::npos) << Read("NEWS/ltrans.txt");
 }
 
+// A club the computer runs that earns more than it pays bids up for its men
+// by the money it holds beyond its reserve (15 % of last season's revenue):
+// half the share that money stands of its revenue, at most 40 %. Its payroll
+// so follows what it earns; a club short of its reserve pays what is asked.
+TEST_F(GeneralManager, AClubThatEarnsMoreThanItPaysBidsUpForItsMen) {
+    for (int i = 0; i < 6; ++i) {
+        CPlayer* s = Pitcher(1, 400);
+        s->m_age = 30;
+        Contract(s, 3, 3000000);
+    }
+    CPlayer* veteran = Pitcher(1, 310);
+    veteran->m_experience = 5;
+    veteran->m_age = 31;
+    m_team.m_lastYearMerchandising = 10000000;
+    m_team.m_lastYearBroadcasting = 20000000;
+    m_team.m_lastYearAttendanceRevenue = 20000000;  // a revenue of 50 M, a reserve of 7.5 M
+    struct Case {
+        int cash, salary;  // he asks 1.000.000 (a starter above 305 of five years)
+    };
+    const Case cases[] = {{5000000, 1000000}, {7500000, 1000000}, {27500000, 1200000}, {200000000, 1400000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cash);
+        m_team.m_cash = c.cash;
+        Contract(veteran, 1, 500000);
+        veteran->m_extension.Clear();
+        ScriptRandomValues({RFor(3, 1), RFor(4, 2)});
+        m_team.OfferContractExtensions();
+        ClearRandomScript();
+        EXPECT_EQ(veteran->m_extension.m_salary, c.salary);
+    }
+}
+
 TEST_F(GeneralManager, ReleaseGatesChargeAndNews) {
     StandardOrganisation(3, 6, 8);  // 41 players
     CPlayer* old = P(5);            // a shortstop

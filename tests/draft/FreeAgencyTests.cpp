@@ -253,11 +253,13 @@ TEST_F(FreeAgency, OfferRaisesTheDemandByTheScriptedDraws) {
     BuildFreeAgentPool();
     const CContractTerms demand = GetContractDemand(*starter, false);
     ASSERT_EQ(RosterGroupNeed(team), 11);
-    // One candidate: a raise of 5 percent, ten percent more for the need, one year more.
+    // One candidate: a raise of 5 percent, ten percent more for the need, one year more,
+    // over what a club of 90 M, far beyond its reserve, bids: 40 percent over the asking.
     ScriptRandomValues({RFor(10, 5), RFor(3, 1)});
     MakeFreeAgentOffer(11, team);
     EXPECT_EQ(ScriptedRandomValuesLeft(), 0);
-    int s = demand.m_salary + RoundToHundred(demand.m_salary * 5 / 100.0);
+    const int bid = RoundToHundred(demand.m_salary * 1.4);
+    int s = bid + RoundToHundred(bid * 5 / 100.0);
     s += RoundToHundred(s * 10 / 100.0);
     EXPECT_EQ(starter->m_freeAgentOffer.m_salary, s);
     EXPECT_EQ(starter->m_freeAgentOffer.m_years, demand.m_years + 1);
