@@ -8,6 +8,7 @@
 #include "data/League.h"
 #include "platform/files/File.h"
 #include "records/RecordBook.h"
+#include "records/SeasonRateRecords.h"
 #include "data/Team.h"
 #include "ui/helpers/Helpers.h"
 
@@ -126,6 +127,9 @@ void WriteTable(FILE* file, const CString& heading, const ReportLine (&lines)[N]
 void WriteRecordBookReport() {
     auto book = std::make_unique<CRecordBook>();
     book->Load();
+    // The rate records the season's games so far have set, as the screen
+    // shows them; records.dat keeps them from the season's end.
+    if (g_league) EnterSeasonRateMarks(*book, SeasonRateMarksSoFar(), g_league->m_year);
 
     FILE* file = FileOpen(ShownFilePath("report.txt"), "w+t");
     if (!file) return;

@@ -1,6 +1,7 @@
 #include "records/RecordBookScreen.h"
 
 #include <cstring>
+#include <memory>
 
 #include "data/League.h"
 #include "data/RecordCodec.h"
@@ -49,6 +50,7 @@ bool TwoSubLeagues() { return g_league && g_league->m_subLeagueCount == 2; }
 CRecordBookScreen::CRecordBookScreen() : m_recordBook(new CRecordBook) {
     m_recordBook->Load();
     m_readBytes = EncodeRecord(*m_recordBook, RECORD_BOOK_SIZE);
+    m_seasonMarks = SeasonRateMarksSoFar();
     m_kind = 0;
     m_view = 0;
     m_team = 1;
@@ -81,6 +83,15 @@ void CRecordBookScreen::Draw() {
     const CString owner = m_view < 2 ? SubLeagueName(m_view) : GetTeamName(m_team);
     DrawShadowText(150, 10, owner + " Records");
 
+    // The book as the edits leave it, with the season's rate records so far;
+    // what is stored and edited stays the book itself.
+    std::unique_ptr<CRecordBook> seasonShown;
+    CRecordBook* shown = m_recordBook;
+    if (!m_seasonMarks.empty()) {
+        seasonShown = std::make_unique<CRecordBook>(*m_recordBook);
+        EnterSeasonRateMarks(*seasonShown, m_seasonMarks, g_league->m_year);
+        shown = seasonShown.get();
+    }
     m_buttons.DeleteAll();
     for (const CommonButton& b : kCommonButtons)
         m_buttons.Add(new CButton(b.left, b.top, b.right, b.bottom, b.id, 0, b.caption));
@@ -98,7 +109,7 @@ void CRecordBookScreen::Draw() {
         g_colorIndex = 8;
         if (m_kind >= 0 && m_kind <= 2) DrawFrame(kKindFrameLeft[m_kind], 25, kKindFrameRight[m_kind], 46);
 
-        const CRecordEntry* block = m_recordBook->m_leagueRecords[m_view].m_entries;
+        const CRecordEntry* block = shown->m_leagueRecords[m_view].m_entries;
         if (m_kind == 0) {
             DrawPage(kSubLeagueBattingPage, block);
         } else if (m_kind == 1) {
@@ -128,7 +139,7 @@ void CRecordBookScreen::Draw() {
 
         // A team numbered beyond the book's forty blocks keeps no records of
         // its own: its pages stay empty.
-        CTeamRecords* block = m_recordBook->TeamBlock(m_team);
+        CTeamRecords* block = shown->TeamBlock(m_team);
         if (block && m_kind == 0) DrawPage(kTeamBattingPage, block->m_entries);
         else if (block && m_kind == 1) DrawPage(kTeamPitchingPage, block->m_entries);
     }

@@ -4,6 +4,7 @@
 
 #include "platform/text/CObject.h"
 #include "records/RecordBook.h"
+#include "records/SeasonRateRecords.h"
 #include "ui/toolkit/Button.h"
 
 struct RecordPage;
@@ -43,6 +44,9 @@ public:
 private:
     // The book as it was read, so that leaving it unchanged writes nothing.
     std::vector<unsigned char> m_readBytes;
+    // The rate records the season's games so far have set, shown over the
+    // book's own, which keeps them only from the season's end.
+    std::vector<SeasonRateMark> m_seasonMarks;
 
     void RunCommand(int command);
     void EditField(int command);

@@ -5,38 +5,13 @@
 #include "data/Player.h"
 #include "data/Team.h"
 #include "records/RecordBook.h"
+#include "records/SeasonRateRecords.h"
 #include "reports/ReportFile.h"
 #include "season/SeasonEvents.h"
 #include "ui/Comparators.h"
 #include "ui/helpers/Helpers.h"
 
 namespace {
-
-void TakeRecord(CRecordEntry& entry, double value, const CPlayer& player, const CTeam& team, int year) {
-    entry.m_average = value;
-    CopyToField(player.FirstName() + " " + player.LastName(), entry.m_holderName, sizeof entry.m_holderName);
-    CopyToField(TeamCity(team), entry.m_teamName, sizeof entry.m_teamName);
-    entry.m_year = year;
-}
-
-// The team's entry first; the sub-league's only when the team's was taken;
-// the holder's id goes to the sub-league's entry with it and to the team's
-// entry last.
-void EnterRecord(CRecordBook& book, int index, double value, bool beats(double value, double record),
-                 const CPlayer& player, const CTeam& team, int year) {
-    CTeamRecords* teamBlock = book.TeamBlock(team.m_number);
-    if (!teamBlock || !beats(value, (*teamBlock)[index].m_average)) return;
-    TakeRecord((*teamBlock)[index], value, player, team, year);
-    CLeagueRecords* subBlock = book.SubLeagueBlock(team.m_subLeague);
-    if (subBlock && beats(value, (*subBlock)[index].m_average)) {
-        TakeRecord((*subBlock)[index], value, player, team, year);
-        (*subBlock)[index].m_holderId = player.m_id;
-    }
-    (*teamBlock)[index].m_holderId = player.m_id;
-}
-
-bool AtLeast(double value, double record) { return value >= record; }
-bool LowerOrUnset(double value, double record) { return value < record || record == 0; }
 
 // Games behind as the standings column shows them: "--" for none, one
 // decimal otherwise without a trailing ".0", and no 0 before the point.
@@ -74,31 +49,7 @@ void WriteTopFive(const char* heading, CPlayerArray& list, int (*less)(CPlayer*,
 void CLeague::UpdateSeasonRecordBook() {
     CRecordBook* book = new CRecordBook;
     book->Load();
-    const int atBatsNeeded = RoundHalfUp(3.1 * m_gamesPerSeason);
-    const int inningsNeeded = RoundHalfUp(m_gamesPerSeason);
-    for (int number = 1; number <= m_teamCount; ++number) {
-        CTeam* team = new CTeam;
-        team->Load(number);
-        team->LoadOrganization();
-        g_sortDescending = 1;
-        team->m_roster.Sort(LessByBattingAverage);
-        for (int i = 0; i < team->m_roster.GetSize(); ++i) {
-            const CPlayer& p = *team->m_roster[i];
-            if (p.m_seasonBatting.m_atBats <= atBatsNeeded) continue;
-            const double average = p.m_seasonBatting.m_average;
-            EnterRecord(*book, REC_BATTING_AVERAGE, average, AtLeast, p, *team, m_year);
-            const bool rookie = p.CareerAtBats() - p.m_seasonBatting.m_atBats <= 130;
-            if (rookie) EnterRecord(*book, REC_ROOKIE_AVERAGE, average, AtLeast, p, *team, m_year);
-        }
-        g_sortDescending = 0;
-        team->m_roster.Sort(LessByEra);
-        for (int i = 0; i < team->m_roster.GetSize(); ++i) {
-            const CPlayer& p = *team->m_roster[i];
-            if (p.m_seasonPitching.m_innings < inningsNeeded) continue;
-            EnterRecord(*book, REC_ERA, p.m_seasonPitching.m_era, LowerOrUnset, p, *team, m_year);
-        }
-        delete team;
-    }
+    EnterSeasonRateMarks(*book, SeasonRateMarks(false), m_year);
     book->Save();
     g_sortDescending = 1;
     delete book;

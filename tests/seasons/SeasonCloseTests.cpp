@@ -2,9 +2,15 @@
 // records and the recap in the league and team histories.
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "records/RecordBook.h"
+#include "records/RecordBookReport.h"
+#include "records/RecordBookScreen.h"
 #include "season/SeasonEvents.h"
 #include "tests/support/CallerSave.h"
 #include "tests/seasons/SeasonEventsTestSupport.h"
@@ -228,3 +234,91 @@ TEST_F(SeasonCloseTest, RecapWritesStandingsPlayoffsAndTheTeamsFinalRecords) {
 }
 
 }  // namespace
+
+// During the regular season the book on record keeps finished seasons' rates
+// only, but what it shows (the screen and its report, which share the
+// marks) holds the season's men once they pass the line of the season played
+// so far: 3.1 at-bats and an inning a game of their team's. With 40 of 162
+// games played the lines are 124 at-bats and 40 innings. Nothing is shown
+// before a team has played, and nothing of it is stored.
+TEST_F(SeasonCloseTest, TheRateRecordsTheSeasonHasSetAreShownOnceItsShareOfTheLineIsMet) {
+    LoadSmallLeague();
+    g_league->m_gamesPerSeason = 162;
+    {
+        CRecordBook book;
+        auto old = [](CRecordEntry& e, double value, const char* holder) {
+            e.m_average = value;
+            CopyToField(holder, e.m_holderName, sizeof e.m_holderName);
+            CopyToField("Old Town", e.m_teamName, sizeof e.m_teamName);
+            e.m_year = 1990;
+        };
+        old((*book.TeamBlock(1))[REC_BATTING_AVERAGE], .350, "Team Hitter");
+        old((*book.SubLeagueBlock(0))[REC_BATTING_AVERAGE], .360, "League Hitter");
+        old((*book.TeamBlock(1))[REC_ERA], 2.50, "Team Arm");
+        old((*book.SubLeagueBlock(0))[REC_ERA], 2.40, "League Arm");
+        InCallerSave([&] { book.Save(); });
+    }
+    auto storedBytes = [this] {
+        std::ifstream in(m_league->PathOf("records.dat"), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string stored = storedBytes();
+    CPlayer* batter = Member(1, false);
+    CPlayer* shortBatter = Member(1, false, 1);
+    CPlayer* pitcher = Member(1, true);
+    CPlayer* shortPitcher = Member(1, true, 1);
+    batter->m_seasonBatting.m_atBats = 125;
+    batter->m_seasonBatting.m_average = .384;
+    shortBatter->m_seasonBatting.m_atBats = 124;
+    shortBatter->m_seasonBatting.m_average = .450;
+    pitcher->m_seasonPitching.m_innings = 40;
+    pitcher->m_seasonPitching.m_era = 1.90;
+    shortPitcher->m_seasonPitching.m_innings = 39;
+    shortPitcher->m_seasonPitching.m_era = 0.50;
+    const std::string year = std::to_string(g_league->m_year), city = TeamCity(*Team(1)).c_str();
+    auto setGames = [](int games) {
+        for (int t = 1; t <= g_league->m_teamCount; ++t) {
+            auto team = Team(t);
+            team->m_gamesPlayed = static_cast<uint8_t>(games);
+            InCallerSave([&] { team->Save(t); });
+        }
+    };
+    // The report's lines of the batting average and the ERA, the first
+    // sub-league's block first and team 1's after it.
+    auto reported = [&] {
+        InCallerSave([] { WriteRecordBookReport(); });
+        std::ifstream in(std::string(m_league->ProgramFolder()) + "/report.txt");
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("3   Batting Average : ", 0) == 0 || line.rfind("3   ERA             : ", 0) == 0)
+                lines.push_back(line);
+        return lines;
+    };
+    struct Phase {
+        const char* name;
+        int games;
+        std::vector<std::string> lines;  // sub-league average and ERA, team 1's average and ERA
+    } const phases[] = {
+        {"before the first game: the book as stored",
+         0,
+         {"3   Batting Average : .360, League Hitter (1990, Old Town)", "3   ERA             : 2.40, League Arm (1990, Old Town)",
+          "3   Batting Average : .350, Team Hitter (1990, Old Town)", "3   ERA             : 2.50, Team Arm (1990, Old Town)"}},
+        {"40 games in: the season's men past the line",
+         40,
+         {"3   Batting Average : .384, " + Name(batter) + " (" + year + ", " + city + ")",
+          "3   ERA             : 1.90, " + Name(pitcher) + " (" + year + ", " + city + ")",
+          "3   Batting Average : .384, " + Name(batter) + " (" + year + ", " + city + ")",
+          "3   ERA             : 1.90, " + Name(pitcher) + " (" + year + ", " + city + ")"}},
+    };
+    for (const Phase& phase : phases) {
+        SCOPED_TRACE(phase.name);
+        setGames(phase.games);
+        const std::vector<std::string> lines = reported();
+        ASSERT_GE(lines.size(), 6u) << "two sub-leagues' lines, then team 1's";
+        const std::vector<std::string> shown = {lines[0], lines[1], lines[4], lines[5]};
+        EXPECT_EQ(shown, phase.lines);
+        // The screen reads and shows the same book, and leaves it as stored.
+        InCallerSave([] { delete new CRecordBookScreen; });
+        EXPECT_EQ(storedBytes(), stored);
+    }
+}
