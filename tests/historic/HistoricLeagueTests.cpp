@@ -826,6 +826,58 @@ TEST_F(HistoricLeagueTest, TheRealRookiesMovePlaysTheRealYearWhoeverRetires) {
     }
 }
 
+// The move of a league played on from a real year sets the next year's
+// totals by what its men's ratings play, times the share its seasons have
+// drawn over them, not by the season's own counts: a season's chance read as
+// the men's level would come back the next year with its sign turned. Two
+// leagues alike, whose third seasons (the second of totals that play a real
+// year, whose share the move before has kept) differ by their home runs
+// alone, a lucky 30 % more in one: the move weighs that season's own share
+// half, so the totals it leaves differ by about half of what the season's
+// counts taken whole would give (1.079 against 1.153, the square root of
+// the luck, 1.140, being all of it), and the hits alike stay alike.
+TEST_F(HistoricLeagueTest, TheMoveTakesASeasonsLuckAtHalfItsWeight) {
+    const double luck = 1.3;
+    std::vector<double> homeRuns, hits;
+    for (const double seasonLuck : {1.0, luck}) {
+        const std::string name = seasonLuck == 1.0 ? "Even" : "Lucky";
+        SCOPED_TRACE(name);
+        CrtSrand(7);
+        CreateHistoric(1961, name.c_str(), FixtureLeagueDatabase());
+        ASSERT_EQ(g_leagueFolder, CString(name.c_str()) + ".lg");
+        for (int season = 1; season <= 3; ++season) {
+            // Each man plays his last season again (the real year's lines in
+            // the first); the third season's home runs by the luck given.
+            for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+                CPlayer* p = g_allPlayers[i];
+                if (p->m_retired) continue;
+                p->m_seasonBatting = p->m_referenceBatting;
+                p->m_seasonPitching = p->m_referencePitching;
+                if (season == 3)
+                    p->m_seasonBatting.m_homeRuns = static_cast<uint8_t>(
+                        std::lround(p->m_referenceBatting.m_homeRuns * seasonLuck));
+            }
+            // "Import real rookies ?" yes, assign them yes, the database.
+            backend.Key(VK_RETURN).Key(VK_RETURN).Type(FixtureLeagueDatabase()).KeyDown(VK_RETURN);
+            g_league->ProceedToNextYear();
+            ASSERT_TRUE(backend.ScriptDone());
+            // The fixture's real lines end with 1963's.
+            if (season < 3) {
+                ASSERT_EQ(g_league->m_leagueTotals.m_playsRealYear, 1) << "the totals play the real year";
+            }
+        }
+        const CLeagueTotals& t = g_league->m_leagueTotals;
+        homeRuns.push_back(static_cast<double>(t.m_homeRuns) / t.m_atBats);
+        hits.push_back(static_cast<double>(t.m_hits) / t.m_atBats);
+    }
+    // The share of the season's luck the totals kept, of what the season's
+    // counts taken whole keep (the square root of the luck: 1.14).
+    const double kept = std::log(homeRuns[1] / homeRuns[0]) / std::log(std::sqrt(luck));
+    EXPECT_GT(kept, 0.3) << "the luck is some of the men's level";
+    EXPECT_LT(kept, 0.8) << "no more than about half of it";
+    EXPECT_NEAR(hits[1] / hits[0], 1, 0.01);
+}
+
 TEST_F(HistoricLeagueTest, TheDatabaseFolderAsTyped) {
     ASSERT_TRUE(CreateFolder(g_appFolder + "db"));
     ASSERT_TRUE(CopyFileTo(CString(kDatabase) + "/master.csv", g_appFolder + "db\\master.csv", false));
