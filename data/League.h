@@ -160,7 +160,13 @@ struct CLeagueRecord {
     // sets the next year's totals by it. 0 before the second move of such a
     // league (and in any other league).
     uint16_t m_playedShares[6] = {};
-    uint8_t m_reserved437[8] = {};
+    // In a league played on from a real year, the steals a time on first
+    // base of the real year its kept steals (m_ratedStealsKept) stand for:
+    // each move that brings in a year's real rookies moves the kept steals
+    // by that year's rate over this one, so that its managers run as the
+    // real year's did. 0 where none is known (a league made before it was
+    // kept takes it at its next such move).
+    double m_realStealRate = 0;
     // The steals a stolen base's chances give the league's men
     // (RatedStealsOfMen), as they stand this season and as they stood after
     // the league's first season: the computer managers give the steal sign
@@ -248,7 +254,7 @@ struct CLeagueRecord {
         v.Field(413, m_seasonMark);
         v.Field(417, m_errorScale);
         for (int k = 0; k < 6; ++k) v.Field(425 + 2 * k, m_playedShares[k]);
-        v.Raw(437, m_reserved437, 8);
+        v.Field(437, m_realStealRate);
         v.Field(445, m_ratedSteals);
         v.Field(453, m_ratedStealsKept);
         v.Block(461, m_madeFromTotals);

@@ -63,6 +63,12 @@ double RatedStealsOfMen();
 // Sets the league's rated steals for the season it moves to, and after its
 // first season the steals it keeps to.
 void KeepLeagueSteals(CLeague& league);
+// A league played on from a real year (its totals play one) steals as the
+// real years did: at a move that brought in a year's real rookies, whose real
+// lines steal yearRate a time on first base, the steals it keeps to move by
+// that rate over the one they stood for (m_realStealRate), which the year's
+// becomes. A league of no real year, or a move of none, keeps them as they are.
+void FollowRealYearSteals(CLeague& league, double yearRate);
 // The computer manager's chance out of 1000 of giving the steal sign, the
 // chance of his own weighed by the league's rated steals against its first.
 int KeptStealSign(int chance);

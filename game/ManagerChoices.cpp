@@ -70,6 +70,13 @@ void KeepLeagueSteals(CLeague& league) {
     if (!std::isfinite(league.m_ratedStealsKept) || league.m_ratedStealsKept <= 0) league.m_ratedStealsKept = rated;
 }
 
+void FollowRealYearSteals(CLeague& league, double yearRate) {
+    if (!league.m_leagueTotals.m_playsRealYear || !std::isfinite(yearRate) || yearRate <= 0) return;
+    const double was = league.m_realStealRate, kept = league.m_ratedStealsKept;
+    if (std::isfinite(was) && was > 0 && std::isfinite(kept) && kept > 0) league.m_ratedStealsKept = kept * yearRate / was;
+    league.m_realStealRate = yearRate;
+}
+
 void CGame::MakeComputerDecision(int kind) {
     if (kind == 1 && !m_humanDefense[m_fieldingSide]) ChoosePitcherOption();
     if (kind == 2 && !m_humanDefense[m_fieldingSide]) ChooseAlignment();

@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <algorithm>
+#include <iterator>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -288,6 +289,17 @@ void ClearImportLines() {
     g_importIds.DeleteAll();
 }
 
+namespace {
+
+// The steals of a season's lines a time a batter reached first base on his
+// own (a single, a walk, a pitch that hit him); 0 where they tell none.
+double StealsATimeOnFirst(const CLeagueSeason& s) {
+    const long long times = s.hits - s.doubles - s.triples - s.homeRuns + s.walks + s.hitByPitch;
+    return times > 0 && s.stolenBases > 0 ? static_cast<double>(s.stolenBases) / times : 0;
+}
+
+}  // namespace
+
 void ImportHistoricPlayers(int year) {
     g_nextOutfieldPosition = 7;
     if (year < 1900 || year > kLastImportYear) return;
@@ -368,6 +380,7 @@ void ImportHistoricPlayers(int year) {
 
     g_league->RecalculateTotals();
     g_league->m_madeFromTotals = g_league->m_leagueTotals;
+    g_league->m_realStealRate = StealsATimeOnFirst(whole);
     g_league->m_replayMode = 1;
     SetHistoricSeasonShape(year, clubGames);
     g_league->SetNewLeagueFinances();
@@ -487,19 +500,19 @@ double ErrorScaleToPlayTheYear(double scale, double played, double real) {
     return std::clamp(now * real / played, CLeague::kLeastErrorScale, CLeague::kMostErrorScale);
 }
 
-void ImportRealRookies(double playedErrorsANine) {
+double ImportRealRookies(double playedErrorsANine) {
     const int year = g_league->m_year;
     g_nextOutfieldPosition = 7;
     g_league->m_rookieDraftPending = 0;
-    if (year > kLastImportYear) return;
+    if (year > kLastImportYear) return 0;
     const bool assign = AskYesNo("Assign players to original teams ?", "(Draft them otherwise)", FirstFocus::Yes);
     const CString folder = AskStatsDatabaseFolder();
-    if (folder.IsEmpty()) return;
+    if (folder.IsEmpty()) return 0;
     if (!assign) g_league->m_rookieDraftPending = 1;
     ShowPleaseWait("LOADING DATABASE");
     if (!LoadStatsDatabaseForRookies(folder, year)) {
         g_league->m_rookieDraftPending = 0;
-        return;
+        return 0;
     }
     ShowPleaseWait("LOADING IDs");
     CollectRookieIds();
@@ -529,14 +542,30 @@ void ImportRealRookies(double playedErrorsANine) {
         ParseRookieFieldingLines(entry.m_id, player.get());
         ParseRookieBattingLines(entry.m_id, player.get());
         ParseRookiePitchingLines(entry.m_id, player.get());
+        // The parsers set his talent levels by his real career from this
+        // year on; his ratings below come of his first season alone, often a
+        // few weeks of it, and stand near the league's.
+        uint8_t careerBatting[6], careerPitching[6];
+        std::copy(std::begin(player->m_battingLevels), std::end(player->m_battingLevels), careerBatting);
+        std::copy(std::begin(player->m_pitchingLevels), std::end(player->m_pitchingLevels), careerPitching);
         SettlePosition(*player);
         DeriveRatingsFromStats(player.get());
         DeriveSecondaryRatingsFromStats(player.get(), HasCentreFieldLine(year, entry.m_id) ? 0 : 1);
+        RateRunningByCareer(player.get());
         RateAtTheLeaguesLevel(player.get(), ofTheYear, ofTheMen);
         player->ComputeRatingGrades();
         // His talent levels are what his development moves his ratings
-        // toward, as a man of the league's own year has them.
+        // toward: his career's, so that the men who became stars grow into
+        // them over his seasons as they did, where levels taken from his
+        // first season's ratings held every rookie near the league's middle
+        // and a league played on lost its stars. A level his career gave
+        // none (a man of no line on that side) is the one his ratings stand
+        // at: a man without levels would have his ratings moved to nothing.
         player->ComputeRatingLevels();
+        for (int k = 0; k < 6; ++k) {
+            if (careerBatting[k] >= 1 && careerBatting[k] <= 5) player->m_battingLevels[k] = careerBatting[k];
+            if (careerPitching[k] >= 1 && careerPitching[k] <= 5) player->m_pitchingLevels[k] = careerPitching[k];
+        }
         player->ComputeValueRatings();
         DefaultFieldingPercentages(*player);
         player->m_contract.m_bigLeague = 0;
@@ -561,4 +590,5 @@ void ImportRealRookies(double playedErrorsANine) {
     // A rookie is a free agent with no experience, whom only the rookie draft
     // offers: one without a team is drafted rather than lost.
     if (unplaced) g_league->m_rookieDraftPending = 1;
+    return StealsATimeOnFirst(season);
 }

@@ -42,8 +42,10 @@ void ImportHistoricPlayers(int year);
 // to 1998): each placed with his real team or left for the rookie draft.
 // A historic league is set to hit and err as the real year did: its totals,
 // and its share of errors by those a nine innings the season just played
-// made (playedErrorsANine; 0 keeps the share).
-void ImportRealRookies(double playedErrorsANine = 0);
+// made (playedErrorsANine; 0 keeps the share). The steals a time on first
+// base of the year's real lines come back (FollowRealYearSteals); 0 where
+// no rookies were read.
+double ImportRealRookies(double playedErrorsANine = 0);
 
 // A historic league's share of errors (CLeague::m_errorScale, 0 for none
 // yet) moved so that men who made `played` errors a nine innings with it

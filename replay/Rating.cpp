@@ -685,6 +685,48 @@ double ShareOfTriesByPace(int steals, int timesOnFirst, const CLeagueSeason& lea
     return 1 / (1 + std::exp(-logOdds));
 }
 
+// A runner's tries to steal on a line and the share of them he made good
+// on, by which his speed and stealing are rated (RateRunning).
+struct RunningOfLine {
+    int timesOnFirst = 0;
+    double success = 0, tries = 0;
+    bool caughtCounted = true;
+};
+
+RunningOfLine RateRunning(CPlayer* p, const CSeasonBatting& s) {
+    // His speed sets how often he runs, his stealing how often he makes it.
+    // The speed scale counts the steals of a runner who makes good on
+    // kScaleSuccess of his tries, so a man is rated for the steals his tries
+    // (his steals and the times he was caught) would make at that: one
+    // caught as often as the runners of 1912's American League (43 % of
+    // their tries) ran more often than his steals say. A league that kept no
+    // count of the caught (its lines hold none) leaves his tries unknown: he
+    // made good on the share a runner of his pace made good on in the
+    // nearest year that counted them (ShareOfTriesByPace), so his steals
+    // were that share of his tries, and he ran and was caught as often as
+    // such a runner, not as a perfect thief of no runner caught.
+    const CLeagueSeason& league = g_importLeagueSeason;
+    const bool caughtCounted = !league.IsKnown() || league.caughtStealing > 0;
+    // His times on first on his own (a single, a walk, a pitch that hit
+    // him), the chances to steal second his tries are counted against.
+    const int timesOnFirst = s.m_hits - s.m_doubles - s.m_triples - s.m_homeRuns + s.m_walks + s.m_hitByPitch;
+    const double success = caughtCounted || league.eraCaughtShare <= 0
+                               ? kScaleSuccess
+                               : ShareOfTriesByPace(s.m_stolenBases, timesOnFirst, league);
+    const double tries = caughtCounted ? s.m_stolenBases + s.m_caughtStealing : s.m_stolenBases / success;
+    const double made = kScaleSuccess * tries;
+    // Steals per 550 at-bats; steals without an at-bat (a pinch runner) are
+    // the fastest there is.
+    const double steals = s.m_atBats > 0 ? made * 550 / s.m_atBats : made > 0 ? 1e9 : 0;
+    p->m_speed = steals > 40 ? 5 : steals > 25 ? 4 : steals > 12 ? 3 : steals > 5 ? 2 : 1;
+    p->m_stealing = 1;
+    if (s.m_stolenBases > 2) {
+        const double rate = caughtCounted ? s.m_stolenBases / tries : success;
+        p->m_stealing = rate > 0.85 ? 5 : rate > 0.7 ? 4 : rate > 0.6 ? 3 : rate >= 0.5 ? 2 : 1;
+    }
+    return {timesOnFirst, success, tries, caughtCounted};
+}
+
 void BatterSecondaryRatings(CPlayer* p) {
     const CSeasonBatting& s = p->m_referenceBatting;
     const double average = p->m_battingRatings[CPlayer::RATINGS_OVERALL].m_average;
@@ -719,36 +761,8 @@ void BatterSecondaryRatings(CPlayer* p) {
     if (s.m_plateAppearances >= 300) p->m_realLifeRegular = 1;
     p->m_sacrificeBunt = s.m_sacrificeHits > 10 ? 5 : s.m_sacrificeHits > 6 ? 4 : 3;
 
-    // His speed sets how often he runs, his stealing how often he makes it.
-    // The speed scale counts the steals of a runner who makes good on
-    // kScaleSuccess of his tries, so a man is rated for the steals his tries
-    // (his steals and the times he was caught) would make at that: one
-    // caught as often as the runners of 1912's American League (43 % of
-    // their tries) ran more often than his steals say. A league that kept no
-    // count of the caught (its lines hold none) leaves his tries unknown: he
-    // made good on the share a runner of his pace made good on in the
-    // nearest year that counted them (ShareOfTriesByPace), so his steals
-    // were that share of his tries, and he ran and was caught as often as
-    // such a runner, not as a perfect thief of no runner caught.
     const CLeagueSeason& league = g_importLeagueSeason;
-    const bool caughtCounted = !league.IsKnown() || league.caughtStealing > 0;
-    // His times on first on his own (a single, a walk, a pitch that hit
-    // him), the chances to steal second his tries are counted against.
-    const int timesOnFirst = s.m_hits - s.m_doubles - s.m_triples - s.m_homeRuns + s.m_walks + s.m_hitByPitch;
-    const double success = caughtCounted || league.eraCaughtShare <= 0
-                               ? kScaleSuccess
-                               : ShareOfTriesByPace(s.m_stolenBases, timesOnFirst, league);
-    const double tries = caughtCounted ? s.m_stolenBases + s.m_caughtStealing : s.m_stolenBases / success;
-    const double made = kScaleSuccess * tries;
-    // Steals per 550 at-bats; steals without an at-bat (a pinch runner) are
-    // the fastest there is.
-    const double steals = s.m_atBats > 0 ? made * 550 / s.m_atBats : made > 0 ? 1e9 : 0;
-    p->m_speed = steals > 40 ? 5 : steals > 25 ? 4 : steals > 12 ? 3 : steals > 5 ? 2 : 1;
-    p->m_stealing = 1;
-    if (s.m_stolenBases > 2) {
-        const double rate = caughtCounted ? s.m_stolenBases / tries : success;
-        p->m_stealing = rate > 0.85 ? 5 : rate > 0.7 ? 4 : rate > 0.6 ? 3 : rate >= 0.5 ? 2 : 1;
-    }
+    const auto [timesOnFirst, success, tries, caughtCounted] = RateRunning(p, s);
     // His tries a time he reached first on his own, by which a replay
     // club's manager sends him: the speed scale stops at five, below the
     // runners who tried on most of their times on first. Tries without such
@@ -929,6 +943,27 @@ void RateAmongAllClubs(CPlayer* p, const CLeagueRates& battedIn, const CLeagueRa
 
 void RateAtTheLeaguesLevel(CPlayer* p, const CLeagueRates& year, const CLeagueRates& level) {
     MoveRatings(p, year, year, level, true);
+}
+
+void RateRunningByCareer(CPlayer* p) {
+    if (p->m_isPitcher) return;
+    long long atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, steals = 0, caught = 0;
+    for (const CBattingHistoryRow& row : p->m_battingHistory) {
+        if (row.IsEmpty()) continue;
+        atBats += row.m_atBats, hits += row.m_hits, doubles += row.m_doubles, triples += row.m_triples;
+        homeRuns += row.m_homeRuns, walks += row.m_walks, steals += row.m_stolenBases, caught += row.m_caughtStealing;
+    }
+    if (atBats <= 0) return;
+    // The career's counts over 600 at-bats, which a season's line holds.
+    constexpr int kAtBats = 600;
+    const double scale = static_cast<double>(kAtBats) / atBats;
+    auto count = [scale](long long c) { return static_cast<uint8_t>(std::min<long long>(255, std::llround(c * scale))); };
+    CSeasonBatting line;
+    line.m_atBats = kAtBats;
+    line.m_hits = static_cast<uint16_t>(std::min<long long>(kAtBats, std::llround(hits * scale)));
+    line.m_doubles = count(doubles), line.m_triples = count(triples), line.m_homeRuns = count(homeRuns);
+    line.m_walks = count(walks), line.m_stolenBases = count(steals), line.m_caughtStealing = count(caught);
+    RateRunning(p, line);
 }
 
 void DeriveSecondaryRatingsFromStats(CPlayer* p, uint8_t spreadOutfielders) {

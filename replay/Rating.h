@@ -161,6 +161,12 @@ void RateAtTheLeaguesLevel(CPlayer* player, const CLeagueRates& year, const CLea
 // spreadOutfielders 1: a player whose position is the general outfield (8)
 // is given left, center and right field in turn.
 void DeriveSecondaryRatingsFromStats(CPlayer* player, uint8_t spreadOutfielders);
+// A real rookie's speed and stealing from his career's running (his batting
+// history rows, his real career from his first season on): a first season
+// of a few weeks, with a steal or none, rated the league's fastest men as
+// slow as any, and his speed moves but rarely as he plays. A pitcher's, and
+// a man of no at-bats', stay as they are.
+void RateRunningByCareer(CPlayer* player);
 
 // A man's real tries to steal a time he reached first on his own (a single,
 // a walk, a pitch that hit him), as the ratings above keep them: his steals

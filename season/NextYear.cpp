@@ -408,8 +408,9 @@ void CLeague::ProceedToNextYear() {
             if (g_allPlayers[i]) g_allPlayers[i]->Save(g_allPlayers[i]->m_id);
 
         // 16. Rookies.
+        double realSteals = 0;
         if (m_year <= 1998 && AskYesNo("Import real rookies ?", "", FirstFocus::Yes)) {
-            ImportRealRookies(playedErrors);
+            realSteals = ImportRealRookies(playedErrors);
         } else {
             ShowPleaseWait("GENERATING ROOKIES");
             GenerateRookies();
@@ -427,6 +428,7 @@ void CLeague::ProceedToNextYear() {
         // The steals the new season's men are rated to make, which its
         // managers weigh against the league's first.
         KeepLeagueSteals(*this);
+        FollowRealYearSteals(*this, realSteals);
         if (m_internetLeague) m_seasonMark = SeasonMarkOf(*this);
         Save();
     });

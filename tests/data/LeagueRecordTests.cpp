@@ -108,6 +108,7 @@ TEST(LeagueRecordLayout, LeagueFieldsAtTheirOffsets) {
     EXPECT_FIELD_AT(CLeagueRecord, m_batterAwardName, 361);
     EXPECT_FIELD_AT(CLeagueRecord, m_realSeasonGames, 411);
     EXPECT_FIELD_AT(CLeagueRecord, m_seasonMark, 413);
+    EXPECT_FIELD_AT(CLeagueRecord, m_realStealRate, 437);
     EXPECT_FIELD_AT(CLeagueRecord, m_ratedSteals, 445);
     EXPECT_FIELD_AT(CLeagueRecord, m_ratedStealsKept, 453);
     EXPECT_FIELD_AT(CLeagueRecord, m_tradesHeldFrom, 509);

@@ -169,6 +169,12 @@ protected:
         return MessageLines();
     }
 
+    // A league of 1961 played on in career mode ("Played On"), the real
+    // rookies of 1962 of the fixture database, with the lines given added to
+    // its files (file name, lines), imported as the move to the next year
+    // takes them and keeps the league, inside its save.
+    void PlayOnWithTheRookiesOf1962(const std::map<std::string, std::vector<std::string>>& lines);
+
     // The fixture with its clubs filled (WriteFixture), in the program
     // folder; the path to type.
     const char* FixtureLeagueDatabase(bool byPlayer = false) {

@@ -15,6 +15,7 @@
 #include "app/MainMenu.h"
 #include "game/FieldingCheck.h"
 #include "game/Game.h"
+#include "game/GameServices.h"
 #include "scorebook/GameNotes.h"
 #include "data/Injury.h"
 #include "data/Park.h"
@@ -39,6 +40,7 @@
 #include "setup/LeagueLoading.h"
 #include "setup/LeagueSetupScreen.h"
 #include "setup/StatsDatabase.h"
+#include "tests/historic/RealDatabaseYear.h"
 #include "tests/historic/HistoricLeagueFixture.h"
 #include "tests/historic/RealClubs.h"
 #include "tests/season/SeasonFixture.h"
@@ -982,28 +984,133 @@ void AddDatabaseLines(const std::string& folder, const std::map<std::string, std
     }
 }
 
-// A rookie whose whole real record is one game (a third of an inning, two
-// walks, three earned runs) is rated from it and developed, week after week,
-// through seasons of a career league played on from a historic one: his
-// ratings stay where a pitcher's can be, and the league opens again.
-TEST_F(HistoricLeagueTest, ARookieOfOneRealGameDevelopsWithinAPitchersBoundsAndTheLeagueOpensAgain) {
+}  // namespace
+
+void HistoricLeagueTest::PlayOnWithTheRookiesOf1962(const std::map<std::string, std::vector<std::string>>& lines) {
     const char* path = FixtureLeagueDatabase();
-    AddDatabaseLines(m_league->ProgramFolder() + "/" + path,
-                     {{"master.csv", {"wilshte01,Wilshusen,Terry,R,R,1,1,1940,1962"}},
-                      {"pitching.csv", {"1,wilshte01,1962,STL,N,0,0,1,0,0,0,0,0.333,0,3,0,2,0"}},
-                      {"fielding.csv", {"1,wilshte01,P,1962,STL,N,1,0,0,0,0"}}});
+    AddDatabaseLines(m_league->ProgramFolder() + "/" + path, lines);
     CreateHistoric(1961, "Played On", path);
     ASSERT_EQ(g_leagueFolder, CString("Played On.lg"));
     g_league->m_replayMode = 0;
     g_league->m_year = 1962;
     backend.Key(VK_RETURN).Type(path).KeyDown(VK_RETURN);
-    // As the move to the next year takes them and keeps the league, inside
-    // its save.
     InCallerSave([] {
         ImportRealRookies();
         g_league->Save();
     });
     ASSERT_TRUE(backend.ScriptDone());
+}
+
+namespace {
+
+// A real rookie's talent is his career's. A slugger called up for a few
+// weeks (20 at-bats, no home run) who then hit 40 home runs a season for
+// ten years is rated from his first season, near the league's middle, but
+// his talent levels are those of his career (a home-run level of 5), and
+// his development moves him toward them season by season, as the league's
+// own men are moved toward theirs; a runner of such a first season, who
+// then stole 60 bases a season, runs as his career did. Levels and running
+// taken from the first season held every such rookie at the league's
+// middle, and a league played on lost its stars.
+TEST_F(HistoricLeagueTest, ARealRookieHasTheTalentOfHisCareerAndGrowsIntoIt) {
+    std::vector<std::string> batting = {"1,sluggjo01,1962,CHI,N,8,20,2,4,4,0,0,0,1,0,0,0,0,1,0,0,6,R",
+                                        "1,speedjo01,1962,CHI,N,8,20,2,5,5,0,0,0,1,0,0,0,0,1,0,0,4,R"};
+    for (int year = 1963; year <= 1972; ++year) {
+        batting.push_back("1,sluggjo01," + std::to_string(year) +
+                          ",CHI,N,150,550,90,160,312,28,2,40,110,0,5,2,1,70,5,3,100,R");
+        batting.push_back("1,speedjo01," + std::to_string(year) +
+                          ",CHI,N,150,550,90,160,196,18,6,2,40,8,3,60,12,50,1,3,60,R");
+    }
+    ASSERT_NO_FATAL_FAILURE(PlayOnWithTheRookiesOf1962(
+        {{"master.csv", {"sluggjo01,Slugger,Joe,R,R,5,5,1940,1962", "speedjo01,Speed,Joe,R,R,5,5,1940,1962"}},
+         {"batting.csv", batting},
+         {"fielding.csv", {"1,sluggjo01,RF,1962,CHI,N,8,10,0,0,0", "1,speedjo01,CF,1962,CHI,N,8,10,0,0,0"}}}));
+    // Speed and stealing grow but rarely: they are his career's running
+    // (60 steals and 12 times caught a 550 at-bats) from the first.
+    const CPlayer* runner = PlayersByName()["Joe Speed"];
+    ASSERT_NE(runner, nullptr);
+    EXPECT_EQ(runner->m_speed, 5);
+    EXPECT_EQ(runner->m_stealing, 4);
+    CPlayer* rookie = PlayersByName()["Joe Slugger"];
+    ASSERT_NE(rookie, nullptr);
+    ASSERT_NE(TeamOf(*rookie), 0);
+    const int rated = rookie->m_battingRatings[CPlayer::RATINGS_OVERALL].m_homeRuns;
+    EXPECT_LT(rated, 24) << "his first season's rating";
+    EXPECT_EQ(rookie->m_battingLevels[CPlayer::RATING_HR], 5) << "his career's 40 home runs a 550 at-bats";
+    EXPECT_EQ(rookie->m_battingLevels[CPlayer::RATING_AVG], 3) << "his career's .291";
+    // Three seasons of weeks of development, each week in its save.
+    for (int week = 0; week < 3 * 26; ++week) {
+        if (week % 26 == 0) ++rookie->m_age;
+        InCallerSave([] { RunWeeklyDevelopment(false); });
+    }
+    EXPECT_GE(rookie->m_battingRatings[CPlayer::RATINGS_OVERALL].m_homeRuns, rated + 6)
+        << "he grows toward his career's level (" << rated << " at first)";
+}
+
+// A league played on from a real year steals as the real years did. Its
+// managers give the steal sign as much more often as its men are rated to
+// steal less than after its first season (so that a league of drafted men
+// steals as it began); played on, the level it keeps moves at each move
+// with the real rookies by the steals a time on first base of the new
+// year's real lines over the last's. Here 1962's lines run far more than
+// 1961's: the league's managers send its men as much more often.
+TEST_F(HistoricLeagueTest, ALeaguePlayedOnStealsAsTheRealYearsDid) {
+    const char* path = FixtureLeagueDatabase();
+    const std::string folder = m_league->ProgramFolder() + "/" + path;
+    AddDatabaseLines(folder, {{"master.csv", {"runnejo01,Runner,Joe,R,R,5,5,1940,1962"}},
+                              {"batting.csv", {"1,runnejo01,1962,CHI,N,150,500,80,140,172,20,3,2,40,0,3,45,10,50,0,2,60,R"}},
+                              {"fielding.csv", {"1,runnejo01,CF,1962,CHI,N,150,300,10,5,2"}}});
+    // The steals a time on first of each year's lines, as the files hold them.
+    auto realRate = [&folder](int year) {
+        RealDatabaseYear real;
+        std::string error;
+        EXPECT_TRUE(real.Read(folder, year, &error)) << error;
+        double steals = 0, times = 0;
+        for (const RealMan& m : real.Men())
+            for (const RealStint& s : m.clubs) {
+                steals += s.stolenBases;
+                times += s.hits - s.doubles - s.triples - s.homeRuns + s.battingWalks + s.hitByPitch;
+            }
+        return steals / times;
+    };
+    const double ratio = realRate(1962) / realRate(1961);
+    ASSERT_GT(ratio, 1.2);
+    CreateHistoric(1961, "Stealing", path);
+    ASSERT_EQ(g_leagueFolder, CString("Stealing.lg"));
+    g_league->m_replayMode = 0;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        CPlayer* p = g_allPlayers[i];
+        p->m_seasonBatting = p->m_referenceBatting;
+        p->m_seasonPitching = p->m_referencePitching;
+    }
+    // "Import real rookies ?" yes, assign them yes, the database.
+    backend.Key(VK_RETURN).Key(VK_RETURN).Type(path).KeyDown(VK_RETURN);
+    g_league->ProceedToNextYear();
+    ASSERT_TRUE(backend.ScriptDone());
+    ASSERT_EQ(g_league->m_year, 1962);
+    ASSERT_GT(g_league->m_ratedSteals, 0);
+    // The men as rated now, the level after the first season they stand for.
+    EXPECT_NEAR(KeptStealSign(1000), 1000 * std::min(ratio, 2.0), 1);
+    EXPECT_NEAR(g_league->m_ratedStealsKept / g_league->m_ratedSteals, ratio, 1e-9 * ratio);
+    // A league read again runs on from the same.
+    const double kept = g_league->m_ratedStealsKept;
+    ClearGameNotes();
+    g_allPlayers.DeleteAll();
+    g_injuryTypes.DeleteAll();
+    ASSERT_TRUE(ReadLeagueData().IsEmpty());
+    EXPECT_EQ(g_league->m_ratedStealsKept, kept);
+    EXPECT_NEAR(g_league->m_realStealRate, realRate(1962), 1e-9);
+}
+
+// A rookie whose whole real record is one game (a third of an inning, two
+// walks, three earned runs) is rated from it and developed, week after week,
+// through seasons of a career league played on from a historic one: his
+// ratings stay where a pitcher's can be, and the league opens again.
+TEST_F(HistoricLeagueTest, ARookieOfOneRealGameDevelopsWithinAPitchersBoundsAndTheLeagueOpensAgain) {
+    ASSERT_NO_FATAL_FAILURE(
+        PlayOnWithTheRookiesOf1962({{"master.csv", {"wilshte01,Wilshusen,Terry,R,R,1,1,1940,1962"}},
+                                    {"pitching.csv", {"1,wilshte01,1962,STL,N,0,0,1,0,0,0,0,0.333,0,3,0,2,0"}},
+                                    {"fielding.csv", {"1,wilshte01,P,1962,STL,N,1,0,0,0,0"}}}));
     const CPlayer* rookie = PlayersByName()["Terry Wilshusen"];
     ASSERT_NE(rookie, nullptr);
     const int id = rookie->m_id;

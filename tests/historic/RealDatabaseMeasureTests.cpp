@@ -210,6 +210,119 @@ protected:
         return men;
     }
 
+    // A played-on season's leaders beside the real year's. For home runs,
+    // steals and the average (of the men of 3.1 at-bats a game): each
+    // sub-league's leader and the mean of its best five, played, then each
+    // real league's (A, N); and for the real leagues' leaders the man as the
+    // league played him, so that a star the league lost shows where. A line
+    // "played on <seed> <year> leaders" and one "... real leaders as played".
+    static void PrintLeaders(unsigned seed, int year, const RealDatabaseYear& real) {
+        const std::vector<int> teams = TeamsOfPlayers();
+        std::vector<int> subOfTeam(g_league->m_teamCount + 1, 0);
+        for (int n = 1; n <= g_league->m_teamCount; ++n) subOfTeam[n] = Team(n)->m_subLeague;
+        const int games = std::max<int>(g_league->m_gamesPerSeason, 1);
+        struct Stat {
+            const char* name;
+            int (*played)(const CSeasonBatting&);
+            int (*realCount)(const RealStint&);
+            bool average;
+        };
+        const Stat stats[] = {
+            {"HR", [](const CSeasonBatting& b) { return int(b.m_homeRuns); }, [](const RealStint& s) { return s.homeRuns; },
+             false},
+            {"SB", [](const CSeasonBatting& b) { return int(b.m_stolenBases); },
+             [](const RealStint& s) { return s.stolenBases; }, false},
+            {"AVG", [](const CSeasonBatting& b) { return int(b.m_hits); }, [](const RealStint& s) { return s.hits; }, true},
+        };
+        // The real leagues' games a club, for the average's line.
+        std::map<std::string, std::set<std::string>> clubsOf;
+        std::map<std::string, long long> startsOf;
+        for (const RealMan& m : real.Men())
+            for (const RealStint& s : m.clubs) {
+                clubsOf[s.league].insert(s.team);
+                startsOf[s.league] += s.starts;
+            }
+        auto best = [](std::vector<double> values, double* topFive) {
+            std::sort(values.rbegin(), values.rend());
+            double sum = 0;
+            int n = 0;
+            for (; n < 5 && n < static_cast<int>(values.size()); ++n) sum += values[n];
+            *topFive = n ? sum / n : 0;
+            return values.empty() ? 0.0 : values.front();
+        };
+        std::string line = "played on " + std::to_string(seed) + " " + std::to_string(year) + " leaders:";
+        std::string asPlayed;
+        const std::vector<const RealMan*> realOf = MatchMen(real);
+        std::map<const RealMan*, int> playedOf;
+        for (int id = 1; id < static_cast<int>(realOf.size()); ++id)
+            if (realOf[id]) playedOf[realOf[id]] = id;
+        for (const Stat& stat : stats) {
+            char text[160];
+            double played[2] = {}, playedTop[2] = {};
+            for (int s = 0; s < 2; ++s) {
+                std::vector<double> values;
+                for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+                    const CPlayer& p = *g_allPlayers[i];
+                    const int team = i + 1 < static_cast<int>(teams.size()) ? teams[i + 1] : 0;
+                    if (p.m_retired || team == 0 || subOfTeam[team] != s) continue;
+                    const CSeasonBatting& b = p.m_seasonBatting;
+                    if (stat.average && b.m_atBats < 3.1 * games) continue;
+                    values.push_back(stat.average ? Ratio(b.m_hits, b.m_atBats) : stat.played(b));
+                }
+                played[s] = best(values, &playedTop[s]);
+            }
+            double realBest[2] = {}, realTop[2] = {};
+            const RealMan* realLeader[2] = {};
+            const char* const leagues[2] = {"A", "N"};
+            for (int l = 0; l < 2; ++l) {
+                const double clubs = std::max<size_t>(clubsOf[leagues[l]].size(), 1);
+                const double realGames = startsOf[leagues[l]] / clubs;
+                std::vector<double> values;
+                double most = -1;
+                for (const RealMan& m : real.Men()) {
+                    RealStint total;
+                    for (const RealStint& s : m.clubs)
+                        if (s.league == leagues[l]) total.Add(s);
+                    if (stat.average && total.atBats < 3.1 * realGames) continue;
+                    const double v = stat.average ? Ratio(total.hits, total.atBats) : stat.realCount(total);
+                    values.push_back(v);
+                    if (v > most) most = v, realLeader[l] = &m;
+                }
+                realBest[l] = best(values, &realTop[l]);
+            }
+            if (stat.average)
+                snprintf(text, sizeof text, " %s %.3f %.3f (top5 %.3f) real %.3f %.3f (top5 %.3f);", stat.name, played[0],
+                         played[1], (playedTop[0] + playedTop[1]) / 2, realBest[0], realBest[1],
+                         (realTop[0] + realTop[1]) / 2);
+            else
+                snprintf(text, sizeof text, " %s %.0f %.0f (top5 %.1f) real %.0f %.0f (top5 %.1f);", stat.name, played[0],
+                         played[1], (playedTop[0] + playedTop[1]) / 2, realBest[0], realBest[1],
+                         (realTop[0] + realTop[1]) / 2);
+            line += text;
+            for (int l = 0; l < 2; ++l) {
+                const RealMan* m = realLeader[l];
+                if (!m) continue;
+                const auto it = playedOf.find(m);
+                if (it == playedOf.end()) {
+                    snprintf(text, sizeof text, " %s %s %s: not in the league;", stat.name, leagues[l], m->Name().c_str());
+                } else {
+                    const CPlayer& p = *g_allPlayers[it->second - 1];
+                    const CSeasonBatting& b = p.m_seasonBatting;
+                    const CBattingLine& r = p.m_battingRatings[CPlayer::RATINGS_OVERALL];
+                    snprintf(text, sizeof text,
+                             " %s %s %s age %d: AB %d HR %d SB %d AVG %.3f, rated HR %d AVG %.3f speed %d steal %d "
+                             "levels HR %d AVG %d%s;",
+                             stat.name, leagues[l], m->Name().c_str(), p.m_age, b.m_atBats, b.m_homeRuns,
+                             b.m_stolenBases, Ratio(b.m_hits, b.m_atBats), r.m_homeRuns, r.m_average, p.m_speed,
+                             p.m_stealing, p.m_battingLevels[CPlayer::RATING_HR], p.m_battingLevels[0],
+                             p.m_retired ? " retired" : "");
+                }
+                asPlayed += text;
+            }
+        }
+        printf("%s\nplayed on %u %d real leaders as played:%s\n", line.c_str(), seed, year, asPlayed.c_str());
+    }
+
     // The year's men whose lines lie mostly with a club other than the one
     // the import places them with (the club of the most of their year, at-bats
     // and three an inning pitched and the hits allowed, the earlier on a tie):
@@ -1581,7 +1694,8 @@ TEST_F(RealDatabaseMeasure, DISABLED_RealSeasonsReplayedManByMan) {
 // of the starters among them, and of the regular batters (400 at-bats), the
 // men who changed clubs in the season and at the move, the organisations
 // (and their men on no roster) and payrolls, the men the move let go to
-// free agency and those its free agency signed. In
+// free agency and those its free agency signed; and a line of each
+// season's leaders beside the real year's (PrintLeaders). In
 // the Release build, three seeds in parallel:
 //   for s in 1 2 3; do echo $s; done | xargs -P 3 -n 1 sh -c
 //       'TREBANE_STATSDB=/work/realdata/statsdb-1931-1992 TREBANE_SEED=$0
@@ -1711,6 +1825,7 @@ TEST_F(RealDatabaseMeasure, DISABLED_AHistoricLeaguePlayedOn) {
         // From 1973 the American League has the designated hitter; the league
         // played on has none, as the National League.
         const RealSums r = known ? real.Sums(year >= 1973 ? "N" : "") : RealSums();
+        if (known) PrintLeaders(seed, year, real);
         const double avg = Ratio(played.hits, played.atBats), realAvg = Ratio(r.hits, r.atBats);
         const double runs = Ratio(played.runs, played.starts), realRuns = Ratio(r.runs, r.starts);
         double pitcherValue = 0, batterValue = 0;
