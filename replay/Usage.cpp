@@ -54,14 +54,12 @@ constexpr double kWholeGameTimesUp = 3.8;
 constexpr double kShareOfRealStarts = 1.1;
 constexpr double kSpareStarts = 10;
 
-// A reliever has had his innings at twice his real share, and a few more so
-// that one outing early in the season does not use up a small share; a man
-// of many real innings at 1.4 times them and thirty, which is less, so that
-// the innings of a bullpen short of its real men go round it.
-constexpr double kShareOfRealInnings = 2;
-constexpr int kSpareInnings = 3;
-constexpr double kShareOfManyInnings = 1.4;
-constexpr double kInningsBeyondMany = 30;
+// A reliever has had his innings at a quarter above his real share, and a
+// few more so that one long outing early in the season does not use up a
+// small share: held to twice them (1.4 times them and thirty for a man of
+// many), a closer of an inning a game pitched 60 to 75 % over his year.
+constexpr double kShareOfRealInnings = 1.25;
+constexpr int kSpareInnings = 5;
 // A reliever is sent in about as often as he really was: his games at a
 // quarter above his real share of them and a couple more, so that a spare
 // arm of four games stays spare and a busy man's season goes no further
@@ -150,9 +148,7 @@ double ShareOfHisWorkHad(const CPlayer* pitcher, const CTeam* team) {
     if (games <= 0 || team->m_gamesPlayed == 0) return 0;
     const double part = static_cast<double>(team->m_gamesPlayed) / games;
     const CSeasonPitching& pitched = pitcher->m_seasonPitching;
-    const double real = ClubInnings(pitcher);
-    const double innings =
-        std::min(kShareOfRealInnings * real, kShareOfManyInnings * real + kInningsBeyondMany) * part + kSpareInnings;
+    const double innings = kShareOfRealInnings * ClubInnings(pitcher) * part + kSpareInnings;
     // His games of the year: a man of a few games here and many with
     // another club may take the reliefs of the men placed elsewhere.
     const double realGames = YearGames(pitcher);

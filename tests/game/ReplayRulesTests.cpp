@@ -178,12 +178,13 @@ TEST(RealWorkload, TheComputerSendsInNoRelieverWhoseSeasonIsUsedUpWhileAStarterC
         {"a disastrous season, the starter due next", true, 12, 16, 40, true, false},
         {"a disastrous season in a career league", false, 12, 16, 40, false, false},
         // His share is of his innings with the club, not of those he
-        // pitched for another; and a man of many innings is held to 1.4
-        // times them and thirty, which is less than twice.
-        {"past twice his share with the club, within his whole season's", true, 30, 8, 40, false, true, 70, 60, 12},
-        {"within twice his share with the club", true, 14, 3, 40, false, false, 70, 60, 12},
-        {"a man of many innings past 1.4 times his share and thirty", true, 90, 30, 40, false, true, 70, 100, 100},
-        {"a man of many innings within it", true, 86, 29, 40, false, false, 70, 100, 100},
+        // pitched for another, and he is held to a quarter past it and a
+        // few, a man of many innings as much as a man of few.
+        {"past a quarter over his share with the club, within his whole season's", true, 30, 8, 40, false, true, 70,
+         60, 12},
+        {"within a quarter over his share with the club", true, 12, 3, 40, false, false, 70, 60, 12},
+        {"a man of many innings past a quarter over his share", true, 70, 23, 40, false, true, 70, 100, 100},
+        {"a man of many innings within it", true, 66, 22, 40, false, false, 70, 100, 100},
         // A spare arm of four real games is sent in about as often as he
         // really was, however few innings each outing takes.
         {"a spare arm of four real games sent in six times by mid-season", true, 8, 2, 40, false, true, 70, 13, 13, 4, 6},
@@ -228,6 +229,38 @@ TEST(RealWorkload, TheComputerSendsInNoRelieverWhoseSeasonIsUsedUpWhileAStarterC
         g.m_currentTeam = team;
         EXPECT_EQ(g.IsBenchPlayerAvailable(POS_P), c.replay && c.restedGames > 36 && !c.restedStartsNext);
     }
+}
+
+// A reliever of 50 real games and 50 innings at mid-season, his games
+// within his share: he has had his work once his innings pass a quarter over
+// his share of them and a few, where twice them let a man of an inning a game
+// pitch 60 to 75 % past his year; never in a career league.
+TEST(RealWorkload, ARelieverHasHadHisWorkAQuarterPastHisShareOfHisInnings) {
+    struct Case {
+        int innings;
+        bool had;
+    };
+    const Case cases[] = {{30, false}, {38, true}, {48, true}};
+    for (const Case& c : cases)
+        for (bool replay : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.innings << " innings" << (replay ? ", replay league" : ", career league"));
+            GameSituation s;
+            CGame& g = s.Game();
+            g_league->m_replayMode = replay ? 1 : 0;
+            g_league->m_gamesPerSeason = 162;
+            CTeam* team = g.m_teams[g.m_fieldingSide];
+            team->m_gamesPlayed = 81;
+            CPlayer* reliever = FirstReliever(g, g.m_fieldingSide);
+            ASSERT_NE(reliever, nullptr);
+            reliever->m_clubGames = 0;
+            reliever->m_referencePitching.m_games = 50;
+            reliever->m_referencePitching.m_gamesStarted = 0;
+            reliever->m_referencePitching.m_innings = 50;
+            reliever->m_seasonPitching.m_games = 20;
+            reliever->m_seasonPitching.m_innings = static_cast<uint16_t>(c.innings);
+            reliever->m_seasonPitching.m_era = 0;
+            EXPECT_EQ(HasHadHisWork(reliever, team), replay && c.had);
+        }
 }
 
 // A busy reliever of 65 real games, none of them starts, on a replay club
