@@ -254,10 +254,30 @@ bool HistoryAsMovesLeaveIt(const Row (&sent)[N], const Row (&here)[N]) {
     return true;
 }
 
+// Terms as a negotiation or a call-up leaves them: a big league's or a
+// minor league's contract of at most ten years at a salary, the bytes it
+// keeps zero.
+bool NegotiatedTerms(const CContractTerms& terms) {
+    return terms.m_bigLeague <= 1 && terms.m_reserved0 == 0 && terms.m_reserved2[0] == 0 && terms.m_reserved2[1] == 0 &&
+           terms.m_years >= 0 && terms.m_years <= 10 && terms.m_salary >= 0;
+}
+
 }  // namespace
 
 bool ChangesOnlyWhatMovesMay(const CPlayer& sent, const CPlayer& here) {
-    return !sent.m_isFreeAgent && HistoryAsMovesLeaveIt(sent.m_battingHistory, here.m_battingHistory) &&
+    // No screen of a club makes an offer to its own man; his offer is
+    // as here, or cleared.
+    const std::vector<unsigned char> offer = EncodeRecord(sent.m_freeAgentOffer, CContractTerms::SIZE);
+    const bool offerKept = offer == EncodeRecord(here.m_freeAgentOffer, CContractTerms::SIZE) ||
+                           std::all_of(offer.begin(), offer.end(), [](unsigned char c) { return c == 0; });
+    // A man put on the disabled list has its fifteen days; one taken off
+    // it, none.
+    const bool dlDaysKept = sent.m_dlDays == here.m_dlDays || sent.m_dlDays == 15 || sent.m_dlDays == 0;
+    // A negotiation leaves a contract of a few years at a salary; no move
+    // counts a season unsigned.
+    const bool termsSound = NegotiatedTerms(sent.m_contract) && NegotiatedTerms(sent.m_extension);
+    const bool unsignedKept = sent.m_seasonsUnsigned == here.m_seasonsUnsigned || sent.m_seasonsUnsigned == 0;
+    return offerKept && dlDaysKept && termsSound && unsignedKept && !sent.m_isFreeAgent && HistoryAsMovesLeaveIt(sent.m_battingHistory, here.m_battingHistory) &&
            HistoryAsMovesLeaveIt(sent.m_pitchingHistory, here.m_pitchingHistory);
 }
 

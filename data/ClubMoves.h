@@ -53,7 +53,10 @@ bool ChargesOnlyItsReleases(const CTeam& sent, const CTeam& here);
 // what his club's moves change (TakeManMoves) and as they leave it: his
 // past seasons and the clubs they name stay as here (a trade names his new
 // club in the season being played alone), and a man of the club's
-// organisation is no free agent.
+// organisation is no free agent and holds no offer but the one he held;
+// his days on the disabled list are as here, a move's fifteen, or none;
+// his contract and extension as a negotiation leaves them; his seasons
+// unsigned as here, or none.
 bool ChangesOnlyWhatMovesMay(const CPlayer& sent, const CPlayer& here);
 
 // A move of the club made here, by its screens: counted, so that a file of

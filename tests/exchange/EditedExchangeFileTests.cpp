@@ -160,7 +160,7 @@ bool SoundTerms(const CContractTerms& terms) {
 
 // What the club's screens can leave in the record of one of its men: his
 // contract and extension as a negotiation leaves them (a few years, a
-// salary), his seasons unsigned, his days on the disabled list (up to 15,
+// salary), his offer as a free agent cleared, his seasons unsigned, his days on the disabled list (up to 15,
 // and only while he is on it), and the clubs of his current season (a
 // trade's). He stays the club's, not a free agent, and everything else of
 // him is as the clean import leaves it: his past seasons above all.
@@ -171,6 +171,11 @@ std::string WrongInMan(const unsigned char* taken, const unsigned char* clean, c
     if (!InOrganisation(club, e->m_id)) return "a man of no club of the file";
     if (SoundTerms(t->m_contract)) e->m_contract = t->m_contract;
     if (SoundTerms(t->m_extension)) e->m_extension = t->m_extension;
+    // No screen makes an offer to a man of the club's own; a signing may
+    // clear the one he held.
+    if (t->m_freeAgentOffer.m_team == 0 && t->m_freeAgentOffer.m_years == 0 && t->m_freeAgentOffer.m_salary == 0 &&
+        SoundTerms(t->m_freeAgentOffer))
+        e->m_freeAgentOffer = t->m_freeAgentOffer;
     if (t->m_seasonsUnsigned >= 0 && t->m_seasonsUnsigned <= 30) e->m_seasonsUnsigned = t->m_seasonsUnsigned;
     if (t->m_dlDays >= 0 && t->m_dlDays <= 15 && (t->m_dlDays == 0 || OnDisabledList(club, e->m_id)))
         e->m_dlDays = t->m_dlDays;
