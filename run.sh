@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/ensure-packages.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTREBANE_WERROR=OFF >/dev/null
 cmake --build build/release -j "$(nproc)"
 cmake --build build/release --target program
 cd build/program

@@ -12,9 +12,10 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/test --output-on-failure -j "$jobs" | tee build/test/ctest.log
 # The optimised build drops what the compiler cannot see the use of, which the
 # sanitizers' build keeps (a guard only a signal handler reads): the platform
-# tests, a small build of their own, run there as well.
-cmake -S . -B build/ci-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTREBANE_TESTS=ON >/dev/null
-cmake --build build/ci-release -j "$jobs" --target platform_tests
+# tests run there as well. Everything is built there, so that a warning only
+# the optimiser sees fails the run as any other does.
+cmake -S . -B build/ci-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTREBANE_TESTS=ON -DTREBANE_BENCH=ON >/dev/null
+cmake --build build/ci-release -j "$jobs"
 release_failed=0
 build/ci-release/tests/platform/platform_tests --gtest_brief=1 | tee build/test/release.log || release_failed=1
 # The file readers' fuzz targets, once over their seeds and the damaged files.

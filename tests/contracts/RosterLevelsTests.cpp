@@ -795,8 +795,12 @@ TEST_F(RosterLevels, AClubWithNoThirdCatcherTakesOneOn) {
             return std::find(std::begin(team.m_organization), std::end(team.m_organization), p->m_id) !=
                    std::end(team.m_organization);
         };
-        if (freeAgent) EXPECT_EQ(freeAgent->m_isFreeAgent == 0, c.expected == kFreeAgent);
-        if (c.expected == kFreeAgent) EXPECT_NE(m_team.GetPlayerLevel(freeAgent->m_id), LEVEL_NONE);
+        if (freeAgent) {
+            EXPECT_EQ(freeAgent->m_isFreeAgent == 0, c.expected == kFreeAgent);
+        }
+        if (c.expected == kFreeAgent) {
+            EXPECT_NE(m_team.GetPlayerLevel(freeAgent->m_id), LEVEL_NONE);
+        }
         for (CPlayer* p : partnerCatchers) {
             const bool traded = c.expected == kTrade && p == spare;
             EXPECT_EQ(inOrganisation(m_team, p), traded) << p->m_value;

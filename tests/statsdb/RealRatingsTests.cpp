@@ -489,8 +489,9 @@ TEST_F(RealRatings, ARunnerKeepsTheShareOfHisTriesHeMadeGood) {
         DeriveSecondaryRatingsFromStats(p.get(), 1);
         EXPECT_EQ(p->m_realStealSuccess, c.kept);
         // He tried as often as his steals at that share make.
-        if (c.kept > 0 && c.timesOnFirst > 0)
+        if (c.kept > 0 && c.timesOnFirst > 0) {
             EXPECT_NEAR(RealStealTriesATimeOnFirst(p.get()), c.steals / ((c.kept - 1) / 100.0) / c.timesOnFirst, .01);
+        }
     }
     // A byte no import keeps, as a damaged file holds it, is no share.
     Player damaged = Batter(550, 150, .270, .270);
