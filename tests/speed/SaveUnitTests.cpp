@@ -1942,7 +1942,7 @@ TEST_P(TeamScreenChangeHalves, AKilledChangeOnATeamScreenLeavesThePlayersAndTheC
         // normal free agent; then Back.
         {"Create Player",
          onTransactions([&](CTransactionsScreen&) {
-             backend.Click(565, 585).Click(350, 585).Key(VK_ESCAPE).Click(476, 365).Key(VK_ESCAPE).Key(VK_RETURN);
+             backend.Click(565, 585).Click(350, 585).Click(450, 360).Click(476, 365).Key(VK_ESCAPE).Key(VK_RETURN);
              backend.Click(700, 585);
          })},
         {"Create Player in the free-agent editor",
@@ -2794,7 +2794,7 @@ TEST_F(SeasonTest, AnUndoneChangeIsWrittenByNothingLater) {
              CFreeAgentScreen screen(team.get());
              // Create Player: an established player, the first position, a
              // normal free agent; OK of the message; Back.
-             backend.Click(350, 585).Key(VK_ESCAPE).Click(476, 365).Key(VK_ESCAPE).Key(VK_RETURN);
+             backend.Click(350, 585).Click(450, 360).Click(476, 365).Key(VK_ESCAPE).Key(VK_RETURN);
              backend.Click(700, 585);
              const int players = g_allPlayers.GetSize();
              screen.Run();

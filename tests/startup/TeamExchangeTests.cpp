@@ -65,8 +65,10 @@ TEST_F(TeamExchange, ExportWritesTheRecordAndImportTakesItWhole) {
     MakeSound(source);
     source.m_number = 7;
     CopyToField("Riverton", source.m_city, 50);
+    // A club as a copy writes it: its one man on a level and on its staff.
     source.m_organization[0] = 10;
-    source.m_pitchingStaff[16] = 3;
+    source.m_activeRoster[0] = 10;
+    source.m_pitchingStaff[16] = 10;
     Answered([&] { source.Export(); });  // the EXPIMP folder is made when missing
     const std::string file = Read("X.LG/EXPIMP/TEAM7.EXP");
     // The record, the one man of its organisation and the day it was
