@@ -9,7 +9,10 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTREBANE_SANITIZE=ON
 cmake --build build/test -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build/test --output-on-failure -j "$jobs" | tee build/test/ctest.log
+# A failing test does not stop the run: the optimised build and the fuzz
+# targets still run, and the closing line counts every failure.
+ctest_failed=0
+ctest --test-dir build/test --output-on-failure -j "$jobs" | tee build/test/ctest.log || ctest_failed=1
 # The optimised build drops what the compiler cannot see the use of, which the
 # sanitizers' build keeps (a guard only a signal handler reads): the platform
 # tests run there as well. Everything is built there, so that a warning only
@@ -35,6 +38,8 @@ release_bad=$(sed -nE 's/^\[  FAILED  \] ([0-9]+) tests?, listed below.*/\1/p' b
 release_passed=${release_passed:-0}
 release_bad=${release_bad:-0}
 if [ "$release_failed" -ne 0 ] && [ "$release_bad" -eq 0 ]; then release_bad=1; fi
+if [ -z "$summary" ]; then total=0; failed=$ctest_failed; fi
+if [ "$ctest_failed" -ne 0 ] && [ "$failed" -eq 0 ]; then failed=1; fi
 total=$((total + fuzz_total + release_passed + release_bad))
 failed=$((failed + fuzz_bad + release_bad))
 echo "tests: $((total - failed)) passed, $failed failed"
