@@ -1,11 +1,11 @@
 #include "players/PlayerGeneration.h"
 
+#include "data/Contracts.h"
 #include "data/League.h"
 #include "data/Team.h"
 #include "players/NameLists.h"
 #include "players/PastSeasons.h"
 #include "players/RatingMakers.h"
-#include "team/Contracts.h"
 #include "team/PositionGroups.h"
 #include "team/RosterLevels.h"
 #include "ui/OneSave.h"

@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "data/Contracts.h"
+#include "data/FieldText.h"
 #include "data/League.h"
 #include "data/Player.h"
 #include "data/Startup.h"
@@ -20,7 +22,6 @@
 #include "replay/Rating.h"
 #include "replay/RealLines.h"
 #include "setup/StatsDatabase.h"
-#include "team/Contracts.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/MessageBox.h"
 #include "ui/toolkit/PathMessage.h"
@@ -41,9 +42,6 @@ constexpr int kFewestClubPlayers = 10;
 int16_t Saturated16(long long value) {
     return static_cast<int16_t>(value < INT16_MIN ? INT16_MIN : (value > INT16_MAX ? INT16_MAX : value));
 }
-
-// The text of a fixed-width field, read with its bound.
-CString FieldText(const char* field, int width) { return CString(field, static_cast<int>(strnlen(field, width))); }
 
 // "SMITH" becomes "Smith", at most the name field's width.
 void CopyName(const CString& upper, char* field) {

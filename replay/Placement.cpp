@@ -6,9 +6,9 @@
 #include <unordered_map>
 #include <utility>
 
+#include "data/FieldText.h"
 #include "data/League.h"
 #include "data/Player.h"
-#include "scorebook/RecordCheck.h"
 #include "setup/StatsDatabase.h"
 #include "ui/helpers/Helpers.h"
 

@@ -4,12 +4,6 @@
 #include "data/Player.h"
 #include "scorebook/RecordCheck.h"
 
-CString FieldText(const char* field, int width) {
-    int length = 0;
-    while (length < width && field[length] != 0) ++length;
-    return CString(field, length);
-}
-
 CString PlayerFullName(const CPlayer* player) {
     // Built in one piece: logs, box scores and records name players often.
     auto length = [](const char* field, int width) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/FieldText.h"
 #include "platform/text/CString.h"
 #include "scorebook/RecordTakers.h"
 
@@ -27,9 +28,6 @@ struct RecordCheck {
     const char* teamNewsPiece;     // the team news line's whole middle piece
 };
 
-// Text of a fixed-length name field: its bytes up to the first zero, never
-// more than the field's width.
-CString FieldText(const char* field, int width);
 CString PlayerFullName(const CPlayer* player);
 
 // Whether a record taken is news for the league's and the team's news: a

@@ -6,19 +6,19 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "data/Contracts.h"
 #include "data/Globals.h"
 #include "data/League.h"
 #include "data/News.h"
 #include "data/Player.h"
 #include "data/Team.h"
 #include "draft/DraftState.h"
-#include "platform/files/File.h"
 #include "game/InjuryText.h"
+#include "platform/files/File.h"
+#include "season/SeasonEvents.h"
+#include "team/NewClubFinances.h"
 #include "team/PositionGroups.h"
 #include "team/RosterLevels.h"
-#include "season/SeasonEvents.h"
-#include "team/Contracts.h"
-#include "team/NewClubFinances.h"
 #include "ui/Comparators.h"
 #include "ui/helpers/Helpers.h"
 

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <memory>
 
+#include "data/Contracts.h"
 #include "data/League.h"
 #include "data/Player.h"
 #include "data/SharedDraws.h"
 #include "data/Team.h"
-#include "team/Contracts.h"
 #include "replay/Usage.h"
 #include "team/PositionGroups.h"
 #include "team/Roster.h"

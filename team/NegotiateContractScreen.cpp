@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include "data/ClubMoves.h"
+#include "data/Contracts.h"
 #include "data/League.h"
 #include "data/Team.h"
 #include "platform/input/InputSource.h"
 #include "platform/input/Messages.h"
-#include "team/Contracts.h"
 #include "ui/OneSave.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/helpers/NameTables.h"

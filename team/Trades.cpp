@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "data/ClubMoves.h"
+#include "data/Contracts.h"
 #include "data/Globals.h"
 #include "data/League.h"
 #include "data/Player.h"
 #include "data/Team.h"
-#include "team/Contracts.h"
 #include "team/PositionGroups.h"
 #include "ui/Comparators.h"
 #include "ui/OneSave.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "data/Contracts.h"
 #include "data/League.h"
-#include "team/Contracts.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "app/MainMenu.h"
 #include "platform/input/Messages.h"
-#include "team/Contracts.h"
+#include "data/Contracts.h"
 #include "team/Roster.h"
 #include "team/NegotiateContractScreen.h"
 #include "tests/season/SeasonFixture.h"

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "app/MainMenu.h"
+#include "data/Contracts.h"
 #include "data/RecordChecks.h"
-#include "platform/files/Path.h"
-#include "platform/files/SaveUnit.h"
-#include "team/Contracts.h"
 #include "draft/DraftState.h"
 #include "gamescreen/GameScreen.h"
 #include "platform/crt/Random.h"
 #include "platform/files/File.h"
+#include "platform/files/Path.h"
+#include "platform/files/SaveUnit.h"
 #include "records/RecordBook.h"
 #include "season/ScheduleScreen.h"
 #include "setup/ChooserScreens.h"

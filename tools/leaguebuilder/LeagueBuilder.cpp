@@ -5,22 +5,22 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/Contracts.h"
 #include "data/League.h"
 #include "data/Park.h"
 #include "data/Player.h"
 #include "data/Schedule.h"
 #include "data/Team.h"
-#include "platform/files/Folder.h"
 #include "platform/crt/Random.h"
 #include "platform/crt/SmallRandom.h"
-#include "players/NameLists.h"
+#include "platform/files/Folder.h"
 #include "players/Development.h"
+#include "players/NameLists.h"
 #include "players/PastSeasons.h"
 #include "players/PlayerGeneration.h"
-#include "season/ScheduleGenerator.h"
-#include "team/Contracts.h"
-#include "team/NewClubFinances.h"
 #include "records/RecordBook.h"
+#include "season/ScheduleGenerator.h"
+#include "team/NewClubFinances.h"
 #include "ui/helpers/Helpers.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "team/Contracts.h"
+#include "data/Contracts.h"
 
 #include "data/League.h"
 #include "ui/helpers/Helpers.h"
