@@ -114,6 +114,10 @@ bool OpenHeadlessDisplay(CHeadlessBackend& backend) {
 // The league's figures of the regular season just played.
 struct SeasonFigures {
     double games = 0, runs = 0, hits = 0, atBats = 0, homeRuns = 0, strikeouts = 0, walks = 0, steals = 0, errors = 0;
+    double doubles = 0;
+    // The doubles ratings (a 550 at-bat season's) of the regulars, their mean
+    // and best, and the mean the pitchers of 100 innings allow.
+    double doublesRated = 0, doublesRatedBest = 0, doublesAllowedRated = 0;
     double earnedRuns = 0, innings = 0;
     double sdBatAvg = 0, sdPitAvg = 0, sdPitEra = 0;
     double sdWins = 0;  // of the clubs' wins
@@ -149,7 +153,7 @@ const CPlayer* PlayerOf(int id) { return id >= 1 && id <= g_allPlayers.GetSize()
 
 SeasonFigures TakeSeasonFigures() {
     SeasonFigures f;
-    Moments batAvg, pitAvg, pitEra, batAge, pitAge, levelAge[3], wins;
+    Moments batAvg, pitAvg, pitEra, batAge, pitAge, levelAge[3], wins, doublesRated, doublesAllowed;
     Weighted speed, stealing, catcherArm, outfieldArm, hold;
     for (int number = 1; number <= g_league->m_teamCount; ++number) {
         CTeam team;
@@ -160,6 +164,7 @@ SeasonFigures TakeSeasonFigures() {
         f.hits += team.m_battingTotals.m_hits;
         f.atBats += team.m_battingTotals.m_atBats;
         f.homeRuns += team.m_battingTotals.m_homeRuns;
+        f.doubles += team.m_battingTotals.m_doubles;
         f.strikeouts += team.m_battingTotals.m_strikeouts;
         f.walks += team.m_battingTotals.m_walks;
         f.steals += team.m_battingTotals.m_stolenBases;
@@ -178,6 +183,8 @@ SeasonFigures TakeSeasonFigures() {
             const CBattingLine& r = p->m_battingRatings[CPlayer::RATINGS_OVERALL];
             batAvg.Add(r.m_atBats ? static_cast<double>(r.m_hits) / r.m_atBats : r.m_average);
             batAge.Add(p->m_age);
+            doublesRated.Add(r.m_doubles);
+            f.doublesRatedBest = std::max<double>(f.doublesRatedBest, r.m_doubles);
         }
         if (!p->m_isPitcher) {
             speed.Add(p->m_speed, p->m_seasonBatting.m_plateAppearances);
@@ -193,12 +200,15 @@ SeasonFigures TakeSeasonFigures() {
             pitAvg.Add(r.m_atBatsAgainst ? static_cast<double>(r.m_hits) / r.m_atBatsAgainst : r.m_averageAgainst);
             pitEra.Add(r.m_era);
             pitAge.Add(p->m_age);
+            doublesAllowed.Add(r.m_doubles);
         }
     }
     f.sdBatAvg = batAvg.Deviation();
     f.sdPitAvg = pitAvg.Deviation();
     f.sdPitEra = pitEra.Deviation();
     f.sdWins = wins.Deviation();
+    f.doublesRated = doublesRated.Mean();
+    f.doublesAllowedRated = doublesAllowed.Mean();
     f.ageBatters = batAge.Mean();
     f.agePitchers = pitAge.Mean();
     for (int level = 0; level < 3; ++level) f.ageLevel[level] = levelAge[level].Mean();
@@ -582,9 +592,10 @@ int main(int argc, char** argv) {
         if (dynasty) {
             const SeasonFigures& f = figures;
             const double games = std::max(1.0, f.games);
-            std::printf("league %d (%d): rg %.3f avg %.4f hr %.3f era %.3f k %.3f bb %.3f sb %.3f e %.3f  "
+            std::printf("league %d (%d): rg %.3f avg %.4f hr %.3f 2b %.3f (rated %.1f best %.0f allowed %.1f) era %.3f k %.3f bb %.3f sb %.3f e %.3f  "
                         "spd %.3f stl %.3f carm %.3f oarm %.3f hold %.3f  sdBatAvg %.4f sdPitAvg %.4f sdPitEra %.3f sdWins %.2f  age reg %.2f/%.2f AAA %.2f AA %.2f A %.2f  %s  read %s/%s\n",
                         s, g_league->m_year - 1, f.runs / games, f.atBats ? f.hits / f.atBats : 0, f.homeRuns / games,
+                        f.doubles / games, f.doublesRated, f.doublesRatedBest, f.doublesAllowedRated,
                         f.innings ? 9 * f.earnedRuns / f.innings : 0, f.strikeouts / games, f.walks / games, f.steals / games,
                         f.errors / games, f.speed, f.stealing, f.catcherArm, f.outfieldArm, f.hold, f.sdBatAvg, f.sdPitAvg, f.sdPitEra, f.sdWins, f.ageBatters, f.agePitchers, f.ageLevel[0],
                         f.ageLevel[1], f.ageLevel[2], ClubFigures().c_str(), afterSeason.c_str(), ReadCopyAsStartup().c_str());
