@@ -1128,6 +1128,28 @@ constexpr double kChancesATimeOnFirst = 1.15;
 
 }  // namespace
 
+namespace {
+
+// The at-bats over which a batter's pace brings him back to his line, and
+// the fewest home runs off it that take the whole weight away (a man of
+// none or a few real home runs).
+constexpr double kHomeRunPaceAtBats = 100;
+constexpr double kFewestHomeRunsOffHisPace = 1;
+constexpr double kMostHomeRunPace = 2;
+
+}  // namespace
+
+double HomeRunPace(const CPlayer* batter) {
+    if (!ReplayLeague() || g_league->m_inPostseason) return 1;
+    const CSeasonBatting& real = batter->m_referenceBatting;
+    if (real.m_atBats <= 0) return 1;
+    const double rate = static_cast<double>(real.m_homeRuns) / real.m_atBats;
+    const CSeasonBatting& season = batter->m_seasonBatting;
+    const double ahead = season.m_homeRuns - rate * season.m_atBats;
+    const double scale = std::max(rate * kHomeRunPaceAtBats, kFewestHomeRunsOffHisPace);
+    return std::clamp(1 - ahead / scale, 0.0, kMostHomeRunPace);
+}
+
 int RealStealSuccess(const CPlayer* runner, int arm) {
     if (!ReplayLeague() || !runner) return -1;
     const int share = RealStealSuccessPct(runner);

@@ -371,6 +371,18 @@ double ShareOfHisGamesHad(const CPlayer* batter, const CTeam* team);
 // at-bats bats about as often as he did. Nothing changes in a career league.
 void KeepTheLeastUsedHitters(CPlayerArray& list, const CTeam* team, bool forThePitcher);
 
+// The weight a replay club's batter's home runs are given at this time up,
+// against the one his rating gives: his home runs so far against his own
+// line for his time (his real home runs an at-bat at his at-bats so far),
+// the weight falling as he stands ahead of it and rising as he stands
+// behind, by the share of a hundred at-bats of his line (at least one home
+// run) he stands off it; from none to twice. His rating holds his real
+// season whole, its luck among it, and a season played on it draws the
+// chance again: the men of the most real home runs went far past their
+// lines in one seed or another, and the year's leaders past the year's.
+// 1 in a career league and in the postseason.
+double HomeRunPace(const CPlayer* batter);
+
 // The chance in a thousand that a replay club's computer manager sends its
 // runner on first to steal second, at a pitch where he may go, all of his
 // jump counted in: as often as his real tries a time he reached first

@@ -949,6 +949,136 @@ protected:
         });
     }
 
+    // The year's sluggers, real against played: the home-run leader and the
+    // men at 50 or more, the mean of the best five; each man's home runs
+    // against his own line for his time (his real home runs an at-bat of
+    // the year at his played at-bats), over the men of the real top twenty
+    // and over every batter; the men far past their own line (beyond it by
+    // three times the chance's spread and two); and the leaders played, each
+    // with his own line. Kept as the season's figures beside the real ones.
+    static void RecordSluggers(const RealDatabaseYear& year, const std::vector<Man>& men,
+                               const std::vector<Club>& clubs, SeasonRecord& record) {
+        auto keep = [&](const std::string& name, double real, double played) {
+            record.figures.push_back({name, played});
+            record.real[name] = real;
+            printf("    %-40s %8.3f %8.3f %+6.1f%%\n", name.c_str(), real, played, Change(played, real));
+        };
+        printf("  sluggers (real / played):\n");
+        auto topFive = [](std::vector<int> v) {
+            std::sort(v.rbegin(), v.rend());
+            double sum = 0;
+            for (size_t k = 0; k < v.size() && k < 5; ++k) sum += v[k] / 5.0;
+            return sum;
+        };
+        std::vector<int> realCounts, playedCounts;
+        for (const RealMan& m : year.Men()) realCounts.push_back(m.Total().homeRuns);
+        for (const Man& m : men) playedCounts.push_back(m.HomeRuns());
+        const int realMost = realCounts.empty() ? 0 : *std::max_element(realCounts.begin(), realCounts.end());
+        const int playedMost = playedCounts.empty() ? 0 : *std::max_element(playedCounts.begin(), playedCounts.end());
+        auto atLeast = [](const std::vector<int>& v, int n) {
+            return static_cast<double>(std::count_if(v.begin(), v.end(), [n](int c) { return c >= n; }));
+        };
+        keep("home-run leader", realMost, playedMost);
+        keep("men at 50+ home runs", atLeast(realCounts, 50), atLeast(playedCounts, 50));
+        keep("men past the real year's leader", 0, atLeast(playedCounts, realMost + 1));
+        keep("home runs of the best five", topFive(realCounts), topFive(playedCounts));
+        // Each man's own line for his time: his real rate of the year at his
+        // played at-bats.
+        auto ownLine = [](const Man& m) { return m.total.atBats > 0 ? Ratio(m.total.homeRuns, m.total.atBats) * m.AtBats() : 0.0; };
+        std::vector<const Man*> batters;
+        for (const Man& m : men)
+            if (m.real && !m.player->m_isPitcher && m.total.atBats > 0) batters.push_back(&m);
+        std::stable_sort(batters.begin(), batters.end(),
+                         [](const Man* a, const Man* b) { return a->total.homeRuns > b->total.homeRuns; });
+        double topPlayed = 0, topOwn = 0, topAtBats = 0, topRealAtBats = 0, allPlayed = 0, allOwn = 0;
+        for (size_t k = 0; k < batters.size(); ++k) {
+            const Man& m = *batters[k];
+            allPlayed += m.HomeRuns(), allOwn += ownLine(m);
+            if (k < 20) topPlayed += m.HomeRuns(), topOwn += ownLine(m), topAtBats += m.AtBats(), topRealAtBats += m.total.atBats;
+        }
+        keep("real top 20's home runs on their own line", 1, topOwn > 0 ? topPlayed / topOwn : 0);
+        keep("real top 20's at-bats on their real", 1, topRealAtBats > 0 ? topAtBats / topRealAtBats : 0);
+        keep("batters' home runs on their own line", 1, allOwn > 0 ? allPlayed / allOwn : 0);
+        int farPast = 0;
+        std::string past;
+        for (const Man* m : batters) {
+            const double own = ownLine(*m);
+            if (m->HomeRuns() > own + 3 * std::sqrt(own) + 2) {
+                ++farPast;
+                char text[160];
+                snprintf(text, sizeof text, " %s %d (own line %.1f, real %d in %d AB, played AB %d);",
+                         Describe(*m, clubs).c_str(), m->HomeRuns(), own, m->total.homeRuns, m->total.atBats, m->AtBats());
+                past += text;
+            }
+        }
+        keep("men far past their own home-run line", 0, farPast);
+        if (!past.empty()) printf("      far past:%s\n", past.c_str());
+        std::vector<const Man*> leaders;
+        for (const Man& m : men) leaders.push_back(&m);
+        std::stable_sort(leaders.begin(), leaders.end(),
+                         [](const Man* a, const Man* b) { return a->HomeRuns() > b->HomeRuns(); });
+        printf("      played leaders (HR / AB played, real of the year, own line):");
+        for (size_t k = 0; k < leaders.size() && k < 8; ++k) {
+            const Man& m = *leaders[k];
+            printf("%s %s %d/%d, %d/%d, %.1f", k % 4 ? ";" : "\n       ", Describe(m, clubs).c_str(), m.HomeRuns(),
+                   m.AtBats(), m.real ? m.total.homeRuns : -1, m.real ? m.total.atBats : -1, m.real ? ownLine(m) : 0.0);
+        }
+        printf("\n");
+    }
+
+    // The relievers of the year, real with the club against played: the men
+    // of 30 real innings or more with it and no more than three starts, their
+    // innings together on their real ones, those past 1.5 times them, their
+    // innings an outing; and each club's relief ace (its reliever of the
+    // most real innings) the same, with the aces furthest past theirs.
+    static void RecordRelievers(const std::vector<Man>& men, const std::vector<Club>& clubs, SeasonRecord& record) {
+        auto keep = [&](const std::string& name, double real, double played) {
+            record.figures.push_back({name, played});
+            record.real[name] = real;
+            printf("    %-40s %8.3f %8.3f %+6.1f%%\n", name.c_str(), real, played, Change(played, real));
+        };
+        printf("  relievers of 30+ real innings with club, 3 starts at most (real / played):\n");
+        double realInnings = 0, playedInnings = 0, realGames = 0, playedGames = 0;
+        int past = 0, count = 0;
+        std::string pastList;
+        std::map<int, const Man*> ace;
+        for (const Man& m : men) {
+            if (!m.real || !m.placedClub || m.club.outs < 90 || m.club.starts > 3) continue;
+            ++count;
+            realInnings += m.club.Innings(), playedInnings += m.Innings();
+            realGames += m.club.pitchingGames, playedGames += m.player->m_seasonPitching.m_games;
+            if (m.Innings() > 1.5 * m.club.Innings()) {
+                ++past;
+                char text[160];
+                snprintf(text, sizeof text, " %s G %d/%d GS %d/%d IP %.0f/%.0f;", Describe(m, clubs).c_str(),
+                         m.club.pitchingGames, m.player->m_seasonPitching.m_games, m.club.starts, m.Starts(),
+                         m.club.Innings(), m.Innings());
+                pastList += text;
+            }
+            const Man*& best = ace[m.placedClub];
+            if (!best || m.club.outs > best->club.outs) best = &m;
+        }
+        if (count == 0) return;
+        keep("relievers' innings on their real", 1, Ratio(playedInnings, realInnings));
+        keep("relievers' games on their real", 1, Ratio(playedGames, realGames));
+        keep("relievers past 1.5 x their innings", 0, past);
+        if (!pastList.empty()) printf("      past 1.5 x (G, GS, IP real with club / played):%s\n", pastList.c_str());
+        keep("relievers' innings an outing", realInnings / realGames, playedGames > 0 ? playedInnings / playedGames : 0);
+        std::vector<const Man*> aces;
+        double aceReal = 0, acePlayed = 0;
+        for (const auto& [club, m] : ace) aces.push_back(m), aceReal += m->club.Innings(), acePlayed += m->Innings();
+        keep("relief aces' innings on their real", 1, acePlayed / aceReal);
+        std::stable_sort(aces.begin(), aces.end(), [](const Man* a, const Man* b) {
+            return a->Innings() / a->club.Innings() > b->Innings() / b->club.Innings();
+        });
+        printf("      aces furthest past their innings (G, IP real with club / played):");
+        for (size_t k = 0; k < aces.size() && k < 6; ++k)
+            printf("%s %s G %d/%d IP %.0f/%.0f", k % 3 ? ";" : "\n       ", Describe(*aces[k], clubs).c_str(),
+                   aces[k]->club.pitchingGames, aces[k]->player->m_seasonPitching.m_games, aces[k]->club.Innings(),
+                   aces[k]->Innings());
+        printf("\n");
+    }
+
     static std::string ClubName(const std::vector<Club>& clubs, int n) { return n > 0 ? clubs[n].code : "-"; }
     static std::string Describe(const Man& m, const std::vector<Club>& clubs) {
         return m.name + " " + ClubName(clubs, m.placedClub) +
@@ -1669,6 +1799,8 @@ TEST_F(RealDatabaseMeasure, DISABLED_RealSeasonsReplayedManByMan) {
             SeasonRecord record = MeasureSeason(real, men, clubs);
             RecordLeagueShape(real, men, clubs, record);
             RecordBullpens(real, men, clubs, record);
+            RecordSluggers(real, men, clubs, record);
+            RecordRelievers(men, clubs, record);
             record.figures.push_back({"processor seconds to make the league", made - start});
             record.figures.push_back({"processor seconds a season", played - made});
             record.checks.push_back(

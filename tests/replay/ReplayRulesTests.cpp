@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <random>
 
 #include "replay/Usage.h"
 #include "tests/game/GameTestSupport.h"
@@ -1085,5 +1088,75 @@ TEST(RealWorkload, FieldersMoveRoundForAManLeftWithoutAPositionWhenNoneCanTradeP
         EXPECT_EQ(g.GetFielder(POS_LF), replay ? rightFielder : hitter);
         EXPECT_EQ(g.GetFielder(POS_RF), replay ? firstBaseman : rightFielder);
         EXPECT_EQ(g.GetFielder(POS_1B), replay ? hitter : firstBaseman);
+    }
+}
+
+// A slugger of 61 real home runs in 590 at-bats, rated about his line, batting
+// against a pitcher of the league's own rates: in a replay league his season
+// keeps to his own line for his time (his real rate at the at-bats he has
+// had), where the chance drawn again on a rating that holds his real
+// season's luck took one season or another ten and more past it (twenty
+// seasons of 600 at-bats: a season's spread is about seven home runs). A
+// career league's man plays his rating as ever. A new seed each run.
+TEST(RealHomeRuns, ASluggersSeasonKeepsToHisOwnLine) {
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    for (bool replay : {false, true}) {
+        SCOPED_TRACE(replay ? "replay league" : "career league");
+        GameSituation s;
+        CGame& g = s.Game();
+        g_league->m_replayMode = replay ? 1 : 0;
+        g.m_pitcherOption = OPT_PITCH;
+        g.m_offenseOption = OPT_SWING_AWAY;
+        CPlayer* batter = g.m_batter;
+        CPlayer* pitcher = g.m_pitcher;
+        ASSERT_NE(batter, nullptr);
+        ASSERT_NE(pitcher, nullptr);
+        batter->m_dayToDay = 0;
+        pitcher->m_dayToDay = 0;
+        pitcher->m_pitcherRole = 1;
+        pitcher->m_pitchLimit = 0;
+        for (CBattingLine& block : batter->m_battingRatings) {
+            block.m_average = .275;
+            block.m_doubles = 25, block.m_triples = 2, block.m_homeRuns = 57;
+            block.m_walks = 70, block.m_strikeouts = 100, block.m_hitByPitch = 5;
+        }
+        for (CPitchingLine& block : pitcher->m_pitchingRatings) {
+            block.m_averageAgainst = .260;
+            block.m_doubles = 25, block.m_triples = 4, block.m_homeRuns = 15;
+            block.m_walks = 50, block.m_strikeouts = 90, block.m_hitBatsmen = 5;
+        }
+        CLeagueTotals& league = g_league->m_leagueTotals;
+        league.m_atBats = 550, league.m_hits = 143, league.m_average = 143 / 550.0;
+        league.m_doubles = 25, league.m_triples = 4, league.m_homeRuns = 15;
+        league.m_walks = 50, league.m_strikeouts = 90, league.m_hitByPitch = 5;
+        league.m_plateAppearances = 605;
+        batter->m_referenceBatting.m_atBats = 590;
+        batter->m_referenceBatting.m_homeRuns = 61;
+        CrtSrand(seed);
+        double furthest = 0, sum = 0;
+        constexpr int kSeasons = 20;
+        for (int season = 0; season < kSeasons; ++season) {
+            CSeasonBatting& played = batter->m_seasonBatting;
+            played.m_atBats = 0, played.m_homeRuns = 0;
+            while (played.m_atBats < 600) {
+                const int outcome = g.DrawPlateAppearanceOutcome();
+                if (outcome == OUTCOME_WALK || outcome == OUTCOME_HIT_BY_PITCH || outcome == OUTCOME_INTERFERENCE)
+                    continue;
+                ++played.m_atBats;
+                played.m_homeRuns += outcome == OUTCOME_HOME_RUN;
+            }
+            const double off = played.m_homeRuns - 61.0 / 590 * played.m_atBats;
+            furthest = std::max(furthest, std::fabs(off));
+            sum += off;
+        }
+        if (replay) {
+            EXPECT_LE(std::fabs(sum / kSeasons), 3) << "the seasons' mean off his own line";
+            EXPECT_LE(furthest, 8) << "the season furthest off his own line";
+        } else {
+            EXPECT_EQ(HomeRunPace(batter), 1);
+        }
+        std::printf("%s: mean off his own line %+.1f, furthest %.1f\n", replay ? "replay" : "career", sum / kSeasons,
+                    furthest);
     }
 }
