@@ -577,7 +577,8 @@ protected:
     // follow them.
     static void RecordRunsOnTheLinesWorth(const std::vector<Club>& clubs, const std::vector<BattingParts>& real,
                                           const std::vector<BattingParts>& played,
-                                          const std::vector<double>& realAllowed, SeasonRecord& record) {
+                                          const std::vector<double>& realAllowed,
+                                          const std::vector<double>& playedAllowed, SeasonRecord& record) {
         for (const char* league : {"A", "N"}) {
             std::vector<size_t> of;
             bool caughtKept = false, fliesKept = false;
@@ -627,6 +628,12 @@ protected:
                 const double allowed = realAllowed[of[k]];
                 keep("real run differential at the lines' worth", realOver[k].first - allowed,
                      realOver[k].second - allowed);
+                // And as played: the runs a club scored and allowed against
+                // what its real lines were worth and its real runs allowed,
+                // the figure a replay is judged by.
+                keep("played runs allowed on the real", allowed, playedAllowed[of[k]]);
+                keep("played run differential on the real lines' worth", realOver[k].second - allowed,
+                     playedOver[k].first - playedAllowed[of[k]]);
             }
         }
     }
@@ -651,7 +658,8 @@ protected:
         }
         std::vector<double> real, played;
         std::vector<BattingParts> realBatting(clubs.size()), playedBatting(clubs.size());
-        std::vector<double> realAllowed(clubs.size());  // over the league's clubs, a game
+        std::vector<double> realAllowed(clubs.size());    // over the league's clubs, a game
+        std::vector<double> playedAllowed(clubs.size());  // the same, played
         printf("  clubs' run differential a game and wins a 162 real/played:");
         for (size_t n = 1; n < clubs.size(); ++n) {
             long long scored = 0, earned = 0;
@@ -668,6 +676,7 @@ protected:
             real.push_back(realDifference);
             played.push_back(playedDifference);
             realAllowed[n] = Ratio(scored, won + lost) - realDifference;
+            playedAllowed[n] = Ratio(team->m_pitchingTotals.m_runs, games);
             printf("%s %s %+.2f/%+.2f %.0f/%.0f", n % 5 == 1 ? "\n   " : "", clubs[n].code.c_str(), realDifference,
                    playedDifference, realWins, playedWins);
             const std::string club = clubs[n].code + " " + clubs[n].league;
@@ -760,14 +769,16 @@ protected:
             for (const auto& [name, played] : playedOnly) record.figures.push_back({name + club, played});
         }
         for (const char* league : {"A", "N"}) {
-            double sum = 0;
-            int count = 0;
-            for (size_t n = 1; n < clubs.size(); ++n)
-                if (clubs[n].league == league) sum += realAllowed[n], ++count;
-            for (size_t n = 1; n < clubs.size(); ++n)
-                if (clubs[n].league == league) realAllowed[n] -= sum / count;
+            for (std::vector<double>* allowed : {&realAllowed, &playedAllowed}) {
+                double sum = 0;
+                int count = 0;
+                for (size_t n = 1; n < clubs.size(); ++n)
+                    if (clubs[n].league == league) sum += (*allowed)[n], ++count;
+                for (size_t n = 1; n < clubs.size(); ++n)
+                    if (clubs[n].league == league) (*allowed)[n] -= sum / count;
+            }
         }
-        RecordRunsOnTheLinesWorth(clubs, realBatting, playedBatting, realAllowed, record);
+        RecordRunsOnTheLinesWorth(clubs, realBatting, playedBatting, realAllowed, playedAllowed, record);
         const double r = Correlation(real, played);
         printf("\n  clubs' run differential a game, played against real: r = %.3f\n", r);
         record.checks.push_back({"clubs' run differential a game r >= 0.85", r >= 0.85, r, std::nan("")});
@@ -1656,6 +1667,54 @@ protected:
         }
     }
 
+    // A figure kept for each club (its name, then the club), the clubs'
+    // real values and their means over the seeds.
+    static std::pair<std::vector<double>, std::vector<double>> ClubsOverSeeds(const std::vector<SeasonRecord>& records,
+                                                                               const std::string& figure) {
+        std::vector<double> real, mean;
+        for (const auto& [name, realValue] : records.front().real) {
+            if (name.rfind(figure + " ", 0) != 0) continue;
+            double sum = 0;
+            int count = 0;
+            for (const SeasonRecord& r : records)
+                for (const auto& [played, v] : r.figures)
+                    if (played == name) sum += v, ++count;
+            if (count == 0) continue;
+            real.push_back(realValue);
+            mean.push_back(sum / count);
+        }
+        return {real, mean};
+    }
+
+    // What a replayed year is judged by: each club plays at what its real
+    // lines were worth (its runs scored and allowed on them, slope 0.90 to
+    // 1.10 over the seeds' means), and the league scores its real runs
+    // (within 3 % in every seed).
+    static void PrintTargets(const std::vector<SeasonRecord>& records) {
+        printf("  targets: the clubs' means over the seeds against real, slope (0.90 to 1.10) and r\n");
+        for (const char* figure : {"played runs on the real lines' worth", "played runs allowed on the real",
+                                   "played run differential on the real lines' worth"}) {
+            const auto [x, y] = ClubsOverSeeds(records, figure);
+            if (x.size() < 2) continue;
+            const double slope = Slope(x, y);
+            printf("    %-50s slope %5.2f  r %6.3f  %s\n", figure, slope, Correlation(x, y),
+                   slope >= 0.90 && slope <= 1.10 ? "PASS" : "FAIL");
+        }
+        std::vector<double> change;
+        double real = 0;
+        for (const SeasonRecord& r : records)
+            for (const CheckResult& c : r.checks)
+                if (c.what.rfind("runs a game within", 0) == 0 && c.real > 0) {
+                    change.push_back(Change(c.value, c.real));
+                    real = c.real;
+                }
+        if (change.empty()) return;
+        const auto [low, high] = std::minmax_element(change.begin(), change.end());
+        const bool within = *low >= -3 && *high <= 3;
+        printf("    %-50s real %.3f, %+.1f %% (%+.1f to %+.1f)  %s\n", "league's runs a game, every seed within 3 %",
+               real, Median(change), *low, *high, within ? "PASS" : "FAIL");
+    }
+
     // The least-squares slope of y on x; 0 when x does not vary.
     static double Slope(const std::vector<double>& x, const std::vector<double>& y) {
         const size_t n = std::min(x.size(), y.size());
@@ -1690,6 +1749,7 @@ protected:
             printf("  %-38s %8s  %8.3f (%.3f to %.3f)\n", name.c_str(), realText, Median(values), *low, *high);
         }
         PrintClubsOverSeeds(records);
+        PrintTargets(records);
         printf("  each check: its real figure, the median (lowest to highest) played, the seeds that pass\n");
         for (size_t k = 0; k < records.front().checks.size(); ++k) {
             const CheckResult& first = records.front().checks[k];
