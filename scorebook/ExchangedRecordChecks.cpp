@@ -89,7 +89,7 @@ public:
         const int held = T.m_value;
         Take(T, v, check.dated);
         SubLeague(check, L, v, check.form == BOTH_BOOKS_GATED);
-        if (v >= check.threshold && T.m_holderId != m_player->m_id && RecordIsNews(held, v)) {
+        if (v >= check.threshold && T.m_holderId != m_player->m_id && RecordIsNews(held, v, check.threshold)) {
             const CString n = IntToText(v);
             g_league->AppendNews("1     " + Abbreviation() + ": " + Name() + check.kind + City() + check.caption + n +
                                  check.ending);
@@ -113,7 +113,7 @@ private:
         const auto takes = [&](const CRecordEntry& entry) { return Takes(entry, v) && (!gated || v >= check.threshold); };
         CRecordEntry& told = m_told.Entry(m_team->m_subLeague, check.entry);
         const bool tell = takes(told) && v >= check.threshold && told.m_holderId != m_player->m_id &&
-                          RecordIsNews(told.m_value, v);
+                          RecordIsNews(told.m_value, v, check.threshold);
         if (takes(L)) {
             Take(L, v, check.dated);
             L.m_holderId = m_player->m_id;

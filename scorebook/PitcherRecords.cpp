@@ -72,7 +72,8 @@ void CGame::CheckRecord(const SeasonRecordCheck& check, CPlayer* player, CTeam* 
     auto subLeagueStep = [&]() {
         const int held = L.m_value;
         TakeSeasonRecord(m_recordTakers, L, player, team, value);
-        if (value > check.threshold && L.m_holderId != player->m_id) announceSubLeague(RecordIsNews(held, value));
+        if (value > check.threshold && L.m_holderId != player->m_id)
+            announceSubLeague(RecordIsNews(held, value, check.threshold + 1));
         L.m_holderId = player->m_id;
     };
 
@@ -93,7 +94,8 @@ void CGame::CheckRecord(const SeasonRecordCheck& check, CPlayer* player, CTeam* 
     if (T) TakeSeasonRecord(m_recordTakers, *T, player, team, value);
     if (m_recordTakers.Takes(L, value, player, team)) subLeagueStep();
     if (T) {
-        if (value > check.threshold && T->m_holderId != player->m_id) announceTeam(RecordIsNews(heldByTeam, value));
+        if (value > check.threshold && T->m_holderId != player->m_id)
+            announceTeam(RecordIsNews(heldByTeam, value, check.threshold + 1));
         T->m_holderId = player->m_id;
     }
 }

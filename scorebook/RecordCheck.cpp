@@ -79,7 +79,7 @@ void RunRecordCheck(const RecordBookUse& use, const RecordCheck& check, CPlayer*
         const int held = L.m_value;
         TakeRecord(use, L, player, team, v, check.dated);
         if (v >= check.threshold && L.m_holderId != player->m_id)
-            Announce(use, check, player, team, v, false, RecordIsNews(held, v));
+            Announce(use, check, player, team, v, false, RecordIsNews(held, v, check.threshold));
         L.m_holderId = player->m_id;
         return;
     }
@@ -97,12 +97,12 @@ void RunRecordCheck(const RecordBookUse& use, const RecordCheck& check, CPlayer*
         const int held = L.m_value;
         TakeRecord(use, L, player, team, v, check.dated);
         if (v >= check.threshold && L.m_holderId != player->m_id)
-            Announce(use, check, player, team, v, false, RecordIsNews(held, v));
+            Announce(use, check, player, team, v, false, RecordIsNews(held, v, check.threshold));
         L.m_holderId = player->m_id;
     }
     if (T) {
         if (v >= check.threshold && T->m_holderId != player->m_id)
-            Announce(use, check, player, team, v, true, RecordIsNews(heldByTeam, v));
+            Announce(use, check, player, team, v, true, RecordIsNews(heldByTeam, v, check.threshold));
         T->m_holderId = player->m_id;
     }
 }

@@ -31,12 +31,14 @@ struct RecordCheck {
 CString PlayerFullName(const CPlayer* player);
 
 // Whether a record taken is news for the league's and the team's news: a
-// value that beats one the book held. A tie takes the entry but sets nothing
-// new, and the first value an empty entry of a new book takes (the first
-// batter of a new league to strike out twice in a game) is no feat a fan
-// would note. The book takes each as before, and the game's notes and
-// narration tell of it as before.
-inline bool RecordIsNews(int held, int v) { return held > 0 && v > held; }
+// value that beats a record the book held, one that had itself reached least,
+// the least value the record is told of from. A tie takes the entry but sets
+// nothing new; the first value an empty entry of a new book takes, and every
+// value that passes one below least, fill the book (the first batter of a new
+// league to strike out twice in a game passes a 1 of an earlier game) and are
+// no feat a fan would note. The book takes each as before, and the game's
+// notes and narration tell of it as before.
+inline bool RecordIsNews(int held, int v, int least) { return held > 0 && held >= least && v > held; }
 
 // Runs one record check for player of team, with the call's count x and the
 // value v after the call. The gates (rookie, inning, a compared team entry)

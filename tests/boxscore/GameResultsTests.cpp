@@ -297,28 +297,28 @@ TEST_F(GameResults, HittingStreaks) {
 
 TEST_F(GameResults, HittingStreakRecordIsTakenAndAnnouncedWithItsOwnTexts) {
     CPlayer* green = Batter(1, 0, 30, "Gus", "Green");
-    green->m_hittingStreak = 5;
+    green->m_hittingStreak = 6;
     green->m_careerLongestHittingStreak = 40;
     green->m_gameBatting.m_atBats = 4;
     green->m_gameBatting.m_hits = 1;
     CRecordEntry& team = game->m_recordBook->m_teamRecords[game->m_teams[1]->m_number - 1][REC_HITTING_STREAK];
     CRecordEntry& league = game->m_recordBook->m_leagueRecords[1][REC_HITTING_STREAK];
-    // Both held at 5 by another man: 6 beats them.
-    for (CRecordEntry* held : {&team, &league}) held->m_value = 5, held->m_holderId = 999;
+    // Both held at 6, the least told, by another man: 7 beats them.
+    for (CRecordEntry* held : {&team, &league}) held->m_value = 6, held->m_holderId = 999;
     game->CreditGameResultStats();
-    EXPECT_EQ(team.m_value, 6);
-    EXPECT_EQ(league.m_value, 6);
+    EXPECT_EQ(team.m_value, 7);
+    EXPECT_EQ(league.m_value, 7);
     EXPECT_EQ(league.m_holderId, green->m_id);
     EXPECT_EQ(game->m_recordBroken, 1);
     const std::string leagueNews = LeagueNews();
-    EXPECT_TRUE(Has(leagueNews, "1     BRI: Gus Green sets a new season NL-Record for Hitting Streak with 6 games !!!\n"));
-    EXPECT_TRUE(Has(leagueNews, "1     BRI: Gus Green sets a new season Bristol-Record for Hitting Streak with 6 games !!!\n"));
+    EXPECT_TRUE(Has(leagueNews, "1     BRI: Gus Green sets a new season NL-Record for Hitting Streak with 7 games !!!\n"));
+    EXPECT_TRUE(Has(leagueNews, "1     BRI: Gus Green sets a new season Bristol-Record for Hitting Streak with 7 games !!!\n"));
     const std::string teamNews = TeamNews(2);
-    EXPECT_TRUE(Has(teamNews, "1     Gus Green sets a new season NL-Record for Hitting Streak with 6 games !!!\n"));
-    EXPECT_TRUE(Has(teamNews, "1     Gus Green sets a new season Team-Record for Hitting Streak with 6 games !!!\n"));
+    EXPECT_TRUE(Has(teamNews, "1     Gus Green sets a new season NL-Record for Hitting Streak with 7 games !!!\n"));
+    EXPECT_TRUE(Has(teamNews, "1     Gus Green sets a new season Team-Record for Hitting Streak with 7 games !!!\n"));
     const std::string notes = GameNotesText();
-    EXPECT_TRUE(Has(notes, "Gus Green sets a new season NL-Record for Hitting Streak with 6 games!!! ")) << notes;
-    EXPECT_TRUE(Has(notes, "Gus Green sets a new season Team-Record for Hitting Streak with 6 games !!!")) << notes;
+    EXPECT_TRUE(Has(notes, "Gus Green sets a new season NL-Record for Hitting Streak with 7 games!!! ")) << notes;
+    EXPECT_TRUE(Has(notes, "Gus Green sets a new season Team-Record for Hitting Streak with 7 games !!!")) << notes;
     EXPECT_LT(leagueNews.find("NL-Record"), leagueNews.find("Bristol-Record"));
 }
 
@@ -389,25 +389,27 @@ TEST_F(GameResults, PitcherSeasonRecordChecks) {
     EXPECT_EQ(game->m_recordBroken, 1);
     EXPECT_EQ(LeagueNews(), "<missing>");
 
-    // The 11th appearance takes both from another holder: sub-league first, then team.
+    // The 12th appearance takes both from another holder of 11, the least
+    // told: sub-league first, then team.
     SetUp();
-    T[REC_GAMES].m_value = 10;
+    T[REC_GAMES].m_value = 11;
     T[REC_GAMES].m_holderId = 999;
-    L[REC_GAMES].m_value = 10;
+    L[REC_GAMES].m_value = 11;
     L[REC_GAMES].m_holderId = 999;
-    homeStarter->m_seasonPitching.m_games = 11;
-    game->CheckRecord(kPitcherSeasonChecks[0], homeStarter, game->m_teams[1], 11);
+    homeStarter->m_seasonPitching.m_games = 12;
+    game->CheckRecord(kPitcherSeasonChecks[0], homeStarter, game->m_teams[1], 12);
+    ASSERT_NE(LeagueNews().find("1     BRI"), std::string::npos) << LeagueNews();
     EXPECT_EQ(LeagueNews().substr(LeagueNews().find("1     BRI")),
-              "1     BRI: Jo Jones sets a new season NL-Record for Games with 11 !!!\n"
-              "1     BRI: Jo Jones sets a new season Bristol-Record for Games with 11 !!!\n");
-    EXPECT_TRUE(Has(TeamNews(2), "1     Jo Jones sets a new season Team-Record for Games with 11 !!!\n"));
+              "1     BRI: Jo Jones sets a new season NL-Record for Games with 12 !!!\n"
+              "1     BRI: Jo Jones sets a new season Bristol-Record for Games with 12 !!!\n");
+    EXPECT_TRUE(Has(TeamNews(2), "1     Jo Jones sets a new season Team-Record for Games with 12 !!!\n"));
     EXPECT_EQ(std::string(T[REC_GAMES].m_holderName), "Jo Jones");
     EXPECT_EQ(T[REC_GAMES].m_year, 2001);
-    // His 12th extends his own records without another word.
+    // His 13th extends his own records without another word.
     const std::string before = LeagueNews();
-    game->CheckRecord(kPitcherSeasonChecks[0], homeStarter, game->m_teams[1], 12);
+    game->CheckRecord(kPitcherSeasonChecks[0], homeStarter, game->m_teams[1], 13);
     EXPECT_EQ(LeagueNews(), before);
-    EXPECT_EQ(L[REC_GAMES].m_value, 12);
+    EXPECT_EQ(L[REC_GAMES].m_value, 13);
 
     // Above the sub-league record but below the team's: nothing changes.
     SetUp();
@@ -420,12 +422,12 @@ TEST_F(GameResults, PitcherSeasonRecordChecks) {
     // Games started never look at the team entry.
     SetUp();
     T[REC_GAMES_STARTED].m_value = 50;
-    L[REC_GAMES_STARTED].m_value = 10;
+    L[REC_GAMES_STARTED].m_value = 11;
     L[REC_GAMES_STARTED].m_holderId = 999;
-    game->CheckRecord(kPitcherSeasonChecks[1], homeStarter, game->m_teams[1], 11);
-    EXPECT_EQ(L[REC_GAMES_STARTED].m_value, 11);
+    game->CheckRecord(kPitcherSeasonChecks[1], homeStarter, game->m_teams[1], 12);
+    EXPECT_EQ(L[REC_GAMES_STARTED].m_value, 12);
     EXPECT_EQ(T[REC_GAMES_STARTED].m_value, 50);
-    EXPECT_TRUE(Has(LeagueNews(), "1     BRI: Jo Jones sets a new season NL-Record for Games Started with 11 !!!\n"));
+    EXPECT_TRUE(Has(LeagueNews(), "1     BRI: Jo Jones sets a new season NL-Record for Games Started with 12 !!!\n"));
 
     // Rookies: 25 past innings still a rookie, 30 not. The rookie wins text has
     // no hyphen after the sub-league.
@@ -433,11 +435,11 @@ TEST_F(GameResults, PitcherSeasonRecordChecks) {
         SetUp();
         homeStarter->m_pitchingHistory[0].m_year = 2000;
         homeStarter->m_pitchingHistory[0].m_innings = past;
-        L[REC_ROOKIE_WINS].m_value = 10;
+        L[REC_ROOKIE_WINS].m_value = 11;
         L[REC_ROOKIE_WINS].m_holderId = 999;
-        game->CheckRecord(kPitcherSeasonChecks[3], homeStarter, game->m_teams[1], 11);
-        EXPECT_EQ(L[REC_ROOKIE_WINS].m_value, past == 25 ? 11 : 10) << past;
-        EXPECT_EQ(Has(LeagueNews(), "1     BRI: Jo Jones sets a new season NLRookie-Record for Wins with 11 !!!\n"),
+        game->CheckRecord(kPitcherSeasonChecks[3], homeStarter, game->m_teams[1], 12);
+        EXPECT_EQ(L[REC_ROOKIE_WINS].m_value, past == 25 ? 12 : 11) << past;
+        EXPECT_EQ(Has(LeagueNews(), "1     BRI: Jo Jones sets a new season NLRookie-Record for Wins with 12 !!!\n"),
                   past == 25)
             << past;
     }
@@ -452,13 +454,15 @@ TEST_F(GameResults, PitcherSeasonRecordChecks) {
 #undef T
 #undef L
 
-// A record is news when it beats a value the book held. The first value an
-// empty entry takes (the first batter of a new league to strike out twice in
-// a game) and a tie take the entry, and the game's notes tell of it, but
-// neither is news in the league's or the team's news; a value that beats the
-// one held is. The batters' strikeouts in a game (the sub-league's record,
-// told from 2), the batters' hits in a season (the team's and the
-// sub-league's, from 10) and the pitchers' games in a season (from 11).
+// A record is news when it beats a record the book held, one at or above the
+// least value it is told of from. The first value an empty entry takes (the
+// first batter of a new league to strike out twice in a game), a tie, and a
+// value past one the book took below that line (his two past another's one)
+// take the entry, and the game's notes tell of it, but none is news in the
+// league's or the team's news; a value that beats a record so held is. The
+// batters' strikeouts in a game (the sub-league's record, told from 2), the
+// batters' hits in a season (the team's and the sub-league's, from 10) and
+// the pitchers' games in a season (from 11).
 TEST_F(GameResults, ARecordIsNewsOnlyWhenItBeatsOneTheBookHeld) {
     static const RecordCheck kGameStrikeouts = {REC_GAME_STRIKEOUTS, CHECK_SUB_LEAGUE, 2, true, true,
                                                 " sets a new single game ", "-Record for Strikeouts with ", nullptr,
@@ -490,12 +494,14 @@ TEST_F(GameResults, ARecordIsNewsOnlyWhenItBeatsOneTheBookHeld) {
     };
     const struct {
         const char* what;
-        int held;  // above the least value told of
+        bool empty;
+        int held;  // above the least value told of, by another man
         int value;
         bool news;
-    } cases[] = {{"the first value of an empty entry", -1, 0, false},
-                 {"a tie", 0, 0, false},
-                 {"a value that beats the one held", 0, 1, true}};
+    } cases[] = {{"the first value of an empty entry", true, 0, 0, false},
+                 {"a tie", false, 0, 0, false},
+                 {"a value past one the book took below the least told", false, -1, 1, false},
+                 {"a value that beats the one held", false, 0, 1, true}};
     for (const auto& check : checks) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(check.what) + ", " + c.what);
@@ -504,8 +510,8 @@ TEST_F(GameResults, ARecordIsNewsOnlyWhenItBeatsOneTheBookHeld) {
             CRecordEntry& team = game->m_recordBook->m_teamRecords[game->m_teams[1]->m_number - 1][check.entry];
             CRecordEntry& league = game->m_recordBook->m_leagueRecords[1][check.entry];
             for (CRecordEntry* held : {&team, &league}) {
-                held->m_value = c.held < 0 ? 0 : check.from + c.held;
-                held->m_holderId = c.held < 0 ? 0 : 999;
+                held->m_value = c.empty ? 0 : check.from + c.held;
+                held->m_holderId = c.empty ? 0 : 999;
             }
             const int v = check.from + c.value;
             check.run(*game, homeStarter, v);

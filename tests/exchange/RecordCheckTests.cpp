@@ -123,21 +123,21 @@ TEST_F(RecordChecks, TakenQuietlyThenTiedQuietlyThenPassedAndAnnounced) {
 // Single-game records: the nine-inning and extra-inning entries, the date,
 // and the hitting streak's own ending.
 TEST_F(RecordChecks, SingleGameEntriesAndTheHittingStreak) {
-    {   // Held at 5 by another man, so that 6 beats them.
+    {   // Held at 6, the least told of, by another man, so that 7 beats them.
         CRecordBook held;
         held.Load();
-        for (int index : {REC_GAME_AT_BATS_EXTRA, REC_HITTING_STREAK}) Hold(held, subLeague, index, 5, 30000);
-        held.m_teamRecords[0][REC_HITTING_STREAK].m_value = 5;
+        for (int index : {REC_GAME_AT_BATS_EXTRA, REC_HITTING_STREAK}) Hold(held, subLeague, index, 6, 30000);
+        held.m_teamRecords[0][REC_HITTING_STREAK].m_value = 6;
         held.m_teamRecords[0][REC_HITTING_STREAK].m_holderId = 30000;
         InCallerSave([&] { held.Save(); });  // as the record book's editor saves it
     }
     CPlayer* p = Fresh(1, 0);
-    p->m_seasonBatting.m_atBats = 6;
+    p->m_seasonBatting.m_atBats = 7;
     p->m_seasonBatting.m_hits = 1;
-    p->m_hittingStreak = 6;
+    p->m_hittingStreak = 7;
     CraftedGame game(1, 2);
     CBattingLine& line = game.Add(0, p).m_battingLine;
-    line.m_atBats = 6;
+    line.m_atBats = 7;
     line.m_hits = 1;
     game.trailer.m_inningsPlayed = 10;
     Check(game);
@@ -145,7 +145,7 @@ TEST_F(RecordChecks, SingleGameEntriesAndTheHittingStreak) {
     CRecordBook book;
     book.Load();
     const CRecordEntry& extra = book.m_leagueRecords[subLeague][REC_GAME_AT_BATS_EXTRA];
-    EXPECT_EQ(extra.m_value, 6);
+    EXPECT_EQ(extra.m_value, 7);
     EXPECT_EQ(extra.m_month, g_league->m_month);
     EXPECT_EQ(extra.m_day, g_league->m_dayOfMonth);
     EXPECT_EQ(book.m_leagueRecords[subLeague][REC_GAME_AT_BATS].m_value, 0);
@@ -153,11 +153,11 @@ TEST_F(RecordChecks, SingleGameEntriesAndTheHittingStreak) {
     const std::string n = Name(p);
     EXPECT_EQ(News("news\\lnews.txt"),
               (std::vector<std::string>{
-                  "1     " + abbr + ": " + n + " sets a new single Extra-Inning Game " + sub + "-Record for At-Bats with 6 !!!",
-                  "1     " + abbr + ": " + n + " sets a new season " + sub + "-Record for Hitting Streak with 6 games !!!",
-                  "1     " + abbr + ": " + n + " sets a new season " + city + "-Record for Hitting Streak with 6 games !!!",
+                  "1     " + abbr + ": " + n + " sets a new single Extra-Inning Game " + sub + "-Record for At-Bats with 7 !!!",
+                  "1     " + abbr + ": " + n + " sets a new season " + sub + "-Record for Hitting Streak with 7 games !!!",
+                  "1     " + abbr + ": " + n + " sets a new season " + city + "-Record for Hitting Streak with 7 games !!!",
               }));
-    EXPECT_EQ(News("news\\tnews1.txt").back(), "1     " + n + " sets a new season Team-Record for Hitting Streak with 6 games !!!");
+    EXPECT_EQ(News("news\\tnews1.txt").back(), "1     " + n + " sets a new season Team-Record for Hitting Streak with 7 games !!!");
 }
 
 TEST_F(RecordChecks, RookieHomeRunsReachTheSubLeagueFromFive) {
@@ -185,13 +185,24 @@ TEST_F(RecordChecks, RookieHomeRunsReachTheSubLeagueFromFive) {
     Check(again);
     book.Load();
     EXPECT_EQ(book.m_leagueRecords[subLeague][REC_ROOKIE_HOMERUNS].m_holderId, five->m_id);
-    const std::string n = Name(five);
+    // Both entries passed a 4, below the 5 they are told of from: taken
+    // quietly. A rookie's 6 of a later day beats his 5 in both, and is news.
+    EXPECT_TRUE(News("news\\tnews1.txt").empty());
+    ++g_league->m_dayOfMonth;
+    CPlayer* six = Fresh(1, 3);
+    six->m_seasonBatting.m_homeRuns = 6;
+    CraftedGame fourth(1, 2);
+    fourth.Add(0, six).m_battingLine.m_homeRuns = 1;
+    Check(fourth);
+    book.Load();
+    EXPECT_EQ(book.m_leagueRecords[subLeague][REC_ROOKIE_HOMERUNS].m_holderId, six->m_id);
+    const std::string n = Name(six);
     const auto news = News("news\\tnews1.txt");
     EXPECT_NE(std::find(news.begin(), news.end(),
-                        "1     " + n + " sets a new season Team Rookie-Record for Homeruns with 5 !!!"),
+                        "1     " + n + " sets a new season Team Rookie-Record for Homeruns with 6 !!!"),
               news.end());
     EXPECT_NE(std::find(news.begin(), news.end(),
-                        "1     " + n + " sets a new season " + sub + " Rookie-Record for Homeruns with 5 !!!"),
+                        "1     " + n + " sets a new season " + sub + " Rookie-Record for Homeruns with 6 !!!"),
               news.end());
 
     // 130 earlier at-bats make a veteran: no rookie record for him.
@@ -202,62 +213,63 @@ TEST_F(RecordChecks, RookieHomeRunsReachTheSubLeagueFromFive) {
     third.Add(0, veteran).m_battingLine.m_homeRuns = 1;
     Check(third);
     book.Load();
-    EXPECT_EQ(book.m_teamRecords[0][REC_ROOKIE_HOMERUNS].m_holderId, five->m_id);
+    EXPECT_EQ(book.m_teamRecords[0][REC_ROOKIE_HOMERUNS].m_holderId, six->m_id);
 }
 
-// Ten strikeouts that beat both single-game records held by others: four
-// lines, all of a single game.
-TEST_F(RecordChecks, TenStrikeoutsInAGameTakeBothRecords) {
+// Eleven strikeouts that beat both single-game records held by others at 10,
+// the least they are told of from: four lines, all of a single game.
+TEST_F(RecordChecks, ElevenStrikeoutsInAGameTakeBothRecords) {
     CRecordBook book;
     book.Load();
-    book.m_teamRecords[0][REC_GAME_PITCHER_STRIKEOUTS].m_value = 9;
+    book.m_teamRecords[0][REC_GAME_PITCHER_STRIKEOUTS].m_value = 10;
     book.m_teamRecords[0][REC_GAME_PITCHER_STRIKEOUTS].m_holderId = 30000;
-    Hold(book, subLeague, REC_GAME_PITCHER_STRIKEOUTS, 9, 30000);
+    Hold(book, subLeague, REC_GAME_PITCHER_STRIKEOUTS, 10, 30000);
     for (CRecordEntry* e : {&book.m_teamRecords[0][REC_PITCHER_STRIKEOUTS],
                             &book.m_leagueRecords[subLeague][REC_PITCHER_STRIKEOUTS],
                             &book.m_leagueRecords[subLeague][REC_ROOKIE_STRIKEOUTS]})
         e->m_value = 500;
     InCallerSave([&] { book.Save(); });  // as the record book's editor saves it
     CPlayer* p = Fresh(1, 0);
-    p->m_seasonPitching.m_strikeouts = 10;
+    p->m_seasonPitching.m_strikeouts = 11;
     CraftedGame game(1, 2);
-    game.Add(0, p).m_pitchingLine.m_strikeouts = 10;
+    game.Add(0, p).m_pitchingLine.m_strikeouts = 11;
     Check(game);
     const std::string n = Name(p);
     EXPECT_EQ(News("news\\lnews.txt"), (std::vector<std::string>{
-                                           "1     " + abbr + ": " + n + " sets a new single game " + sub + "-Record for Strikeouts with 10 !!!",
-                                           "1     " + abbr + ": " + n + " sets a new single game " + city + "-Record for Strikeouts with 10 !!!",
+                                           "1     " + abbr + ": " + n + " sets a new single game " + sub + "-Record for Strikeouts with 11 !!!",
+                                           "1     " + abbr + ": " + n + " sets a new single game " + city + "-Record for Strikeouts with 11 !!!",
                                        }));
     EXPECT_EQ(News("news\\tnews1.txt"), (std::vector<std::string>{
-                                            "1     " + n + " sets a new single game " + sub + "-Record for Strikeouts with 10 !!!",
-                                            "1     " + n + " sets a new single game Team-Record for Strikeouts with 10 !!!",
+                                            "1     " + n + " sets a new single game " + sub + "-Record for Strikeouts with 11 !!!",
+                                            "1     " + n + " sets a new single game Team-Record for Strikeouts with 11 !!!",
                                         }));
     book.Load();
     EXPECT_EQ(book.m_teamRecords[0][REC_GAME_PITCHER_STRIKEOUTS].m_month, g_league->m_month);
     EXPECT_EQ(book.m_leagueRecords[subLeague][REC_GAME_PITCHER_STRIKEOUTS].m_day, g_league->m_dayOfMonth);
 }
 
-// A rookie's eleventh win: the sub-league rookie record with its caption
+// A rookie's twelfth win, past another's eleven (the least the record is told
+// of from): the sub-league rookie record with its caption
 // joined straight to the abbreviation. 25 past innings, thirds carried, is
 // still a rookie; 26 is not.
-TEST_F(RecordChecks, ARookiesEleventhWin) {
+TEST_F(RecordChecks, ARookiesTwelfthWin) {
     CRecordBook book;
     book.Load();
     for (int entry : {REC_GAMES, REC_WINS}) {
         book.m_teamRecords[0][entry].m_value = 100;
         book.m_leagueRecords[subLeague][entry].m_value = 100;
     }
-    Hold(book, subLeague, REC_ROOKIE_WINS, 10, 30000);
+    Hold(book, subLeague, REC_ROOKIE_WINS, 11, 30000);
     InCallerSave([&] { book.Save(); });  // as the record book's editor saves it
     CPlayer* veteran = Fresh(1, 0);
     veteran->m_pitchingHistory[0].m_innings = 25, veteran->m_pitchingHistory[0].m_thirds = 2;
     veteran->m_pitchingHistory[1].m_thirds = 1;  // 26 past innings
-    veteran->m_seasonPitching.m_wins = 12;
+    veteran->m_seasonPitching.m_wins = 13;
     CPlayer* rookie = Fresh(1, 1);
     rookie->m_pitchingHistory[0].m_innings = 24, rookie->m_pitchingHistory[0].m_thirds = 2;
     rookie->m_pitchingHistory[1].m_thirds = 1;  // 25 past innings
     rookie->m_seasonPitching.m_innings = 80;
-    rookie->m_seasonPitching.m_wins = 11;
+    rookie->m_seasonPitching.m_wins = 12;
     CraftedGame game(1, 2);
     CPitchingLine& v = game.Add(0, veteran).m_pitchingLine;
     v.m_wins = 1, v.m_games = 1;
@@ -266,7 +278,7 @@ TEST_F(RecordChecks, ARookiesEleventhWin) {
     Check(game);
     const std::string n = Name(rookie);
     EXPECT_EQ(News("news\\lnews.txt"), (std::vector<std::string>{
-                                           "1     " + abbr + ": " + n + " sets a new season " + sub + "Rookie-Record for Wins with 11 !!!",
+                                           "1     " + abbr + ": " + n + " sets a new season " + sub + "Rookie-Record for Wins with 12 !!!",
                                        }));
     book.Load();
     EXPECT_EQ(book.m_leagueRecords[subLeague][REC_ROOKIE_WINS].m_holderId, rookie->m_id);

@@ -931,16 +931,56 @@ TEST_F(TwoCopies, TheNewsOfAnInjuryReadsTheSameInBothCopies) {
     EXPECT_EQ(imported, played);
 }
 
-// The news of a record reads the same in every copy. From an empty book a
-// game's men take records as their counts grow through it, often below the
-// figure worth a line of news and past it later in the game; the copy that
-// imports the game sees only each man's count at its end. Games of five seeds,
-// simulated, and one watched: every copy tells of the same records, each
-// with the figure its man ended the game on, in the league's news and in his
-// club's (the copy that played writes them at the game's end, the other as
-// it takes the file).
+// The least value each record of the book is told of from, by its entry; 0
+// for the rate records and the indexes that hold none.
+int LeastTold(int entry) {
+    switch (entry) {
+        case REC_AT_BATS: return 30;
+        case REC_HITS: case REC_ROOKIE_HITS: case REC_RBI: case REC_ROOKIE_RBI: case REC_WALKS: case REC_STRIKEOUTS:
+        case REC_PITCHER_STRIKEOUTS: case REC_GAME_PITCHER_STRIKEOUTS: return 10;
+        case REC_DOUBLES: case REC_HOMERUNS: case REC_ROOKIE_HOMERUNS: case REC_STOLEN_BASES:
+        case REC_GAME_PITCHER_WALKS: return 5;
+        case REC_RUNS: case REC_TRIPLES: case REC_GAME_RUNS: case REC_GAME_RBI: return 3;
+        case REC_HITTING_STREAK: case REC_WINS: case REC_GAME_AT_BATS: case REC_GAME_AT_BATS_EXTRA: return 6;
+        case REC_GAMES: case REC_GAMES_STARTED: case REC_ROOKIE_WINS: case REC_LOSSES: case REC_SAVES:
+        case REC_ROOKIE_SAVES: return 11;
+        case REC_PITCHER_WALKS: return 20;
+        case REC_ROOKIE_STRIKEOUTS: return 30;
+        case REC_GAME_HITS: case REC_GAME_HITS_EXTRA: return 4;
+        case REC_GAME_DOUBLES: case REC_GAME_TRIPLES: case REC_GAME_HOMERUNS: case REC_GAME_WALKS:
+        case REC_GAME_STRIKEOUTS: case REC_GAME_STOLEN_BASES: return 2;
+        default: return 0;
+    }
+}
+
+// The news of a record reads the same in every copy. A game's men take
+// records as their counts grow through it, often tying a record first and
+// passing it later in the game; the copy that imports the game sees only each
+// man's count at its end. The book holds every record at the least value it
+// is told of from, by a man of neither club of an earlier day, so that what
+// the games pass is news. Games of five seeds, simulated, and one watched:
+// every copy tells of the same records, each with the figure its man ended
+// the game on, in the league's news and in his club's (the copy that played
+// writes them at the game's end, the other as it takes the file).
 TEST_F(TwoCopies, TheNewsOfARecordReadsTheSameInBothCopies) {
-    InCallerSave([&] { CRecordBook().Save(); });
+    {
+        CRecordBook book;
+        auto hold = [](CRecordEntry& entry, int index) {
+            entry.m_value = LeastTold(index);
+            entry.m_holderId = entry.m_value ? 30000 : 0;
+            if (entry.m_value) CopyToField("Earlier Holder", entry.m_holderName, 40);
+        };
+        for (int sub = 0; sub < 2; ++sub)
+            for (int index = 0; index < LEAGUE_RECORD_COUNT; ++index) {
+                hold(book.m_leagueRecords[sub][index], index);
+                CRecordAsTheDayFoundIt& found = book.m_asTheDayFoundThem.m_entries[sub * LEAGUE_RECORD_COUNT + index];
+                found.m_value = book.m_leagueRecords[sub][index].m_value;
+                found.m_holderId = book.m_leagueRecords[sub][index].m_holderId;
+            }
+        for (CTeamRecords& block : book.m_teamRecords)
+            for (int index = 0; index < TEAM_RECORD_COUNT; ++index) hold(block[index], index);
+        InCallerSave([&] { book.Save(); });
+    }
     KeepLeague();
     size_t told = 0;
     for (unsigned seed = 1; seed <= 6; ++seed) {
@@ -953,7 +993,7 @@ TEST_F(TwoCopies, TheNewsOfARecordReadsTheSameInBothCopies) {
         EXPECT_EQ(RecordNews(), played);
         told += played.size();
     }
-    EXPECT_GT(told, 30u) << "the games set too few records worth a line of news";
+    EXPECT_GE(told, 10u) << "the games set too few records worth a line of news";
 }
 
 // Two games of one day whose men reach a record alike, met in either order:
