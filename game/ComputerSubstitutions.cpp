@@ -4,7 +4,7 @@
 
 #include "game/Game.h"
 #include "game/GameServices.h"
-#include "replay/Usage.h"
+#include "team/ClubManager.h"
 #include "narration/PlayEvents.h"
 #include "ui/helpers/Helpers.h"
 
@@ -104,8 +104,11 @@ bool CGame::ShouldChangePitcher(int side) {
         // A replay league's starter left to finish leaves when he tires, as
         // his real manager let him: not for the score, the inning or the
         // bullpen.
-        if (LeftToFinish(pitcher)) return d.pitches > d.limit + PitchesForExtraInnings(pitcher, m_currentTeam, m_inning);
-        if (HasPitchedHisUnfinishedStart(pitcher, m_currentTeam, m_inning) && IsBenchPlayerAvailable(POS_P)) return true;
+        if (ClubManager().LeftToFinish(pitcher))
+            return d.pitches > d.limit + ClubManager().PitchesForExtraInnings(pitcher, m_currentTeam, m_inning);
+        if (ClubManager().HasPitchedHisUnfinishedStart(pitcher, m_currentTeam, m_inning) &&
+            IsBenchPlayerAvailable(POS_P))
+            return true;
         if (m_inning <= 8 && d.runs >= 5 - h && lastReached && (!leads || BasesLoaded()) && !emptyWithTwoOut) {
             if (d.eraGrade < 7 || CoinFlip()) return true;
         }
@@ -131,10 +134,10 @@ bool CGame::ShouldChangePitcher(int side) {
     }
     // A replay club whose bullpen has come in more often than its real one
     // keeps its reliever until he tires, for his outings or as its year did.
-    if (!allStar && KeptInForHisBullpen(pitcher, m_currentTeam)) return false;
+    if (!allStar && ClubManager().KeptInForHisBullpen(pitcher, m_currentTeam)) return false;
     // A replay league's reliever with innings of his real outing left to
     // pitch is given as many runs more.
-    const int left = InningsLeftInHisRelief(pitcher);
+    const int left = ClubManager().InningsLeftInHisRelief(pitcher);
     if (d.runs >= 3 + left && (!MarginOverSeven() || CoinFlip())) {
         save = 0;
         return true;
@@ -149,7 +152,7 @@ bool CGame::ShouldChangePitcher(int side) {
     }
     if (save) return false;
     // A replay league's reliever pitches his real outing's length.
-    if (StaysForHisRelief(pitcher)) return false;
+    if (ClubManager().StaysForHisRelief(pitcher)) return false;
     if (m_inning >= 8 && leadOneToThree && runnersOn && m_outs >= 1 && RandomInt(5) == 1) {
         save = 1;
         return true;
@@ -182,7 +185,7 @@ bool CGame::ShouldPinchHit(int side) {
     // a fielder's must take his glove too, so that the manager batted and ran
     // for him late in close games far more often than for the regulars of the
     // field, and his real line holds the times he was.
-    if (code == POS_DH && PlayedHisGamesThrough(batter)) return false;
+    if (code == POS_DH && ClubManager().PlayedHisGamesThrough(batter)) return false;
     // Nor is the catcher batted for while the bench holds only one more
     // catcher, who would then be the last.
     if (code == POS_C && LastBenchCatcher(team)) return false;
@@ -206,10 +209,11 @@ bool CGame::ShouldPinchHit(int side) {
     const PitcherDay d = DayOf(pitcher);
     const bool leads = Leads(side);
     if (m_pitchersUsed[side].GetSize() <= 1) {
-        if (LeftToFinish(pitcher)) {
+        if (ClubManager().LeftToFinish(pitcher)) {
             // The inning he pitches next: the home club bats last in each.
             const int next = side == 1 ? m_inning + 1 : m_inning;
-            return d.pitches + 10 > d.limit + PitchesForExtraInnings(pitcher, team, next) - 10 * h && d.hits > 0;
+            return d.pitches + 10 > d.limit + ClubManager().PitchesForExtraInnings(pitcher, team, next) - 10 * h &&
+                   d.hits > 0;
         }
         if (m_inning <= 4 && d.runs >= 6 - h) return true;
         if ((m_inning == 5 || m_inning == 6) && d.runs >= 5 - h) return true;
@@ -224,18 +228,19 @@ bool CGame::ShouldPinchHit(int side) {
     }
     // A replay club whose bullpen has come in more often than its real one
     // lets the reliever it keeps in bat while he has pitches left.
-    if (m_gameNumber != ALL_STAR_GAME && d.pitches <= d.limit && KeptInForHisBullpen(pitcher, team)) return false;
+    if (m_gameNumber != ALL_STAR_GAME && d.pitches <= d.limit && ClubManager().KeptInForHisBullpen(pitcher, team))
+        return false;
     const bool save = m_saveSituation[side] != 0;
     // A replay league's reliever short of his real outing's length has
     // innings left to pitch: he bats unless his club needs the runs now,
     // trailing in the late innings or tied from the ninth on; and unless a
     // turn that fails may be his club's last (trailing from the ninth on),
     // only when he would pitch no more than one inning after it.
-    if (!save && StaysForHisRelief(pitcher)) {
+    if (!save && ClubManager().StaysForHisRelief(pitcher)) {
         const bool needsRuns = !leads && (!IsTied() || m_inning >= 9);
         if (m_inning < 8 || !needsRuns) return false;
         const bool lastTurn = m_inning >= 9 && !IsTied();
-        if (!lastTurn && InningsLeftInHisRelief(pitcher) > 1) return false;
+        if (!lastTurn && ClubManager().InningsLeftInHisRelief(pitcher) > 1) return false;
     }
     if (!save && m_outs == 0 && (!MarginOverSeven() || !leads)) return true;
     if (!(save && d.innings < 1) && m_inning >= 5) {
@@ -256,7 +261,7 @@ int CGame::PickPinchHitter() {
     }
     const int side = team == m_teams[1] ? 1 : 0;
     KeepTheMenWhoLeaveTheFieldCovered(list, team, m_battingSpot[side], m_pitcherSpot[side], UsesDH(side));
-    KeepTheLeastUsedHitters(list, team, m_battingSpot[side] == m_pitcherSpot[side]);
+    ClubManager().KeepTheLeastUsedHitters(list, team, m_battingSpot[side] == m_pitcherSpot[side]);
     if (CodeOf(team, m_battingSpot[side]) != POS_C) KeepTheLastBenchCatcher(list, team);
     if (list.GetSize() == 0) return 0;
     CPlayer* pitcher = m_teams[m_fieldingSide]->m_fielders[0];
@@ -299,7 +304,7 @@ bool CGame::ShouldPinchRun(int side) {
         if (PlayerInSpot(m_teams[side], spot) != runner) continue;
         if (LastToCatch(*this, m_teams[side], spot)) return false;
         if (CodeOf(m_teams[side], spot) == POS_C && LastBenchCatcher(m_teams[side])) return false;
-        if (CodeOf(m_teams[side], spot) == POS_DH && PlayedHisGamesThrough(runner)) return false;
+        if (CodeOf(m_teams[side], spot) == POS_DH && ClubManager().PlayedHisGamesThrough(runner)) return false;
     }
     if (!(runner->m_speed < 3 || (runner->m_speed < 4 && RandomInt(5) == 1))) return false;
     return runner->m_gamePosition != POS_PR && !runner->m_isPitcher;
@@ -395,7 +400,7 @@ int CGame::FindPositionToUpgrade(CPlayer* benchPlayer) {
         // A replay club's regular who really played his games through is not
         // taken out for a better bat off the bench: his real manager kept him
         // in for what he does beyond his hitting.
-        if (PlayedHisGamesThrough(player)) continue;
+        if (ClubManager().PlayedHisGamesThrough(player)) continue;
         const int position = player->m_gamePosition;
         if (position >= 1 && position <= 9 && benchPlayer->m_positionRatings[position] > 1) return position;
     }
@@ -447,7 +452,7 @@ bool CGame::DesignatedHitterTakesTheField(CTeam* team, int side, int dhSpot, int
 // of those who can end so short a round; none when no round ends there, or
 // outside a replay, where the man takes the position as he is.
 std::vector<int> CGame::SpotsToTradePlacesWith(CTeam* team, int side, int spot, int position) {
-    if (!ReplayLeague() || position < POS_C || position > POS_RF) return {};
+    if (!ClubManager().PlaysTheRealSeason() || position < POS_C || position > POS_RF) return {};
     auto fielderAt = [&](int other) -> const CPlayer* {
         const int held = CodeOf(team, other);
         const CPlayer* fielder = PlayerInSpot(team, other);
@@ -544,7 +549,8 @@ void CGame::ReformDefense() {
             // that leaves the others the most they can fill: the first open
             // one may be the bench's to fill, and the man who comes in for him
             // would leave him a position he never played.
-            const int position = ReplayLeague() ? OpenPositionToTake(team, side, spot) : FirstOpenPosition();
+            const int position =
+                ClubManager().PlaysTheRealSeason() ? OpenPositionToTake(team, side, spot) : FirstOpenPosition();
             if (!position) break;
             if (CanPlay(PlayerInSpot(team, spot), position)) {
                 SetSpotPosition(spot, position, team, side);

@@ -2,7 +2,7 @@
 
 #include "game/GameServices.h"
 #include "game/UnratedCatcherTrace.h"
-#include "replay/Usage.h"
+#include "team/ClubManager.h"
 #include "platform/files/Path.h"
 #include "platform/files/SaveUnit.h"
 #include "scorebook/GameNotes.h"
@@ -257,7 +257,7 @@ void CGame::ChooseStartingPitcher(int side) {
         return;
     }
     // A replay club's starters take their real shares of its starts.
-    if (CPlayer* due = m_decidingGame ? nullptr : RealShareStarter(team))
+    if (CPlayer* due = m_decidingGame ? nullptr : ClubManager().RealShareStarter(team))
         starter = due;
     else if (n == team->m_rotationSize && team->m_pitchingStaff[18] != 0 && RandomInt(100) <= team->m_spotStarterChance)
         starter = team->FindPlayer(team->m_pitchingStaff[18]);
@@ -300,7 +300,7 @@ void CGame::SetUpLineup(int side) {
         // over the season, in place of the regulars' spells by chance.
         bool spells = false;
         if (!InPostseason()) {
-            const bool realStarters = ChooseRealStarters(team, m_useDH);
+            const bool realStarters = ClubManager().ChooseRealStarters(team, m_useDH);
             spells = !realStarters;
         }
         if (spells) {

@@ -3,7 +3,7 @@
 #include "game/Game.h"
 #include "game/GameServices.h"
 #include "game/UnratedCatcherTrace.h"
-#include "replay/Usage.h"
+#include "team/ClubManager.h"
 #include "team/DailyStatus.h"
 #include "team/RosterLevels.h"
 #include "scorebook/StatLines.h"
@@ -43,7 +43,7 @@ const SlotRange ROLE_SLOTS[4] = {{5, 7}, {8, 11}, {12, 15}, {16, 17}};
 // that is not close he keeps the man who pitched the day before for the
 // close ones, whose rest would otherwise fall on them.
 bool RestsHim(const CPlayer* player, bool closeGame) {
-    if (ReplayLeague()) return false;
+    if (ClubManager().PlaysTheRealSeason()) return false;
     return WantsADayOff(player) || (!closeGame && player->m_recentPitchCounts[4] > 0);
 }
 
@@ -65,7 +65,7 @@ int RestWanted(const CPlayer* player) {
 // takes the best, or the one least worked of late. The best of the tired
 // would otherwise pitch every day of a week the bullpen is short.
 void KeepTheMostRested(CPlayerArray& list) {
-    if (ReplayLeague() || list.GetSize() == 0) return;
+    if (ClubManager().PlaysTheRealSeason() || list.GetSize() == 0) return;
     int least = RestWanted(list[0]);
     for (int i = 1; i < list.GetSize(); ++i) least = std::min(least, RestWanted(list[i]));
     for (int i = list.GetSize() - 1; i >= 0; --i)
@@ -174,11 +174,12 @@ bool CGame::IsBenchPlayerAvailable(int position) {
             // A replay league's man of the year's most games is no longer
             // one to change to in its season.
             if (player->m_isPitcher && (status == STATUS_AVAILABLE || status == STATUS_TIRED) &&
-                CTeam::IsNotInRotation(team, player->m_id) && (InPostseason() || !HasPitchedTheYearsMostGames(player)))
+                CTeam::IsNotInRotation(team, player->m_id) &&
+                (InPostseason() || !ClubManager().HasPitchedTheYearsMostGames(player)))
                 return true;
             // A replay league's rested starter may come in between his
             // starts, as his real season had him.
-            if (player->m_isPitcher && MayRelieveBetweenStarts(player, team)) return true;
+            if (player->m_isPitcher && ClubManager().MayRelieveBetweenStarts(player, team)) return true;
         } else if (position >= 10) {
             if (!player->m_isPitcher && status == STATUS_AVAILABLE) return true;
         } else if (position >= 2 && position <= 9) {
@@ -234,7 +235,8 @@ void CGame::CollectRelievers(int role) {
             int removals = 0;
             for (int i = team->m_scratchList.GetSize() - 1; i >= 0 && removals < 9; --i) {
                 CPlayer* player = team->m_scratchList[i];
-                if (player->m_gameStatus != STATUS_AVAILABLE || HasHadHisWork(player, team) || RestsHim(player, IsCloseGame())) {
+                if (player->m_gameStatus != STATUS_AVAILABLE || ClubManager().HasHadHisWork(player, team) ||
+                    RestsHim(player, IsCloseGame())) {
                     team->m_scratchList.RemoveAt(i);
                     ++removals;
                 }
@@ -270,8 +272,8 @@ int CGame::CollectRestedPitchers() {
     if (list.GetSize() == 0) return 0;
     // A replay club's men who have had their season's work wait while
     // another can go, a rested starter among them.
-    AddRestedStartersForASpentBullpen(list, team);
-    KeepTheLeastWorked(list, team);
+    ClubManager().AddRestedStartersForASpentBullpen(list, team);
+    ClubManager().KeepTheLeastWorked(list, team);
     KeepTheMostRested(list);
     SortPlayersByValue(list, 0);
     if (MarginOverSeven()) return list[RandomInt(list.GetSize()) - 1]->m_id;
@@ -282,16 +284,16 @@ int CGame::PickReliever(int role, int batterHand) {
     CollectRelievers(role);
     CTeam* team = m_currentTeam;
     CPlayerArray& list = team->m_scratchList;
-    AddRelieversShortOfTheirReliefs(list, team);
+    ClubManager().AddRelieversShortOfTheirReliefs(list, team);
     // With nobody fresh in a replay league's bullpen, a starter between his
     // starts goes before a tired or used-up reliever.
     if (list.GetSize() == 0)
         for (int slot = 0; slot < 5; ++slot) {
             CPlayer* starter = team->m_pitchingStaff[slot] ? team->FindPlayer(team->m_pitchingStaff[slot]) : nullptr;
-            if (starter && MayRelieveBetweenStarts(starter, team)) list.Add(starter);
+            if (starter && ClubManager().MayRelieveBetweenStarts(starter, team)) list.Add(starter);
         }
     if (list.GetSize() == 0) return CollectRestedPitchers();
-    KeepTheRelieversWhoseOutingsFit(list, team, 10 - m_inning);
+    ClubManager().KeepTheRelieversWhoseOutingsFit(list, team, 10 - m_inning);
     SortPlayersByValue(list, batterHand == 2 ? 2 : 1);
     if (role == 0 || (role == 1 && !IsCloseGame())) return list[RandomInt(list.GetSize()) - 1]->m_id;
     return list[0]->m_id;
@@ -316,7 +318,8 @@ bool CGame::FindMatchupReliever() {
     CPlayerArray& list = team->m_scratchList;
     auto qualifies = [&](CPlayer* p) {
         return p && p->m_isPitcher && p->m_gameStatus == STATUS_AVAILABLE && p->m_pitchLimit > 15 &&
-               CTeam::IsNotInRotation(team, p->m_id) && !HasHadHisWork(p, team) && !RestsHim(p, IsCloseGame());
+               CTeam::IsNotInRotation(team, p->m_id) && !ClubManager().HasHadHisWork(p, team) &&
+               !RestsHim(p, IsCloseGame());
     };
     list.RemoveAll();
     for (int range : {2, 1}) {
@@ -373,7 +376,7 @@ bool CGame::FindPlatoonPinchHitter() {
     }
     const int side = team == m_teams[1] ? 1 : 0;
     KeepTheMenWhoLeaveTheFieldCovered(list, team, m_battingSpot[side], m_pitcherSpot[side], UsesDH(side));
-    KeepTheLeastUsedHitters(list, team, false);
+    ClubManager().KeepTheLeastUsedHitters(list, team, false);
     if (team->m_battingOrder[m_battingSpot[side]].m_position != POS_C) KeepTheLastBenchCatcher(list, team);
     if (list.GetSize() == 0) return false;
     SortPlayersByValue(list, m_pitcher->m_throws == 'R' ? 5 : 4);
@@ -414,7 +417,7 @@ void CGame::ChangePitcher(int side) {
     newPitcher->m_warmingUp = 0;
     // A replay club whose first reliever finishes has him last the game.
     if (!m_humanSubstitutions[side] && m_gameNumber != ALL_STAR_GAME) {
-        const int finish = PitchesToFinishTheGame(team, m_inning);
+        const int finish = ClubManager().PitchesToFinishTheGame(team, m_inning);
         if (finish > newPitcher->m_pitchLimit) newPitcher->m_pitchLimit = static_cast<uint16_t>(finish);
     }
     bool spotValid = m_pitcherSpot[side] >= 0 && m_pitcherSpot[side] <= 8;

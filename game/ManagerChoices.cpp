@@ -5,7 +5,7 @@
 #include "data/League.h"
 #include "game/Game.h"
 #include "game/GameServices.h"
-#include "replay/Usage.h"
+#include "team/ClubManager.h"
 #include "ui/helpers/Helpers.h"
 
 namespace {
@@ -34,7 +34,7 @@ double StealOnOneLook(int speed, int stealing, double hold, double arm) {
 // Ratings of a league file that are no ratings (damaged bytes) leave the
 // sign as it is, and the two, read from the file, at most halve or double it.
 int KeptStealSign(int chance) {
-    if (!g_league || ReplayLeague()) return chance;
+    if (!g_league || ClubManager().PlaysTheRealSeason()) return chance;
     const double now = g_league->m_ratedSteals, kept = g_league->m_ratedStealsKept;
     if (!std::isfinite(now) || !std::isfinite(kept) || now <= 0 || kept <= 0) return chance;
     return static_cast<int>(std::lround(chance * std::clamp(kept / now, 0.5, 2.0)));
@@ -91,7 +91,7 @@ void CGame::ChoosePitcherOption() {
     if ((LeadsByOneToThree(B) || IsTied()) && OnDeckBatterIsWeaker() && m_inning >= 6 - m_pitchAroundTendency[F] &&
         m_outs != 2 && RunnerInScoringPositionFirstOpen() && (CoinFlip() || m_pitchAroundTendency[F] > 0))
         m_pitcherOption = OPT_PITCH_AROUND;
-    if (MayWalkIntentionally(m_currentPitchers[F]) && IsCloseGame() && OnDeckBatterIsWeaker() &&
+    if (ClubManager().MayWalkIntentionally(m_currentPitchers[F]) && IsCloseGame() && OnDeckBatterIsWeaker() &&
         m_inning >= 7 - m_walkTendency[F] && RunnerInScoringPositionFirstOpen() &&
         (CoinFlip() || m_outs != 2 || m_walkTendency[F] > 0) && s >= 2 && s <= 5)
         m_pitcherOption = OPT_INTENTIONAL_WALK;
@@ -147,7 +147,7 @@ void CGame::ChooseOffenseOption() {
     CPlayer* catcher = GetFielder(POS_C);
     const int arm = catcher ? catcher->m_catcherArm : 0;
     // A replayed runner goes as often as he really did (RealStealChance).
-    const int realChance = RealStealChance(m_runnerOnFirst);
+    const int realChance = ClubManager().RealStealChance(m_runnerOnFirst);
     if (m_runnerOnFirst && !m_runnerOnSecond && !m_stealAttempted &&
         RandomInt(1000) <= (realChance >= 0 ? realChance
                                             : KeptStealSign(15 * m_runnerOnFirst->m_stealing + 400 - 10 * arm +
@@ -175,14 +175,15 @@ bool CGame::SetPitchLimit(CPlayer* pitcher) {
     int a, c;
     // A replay club's man of real starts who starts today, in its rotation
     // or not, is its starter.
-    const bool startsToday = m_currentTeam && pitcher == m_currentTeam->m_fielders[0] && ClubStarts(pitcher) > 0;
+    const bool startsToday =
+        m_currentTeam && pitcher == m_currentTeam->m_fielders[0] && ClubManager().ClubStarts(pitcher) > 0;
     bool reliever = !m_currentTeam || (CTeam::IsNotInRotation(m_currentTeam, pitcher->m_id) && !startsToday);
     if (reliever) {
         static const int A[6] = {65, 30, 35, 45, 55, 70};
         static const int C[6] = {155, 55, 65, 75, 85, 105};
         int stamina = pitcher->m_relieverStamina > 5 ? 5 : pitcher->m_relieverStamina;
         // A replay league's reliever lasts his real outing.
-        const int longer = std::max(0, PitchesForHisRelief(pitcher) - A[stamina]);
+        const int longer = std::max(0, ClubManager().PitchesForHisRelief(pitcher) - A[stamina]);
         a = RandomInt(10) + A[stamina] + longer;
         c = RandomInt(10) + C[stamina] + longer - d;
     } else {
@@ -192,13 +193,13 @@ bool CGame::SetPitchLimit(CPlayer* pitcher) {
         // A replay league's starter left to finish went out again on his
         // third or fourth day, his last start behind him, and lasted the
         // whole game.
-        const bool left = LeftToFinish(pitcher);
+        const bool left = ClubManager().LeftToFinish(pitcher);
         if (left) d -= pitcher->m_recentPitchCounts[1] + pitcher->m_recentPitchCounts[2];
         int heavy = FirstHeavyPitchingDay(pitcher);
         if (left && heavy == 2) heavy = 0;
         // A bullpen that has had its innings leaves him his whole duration.
-        int longer = PitchesForHisInnings(pitcher);
-        if (longer < 0 && m_currentTeam && BullpenHasHadItsWork(m_currentTeam)) longer = 0;
+        int longer = ClubManager().PitchesForHisInnings(pitcher);
+        if (longer < 0 && m_currentTeam && ClubManager().BullpenHasHadItsWork(m_currentTeam)) longer = 0;
         a = RandomInt(10) + A[stamina] + longer;
         c = RandomInt(10) + C[stamina] + longer - d - 20 * heavy;
     }

@@ -1,12 +1,12 @@
 #include "game/Game.h"
 #include "game/GameServices.h"
-#include "replay/Usage.h"
+#include "team/ClubManager.h"
 #include "ui/Comparators.h"
 #include "ui/helpers/Helpers.h"
 
 CPlayer* LastBenchCatcher(CTeam* team) {
     // A replay club's bench is used as its real season used it.
-    if (ReplayLeague()) return nullptr;
+    if (ClubManager().PlaysTheRealSeason()) return nullptr;
     CPlayer* last = nullptr;
     int catchers = 0;
     for (int i = 0; i < team->m_roster.GetSize(); ++i) {
@@ -89,7 +89,7 @@ int PositionsLeftUncovered(CTeam* team, const FieldSpots& field, int pitcherSpot
 }
 
 void KeepTheMenWhoLeaveTheFieldCovered(CPlayerArray& list, CTeam* team, int spot, int pitcherSpot, bool usesDH) {
-    if (!ReplayLeague() || spot < 0 || spot > 8) return;
+    if (!ClubManager().PlaysTheRealSeason() || spot < 0 || spot > 8) return;
     FieldSpots field = FieldOf(team);
     const int before = PositionsLeftUncovered(team, field, pitcherSpot, usesDH);
     field.codes[spot] = POS_PH;

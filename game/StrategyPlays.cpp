@@ -6,7 +6,7 @@
 #include "game/Game.h"
 #include "game/GameCredits.h"
 #include "narration/PlayEvents.h"
-#include "replay/Usage.h"
+#include "team/ClubManager.h"
 #include "scorebook/StatLines.h"
 #include "ui/helpers/Helpers.h"
 
@@ -76,7 +76,7 @@ bool CGame::AttemptStealOfSecond() {
         m_stealPitch[0] = 1;
     // The computer manager of a replay club sends a replayed runner with his
     // jump counted in (RealStealChance): he goes.
-    const bool sentByHisYear = !m_humanOffense[m_battingSide] && RealStealChance(runner) >= 0;
+    const bool sentByHisYear = !m_humanOffense[m_battingSide] && ClubManager().RealStealChance(runner) >= 0;
     const int j = m_offenseOption == OPT_HIT_AND_RUN || sentByHisYear ? -100 : RandomInt(100) - 1;
     const int hold = m_pitcher ? m_pitcher->m_holdRunners : 0;
     if (j > 15 * runner->m_speed + 3 - 5 * hold) {
@@ -111,7 +111,7 @@ bool CGame::AttemptStealOfSecond() {
     }
     const int r = RandomInt(100);
     const int arm = catcher ? catcher->m_catcherArm : 0;
-    const int real = RealStealSuccess(runner, arm);
+    const int real = ClubManager().RealStealSuccess(runner, arm);
     int k = real >= 0 ? SuccessPastTheError(real, std::clamp(105 - e, 0, 100)) : 10 * runner->m_stealing + 47 - 5 * arm;
     if (m_pitcherOption == OPT_HOLD_RUNNER) k -= 10;
     if (m_offenseOption == OPT_HIT_AND_RUN) k -= 15;
@@ -186,7 +186,7 @@ bool CGame::AttemptStealOfThird(bool doubleSteal) {
     }
     const int r = RandomInt(100);
     const int arm = catcher ? catcher->m_catcherArm : 0;
-    const int real = RealStealSuccess(runner, arm);
+    const int real = ClubManager().RealStealSuccess(runner, arm);
     int k = real >= 0 ? SuccessPastTheError(real, kThirdStealErrorPct) : 10 * runner->m_stealing + 50 - 5 * arm;
     if (m_pitcherOption == OPT_HOLD_RUNNER) k -= 10;
     if (m_offenseOption == OPT_HIT_AND_RUN) k -= 15;

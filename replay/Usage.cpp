@@ -15,8 +15,6 @@ bool ReplayLeague() { return g_league && g_league->m_replayMode; }
 
 bool CountsAsRegular(const CPlayer* p) { return !ReplayLeague() || p->m_realLifeRegular; }
 
-bool MayWalkIntentionally(const CPlayer* pitcher) { return !pitcher || !pitcher->m_walksAllCounted; }
-
 PlayerLess ValueOrder(int purpose) {
     static constexpr PlayerLess kCareer[3] = {LessByValue, LessByValueVsRight, LessByValueVsLeft};
     static constexpr PlayerLess kReplay[3] = {LessByAdjustedValue, LessByAdjustedValueVsRight, LessByAdjustedValueVsLeft};

@@ -3,27 +3,19 @@
 #include <array>
 #include <vector>
 
-class CPlayer;
-class CPlayerArray;
-class CTeam;
+#include "data/ClubManager.h"
 
 // The replay rules: in a replay league the computer managers use each man by
 // his real season with the club he is placed with, and the reference season
-// is the real one. Every rule of that kind lives here, and the computer
-// manager and the game ask these functions; nothing else reads the replay
-// flag or a man's lines with his club to decide how he is used. In a career
-// league every answer here is no (or nothing), and the game manages as ever,
-// but for a pitcher a replay marked (MayWalkIntentionally).
+// is the real one. Every rule of that kind lives here. The computer manager
+// and the game ask them of the replay's manager (Manager.h), which answers
+// each question of a club's manager (data/ClubManager.h) by the rule of the
+// same name; nothing else reads the replay flag or a man's lines with his
+// club to decide how he is used. In a career league every answer here is no
+// (or nothing), and the game manages as ever.
 
 // Whether the open league is a replay league.
 bool ReplayLeague();
-
-// Whether the computer manager of the club in the field may walk a man
-// intentionally with this pitcher on the mound: not with a pitcher rated on
-// every walk of a year that kept no count of intentional ones, whose rating
-// already holds them. A replay marks such a man, and he keeps the mark when
-// the league plays on as a career league.
-bool MayWalkIntentionally(const CPlayer* pitcher);
 
 // A man the computer manager counts among the regulars of his kind when it
 // fills a roster or a staff: anybody in a career league, in a replay league
@@ -33,7 +25,6 @@ bool CountsAsRegular(const CPlayer* player);
 // The order of value the computer manager sorts its lists by (0 overall, 1
 // against right-handers, 2 against left-handers): in a replay league the
 // value its real season adjusts.
-using PlayerLess = int (*)(CPlayer*, CPlayer*);
 PlayerLess ValueOrder(int purpose);
 
 // A starter whose manager leaves him in this start until he tires, as his
@@ -288,11 +279,6 @@ CPlayer* RealShareStarter(CTeam* team);
 // third at each spot), 2..9, and at 10 his games with it at bat only, as a
 // designated hitter where it had one. All 0 in a career league.
 void RealPositionWeights(const CPlayer* batter, double weights[11]);
-
-// A man's shares of a replay club's games, by position 0..10 (0 and 1 unused).
-struct CPositionShares {
-    double at[11] = {};
-};
 
 // The share of a replay club's games at each position (2..9, and 10 the
 // designated hitter when withDh) that each of its men on hand starts: each

@@ -7,7 +7,7 @@
 
 #include "data/League.h"
 #include "data/Player.h"
-#include "replay/Usage.h"
+#include "team/ClubManager.h"
 #include "team/RosterLevels.h"
 #include "ui/Comparators.h"
 #include "ui/helpers/Helpers.h"
@@ -17,13 +17,13 @@ CDepthChartEntry g_depthChartScratch[13][5];
 
 namespace {
 
-bool Regular(const CPlayer* p) { return CountsAsRegular(p); }
+bool Regular(const CPlayer* p) { return ClubManager().CountsAsRegular(p); }
 
 enum Purpose { OVERALL, VS_RIGHT, VS_LEFT };
 
 void SortBest(CPlayerArray& list, Purpose purpose) {
     g_sortDescending = 1;
-    list.Sort(ValueOrder(purpose));
+    list.Sort(ClubManager().ValueOrder(purpose));
 }
 
 void SortBy(CPlayerArray& list, int (*less)(CPlayer*, CPlayer*)) {
@@ -154,7 +154,7 @@ void CTeam::AutoPitchingStaff(bool reload) {
     // A replay club's rotation is its men of real starts, each to start his
     // real share of its games; the men of no real starts start only when
     // none of them can.
-    const std::vector<CPlayer*> real = RealRotation(list);
+    const std::vector<CPlayer*> real = ClubManager().RealRotation(list);
     if (!real.empty()) {
         std::fill(m_pitchingStaff, m_pitchingStaff + kRotationSlots, 0);
         found = static_cast<int>(real.size());
@@ -200,7 +200,7 @@ void CTeam::AutoPitchingStaff(bool reload) {
     SortBy(list, LessByValue);
     // A replay club's bullpen is its men of the most real relief with it, a
     // starter who relieved a few times not among them.
-    OrderByRealRelief(list);
+    ClubManager().OrderByRealRelief(list);
     std::fill(m_pitchingStaff + 8, m_pitchingStaff + 12, 0);
     int middle = 0;
     for (int i = 0; i < n && middle < 3; ++i) {
@@ -356,7 +356,7 @@ public:
     RealShares(const ListView& list, bool withDh) : m_shares(list.GetSize()) {
         std::vector<const CPlayer*> men(list.GetSize());
         for (int i = 0; i < list.GetSize(); ++i) men[i] = list[i];
-        RealPositionShares(men.data(), list.GetSize(), withDh, m_shares.data());
+        ClubManager().RealPositionShares(men.data(), list.GetSize(), withDh, m_shares.data());
     }
     double At(int i, int position) const { return m_shares[i].at[position]; }
     const CPositionShares* Data() const { return m_shares.data(); }
@@ -372,7 +372,8 @@ private:
 void GiveSlotsRealRegulars(const ListView& list, const RealShares& shares, bool withDh) {
     std::vector<CPlayer*> men(list.GetSize());
     for (int i = 0; i < list.GetSize(); ++i) men[i] = list[i];
-    ChooseStartersByRealShares(men.data(), list.GetSize(), shares.Data(), withDh, false, nullptr, g_defenseSlots);
+    ClubManager().ChooseStartersByRealShares(men.data(), list.GetSize(), shares.Data(), withDh, false, nullptr,
+                                             g_defenseSlots);
 }
 
 // real: a replay club's shares of the list, null in a career league.
@@ -464,7 +465,7 @@ void SetDepthChartSharesFrom(const ListView& list, const SlotHolders& holdsSlot,
             double shares[3] = {};
             int chances[3] = {};
             for (int k = 0; k < count; ++k) shares[k] = real->At(order[k], position);
-            SpellingChances(shares, count, chances);
+            ClubManager().SpellingChances(shares, count, chances);
             for (int k = 0; k < count; ++k) {
                 g_depthChartScratch[position][2 + k].m_playerId = static_cast<uint16_t>(list[order[k]]->m_id);
                 g_depthChartScratch[position][2 + k].m_share = static_cast<uint8_t>(chances[k]);
@@ -488,7 +489,7 @@ void SetDepthChartSharesFrom(const ListView& list, const SlotHolders& holdsSlot,
 
 bool FillDefenseSlots(const CTeam* team, bool withDh) {
     const ListView list(team->m_scratchList);
-    if (!ReplayLeague()) return FillDefenseSlotsFrom(list, withDh, nullptr);
+    if (!ClubManager().PlaysTheRealSeason()) return FillDefenseSlotsFrom(list, withDh, nullptr);
     const RealShares real(list, withDh);
     return FillDefenseSlotsFrom(list, withDh, &real);
 }
@@ -500,7 +501,7 @@ void SetBackupsByRating(const CTeam* team) {
 
 void SetDepthChartShares(const CTeam* team, bool withDh) {
     const ListView list(team->m_scratchList);
-    if (!ReplayLeague()) return SetDepthChartSharesFrom(list, SlotHolders(list), withDh, nullptr);
+    if (!ClubManager().PlaysTheRealSeason()) return SetDepthChartSharesFrom(list, SlotHolders(list), withDh, nullptr);
     const RealShares real(list, withDh);
     SetDepthChartSharesFrom(list, SlotHolders(list), withDh, &real);
 }
@@ -523,7 +524,7 @@ void CTeam::AutoDepthCharts(bool reload) {
             for (auto& entry : row) entry = CDepthChartEntry{};
         const ListView sorted(list);
         std::optional<RealShares> real;
-        if (ReplayLeague()) real.emplace(sorted, withDh);
+        if (ClubManager().PlaysTheRealSeason()) real.emplace(sorted, withDh);
         const RealShares* shares = real ? &*real : nullptr;
         if (FillDefenseSlotsFrom(sorted, withDh, shares)) {
             const SlotHolders holders(sorted);
@@ -594,12 +595,12 @@ bool BuildBattingOrder(CTeam* team, bool againstLeft, bool withDh, bool reload, 
     auto place = [&](int spot) {
         if (CPlayer* p = FirstNotInLineup(team, entries)) entries[spot] = {static_cast<uint16_t>(p->m_id), p->m_gamePosition};
     };
-    if (ReplayLeague()) {
+    if (ClubManager().PlaysTheRealSeason()) {
         // A replay club bats its men in the order their real season put
         // them in.
         std::vector<CPlayer*> order(list.GetSize());
         for (int i = 0; i < list.GetSize(); ++i) order[i] = list[i];
-        OrderByRealTimesUp(order);
+        ClubManager().OrderByRealTimesUp(order);
         for (size_t spot = 0; spot < order.size() && spot < 9; ++spot)
             entries[spot] = {static_cast<uint16_t>(order[spot]->m_id), order[spot]->m_gamePosition};
         std::copy(entries, entries + 9, team->m_lineups[situation]);

@@ -4,7 +4,7 @@
 #include "data/League.h"
 #include "data/Player.h"
 #include "data/Team.h"
-#include "replay/Usage.h"
+#include "team/ClubManager.h"
 #include "team/GeneralManager.h"
 #include "team/RosterLevels.h"
 #include "team/Roster.h"
@@ -207,6 +207,6 @@ void CTeam::ActivateHealedPlayers() {
     // A replay club whose staff holds a man who has had his season calls a
     // fresh arm up from its minors in his place, and a batter past his
     // year's at-bats makes way for one of his positions who is not.
-    if (activated || NeedsFreshArms(this) || NeedsFreshBats(this)) RunComputerManager();
+    if (activated || ClubManager().NeedsFreshArms(this) || ClubManager().NeedsFreshBats(this)) RunComputerManager();
     KeepCatchersToBeHad(this);
 }

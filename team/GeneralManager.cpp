@@ -9,7 +9,7 @@
 #include "data/Player.h"
 #include "data/SharedDraws.h"
 #include "data/Team.h"
-#include "replay/Usage.h"
+#include "team/ClubManager.h"
 #include "team/PositionGroups.h"
 #include "team/Roster.h"
 #include "team/RosterLevels.h"
@@ -240,7 +240,7 @@ bool TradeForCatcher(CTeam* team) {
 }  // namespace
 
 bool KeepCatchersToBeHad(CTeam* team) {
-    if (team->m_isHuman || !g_league || g_league->m_inPostseason || ReplayLeague()) return false;
+    if (team->m_isHuman || !g_league || g_league->m_inPostseason || ClubManager().PlaysTheRealSeason()) return false;
     if (!g_league->m_financesOn || !g_league->m_computerTradesOn) return false;
     const CatcherDepth depth = CountCatchers(*team);
     if (depth.men >= kCatchersHeld && depth.healthy >= kHealthyCatchersHeld) return false;

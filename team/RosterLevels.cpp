@@ -8,7 +8,7 @@
 #include "data/Player.h"
 #include "data/Team.h"
 #include "team/GeneralManager.h"
-#include "replay/Usage.h"
+#include "team/ClubManager.h"
 #include "team/PositionGroups.h"
 #include "team/Roster.h"
 #include "ui/Comparators.h"
@@ -18,7 +18,7 @@ namespace {
 
 void SortByValue(CPlayerArray& list) {
     g_sortDescending = 1;
-    list.Sort(ValueOrder(0));
+    list.Sort(ClubManager().ValueOrder(0));
 }
 
 uint16_t* LevelSlots(CTeam* team, int level) {
@@ -58,7 +58,7 @@ void FillScratch(CTeam* team, bool pitchers, bool nonPitchers, bool skipAaa, boo
     SortByValue(team->m_scratchList);
 }
 
-bool Regular(const CPlayer* p) { return CountsAsRegular(p); }
+bool Regular(const CPlayer* p) { return ClubManager().CountsAsRegular(p); }
 
 // The men the A level cannot take: an organisation holds no more than its
 // levels place, so the computer lets go as many as the A level's forty are
@@ -115,7 +115,7 @@ bool IsHealthy(const CPlayer* player, const CTeam* team) {
 
 bool CanStartAtPosition(const CPlayer* player, int position, bool strict) {
     if (position != 0 && position != 10 && position != player->m_position) return false;
-    if (strict && !CountsAsRegular(player)) return false;
+    if (strict && !ClubManager().CountsAsRegular(player)) return false;
     return true;
 }
 
@@ -180,7 +180,7 @@ void CTeam::AutoAssignLevels() {
     for (int i = 0; i < m_roster.GetSize(); ++i) m_roster[i]->m_previousLevel = GetPlayerLevel(m_roster[i]->m_id);
     // A replay club's positions whose men up are all past their year's
     // at-bats, as the roster stood.
-    const std::array<bool, 11> spent = SpentPositions(this);
+    const std::array<bool, 11> spent = ClubManager().SpentPositions(this);
     for (int level = LEVEL_ACTIVE; level <= LEVEL_A; ++level)
         std::fill(LevelSlots(this, level), LevelSlots(this, level) + kRosterSlots, 0);
     LevelFill fill{this};
@@ -201,14 +201,14 @@ void CTeam::AutoAssignLevels() {
     }
     if (!PlaysWithDh(*this)) ++bench;
     static const int kPositions[] = {2, 2, 3, 4, 5, 6, 7, 8, 9};
-    const bool replay = ReplayLeague();
+    const bool replay = ClubManager().PlaysTheRealSeason();
     if (replay) {
         // A replay club's batters are up by their real season with it: the
         // man of the most real games at each position (two catchers), then
         // the most real at-bats, so that its regulars and designated hitter
         // are up all season and a man of a few at-bats only when its men of
         // more are gone.
-        OrderByRealShare(m_scratchList, false);
+        ClubManager().OrderByRealShare(m_scratchList, false);
         const int batters = static_cast<int>(std::size(kPositions)) + (PlaysWithDh(*this) ? 1 : 0) + bench;
         int up = 0;
         auto mayComeUp = [&](const CPlayer* p) {
@@ -222,8 +222,9 @@ void CTeam::AutoAssignLevels() {
             for (int i = 0; i < m_scratchList.GetSize(); ++i) {
                 CPlayer* p = m_scratchList[i];
                 double games[11];
-                RealPositionWeights(p, games);
-                if (mayComeUp(p) && !(withRoom && PastHisYearsAtBats(p, this)) && games[position] > mostGames)
+                ClubManager().RealPositionWeights(p, games);
+                if (mayComeUp(p) && !(withRoom && ClubManager().PastHisYearsAtBats(p, this)) &&
+                    games[position] > mostGames)
                     most = p, mostGames = games[position];
             }
             return most;
@@ -309,8 +310,8 @@ void CTeam::AutoAssignLevels() {
             // them: each of those starts his share of its games. A man who
             // has had his season waits in the minors while a fresh arm can
             // come up for the work nobody's real season covers.
-            OrderByRealShare(m_scratchList, true);
-            OrderBySeasonLeft(m_scratchList);
+            ClubManager().OrderByRealShare(m_scratchList, true);
+            ClubManager().OrderBySeasonLeft(m_scratchList);
             for (int i = 0, up = 0; i < pitchers && up < 5 + relievers; ++i) {
                 CPlayer* p = m_scratchList[i];
                 if (p->m_gameStatus == CPlayer::STATUS_INJURED || !IsNotOnLevel(p->m_id, LEVEL_ACTIVE, this)) continue;

@@ -1,0 +1,92 @@
+#include "replay/Manager.h"
+
+#include "replay/Usage.h"
+
+namespace {
+
+// Each answer is the rule of the same name in Usage.h.
+class CReplayManager final : public CClubManager {
+public:
+    bool PlaysTheRealSeason() const override { return true; }
+    bool CountsAsRegular(const CPlayer* player) const override { return ::CountsAsRegular(player); }
+    PlayerLess ValueOrder(int purpose) const override { return ::ValueOrder(purpose); }
+    void OrderByRealShare(CPlayerArray& list, bool pitchers) const override { ::OrderByRealShare(list, pitchers); }
+    void OrderByRealRelief(CPlayerArray& list) const override { ::OrderByRealRelief(list); }
+    void OrderBySeasonLeft(CPlayerArray& list) const override { ::OrderBySeasonLeft(list); }
+    void OrderByRealTimesUp(std::vector<CPlayer*>& men) const override { ::OrderByRealTimesUp(men); }
+    bool NeedsFreshArms(const CTeam* team) const override { return ::NeedsFreshArms(team); }
+    bool NeedsFreshBats(const CTeam* team) const override { return ::NeedsFreshBats(team); }
+    bool PastHisYearsAtBats(const CPlayer* player, const CTeam* team) const override {
+        return ::PastHisYearsAtBats(player, team);
+    }
+    std::array<bool, 11> SpentPositions(const CTeam* team) const override { return ::SpentPositions(team); }
+    void RealPositionWeights(const CPlayer* batter, double weights[11]) const override {
+        ::RealPositionWeights(batter, weights);
+    }
+    void RealPositionShares(const CPlayer* const men[], int count, bool withDh,
+                            CPositionShares shares[]) const override {
+        ::RealPositionShares(men, count, withDh, shares);
+    }
+    void ChooseStartersByRealShares(CPlayer* const men[], int count, const CPositionShares shares[], bool withDh,
+                                    bool seasonSoFar, const CTeam* team, CPlayer* at[11]) const override {
+        ::ChooseStartersByRealShares(men, count, shares, withDh, seasonSoFar, team, at);
+    }
+    void SpellingChances(const double shares[], int count, int chances[]) const override {
+        ::SpellingChances(shares, count, chances);
+    }
+    std::vector<CPlayer*> RealRotation(const CPlayerArray& pitchers) const override { return ::RealRotation(pitchers); }
+    CPlayer* RealShareStarter(CTeam* team) const override { return ::RealShareStarter(team); }
+    bool ChooseRealStarters(CTeam* team, bool withDh) const override { return ::ChooseRealStarters(team, withDh); }
+    int ClubStarts(const CPlayer* pitcher) const override { return ::ClubStarts(pitcher); }
+    bool LeftToFinish(const CPlayer* pitcher) const override { return ::LeftToFinish(pitcher); }
+    int PitchesForHisInnings(const CPlayer* pitcher) const override { return ::PitchesForHisInnings(pitcher); }
+    int PitchesForExtraInnings(const CPlayer* pitcher, const CTeam* team, int inning) const override {
+        return ::PitchesForExtraInnings(pitcher, team, inning);
+    }
+    bool HasPitchedHisUnfinishedStart(const CPlayer* pitcher, const CTeam* team, int inning) const override {
+        return ::HasPitchedHisUnfinishedStart(pitcher, team, inning);
+    }
+    bool BullpenHasHadItsWork(const CTeam* team) const override { return ::BullpenHasHadItsWork(team); }
+    bool HasHadHisWork(const CPlayer* pitcher, const CTeam* team) const override {
+        return ::HasHadHisWork(pitcher, team);
+    }
+    bool HasPitchedTheYearsMostGames(const CPlayer* pitcher) const override {
+        return ::HasPitchedTheYearsMostGames(pitcher);
+    }
+    bool MayRelieveBetweenStarts(const CPlayer* pitcher, const CTeam* team) const override {
+        return ::MayRelieveBetweenStarts(pitcher, team);
+    }
+    void KeepTheLeastWorked(CPlayerArray& list, const CTeam* team) const override { ::KeepTheLeastWorked(list, team); }
+    void AddRestedStartersForASpentBullpen(CPlayerArray& list, const CTeam* team) const override {
+        ::AddRestedStartersForASpentBullpen(list, team);
+    }
+    void AddRelieversShortOfTheirReliefs(CPlayerArray& list, const CTeam* team) const override {
+        ::AddRelieversShortOfTheirReliefs(list, team);
+    }
+    void KeepTheRelieversWhoseOutingsFit(CPlayerArray& list, CTeam* team, int inningsLeft) const override {
+        ::KeepTheRelieversWhoseOutingsFit(list, team, inningsLeft);
+    }
+    bool KeptInForHisBullpen(const CPlayer* pitcher, const CTeam* team) const override {
+        return ::KeptInForHisBullpen(pitcher, team);
+    }
+    int PitchesToFinishTheGame(const CTeam* team, int inning) const override {
+        return ::PitchesToFinishTheGame(team, inning);
+    }
+    bool StaysForHisRelief(const CPlayer* pitcher) const override { return ::StaysForHisRelief(pitcher); }
+    int InningsLeftInHisRelief(const CPlayer* pitcher) const override { return ::InningsLeftInHisRelief(pitcher); }
+    int PitchesForHisRelief(const CPlayer* pitcher) const override { return ::PitchesForHisRelief(pitcher); }
+    bool PlayedHisGamesThrough(const CPlayer* player) const override { return ::PlayedHisGamesThrough(player); }
+    void KeepTheLeastUsedHitters(CPlayerArray& list, const CTeam* team, bool forThePitcher) const override {
+        ::KeepTheLeastUsedHitters(list, team, forThePitcher);
+    }
+    int RealStealChance(const CPlayer* runner) const override { return ::RealStealChance(runner); }
+    int RealStealSuccess(const CPlayer* runner, int arm) const override { return ::RealStealSuccess(runner, arm); }
+    double HomeRunPace(const CPlayer* batter) const override { return ::HomeRunPace(batter); }
+};
+
+}  // namespace
+
+const CClubManager* ReplayManager() {
+    static const CReplayManager manager;
+    return ReplayLeague() ? &manager : nullptr;
+}

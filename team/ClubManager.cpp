@@ -1,0 +1,73 @@
+#include "team/ClubManager.h"
+
+#include <algorithm>
+
+#include "replay/Manager.h"
+#include "ui/Comparators.h"
+
+namespace {
+
+// A career league's manager: nobody is used by a real season, so every
+// answer is no, nothing, none or the usual order.
+class CCareerManager final : public CClubManager {
+public:
+    bool PlaysTheRealSeason() const override { return false; }
+    bool CountsAsRegular(const CPlayer*) const override { return true; }
+    PlayerLess ValueOrder(int purpose) const override {
+        static constexpr PlayerLess kOrders[3] = {LessByValue, LessByValueVsRight, LessByValueVsLeft};
+        return kOrders[std::clamp(purpose, 0, 2)];
+    }
+    void OrderByRealShare(CPlayerArray&, bool) const override {}
+    void OrderByRealRelief(CPlayerArray&) const override {}
+    void OrderBySeasonLeft(CPlayerArray&) const override {}
+    void OrderByRealTimesUp(std::vector<CPlayer*>&) const override {}
+    bool NeedsFreshArms(const CTeam*) const override { return false; }
+    bool NeedsFreshBats(const CTeam*) const override { return false; }
+    bool PastHisYearsAtBats(const CPlayer*, const CTeam*) const override { return false; }
+    std::array<bool, 11> SpentPositions(const CTeam*) const override { return {}; }
+    void RealPositionWeights(const CPlayer*, double weights[11]) const override {
+        std::fill(weights, weights + 11, 0.0);
+    }
+    void RealPositionShares(const CPlayer* const[], int count, bool, CPositionShares shares[]) const override {
+        std::fill(shares, shares + count, CPositionShares{});
+    }
+    void ChooseStartersByRealShares(CPlayer* const[], int, const CPositionShares[], bool, bool, const CTeam*,
+                                    CPlayer* [11]) const override {}
+    void SpellingChances(const double[], int count, int chances[]) const override {
+        std::fill(chances, chances + count, 0);
+    }
+    std::vector<CPlayer*> RealRotation(const CPlayerArray&) const override { return {}; }
+    CPlayer* RealShareStarter(CTeam*) const override { return nullptr; }
+    bool ChooseRealStarters(CTeam*, bool) const override { return false; }
+    int ClubStarts(const CPlayer*) const override { return 0; }
+    bool LeftToFinish(const CPlayer*) const override { return false; }
+    int PitchesForHisInnings(const CPlayer*) const override { return 0; }
+    int PitchesForExtraInnings(const CPlayer*, const CTeam*, int) const override { return 0; }
+    bool HasPitchedHisUnfinishedStart(const CPlayer*, const CTeam*, int) const override { return false; }
+    bool BullpenHasHadItsWork(const CTeam*) const override { return false; }
+    bool HasHadHisWork(const CPlayer*, const CTeam*) const override { return false; }
+    bool HasPitchedTheYearsMostGames(const CPlayer*) const override { return false; }
+    bool MayRelieveBetweenStarts(const CPlayer*, const CTeam*) const override { return false; }
+    void KeepTheLeastWorked(CPlayerArray&, const CTeam*) const override {}
+    void AddRestedStartersForASpentBullpen(CPlayerArray&, const CTeam*) const override {}
+    void AddRelieversShortOfTheirReliefs(CPlayerArray&, const CTeam*) const override {}
+    void KeepTheRelieversWhoseOutingsFit(CPlayerArray&, CTeam*, int) const override {}
+    bool KeptInForHisBullpen(const CPlayer*, const CTeam*) const override { return false; }
+    int PitchesToFinishTheGame(const CTeam*, int) const override { return 0; }
+    bool StaysForHisRelief(const CPlayer*) const override { return false; }
+    int InningsLeftInHisRelief(const CPlayer*) const override { return 0; }
+    int PitchesForHisRelief(const CPlayer*) const override { return 0; }
+    bool PlayedHisGamesThrough(const CPlayer*) const override { return false; }
+    void KeepTheLeastUsedHitters(CPlayerArray&, const CTeam*, bool) const override {}
+    int RealStealChance(const CPlayer*) const override { return -1; }
+    int RealStealSuccess(const CPlayer*, int) const override { return -1; }
+    double HomeRunPace(const CPlayer*) const override { return 1; }
+};
+
+}  // namespace
+
+const CClubManager& ClubManager() {
+    static const CCareerManager career;
+    if (const CClubManager* replay = ReplayManager()) return *replay;
+    return career;
+}
