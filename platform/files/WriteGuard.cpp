@@ -1,5 +1,6 @@
 #include "platform/files/WriteGuard.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/files/FileHooks.h"
 #include "platform/files/Path.h"
@@ -127,16 +129,25 @@ std::string RealFolder(const std::string& folder, int depth = 0) {
 // name, itself followed when it is a link and the change goes through links
 // (a file opened, made or copied over goes where the link points, even to a
 // file not there yet; a folder made, moved or removed is the link itself).
-std::string RealPlace(const std::string& path, bool throughLink) {
+// Through links, reached gets what the disk says of the file reached (its
+// count of names 0 when there is none).
+std::string RealPlace(const std::string& path, bool throughLink, struct stat& reached) {
     int links = 0;
     for (std::string at = path;;) {
+        reached.st_nlink = 0;
         const std::string name = at.substr(at.rfind('/') + 1);
         const bool folderItself = name.empty() || name == "." || name == "..";
         const std::string folder = RealFolder(folderItself ? at : FolderOf(at));
         if (folder.empty()) return folder;
         const std::string real = folderItself ? folder : Joined(folder, name);
-        struct stat info;
-        if (!throughLink || folderItself || ::lstat(real.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return real;
+        if (!throughLink || folderItself) return real;
+        struct stat& info = reached;
+        if (::lstat(real.c_str(), &info) != 0) {
+            info.st_nlink = 0;
+            return real;
+        }
+        if (!S_ISLNK(info.st_mode)) return real;
+        info.st_nlink = 0;
         char target[PATH_MAX];
         const ssize_t length = ::readlink(real.c_str(), target, sizeof target - 1);
         // A link of links without end reaches nothing.
@@ -144,6 +155,51 @@ std::string RealPlace(const std::string& path, bool throughLink) {
         at.assign(target, static_cast<size_t>(length));
         if (at[0] != '/') at = Joined(folder, at);
     }
+}
+
+// The file under folder that is the file of this device and inode, by
+// whatever name it has there; empty when there is none. The folder's own
+// names are read (a box score folder of thousands of pages costs no call a
+// page); the folders under it are searched after its files.
+std::string FileOfIdentity(const std::string& folder, dev_t device, ino_t inode, int depth) {
+    if (depth > 16) return std::string();
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return std::string();
+    std::string found;
+    std::vector<std::string> below;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        const std::string path = Joined(folder, name);
+        if (entry->d_type == DT_DIR) {
+            below.push_back(path);
+            continue;
+        }
+        if (entry->d_ino != inode && entry->d_type != DT_UNKNOWN) continue;
+        struct stat info;
+        if (::lstat(path.c_str(), &info) != 0) continue;
+        if (S_ISDIR(info.st_mode)) {
+            below.push_back(path);
+        } else if (S_ISREG(info.st_mode) && info.st_dev == device && info.st_ino == inode) {
+            found = path;
+            break;
+        }
+    }
+    ::closedir(dir);
+    for (size_t i = 0; found.empty() && i < below.size(); ++i) found = FileOfIdentity(below[i], device, inode, depth + 1);
+    return found;
+}
+
+// A file outside the guarded folder may be one of its files under a second
+// name (a hard link): the same file, which a write through either name
+// changes. Its name in the folder, or empty when it is none of them. Only a
+// file of more than one name on the folder's device is looked for.
+std::string LeagueFileLinkedAs(const struct stat& file) {
+    struct stat folder;
+    if (file.st_nlink < 2 || !S_ISREG(file.st_mode) || ::stat(g_folder.c_str(), &folder) != 0 ||
+        folder.st_dev != file.st_dev)
+        return std::string();
+    return FileOfIdentity(g_folder, file.st_dev, file.st_ino, 0);
 }
 
 void LogWrite(const std::string& realPath, const char* what) {
@@ -161,13 +217,25 @@ bool MayChangeLeagueFile(const std::string& realPath, const char* what) {
     // The program spells the league's files one way, from the folder as it
     // named it, and they are judged as spelled. Any other spelling is judged
     // by the file it reaches, through "..", a link to the folder or one to a
-    // file of it: a file opened or copied over is the one a link at its
-    // place points to, a folder made, moved or removed is the link itself.
+    // file of it, or a second name of one of its files: a file opened or
+    // copied over is the one a link at its place points to, a folder made,
+    // moved or removed is the link itself.
     std::string real;
     size_t inside = StepsBack(path) ? std::string::npos : WithinFolder(path, g_named);
     if (inside == std::string::npos) {
-        real = RealPlace(path, Is(what, "written") || Is(what, "copied"));
+        const bool throughLink = Is(what, "written") || Is(what, "copied");
+        struct stat reached;
+        real = RealPlace(path, throughLink, reached);
         inside = WithinFolder(real, g_folder);
+        // A file written or copied over is judged by what it is, not by its
+        // name: a second name of a league file elsewhere is the league file.
+        if (inside == std::string::npos && throughLink) {
+            const std::string linked = LeagueFileLinkedAs(reached);
+            if (!linked.empty()) {
+                real = linked;
+                inside = WithinFolder(real, g_folder);
+            }
+        }
         const bool whole = Is(what, "moved") || Is(what, "removed");
         if (inside == std::string::npos) {
             // A folder moved or removed whole takes the league with it when

@@ -178,9 +178,10 @@ TEST_F(WriteGuardTest, NothingIsGuardedWithoutALeagueAndTheJournalIsTheSavesOwn)
 
 // The guard judges the file a path reaches, however it is spelled: through
 // ".." from another folder, through a link to the league folder or to one of
-// its files (a link not yet pointing at a file makes it there), inside a save
-// and outside one. A path that leads out of the folder by the same means is
-// free; the folder named through a link is guarded all the same.
+// its files (a link not yet pointing at a file makes it there), or a second
+// name of one of its files elsewhere (a hard link), inside a save and outside
+// one. A path that leads out of the folder by the same means is free; the
+// folder named through a link is guarded all the same.
 TEST_F(WriteGuardTest, EverySpellingOfALeagueFileIsJudgedByTheFileItReaches) {
     namespace fs = std::filesystem;
     fs::create_directories("create/2000");
@@ -189,6 +190,12 @@ TEST_F(WriteGuardTest, EverySpellingOfALeagueFileIsJudgedByTheFileItReaches) {
     fs::create_directory_symlink("../..", "create/2000/up");
     fs::create_symlink("LG.LG/Players.dat", "alias.dat");
     fs::create_symlink("LG.LG/fresh.dat", "fresh.dat");
+    fs::create_hard_link("LG.LG/Players.dat", "hard.dat");
+    fs::create_hard_link("LG.LG/news.txt", "create/2000/news.txt");
+    std::ofstream("LG.LG/BOX/2.txt") << "box";
+    fs::create_hard_link("LG.LG/BOX/2.txt", "create/2000/box.txt");
+    std::ofstream("create/2000/own.txt") << "mine";
+    fs::create_hard_link("create/2000/own.txt", "create/own.txt");
     const std::string here = fs::current_path();
     struct Spelling {
         std::string path;
@@ -206,6 +213,10 @@ TEST_F(WriteGuardTest, EverySpellingOfALeagueFileIsJudgedByTheFileItReaches) {
         {"create/2000/up/up/LG.LG/Players.dat", false},  // no "up" in the program folder: nothing made
         {"alias.dat", true},
         {"fresh.dat", true},
+        {"hard.dat", true},               // a second name of Players.dat
+        {"create\\2000\\news.txt", true},  // of news.txt, from another folder
+        {"create\\2000\\box.txt", true},   // of a box score
+        {"create\\own.txt", false},       // two names, neither in the league
         {here + "/LINK/Players.dat", true},
         {here + "/create/../LG.LG/Players.dat", true},
         {"LG.LG\\..\\setup.dat", false},
