@@ -1454,6 +1454,62 @@ protected:
         }
     }
 
+    // What the clubs' batters hit against the staffs they met: a man's
+    // rating is his real line, made against his league's staffs but his own
+    // club's, and a batter of a club of weak pitching met the league's better
+    // staffs. Played against those same staffs, rated as their lines, he would
+    // meet them a second time should the game draw his time up over the
+    // league's level rather than over his opponents'. Kept for each club: its
+    // batters' played average over their rated one (at their played at-bats;
+    // the league's mean taken out, which the two leagues' one level moves),
+    // against the league's staffs but its own over the league's (rated, at
+    // their played innings). A slope of 1 over the clubs is the opposition
+    // counted twice, 0 once.
+    static void RecordOpposition(const std::vector<Man>& men, const std::vector<Club>& clubs, SeasonRecord& record) {
+        for (const char* league : {"A", "N"}) {
+            struct Side {
+                size_t club;
+                double outs = 0, ratedAllowed = 0, atBats = 0, hits = 0, rated = 0;
+            };
+            std::vector<Side> sides;
+            double outs = 0, ratedAllowed = 0;
+            for (size_t n = 1; n < clubs.size(); ++n) {
+                if (clubs[n].league != league) continue;
+                Side side{n};
+                for (const Man& m : men) {
+                    if (m.endClub != static_cast<int>(n)) continue;
+                    const CPlayer& p = *m.player;
+                    const double pitched = 3.0 * p.m_seasonPitching.m_innings + p.m_seasonPitching.m_thirds;
+                    side.outs += pitched;
+                    side.ratedAllowed += pitched * p.m_pitchingRatings[CPlayer::RATINGS_OVERALL].m_averageAgainst;
+                    if (p.m_isPitcher) continue;
+                    side.atBats += p.m_seasonBatting.m_atBats, side.hits += p.m_seasonBatting.m_hits;
+                    side.rated += p.m_seasonBatting.m_atBats * p.m_battingRatings[CPlayer::RATINGS_OVERALL].m_average;
+                }
+                if (side.outs <= 0 || side.rated <= 0) continue;
+                outs += side.outs, ratedAllowed += side.ratedAllowed;
+                sides.push_back(side);
+            }
+            if (sides.size() < 2 || ratedAllowed <= 0) continue;
+            const double level = ratedAllowed / outs;
+            std::vector<double> met, hit;
+            double meanHit = 0;
+            for (const Side& side : sides) {
+                met.push_back((ratedAllowed - side.ratedAllowed) / (outs - side.outs) / level - 1);
+                hit.push_back(side.hits / side.rated - 1);
+                meanHit += hit.back() / sides.size();
+            }
+            for (size_t k = 0; k < sides.size(); ++k) {
+                const std::string name = "batters' average on their rated, on the staffs met " +
+                                         clubs[sides[k].club].code + " " + league;
+                record.figures.push_back({name, hit[k] - meanHit});
+                record.real[name] = met[k];
+            }
+            printf("  %s: the clubs' batters' average on their rated against the staffs they met over the league's:"
+                   " slope %.2f, r %.3f\n", league, Slope(met, hit), Correlation(met, hit));
+        }
+    }
+
     // Each club's staff, real with the club against played: hits, walks,
     // home runs and strikeouts a nine, hits an at-bat against (the real ones
     // as the ratings count them, hits over outs and hits), and the staff's
@@ -1861,6 +1917,7 @@ TEST_F(RealDatabaseMeasure, DISABLED_RealSeasonsReplayedManByMan) {
             RecordBullpens(real, men, clubs, record);
             RecordSluggers(real, men, clubs, record);
             RecordRelievers(men, clubs, record);
+            RecordOpposition(men, clubs, record);
             record.figures.push_back({"processor seconds to make the league", made - start});
             record.figures.push_back({"processor seconds a season", played - made});
             record.checks.push_back(
