@@ -469,31 +469,51 @@ TEST_F(ReplayClub, APositionWhoseMenAreAllPastTheirYearsAtBatsCallsUpOneWhoIsNot
     }
 }
 
+// Each source of the game's play and of the computer manager, by its path
+// under the tree (game/Lineup.cpp), with its text.
+std::vector<std::pair<std::string, std::string>> GameAndManagerSources() {
+    const std::filesystem::path root = TREBANE_SOURCE_DIR;
+    std::vector<std::pair<std::string, std::string>> sources;
+    for (const char* folder : {"game", "team"})
+        for (const auto& entry : std::filesystem::directory_iterator(root / folder)) {
+            const std::string ext = entry.path().extension().string();
+            if (ext != ".cpp" && ext != ".h") continue;
+            std::ifstream in(entry.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            sources.emplace_back(std::string(folder) + "/" + entry.path().filename().string(), text.str());
+        }
+    return sources;
+}
+
 // The rules that use a man by his real season with his club live in one
 // place: no other source of the game's play or of the computer manager reads
 // the replay flag, a man's real lines with his club or the value his real
 // season adjusts, nor defines its own test of a replay league. A rule
 // written anywhere else would be missed by whoever reads those rules.
 TEST(ReplayRules, NoOtherSourceOfTheGameOrTheManagerAppliesAReplayRule) {
-    const std::filesystem::path root = TREBANE_SOURCE_DIR;
     const char* const marks[] = {"m_replayMode", "m_realLifeRegular", "m_clubAtBats", "m_clubStarts",
                                  "m_clubInnings", "m_clubGames", "m_clubPositionGames", "HasClubSeason",
                                  "LessByAdjustedValue", "bool ReplayLeague()"};
     int read = 0;
-    for (const char* folder : {"game", "team"})
-        for (const auto& entry : std::filesystem::directory_iterator(root / folder)) {
-            const std::string name = entry.path().filename().string();
-            const std::string ext = entry.path().extension().string();
-            if ((ext != ".cpp" && ext != ".h") || std::string(folder) + "/" + name == "team/ReplayRules.cpp" ||
-                std::string(folder) + "/" + name == "replay/Usage.h")
-                continue;
-            std::ifstream in(entry.path());
-            std::stringstream text;
-            text << in.rdbuf();
-            ++read;
-            for (const char* mark : marks)
-                EXPECT_EQ(text.str().find(mark), std::string::npos) << folder << "/" << name << " uses " << mark;
-        }
+    for (const auto& [path, text] : GameAndManagerSources()) {
+        if (path == "team/ReplayRules.cpp" || path == "replay/Usage.h") continue;
+        ++read;
+        for (const char* mark : marks) EXPECT_EQ(text.find(mark), std::string::npos) << path << " uses " << mark;
+    }
+    EXPECT_GT(read, 50);
+}
+
+// The game and the computer manager ask a replay club's choices of its
+// club's manager, and the one place that picks the replay's manager for a
+// replay league is the only source of theirs that reaches into the replay.
+TEST(ReplayRules, TheGameAndTheManagerAskTheReplayOnlyThroughTheClubManager) {
+    int read = 0;
+    for (const auto& [path, text] : GameAndManagerSources()) {
+        ++read;
+        if (path == "team/ClubManager.cpp") continue;
+        EXPECT_EQ(text.find("#include \"replay/"), std::string::npos) << path;
+    }
     EXPECT_GT(read, 50);
 }
 
