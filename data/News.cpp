@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "data/League.h"
+#include "data/MoveNews.h"
 #include "platform/files/File.h"
 #include "platform/files/SaveUnit.h"
 #include "ui/helpers/NameTables.h"
@@ -32,6 +33,7 @@ void AppendNewsLine(const char* name, const CString& text, int32_t* memo) {
     std::fputs(text, file);
     std::fputs("\n", file);
     if (!kept) std::fclose(file);
+    NoteNewsLine(name, text);
 }
 
 void CLeague::AppendNews(const CString& text) { AppendNewsLine("NEWS\\lnews.txt", text, &m_lastNewsDay); }

@@ -32,6 +32,46 @@ uint32_t IntAt(const unsigned char* at, int bytes) {
     return value;
 }
 
+// The lines of the club's moves after the file's date: their count, then
+// each line's move (int32), page, club, length (uint16) and text.
+void PutMoveNews(std::vector<unsigned char>& bytes, const std::vector<CMoveNewsLine>& lines) {
+    PutInt(bytes, static_cast<uint32_t>(lines.size()), 4);
+    for (const CMoveNewsLine& line : lines) {
+        PutInt(bytes, static_cast<uint32_t>(line.move), 4);
+        PutInt(bytes, line.page, 1);
+        PutInt(bytes, line.club, 1);
+        PutInt(bytes, static_cast<uint32_t>(line.text.GetLength()), 2);
+        const char* text = line.text;
+        bytes.insert(bytes.end(), text, text + line.text.GetLength());
+    }
+}
+
+// The lines from the bytes [at, end), which they fill exactly; false when
+// they are not laid out as PutMoveNews lays them, or a line is none a move
+// writes.
+bool ReadMoveNews(const unsigned char* at, const unsigned char* end, std::vector<CMoveNewsLine>& lines) {
+    lines.clear();
+    if (end - at < 4) return false;
+    const uint32_t count = IntAt(at, 4);
+    at += 4;
+    if (count > static_cast<uint32_t>(kMostMoveNewsLines)) return false;
+    for (uint32_t i = 0; i < count; ++i) {
+        if (end - at < 8) return false;
+        CMoveNewsLine line;
+        line.move = static_cast<int32_t>(IntAt(at, 4));
+        line.page = at[4];
+        line.club = at[5];
+        const uint32_t length = IntAt(at + 6, 2);
+        at += 8;
+        if (static_cast<uint32_t>(end - at) < length) return false;
+        line.text = CString(reinterpret_cast<const char*>(at), static_cast<int>(length));
+        if (line.text.GetLength() != static_cast<int>(length) || !IsMoveNewsLine(line)) return false;
+        at += length;
+        lines.push_back(line);
+    }
+    return at == end;
+}
+
 }  // namespace
 
 std::vector<unsigned char> TeamFileBytes(const CTeam& club) {
@@ -46,7 +86,10 @@ std::vector<unsigned char> TeamFileBytes(const CTeam& club) {
     }
     PutInt(bytes, g_league ? static_cast<uint32_t>(g_league->m_currentDay) : 0, 2);
     PutInt(bytes, g_league ? static_cast<uint32_t>(g_league->m_year & 0xFF) : 0, 1);
-    PutInt(bytes, 0, 1);
+    // A club without news of its moves is written as before they carried it.
+    const std::vector<CMoveNewsLine> news = SeasonMoveNews(club.m_number);
+    PutInt(bytes, news.empty() ? 0 : 1, 1);
+    if (!news.empty()) PutMoveNews(bytes, news);
     return bytes;
 }
 
@@ -57,14 +100,16 @@ bool ReadTeamFileTail(const std::vector<unsigned char>& bytes, CTeamFileTail& ta
     if (size < CTeam::kSize + 4 + kTeamFileDateBytes) return false;
     const uint32_t count = IntAt(bytes.data() + CTeam::kSize, 4);
     if (count > static_cast<uint32_t>(CTeam::kOrganizationSlots)) return false;
-    if (size != CTeam::kSize + 4 + static_cast<long long>(count) * kManBytes + kTeamFileDateBytes) return false;
+    const long long dated = CTeam::kSize + 4 + static_cast<long long>(count) * kManBytes + kTeamFileDateBytes;
+    if (size < dated) return false;
     const unsigned char* at = bytes.data() + CTeam::kSize + 4;
     for (uint32_t i = 0; i < count; ++i, at += kManBytes) {
         auto man = std::make_unique<CPlayer>();
         man->ReadRecordBytes(at);
         tail.men.push_back(std::move(man));
     }
-    if (at[3] != 0) return false;
+    if (at[3] > 1 || (at[3] == 0 && size != dated)) return false;
+    if (at[3] == 1 && !ReadMoveNews(at + kTeamFileDateBytes, bytes.data() + size, tail.news)) return false;
     tail.present = true;
     tail.written.day = static_cast<int>(IntAt(at, 2));
     tail.written.year = at[2];
@@ -95,10 +140,14 @@ bool IsSamePerson(const CPlayer& sent, const CPlayer& own) {
 FailedSaveFate TakeTeamFiles(const std::vector<CTakenTeamFile>& files) {
     const int clubs = g_league ? g_league->m_teamCount : 0;
     std::set<int> numbers, before;
+    std::vector<int> newsHeld;
+    std::vector<CTeam*> takenClubs;
     for (const CTakenTeamFile& file : files) {
         numbers.insert(file.club->m_number);
+        takenClubs.push_back(file.club);
         CTeam stored;
         stored.Load(file.club->m_number);
+        newsHeld.push_back(LastMoveWithNews(file.club->m_number));
         before.insert(std::begin(stored.m_organization), std::end(stored.m_organization));
     }
     // The places the club's manager set its men in for its next game (at
@@ -114,6 +163,12 @@ FailedSaveFate TakeTeamFiles(const std::vector<CTakenTeamFile>& files) {
     };
     BeginSaveUnit(g_appFolder + g_leagueFolder);
     std::set<int> carried, held;
+    // The news of the moves is written as their copy wrote it; undone, the
+    // league's memos go back with the lines.
+    const int32_t leagueMemos[3] = {g_league ? g_league->m_lastNewsDay : 0, g_league ? g_league->m_lastInjuryNewsDay : 0,
+                                    g_league ? g_league->m_lastTransactionNewsDay : 0};
+    for (size_t i = 0; i < files.size() && g_league; ++i)
+        WriteTakenMoveNews(files[i].club->m_number, files[i].tail->news, newsHeld[i], takenClubs);
     for (const CTakenTeamFile& file : files) {
         TakeClubMoves(*file.sent, *file.club);
         held.insert(std::begin(file.club->m_organization), std::end(file.club->m_organization));
@@ -139,7 +194,13 @@ FailedSaveFate TakeTeamFiles(const std::vector<CTakenTeamFile>& files) {
         g_allPlayers[id - 1]->Save(id);
     }
     for (auto file = files.rbegin(); file != files.rend(); ++file) file->club->Save(file->club->m_number);
-    return EndSaveUnit() ? FailedSaveFate::Landed : SettleFailedLeagueSave();
+    const FailedSaveFate fate = EndSaveUnit() ? FailedSaveFate::Landed : SettleFailedLeagueSave();
+    if (fate == FailedSaveFate::Undone && g_league) {
+        g_league->m_lastNewsDay = leagueMemos[0];
+        g_league->m_lastInjuryNewsDay = leagueMemos[1];
+        g_league->m_lastTransactionNewsDay = leagueMemos[2];
+    }
+    return fate;
 }
 
 std::pair<CString, CString> PlayerBox(const CPlayer& player, const char* where) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/ExchangeDate.h"
+#include "data/MoveNews.h"
 #include "data/Player.h"
 #include "data/Team.h"
 #include "platform/files/SaveUnit.h"
@@ -13,11 +14,17 @@
 // organisation (a signing's contract, a release, a trade go with them), and
 // when it was written:
 //   the record (3000 bytes), the count of men (int32), each man's record
-//   (11736 bytes), the day written (uint16), the low byte of the year, a zero.
-// A file of the record alone was written before team files carried more.
+//   (11736 bytes), the day written (uint16), the low byte of the year, and
+//   a byte that says whether the news of the club's moves follows (1) or not
+//   (0), in an internet league the lines of its moves of the season
+//   (data/MoveNews.h: PutMoveNews).
+// A file of the record alone was written before team files carried more, one
+// whose last byte is zero before they carried their moves' news.
 constexpr int kTeamFileDateBytes = 4;
-constexpr long long kLongestTeamFile =
-    CTeam::kSize + 4 + static_cast<long long>(CTeam::kOrganizationSlots) * CPlayer::RECORD_SIZE + kTeamFileDateBytes;
+constexpr long long kLongestMoveNews = 4 + static_cast<long long>(kMostMoveNewsLines) * (8 + kLongestMoveNewsLine);
+constexpr long long kLongestTeamFile = CTeam::kSize + 4 +
+                                       static_cast<long long>(CTeam::kOrganizationSlots) * CPlayer::RECORD_SIZE +
+                                       kTeamFileDateBytes + kLongestMoveNews;
 
 // The file of the club as this copy holds it, dated today (its check not yet
 // in place).
@@ -28,6 +35,7 @@ struct CTeamFileTail {
     bool present = false;  // false: a file of the record alone
     std::vector<std::unique_ptr<CPlayer>> men;
     CExchangeDate written;
+    std::vector<CMoveNewsLine> news;  // the lines of the club's moves
 };
 
 // The men and date of a whole file (its record first): false when what

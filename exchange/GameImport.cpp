@@ -284,6 +284,14 @@ bool ReadExchangeFile(const CString& path, std::vector<unsigned char>& bytes) {
 void StoreSection(const std::vector<unsigned char>& bytes, const CExchangeSectionPlace& place, int side) {
     CTeam* team = new CTeam;
     DecodeRecord(*team, bytes.data() + place.teamAt, kTeamBytes);
+    // The club's transactions page here may hold the lines of a move whose
+    // team file came after its copy wrote this file: the day of its last
+    // heading stays, where the file's is the day before the move.
+    if (g_league->m_internetLeague) {
+        auto here = std::make_unique<CTeam>();
+        here->Load(team->m_number);
+        team->m_lastTransactionNewsDay = std::max(team->m_lastTransactionNewsDay, here->m_lastTransactionNewsDay);
+    }
     team->Save(team->m_number);
     delete team;
 

@@ -6,6 +6,7 @@
 #include "data/ClubMoves.h"
 #include "data/Contracts.h"
 #include "data/League.h"
+#include "data/MoveNews.h"
 #include "data/Team.h"
 #include "platform/input/InputSource.h"
 #include "platform/input/Messages.h"
@@ -243,6 +244,7 @@ void CNegotiateContractScreen::Submit() {
     } else if (m_extension) {
         // The player and the news of his signing are one save.
         RunAsOneSave([&] {
+            CClubMoveNews news;
             p->m_extension = m_offer;
             p->Save(p->m_id);
             NoteClubMove(*m_team);
@@ -251,12 +253,14 @@ void CNegotiateContractScreen::Submit() {
             m_team->AppendTransactionNews("1     $" + salary + " per year, for " + years + " years.");
             g_league->AppendTransactionNews("1    " + city + " : " + name + " has been signed to a contract extension,");
             g_league->AppendTransactionNews("1      $" + salary + " per year, for " + years + " years.");
+            news.Keep(*m_team);
         });
     } else {
         // The player, his new team and the news of it are one save. The
         // team is the opener's, which writes it later: undone, it goes back
         // to what it held before.
         RunAsOneSaveHolding([&] {
+            CClubMoveNews news;
             p->m_contract = m_offer;
             m_team->AddPlayer(p->m_id);
             p->m_isFreeAgent = 0;
@@ -267,6 +271,7 @@ void CNegotiateContractScreen::Submit() {
             g_league->AppendTransactionNews("1       $" + salary + " per year, for " + years + " years.");
             NoteClubMove(*m_team);
             m_team->Save(m_team->m_number);
+            news.Keep(*m_team);
         }, *m_team);
     }
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "data/ClubMoves.h"
+#include "data/MoveNews.h"
 #include "data/Team.h"
 #include "ui/OneSave.h"
 #include "ui/toolkit/CornerTitle.h"
@@ -119,9 +120,11 @@ void HandleListScreenKey(int virtualKey, CPlayerList& list, CButtonArray& button
 
 bool ChangeTeamAsOneSave(CTeam* team, const std::function<void()>& change) {
     const bool saved = RunAsOneSave([&] {
+        CClubMoveNews news;
         change();
         NoteClubMove(*team);
         team->Save(team->m_number);
+        news.Keep(*team);
     });
     if (!saved) team->Load(team->m_number);
     return saved;

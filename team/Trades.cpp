@@ -7,6 +7,7 @@
 #include "data/Contracts.h"
 #include "data/Globals.h"
 #include "data/League.h"
+#include "data/MoveNews.h"
 #include "data/Player.h"
 #include "data/Team.h"
 #include "team/PositionGroups.h"
@@ -279,6 +280,7 @@ bool IsTradeStillPossible(const CTradeProposal& proposal) {
 }
 
 void MoveTradedPlayers(CTeam& a, CTeam& b, const CTradeProposal& proposal) {
+    CClubMoveNews news;
     const CString cityA = City(a), cityB = City(b);
     g_league->AppendTransactionNews("1  Trade between " + cityA + " and " + cityB + " :");
     a.AppendTransactionNews("1  Trade with " + cityB + " :");
@@ -306,6 +308,7 @@ void MoveTradedPlayers(CTeam& a, CTeam& b, const CTradeProposal& proposal) {
     if (!b.m_isHuman) b.RunComputerManager();
     NoteClubMove(a);
     NoteClubMove(b);
+    news.Keep(a);
 }
 
 void ExecuteTrade(const CTradeProposal& proposal) {

@@ -174,12 +174,6 @@ protected:
         Keep(c);
     }
 
-    // The league's news memos (the days of its news files' last headings)
-    // are compared too, unless a club's move wrote the league's news in the
-    // copy that made it only.
-    bool m_leagueNewsMemosApart = false;
-    static constexpr int kLeagueNewsMemosAt = 920, kLeagueNewsMemosEnd = 932;
-
     // The copies' files expected the same, the news memos aside; the number
     // of records that differ.
     int ExpectCopiesTheSame(const std::string& when) {
@@ -193,8 +187,6 @@ protected:
                 if (std::string(file.name) == "Teams.dat")
                     for (size_t at = 0; at + kNewsMemosEnd <= bytes[c].size(); at += CTeam::kSize)
                         for (int i = kNewsMemosAt; i < kNewsMemosEnd; ++i) bytes[c][at + static_cast<size_t>(i)] = 0;
-                if (std::string(file.name) == "league.dat" && m_leagueNewsMemosApart)
-                    for (size_t i = kLeagueNewsMemosAt; i < kLeagueNewsMemosEnd && i < bytes[c].size(); ++i) bytes[c][i] = 0;
             }
             EXPECT_TRUE(bytes[0] == bytes[1])
                 << when << ": " << file.name << " differs:" << RecordDifferences(bytes[0], bytes[1], file.recordSize);

@@ -75,9 +75,6 @@ protected:
         m_taken = FirstOfTheMinors(computer, 0);
         ASSERT_TRUE(m_released && m_given && m_taken);
         ASSERT_GT(g_allPlayers[m_released - 1]->m_contract.m_salary, 0);
-        // The news of a move (the trade's lines in the league's transaction
-        // news) is written in the copy that makes it.
-        m_leagueNewsMemosApart = true;
         // The user's club, in every copy; the third day ends the week.
         for (int c : {0, 1}) {
             Open(c);

@@ -1,0 +1,188 @@
+#include "data/MoveNews.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "data/Globals.h"
+#include "data/League.h"
+#include "data/News.h"
+#include "data/Team.h"
+#include "platform/files/File.h"
+
+namespace {
+
+// The dated news pages a move writes on: the league's, then a club's.
+struct CNewsPage {
+    const char* stem;
+    int32_t CLeague::*leagueMemo;
+    int32_t CTeam::*clubMemo;
+};
+const CNewsPage kPages[] = {
+    {"lnews", &CLeague::m_lastNewsDay, nullptr},
+    {"linj", &CLeague::m_lastInjuryNewsDay, nullptr},
+    {"ltrans", &CLeague::m_lastTransactionNewsDay, nullptr},
+    {"tnews", nullptr, &CTeam::m_lastNewsDay},
+    {"tinj", nullptr, &CTeam::m_lastInjuryNewsDay},
+    {"ttrans", nullptr, &CTeam::m_lastTransactionNewsDay},
+    {"tdev", nullptr, &CTeam::m_lastDevelopmentNewsDay},
+};
+constexpr int kPageCount = static_cast<int>(sizeof kPages / sizeof kPages[0]);
+
+// The lines of the move being made, when a move's lines are gathered.
+std::vector<CMoveNewsLine>* g_gathered = nullptr;
+
+CString PageName(const CMoveNewsLine& line) {
+    CString name;
+    if (kPages[line.page].leagueMemo) name.Format("NEWS\\%s.txt", kPages[line.page].stem);
+    else name.Format("NEWS\\%s%d.txt", kPages[line.page].stem, line.club);
+    return name;
+}
+
+// The page of a news file's name ("NEWS\ltrans.txt", "NEWS\ttrans3.txt"),
+// or false for a file that is none of them.
+bool PageOfName(const char* name, CMoveNewsLine& line) {
+    if (std::strncmp(name, "NEWS\\", 5) != 0) return false;
+    const char* file = name + 5;
+    for (int page = 0; page < kPageCount; ++page) {
+        const size_t stem = std::strlen(kPages[page].stem);
+        if (std::strncmp(file, kPages[page].stem, stem) != 0) continue;
+        const char* rest = file + stem;
+        int club = 0;
+        if (kPages[page].clubMemo) {
+            if (*rest < '1' || *rest > '9') continue;
+            while (*rest >= '0' && *rest <= '9' && club <= 255) club = club * 10 + (*rest++ - '0');
+            if (club > 255) continue;
+        }
+        if (std::strcmp(rest, ".txt") != 0) continue;
+        line.page = static_cast<uint8_t>(page);
+        line.club = static_cast<uint8_t>(club);
+        return true;
+    }
+    return false;
+}
+
+CString JournalName(int club) {
+    CString name;
+    name.Format("NEWS\\tmoves%d.txt", club);
+    return name;
+}
+
+// A news line's text: no longer than a page's line, and no byte that ends
+// or cuts a line.
+bool IsNewsText(const char* text, size_t length) {
+    if (length > static_cast<size_t>(kLongestMoveNewsLine)) return false;
+    for (size_t i = 0; i < length; ++i)
+        if (text[i] == '\0' || text[i] == '\n' || text[i] == '\r') return false;
+    return true;
+}
+
+}  // namespace
+
+bool IsMoveNewsLine(const CMoveNewsLine& line) {
+    if (line.move < 1 || line.page >= kPageCount) return false;
+    if ((kPages[line.page].clubMemo != nullptr) != (line.club != 0)) return false;
+    return IsNewsText(line.text, static_cast<size_t>(line.text.GetLength()));
+}
+
+namespace {
+
+// The journal's line of a move's news: its year, move, page and club, then
+// the text.
+void KeepInJournal(int club, const std::vector<CMoveNewsLine>& lines) {
+    for (const CMoveNewsLine& line : lines) {
+        CString kept;
+        kept.Format("%d %d %d %d ", static_cast<int>(g_league->m_year), line.move, line.page, line.club);
+        AppendNewsLine(JournalName(club), kept + line.text, nullptr);
+    }
+}
+
+}  // namespace
+
+CClubMoveNews::CClubMoveNews() {
+    if (g_gathered || !g_league || !g_league->m_internetLeague) return;
+    m_gathering = true;
+    g_gathered = &m_lines;
+}
+
+CClubMoveNews::~CClubMoveNews() {
+    if (m_gathering) g_gathered = nullptr;
+}
+
+void CClubMoveNews::Keep(const CTeam& club) {
+    if (!m_gathering) return;
+    g_gathered = nullptr;
+    m_gathering = false;
+    for (CMoveNewsLine& line : m_lines) line.move = club.m_moveCount;
+    KeepInJournal(club.m_number, m_lines);
+    m_lines.clear();
+}
+
+void NoteNewsLine(const char* name, const CString& text) {
+    if (!g_gathered) return;
+    CMoveNewsLine line;
+    if (!PageOfName(name, line)) return;
+    line.text = text;
+    g_gathered->push_back(line);
+}
+
+std::vector<CMoveNewsLine> SeasonMoveNews(int club) {
+    std::vector<CMoveNewsLine> lines;
+    if (!g_league || !g_league->m_internetLeague) return lines;
+    const CString path = LeagueFilePath(JournalName(club));
+    FILE* file = FileOpen(path, "r");
+    if (!file) return lines;
+    std::string text;
+    char buffer[512];
+    for (;;) {
+        const bool read = std::fgets(buffer, sizeof buffer, file) != nullptr;
+        if (read) text += buffer;
+        if (read && (text.empty() || text.back() != '\n')) continue;
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+        int year = 0, move = 0, page = 0, number = 0, used = 0;
+        if (std::sscanf(text.c_str(), "%d %d %d %d%n", &year, &move, &page, &number, &used) == 4 &&
+            static_cast<size_t>(used) < text.size() && text[static_cast<size_t>(used)] == ' ' &&
+            year == g_league->m_year && page >= 0 && page < kPageCount && number >= 0 && number <= 255) {
+            CMoveNewsLine line;
+            line.move = move;
+            line.page = static_cast<uint8_t>(page);
+            line.club = static_cast<uint8_t>(number);
+            const size_t at = static_cast<size_t>(used) + 1;
+            line.text = CString(text.c_str() + at, static_cast<int>(text.size() - at));
+            if (IsMoveNewsLine(line)) lines.push_back(line);
+        }
+        text.clear();
+        if (!read) break;
+    }
+    std::fclose(file);
+    if (lines.size() > static_cast<size_t>(kMostMoveNewsLines))
+        lines.erase(lines.begin(), lines.end() - kMostMoveNewsLines);
+    return lines;
+}
+
+int LastMoveWithNews(int club) {
+    int last = 0;
+    for (const CMoveNewsLine& line : SeasonMoveNews(club)) last = std::max(last, static_cast<int>(line.move));
+    return last;
+}
+
+void WriteTakenMoveNews(int fileClub, const std::vector<CMoveNewsLine>& lines, int heldMoves,
+                        const std::vector<CTeam*>& clubs) {
+    std::vector<CMoveNewsLine> taken;
+    for (const CMoveNewsLine& line : lines) {
+        if (line.move <= heldMoves) continue;
+        int32_t* memo = nullptr;
+        if (kPages[line.page].leagueMemo) {
+            memo = &(g_league->*kPages[line.page].leagueMemo);
+        } else {
+            for (CTeam* club : clubs)
+                if (club->m_number == line.club) memo = &(club->*kPages[line.page].clubMemo);
+            if (!memo) continue;
+        }
+        AppendNewsLine(PageName(line), line.text, memo);
+        taken.push_back(line);
+    }
+    KeepInJournal(fileClub, taken);
+}
