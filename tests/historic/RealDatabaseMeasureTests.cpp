@@ -106,6 +106,9 @@ double RateAt(const Rates& r, int k) {
 // with the men's usage (CheckUsage).
 bool Checked(int k) { return k != 6 && k != 8 && k != 10; }
 double Tolerance(int k) { return k == 5 ? kCompleteShareWithin : 10; }
+// A club's relievers of 30 real innings or more pitch their innings and
+// games, and their outings' length, within so many per cent of their real.
+constexpr double kRelieversWithin = 15;
 
 // One man of the league: the real lines of the club he was placed on, all
 // his real lines of the year, and what he played.
@@ -119,6 +122,13 @@ struct Man {
     int Starts() const { return player->m_seasonPitching.m_gamesStarted; }
     double Innings() const { return player->m_seasonPitching.m_innings + player->m_seasonPitching.m_thirds / 3.0; }
     int HomeRuns() const { return player->m_seasonBatting.m_homeRuns; }
+    // His times at the plate as the real lines count them: at-bats, walks
+    // and hit-by-pitches.
+    int TimesUp() const {
+        const CSeasonBatting& b = player->m_seasonBatting;
+        return b.m_atBats + b.m_walks + b.m_hitByPitch;
+    }
+    int RealTimesUp() const { return total.atBats + total.battingWalks + total.hitByPitch; }
     // His at-bats in the minors: the time he spent there.
     int MinorAtBats() const {
         int atBats = 0;
@@ -992,6 +1002,21 @@ protected:
         keep("home-run leader", realMost, playedMost);
         keep("men at 50+ home runs", atLeast(realCounts, 50), atLeast(playedCounts, 50));
         keep("men past the real year's leader", 0, atLeast(playedCounts, realMost + 1));
+        keep("men at 40+ home runs", atLeast(realCounts, 40), atLeast(playedCounts, 40));
+        keep("men at 30+ home runs", atLeast(realCounts, 30), atLeast(playedCounts, 30));
+        // The year's leaders read as the year's: the leader within a tenth
+        // (and two) of the real one, and no more men at 50 or more than
+        // really were and one.
+        const bool leaderHolds = playedMost <= 1.1 * realMost + 2;
+        const bool fiftiesHold = atLeast(playedCounts, 50) <= atLeast(realCounts, 50) + 1;
+        record.checks.push_back({"home-run leader within a tenth and two of the real", leaderHolds,
+                                 static_cast<double>(playedMost), static_cast<double>(realMost)});
+        record.checks.push_back({"men at 50+ home runs at most the real and one", fiftiesHold,
+                                 atLeast(playedCounts, 50), atLeast(realCounts, 50)});
+        printf("  %-62s %d, real %d%-24s %s\n", "home-run leader within a tenth and two of the real", playedMost,
+               realMost, "", leaderHolds ? "PASS" : "FAIL");
+        printf("  %-62s %.0f, real %.0f%-24s %s\n", "men at 50+ home runs at most the real and one",
+               atLeast(playedCounts, 50), atLeast(realCounts, 50), "", fiftiesHold ? "PASS" : "FAIL");
         keep("home runs of the best five", topFive(realCounts), topFive(playedCounts));
         // Each man's own line for his time: his real rate of the year at his
         // played at-bats.
@@ -1002,13 +1027,20 @@ protected:
         std::stable_sort(batters.begin(), batters.end(),
                          [](const Man* a, const Man* b) { return a->total.homeRuns > b->total.homeRuns; });
         double topPlayed = 0, topOwn = 0, topAtBats = 0, topRealAtBats = 0, allPlayed = 0, allOwn = 0;
+        double topTimesUp = 0, topRealTimesUp = 0, topWalks = 0, topRealWalks = 0;
         for (size_t k = 0; k < batters.size(); ++k) {
             const Man& m = *batters[k];
             allPlayed += m.HomeRuns(), allOwn += ownLine(m);
-            if (k < 20) topPlayed += m.HomeRuns(), topOwn += ownLine(m), topAtBats += m.AtBats(), topRealAtBats += m.total.atBats;
+            if (k < 20) {
+                topPlayed += m.HomeRuns(), topOwn += ownLine(m), topAtBats += m.AtBats(), topRealAtBats += m.total.atBats;
+                topTimesUp += m.TimesUp(), topRealTimesUp += m.RealTimesUp();
+                topWalks += m.player->m_seasonBatting.m_walks, topRealWalks += m.total.battingWalks;
+            }
         }
         keep("real top 20's home runs on their own line", 1, topOwn > 0 ? topPlayed / topOwn : 0);
         keep("real top 20's at-bats on their real", 1, topRealAtBats > 0 ? topAtBats / topRealAtBats : 0);
+        keep("real top 20's times up on their real", 1, topRealTimesUp > 0 ? topTimesUp / topRealTimesUp : 0);
+        keep("real top 20's walks on their real", 1, topRealWalks > 0 ? topWalks / topRealWalks : 0);
         keep("batters' home runs on their own line", 1, allOwn > 0 ? allPlayed / allOwn : 0);
         int farPast = 0;
         std::string past;
@@ -1028,11 +1060,12 @@ protected:
         for (const Man& m : men) leaders.push_back(&m);
         std::stable_sort(leaders.begin(), leaders.end(),
                          [](const Man* a, const Man* b) { return a->HomeRuns() > b->HomeRuns(); });
-        printf("      played leaders (HR / AB played, real of the year, own line):");
+        printf("      played leaders (HR / AB / times up played, real of the year, own line):");
         for (size_t k = 0; k < leaders.size() && k < 8; ++k) {
             const Man& m = *leaders[k];
-            printf("%s %s %d/%d, %d/%d, %.1f", k % 4 ? ";" : "\n       ", Describe(m, clubs).c_str(), m.HomeRuns(),
-                   m.AtBats(), m.real ? m.total.homeRuns : -1, m.real ? m.total.atBats : -1, m.real ? ownLine(m) : 0.0);
+            printf("%s %s %d/%d/%d, %d/%d/%d, %.1f", k % 4 ? ";" : "\n       ", Describe(m, clubs).c_str(),
+                   m.HomeRuns(), m.AtBats(), m.TimesUp(), m.real ? m.total.homeRuns : -1,
+                   m.real ? m.total.atBats : -1, m.real ? m.RealTimesUp() : -1, m.real ? ownLine(m) : 0.0);
         }
         printf("\n");
     }
@@ -1079,6 +1112,46 @@ protected:
         double aceReal = 0, acePlayed = 0;
         for (const auto& [club, m] : ace) aces.push_back(m), aceReal += m->club.Innings(), acePlayed += m->Innings();
         keep("relief aces' innings on their real", 1, acePlayed / aceReal);
+        // The same by league: the designated hitter's league keeps its
+        // relievers in where the other bats for them.
+        for (const char* league : {"A", "N"}) {
+            double leagueReal = 0, leaguePlayed = 0, leagueRealGames = 0, leaguePlayedGames = 0;
+            for (const Man& m : men) {
+                if (!m.real || !m.placedClub || m.club.outs < 90 || m.club.starts > 3) continue;
+                if (clubs[m.placedClub].league != league) continue;
+                leagueReal += m.club.Innings(), leaguePlayed += m.Innings();
+                leagueRealGames += m.club.pitchingGames, leaguePlayedGames += m.player->m_seasonPitching.m_games;
+            }
+            if (leagueRealGames == 0) continue;
+            keep(std::string("relievers' innings on their real ") + league, 1, Ratio(leaguePlayed, leagueReal));
+            keep(std::string("relievers' games on their real ") + league, 1, Ratio(leaguePlayedGames, leagueRealGames));
+            keep(std::string("relievers' innings an outing ") + league, leagueReal / leagueRealGames,
+                 leaguePlayedGames > 0 ? leaguePlayed / leaguePlayedGames : 0);
+        }
+        // The checks of a reliever's season: his innings and games, and his
+        // outing's length, as his club's real relievers' together.
+        const double inningsChange = Change(playedInnings, realInnings), gamesChange = Change(playedGames, realGames),
+                     outingChange = Change(playedGames > 0 ? playedInnings / playedGames : 0, realInnings / realGames);
+        auto check = [&](const std::string& what, double change) {
+            record.checks.push_back({what, std::abs(change) <= kRelieversWithin, change, std::nan("")});
+            printf("  %-62s %+.1f %%%-27s %s\n", what.c_str(), change, "",
+                   std::abs(change) <= kRelieversWithin ? "PASS" : "FAIL");
+        };
+        check("relievers' innings within 15 % of their real", inningsChange);
+        check("relievers' games within 15 % of their real", gamesChange);
+        check("relievers' innings an outing within 15 % of the real", outingChange);
+        // The relievers of the most real innings with their clubs.
+        std::vector<const Man*> busiest;
+        for (const Man& m : men)
+            if (m.real && m.placedClub && m.club.outs >= 90 && m.club.starts <= 3) busiest.push_back(&m);
+        std::stable_sort(busiest.begin(), busiest.end(),
+                         [](const Man* a, const Man* b) { return a->club.outs > b->club.outs; });
+        printf("      relievers of the most real innings (G, IP real with club / played):");
+        for (size_t k = 0; k < busiest.size() && k < 9; ++k)
+            printf("%s %s G %d/%d IP %.0f/%.0f", k % 3 ? ";" : "\n       ", Describe(*busiest[k], clubs).c_str(),
+                   busiest[k]->club.pitchingGames, busiest[k]->player->m_seasonPitching.m_games,
+                   busiest[k]->club.Innings(), busiest[k]->Innings());
+        printf("\n");
         std::stable_sort(aces.begin(), aces.end(), [](const Man* a, const Man* b) {
             return a->Innings() / a->club.Innings() > b->Innings() / b->club.Innings();
         });
