@@ -3,6 +3,7 @@
 #include "exchange/GameImport.h"
 
 #include <cstring>
+#include <functional>
 
 #include <algorithm>
 #include <array>
@@ -832,6 +833,28 @@ int ImportedGameOrder() {
     return g_league->m_internetLeague ? GameOrder(ImportedGameMonth(), ImportedGameDayOfMonth(), g_importedGameId) : 0;
 }
 
+namespace {
+
+// Runs an import's work as one save. When the save is undone, the running
+// program goes back to the league record and the men it held before the
+// import, not to what the files last held of them: a news memo an earlier
+// game of the day set, or a man's change not yet written, would go with the
+// import, and the same file imported again would not land as a first import
+// does.
+bool SaveTheImport(const std::function<void()>& work) {
+    std::vector<std::vector<unsigned char>> men(static_cast<size_t>(g_allPlayers.GetSize()));
+    for (size_t i = 0; i < men.size(); ++i) men[i] = g_allPlayers[static_cast<int>(i)]->RecordBytes();
+    const long long undone = UndoneLeagueSaves();
+    CLeagueRecord& league = *g_league;
+    const bool saved = RunAsOneSaveHolding(work, league);
+    if (UndoneLeagueSaves() != undone)
+        for (size_t i = 0; i < men.size() && static_cast<int>(i) < g_allPlayers.GetSize(); ++i)
+            g_allPlayers[static_cast<int>(i)]->ReadRecordBytes(men[i].data());
+    return saved;
+}
+
+}  // namespace
+
 bool ImportGameResult(int gameId, bool showMessage, int displayedDay) {
     g_importedGameLines[0].DeleteAll();
     g_importedGameLines[1].DeleteAll();
@@ -862,7 +885,7 @@ bool ImportGameResult(int gameId, bool showMessage, int displayedDay) {
     // The game goes in whole or not at all: its players, teams, slot, record
     // book and the end of day it completes are one save, as a game played
     // here is.
-    const bool saved = RunAsOneSave([&] {
+    const bool saved = SaveTheImport([&] {
         StoreSection(bytes, places.sections[0], 0);
         StoreSection(bytes, places.sections[1], 1);
         const int awayTeam = places.sections[0].teamNumber;

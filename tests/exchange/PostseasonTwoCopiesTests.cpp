@@ -7,10 +7,18 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "tests/exchange/InternetLeagueFixture.h"
+#include "platform/files/SaveUnit.h"
+#include "tests/support/FolderBytes.h"
 #include "ui/OneSave.h"
 
 namespace {
@@ -80,5 +88,162 @@ TEST_P(PostseasonArrivalOrders, TwoCopiesPlayThePostseasonToOneChampion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ArrivalOrders, PostseasonArrivalOrders, ::testing::Values(0, 1));
+
+// What the running program of the open copy holds of its league: the league
+// record and every man's record.
+std::vector<std::string> HeldInMemory() {
+    std::vector<std::string> held;
+    const std::vector<unsigned char> league =
+        EncodeRecord(static_cast<const CLeagueRecord&>(*g_league), CLeagueRecord::kSize);
+    held.emplace_back(league.begin(), league.end());
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        const std::vector<unsigned char> man = g_allPlayers[i]->RecordBytes();
+        held.emplace_back(man.begin(), man.end());
+    }
+    return held;
+}
+
+struct FailingImport {
+    const char* what;
+    const char* name;
+    rlim_t limit;          // the largest file the disk takes, in bytes
+    bool endsTheDay;       // the day's last game, whose import ends the day
+    bool menWrittenFirst;  // the men held in memory written just before
+    FailedSaveFate fate;
+};
+void PrintTo(const FailingImport& c, std::ostream* out) { *out << c.what << " (" << c.limit << " bytes)"; }
+
+// The first bytes where two records differ.
+std::string Apart(const std::string& a, const std::string& b) {
+    std::string said;
+    int n = 0;
+    for (size_t i = 0; i < std::min(a.size(), b.size()) && n < 8; ++i)
+        if (a[i] != b[i]) said += " " + std::to_string(i), ++n;
+    return said;
+}
+
+class PostseasonImportAfterAFailedSave : public PostseasonOfTwoCopies,
+                                         public ::testing::WithParamInterface<FailingImport> {
+protected:
+    // Copy 0 takes copy 1's file of game id.
+    void PutFile(int id) {
+        std::ofstream(ResolvePath(GameExchangeFilePath(id)), std::ios::binary | std::ios::trunc) << m_written[1].at(id);
+    }
+};
+
+// A playoff game played in one copy and imported by the other on a disk
+// that fails the import's save: the failure is said, and the import is
+// undone, in memory as on the disk, or, where its journal was whole, held
+// whole in memory until a later save lands it. Imported again once the disk
+// takes it (with the day's other games, where it came first), the copy holds
+// the league as the copy that played it, record for record.
+TEST_P(PostseasonImportAfterAFailedSave, TheRetryLandsAsACleanImport) {
+    const FailingImport c = GetParam();
+    SCOPED_TRACE(c.what);
+    ToTheSeasonsLastDay(3);
+    if (HasFatalFailure()) return;
+    // The season's last days, to the first day of playoff games.
+    std::vector<int> slots;
+    for (int days = 0; slots.empty(); ++days) {
+        Open(0);
+        if (g_league->m_inPostseason)
+            for (int slot = 0; slot < CScheduleDay::kSlots; ++slot)
+                if (Slot(g_league->m_currentDay, slot).m_gameId > 0) slots.push_back(slot);
+        if (!slots.empty()) break;
+        ASSERT_LT(days, 10) << "no playoff game came";
+        CDayPlan plan;
+        PlayDay(plan);
+        if (HasFatalFailure() || HasFailure()) return;
+    }
+    const int day = g_league->m_currentDay;
+    ASSERT_GT(slots.size(), 1u) << "one playoff game on day " << day;
+    // Copy 1 plays every game of the day; copy 0 takes the others before the
+    // failing one when that one ends the day, else after it.
+    Open(1);
+    for (int slot : slots) Play(day, slot);
+    if (HasFatalFailure()) return;
+    const int slot = c.endsTheDay ? slots.back() : slots.front();
+    const int id = Slot(day, slot).m_gameId;
+    Open(0);
+    const auto importOthers = [&] {
+        for (int other : slots) {
+            if (other == slot) continue;
+            const int otherId = Slot(day, other).m_gameId;
+            PutFile(otherId);
+            ASSERT_TRUE(ImportGameResult(otherId, false, day));
+        }
+    };
+    if (c.endsTheDay) importOthers();
+    if (HasFatalFailure()) return;
+    PutFile(id);
+    if (c.menWrittenFirst) SavePlayers(0);
+    const std::string& file = m_written[1].at(id);
+    ASSERT_TRUE(GameFileRefusalBoxes(std::vector<unsigned char>(file.begin(), file.end()), id, day).empty());
+    const auto onDisk = FolderBytes(Folder(0).string());
+    const std::vector<std::string> inMemory = HeldInMemory();
+
+    backend.Key(VK_RETURN);  // the failed save's box
+    const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit old;
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = c.limit;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const bool saved = ImportGameResult(id, false, day);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, oldHandler);
+    ASSERT_FALSE(saved);
+    EXPECT_TRUE(backend.ScriptDone()) << "the failure was not said";
+    backend.DropScript();
+    const FailedSaveFate fate = SettleFailedSave();
+    ASSERT_EQ(FailedSaveFateLine(fate), std::string(FailedSaveFateLine(c.fate)));
+
+    const std::vector<std::string> heldAfter = HeldInMemory();
+    ASSERT_EQ(heldAfter.size(), inMemory.size());
+    if (fate == FailedSaveFate::Undone) {
+        EXPECT_EQ(Slot(day, slot).m_played, 0);
+        int menApart = 0;
+        for (size_t i = 1; i < heldAfter.size(); ++i) menApart += heldAfter[i] != inMemory[i];
+        EXPECT_TRUE(heldAfter[0] == inMemory[0])
+            << "the league record in memory is not as before the undone import: bytes"
+            << Apart(heldAfter[0], inMemory[0]);
+        EXPECT_EQ(menApart, 0) << "men in memory are not as before the undone import";
+        const auto onDiskAfter = FolderBytes(Folder(0).string());
+        for (const auto& [name, bytes] : onDisk) {
+            const auto found = onDiskAfter.find(name);
+            EXPECT_TRUE(found != onDiskAfter.end() && found->second == bytes) << name << " changed on the disk";
+        }
+        for (const auto& [name, bytes] : onDiskAfter)
+            EXPECT_TRUE(onDisk.count(name)) << name << " was left on the disk";
+        EXPECT_TRUE(ImportGameResult(id, false, day));
+        EXPECT_TRUE(backend.ScriptDone());
+    } else {
+        // The game is held: imported again, it is refused as one played here.
+        backend.Key(VK_RETURN);
+        EXPECT_TRUE(ImportGameResult(id, false, day));
+        EXPECT_TRUE(backend.ScriptDone());
+    }
+    EXPECT_EQ(Slot(day, slot).m_played, 1);
+    if (!c.endsTheDay) importOthers();
+    EXPECT_EQ(g_league->m_currentDay, day + 1);
+    EXPECT_EQ(ExpectCopiesTheSame("after the import tried again"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FailingDisks, PostseasonImportAfterAFailedSave,
+    ::testing::Values(
+        FailingImport{"the day's last game, the disk taking 64 KB", "LastGame64K", 64 * 1024, true, false,
+                      FailedSaveFate::Undone},
+        FailingImport{"the day's last game, the disk taking 64 bytes", "LastGame64", 64, true, false,
+                      FailedSaveFate::Undone},
+        FailingImport{"the day's first game, the disk taking 64 KB", "FirstGame64K", 64 * 1024, false, false,
+                      FailedSaveFate::Undone},
+        FailingImport{"the day's first game, the disk taking 64 bytes", "FirstGame64", 64, false, false,
+                      FailedSaveFate::Undone},
+        // The journal takes less than 64 KB then: it holds the import
+        // whole, and a change that lies past 64 KB into its file fails.
+        FailingImport{"the day's last game, its men written before, the disk taking 64 KB", "LastGame64KMenWritten",
+                      64 * 1024, true, true, FailedSaveFate::Kept}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
