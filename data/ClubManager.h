@@ -89,5 +89,5 @@ public:
     virtual void KeepTheLeastUsedHitters(CPlayerArray& list, const CTeam* team, bool forThePitcher) const = 0;
     virtual int RealStealChance(const CPlayer* runner) const = 0;
     virtual int RealStealSuccess(const CPlayer* runner, int arm) const = 0;
-    virtual double HomeRunPace(const CPlayer* batter) const = 0;
+    virtual double HomeRunPace(const CPlayer* batter, const CTeam* team) const = 0;
 };

@@ -64,7 +64,7 @@ int CGame::DrawPlateAppearanceOutcome() {
     int tripleWeight = RoundHalfUp(Per(Per(p.m_triples, pH) * Per(b.m_triples, bH), lTriples) * 300000);
     int homeRunWeight = RoundHalfUp(Per(Per(p.m_homeRuns, pH) * Per(b.m_homeRuns, bH), lHomeRuns) * 300000);
     // A replayed batter's home runs keep to his own line.
-    if (const double pace = ClubManager().HomeRunPace(batter); pace != 1)
+    if (const double pace = ClubManager().HomeRunPace(batter, m_teams[m_battingSide]); pace != 1)
         homeRunWeight = RoundHalfUp(homeRunWeight * pace);
     int strikeoutRate = RoundHalfUp(Per(Per(p.m_strikeouts, p.m_atBatsAgainst) * Per(b.m_strikeouts, b.m_atBats),
                                         Per(league.m_strikeouts, league.m_atBats)) *

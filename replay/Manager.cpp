@@ -81,7 +81,9 @@ public:
     }
     int RealStealChance(const CPlayer* runner) const override { return ::RealStealChance(runner); }
     int RealStealSuccess(const CPlayer* runner, int arm) const override { return ::RealStealSuccess(runner, arm); }
-    double HomeRunPace(const CPlayer* batter) const override { return ::HomeRunPace(batter); }
+    double HomeRunPace(const CPlayer* batter, const CTeam* team) const override {
+        return ::HomeRunPace(batter, team);
+    }
 };
 
 }  // namespace

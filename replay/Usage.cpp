@@ -1137,15 +1137,27 @@ constexpr double kMostHomeRunPace = 2;
 
 }  // namespace
 
-double HomeRunPace(const CPlayer* batter) {
+double HomeRunPace(const CPlayer* batter, const CTeam* team) {
     if (!ReplayLeague() || g_league->m_inPostseason) return 1;
     const CSeasonBatting& real = batter->m_referenceBatting;
     if (real.m_atBats <= 0) return 1;
     const double rate = static_cast<double>(real.m_homeRuns) / real.m_atBats;
     const CSeasonBatting& season = batter->m_seasonBatting;
-    const double ahead = season.m_homeRuns - rate * season.m_atBats;
+    // His at-bats past his time are his club's other men's: they hit home
+    // runs at the league's rate, or at his where that is lower.
+    double atBats = season.m_atBats;
+    if (const int games = g_league->m_gamesPerSeason; team && games > 0 && rate > 0) {
+        const double part = std::min(1.0, (team->m_gamesPlayed + 1.0) / games);
+        const double time = real.m_atBats * part + kAtBatsOfAGame;
+        const CLeagueTotals& league = g_league->m_leagueTotals;
+        const double others = league.m_atBats > 0 ? std::min(1.0, league.m_homeRuns / (rate * league.m_atBats)) : 1;
+        if (atBats > time) atBats = time + (atBats - time) * others;
+    }
+    const double ahead = season.m_homeRuns - rate * atBats;
     const double scale = std::max(rate * kHomeRunPaceAtBats, kFewestHomeRunsOffHisPace);
-    return std::clamp(1 - ahead / scale, 0.0, kMostHomeRunPace);
+    // His line grows by as much less at each time up.
+    const double share = season.m_atBats > atBats ? atBats / season.m_atBats : 1;
+    return std::clamp((1 - ahead / scale) * share, 0.0, kMostHomeRunPace);
 }
 
 int RealStealSuccess(const CPlayer* runner, int arm) {

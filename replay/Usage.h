@@ -366,8 +366,15 @@ void KeepTheLeastUsedHitters(CPlayerArray& list, const CTeam* team, bool forTheP
 // season whole, its luck among it, and a season played on it draws the
 // chance again: the men of the most real home runs went far past their
 // lines in one seed or another, and the year's leaders past the year's.
-// 1 in a career league and in the postseason.
-double HomeRunPace(const CPlayer* batter);
+// His time is his at-bats, but those past his real at-bats of the year at
+// the pace of his club's games (team, and a game's more) count at the
+// league's home runs an at-bat against his: the at-bats a replay gives a
+// regular beyond his year's are those its other men had, and a slugger
+// batting in them at his own rate went past his year's home runs by as many
+// (the leaders of 1961 and 1987 four and five past the year's, the men at
+// 50 a few more). Without a club his at-bats count whole. 1 in a career
+// league and in the postseason.
+double HomeRunPace(const CPlayer* batter, const CTeam* team);
 
 // The chance in a thousand that a replay club's computer manager sends its
 // runner on first to steal second, at a pitch where he may go, all of his

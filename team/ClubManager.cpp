@@ -61,7 +61,7 @@ public:
     void KeepTheLeastUsedHitters(CPlayerArray&, const CTeam*, bool) const override {}
     int RealStealChance(const CPlayer*) const override { return -1; }
     int RealStealSuccess(const CPlayer*, int) const override { return -1; }
-    double HomeRunPace(const CPlayer*) const override { return 1; }
+    double HomeRunPace(const CPlayer*, const CTeam*) const override { return 1; }
 };
 
 }  // namespace

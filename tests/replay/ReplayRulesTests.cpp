@@ -1092,26 +1092,48 @@ TEST(RealWorkload, FieldersMoveRoundForAManLeftWithoutAPositionWhenNoneCanTradeP
 }
 
 // A slugger of 61 real home runs in 590 at-bats, rated about his line, batting
-// against a pitcher of the league's own rates: in a replay league his season
-// keeps to his own line for his time (his real rate at the at-bats he has
-// had), where the chance drawn again on a rating that holds his real
-// season's luck took one season or another ten and more past it (twenty
-// seasons of 600 at-bats: a season's spread is about seven home runs). A
-// career league's man plays his rating as ever. A new seed each run.
+// against a pitcher of the league's own rates over a season of 162 club
+// games: in a replay league his season keeps to his own line for his time
+// (his real rate at the at-bats he has had), where the chance drawn again on
+// a rating that holds his real season's luck took one season or another ten
+// and more past it (twenty seasons of 600 at-bats: a season's spread is
+// about seven home runs; on his line, about three, and the furthest of
+// twenty seasons reaches nine or ten one run in twenty). Given 700 at-bats, a hundred past his year's
+// (the time of his club's other men), he hits his year's 61 and the few the
+// league's rate gives those hundred, 64, and not 72: his at-bats past his
+// real ones at his club's pace count at the league's rate. A career
+// league's man plays his rating as ever. A new seed each run.
 TEST(RealHomeRuns, ASluggersSeasonKeepsToHisOwnLine) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE(testing::Message() << "seed " << seed);
-    for (bool replay : {false, true}) {
-        SCOPED_TRACE(replay ? "replay league" : "career league");
+    struct Case {
+        bool replay;
+        int atBats;
+        double line;    // the home runs his season keeps to
+        double within;  // the seasons' mean off it at most
+    };
+    // His time: 590 real at-bats and a game's five; past it the league's
+    // 15 home runs in 550 at-bats.
+    const double rate = 61.0 / 590;
+    // Held at the league's rate for a hundred at-bats, his pace lags a
+    // little more behind his line.
+    const Case cases[] = {{false, 600, 0, 0},
+                          {true, 600, rate * 595 + 15.0 / 550 * 5, 3},
+                          {true, 700, rate * 595 + 15.0 / 550 * 105, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.replay ? "replay league, " : "career league, ") << c.atBats << " AB");
         GameSituation s;
         CGame& g = s.Game();
-        g_league->m_replayMode = replay ? 1 : 0;
+        g_league->m_replayMode = c.replay ? 1 : 0;
+        g_league->m_gamesPerSeason = 162;
         g.m_pitcherOption = OPT_PITCH;
         g.m_offenseOption = OPT_SWING_AWAY;
         CPlayer* batter = g.m_batter;
         CPlayer* pitcher = g.m_pitcher;
+        CTeam* club = g.BattingTeam();
         ASSERT_NE(batter, nullptr);
         ASSERT_NE(pitcher, nullptr);
+        ASSERT_NE(club, nullptr);
         batter->m_dayToDay = 0;
         pitcher->m_dayToDay = 0;
         pitcher->m_pitcherRole = 1;
@@ -1139,24 +1161,27 @@ TEST(RealHomeRuns, ASluggersSeasonKeepsToHisOwnLine) {
         for (int season = 0; season < kSeasons; ++season) {
             CSeasonBatting& played = batter->m_seasonBatting;
             played.m_atBats = 0, played.m_homeRuns = 0;
-            while (played.m_atBats < 600) {
+            club->m_gamesPlayed = 0;
+            while (played.m_atBats < c.atBats) {
                 const int outcome = g.DrawPlateAppearanceOutcome();
                 if (outcome == OUTCOME_WALK || outcome == OUTCOME_HIT_BY_PITCH || outcome == OUTCOME_INTERFERENCE)
                     continue;
                 ++played.m_atBats;
                 played.m_homeRuns += outcome == OUTCOME_HOME_RUN;
+                // His club's games go by at his at-bats' pace over its season.
+                club->m_gamesPlayed = static_cast<uint8_t>(std::min(161, 162 * played.m_atBats / c.atBats));
             }
-            const double off = played.m_homeRuns - 61.0 / 590 * played.m_atBats;
+            const double off = played.m_homeRuns - c.line;
             furthest = std::max(furthest, std::fabs(off));
             sum += off;
         }
-        if (replay) {
-            EXPECT_LE(std::fabs(sum / kSeasons), 3) << "the seasons' mean off his own line";
-            EXPECT_LE(furthest, 8) << "the season furthest off his own line";
+        if (c.replay) {
+            EXPECT_LE(std::fabs(sum / kSeasons), c.within) << "the seasons' mean off his own line";
+            EXPECT_LE(furthest, 10) << "the season furthest off his own line";
         } else {
-            EXPECT_EQ(HomeRunPace(batter), 1);
+            EXPECT_EQ(HomeRunPace(batter, club), 1);
         }
-        std::printf("%s: mean off his own line %+.1f, furthest %.1f\n", replay ? "replay" : "career", sum / kSeasons,
-                    furthest);
+        std::printf("%s, %d AB: home runs a season %.1f, his line %.1f, furthest off it %.1f\n",
+                    c.replay ? "replay" : "career", c.atBats, c.line + sum / kSeasons, c.line, furthest);
     }
 }
