@@ -75,6 +75,7 @@ public:
     virtual bool KeptInForHisBullpen(const CPlayer* pitcher, const CTeam* team) const = 0;
     virtual int PitchesToFinishTheGame(const CTeam* team, int inning) const = 0;
     virtual bool StaysForHisRelief(const CPlayer* pitcher) const = 0;
+    virtual bool HasPitchedHisRelief(const CPlayer* pitcher, const CTeam* team) const = 0;
     virtual int InningsLeftInHisRelief(const CPlayer* pitcher) const = 0;
     virtual int PitchesForHisRelief(const CPlayer* pitcher) const = 0;
     // Whether the manager of the club in the field may walk a man

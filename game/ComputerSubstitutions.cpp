@@ -153,6 +153,9 @@ bool CGame::ShouldChangePitcher(int side) {
     if (save) return false;
     // A replay league's reliever pitches his real outing's length.
     if (ClubManager().StaysForHisRelief(pitcher)) return false;
+    // And goes out when he has pitched it, while the bullpen has arms.
+    if (!allStar && ClubManager().HasPitchedHisRelief(pitcher, m_currentTeam) && IsBenchPlayerAvailable(POS_P))
+        return true;
     if (m_inning >= 8 && leadOneToThree && runnersOn && m_outs >= 1 && RandomInt(5) == 1) {
         save = 1;
         return true;

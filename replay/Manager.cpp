@@ -73,6 +73,9 @@ public:
         return ::PitchesToFinishTheGame(team, inning);
     }
     bool StaysForHisRelief(const CPlayer* pitcher) const override { return ::StaysForHisRelief(pitcher); }
+    bool HasPitchedHisRelief(const CPlayer* pitcher, const CTeam* team) const override {
+        return ::HasPitchedHisRelief(pitcher, team);
+    }
     int InningsLeftInHisRelief(const CPlayer* pitcher) const override { return ::InningsLeftInHisRelief(pitcher); }
     int PitchesForHisRelief(const CPlayer* pitcher) const override { return ::PitchesForHisRelief(pitcher); }
     bool PlayedHisGamesThrough(const CPlayer* player) const override { return ::PlayedHisGamesThrough(player); }

@@ -507,6 +507,14 @@ bool StaysForHisRelief(const CPlayer* pitcher) {
     return today.m_innings + today.m_thirds / 3.0 + kOutOfAnOuting < RealInningsARelief(pitcher);
 }
 
+bool HasPitchedHisRelief(const CPlayer* pitcher, const CTeam* team) {
+    if (!ReplayLeague() || !pitcher->m_isPitcher || RealInningsARelief(pitcher) <= 0 || StaysForHisRelief(pitcher))
+        return false;
+    const ReliefPace pace = PaceOfItsBullpen(team);
+    return pace.known && !pace.firstFinished && pace.reliefs <= pace.allowed &&
+           pace.following <= pace.followingAllowed;
+}
+
 int InningsLeftInHisRelief(const CPlayer* pitcher) {
     const CPitchingLine& today = pitcher->m_gamePitching;
     const double left = RealInningsARelief(pitcher) - (today.m_innings + today.m_thirds / 3.0);

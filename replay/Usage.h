@@ -187,6 +187,17 @@ double RealInningsARelief(const CPlayer* pitcher);
 // a career league.
 bool StaysForHisRelief(const CPlayer* pitcher);
 
+// A replay club's reliever in today's game who has pitched his real innings
+// a relief game (StaysForHisRelief no longer) while its bullpen has not come
+// in more often than its real one (BullpenAheadOfItsYear): his manager goes
+// to the bullpen, as his real one did when he had gone his length. Nothing
+// else takes a reliever out while he keeps the runs off and his pitches
+// last, and where the designated hitter bats for the pitcher nobody bats for
+// him either: the relievers of those leagues pitched past their outings.
+// False in a career league, and at a club whose real first relievers
+// finished its games.
+bool HasPitchedHisRelief(const CPlayer* pitcher, const CTeam* team);
+
 // The whole innings a replay club's reliever would still pitch today, his
 // real innings a relief game less today's (half an out short counts as
 // pitched): the runs his manager takes before he changes him go up by as

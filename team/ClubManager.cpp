@@ -55,6 +55,7 @@ public:
     bool KeptInForHisBullpen(const CPlayer*, const CTeam*) const override { return false; }
     int PitchesToFinishTheGame(const CTeam*, int) const override { return 0; }
     bool StaysForHisRelief(const CPlayer*) const override { return false; }
+    bool HasPitchedHisRelief(const CPlayer*, const CTeam*) const override { return false; }
     int InningsLeftInHisRelief(const CPlayer*) const override { return 0; }
     int PitchesForHisRelief(const CPlayer*) const override { return 0; }
     bool PlayedHisGamesThrough(const CPlayer*) const override { return false; }

@@ -792,6 +792,54 @@ TEST(RealWorkload, ADeadBallReliefAceShortOfHisReliefsComesInBeforeTheNinth) {
     }
 }
 
+// A reliever in the game after an inning, in the seventh, tied, nobody on
+// and no runs given up: nothing of the game's own manager takes him out
+// while his pitches last, and in a league of the designated hitter nobody
+// bats for him either, so that a replay's relievers of an inning an outing
+// pitched two or three. A replay club at its bullpen's pace changes its man
+// of an inning an outing, who has pitched his; it keeps its man of two, and
+// a club whose bullpen has come in more often than its real one keeps both,
+// as a career league does.
+TEST(RealWorkload, ARelieverWhoHasPitchedHisOutingGoesOut) {
+    struct Case {
+        const char* name;
+        bool replay;
+        int reliefGames;            // its relievers' games of its 80 starts: 130 at its pace, 150 ahead
+        double realInningsARelief;  // the reliever in the game
+        bool changed;
+    };
+    const Case cases[] = {
+        {"at its pace, a man of one inning after one", true, 130, 1.0, true},
+        {"at its pace, a man of two innings after one", true, 130, 2.0, false},
+        {"ahead of its pace, a man of one inning after one", true, 150, 1.0, false},
+        {"a career league, a man of one inning after one", false, 130, 1.0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSituation s;
+        CGame& g = s.Game();
+        g_league->m_replayMode = c.replay ? 1 : 0;
+        const int side = g.m_fieldingSide;
+        g.m_humanSubstitutions[side] = 0;
+        CPlayer* reliever = FirstReliever(g, side);
+        ASSERT_NE(reliever, nullptr);
+        ASSERT_NO_FATAL_FAILURE(ClubOfItsYear(g, side, 5, 3, 4, c.reliefGames));
+        ReliefIn(g, side, reliever, 60, static_cast<int>(60 * c.realInningsARelief));
+        reliever->m_gamePitching.m_innings = 1;
+        reliever->m_gamePitching.m_hits = 1;
+        reliever->m_gamePitching.m_runs = 0;
+        reliever->m_pitchLimit = 60;
+        reliever->m_pitchCount = 15;
+        g.m_inning = 7;
+        g.m_runs[0] = g.m_runs[1] = 2;
+        g.m_outs = 0;
+        g.m_lastOutcome = 7;
+        g.m_runnerOnFirst = g.m_runnerOnSecond = g.m_runnerOnThird = nullptr;
+        ScriptRandomValues(std::vector<int>(8, HEADS));
+        EXPECT_EQ(g.ShouldChangePitcher(side), c.changed);
+    }
+}
+
 // A reliever in the game after two innings, in the seventh, tied, the last
 // batter on: the game's own manager may change him. A replay club whose
 // bullpen has come in more often than its real one keeps him, for the runs
