@@ -792,6 +792,28 @@ TEST(RealWorkload, ADeadBallReliefAceShortOfHisReliefsComesInBeforeTheNinth) {
     }
 }
 
+namespace {
+
+// The reliever in the game has pitched so many innings today (fifteen
+// pitches each of a limit of 60) and given up so many runs on a hit more;
+// the seventh, tied 2-2, nobody out and nobody on, the last batter's
+// outcome given, and every coin the manager flips heads.
+void InTheSeventhTied(CGame& g, CPlayer* reliever, int innings, int runs, int lastOutcome) {
+    reliever->m_gamePitching.m_innings = static_cast<uint16_t>(innings);
+    reliever->m_gamePitching.m_hits = static_cast<uint16_t>(1 + runs);
+    reliever->m_gamePitching.m_runs = static_cast<uint8_t>(runs);
+    reliever->m_pitchLimit = 60;
+    reliever->m_pitchCount = static_cast<uint16_t>(15 * innings);
+    g.m_inning = 7;
+    g.m_runs[0] = g.m_runs[1] = 2;
+    g.m_outs = 0;
+    g.m_lastOutcome = lastOutcome;
+    g.m_runnerOnFirst = g.m_runnerOnSecond = g.m_runnerOnThird = nullptr;
+    ScriptRandomValues(std::vector<int>(8, HEADS));
+}
+
+}  // namespace
+
 // A reliever in the game after an inning, in the seventh, tied, nobody on
 // and no runs given up: nothing of the game's own manager takes him out
 // while his pitches last, and in a league of the designated hitter nobody
@@ -825,17 +847,7 @@ TEST(RealWorkload, ARelieverWhoHasPitchedHisOutingGoesOut) {
         ASSERT_NE(reliever, nullptr);
         ASSERT_NO_FATAL_FAILURE(ClubOfItsYear(g, side, 5, 3, 4, c.reliefGames));
         ReliefIn(g, side, reliever, 60, static_cast<int>(60 * c.realInningsARelief));
-        reliever->m_gamePitching.m_innings = 1;
-        reliever->m_gamePitching.m_hits = 1;
-        reliever->m_gamePitching.m_runs = 0;
-        reliever->m_pitchLimit = 60;
-        reliever->m_pitchCount = 15;
-        g.m_inning = 7;
-        g.m_runs[0] = g.m_runs[1] = 2;
-        g.m_outs = 0;
-        g.m_lastOutcome = 7;
-        g.m_runnerOnFirst = g.m_runnerOnSecond = g.m_runnerOnThird = nullptr;
-        ScriptRandomValues(std::vector<int>(8, HEADS));
+        InTheSeventhTied(g, reliever, 1, 0, 7);
         EXPECT_EQ(g.ShouldChangePitcher(side), c.changed);
     }
 }
@@ -886,17 +898,7 @@ TEST(RealWorkload, AClubAheadOfItsRealBullpenKeepsItsRelieverForHisOutingsOrAsIt
         ASSERT_NE(reliever, nullptr);
         ASSERT_NO_FATAL_FAILURE(ClubOfItsYear(g, side, c.realComplete, c.relievers, c.complete, c.reliefGames));
         ReliefIn(g, side, reliever, 60, static_cast<int>(60 * c.realInningsARelief));
-        reliever->m_gamePitching.m_innings = 2;
-        reliever->m_gamePitching.m_hits = static_cast<uint16_t>(1 + c.runs);
-        reliever->m_gamePitching.m_runs = static_cast<uint8_t>(c.runs);
-        reliever->m_pitchLimit = 60;
-        reliever->m_pitchCount = 30;
-        g.m_inning = 7;
-        g.m_runs[0] = g.m_runs[1] = 2;
-        g.m_outs = 0;
-        g.m_lastOutcome = 1;
-        g.m_runnerOnFirst = g.m_runnerOnSecond = g.m_runnerOnThird = nullptr;
-        ScriptRandomValues(std::vector<int>(8, HEADS));
+        InTheSeventhTied(g, reliever, 2, c.runs, 1);
         EXPECT_EQ(g.ShouldChangePitcher(side), c.changed);
         // Who comes in for him in the sixth.
         CTeam* team = g.m_teams[side];
