@@ -199,15 +199,20 @@ void MakeAverageRating(int a) {
     overall.m_hits = Word(RoundHalfUp(overall.m_average * 550));
 }
 
+// A drafted man grows from the bottom of his talent's band and stands about
+// four doubles below where he was drawn: the middle bands are drawn that much
+// higher, so that the drafts' grown men stand where the men a league is built
+// with stand and the league hits its doubles still as they take their places.
+// None is drawn past the top band's 46 (the best real careers hit 40-45).
 void MakeDoublesRating(int a) {
     int r = g_generateYoungster ? R(300) + 700 : R(1000);
     int value = 0;
-    if (r == 1) value = R(5) + 50;
-    if (InRange(r, 1, 20)) value = R(8) + 40;
+    if (r == 1) value = R(3) + 43;
+    if (InRange(r, 1, 20)) value = R(6) + 40;
     if (InRange(r, 20, a + 80)) value = R(10) + 35;
-    if (InRange(r, a + 80, 850)) value = R(10) + 23;
-    if (InRange(r, 850, 950)) value = R(10) + 17;
-    if (InRange(r, 950, 1000)) value = R(10) + 15;
+    if (InRange(r, a + 80, 850)) value = R(10) + 27;
+    if (InRange(r, 850, 950)) value = R(10) + 21;
+    if (InRange(r, 950, 1000)) value = R(10) + 19;
     Overall().m_doubles = Byte(value - (a + 1));
 }
 

@@ -10,8 +10,12 @@ using ratingmakers::Word;
 
 namespace {
 
+// The top level of the average and of the doubles ends where the best real
+// careers stand (an average of .360, 46 doubles a 550 at-bats): a man rated
+// past them hits .400, or past the record of 67 doubles, once in a few of
+// his seasons.
 const double kBatterMax[6][5] = {
-    {0.20, 0.25, 0.30, 0.35, 0.40}, {11, 22, 33, 44, 55}, {1, 3, 5, 7, 15},
+    {0.20, 0.25, 0.30, 0.35, 0.36}, {11, 22, 33, 44, 46}, {1, 3, 5, 7, 15},
     {8, 16, 24, 32, 70},            {24, 48, 72, 96, 140}, {180, 150, 120, 80, 40},
 };
 const double kBatterMin[6][5] = {

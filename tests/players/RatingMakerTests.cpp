@@ -57,7 +57,7 @@ TEST_F(RatingMakerTest, DoublesTriplesAndHomeRunEdges) {
     g_generateYoungster = 1;
     ScriptRandomValues({RawFor(300, 1), RawFor(10, 10)});
     MakeDoublesRating(0);
-    EXPECT_EQ(Overall().m_doubles, 33 - 1);
+    EXPECT_EQ(Overall().m_doubles, 37 - 1);
     g_generateYoungster = 0;
     // A first baseman's triples: the band 1 < r <= -25 is empty and -25 < r <= 115 overrides r = 1.
     ScriptRandomValues({RawFor(1000, 1), RawFor(3, 3), RawFor(3, 1)});

@@ -7,13 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <random>
 
 #include "data/League.h"
 #include "data/Player.h"
 #include "data/Team.h"
 #include "platform/crt/Random.h"
+#include "players/Development.h"
 #include "players/PlayerGeneration.h"
 #include "tests/fixtures/LeagueFixture.h"
 #include "ui/helpers/Helpers.h"
@@ -151,4 +154,57 @@ TEST_F(BuiltMen, BigLeaguersWalkApartFromTheirAverageAsTheDraftsMenDo) {
                     built[g].men, drafted[g].WalksWithAverage(), apart);
         EXPECT_LT(std::fabs(built[g].WalksWithAverage() - drafted[g].WalksWithAverage()), 3 * apart) << name;
     }
+}
+
+// A drafted man grown through a career (his weeks of development from 25 to
+// 35, the ages a big leaguer plays most) stands in his doubles where the
+// built big leaguers stand, and a man of the top talent for the average and
+// the doubles no better than the best real careers. A drafted man grows from
+// the bottom of his talent's band: drawn as the built men were, he stood four
+// doubles below them, and a league hit fewer doubles season by season as the
+// drafts' men took the built men's places. And the top talent grew to 51
+// doubles a 550 at-bats (the best careers hit 40-45), which led a league of
+// 30 clubs with 68-72 in a season of 650-700 at-bats, past the real game's
+// record of 67, and to an average of .390, which hit .400 once in a few
+// seasons.
+TEST_F(BuiltMen, ADraftedManGrownThroughACareerStandsWhereTheBuiltMenDoAndNoFurtherThanTheBestRealCareers) {
+    CTeam team;
+    team.Load(1);
+    Group grown;
+    int pastDoubles = 0, pastAverage = 0, topMen = 0;
+    double mostDoubles = 0, bestAverage = 0;
+    const unsigned seed = static_cast<unsigned>(std::random_device{}());
+    CrtSrand(seed);
+    for (int i = 0; i < 1000; ++i) {
+        g_generateYoungster = RandomInt(5) >= 4;
+        CPlayer* p = GenerateFillInPlayer(3, 2 + i % 8, 1);
+        g_generateYoungster = 0;
+        // One man in ten of the top talent for the average and the doubles.
+        const bool top = i % 10 == 0;
+        if (top) p->m_battingLevels[CPlayer::RATING_AVG] = p->m_battingLevels[CPlayer::RATING_2B] = 5;
+        p->ComputeRatingGrades();
+        for (int age = 25; age < 35; ++age) {
+            p->m_age = static_cast<int16_t>(age);
+            for (int week = 0; week < 28; ++week) DevelopBatter(p, &team);
+        }
+        const CBattingLine& b = p->m_battingRatings[CPlayer::RATINGS_OVERALL];
+        if (top) {
+            ++topMen;
+            pastDoubles += b.m_doubles > 46;
+            pastAverage += b.m_average * 550 > 0.36 * 550 + 0.5;  // half a hit of the splits' rounding
+            mostDoubles = std::max<double>(mostDoubles, b.m_doubles);
+            bestAverage = std::max(bestAverage, b.m_average);
+        } else {
+            grown.Add(*p);
+        }
+        delete p;
+    }
+    g_generatedPlayer = nullptr;
+    const double builtDoubles = built[0].sum[1] / built[0].men, grownDoubles = grown.sum[1] / grown.men;
+    std::printf("seed %u: doubles of the built big leaguers %.1f, of the grown drafted men %.1f; of %d men of the top "
+                "talent, %d past 46 doubles (most %.0f) and %d past .360 (best %.3f)\n",
+                seed, builtDoubles, grownDoubles, topMen, pastDoubles, mostDoubles, pastAverage, bestAverage);
+    EXPECT_NEAR(grownDoubles, builtDoubles, 2.0) << "seed " << seed;
+    EXPECT_EQ(pastDoubles, 0) << "seed " << seed << ": most " << mostDoubles;
+    EXPECT_EQ(pastAverage, 0) << "seed " << seed << ": best " << bestAverage;
 }
