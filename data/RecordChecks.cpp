@@ -114,12 +114,7 @@ bool ZeroPadded(const char* text, int width) {
 
 }  // namespace
 
-bool TeamRecordAgrees(const CTeam& t) {
-    const std::pair<const char*, int> texts[] = {{t.m_city, 50},     {t.m_nickname, 50},    {t.m_aAffiliate, 50},
-                                                 {t.m_aaAffiliate, 50}, {t.m_aaaAffiliate, 50}, {t.m_manager, 50},
-                                                 {t.m_abbreviation, 5}};
-    for (const auto& [text, width] : texts)
-        if (!ZeroPadded(text, width)) return false;
+bool RostersAgree(const CTeam& t) {
     std::set<int> organisation;
     for (uint16_t id : t.m_organization)
         if (id != 0 && !organisation.insert(id).second) return false;
@@ -135,7 +130,19 @@ bool TeamRecordAgrees(const CTeam& t) {
             if (ids[i] != 0 && (!held(ids[i]) || !placed.insert(ids[i]).second)) return false;
     // A man joins an organisation on a level, and leaves his level only
     // for another or the disabled list.
-    if (placed.size() != organisation.size()) return false;
+    return placed.size() == organisation.size();
+}
+
+bool TeamRecordAgrees(const CTeam& t) {
+    const std::pair<const char*, int> texts[] = {{t.m_city, 50},     {t.m_nickname, 50},    {t.m_aAffiliate, 50},
+                                                 {t.m_aaAffiliate, 50}, {t.m_aaaAffiliate, 50}, {t.m_manager, 50},
+                                                 {t.m_abbreviation, 5}};
+    for (const auto& [text, width] : texts)
+        if (!ZeroPadded(text, width)) return false;
+    if (!RostersAgree(t)) return false;
+    std::set<int> organisation(std::begin(t.m_organization), std::end(t.m_organization));
+    organisation.erase(0);
+    auto held = [&](int id) { return id == 0 || organisation.count(id) != 0; };
     for (uint16_t id : t.m_pitchingStaff)
         if (!held(id)) return false;
     for (const auto& situation : t.m_lineups)

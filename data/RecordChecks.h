@@ -30,6 +30,9 @@ bool IsSoundTeamRecord(const CTeam& team);
 // whole is held to it: a run of zeros, the commonest harm a file meets,
 // passes the checks of single values.
 bool TeamRecordAgrees(const CTeam& team);
+// Its rosters alone: its organisation holds each man once, and each of its
+// men is on one roster or on its disabled list, and no other man is.
+bool RostersAgree(const CTeam& team);
 
 // The same of a player record: his names are zero-padded, his season lines
 // against left- and right-handers make his season line, and every game his

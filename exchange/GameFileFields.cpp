@@ -13,11 +13,15 @@
 #include "data/ClubMoves.h"
 #include "data/ExchangeSeal.h"
 #include "data/League.h"
+#include "data/Park.h"
 #include "data/Player.h"
+#include "data/RecordChecks.h"
 #include "data/RecordCodec.h"
 #include "data/Team.h"
 #include "game/GameExport.h"
 #include "scorebook/SeasonRates.h"
+#include "scorebook/StatLines.h"
+#include "scorebook/TeamResults.h"
 #include "team/RosterLevels.h"
 #include "ui/helpers/Helpers.h"
 
@@ -135,6 +139,7 @@ struct CSide {
     std::vector<CGameExchangeLine> lines;
     bool bringsMoves = false;  // the file's club holds moves this copy lacks
     bool injured = false;      // a man of the side was hurt in the game
+    bool movesHeldHere = false;
 };
 
 void ReadSide(const std::vector<unsigned char>& bytes, const CGameFileFieldsSide& place, CSide& side) {
@@ -144,6 +149,7 @@ void ReadSide(const std::vector<unsigned char>& bytes, const CGameFileFieldsSide
     side.own = std::make_unique<CTeam>();
     side.own->Load(side.number);
     side.bringsMoves = side.sent->m_moveCount > side.own->m_moveCount;
+    side.movesHeldHere = place.movesHeldHere;
     for (int i = 0; i < place.players; ++i) {
         auto man = std::make_unique<CPlayer>();
         man->ReadRecordBytes(bytes.data() + place.playersAt + static_cast<long long>(i) * kPlayerBytes);
@@ -161,34 +167,140 @@ void Take(T& member, const T& sent) {
     std::memcpy(&member, &sent, sizeof(T));
 }
 
+// The money a game books to one of its clubs, as its finances book it: in
+// the season each club's merchandise and broadcasts (a game's share of last
+// year's, a draw of 2,500 dollars either way, the broadcasts a twentieth
+// more or less by the club's market and record), the home club's crowd (no
+// more than its park holds, and 24 more) and its gate at the ticket's
+// price, and each club's salaries of the game (a game's share of its men's
+// big-league salaries); in the postseason a playoff share of last year's
+// broadcasts (2,500 to 5,000 dollars more) and the home club's gate of a
+// full park, less a hundred seats at most. Without finances, none. Each
+// figure of the club takes the file's where it grew by what the game can
+// book, and is as here elsewhere (the file is then refused).
+void TakeTheGamesMoney(const CSide& side, bool home, CTeam& club) {
+    const CTeam& sent = *side.sent;
+    const bool finances = g_league->m_financesOn != 0;
+    const bool season = !g_league->m_inPostseason;
+    const long long games = g_league->m_gamesPerSeason > 0 ? g_league->m_gamesPerSeason : 1;
+    auto share = [games](double amount) { return static_cast<long long>(RoundHalfUp(amount / games)); };
+    auto round = [](double amount) { return static_cast<long long>(RoundHalfUp(amount)); };
+    long long capacity = 0;
+    if (home && finances) {
+        auto park = std::make_unique<CPark>();
+        park->Load(club.m_homePark);
+        capacity = std::max<long long>(0, park->m_capacity);
+    }
+    const long long ticket = club.m_ticketPrice;
+    auto take = [](int32_t& figure, int32_t sentFigure, long long low, long long high) {
+        const long long grew = static_cast<long long>(sentFigure) - figure;
+        if (grew >= low && grew <= high) figure = sentFigure;
+    };
+    if (!finances) return;
+    if (!season) {
+        const long long base = round(club.m_lastYearBroadcastRevenue * 0.5 / games);
+        long long low = base + 2500, high = base + 4999;
+        if (home) {
+            low += ticket * std::max<long long>(0, capacity - 99);
+            high += ticket * capacity;
+        }
+        take(club.m_playoffRevenue, sent.m_playoffRevenue, std::min(low, high), std::max(low, high));
+        return;
+    }
+    const long long merchandise = share(club.m_lastYearMerchandisingRevenue);
+    take(club.m_merchandisingRevenue, sent.m_merchandisingRevenue, merchandise - 2500, merchandise + 2499);
+    const long long broadcast = share(club.m_lastYearBroadcastRevenue);
+    long long low = broadcast - 2500, high = broadcast + 2499;
+    for (const double by : {0.95, 1.05}) {
+        low = std::min({low, round(static_cast<double>(broadcast - 2500) * by), round(static_cast<double>(broadcast + 2499) * by)});
+        high = std::max({high, round(static_cast<double>(broadcast - 2500) * by), round(static_cast<double>(broadcast + 2499) * by)});
+    }
+    take(club.m_broadcastRevenue, sent.m_broadcastRevenue, low, high);
+    if (home) {
+        const long long crowd = static_cast<long long>(sent.m_attendance) - club.m_attendance;
+        if (crowd >= 0 && crowd <= capacity + 24 &&
+            static_cast<long long>(sent.m_attendanceRevenue) - club.m_attendanceRevenue == ticket * crowd) {
+            club.m_attendance = sent.m_attendance;
+            club.m_attendanceRevenue = sent.m_attendanceRevenue;
+        }
+    }
+    // The men its finances paid are the file's (its organisation's, with a
+    // man its game's end released), at their contracts as here; a man his
+    // computer club called up after the game signed his big-league contract
+    // after it. Where a move of the club's changed a contract, it is paid at
+    // one of the two; and the contracts of moves this copy holds have been
+    // put over the file's, which say nothing then of what the game paid.
+    long long salaries = 0, most = 0;
+    bool asHere = true;
+    for (const auto& man : side.men) {
+        const CContractTerms& there = man->m_contract;
+        const CContractTerms& here = g_allPlayers[man->m_id - 1]->m_contract;
+        const bool calledUp = !here.m_bigLeague && there.m_bigLeague;
+        asHere = asHere && (calledUp || (there.m_bigLeague == here.m_bigLeague && there.m_salary == here.m_salary));
+        if (here.m_bigLeague) salaries += share(here.m_salary);
+        long long either = 0;
+        for (const CContractTerms* terms : std::initializer_list<const CContractTerms*>{&there, &here})
+            if (terms->m_bigLeague) either = std::max(either, share(std::max<int32_t>(0, terms->m_salary)));
+        most += either;
+    }
+    if (side.movesHeldHere)
+        club.m_playerExpenses = sent.m_playerExpenses;
+    else if (asHere)
+        take(club.m_playerExpenses, sent.m_playerExpenses, salaries, salaries);
+    else
+        take(club.m_playerExpenses, sent.m_playerExpenses, 0, most);
+}
+
 // The club as this copy holds it, with what the game may change as the file
-// has it: its standings and season totals, this year's money of the game,
-// the next starter, the days of its news, and the rosters a computer club
-// makes again around a man hurt in the game.
-std::unique_ptr<CTeam> ExpectedClub(const CSide& side) {
+// has it: this year's money of the game, the days of its news, and the
+// rosters, staff, lineups and depth charts a computer club's manager makes
+// again around a man hurt in the game (or the day's end of a file written
+// anew). Its standings, totals and next starter are the game's own
+// (AddTheGame).
+std::unique_ptr<CTeam> ExpectedClub(const CSide& side, bool home, bool writtenAnew, bool judged) {
     auto club = std::make_unique<CTeam>();
     const std::vector<unsigned char> own = EncodeRecord(*side.own, kTeamBytes);
     DecodeRecord(*club, own.data(), kTeamBytes);
     const CTeam& sent = *side.sent;
     if (side.bringsMoves) TakeClubMoves(sent, *club);
-    Take(club->m_standings, sent.m_standings);
-    Take(club->m_battingTotals, sent.m_battingTotals);
-    Take(club->m_pitchingTotals, sent.m_pitchingTotals);
-    Take(club->m_fieldingTotals, sent.m_fieldingTotals);
-    club->m_merchandisingRevenue = sent.m_merchandisingRevenue;
-    club->m_broadcastRevenue = sent.m_broadcastRevenue;
-    club->m_attendanceRevenue = sent.m_attendanceRevenue;
-    club->m_attendance = sent.m_attendance;
-    club->m_playerExpenses = sent.m_playerExpenses;
-    club->m_playoffRevenue = sent.m_playoffRevenue;
-    club->m_nextStarter = sent.m_nextStarter;
+    // Until the result is judged (the men's logs have shown that the file
+    // holds this game beyond this copy's and no other), and in a file its
+    // copy wrote anew at a day's end, the game's standings, totals and money
+    // are the file's; and so is the money of a club whose moves (its
+    // contracts, its ticket price) one copy holds and the other did not.
+    if (!judged || writtenAnew) {
+        Take(club->m_standings, sent.m_standings);
+        Take(club->m_battingTotals, sent.m_battingTotals);
+        Take(club->m_pitchingTotals, sent.m_pitchingTotals);
+        Take(club->m_fieldingTotals, sent.m_fieldingTotals);
+    }
+    if (!judged || writtenAnew || side.bringsMoves || side.movesHeldHere) {
+        club->m_merchandisingRevenue = sent.m_merchandisingRevenue;
+        club->m_broadcastRevenue = sent.m_broadcastRevenue;
+        club->m_attendanceRevenue = sent.m_attendanceRevenue;
+        club->m_attendance = sent.m_attendance;
+        club->m_playerExpenses = sent.m_playerExpenses;
+        club->m_playoffRevenue = sent.m_playoffRevenue;
+    } else {
+        TakeTheGamesMoney(side, home, *club);
+    }
     club->m_lastNewsDay = sent.m_lastNewsDay;
     club->m_lastInjuryNewsDay = sent.m_lastInjuryNewsDay;
     club->m_lastTransactionNewsDay = sent.m_lastTransactionNewsDay;
     club->m_lastDevelopmentNewsDay = sent.m_lastDevelopmentNewsDay;
+    // A club whose organisation holds other men carries a trade, or lets
+    // go a man whose career its game ended: the check of the organisations
+    // has judged it.
+    auto men = [](const CTeam& t) {
+        std::set<int> ids(std::begin(t.m_organization), std::end(t.m_organization));
+        ids.erase(0);
+        return ids;
+    };
+    const bool otherMen = men(sent) != men(*club);
     // A computer club's manager sets its levels, staff, rotation, depth
-    // charts and lineups for its games, and again around a man hurt in one.
-    if (!club->m_isHuman) {
+    // charts and lineups again around a man hurt in its game, and after a
+    // trade.
+    if (!club->m_isHuman && (side.injured || writtenAnew || otherMen)) {
         // Its manager names the men and their shares of each depth chart;
         // the byte beside them is the club's.
         for (int situation = 0; situation < 4; ++situation)
@@ -208,15 +320,13 @@ std::unique_ptr<CTeam> ExpectedClub(const CSide& side) {
         Take(club->m_aaaRoster, sent.m_aaaRoster);
         Take(club->m_disabledList, sent.m_disabledList);
     }
-    // A club whose organisation holds other men carries a trade, or lets
-    // go a man whose career its game ended: the check of the organisations
-    // has judged it, and its rosters follow it.
-    auto men = [](const CTeam& t) {
-        std::set<int> ids(std::begin(t.m_organization), std::end(t.m_organization));
-        ids.erase(0);
-        return ids;
-    };
-    if (men(sent) != men(*club)) {
+    // The next starter is one of its rotation: the game's end moves it on,
+    // or back to the first when the ace is rested, and a deciding game or
+    // the club's own screens before its game may set it.
+    const int rotation = std::max<int>(side.own->m_rotationSize, club->m_rotationSize);
+    if (sent.m_nextStarter >= 1 && sent.m_nextStarter <= rotation) club->m_nextStarter = sent.m_nextStarter;
+    // Its rosters follow its organisation.
+    if (otherMen) {
         Take(club->m_organization, sent.m_organization);
         Take(club->m_activeRoster, sent.m_activeRoster);
         Take(club->m_aRoster, sent.m_aRoster);
@@ -225,6 +335,51 @@ std::unique_ptr<CTeam> ExpectedClub(const CSide& side) {
         Take(club->m_disabledList, sent.m_disabledList);
     }
     return club;
+}
+
+// Whether the side's starter, the man of its lines who started the game,
+// throws right-handed.
+bool StarterThrowsRight(const CSide& side) {
+    for (size_t i = 0; i < side.lines.size(); ++i)
+        if (side.lines[i].m_pitchingLine.m_gamesStarted > 0) return g_allPlayers[side.men[i]->m_id - 1]->m_throws == 'R';
+    return false;
+}
+
+// What the game itself adds to its two clubs, from the file's result and
+// its men's lines, as the game played here adds it: in the season its
+// result goes to their standings and its lines to their season totals, and
+// their fielding totals take what their men's fielding took (a postseason
+// game adds to none of them, and a file its copy wrote anew at a day's end
+// keeps its own).
+void AddTheGame(std::unique_ptr<CTeam> (&clubs)[2], const CSide (&read)[2], const CExchangeTrailer& result) {
+    if (g_league->m_inPostseason || result.WrittenAnew()) return;
+    const int winner = result.m_awayRuns > result.m_homeRuns ? 0 : 1;
+    BookGameResult(clubs[winner]->m_standings, clubs[1 - winner]->m_standings, clubs[winner]->m_number,
+                   clubs[1 - winner]->m_number, winner == 0, result.m_inningsPlayed > 9,
+                   std::abs(result.m_awayRuns - result.m_homeRuns) < 2, StarterThrowsRight(read[1 - winner]),
+                   StarterThrowsRight(read[winner]));
+    for (int side = 0; side < 2; ++side) {
+        CTeam& club = *clubs[side];
+        const CSide& s = read[side];
+        for (const CGameExchangeLine& line : s.lines) {
+            BookBattingLine(club.m_battingTotals, line.m_battingLine);
+            BookPitchingLine(club.m_pitchingTotals, line.m_pitchingLine);
+        }
+        CTeamFieldingTotals& t = club.m_fieldingTotals;
+        for (const auto& man : s.men) {
+            const CPlayer& own = *g_allPlayers[man->m_id - 1];
+            for (int position = 0; position < 10; ++position) {
+                const CFieldingLine& now = man->m_seasonFielding[position];
+                const CFieldingLine& was = own.m_seasonFielding[position];
+                AddCount(t.m_assists, now.m_assists - was.m_assists);
+                AddCount(t.m_putouts, now.m_putouts - was.m_putouts);
+                AddCount(t.m_errors, now.m_errors - was.m_errors);
+                AddCount(t.m_doublePlays, now.m_doublePlays - was.m_doublePlays);
+                AddCount(t.m_totalChances, now.m_totalChances - was.m_totalChances);
+            }
+        }
+        if (t.m_totalChances != 0) t.m_fieldingPct = static_cast<double>(t.m_putouts + t.m_assists) / t.m_totalChances;
+    }
 }
 
 // The man as this copy holds him, with what the game and the day's status
@@ -296,12 +451,21 @@ CExchangeRefusal Differs(const CString& who, const char* what) {
 
 }  // namespace
 
-CExchangeRefusal ChangedBeyondItsGame(const std::vector<unsigned char>& bytes, const CGameFileFieldsSide sides[2]) {
-    CSide read[2];
-    for (int side = 0; side < 2; ++side) ReadSide(bytes, sides[side], read[side]);
+namespace {
+
+// The first club of the file whose record differs from what its game
+// leaves of it here, named with what differs; judged: with the game's
+// result, lines and money (AddTheGame, TakeTheGamesMoney).
+CExchangeRefusal ClubBeyondItsGame(const std::vector<unsigned char>& bytes, const CGameFileFieldsSide sides[2],
+                                   const CSide (&read)[2], const CExchangeTrailer& result, bool judged) {
+    std::unique_ptr<CTeam> clubs[2];
+    for (int side = 0; side < 2; ++side) clubs[side] = ExpectedClub(read[side], side == 1, result.WrittenAnew(), judged);
+    if (judged) AddTheGame(clubs, read, result);
     for (int side = 0; side < 2; ++side) {
         const CSide& s = read[side];
-        const std::unique_ptr<CTeam> club = ExpectedClub(s);
+        const std::unique_ptr<CTeam>& club = clubs[side];
+        // Rosters made again hold each man of the organisation once.
+        if (!RostersAgree(*club) && RostersAgree(*s.own)) return Differs(TeamLabel(*s.own), "rosters");
         std::vector<unsigned char> sent(bytes.begin() + sides[side].teamAt,
                                         bytes.begin() + sides[side].teamAt + kTeamBytes);
         // The check's bytes are the file's, not the club's.
@@ -309,10 +473,30 @@ CExchangeRefusal ChangedBeyondItsGame(const std::vector<unsigned char>& bytes, c
         const int at = FirstDifference(sent.data(), EncodeRecord(*club, kTeamBytes));
         if (at >= 0) return Differs(TeamLabel(*s.own), TeamPartName(*club, at));
     }
+    return {};
+}
+
+}  // namespace
+
+CExchangeRefusal ChangedBeyondItsResult(const std::vector<unsigned char>& bytes, const CGameFileFieldsSide sides[2],
+                                        const CExchangeTrailer& result) {
+    CSide read[2];
+    for (int side = 0; side < 2; ++side) ReadSide(bytes, sides[side], read[side]);
+    return ClubBeyondItsGame(bytes, sides, read, result, true);
+}
+
+CExchangeRefusal ChangedBeyondItsGame(const std::vector<unsigned char>& bytes, const CGameFileFieldsSide sides[2],
+                                      const CExchangeTrailer& result) {
+    CSide read[2];
+    for (int side = 0; side < 2; ++side) ReadSide(bytes, sides[side], read[side]);
+    if (CExchangeRefusal refusal = ClubBeyondItsGame(bytes, sides, read, result, false); refusal.reason) return refusal;
     for (int side = 0; side < 2; ++side) {
         const CSide& s = read[side];
         for (size_t i = 0; i < s.men.size(); ++i) {
             const CPlayer& sent = *s.men[i];
+            // A man hurt in the game is hurt in the file.
+            if (s.lines[i].m_injuredInGame != 0 && sent.m_injuryDays == 0 && sent.m_dayToDay == 0)
+                return Differs(sent.FirstName() + " " + sent.LastName(), "injury");
             auto man = std::make_unique<CPlayer>(*g_allPlayers[sent.m_id - 1]);
             ExpectMan(sent, s, *man);
             const unsigned char* file = bytes.data() + sides[side].playersAt + static_cast<long long>(i) * kPlayerBytes;
@@ -393,7 +577,7 @@ size_t MemberPlace(const T& probe, const Member& member) {
 // first field beyond that, or -1.
 template <class Line, class Most, class Exact>
 int LineBeyondGame(const unsigned char* sent, const unsigned char* own, size_t thirds, Most most, Exact exact,
-                   const unsigned char* rated = nullptr) {
+                   const unsigned char* rated = nullptr, const std::vector<const unsigned char*>* passed = nullptr) {
     bool countsMoved = false;
     for (const CLaidField& f : LaidFields<Line>()) {
         if (f.rate || SameField(sent, own, f)) continue;
@@ -406,9 +590,14 @@ int LineBeyondGame(const unsigned char* sent, const unsigned char* own, size_t t
         const long long wanted = exact(f);
         if (wanted >= 0 ? value != wanted : value < before || value - before > most(f)) return f.record;
     }
-    for (const CLaidField& f : LaidFields<Line>())
-        if (f.rate && !countsMoved && !SameField(sent, own, f) && !(rated && SameField(sent, rated, f)))
+    for (const CLaidField& f : LaidFields<Line>()) {
+        if (!f.rate || SameField(sent, own, f) || (rated && SameField(sent, rated, f))) continue;
+        if (!countsMoved) return f.record;
+        // Where passed is given, a rate is one a pass over its counts left.
+        if (passed && std::none_of(passed->begin(), passed->end(),
+                                   [&](const unsigned char* line) { return SameField(sent, line, f); }))
             return f.record;
+    }
     // A count the game must add to that did not move.
     for (const CLaidField& f : LaidFields<Line>()) {
         if (f.rate || f.object == thirds) continue;
@@ -569,7 +758,7 @@ int SeasonBeyondGame(const unsigned char* sent, const Season& own, const Line& g
 // each count grown by no more than the game's.
 template <class Line>
 int SplitBeyondGame(const unsigned char* sent, const unsigned char* own, const Line& game,
-                    const unsigned char* rated = nullptr) {
+                    const unsigned char* rated = nullptr, const std::vector<const unsigned char*>* passed = nullptr) {
     const std::vector<unsigned char> gameBytes = EncodeRecord(game, Line::SIZE);
     size_t thirds = static_cast<size_t>(-1);
     if constexpr (std::is_same_v<Line, CPitchingLine>) {
@@ -582,7 +771,7 @@ int SplitBeyondGame(const unsigned char* sent, const unsigned char* own, const L
             // The thirds of the game may carry an innings.
             return CountAt(gameBytes.data(), f) + (thirds != static_cast<size_t>(-1) ? 1 : 0);
         },
-        [](const CLaidField&) { return -1LL; }, rated);
+        [](const CLaidField&) { return -1LL; }, rated, passed);
 }
 
 // A split that takes the whole game: the counts the game's line carries
@@ -590,8 +779,8 @@ int SplitBeyondGame(const unsigned char* sent, const unsigned char* own, const L
 // split's may.
 template <class Line>
 int WholeSplitBeyondGame(const unsigned char* sent, const unsigned char* own, const Line& game,
-                         const unsigned char* rated) {
-    if (const int found = SplitBeyondGame(sent, own, game, rated); found >= 0) return found;
+                         const unsigned char* rated, const std::vector<const unsigned char*>* passed) {
+    if (const int found = SplitBeyondGame(sent, own, game, rated, passed); found >= 0) return found;
     static const std::set<size_t> exact = ExactMembers<Line, Line>();
     Line expected;
     DecodeRecord(expected, own, Line::SIZE);
@@ -788,6 +977,33 @@ int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLi
     }
     const unsigned char* r = ratedRecord.empty() ? nullptr : ratedRecord.data();
     auto ratedAt = [r](int at) { return r ? r + at : nullptr; };
+    // His record from the file after the game's passes over his rates: a
+    // line by hand, a split or the postseason's whose counts the game moved
+    // has the rates a pass left over its counts. A pass runs at each of his
+    // plays; a run charged to a pitcher after he left the game comes to
+    // his earned runs after his last pass, so his earned run average may
+    // stand at fewer of the game's earned runs.
+    std::vector<std::vector<unsigned char>> passedRecords;
+    if (inGame) {
+        const int lateRuns = onMound ? p.m_earnedRuns : 0;
+        for (int late = 0; late <= lateRuns; ++late) {
+            auto passed = std::make_unique<CPlayer>(sent);
+            if (late > 0) {
+                AddCount(passed->m_pitchingVsLeft.m_earnedRuns, -late);
+                AddCount(passed->m_pitchingVsRight.m_earnedRuns, -late);
+                AddCount(passed->m_postseasonPitching.m_earnedRuns, -late);
+                for (CPitchingLine& split : passed->m_pitchingSplits) AddCount(split.m_earnedRuns, -late);
+            }
+            if (inOrder && late == 0) UpdateSeasonBattingRates(passed.get(), home);
+            if (onMound) UpdateSeasonPitchingRates(passed.get(), home);
+            passedRecords.push_back(passed->RecordBytes());
+        }
+    }
+    auto passedAt = [&passedRecords](int at) {
+        std::vector<const unsigned char*> lines;
+        for (const auto& record : passedRecords) lines.push_back(record.data() + at);
+        return lines;
+    };
     const CBattingLine none;
     const CPitchingLine nonePitched;
     // The season's lines, or the postseason's: what the game gave, and the
@@ -882,15 +1098,17 @@ int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLi
         const int at = PlayerOffsetOf(&member);
         const bool counted = played(split, CPlayer::SPLIT_HOME, CPlayer::SPLIT_AWAY);
         const CBattingLine& gave = counted ? b : none;
+        const auto passed = passedAt(at);
         const int found = whole(split, CPlayer::SPLIT_HOME, CPlayer::SPLIT_AWAY)
-                              ? WholeSplitBeyondGame(s + at, o + at, gave, ratedAt(at))
-                              : SplitBeyondGame(s + at, o + at, gave, ratedAt(at));
+                              ? WholeSplitBeyondGame(s + at, o + at, gave, ratedAt(at), &passed)
+                              : SplitBeyondGame(s + at, o + at, gave, ratedAt(at), &passed);
         if (found >= 0) return at + found;
         if (const int plays = PlaysBeyondGame(s + at, o + at, gave); plays >= 0) return at + plays;
     }
     for (const CBattingLine* member : {&probe.m_battingVsLeft, &probe.m_battingVsRight}) {
         const int at = PlayerOffsetOf(member);
-        if (const int found = SplitBeyondGame(s + at, o + at, b, ratedAt(at)); found >= 0) return at + found;
+        const auto passed = passedAt(at);
+        if (const int found = SplitBeyondGame(s + at, o + at, b, ratedAt(at), &passed); found >= 0) return at + found;
         if (const int plays = PlaysBeyondGame(s + at, o + at, b); plays >= 0) return at + plays;
     }
     {
@@ -906,14 +1124,16 @@ int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLi
         const int at = PlayerOffsetOf(&member);
         const bool counted = onMound && played(split, CPlayer::SPLIT_PITCHING_HOME, CPlayer::SPLIT_PITCHING_AWAY);
         const CPitchingLine& gave = counted ? p : nonePitched;
+        const auto passed = passedAt(at);
         const int found = whole(split, CPlayer::SPLIT_PITCHING_HOME, CPlayer::SPLIT_PITCHING_AWAY)
-                              ? WholeSplitBeyondGame(s + at, o + at, gave, ratedAt(at))
-                              : SplitBeyondGame(s + at, o + at, gave, ratedAt(at));
+                              ? WholeSplitBeyondGame(s + at, o + at, gave, ratedAt(at), &passed)
+                              : SplitBeyondGame(s + at, o + at, gave, ratedAt(at), &passed);
         if (found >= 0) return at + found;
     }
     for (const CPitchingLine* member : {&probe.m_pitchingVsLeft, &probe.m_pitchingVsRight, &probe.m_postseasonPitching}) {
         const int at = PlayerOffsetOf(member);
-        if (const int found = SplitBeyondGame(s + at, o + at, onMound ? p : nonePitched, ratedAt(at)); found >= 0)
+        const auto passed = passedAt(at);
+        if (const int found = SplitBeyondGame(s + at, o + at, onMound ? p : nonePitched, ratedAt(at), &passed); found >= 0)
             return at + found;
     }
     // Each position's fielding: within the outs of the game.

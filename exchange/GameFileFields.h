@@ -25,13 +25,35 @@ struct CGameFileFieldsSide {
     int players = 0;
     long long playersAt = 0;
     long long linesAt = 0;
+    // The file was made to carry moves of the club that this copy holds
+    // (KeepMovesHeldHere): its men's contracts are this copy's, not those
+    // its game was played with.
+    bool movesHeldHere = false;
 };
 
 // The first record of the file that differs from this copy's beyond what
 // its game changes, named with what differs; no reason when there is none.
 // The file carries the moves of its clubs this copy holds (KeepMovesHeldHere)
-// and brings those of its own that this copy lacks.
-CExchangeRefusal ChangedBeyondItsGame(const std::vector<unsigned char>& bytes, const CGameFileFieldsSide sides[2]);
+// and brings those of its own that this copy lacks. A club's next starter
+// is one of its rotation, and a computer club's rosters, staff, lineups and
+// depth charts as here unless its manager made them again around a man hurt
+// in the game or a trade, its rosters then holding each man of its
+// organisation once. Its standings, totals and this year's money are judged
+// with the result (ChangedBeyondItsResult).
+CExchangeRefusal ChangedBeyondItsGame(const std::vector<unsigned char>& bytes, const CGameFileFieldsSide sides[2],
+                                      const CExchangeTrailer& result);
+
+// The same with the game's result (run after the men's lines are judged):
+// in the season a club's standings are this copy's with the result booked,
+// its totals with its men's lines and fielding of the game; the money of
+// the game is what its finances book (its merchandise and broadcasts drawn
+// about a game's share of last year's, the home club's crowd within its
+// park and its gate at the ticket's price, the salaries of its men's
+// big-league contracts; in the postseason a playoff share and gate), where
+// neither copy holds moves of the club the other lacks. A file its copy
+// wrote anew at a day's end keeps the file's.
+CExchangeRefusal ChangedBeyondItsResult(const std::vector<unsigned char>& bytes, const CGameFileFieldsSide sides[2],
+                                        const CExchangeTrailer& result);
 
 // What the game itself changed of the men the file carries, judged from
 // their lines of the game (run after the men's logs showed that the file

@@ -159,17 +159,12 @@ bool CutShortOf(const CPlayer& sent, const CPlayer& own) {
            (sent.m_birthDay == 0 && own.m_birthDay != 0);
 }
 
-// A file that carries no check of its whole (a copy wrote it before files
-// carried one, or cleared it) is held to what its writer makes agree in it,
-// so that a block of it lost to zeros is refused as damage rather than taken:
-// each club record agrees with itself; each side's men are its
-// organisation's, each once, with a man its game's end released beside them;
-// all lines carry one season's mark; the runs, hits, strikeouts, walks and
+// The result of a file is its lines': the runs, hits, strikeouts, walks and
 // batters of one side's lines are those its opponents' pitchers allowed, and
 // the runs the result's; the outs the pitchers got fit the innings played;
-// the decisions of the lines are the result's; and every man agrees with
-// himself and his totals hold his line of the game.
-bool AgreesWithItself(const std::vector<unsigned char>& bytes, const CExchangeFilePlaces& places) {
+// and the decisions of the lines are the result's. Its writer makes them so
+// in every file, with its check or without.
+bool ResultIsItsLines(const std::vector<unsigned char>& bytes, const CExchangeFilePlaces& places) {
     struct CSideTotals {
         int runs = 0, hits = 0, strikeouts = 0, walks = 0, batters = 0;  // as batters
         int runsAllowed = 0, hitsAllowed = 0, strikeoutsMade = 0, walksAllowed = 0, battersFaced = 0, outs = 0;
@@ -177,6 +172,56 @@ bool AgreesWithItself(const std::vector<unsigned char>& bytes, const CExchangeFi
     CSideTotals totals[2];
     const CExchangeTrailer& trailer = places.trailer;
     int winners = 0, losers = 0;
+    for (int side = 0; side < 2; ++side) {
+        const CExchangeSectionPlace& place = places.sections[side];
+        for (int i = 0; i < place.players; ++i) {
+            CGameExchangeLine line;
+            DecodeRecord(line, bytes.data() + place.linesAt + static_cast<long long>(i) * kLineBytes, kLineBytes);
+            const CBattingLine& batting = line.m_battingLine;
+            const CPitchingLine& pitching = line.m_pitchingLine;
+            CSideTotals& own = totals[side];
+            own.runs += batting.m_runs;
+            own.hits += batting.m_hits;
+            own.strikeouts += batting.m_strikeouts;
+            own.walks += batting.m_walks;
+            own.batters += batting.m_plateAppearances;
+            own.runsAllowed += pitching.m_runs;
+            own.hitsAllowed += pitching.m_hits;
+            own.strikeoutsMade += pitching.m_strikeouts;
+            own.walksAllowed += pitching.m_walks;
+            own.battersFaced += pitching.m_battersFaced;
+            own.outs += 3 * pitching.m_innings + pitching.m_thirds;
+            if (pitching.m_wins != 0 && (++winners > 1 || line.m_playerId != trailer.m_winningPitcherId)) return false;
+            if (pitching.m_losses != 0 && (++losers > 1 || line.m_playerId != trailer.m_losingPitcherId)) return false;
+        }
+    }
+    if ((trailer.m_winningPitcherId != 0) != (winners == 1) || (trailer.m_losingPitcherId != 0) != (losers == 1))
+        return false;
+    const int runs[2] = {trailer.m_awayRuns, trailer.m_homeRuns};
+    const int innings = trailer.m_inningsPlayed;
+    for (int side = 0; side < 2; ++side) {
+        const CSideTotals& batters = totals[side];
+        const CSideTotals& pitchers = totals[1 - side];
+        if (batters.runs != runs[side] || pitchers.runsAllowed != runs[side] || batters.hits != pitchers.hitsAllowed ||
+            batters.strikeouts != pitchers.strikeoutsMade || batters.walks != pitchers.walksAllowed ||
+            batters.batters != pitchers.battersFaced)
+            return false;
+        // The last inning may end before its third out, or its bottom half
+        // go unplayed.
+        if (pitchers.outs > 3 * innings || pitchers.outs < 3 * (innings - 1)) return false;
+    }
+    return true;
+}
+
+// A file that carries no check of its whole (a copy wrote it before files
+// carried one, or cleared it) is held to what its writer makes agree in it,
+// so that a block of it lost to zeros is refused as damage rather than taken:
+// each club record agrees with itself; each side's men are its
+// organisation's, each once, with a man its game's end released beside them;
+// all lines carry one season's mark; and every man agrees with himself and
+// his totals hold his line of the game. (Its result is its lines', as in
+// every file.)
+bool AgreesWithItself(const std::vector<unsigned char>& bytes, const CExchangeFilePlaces& places) {
     bool markSeen = false;
     uint32_t mark = 0;
     std::unique_ptr<CTeam> team = std::make_unique<CTeam>();
@@ -204,38 +249,9 @@ bool AgreesWithItself(const std::vector<unsigned char>& bytes, const CExchangeFi
                 return false;
             if (!HoldsPitching(sent->m_seasonPitching, pitching) && !HoldsPitching(sent->m_postseasonPitching, pitching))
                 return false;
-            CSideTotals& own = totals[side];
-            own.runs += batting.m_runs;
-            own.hits += batting.m_hits;
-            own.strikeouts += batting.m_strikeouts;
-            own.walks += batting.m_walks;
-            own.batters += batting.m_plateAppearances;
-            own.runsAllowed += pitching.m_runs;
-            own.hitsAllowed += pitching.m_hits;
-            own.strikeoutsMade += pitching.m_strikeouts;
-            own.walksAllowed += pitching.m_walks;
-            own.battersFaced += pitching.m_battersFaced;
-            own.outs += 3 * pitching.m_innings + pitching.m_thirds;
-            if (pitching.m_wins != 0 && (++winners > 1 || sent->m_id != trailer.m_winningPitcherId)) return false;
-            if (pitching.m_losses != 0 && (++losers > 1 || sent->m_id != trailer.m_losingPitcherId)) return false;
         }
         for (int id : organisation)
             if (!listed.count(id)) return false;
-    }
-    if ((trailer.m_winningPitcherId != 0) != (winners == 1) || (trailer.m_losingPitcherId != 0) != (losers == 1))
-        return false;
-    const int runs[2] = {trailer.m_awayRuns, trailer.m_homeRuns};
-    const int innings = trailer.m_inningsPlayed;
-    for (int side = 0; side < 2; ++side) {
-        const CSideTotals& batters = totals[side];
-        const CSideTotals& pitchers = totals[1 - side];
-        if (batters.runs != runs[side] || pitchers.runsAllowed != runs[side] || batters.hits != pitchers.hitsAllowed ||
-            batters.strikeouts != pitchers.strikeoutsMade || batters.walks != pitchers.walksAllowed ||
-            batters.batters != pitchers.battersFaced)
-            return false;
-        // The last inning may end before its third out, or its bottom half
-        // go unplayed.
-        if (pitchers.outs > 3 * innings || pitchers.outs < 3 * (innings - 1)) return false;
     }
     return true;
 }
@@ -262,6 +278,7 @@ CFileVerdict JudgeExchangeFile(const std::vector<unsigned char>& bytes, CExchang
     std::vector<CFarmGameLine> farmLines;
     if (ReadFarmGames(bytes, tailAt, kMostFarmLines, farmLines) == CFarmGamesRead::Unsound)
         return CFileVerdict::Invalid;
+    if (!ResultIsItsLines(bytes, places)) return CFileVerdict::Damaged;
     if (seal == ExchangeSeal::None && !AgreesWithItself(bytes, places)) return CFileVerdict::Damaged;
     return CFileVerdict::Sound;
 }
@@ -759,13 +776,19 @@ CGameFileRefusal Refusal(std::vector<unsigned char>& bytes, int gameId, CExchang
         fields[side] = {places.sections[side].teamAt, places.sections[side].players, places.sections[side].playersAt,
                         places.sections[side].linesAt};
     const std::set<int> farmed = MenOnTheFarms(bytes, fields);
+    for (CGameFileFieldsSide& side : fields) {
+        auto sent = std::make_unique<CTeam>(), here = std::make_unique<CTeam>();
+        DecodeRecord(*sent, bytes.data() + side.teamAt, kTeamBytes);
+        here->Load(sent->m_number);
+        side.movesHeldHere = here->m_moveCount > sent->m_moveCount;
+    }
     KeepMovesHeldHere(bytes, sides);
     refusal = OrganisationReason(bytes, places);
     if (refusal.reason) return refusal;
     // A field that no game changes, as the file carries it with the moves,
     // is this copy's; one that differs is damage, said before the men's
     // logs are read for advice about the games each copy holds.
-    refusal = ChangedBeyondItsGame(bytes, fields);
+    refusal = ChangedBeyondItsGame(bytes, fields, places.trailer);
     if (refusal.reason) return refusal;
     refusal = GamesHeldReason(bytes, places, gameId, day);
     if (refusal.reason) return refusal;
@@ -774,8 +797,12 @@ CGameFileRefusal Refusal(std::vector<unsigned char>& bytes, int gameId, CExchang
     std::vector<CFarmGameLine> farmLines;
     const bool carriesFarmGames = ReadFarmGames(bytes, static_cast<size_t>(places.TailAt()), kMostFarmLines,
                                                 farmLines) == CFarmGamesRead::Sound;
-    return ChangedBeyondItsLines(bytes, fields, day.m_month, day.m_dayOfMonth, places.trailer.m_inningsPlayed,
-                                 places.trailer.WrittenAnew(), farmed, carriesFarmGames ? &farmLines : nullptr);
+    refusal = ChangedBeyondItsLines(bytes, fields, day.m_month, day.m_dayOfMonth, places.trailer.m_inningsPlayed,
+                                    places.trailer.WrittenAnew(), farmed, carriesFarmGames ? &farmLines : nullptr);
+    if (refusal.reason) return refusal;
+    // Its clubs' standings, totals and money are what its result and lines
+    // give them.
+    return ChangedBeyondItsResult(bytes, fields, places.trailer);
 }
 
 }  // namespace

@@ -353,6 +353,14 @@ TEST_F(DamagedExchangeFile, AManCalledUpForTheGameComesInWithTheBigLeaguesContra
         GameFileParts f = whole;
         CPlayer man;
         man.ReadRecordBytes(reinterpret_cast<const unsigned char*>(f.men[side][line].data()));
+        // Called up after the game's finances, he drew no salary of it.
+        if (g_league->m_financesOn && man.m_contract.m_bigLeague) {
+            CTeam club;
+            DecodeRecord(club, reinterpret_cast<const unsigned char*>(f.teams[side].data()), CTeam::kSize);
+            club.m_playerExpenses -= RoundHalfUp(static_cast<double>(man.m_contract.m_salary) / g_league->m_gamesPerSeason);
+            const auto record = EncodeRecord(club, CTeam::kSize);
+            f.teams[side].assign(record.begin(), record.end());
+        }
         man.m_contract = minor;
         man.m_contract.m_bigLeague = 1;
         man.m_contract.m_years = 1;

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -22,9 +23,11 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "data/ExchangeSeal.h"
+#include "exchange/GameImport.h"
 #include "team/TransactionsScreen.h"
 #include "tests/exchange/DamagedFileFixture.h"
 
@@ -79,6 +82,14 @@ bool OnDisabledList(const CTeam& club, int id) {
     return std::find(std::begin(club.m_disabledList), std::end(club.m_disabledList), id) != std::end(club.m_disabledList);
 }
 
+// The days of a club's news, which each copy reckons for itself.
+void TakeNewsMemos(CTeam& expected, const CTeam& taken) {
+    expected.m_lastInjuryNewsDay = taken.m_lastInjuryNewsDay;
+    expected.m_lastNewsDay = taken.m_lastNewsDay;
+    expected.m_lastTransactionNewsDay = taken.m_lastTransactionNewsDay;
+    expected.m_lastDevelopmentNewsDay = taken.m_lastDevelopmentNewsDay;
+}
+
 template <class T>
 void Copy(T& to, const T& from) {
     std::memcpy(&to, &from, sizeof(T));
@@ -131,10 +142,7 @@ std::string WrongInClub(const unsigned char* taken, const unsigned char* clean) 
         if ((*t).*typed >= 0) (*e).*typed = (*t).*typed;
     // The count of moves and the news memos are each copy's own reckoning.
     e->m_moveCount = t->m_moveCount;
-    e->m_lastInjuryNewsDay = t->m_lastInjuryNewsDay;
-    e->m_lastNewsDay = t->m_lastNewsDay;
-    e->m_lastTransactionNewsDay = t->m_lastTransactionNewsDay;
-    e->m_lastDevelopmentNewsDay = t->m_lastDevelopmentNewsDay;
+    TakeNewsMemos(*e, *t);
     const std::vector<unsigned char> expected = EncodeRecord(*e, CTeam::kSize);
     for (int i = 0; i < CTeam::kSize; ++i)
         if (expected[static_cast<size_t>(i)] != taken[i]) return "club record byte " + std::to_string(i);
@@ -187,9 +195,10 @@ std::string WrongInMan(const unsigned char* taken, const unsigned char* clean, c
     return "";
 }
 
-// The first thing a taken team file of club `number` left in the league
-// beyond what its screens could have changed; empty when there is none.
-std::string WrongAfterTeamFile(const Folder& taken, const Folder& clean, int number) {
+// The first file of the league, beside the clubs' and the men's records,
+// that a taken file left otherwise than the clean one: gone, changed or
+// written; empty when there is none.
+std::string OtherFileWrong(const Folder& taken, const Folder& clean) {
     for (const auto& [name, bytes] : clean) {
         const auto found = taken.find(name);
         if (found == taken.end()) return name + " is gone";
@@ -198,6 +207,13 @@ std::string WrongAfterTeamFile(const Folder& taken, const Folder& clean, int num
     }
     for (const auto& [name, bytes] : taken)
         if (!clean.count(name)) return name + " was written";
+    return "";
+}
+
+// The first thing a taken team file of club `number` left in the league
+// beyond what its screens could have changed; empty when there is none.
+std::string WrongAfterTeamFile(const Folder& taken, const Folder& clean, int number) {
+    if (const std::string wrong = OtherFileWrong(taken, clean); !wrong.empty()) return wrong;
     const std::string& teams = taken.at("Teams.dat");
     const std::string& cleanTeams = clean.at("Teams.dat");
     if (teams.size() != cleanTeams.size()) return "Teams.dat's size";
@@ -217,6 +233,242 @@ std::string WrongAfterTeamFile(const Folder& taken, const Folder& clean, int num
         if (men.compare(at, CPlayer::RECORD_SIZE, cleanMen, at, CPlayer::RECORD_SIZE) == 0) continue;
         const std::string wrong = WrongInMan(reinterpret_cast<const unsigned char*>(men.data() + at),
                                              reinterpret_cast<const unsigned char*>(cleanMen.data() + at), *club);
+        if (!wrong.empty()) return wrong;
+    }
+    return "";
+}
+
+// The fields of a line (a count each, or a rate), as places in its object.
+struct LineField {
+    size_t at;
+    int width;
+    bool rate;
+};
+
+class LineFieldLister : public CRecordWalker<LineFieldLister> {
+public:
+    explicit LineFieldLister(const void* probe) : m_probe(static_cast<const unsigned char*>(probe)) {}
+    std::vector<LineField> fields;
+    template <class T>
+    void Field(int, const T& v) {
+        fields.push_back({static_cast<size_t>(reinterpret_cast<const unsigned char*>(&v) - m_probe),
+                          static_cast<int>(sizeof(T)), std::is_floating_point_v<T>});
+    }
+    void Text(int, const char*, int) {}
+    void Raw(int, const void*, int) {}
+
+private:
+    const unsigned char* m_probe;
+};
+
+template <class Line>
+const std::vector<LineField>& FieldsOf() {
+    static const std::vector<LineField> fields = [] {
+        auto probe = std::make_unique<Line>();
+        LineFieldLister lister(probe.get());
+        probe->Layout(lister);
+        return lister.fields;
+    }();
+    return fields;
+}
+
+template <class Line>
+long long CountOf(const Line& line, const LineField& f) {
+    uint64_t value = 0;
+    std::memcpy(&value, reinterpret_cast<const unsigned char*>(&line) + f.at, static_cast<size_t>(f.width));
+    return static_cast<long long>(value);
+}
+
+template <class Line>
+bool SameOf(const Line& a, const Line& b, const LineField& f) {
+    return std::memcmp(reinterpret_cast<const unsigned char*>(&a) + f.at, reinterpret_cast<const unsigned char*>(&b) + f.at,
+                       static_cast<size_t>(f.width)) == 0;
+}
+
+// A line that takes some of the game's plays (a line by hand, a split, a
+// position's fielding): each count between its value before the game and
+// that value with most(count) more; a rate as before or as the clean import
+// leaves it (the game's plays set it from the counts). The thirds of an
+// innings turn over, 0 to 2.
+template <class Line, class Most>
+bool WithinTheGame(const Line& taken, const Line& before, const Line& clean, Most most, size_t thirds) {
+    for (const LineField& f : FieldsOf<Line>()) {
+        if (f.rate) {
+            if (!SameOf(taken, before, f) && !SameOf(taken, clean, f)) return false;
+            continue;
+        }
+        const long long value = CountOf(taken, f), was = CountOf(before, f);
+        if (f.at == thirds ? value > 2 : value < was || value > was + most(f)) return false;
+    }
+    return true;
+}
+
+// What a game may leave in the record of one of its men beyond what the
+// clean file leaves: the lines that take part of its plays (by hand, his
+// splits of the big club's games, each position's fielding) anywhere
+// between their values before the game and those with all the game's
+// counts; everything else as the clean file leaves it: his season's lines
+// and logs take the whole game, his splits of the minor levels their farm
+// game, and his name, ratings, history, contract and status are no game's.
+std::string WrongInGameMan(const unsigned char* taken, const unsigned char* clean, const unsigned char* before,
+                           const CGameExchangeLine& game, int innings) {
+    auto t = std::make_unique<CPlayer>(), e = std::make_unique<CPlayer>(), b = std::make_unique<CPlayer>();
+    t->ReadRecordBytes(taken);
+    e->ReadRecordBytes(clean);
+    b->ReadRecordBytes(before);
+    const CBattingLine& batted = game.m_battingLine;
+    const CPitchingLine& pitched = game.m_pitchingLine;
+    auto byBatting = [&batted](const LineField& f) { return CountOf(batted, f); };
+    // An innings may come of the thirds turning over.
+    auto byPitching = [&pitched](const LineField& f) { return CountOf(pitched, f) + 1; };
+    const CPitchingLine pitchingProbe;
+    const size_t pitchingThirds = static_cast<size_t>(reinterpret_cast<const unsigned char*>(&pitchingProbe.m_thirds) -
+                                                      reinterpret_cast<const unsigned char*>(&pitchingProbe));
+    const CFieldingLine fieldingProbe;
+    const size_t fieldingThirds = static_cast<size_t>(reinterpret_cast<const unsigned char*>(&fieldingProbe.m_thirds) -
+                                                      reinterpret_cast<const unsigned char*>(&fieldingProbe));
+    const bool played = std::any_of(FieldsOf<CBattingLine>().begin(), FieldsOf<CBattingLine>().end(),
+                                    [&](const LineField& f) { return !f.rate && CountOf(batted, f) != 0; }) ||
+                        std::any_of(FieldsOf<CPitchingLine>().begin(), FieldsOf<CPitchingLine>().end(),
+                                    [&](const LineField& f) { return !f.rate && CountOf(pitched, f) != 0; });
+    const long long outs = played ? 3LL * innings + 3 : 0;
+    auto byOuts = [outs](const LineField&) { return outs; };
+    constexpr size_t none = static_cast<size_t>(-1);
+    auto partial = [&](auto member, auto most, size_t thirds) {
+        if (WithinTheGame((*t).*member, (*b).*member, (*e).*member, most, thirds)) (*e).*member = (*t).*member;
+    };
+    partial(&CPlayer::m_battingVsLeft, byBatting, none);
+    partial(&CPlayer::m_battingVsRight, byBatting, none);
+    partial(&CPlayer::m_pitchingVsLeft, byPitching, pitchingThirds);
+    partial(&CPlayer::m_pitchingVsRight, byPitching, pitchingThirds);
+    auto minor = [](int split) {
+        return split == CPlayer::SPLIT_MINOR_AAA || split == CPlayer::SPLIT_MINOR_AA || split == CPlayer::SPLIT_MINOR_A;
+    };
+    for (int split = 0; split < CPlayer::BATTING_SPLITS; ++split)
+        if (!minor(split) &&
+            WithinTheGame(t->m_battingSplits[split], b->m_battingSplits[split], e->m_battingSplits[split], byBatting, none))
+            e->m_battingSplits[split] = t->m_battingSplits[split];
+    for (int split = 0; split < CPlayer::PITCHING_SPLITS; ++split)
+        if (!minor(split) && WithinTheGame(t->m_pitchingSplits[split], b->m_pitchingSplits[split],
+                                           e->m_pitchingSplits[split], byPitching, pitchingThirds))
+            e->m_pitchingSplits[split] = t->m_pitchingSplits[split];
+    for (int position = 0; position < 10; ++position)
+        if (WithinTheGame(t->m_seasonFielding[position], b->m_seasonFielding[position], e->m_seasonFielding[position],
+                          byOuts, fieldingThirds))
+            e->m_seasonFielding[position] = t->m_seasonFielding[position];
+    // His season's rates, where the game moved his season's counts: the
+    // game's passes over them run at his plays, and a play credited after
+    // his last (a base stolen, a run charged to a pitcher gone from the
+    // game) leaves rates that a later pass sets; a rate is then a share of
+    // his counts, between none and a thousand.
+    auto seasonRates = [](auto& expected, const auto& takenLine, const auto& cleanLine, const auto& beforeLine) {
+        using Line = std::remove_reference_t<decltype(expected)>;
+        bool moved = false;
+        for (const LineField& f : FieldsOf<Line>()) moved = moved || (!f.rate && !SameOf(cleanLine, beforeLine, f));
+        if (!moved) return;
+        for (const LineField& f : FieldsOf<Line>()) {
+            if (!f.rate || f.width != sizeof(double)) continue;
+            double value = 0;
+            std::memcpy(&value, reinterpret_cast<const unsigned char*>(&takenLine) + f.at, sizeof value);
+            if (std::isfinite(value) && value >= 0 && value <= 1000)
+                std::memcpy(reinterpret_cast<unsigned char*>(&expected) + f.at, &value, sizeof value);
+        }
+    };
+    seasonRates(e->m_seasonBatting, t->m_seasonBatting, e->m_seasonBatting, b->m_seasonBatting);
+    seasonRates(e->m_seasonPitching, t->m_seasonPitching, e->m_seasonPitching, b->m_seasonPitching);
+    const std::vector<unsigned char> expected = e->RecordBytes();
+    for (int i = 0; i < CPlayer::RECORD_SIZE; ++i)
+        if (expected[static_cast<size_t>(i)] != taken[i])
+            return "man " + std::to_string(e->m_id) + " byte " + std::to_string(i);
+    return "";
+}
+
+// What a game may leave in the record of one of its clubs beyond what the
+// clean file leaves: the money its copy drew for the game (merchandise and
+// broadcasts, a playoff gate, a few thousand dollars either way of the
+// clean file's; a crowd of no more than a park holds, at the ticket's price),
+// its next starter (one of its rotation: the game's end moves it on or back
+// to the first, and a deciding game or the club's screens before the game
+// may set it) and the days of its news (each copy's memo). Its standings
+// and totals take the game's result and lines, its rosters the moves around
+// a man hurt in the game: as the clean file leaves them, and so is every
+// field no game changes.
+std::string WrongInGameClub(const unsigned char* taken, const unsigned char* clean, const unsigned char* before) {
+    auto t = std::make_unique<CTeam>(), e = std::make_unique<CTeam>(), b = std::make_unique<CTeam>();
+    DecodeRecord(*t, taken, CTeam::kSize);
+    DecodeRecord(*e, clean, CTeam::kSize);
+    DecodeRecord(*b, before, CTeam::kSize);
+    constexpr long long kDraw = 6000;  // a game's draw of its merchandise or broadcasts spans 5,000 dollars
+    for (int32_t CTeam::*drawn : {&CTeam::m_merchandisingRevenue, &CTeam::m_broadcastRevenue, &CTeam::m_playoffRevenue})
+        if ((*e).*drawn != (*b).*drawn && std::llabs(static_cast<long long>((*t).*drawn) - (*e).*drawn) <= kDraw)
+            (*e).*drawn = (*t).*drawn;
+    const long long crowd = static_cast<long long>(t->m_attendance) - b->m_attendance;
+    constexpr long long kMostSeats = 60000;
+    if (e->m_attendance != b->m_attendance && crowd >= 0 && crowd <= kMostSeats &&
+        static_cast<long long>(t->m_attendanceRevenue) - b->m_attendanceRevenue == crowd * b->m_ticketPrice) {
+        e->m_attendance = t->m_attendance;
+        e->m_attendanceRevenue = t->m_attendanceRevenue;
+    }
+    if (t->m_nextStarter >= 1 && t->m_nextStarter <= e->m_rotationSize) e->m_nextStarter = t->m_nextStarter;
+    // The places in the standings, which a count of every club's wins and
+    // losses gives and every day's end counts again.
+    e->m_gamesBehind = t->m_gamesBehind;
+    e->m_divisionPosition = t->m_divisionPosition;
+    e->m_magicNumber = t->m_magicNumber;
+    // The count of moves is each copy's own reckoning (as for a team file).
+    e->m_moveCount = t->m_moveCount;
+    TakeNewsMemos(*e, *t);
+    const std::vector<unsigned char> expected = EncodeRecord(*e, CTeam::kSize);
+    for (int i = 0; i < CTeam::kSize; ++i)
+        if (expected[static_cast<size_t>(i)] != taken[i])
+            return "club " + std::to_string(e->m_number) + " byte " + std::to_string(i);
+    return "";
+}
+
+// The first thing a taken game file left in the league beyond what its game
+// could have: the two clubs' records and their men's as the judges above
+// allow; every other file (the schedule's result, the record book, the news,
+// the pages of the game) and every other club and man as the clean file
+// leaves them. lines: the men's lines of the game as the clean file has
+// them, by id.
+std::string WrongAfterGameFile(const Folder& taken, const Folder& clean, const Folder& before,
+                               const std::map<int, CGameExchangeLine>& lines, const int clubs[2], int innings) {
+    if (const std::string wrong = OtherFileWrong(taken, clean); !wrong.empty()) return wrong;
+    const std::string& teams = taken.at("Teams.dat");
+    const std::string& cleanTeams = clean.at("Teams.dat");
+    const std::string& teamsBefore = before.at("Teams.dat");
+    if (teams.size() != cleanTeams.size() || teamsBefore.size() != cleanTeams.size()) return "Teams.dat's size";
+    for (size_t at = 0; at < teams.size(); at += CTeam::kSize) {
+        if (teams.compare(at, CTeam::kSize, cleanTeams, at, CTeam::kSize) == 0) continue;
+        const int number = static_cast<int>(at / CTeam::kSize);
+        if (number != clubs[0] && number != clubs[1]) {
+            // Another club's places in the standings, counted again.
+            auto t = std::make_unique<CTeam>(), e = std::make_unique<CTeam>();
+            DecodeRecord(*t, reinterpret_cast<const unsigned char*>(teams.data() + at), CTeam::kSize);
+            DecodeRecord(*e, reinterpret_cast<const unsigned char*>(cleanTeams.data() + at), CTeam::kSize);
+            e->m_gamesBehind = t->m_gamesBehind;
+            e->m_divisionPosition = t->m_divisionPosition;
+            e->m_magicNumber = t->m_magicNumber;
+            if (EncodeRecord(*e, CTeam::kSize) != EncodeRecord(*t, CTeam::kSize))
+                return "club " + std::to_string(number) + "'s record";
+            continue;
+        }
+        auto bytesAt = [at](const std::string& file) { return reinterpret_cast<const unsigned char*>(file.data() + at); };
+        const std::string wrong = WrongInGameClub(bytesAt(teams), bytesAt(cleanTeams), bytesAt(teamsBefore));
+        if (!wrong.empty()) return wrong;
+    }
+    const std::string& men = taken.at("players.dat");
+    const std::string& cleanMen = clean.at("players.dat");
+    const std::string& menBefore = before.at("players.dat");
+    if (men.size() != cleanMen.size() || menBefore.size() != cleanMen.size()) return "players.dat's size";
+    for (size_t at = 0; at < men.size(); at += CPlayer::RECORD_SIZE) {
+        if (men.compare(at, CPlayer::RECORD_SIZE, cleanMen, at, CPlayer::RECORD_SIZE) == 0) continue;
+        const int id = static_cast<int>(at / CPlayer::RECORD_SIZE) + 1;
+        const auto line = lines.find(id);
+        if (line == lines.end()) return "man " + std::to_string(id) + ", of neither club's game";
+        auto bytesAt = [at](const std::string& file) { return reinterpret_cast<const unsigned char*>(file.data() + at); };
+        const std::string wrong =
+            WrongInGameMan(bytesAt(men), bytesAt(cleanMen), bytesAt(menBefore), line->second, innings);
         if (!wrong.empty()) return wrong;
     }
     return "";
@@ -316,3 +568,112 @@ TEST_F(EditedExchangeFile, ATeamFileChangedByHandIsRefusedOrTakenAsItsScreensCou
     EXPECT_EQ(counts.takenWrong, 0) << counts.Line();
 }
 
+// The file of game 7 as its copy wrote it, with one bit of one record
+// changed and its check made anew: each club's record, the result and each
+// man's record and line of the game in turn (the clubs and the result at
+// every third file each, the men's records in turn at the others), at a byte
+// and bit drawn within it. None is taken and wrong.
+TEST_F(EditedExchangeFile, AGameFileChangedByHandIsRefusedOrTakenAsItsGameCouldLeaveIt) {
+    const unsigned seed = FreshSeed();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 draw(seed);
+    PutLeagueBack();
+    const std::string file = PlayedGameFile();
+    const std::string name = "EXPIMP/GAME7.EXP";
+    const int today = g_league->m_currentDay;
+    PutLeagueBack();
+    Folder before = LeagueFiles();
+    Forget(before, name);
+    // The league after the file is offered, and whether it was refused.
+    auto take = [&](const std::string& bytes, bool& refused) {
+        WriteLeagueFile(name, bytes);
+        const auto boxes =
+            GameFileRefusalBoxes(std::vector<unsigned char>(bytes.begin(), bytes.end()), kDamagedGame, today);
+        refused = !boxes.empty();
+        // Its boxes, or "Import complete !" and what the game's news may say.
+        for (size_t box = 0; box < boxes.size() + 4; ++box) backend.Key(VK_RETURN);
+        ImportGameResult(kDamagedGame, true, today);
+        backend.DropScript();
+        Folder after = LeagueFiles();
+        Forget(after, name);
+        return after;
+    };
+    bool refused = false;
+    const Folder clean = take(file, refused);
+    ASSERT_FALSE(refused) << "the clean file was refused";
+    ASSERT_TRUE(clean != before) << "the clean file was not taken";
+    PutLeagueBack();
+
+    const GameFileLayout layout(file);
+    const auto* fileBytes = reinterpret_cast<const unsigned char*>(file.data());
+    std::map<int, CGameExchangeLine> lines;
+    int clubs[2] = {};
+    struct Part {
+        std::string name;
+        long long at, size;
+    };
+    std::vector<Part> men;
+    for (int side = 0; side < 2; ++side) {
+        const GameFileLayout::Side& s = layout.sides[side];
+        const std::string which = side == 0 ? "the away club's " : "the home club's ";
+        auto club = std::make_unique<CTeam>();
+        DecodeRecord(*club, fileBytes + s.teamAt, CTeam::kSize);
+        clubs[side] = club->m_number;
+        const long long n = (s.linesAt - s.menAt) / CPlayer::RECORD_SIZE;
+        for (int i = 0; i < n; ++i) {
+            CGameExchangeLine line;
+            DecodeRecord(line, fileBytes + layout.Line(side, i), CGameExchangeLine::kSize);
+            lines[line.m_playerId] = line;
+            men.push_back({which + "man " + std::to_string(i), layout.Man(side, i), CPlayer::RECORD_SIZE});
+            men.push_back({which + "line " + std::to_string(i), layout.Line(side, i), CGameExchangeLine::kSize});
+        }
+    }
+    const long long tailAt = layout.resultAt + CExchangeTrailer::kSize;
+    if (static_cast<long long>(file.size()) > tailAt)
+        men.push_back({"the parts after the result", tailAt, static_cast<long long>(file.size()) - tailAt});
+    const Part fixed[] = {{"the away club", layout.sides[0].teamAt, CTeam::kSize},
+                          {"the home club", layout.sides[1].teamAt, CTeam::kSize},
+                          {"the result", layout.resultAt, CExchangeTrailer::kSize}};
+    CExchangeTrailer result;
+    DecodeRecord(result, fileBytes + layout.resultAt, CExchangeTrailer::kSize);
+
+    SweepCounts counts;
+    const int files = FilesToTry(120);
+    for (int k = 0; k < files; ++k) {
+        const int slot = k % 6;
+        const Part& part = slot < 3 ? fixed[slot] : men[static_cast<size_t>(k / 6 * 3 + slot - 3) % men.size()];
+        long long byte = 0;
+        do byte = part.at + std::uniform_int_distribution<long long>(0, part.size - 1)(draw);
+        while (byte >= static_cast<long long>(kExchangeSealAt) &&
+               byte < static_cast<long long>(kExchangeSealAt + kExchangeSealBytes));
+        const int bit = std::uniform_int_distribution<int>(0, 7)(draw);
+        std::vector<unsigned char> bytes(file.begin(), file.end());
+        bytes[static_cast<size_t>(byte)] ^= static_cast<unsigned char>(1 << bit);
+        SealExchangeBytes(bytes);
+        ++counts.tried;
+        const Folder after = take(std::string(bytes.begin(), bytes.end()), refused);
+        if (after == before) {
+            ++counts.refused;
+            continue;
+        }
+        if (refused) {
+            ++counts.takenWrong;
+            ADD_FAILURE() << "seed " << seed << ": " << part.name << ", " << Where(part.at, byte, bit)
+                          << ", refused with the league changed";
+        } else if (after == clean) {
+            ++counts.takenClean;
+        } else {
+            const std::string wrong = WrongAfterGameFile(after, clean, before, lines, clubs, result.m_inningsPlayed);
+            if (wrong.empty()) {
+                ++counts.takenHonest;
+            } else {
+                ++counts.takenWrong;
+                ADD_FAILURE() << "seed " << seed << ": " << part.name << ", " << Where(part.at, byte, bit)
+                              << ", taken and wrong: " << wrong;
+            }
+        }
+        PutLeagueBack();
+    }
+    std::printf("game files, seed %u: %s\n", seed, counts.Line().c_str());
+    EXPECT_EQ(counts.takenWrong, 0) << counts.Line();
+}

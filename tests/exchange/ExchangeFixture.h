@@ -15,6 +15,7 @@
 #include "data/ExchangeSeal.h"
 #include "data/Globals.h"
 #include "data/League.h"
+#include "data/Park.h"
 #include "data/Player.h"
 #include "data/Schedule.h"
 #include "data/Team.h"
@@ -24,6 +25,7 @@
 #include "platform/files/Path.h"
 #include "records/RecordBook.h"
 #include "scorebook/StatLines.h"
+#include "scorebook/TeamResults.h"
 #include "tests/fixtures/LeagueFixture.h"
 #include "tests/support/CallerSave.h"
 #include "tests/support/FolderBytes.h"
@@ -181,9 +183,8 @@ struct CraftedGame {
             teams[side] = EncodeRecord(*team, CTeam::kSize);
             delete team;
         }
-        trailer.m_awayRuns = 2;
-        trailer.m_homeRuns = 3;
-        trailer.m_inningsPlayed = 9;
+        // A result of no runs, which lines of no runs make whole.
+        trailer.m_awayRuns = trailer.m_homeRuns = trailer.m_inningsPlayed = 0;
     }
     // The organisation's slot-th player; his line, with his id.
     static int Member(int team, int slot) {
@@ -270,6 +271,15 @@ struct CraftedGame {
                                       {&season.m_hitByPitch, b.m_hitByPitch}})
                     AddCount(*to, by);
             }
+            if (post) {
+                // His postseason's line: the game's counts and the game.
+                CBattingLine& to = man->m_postseasonBatting;
+                AddCount(to.m_games, 1);
+                AddBattingCounts(to, {b.m_plateAppearances, b.m_atBats, b.m_hits, b.m_strikeouts, b.m_totalBases,
+                                      b.m_doubles, b.m_triples, b.m_homeRuns, b.m_rbi, b.m_walks, b.m_hitByPitch,
+                                      b.m_sacrificeHits, b.m_sacrificeFlies});
+                AddRunCounts(to, b.m_runs, 0, b.m_caughtStealing);
+            }
             std::vector<int> splits = {CPlayer::SPLIT_THIS_WEEK};
             if (!post) splits.insert(splits.end(), {month, home ? CPlayer::SPLIT_HOME : CPlayer::SPLIT_AWAY});
             for (const int split : splits) {
@@ -318,6 +328,19 @@ struct CraftedGame {
                 add(season.m_shutouts, g.m_shutouts);
                 season.AddOuts(3 * g.m_innings + g.m_thirds);
             }
+            if (post) {
+                // His postseason's line: the game's counts and the game.
+                CPitchingLine& to = man->m_postseasonPitching;
+                AddCount(to.m_games, 1);
+                AddCount(to.m_wins, g.m_wins);
+                AddCount(to.m_losses, g.m_losses);
+                AddCount(to.m_saves, g.m_saves);
+                AddPitchingCounts(to,
+                                  {g.m_battersFaced, g.m_atBatsAgainst, 3 * g.m_innings + g.m_thirds, g.m_hits, 0,
+                                   g.m_doubles, g.m_triples, g.m_homeRuns, g.m_runs, g.m_earnedRuns, g.m_walks,
+                                   g.m_strikeouts, g.m_hitBatsmen, g.m_wildPitches, g.m_balks},
+                                  true);
+            }
             std::vector<int> splits = {CPlayer::SPLIT_THIS_WEEK};
             if (!post)
                 splits.insert(splits.end(),
@@ -333,23 +356,193 @@ struct CraftedGame {
     }
     // The same without the check, as a copy wrote files before they carried one.
     std::vector<unsigned char> UncheckedBytes() const {
+        const CraftedGame game = Whole();
         std::vector<unsigned char> out;
         for (int side = 0; side < 2; ++side) {
-            out.insert(out.end(), teams[side].begin(), teams[side].end());
-            const uint32_t n = static_cast<uint32_t>(players[side].size());
+            out.insert(out.end(), game.teams[side].begin(), game.teams[side].end());
+            const uint32_t n = static_cast<uint32_t>(game.players[side].size());
             for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<unsigned char>(n >> shift));
-            for (size_t i = 0; i < players[side].size(); ++i) {
-                const std::vector<unsigned char> record = PlayedRecord(side, i);
+            for (size_t i = 0; i < game.players[side].size(); ++i) {
+                const std::vector<unsigned char> record = game.PlayedRecord(side, i);
                 out.insert(out.end(), record.begin(), record.end());
             }
-            for (const CGameExchangeLine& line : lines[side]) {
+            for (const CGameExchangeLine& line : game.lines[side]) {
                 const auto bytes = EncodeRecord(line, CGameExchangeLine::kSize);
                 out.insert(out.end(), bytes.begin(), bytes.end());
             }
         }
-        const auto tail = EncodeRecord(trailer, CExchangeTrailer::kSize);
+        const auto tail = EncodeRecord(game.trailer, CExchangeTrailer::kSize);
         out.insert(out.end(), tail.begin(), tail.end());
         return out;
+    }
+    // The game as a whole game's file has it. Its result is its lines': where
+    // the lines the test gave fall short of the result, a pitcher of each club
+    // not in the file yet joins it with a line that makes up the runs, hits,
+    // strikeouts, walks and batters the result and the other side's lines
+    // call for, the outs of its innings, and the decision the result names
+    // where no line holds it. Its clubs' records have the game booked as its
+    // end books it: in the season the result in their standings, the lines
+    // in their totals, and its money (the middle of each draw, no crowd).
+    CraftedGame Whole() const {
+        CraftedGame game = *this;
+        struct Sums {
+            int runs = 0, hits = 0, strikeouts = 0, walks = 0, batters = 0;
+        };
+        auto batting = [&game](int side) {
+            Sums sums;
+            for (const CGameExchangeLine& line : game.lines[side]) {
+                const CBattingLine& b = line.m_battingLine;
+                sums.runs += b.m_runs, sums.hits += b.m_hits, sums.strikeouts += b.m_strikeouts;
+                sums.walks += b.m_walks, sums.batters += b.m_plateAppearances;
+            }
+            return sums;
+        };
+        auto pitching = [&game](int side, int& outs) {
+            Sums sums;
+            outs = 0;
+            for (const CGameExchangeLine& line : game.lines[side]) {
+                const CPitchingLine& p = line.m_pitchingLine;
+                sums.runs += p.m_runs, sums.hits += p.m_hits, sums.strikeouts += p.m_strikeouts;
+                sums.walks += p.m_walks, sums.batters += p.m_battersFaced;
+                outs += 3 * p.m_innings + p.m_thirds;
+            }
+            return sums;
+        };
+        auto decided = [&game](bool win) {
+            for (const auto& side : game.lines)
+                for (const CGameExchangeLine& line : side)
+                    if (win ? line.m_pitchingLine.m_wins != 0 : line.m_pitchingLine.m_losses != 0) return true;
+            return false;
+        };
+        // The runs are at least those its lines count.
+        for (int side = 0; side < 2; ++side) {
+            int outs = 0;
+            int32_t& result = side == 0 ? game.trailer.m_awayRuns : game.trailer.m_homeRuns;
+            result = std::max({result, batting(side).runs, pitching(1 - side, outs).runs});
+        }
+        const int runs[2] = {game.trailer.m_awayRuns, game.trailer.m_homeRuns};
+        // The innings hold the outs its pitchers got.
+        for (int side = 0; side < 2; ++side) {
+            int outs = 0;
+            pitching(side, outs);
+            game.trailer.m_inningsPlayed = std::max(game.trailer.m_inningsPlayed, (outs + 2) / 3);
+        }
+        const int innings = game.trailer.m_inningsPlayed;
+        const int winner = runs[0] > runs[1] ? 0 : 1;
+        const bool tie = runs[0] == runs[1];
+        const bool winDecided = decided(true), lossDecided = decided(false);
+        CGameExchangeLine* fillers[2] = {};
+        auto filler = [&game, &fillers](int side) -> CGameExchangeLine& {
+            if (fillers[side]) return *fillers[side];
+            CTeam team;
+            DecodeRecord(team, game.teams[side].data(), CTeam::kSize);
+            for (uint16_t id : team.m_organization) {
+                const bool added = std::any_of(game.lines[side].begin(), game.lines[side].end(),
+                                               [id](const CGameExchangeLine& line) { return line.m_playerId == id; });
+                if (id == 0 || added || !g_allPlayers[id - 1]->m_isPitcher) continue;
+                game.Add(side, g_allPlayers[id - 1]);
+                break;
+            }
+            fillers[side] = &game.lines[side].back();
+            return *fillers[side];
+        };
+        for (int side = 0; side < 2; ++side) {
+            // Side bats against the other's pitchers.
+            int outs = 0;
+            const Sums batters = batting(side), pitchers = pitching(1 - side, outs);
+            const int wanted[5] = {runs[side], std::max(batters.hits, pitchers.hits),
+                                   std::max(batters.strikeouts, pitchers.strikeouts),
+                                   std::max(batters.walks, pitchers.walks), std::max(batters.batters, pitchers.batters)};
+            const int had[2][5] = {{batters.runs, batters.hits, batters.strikeouts, batters.walks, batters.batters},
+                                   {pitchers.runs, pitchers.hits, pitchers.strikeouts, pitchers.walks, pitchers.batters}};
+            const int outsShort = outs < 3 * (innings - 1) ? 3 * innings - outs : 0;
+            const bool short_ = outsShort > 0 || !std::equal(std::begin(had[0]), std::end(had[0]), std::begin(wanted)) ||
+                                !std::equal(std::begin(had[1]), std::end(had[1]), std::begin(wanted));
+            if (!short_) continue;
+            CBattingLine& b = filler(side).m_battingLine;
+            b.m_runs = static_cast<uint8_t>(b.m_runs + wanted[0] - had[0][0]);
+            b.m_hits = static_cast<uint8_t>(b.m_hits + wanted[1] - had[0][1]);
+            b.m_totalBases = static_cast<uint8_t>(b.m_totalBases + wanted[1] - had[0][1]);
+            b.m_strikeouts = static_cast<uint8_t>(b.m_strikeouts + wanted[2] - had[0][2]);
+            b.m_walks = static_cast<uint8_t>(b.m_walks + wanted[3] - had[0][3]);
+            b.m_plateAppearances = static_cast<uint8_t>(b.m_plateAppearances + wanted[4] - had[0][4]);
+            b.m_atBats = static_cast<uint8_t>(std::max(0, b.m_plateAppearances - b.m_walks));
+            CPitchingLine& p = filler(1 - side).m_pitchingLine;
+            p.m_runs = static_cast<uint8_t>(p.m_runs + wanted[0] - had[1][0]);
+            p.m_hits = static_cast<uint8_t>(p.m_hits + wanted[1] - had[1][1]);
+            p.m_strikeouts = static_cast<uint8_t>(p.m_strikeouts + wanted[2] - had[1][2]);
+            p.m_walks = static_cast<uint8_t>(p.m_walks + wanted[3] - had[1][3]);
+            p.m_battersFaced = static_cast<uint8_t>(p.m_battersFaced + wanted[4] - had[1][4]);
+            p.m_atBatsAgainst = static_cast<uint8_t>(std::max(0, p.m_battersFaced - p.m_walks));
+            const int made = 3 * p.m_innings + p.m_thirds + outsShort;
+            p.m_innings = static_cast<uint8_t>(made / 3);
+            p.m_thirds = static_cast<uint8_t>(made % 3);
+            p.m_games = 1;
+        }
+        if (!tie) {
+            auto decide = [&](bool win, int side) {
+                int32_t& named = win ? game.trailer.m_winningPitcherId : game.trailer.m_losingPitcherId;
+                if (named == 0 || (win ? winDecided : lossDecided)) return;
+                for (CGameExchangeLine& line : game.lines[side])
+                    if (line.m_playerId == named) {
+                        (win ? line.m_pitchingLine.m_wins : line.m_pitchingLine.m_losses) = 1;
+                        return;
+                    }
+                CGameExchangeLine& line = filler(side);
+                (win ? line.m_pitchingLine.m_wins : line.m_pitchingLine.m_losses) = 1;
+                line.m_pitchingLine.m_games = 1;
+                named = line.m_playerId;
+            };
+            decide(true, winner);
+            decide(false, 1 - winner);
+        }
+        game.BookTheGame();
+        return game;
+    }
+    // The game's end in the clubs' records (the fixture's league plays no
+    // game that adds to a club's fielding).
+    void BookTheGame() {
+        CTeam clubs[2];
+        for (int side = 0; side < 2; ++side) DecodeRecord(clubs[side], teams[side].data(), CTeam::kSize);
+        if (!g_league->m_inPostseason) {
+            const int winner = trailer.m_awayRuns > trailer.m_homeRuns ? 0 : 1;
+            auto right = [this](int side) {
+                for (const CGameExchangeLine& line : lines[side])
+                    if (line.m_pitchingLine.m_gamesStarted > 0) return g_allPlayers[line.m_playerId - 1]->m_throws == 'R';
+                return false;
+            };
+            BookGameResult(clubs[winner].m_standings, clubs[1 - winner].m_standings, clubs[winner].m_number,
+                           clubs[1 - winner].m_number, winner == 0, trailer.m_inningsPlayed > 9,
+                           std::abs(trailer.m_awayRuns - trailer.m_homeRuns) < 2, right(1 - winner), right(winner));
+            for (int side = 0; side < 2; ++side)
+                for (const CGameExchangeLine& line : lines[side]) {
+                    BookBattingLine(clubs[side].m_battingTotals, line.m_battingLine);
+                    BookPitchingLine(clubs[side].m_pitchingTotals, line.m_pitchingLine);
+                }
+        }
+        if (g_league->m_financesOn) {
+            const double games = g_league->m_gamesPerSeason > 0 ? g_league->m_gamesPerSeason : 1;
+            for (int side = 0; side < 2; ++side) {
+                CTeam& club = clubs[side];
+                if (g_league->m_inPostseason) {
+                    int gate = 0;
+                    if (side == 1) {
+                        CPark park;
+                        park.Load(club.m_homePark);
+                        gate = club.m_ticketPrice * std::max(0, park.m_capacity - 99);
+                    }
+                    club.m_playoffRevenue += RoundHalfUp(club.m_lastYearBroadcastRevenue * 0.5 / games) + 2500 + gate;
+                    continue;
+                }
+                club.m_merchandisingRevenue += RoundHalfUp(club.m_lastYearMerchandisingRevenue / games);
+                club.m_broadcastRevenue += RoundHalfUp(club.m_lastYearBroadcastRevenue / games);
+                for (const CGameExchangeLine& line : lines[side]) {
+                    const CPlayer& man = *g_allPlayers[line.m_playerId - 1];
+                    if (man.m_contract.m_bigLeague) club.m_playerExpenses += RoundHalfUp(man.m_contract.m_salary / games);
+                }
+            }
+        }
+        for (int side = 0; side < 2; ++side) teams[side] = EncodeRecord(clubs[side], CTeam::kSize);
     }
     static void WriteFile(int gameId, const std::vector<unsigned char>& bytes) {
         const std::string path = ResolvePath(GameExchangeFilePath(gameId));

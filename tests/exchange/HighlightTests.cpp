@@ -47,7 +47,8 @@ TEST_F(ExchangeTest, TheNewsOfAnImportedGame) {
     d->m_hittingStreak = 17;
     d->m_careerLongestHittingStreak = 17;  // his longest: below 20 that is not news
     game.Add(0, d).m_battingLine.m_hits = 4;
-    // A perfect game with fifteen strikeouts.
+    // A perfect game of nine innings with fifteen strikeouts.
+    game.trailer.m_inningsPlayed = 9;
     CPlayer* b = Fresh(2, 0);
     CPitchingLine& bp = game.Add(1, b).m_pitchingLine;
     bp.m_innings = 9, bp.m_strikeouts = 15, bp.m_battersFaced = 27;

@@ -313,6 +313,9 @@ TEST_F(ExchangeTest, TheLastGameOfTheCurrentDayEndsItOnce) {
     CraftedGame first(1, 2), second(3, 4);
     first.Add(0, g_allPlayers[CraftedGame::Member(1, 0) - 1]);
     second.Add(1, g_allPlayers[CraftedGame::Member(4, 0) - 1]);
+    second.trailer.m_awayRuns = 2;
+    second.trailer.m_homeRuns = 3;
+    second.trailer.m_inningsPlayed = 9;
     first.Write(5);
     second.Write(6);
 
@@ -322,6 +325,11 @@ TEST_F(ExchangeTest, TheLastGameOfTheCurrentDayEndsItOnce) {
     EXPECT_EQ(Slot(day + 1, 0).m_played, 1);
     EXPECT_EQ(g_league->m_currentDay, day);
 
+    // The game's file as its copy writes it against the records as they
+    // now stand.
+    CraftedGame again(1, 2);
+    again.Add(0, g_allPlayers[CraftedGame::Member(1, 0) - 1]);
+    again.Write(5);
     ImportGameResult(5, false, day);
     EXPECT_EQ(g_league->m_currentDay, day);
     // The next day's only game is in already: nothing but Sim Day ends it,

@@ -295,10 +295,7 @@ TEST_F(ExchangeTest, AGameOfTheTwoTeamsOfATradeCarriesIt) {
     for (auto& record : game.teams) {
         CTeam team;
         DecodeRecord(team, record.data(), CTeam::kSize);
-        for (uint16_t& id : team.m_organization) {
-            if (id == harris) id = static_cast<uint16_t>(andrews);
-            else if (id == andrews) id = static_cast<uint16_t>(harris);
-        }
+        SwapMen(team, harris, andrews);
         record = EncodeRecord(team, CTeam::kSize);
     }
     game.Add(0, g_allPlayers[andrews - 1]);

@@ -35,39 +35,6 @@ std::string Zeroed(std::string bytes, long long at, long long length) {
     return bytes;
 }
 
-// Where the parts of a game file lie, and which of its men played.
-struct GameFileLayout {
-    struct Side {
-        long long teamAt = 0, countAt = 0, menAt = 0, linesAt = 0;
-        int batter = -1, pitcher = -1;  // the first man who batted, who pitched
-    };
-    Side sides[2];
-    long long resultAt = 0;
-
-    explicit GameFileLayout(const std::string& file) {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
-        long long at = 0;
-        for (Side& side : sides) {
-            side.teamAt = at;
-            side.countAt = at + kTeamBytes;
-            int32_t n = 0;
-            CRecordDecoder(bytes + side.countAt, 4).Field(0, n);
-            side.menAt = side.countAt + 4;
-            side.linesAt = side.menAt + n * kPlayerBytes;
-            for (int i = 0; i < n; ++i) {
-                CGameExchangeLine line;
-                DecodeRecord(line, bytes + side.linesAt + i * kLineBytes, static_cast<int>(kLineBytes));
-                if (side.batter < 0 && line.m_battingLine.m_plateAppearances > 0) side.batter = i;
-                if (side.pitcher < 0 && line.m_pitchingLine.m_battersFaced > 0) side.pitcher = i;
-            }
-            at = side.linesAt + n * kLineBytes;
-        }
-        resultAt = at;
-    }
-    long long Man(int side, int i) const { return sides[side].menAt + i * kPlayerBytes; }
-    long long Line(int side, int i) const { return sides[side].linesAt + i * kLineBytes; }
-};
-
 struct ZeroedPart {
     std::string name;
     long long at;
