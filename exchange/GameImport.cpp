@@ -198,7 +198,7 @@ bool ResultIsItsLines(const std::vector<unsigned char>& bytes, const CExchangeFi
     if ((trailer.m_winningPitcherId != 0) != (winners == 1) || (trailer.m_losingPitcherId != 0) != (losers == 1))
         return false;
     const int runs[2] = {trailer.m_awayRuns, trailer.m_homeRuns};
-    const int innings = trailer.m_inningsPlayed;
+    const long long innings = trailer.m_inningsPlayed;
     for (int side = 0; side < 2; ++side) {
         const CSideTotals& batters = totals[side];
         const CSideTotals& pitchers = totals[1 - side];

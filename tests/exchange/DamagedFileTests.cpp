@@ -273,6 +273,7 @@ TEST_F(DamagedExchangeFile, AGameFileWithoutItsCheckIsHeldToEachOfItsAgreements)
         {"another winning pitcher",
          [&](GameFileParts& f) { f.trailer.m_winningPitcherId = f.lines[loserSide][loserLine].m_playerId; }},
         {"innings beyond the outs", [&](GameFileParts& f) { f.trailer.m_inningsPlayed += 2; }},
+        {"innings past the outs any count can hold", [&](GameFileParts& f) { f.trailer.m_inningsPlayed += 1 << 30; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
