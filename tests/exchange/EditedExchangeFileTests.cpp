@@ -581,8 +581,8 @@ TEST_F(EditedExchangeFile, ATeamFileChangedByHandIsRefusedOrTakenAsItsScreensCou
 // the batters he faced (man byte 436, intentional walks); a rate of his
 // season's fielding at a position (byte 1396, caught stealing in left) or
 // of his month's batting split (byte 2836, September's average) takes any
-// value once the line's counts moved; a count of his fielding that the game
-// moved may move further (byte 1132, runners thrown out as a pitcher).
+// value once the line's counts moved; and the fielding line of no position,
+// which nothing writes, is taken changed (byte 1132, its runners thrown out).
 // Seeds 832723357 (bytes 436 and 1396) and 1790717510 (byte 2836) show them
 // at TREBANE_EDITED_FILES=520, 1782048758 (byte 1132) at 300. Run it by hand
 // with --gtest_also_run_disabled_tests until those are held.
