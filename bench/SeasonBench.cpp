@@ -228,7 +228,12 @@ int g_builtMen = 0;
 // regulars of 1975-1992: 0.7 %), of seasons of 150 innings or more under an
 // ERA of 2.00 (real 0.3 %), and the careers of 1,000 innings or more under
 // 2.00 (real since 1950: none).
-std::string PastFigures() {
+struct PastCounts {
+    double underTwoHundred = 0, underTwoEra = 0;  // percent
+    int longCareers = 0, longUnderTwo = 0;
+};
+
+std::string PastFigures(PastCounts* counts = nullptr) {
     int regulars = 0, regularsUnder200 = 0, workhorses = 0, workhorsesUnder200 = 0, longCareers = 0, longUnder200 = 0;
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
         const CPlayer* p = g_allPlayers[i];
@@ -253,12 +258,14 @@ std::string PastFigures() {
             longUnder200 += 9 * earned < 2.0 * innings;
         }
     }
+    const PastCounts found = {regulars ? 100.0 * regularsUnder200 / regulars : 0.0,
+                              workhorses ? 100.0 * workhorsesUnder200 / workhorses : 0.0, longCareers, longUnder200};
+    if (counts) *counts = found;
     char line[300];
     std::snprintf(line, sizeof line,
                   "past: %d seasons of 300+ AB, %.1f %% under .200; %d seasons of 150+ IP, %.1f %% under 2.00 ERA; "
                   "%d careers of 1000+ IP, %d under 2.00",
-                  regulars, regulars ? 100.0 * regularsUnder200 / regulars : 0.0, workhorses,
-                  workhorses ? 100.0 * workhorsesUnder200 / workhorses : 0.0, longCareers, longUnder200);
+                  regulars, found.underTwoHundred, workhorses, found.underTwoEra, longCareers, longUnder200);
     return line;
 }
 
@@ -266,18 +273,27 @@ std::string PastFigures() {
 // leader past one is flagged with "!"), and its .400 seasons: batters
 // qualify with 3.1 plate appearances and pitchers with an inning a game of
 // their club's schedule.
-std::string LeaderFigures(int clubGames) {
-    struct Mark {
-        const char* name;
-        double allTime;
-        bool lowest;
-        double best = 0;
-    };
-    Mark marks[] = {{"avg", 0.424, false}, {"h", 262, false}, {"2b", 67, false}, {"3b", 36, false}, {"hr", 73, false},
-                    {"rbi", 191, false},   {"r", 192, false},   {"sb", 130, false}, {"w", 41, false},  {"sv", 62, false},
-                    {"k", 383, false},     {"era", 1.12, true}};
-    marks[11].best = 99;
+struct Mark {
+    const char* name;
+    double allTime;
+    bool lowest;
+};
+constexpr Mark kMarks[] = {{"avg", 0.424, false}, {"h", 262, false}, {"2b", 67, false}, {"3b", 36, false},
+                           {"hr", 73, false},     {"rbi", 191, false}, {"r", 192, false},  {"sb", 130, false},
+                           {"w", 41, false},      {"sv", 62, false},   {"k", 383, false},  {"era", 1.12, true}};
+constexpr int kMarkCount = sizeof kMarks / sizeof kMarks[0];
+
+bool PastTheMark(const Mark& m, double best) { return m.lowest ? best < m.allTime : best > m.allTime; }
+
+struct Leaders {
+    double best[kMarkCount] = {};
     int fourHundred = 0;
+};
+
+std::string LeaderFigures(int clubGames, Leaders* leaders = nullptr) {
+    Leaders found;
+    double* best = found.best;
+    best[kMarkCount - 1] = 99;
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
         const CPlayer* p = g_allPlayers[i];
         if (!p || p->m_retired) continue;
@@ -287,21 +303,23 @@ std::string LeaderFigures(int clubGames) {
                                  double(b.m_hits), double(b.m_doubles), double(b.m_triples), double(b.m_homeRuns),
                                  double(b.m_rbi), double(b.m_runs), double(b.m_stolenBases), double(q.m_wins),
                                  double(q.m_saves), double(q.m_strikeouts), 0};
-        fourHundred += values[0] >= 0.4;
-        for (int m = 0; m < 11; ++m) marks[m].best = std::max(marks[m].best, values[m]);
+        found.fourHundred += values[0] >= 0.4;
+        for (int m = 0; m < kMarkCount - 1; ++m) best[m] = std::max(best[m], values[m]);
         const double innings = q.m_innings + q.m_thirds / 3.0;
-        if (innings >= clubGames && innings > 0) marks[11].best = std::min(marks[11].best, 9 * q.m_earnedRuns / innings);
+        if (innings >= clubGames && innings > 0) best[kMarkCount - 1] = std::min(best[kMarkCount - 1], 9 * q.m_earnedRuns / innings);
     }
     std::string line = "leaders:";
     int past = 0;
-    for (const Mark& m : marks) {
-        const bool beyond = m.lowest ? m.best < m.allTime : m.best > m.allTime;
+    for (int m = 0; m < kMarkCount; ++m) {
+        const bool beyond = PastTheMark(kMarks[m], best[m]);
         past += beyond;
         char part[60];
-        std::snprintf(part, sizeof part, m.allTime < 2 ? " %s %.3f%s" : " %s %.0f%s", m.name, m.best, beyond ? "!" : "");
+        std::snprintf(part, sizeof part, kMarks[m].allTime < 2 ? " %s %.3f%s" : " %s %.0f%s", kMarks[m].name, best[m],
+                      beyond ? "!" : "");
         line += part;
     }
-    line += "  past all-time " + std::to_string(past) + "  .400 seasons " + std::to_string(fourHundred);
+    line += "  past all-time " + std::to_string(past) + "  .400 seasons " + std::to_string(found.fourHundred);
+    if (leaders) *leaders = found;
     return line;
 }
 
@@ -309,7 +327,12 @@ std::string LeaderFigures(int clubGames) {
 // and those of them it inducted, with the careers of note among them (3,000
 // hits, 500 home runs, 2,500 hits at .300, 300 wins or saves, 200 wins at
 // 3.00 or better, or near it), so that other thresholds can be read off.
-std::string HallFigures(int retiredBefore, int& inductedSoFar) {
+// The inducted are counted by the league's first mark they passed, in the
+// order of its rules (hits, home runs, hits at the average; wins, saves,
+// wins at the ERA).
+constexpr const char* kHallMarks[6] = {"hits", "home runs", "hits at the average", "wins", "saves", "wins at the ERA"};
+
+std::string HallFigures(int retiredBefore, int& inductedSoFar, int* byMark = nullptr) {
     const int retiredNow = ReadRetiredCount();
     int inducted = 0;
     std::string notes;
@@ -328,6 +351,14 @@ std::string HallFigures(int retiredBefore, int& inductedSoFar) {
             saves += row.m_saves;
             innings += row.m_innings;
             earned += row.m_earnedRuns;
+        }
+        if (p.m_inHallOfFame && byMark) {
+            const int* rules = g_league->m_hallOfFameRules;
+            const long long passed[6] = {hits >= rules[0], homeRuns >= rules[1], 1, wins >= rules[3], saves >= rules[4], 1};
+            const int first = p.m_isPitcher ? 3 : 0;
+            int mark = first;
+            while (!passed[mark]) ++mark;
+            ++byMark[mark];
         }
         const bool noted = p.m_isPitcher ? wins >= 150 || saves >= 150 : hits >= 1800 || homeRuns >= 300;
         if (!noted) continue;
@@ -349,15 +380,22 @@ std::string HallFigures(int retiredBefore, int& inductedSoFar) {
 // revenues and their payrolls, and the big-league contracts on their minor
 // rosters (men, and millions of salary a club; those of men the league was
 // built with).
-std::string ClubFigures() {
+struct ClubCounts {
+    int belowZero = 0, atMaximum = 0;
+    double revenue = 0, payroll = 0, medianCash = 0;  // a club's, in millions
+};
+
+std::string ClubFigures(ClubCounts* counts = nullptr) {
     int belowZero = 0, atMaximum = 0, atFloor = 0, organization = 0, rostered = 0, offRoster = 0, largest = 0;
     int minorContracts = 0, minorBuilt = 0;
     long long poorest = 0, richest = 0, payroll = 0, minorPay = 0, revenue = 0;
     std::string floorClubs;
+    std::vector<double> cashes;
     for (int number = 1; number <= g_league->m_teamCount; ++number) {
         CTeam team;
         team.Load(number);
         const long long cash = team.m_cash;
+        cashes.push_back(cash / 1e6);
         if (number == 1 || cash < poorest) poorest = cash;
         if (number == 1 || cash > richest) richest = cash;
         belowZero += cash < 0;
@@ -392,6 +430,7 @@ std::string ClubFigures() {
         largest = std::max(largest, members);
     }
     const double clubs = std::max(1, static_cast<int>(g_league->m_teamCount));
+    if (counts) *counts = {belowZero, atMaximum, revenue / clubs / 1e6, payroll / clubs / 1e6, Median(cashes)};
     char line[500];
     std::snprintf(line, sizeof line,
                   "cash <0 %d at-max %d min %lld max %lld floor %d[%s]  org %d roster %d off %d maxorg %d  revenue %.2f M payroll %.2f M "
@@ -493,6 +532,144 @@ void PrintRosterCounts(int season, const char* when) {
                 shortOfThree, freeCatchers);
 }
 
+// What a long run comes to, from the figures each season printed: the
+// builder's pasts, the Hall of Fame's inductions a season and the most of
+// one offseason, the seasons whose leaders passed a real all-time mark and
+// the .400 seasons, the clubs at the cash maximum and below zero and their
+// payroll against their revenue, and the league's shape in its seasons
+// 16-20 (and its last five) against its first five.
+struct DynastySeason {
+    SeasonFigures figures;
+    Leaders leaders;
+    ClubCounts clubs;
+    int inducted = 0;
+    int byMark[6] = {};
+};
+
+void PrintDynastySummary(const PastCounts& past, const std::vector<DynastySeason>& seasons, unsigned seed) {
+    const int n = static_cast<int>(seasons.size());
+    if (n == 0) return;
+    std::printf("dynasty summary, %d seasons of seed %u\n", n, seed);
+    std::printf("summary past as built: %.1f %% of 300+ AB seasons under .200 (real 0.7 %%), %.1f %% of 150+ IP seasons "
+                "under 2.00 (real 0.3 %%), %d of %d careers of 1000+ IP under 2.00 (real none)\n",
+                past.underTwoHundred, past.underTwoEra, past.longUnderTwo, past.longCareers);
+
+    int inducted = 0, most = 0, mostAt = 0;
+    std::string each;
+    for (int s = 0; s < n; ++s) {
+        inducted += seasons[s].inducted;
+        if (seasons[s].inducted > most) most = seasons[s].inducted, mostAt = s + 1;
+        each += (s ? " " : "") + std::to_string(seasons[s].inducted);
+    }
+    std::printf("summary hall: %d inducted in %d offseasons, %.2f a season (real 1.3); most in one %d (offseason %d); "
+                "each: %s\n", inducted, n, double(inducted) / n, most, mostAt, each.c_str());
+    std::string marks;
+    for (int mark = 0; mark < 6; ++mark) {
+        int count = 0;
+        for (const DynastySeason& season : seasons) count += season.byMark[mark];
+        marks += (mark ? ", " : "") + std::string(kHallMarks[mark]) + " " + std::to_string(count);
+    }
+    std::printf("summary hall by the first mark passed: %s\n", marks.c_str());
+
+    int fourHundred = 0;
+    std::string fourHundredSeasons;
+    std::string line = "summary leaders: seasons past each all-time mark:";
+    for (int m = 0; m < kMarkCount; ++m) {
+        int past = 0;
+        std::string values;
+        std::vector<double> bests;
+        for (const DynastySeason& season : seasons) {
+            bests.push_back(season.leaders.best[m]);
+            if (!PastTheMark(kMarks[m], season.leaders.best[m])) continue;
+            ++past;
+            char value[16];
+            std::snprintf(value, sizeof value, kMarks[m].allTime < 2 ? "%.3f" : "%.0f", season.leaders.best[m]);
+            values += (values.empty() ? "" : ",") + std::string(value);
+        }
+        char part[160];
+        std::snprintf(part, sizeof part, kMarks[m].allTime < 2 ? " %s %d [median %.3f, %.3f..%.3f%s%s]" : " %s %d [median %.0f, %.0f..%.0f%s%s]",
+                      kMarks[m].name, past, Median(bests), *std::min_element(bests.begin(), bests.end()),
+                      *std::max_element(bests.begin(), bests.end()), values.empty() ? "" : "; ", values.c_str());
+        line += part;
+    }
+    for (int s = 0; s < n; ++s) {
+        fourHundred += seasons[s].leaders.fourHundred;
+        if (seasons[s].leaders.fourHundred) {
+            char part[32];
+            std::snprintf(part, sizeof part, "%s%d (%.3f)", fourHundredSeasons.empty() ? "" : ", ", s + 1,
+                          seasons[s].leaders.best[0]);
+            fourHundredSeasons += part;
+        }
+    }
+    std::printf("%s\nsummary .400 seasons: %d in %d seasons%s%s\n", line.c_str(), fourHundred, n,
+                fourHundredSeasons.empty() ? "" : ", in seasons ", fourHundredSeasons.c_str());
+
+    const int clubs = std::max(1, static_cast<int>(g_league->m_teamCount));
+    int mostAtMaximum = 0, mostBelowZero = 0, mostEither = 0, overAQuarter = 0, mostEitherAt = 0;
+    std::vector<double> payrollShare, medianCash;
+    for (int s = 0; s < n; ++s) {
+        const ClubCounts& c = seasons[s].clubs;
+        medianCash.push_back(c.medianCash);
+        mostAtMaximum = std::max(mostAtMaximum, c.atMaximum);
+        mostBelowZero = std::max(mostBelowZero, c.belowZero);
+        if (c.atMaximum + c.belowZero > mostEither) mostEither = c.atMaximum + c.belowZero, mostEitherAt = s + 1;
+        overAQuarter += 4 * (c.atMaximum + c.belowZero) > clubs;
+        if (c.revenue > 0) payrollShare.push_back(c.payroll / c.revenue);
+    }
+    std::printf("summary clubs: most at the cash maximum in a season %d, most below zero %d, most at either %d of %d "
+                "(%.0f %%, season %d); seasons with more than a quarter at either %d of %d; payroll on revenue median "
+                "%.3f (%.3f..%.3f); the median club's cash %.1f M after season 1, %.1f M after season %d, at most %.1f M\n",
+                mostAtMaximum, mostBelowZero, mostEither, clubs, 100.0 * mostEither / clubs, mostEitherAt, overAQuarter, n,
+                Median(payrollShare), payrollShare.empty() ? 0.0 : *std::min_element(payrollShare.begin(), payrollShare.end()),
+                payrollShare.empty() ? 0.0 : *std::max_element(payrollShare.begin(), payrollShare.end()), medianCash.front(),
+                medianCash.back(), n, *std::max_element(medianCash.begin(), medianCash.end()));
+
+    // The league's shape: a window's mean of each figure against seasons 1-5.
+    struct Figure {
+        const char* name;
+        double (*of)(const SeasonFigures&);
+        bool years;  // a difference in years, not a percentage
+    };
+    static const Figure kFigures[] = {
+        {"runs", [](const SeasonFigures& f) { return f.runs / std::max(1.0, f.games); }, false},
+        {"avg", [](const SeasonFigures& f) { return f.atBats ? f.hits / f.atBats : 0; }, false},
+        {"hr", [](const SeasonFigures& f) { return f.homeRuns / std::max(1.0, f.games); }, false},
+        {"2b", [](const SeasonFigures& f) { return f.doubles / std::max(1.0, f.games); }, false},
+        {"era", [](const SeasonFigures& f) { return f.innings ? 9 * f.earnedRuns / f.innings : 0; }, false},
+        {"k", [](const SeasonFigures& f) { return f.strikeouts / std::max(1.0, f.games); }, false},
+        {"bb", [](const SeasonFigures& f) { return f.walks / std::max(1.0, f.games); }, false},
+        {"sb", [](const SeasonFigures& f) { return f.steals / std::max(1.0, f.games); }, false},
+        {"e", [](const SeasonFigures& f) { return f.errors / std::max(1.0, f.games); }, false},
+        {"sdBatAvg", [](const SeasonFigures& f) { return f.sdBatAvg; }, false},
+        {"sdPitAvg", [](const SeasonFigures& f) { return f.sdPitAvg; }, false},
+        {"sdPitEra", [](const SeasonFigures& f) { return f.sdPitEra; }, false},
+        {"sdWins", [](const SeasonFigures& f) { return f.sdWins; }, false},
+        {"ageBat", [](const SeasonFigures& f) { return f.ageBatters; }, true},
+        {"agePit", [](const SeasonFigures& f) { return f.agePitchers; }, true},
+    };
+    auto windowMean = [&](const Figure& figure, int first) {
+        double sum = 0;
+        for (int s = first; s < first + 5; ++s) sum += figure.of(seasons[s - 1].figures);
+        return sum / 5;
+    };
+    std::vector<int> windows;
+    if (n >= 20) windows.push_back(16);
+    if (n >= 10 && n - 4 != 16) windows.push_back(n - 4);
+    for (int first : windows) {
+        std::string shape;
+        for (const Figure& figure : kFigures) {
+            const double early = windowMean(figure, 1), late = windowMean(figure, first);
+            char part[48];
+            if (figure.years)
+                std::snprintf(part, sizeof part, " %s %+.2f y", figure.name, late - early);
+            else
+                std::snprintf(part, sizeof part, " %s %+.1f %%", figure.name, early ? 100 * (late / early - 1) : 0.0);
+            shape += part;
+        }
+        std::printf("summary shape seasons %d-%d against 1-5:%s\n", first, first + 4, shape.c_str());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -527,8 +704,10 @@ int main(int argc, char** argv) {
     g_leagueFolder = plan.folder;
     ReadLeague();
     g_builtMen = g_allPlayers.GetSize();
-    if (dynasty) std::printf("league as built: %s\n%s\n", ClubFigures().c_str(), PastFigures().c_str());
+    PastCounts pastAsBuilt;
+    if (dynasty) std::printf("league as built: %s\n%s\n", ClubFigures().c_str(), PastFigures(&pastAsBuilt).c_str());
     int inducted = 0;
+    std::vector<DynastySeason> dynastySeasons;
     for (uint8_t& option : g_league->m_jumpInOptions) option = 0;
     g_league->m_noticeInjuries = 0;
     g_league->m_noticeTradeOffers = 0;
@@ -550,7 +729,9 @@ int main(int argc, char** argv) {
         const double ready = ReadyWaitSeconds() - readyStart;
         const int days = driver.m_daysSimulated;
         const SeasonFigures figures = dynasty ? TakeSeasonFigures() : SeasonFigures();
-        const std::string leaders = dynasty ? LeaderFigures(162) : std::string();
+        DynastySeason season;
+        season.figures = figures;
+        const std::string leaders = dynasty ? LeaderFigures(162, &season.leaders) : std::string();
         ClearGameNotes();
         const bool post = regular && driver.PlayPostseason();
         // The season's writes and largest journal: the regular season and
@@ -580,7 +761,9 @@ int main(int argc, char** argv) {
             const std::clock_t moveCpuStart = std::clock();
             const int retiredBefore = dynasty ? ReadRetiredCount() : 0;
             driver.ProceedToNextSeason();
-            if (dynasty) std::printf("season %d %s\n", s, HallFigures(retiredBefore, inducted).c_str());
+            const int inductedBefore = inducted;
+            if (dynasty) std::printf("season %d %s\n", s, HallFigures(retiredBefore, inducted, season.byMark).c_str());
+            season.inducted = inducted - inductedBefore;
             movePerSeason.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - moveStart).count());
             moveCpuPerSeason.push_back(static_cast<double>(std::clock() - moveCpuStart) / CLOCKS_PER_SEC);
             std::printf("season %d: the move to the next season %.3f s (%.3f s of processor time)\n", s,
@@ -598,11 +781,13 @@ int main(int argc, char** argv) {
                         f.doubles / games, f.doublesRated, f.doublesRatedBest, f.doublesAllowedRated,
                         f.innings ? 9 * f.earnedRuns / f.innings : 0, f.strikeouts / games, f.walks / games, f.steals / games,
                         f.errors / games, f.speed, f.stealing, f.catcherArm, f.outfieldArm, f.hold, f.sdBatAvg, f.sdPitAvg, f.sdPitEra, f.sdWins, f.ageBatters, f.agePitchers, f.ageLevel[0],
-                        f.ageLevel[1], f.ageLevel[2], ClubFigures().c_str(), afterSeason.c_str(), ReadCopyAsStartup().c_str());
+                        f.ageLevel[1], f.ageLevel[2], ClubFigures(&season.clubs).c_str(), afterSeason.c_str(), ReadCopyAsStartup().c_str());
             std::printf("season %d %s\n", s, leaders.c_str());
+            dynastySeasons.push_back(season);
             std::fflush(stdout);
         }
     }
+    if (dynasty) PrintDynastySummary(pastAsBuilt, dynastySeasons, seed);
     Summary("seconds per regular season", perSeason);
     Summary("seconds per simulated day", perDay);
     Summary("processor seconds per regular season", cpuPerSeason);
