@@ -1,5 +1,5 @@
 #include "replay/Import.h"
-#include "setup/HistoricSeason.h"
+#include "replay/HistoricSeason.h"
 
 #include <cctype>
 #include <algorithm>
@@ -21,7 +21,7 @@
 #include "platform/files/File.h"
 #include "replay/Rating.h"
 #include "replay/RealLines.h"
-#include "setup/StatsDatabase.h"
+#include "replay/StatsDatabase.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/MessageBox.h"
 #include "ui/toolkit/PathMessage.h"

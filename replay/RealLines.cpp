@@ -11,7 +11,7 @@
 
 #include "data/League.h"
 #include "data/Player.h"
-#include "setup/StatsDatabase.h"
+#include "replay/StatsDatabase.h"
 #include "ui/helpers/Helpers.h"
 
 namespace {

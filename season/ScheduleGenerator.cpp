@@ -5,7 +5,7 @@
 #include "data/League.h"
 #include "platform/crt/Convert.h"
 #include "season/Standings.h"
-#include "setup/HistoricSeason.h"
+#include "replay/HistoricSeason.h"
 #include "ui/OneSave.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/Display.h"

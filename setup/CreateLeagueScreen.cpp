@@ -16,7 +16,7 @@
 #include "replay/Import.h"
 #include "setup/HistoricTeams.h"
 #include "setup/LeagueLoading.h"
-#include "setup/StatsDatabase.h"
+#include "replay/StatsDatabase.h"
 #include "season/ScheduleScreen.h"
 #include "setup/StructureEditor.h"
 #include "setup/TeamRenumbering.h"

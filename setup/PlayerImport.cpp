@@ -7,7 +7,7 @@
 #include "replay/Import.h"
 #include "replay/Rating.h"
 #include "replay/RealLines.h"
-#include "setup/StatsDatabase.h"
+#include "replay/StatsDatabase.h"
 #include "ui/OneSave.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/MessageBox.h"

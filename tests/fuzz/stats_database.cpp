@@ -6,7 +6,7 @@
 #include "setup/PlayerImport.h"
 #include "replay/Rating.h"
 #include "replay/RealLines.h"
-#include "setup/StatsDatabase.h"
+#include "replay/StatsDatabase.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -39,7 +39,7 @@
 #include "setup/LeagueFolders.h"
 #include "setup/LeagueLoading.h"
 #include "setup/LeagueSetupScreen.h"
-#include "setup/StatsDatabase.h"
+#include "replay/StatsDatabase.h"
 #include "tests/historic/RealDatabaseYear.h"
 #include "tests/historic/HistoricLeagueFixture.h"
 #include "tests/historic/RealClubs.h"

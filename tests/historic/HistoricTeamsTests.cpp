@@ -6,7 +6,7 @@
 #include <string>
 
 #include "setup/CreateLeagueScreen.h"
-#include "setup/HistoricSeason.h"
+#include "replay/HistoricSeason.h"
 #include "setup/HistoricTeams.h"
 #include "tests/historic/RealClubs.h"
 #include "tests/support/HeadlessScreen.h"

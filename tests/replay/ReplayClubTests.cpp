@@ -469,12 +469,12 @@ TEST_F(ReplayClub, APositionWhoseMenAreAllPastTheirYearsAtBatsCallsUpOneWhoIsNot
     }
 }
 
-// Each source of the game's play and of the computer manager, by its path
-// under the tree (game/Lineup.cpp), with its text.
-std::vector<std::pair<std::string, std::string>> GameAndManagerSources() {
+// Each source of the folders, by its path under the tree (game/Lineup.cpp),
+// with its text.
+std::vector<std::pair<std::string, std::string>> SourcesOf(std::initializer_list<const char*> folders) {
     const std::filesystem::path root = TREBANE_SOURCE_DIR;
     std::vector<std::pair<std::string, std::string>> sources;
-    for (const char* folder : {"game", "team"})
+    for (const char* folder : folders)
         for (const auto& entry : std::filesystem::directory_iterator(root / folder)) {
             const std::string ext = entry.path().extension().string();
             if (ext != ".cpp" && ext != ".h") continue;
@@ -485,6 +485,9 @@ std::vector<std::pair<std::string, std::string>> GameAndManagerSources() {
         }
     return sources;
 }
+
+// Each source of the game's play and of the computer manager.
+std::vector<std::pair<std::string, std::string>> GameAndManagerSources() { return SourcesOf({"game", "team"}); }
 
 // The rules that use a man by his real season with his club live in one
 // place: no other source of the game's play or of the computer manager reads
@@ -515,6 +518,22 @@ TEST(ReplayRules, TheGameAndTheManagerAskTheReplayOnlyThroughTheClubManager) {
         EXPECT_EQ(text.find("#include \"replay/"), std::string::npos) << path;
     }
     EXPECT_GT(read, 50);
+}
+
+// The replay is built beneath the areas that use it: League creation (setup)
+// imports a real year and real players through it, the team management asks
+// its manager and the rollover its rookies, and it reads the statistics
+// database and keeps the real season's shape itself. None of its sources
+// reaches back up into them, so that each reads its way down in one
+// direction.
+TEST(ReplayRules, TheReplayReachesIntoNoAreaThatUsesIt) {
+    int read = 0;
+    for (const auto& [path, text] : SourcesOf({"replay"})) {
+        ++read;
+        for (const char* above : {"setup/", "team/", "season/", "game/", "scorebook/"})
+            EXPECT_EQ(text.find(std::string("#include \"") + above), std::string::npos) << path << " includes " << above;
+    }
+    EXPECT_GT(read, 10);
 }
 
 }  // namespace

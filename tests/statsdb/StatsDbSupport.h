@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/Player.h"
-#include "setup/StatsDatabase.h"
+#include "replay/StatsDatabase.h"
 
 // The hand-made database of 1961 kept with the tests: CRLF lines, a header
 // line in each file, lines sorted by year.

@@ -1,11 +1,11 @@
-#include "setup/HistoricSeason.h"
+#include "replay/HistoricSeason.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 #include "data/League.h"
-#include "setup/StatsDatabase.h"
+#include "replay/StatsDatabase.h"
 #include "ui/helpers/Helpers.h"
 
 namespace {

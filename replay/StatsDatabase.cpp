@@ -1,4 +1,4 @@
-#include "setup/StatsDatabase.h"
+#include "replay/StatsDatabase.h"
 
 #include <climits>
 #include <cstdlib>
