@@ -1045,14 +1045,14 @@ bool ChooseRealStarters(CTeam* team, bool withDh) {
                 break;
             }
     }
-    // The day's men in the order of their real at-bats a game; the spot
-    // left for the pitcher stays last.
+    // The day's men in the order of their real times up a game, as far as
+    // their season's keep to them; the spot left for the pitcher stays last.
     std::vector<CPlayer*> batting;
     for (int spot = 0; spot < 9; ++spot) {
         const int position = order[spot].m_position;
         if (position >= 2 && position <= last && at[position]) batting.push_back(at[position]);
     }
-    OrderByRealTimesUp(batting);
+    OrderByTimesUpLeft(batting);
     for (int spot = 0; spot < 9; ++spot) {
         if (spot >= static_cast<int>(batting.size())) {
             order[spot] = CBattingOrderEntry{};
@@ -1069,6 +1069,30 @@ void OrderByRealTimesUp(std::vector<CPlayer*>& men) {
     if (!ReplayLeague()) return;
     std::stable_sort(men.begin(), men.end(),
                      [](const CPlayer* a, const CPlayer* b) { return RealTimesUpAGame(a) > RealTimesUpAGame(b); });
+}
+
+namespace {
+
+// The games over which a man's place in the order brings his times up
+// back to his real ones a game: a man ten times up ahead of them bats
+// as if his real times up a game were one fewer.
+constexpr double kTimesUpPaceGames = 10;
+
+}  // namespace
+
+double TimesUpAGameLeft(const CPlayer* p) {
+    if (!ReplayLeague()) return 0;
+    const double real = RealTimesUpAGame(p);
+    const CSeasonBatting& season = p->m_seasonBatting;
+    return real - (season.m_plateAppearances - real * season.m_games) / kTimesUpPaceGames;
+}
+
+void OrderByTimesUpLeft(std::vector<CPlayer*>& men) {
+    if (!ReplayLeague()) return;
+    std::vector<std::pair<double, CPlayer*>> keyed;
+    for (CPlayer* p : men) keyed.emplace_back(TimesUpAGameLeft(p), p);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (size_t k = 0; k < men.size(); ++k) men[k] = keyed[k].second;
 }
 
 namespace {
@@ -1139,7 +1163,7 @@ namespace {
 // The at-bats over which a batter's pace brings him back to his line, and
 // the fewest home runs off it that take the whole weight away (a man of
 // none or a few real home runs).
-constexpr double kHomeRunPaceAtBats = 100;
+constexpr double kHomeRunPaceAtBats = 50;
 constexpr double kFewestHomeRunsOffHisPace = 1;
 constexpr double kMostHomeRunPace = 2;
 

@@ -327,7 +327,7 @@ void ChooseStartersByRealShares(CPlayer* const men[], int count, const CPosition
 // man of two positions plays each as often as he really did; a position
 // none of them played keeps its regular when he is free, else the first
 // free man rated there, else any free man. Then the nine bat in the order
-// of their real at-bats a game (OrderByRealTimesUp). The game asks it in
+// of their times up a game left (OrderByTimesUpLeft). The game asks it in
 // the regular season only: in the postseason every club starts its
 // regulars, the lineup as the roster pass chose it. False, and nothing
 // changed, in a career league: its regulars are spelled by the chances of
@@ -338,6 +338,20 @@ bool ChooseRealStarters(CTeam* team, bool withDh);
 // with it: the top of a real order came to the plate more often than its
 // bottom. Nothing moves in a career league.
 void OrderByRealTimesUp(std::vector<CPlayer*>& men);
+
+// A replay club's batter's real times up a game, less his times up this
+// season beyond them at his games so far over ten games: a regular who
+// played his games through stands higher in a real order's times up than
+// he batted (he came to the plate no more than a man of the middle of the
+// order, and in part-games when he did not), and batted first every day
+// he came up a tenth more often than his year (Cepeda and Mays of 1961
+// 700 and more times, real 633 and 655). 0 in a career league.
+double TimesUpAGameLeft(const CPlayer* player);
+
+// The day's men of a replay club in the order of their times up a game
+// left (TimesUpAGameLeft), so that each comes to the plate about as often
+// a game as his year had him. Nothing moves in a career league.
+void OrderByTimesUpLeft(std::vector<CPlayer*>& men);
 
 // A replay club's men in the order of their real share of its season with
 // it, at-bats for batters and innings for pitchers, the list's order among
@@ -372,8 +386,10 @@ void KeepTheLeastUsedHitters(CPlayerArray& list, const CTeam* team, bool forTheP
 // against the one his rating gives: his home runs so far against his own
 // line for his time (his real home runs an at-bat at his at-bats so far),
 // the weight falling as he stands ahead of it and rising as he stands
-// behind, by the share of a hundred at-bats of his line (at least one home
-// run) he stands off it; from none to twice. His rating holds his real
+// behind, by the share of fifty at-bats of his line (at least one home
+// run) he stands off it; from none to twice. (Over a hundred at-bats the
+// 1961 replay's men of 54 and 46 real home runs ended four and five past
+// them in one seed or another.) His rating holds his real
 // season whole, its luck among it, and a season played on it draws the
 // chance again: the men of the most real home runs went far past their
 // lines in one seed or another, and the year's leaders past the year's.

@@ -1147,8 +1147,8 @@ TEST(RealWorkload, FieldersMoveRoundForAManLeftWithoutAPositionWhenNoneCanTradeP
 // (his real rate at the at-bats he has had), where the chance drawn again on
 // a rating that holds his real season's luck took one season or another ten
 // and more past it (twenty seasons of 600 at-bats: a season's spread is
-// about seven home runs; on his line, about three, and the furthest of
-// twenty seasons reaches nine or ten one run in twenty). Given 700 at-bats, a hundred past his year's
+// about seven home runs; on his line, about two, the furthest of twenty
+// seasons within eight and their mean within two). Given 700 at-bats, a hundred past his year's
 // (the time of his club's other men), he hits his year's 61 and the few the
 // league's rate gives those hundred, 64, and not 72: his at-bats past his
 // real ones at his club's pace count at the league's rate. A career
@@ -1168,8 +1168,8 @@ TEST(RealHomeRuns, ASluggersSeasonKeepsToHisOwnLine) {
     // Held at the league's rate for a hundred at-bats, his pace lags a
     // little more behind his line.
     const Case cases[] = {{false, 600, 0, 0},
-                          {true, 600, rate * 595 + 15.0 / 550 * 5, 3},
-                          {true, 700, rate * 595 + 15.0 / 550 * 105, 4}};
+                          {true, 600, rate * 595 + 15.0 / 550 * 5, 2},
+                          {true, 700, rate * 595 + 15.0 / 550 * 105, 2.5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.replay ? "replay league, " : "career league, ") << c.atBats << " AB");
         GameSituation s;

@@ -360,6 +360,45 @@ TEST(ReplayShares, EachMansStartsAtAPositionAreHisShareOfItsRealGamesThere) {
         EXPECT_LT(startsAt(regular, regular[0] == 'l' ? 7 : 9), kGames) << regular;
 }
 
+// A season's lineups of a replay club of everyday men whose real times at
+// the plate a game lie close together (4.16 to 4.30): its first spots come up
+// more often in a game than its last, as a real order's do (the first four
+// of a game of 36 to 40 times up five times in turn, the rest four). Each
+// comes to the plate about his real times a game; batting every day in the
+// fixed order of their real times a game gave its first man half a time up
+// a game more than his year and its eighth a sixth fewer, as the regulars
+// who played their games through batted first in the replayed years and
+// went past their years' at-bats.
+TEST(ReplayShares, EachEverydayMansTimesUpAGameAreHisRealOnes) {
+    constexpr int kGames = 150;
+    CBuiltLeague league;
+    MakeAReplayLeagueOf(league, kGames);
+    const std::vector<RealBatterLine> men = {
+        {"centre fielder", 8, 645, kGames, {{8, kGames}}}, {"right fielder", 9, 642, kGames, {{9, kGames}}},
+        {"first baseman", 3, 639, kGames, {{3, kGames}}},  {"left fielder", 7, 636, kGames, {{7, kGames}}},
+        {"third baseman", 5, 633, kGames, {{5, kGames}}},  {"second baseman", 4, 630, kGames, {{4, kGames}}},
+        {"shortstop", 6, 627, kGames, {{6, kGames}}},      {"catcher", 2, 624, kGames, {{2, kGames}}},
+    };
+    const std::vector<CPlayer*> made = MakeTheClubsBatters(men);
+    ASSERT_FALSE(HasFailure());
+    PlayTheClubsLineups(kGames, 0, [](int game, const std::vector<std::pair<int, int>>& lineup) {
+        const int fives = game % 5;  // a game of 36 to 40 times up
+        for (size_t spot = 0; spot < lineup.size(); ++spot) {
+            const auto& [id, position] = lineup[spot];
+            if (id <= 0 || position < 2 || position > 10) continue;
+            CSeasonBatting& season = g_allPlayers[id - 1]->m_seasonBatting;
+            ++season.m_games;
+            season.m_plateAppearances = static_cast<uint16_t>(season.m_plateAppearances + (spot < size_t(fives) ? 5 : 4));
+        }
+    });
+    for (size_t i = 0; i < men.size(); ++i) {
+        const CSeasonBatting& season = made[i]->m_seasonBatting;
+        ASSERT_GT(season.m_games, 0) << men[i].name;
+        const double played = static_cast<double>(season.m_plateAppearances) / season.m_games;
+        EXPECT_NEAR(played, RealTimesUpAGame(made[i]), 0.1) << men[i].name << " in " << int(season.m_games) << " games";
+    }
+}
+
 // When every man of a club is past his season, the work nobody's season
 // covers goes to the man furthest under the most he may pitch in, a limit
 // that grows with his season: a start to the ace of 40 real starts five
