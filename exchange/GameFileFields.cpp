@@ -299,8 +299,10 @@ std::unique_ptr<CTeam> ExpectedClub(const CSide& side, bool home, bool writtenAn
     const bool otherMen = men(sent) != men(*club);
     // A computer club's manager sets its levels, staff, rotation, depth
     // charts and lineups again around a man hurt in its game, and after a
-    // trade.
-    if (!club->m_isHuman && (side.injured || writtenAnew || otherMen)) {
+    // trade; until the result is judged, a game the file holds beyond this
+    // copy's (one of the next day played ahead of this one) may have hurt
+    // him.
+    if (!club->m_isHuman && (side.injured || writtenAnew || otherMen || !judged)) {
         // Its manager names the men and their shares of each depth chart;
         // the byte beside them is the club's.
         for (int situation = 0; situation < 4; ++situation)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <map>
@@ -15,6 +16,8 @@
 #include <functional>
 #include <memory>
 #include <fstream>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -93,9 +96,24 @@ protected:
             Keep(c);
         }
         // Each copy's program was started at its own time.
-        m_copies[0].randomState = 20001;
-        m_copies[1].randomState = 20002;
+        const unsigned seed = CopiesSeed();
+        m_copies[0].randomState = seed;
+        m_copies[1].randomState = seed + 1;
+        if (seed != kCopiesSeed) m_seedTrace.emplace(__FILE__, __LINE__, "the copies' seed " + std::to_string(seed));
     }
+    // The copies' generators start from 20001 and 20002;
+    // TREBANE_COPIES_SEED=fresh draws a new seed for a run (printed with
+    // every failure), a number runs a printed one again.
+    static constexpr unsigned kCopiesSeed = 20001;
+    static unsigned CopiesSeed() {
+        const char* set = std::getenv("TREBANE_COPIES_SEED");
+        if (!set) return kCopiesSeed;
+        if (std::string(set) != "fresh") return static_cast<unsigned>(std::strtoul(set, nullptr, 10));
+        const unsigned seed = std::random_device{}() % 2000000000u;
+        std::printf("[ seed     ] TREBANE_COPIES_SEED=%u\n", seed);
+        return seed;
+    }
+    std::optional<::testing::ScopedTrace> m_seedTrace;
     void TearDown() override {
         ClearGameNotes();
         ClearRandomScript();

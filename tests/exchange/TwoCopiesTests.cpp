@@ -1261,6 +1261,74 @@ TEST_F(TwoCopies, TheFilesOfAGamePlayedAheadAndOfTheGamesBeforeItComeInInAnyOrde
     }
 }
 
+// A game of the next day played ahead that hurts a man of a computer club,
+// whose manager then makes its rosters, depth charts and lineups again, and
+// after it the club's game of today. The other copy meets today's file
+// first: it carries what the game ahead left of the club, and is asked to
+// wait for that game's file (not refused as damaged); taken after it, it
+// leaves the copy as the one that played both.
+TEST_F(TwoCopies, TodaysFileAfterAGameAheadThatHurtAManWaitsForThatGame) {
+    UseShippedInjuries();
+    const int ahead = m_day + 1;
+    PutGame(ahead, 0, kGame + 2, 2, 1);
+    PutGame(ahead, 1, kGame + 3, 4, 3);  // that day stays open
+    g_league->m_weekday = 6;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->m_injuryProneness = 2;
+    KeepLeague();
+    // The depth charts of the game's clubs as they stand.
+    const auto charts = [] {
+        std::string held;
+        for (int number : {1, 2}) {
+            CTeam club;
+            club.Load(number);
+            held.append(reinterpret_cast<const char*>(&club.m_depthCharts), sizeof club.m_depthCharts);
+        }
+        return held;
+    };
+    const std::string chartsBefore = charts();
+    // The first seed whose game ahead hurts a man and has his club's
+    // manager make its depth charts again, and whose game of today hurts
+    // nobody.
+    std::string files[2];  // today's game, the game ahead
+    unsigned seed = 1;
+    for (; seed <= 200 && files[0].empty(); ++seed) {
+        OpenCopy();
+        CrtSrand(seed);
+        const std::string aheadFile = PlayFirstGameOf(ahead, kGame + 2);
+        if (News("NEWS\\linj.txt").empty() || charts() == chartsBefore) continue;
+        // Today's game hurts nobody.
+        const size_t hurt = News("NEWS\\linj.txt").size();
+        const std::string todaysFile = PlayFirstGameOf(m_day, kGame);
+        if (News("NEWS\\linj.txt").size() != hurt) continue;
+        files[1] = aheadFile;
+        files[0] = todaysFile;
+    }
+    ASSERT_FALSE(files[0].empty()) << "no game of 200 seeds hurt a man whose club made its depth charts again, and none after it";
+    SCOPED_TRACE("seed " + std::to_string(seed - 1));
+    SavePlayers();
+    const auto a = ComparedWithTheLeague();
+
+    OpenCopy();
+    const std::vector<unsigned char> today(files[0].begin(), files[0].end());
+    CraftedGame::WriteFile(kGame, today);
+    const auto boxes = GameFileRefusalBoxes(today, kGame, m_day);
+    std::string said;
+    for (const auto& box : boxes) said += " / " + std::string(box.first) + " " + std::string(box.second);
+    ASSERT_EQ(boxes.size(), 2u) << said;
+    EXPECT_EQ(std::string(boxes[0].first), "This file counts a game not imported here :") << said;
+    EXPECT_EQ(NamedGame(std::string(boxes[1].second)), kGame + 2) << said;
+    for (int g : {1, 0}) {
+        const std::vector<unsigned char> bytes(files[g].begin(), files[g].end());
+        const int day = g == 1 ? ahead : m_day;
+        CraftedGame::WriteFile(kGame + 2 * g, bytes);
+        ASSERT_TRUE(GameFileRefusalBoxes(bytes, kGame + 2 * g, day).empty()) << "game " << kGame + 2 * g;
+        ImportGameResult(kGame + 2 * g, false, day);
+        ASSERT_TRUE(backend.ScriptDone());
+    }
+    SavePlayers();
+    ExpectTheSame(a, ComparedWithTheLeague(), true);
+}
+
 // A game of the next day that hurts a man, played ahead of an ordinary day's
 // end on which no club plays: the copy that played it wrote the injury in the
 // league's news before that end, and the other writes it as it takes the
