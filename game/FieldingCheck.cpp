@@ -65,6 +65,11 @@ void CFieldingCheck::Learn() {
         m_catcherChecksAGame = static_cast<double>(attempts) / catcherGames + kCatcherBallsAGame;
 }
 
+bool CFieldingCheck::RunnersHoldOnAFumble() {
+    if (!m_learnt) Learn();
+    return m_replay;
+}
+
 double CFieldingCheck::Played(double pct, int position, double chancesAGame) const {
     if (position != 2) return PlayedFieldingPct(pct, position);
     // The game errs behind the plate on 1045 - 1000 f of a thousand of the

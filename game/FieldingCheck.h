@@ -26,6 +26,10 @@ class CPlayer;
 class CFieldingCheck {
 public:
     double Pct(const CPlayer* fielder, int position);
+    // Whether the runners of a replayed league hold on an infielder's
+    // fumble, moving up only where the batter safe at first forces them, as
+    // a real year's runners did; any other league's take a base on it.
+    bool RunnersHoldOnAFumble();
 
 private:
     // The catchers' games the league's season has had before it is read for
