@@ -35,6 +35,13 @@ constexpr double kPitchesPerLongInning = 25;
 // than his duration: his unfinished starts' innings leave out his long
 // relief, which the database does not tell apart.
 constexpr double kMostInningsShorter = 1.5;
+// His real unfinished starts' innings are their mean, the starts he was
+// knocked out of early among them; a limit at the mean, cut short again by
+// the same knockouts, left the starters of 1961 and 1987 a third of an
+// inning short of their real starts (6.6 against 7.0) and their bullpens
+// coming in a tenth more often than real. His limit lasts so many innings
+// beyond it.
+constexpr double kHookAllowance = 0.75;
 
 // A day of so many pitches or fewer tires no starter.
 constexpr int kLightDay = 50;
@@ -79,6 +86,16 @@ constexpr double kOutOfAnOuting = 1.0 / 6;
 // it, and a batter's more.
 constexpr double kPitchesPerReliefInning = 17;
 constexpr double kPitchesToSpare = 5;
+// A reliever's real innings a relief game are his outings' mean, those cut
+// short by the runs he gave up or by the game's end among them; held to the
+// mean and cut short again by the same, the relievers of 1961 and 1987
+// pitched outings 6 and 7 in a hundred shorter than theirs and came in as
+// many times more. He is held to so much beyond it.
+constexpr double kReliefBeyondItsMean = 1.15;
+
+// The innings a replay club's reliever is held to today: his real innings a
+// relief game and the share beyond them.
+double HeldReliefInnings(const CPlayer* pitcher) { return kReliefBeyondItsMean * RealInningsARelief(pitcher); }
 
 }  // namespace
 
@@ -121,7 +138,8 @@ int PitchesForHisInnings(const CPlayer* pitcher) {
     // them; the starts he did not finish were shorter, often much.
     const double unfinished = RealInningsAnUnfinishedStart(pitcher);
     if (unfinished <= 0) return 0;
-    return -RoundHalfUp(kPitchesPerLongInning * std::clamp(kRatedInnings[stamina] - unfinished, 0.0, kMostInningsShorter));
+    return -RoundHalfUp(kPitchesPerLongInning *
+                        std::clamp(kRatedInnings[stamina] - unfinished - kHookAllowance, 0.0, kMostInningsShorter));
 }
 
 namespace {
@@ -433,7 +451,7 @@ bool KeptInForHisBullpen(const CPlayer* pitcher, const CTeam* team) {
     if (following && pace.firstFinished) return true;
     if (!following && pace.reliefs <= pace.allowed) return false;
     const CPitchingLine& today = pitcher->m_gamePitching;
-    return today.m_innings + today.m_thirds / 3.0 < kHeldReliefLengths * RealInningsARelief(pitcher);
+    return today.m_innings + today.m_thirds / 3.0 < kHeldReliefLengths * HeldReliefInnings(pitcher);
 }
 
 bool HasPitchedHisUnfinishedStart(const CPlayer* pitcher, const CTeam* team, int inning) {
@@ -504,7 +522,7 @@ double RealInningsARelief(const CPlayer* pitcher) {
 
 bool StaysForHisRelief(const CPlayer* pitcher) {
     const CPitchingLine& today = pitcher->m_gamePitching;
-    return today.m_innings + today.m_thirds / 3.0 + kOutOfAnOuting < RealInningsARelief(pitcher);
+    return today.m_innings + today.m_thirds / 3.0 + kOutOfAnOuting < HeldReliefInnings(pitcher);
 }
 
 bool HasPitchedHisRelief(const CPlayer* pitcher, const CTeam* team) {
@@ -517,12 +535,12 @@ bool HasPitchedHisRelief(const CPlayer* pitcher, const CTeam* team) {
 
 int InningsLeftInHisRelief(const CPlayer* pitcher) {
     const CPitchingLine& today = pitcher->m_gamePitching;
-    const double left = RealInningsARelief(pitcher) - (today.m_innings + today.m_thirds / 3.0);
+    const double left = HeldReliefInnings(pitcher) - (today.m_innings + today.m_thirds / 3.0);
     return left > kOutOfAnOuting ? static_cast<int>(left + kOutOfAnOuting) : 0;
 }
 
 int PitchesForHisRelief(const CPlayer* pitcher) {
-    const double length = RealInningsARelief(pitcher);
+    const double length = HeldReliefInnings(pitcher);
     if (length <= 0) return 0;
     return RoundHalfUp(kPitchesPerReliefInning * length + kPitchesToSpare);
 }

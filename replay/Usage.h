@@ -43,8 +43,10 @@ bool HasFinishedHisShare(const CPlayer* pitcher);
 // The pitches the limit of a starter left to finish gains to last the whole
 // game, beyond the innings his duration (his real innings a start) gives;
 // and those the limit of one who has finished his share loses (a negative
-// count) to last as long as his real starts he did not finish, which his
-// duration, his finished starts among them, overstates.
+// count) to last as long as his real starts he did not finish (and three
+// quarters of an inning more, the knockouts that end some of them early
+// cut his limit short as well), which his duration, his finished starts
+// among them, overstates.
 int PitchesForHisInnings(const CPlayer* pitcher);
 
 // A replay club's starter who has finished his share (HasFinishedHisShare)
@@ -176,7 +178,11 @@ void KeepTheLeastWorked(CPlayerArray& list, const CTeam* team);
 // less his starts' at his real innings a start, over his games in relief (of
 // his year where it was more than his season with the club); a man of no
 // real relief, the long man of a staff short of arms, his innings a game.
-// 0 in a career league.
+// 0 in a career league. It is his outings' mean, those cut short by runs or
+// the game's end among them: the rules below that hold a reliever to his
+// outing (StaysForHisRelief, HasPitchedHisRelief, InningsLeftInHisRelief,
+// PitchesForHisRelief, KeptInForHisBullpen) hold him to a seventh more, as
+// the same cuts shorten his outings again.
 double RealInningsARelief(const CPlayer* pitcher);
 
 // A replay club's reliever in today's game who has not yet pitched his real

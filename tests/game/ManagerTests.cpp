@@ -56,8 +56,12 @@ TEST(PitchLimit, TableRows) {
         {"career league's finisher on his fourth day", 0, 5, {0, 140, 0, 0, 0}, 96, false, 32, 8.8},
         // At his share, he lasts as long as his real starts he did not
         // finish (22 of 36 finished at 7.47 innings a start leave 5.07 for
-        // the others), at most an inning and a half less than his duration.
-        {"at his share, his unfinished starts short", 0, 5, {0, 140, 0, 0, 0}, 58, true, 22, 7.47, 10, 7},
+        // the others) and three quarters of an inning more (the knockouts
+        // among them cut his limit short too), at most an inning and a half
+        // less than his duration: 10 of 36 at 7.0 leave 6.23, a third of an
+        // inning short of his duration's 7.3 with the three quarters.
+        {"at his share, his unfinished starts short", 0, 5, {0, 140, 0, 0, 0}, 59, true, 22, 7.47, 10, 7},
+        {"at his share, his unfinished starts a little short", 0, 5, {0, 140, 0, 0, 0}, 88, true, 10, 7.0, 10, 3},
         // ...unless his bullpen has had its innings: then they are his.
         {"at his share, his unfinished starts short, the bullpen spent", 0, 5, {0, 140, 0, 0, 0}, 96, true, 22, 7.47, 10,
          7, false, true},

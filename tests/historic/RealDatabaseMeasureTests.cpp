@@ -929,6 +929,18 @@ protected:
                         }
             keep(std::string("innings an outing of no starts, pitchers ") + league,
                  Ratio(realPitchersOuts, 3 * realPitchersGames), Ratio(pureOuts, 3 * pureGames));
+            // The starters' length: the men of no real relief with their
+            // clubs (their outings there were all starts), real and played.
+            long long realStarterOuts = 0, realStarterStarts = 0, starterOuts = 0, starterOutings = 0;
+            for (const Man& m : men) {
+                if (!m.real || !m.placedClub || clubs[m.placedClub].league != league) continue;
+                if (m.club.starts < 10 || m.club.pitchingGames != m.club.starts) continue;
+                realStarterOuts += m.club.outs, realStarterStarts += m.club.starts;
+                const CSeasonPitching& p = m.player->m_seasonPitching;
+                starterOuts += 3 * p.m_innings + p.m_thirds, starterOutings += p.m_games;
+            }
+            keep(std::string("innings an outing of men of starts only ") + league,
+                 Ratio(realStarterOuts, 3 * realStarterStarts), Ratio(starterOuts, 3 * starterOutings));
         }
         int realMostGames = 0, realMostSaves = 0;
         for (const RealMan& m : year.Men()) {

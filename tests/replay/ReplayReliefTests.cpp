@@ -13,7 +13,8 @@ namespace {
 
 // Men who finished every start: nine innings each, and the rest of their
 // innings over their games in relief. A reliever's manager leaves him in
-// until he has pitched that length, and no longer.
+// until he has pitched that length and a seventh more (the length is his
+// outings' mean, some cut short), within half an out, and no longer.
 TEST_F(ReplayImport, AManWhoFinishedHisStartsRelievesForTheInningsTheyLeave) {
     const std::vector<Season> seasons = {
         {"five starts and fifteen reliefs of four innings", 20, 5, 105, 4.0},
@@ -27,12 +28,13 @@ TEST_F(ReplayImport, AManWhoFinishedHisStartsRelievesForTheInningsTheyLeave) {
         CPlayer* man = ManOf(s);
         ASSERT_NE(man, nullptr);
         EXPECT_NEAR(man->m_referencePitching.m_inningsPerStart, 9.0, 1e-9);
-        // Today's outs in relief: a third of an inning short of his length,
-        // and his whole length.
-        for (int outs : {static_cast<int>(3 * s.reliefLength) - 1, static_cast<int>(3 * s.reliefLength)}) {
+        // Today's outs in relief: from an out short of his length to two
+        // beyond it.
+        const int length = static_cast<int>(3 * s.reliefLength);
+        for (int outs = length - 1; outs <= length + 2; ++outs) {
             man->m_gamePitching = CPitchingLine();
             man->m_gamePitching.AddOuts(outs);
-            EXPECT_EQ(StaysForHisRelief(man), outs < 3 * s.reliefLength) << outs << " outs";
+            EXPECT_EQ(StaysForHisRelief(man), outs + 0.5 < 3 * 1.15 * s.reliefLength) << outs << " outs";
         }
     }
 }

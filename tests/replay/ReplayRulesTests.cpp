@@ -410,8 +410,11 @@ TEST(RealWorkload, ABusyRelieverEndsTheSeasonAtHisRealGamesAndTheYearsMostAtThei
 // closer, and pinch-hits for him leading off an inning. A replay club's
 // reliever who has not yet pitched his real innings a relief game stays in
 // and bats, as the bullpens of his year did: their relievers came in about
-// once a game for two innings, not twice for one. One who has pitched them
-// is changed as ever; a man of no real relief lasts as long as his outings.
+// once a game for two innings, not twice for one. His real innings a relief
+// game are his outings' mean, some of them cut short by runs or the game's
+// end, so he stays a seventh beyond them: after two of two he stays, after
+// two and a third he is changed as ever; a man of no real relief lasts as
+// long as his outings.
 TEST(RealWorkload, ARelieverPitchesHisRealOutingsLength) {
     struct Case {
         const char* name;
@@ -422,16 +425,18 @@ TEST(RealWorkload, ARelieverPitchesHisRealOutingsLength) {
     };
     const Case cases[] = {
         {"a reliever of two innings a game after one", 60, 0, 120, 0, 3, true},
-        {"a reliever of two innings a game after two", 60, 0, 120, 0, 6, false},
+        {"a reliever of two innings a game after two", 60, 0, 120, 0, 6, true},
+        {"a reliever of two innings a game after two and a third", 60, 0, 120, 0, 7, false},
         {"a reliever of one inning a game after one", 70, 0, 70, 0, 3, false},
         // Ten reliefs beside thirty starts of 6.8 innings: 16 innings in
         // relief, 1.6 a game.
         {"a starter of 1.6 innings a relief after one", 40, 30, 220, 6.8, 3, true},
         {"a starter of 1.6 innings a relief after two", 40, 30, 220, 6.8, 6, false},
         // A man of no real relief, sent in as a staff's long man, lasts as
-        // his outings did: 6.7 innings.
+        // his outings did: 6.7 innings, and a seventh more.
         {"a starter of no relief after one", 30, 30, 200, 6.7, 3, true},
-        {"a starter of no relief after seven", 30, 30, 200, 6.7, 21, false},
+        {"a starter of no relief after seven", 30, 30, 200, 6.7, 21, true},
+        {"a starter of no relief after eight", 30, 30, 200, 6.7, 24, false},
     };
     for (const Case& c : cases)
         for (bool batting : {false, true})
@@ -855,7 +860,8 @@ TEST(RealWorkload, ARelieverWhoHasPitchedHisOutingGoesOut) {
 // A reliever in the game after two innings, in the seventh, tied, the last
 // batter on: the game's own manager may change him. A replay club whose
 // bullpen has come in more often than its real one keeps him, for the runs
-// too, but no longer than his real innings a relief game, so that its men
+// too, but no longer than his real innings a relief game and a seventh (he
+// is held so far beyond their mean in every outing), so that its men
 // come in less often without pitching longer than their own outings. A club
 // whose real first reliever finished the game (a dead-ball club, its
 // relievers one to a start its starter did not finish) keeps him whatever
@@ -877,7 +883,8 @@ TEST(RealWorkload, AClubAheadOfItsRealBullpenKeepsItsRelieverForHisOutingsOrAsIt
         // Four runs change a reliever with an inning left of his outing.
         {"a bullpen ahead of its pace, a reliever of three innings hit", true, 5, 3, 4, 150, 3.0, 4, false, false},
         {"a bullpen at its pace, a reliever of three innings hit", true, 5, 3, 4, 130, 3.0, 4, true, false},
-        {"a bullpen ahead of its pace, a reliever of two innings after them", true, 5, 3, 4, 150, 2.0, 0, true, false},
+        {"a bullpen ahead of its pace, a reliever of two innings after them", true, 5, 3, 4, 150, 2.0, 0, false, false},
+        {"a bullpen ahead of its pace, a reliever of 1.7 innings after two", true, 5, 3, 4, 150, 1.7, 0, true, false},
         {"a bullpen ahead of its pace, a reliever of one inning", true, 5, 3, 4, 150, 1.0, 0, true, false},
         // 20 real reliefs in 140 starts, 20 of them unfinished: 13 in 80
         // starts are within its pace, but 5 followed a reliever; and one is
