@@ -18,7 +18,9 @@
 #include "data/RecordChecks.h"
 #include "data/RecordCodec.h"
 #include "data/Team.h"
+#include "game/Game.h"
 #include "game/GameExport.h"
+#include "game/MinorGame.h"
 #include "scorebook/SeasonRates.h"
 #include "scorebook/StatLines.h"
 #include "scorebook/TeamResults.h"
@@ -417,7 +419,8 @@ void ExpectMan(const CPlayer& sent, const CSide& side, CPlayer& man) {
     man.m_injuryDays = sent.m_injuryDays;
     man.m_injuryKind = sent.m_injuryKind;
     man.m_injuryPenalty = sent.m_injuryPenalty;
-    man.m_dayToDay = sent.m_dayToDay;
+    // Day-to-day is a mark a game sets and a healing clears.
+    if (sent.m_dayToDay <= 1) man.m_dayToDay = sent.m_dayToDay;
     man.m_dlDays = sent.m_dlDays;
     // A position he has started at more than 25 times is learned after the
     // game, rated from his primary position as the club's daily pass rates
@@ -429,8 +432,11 @@ void ExpectMan(const CPlayer& sent, const CSide& side, CPlayer& man) {
             man.m_positionRatings[position] = static_cast<uint8_t>(learned > 0 ? learned : 0);
         }
     Take(man.m_recentPitchCounts, sent.m_recentPitchCounts);
-    man.m_gamePosition = sent.m_gamePosition;
-    man.m_gameStatus = sent.m_gameStatus;
+    // His place in the day's games and his status after them: a position's
+    // code (or a pinch hitter's or runner's) and one of the statuses a game
+    // leaves.
+    if (sent.m_gamePosition <= POS_PR) man.m_gamePosition = sent.m_gamePosition;
+    if (sent.m_gameStatus <= STATUS_DAY_TO_DAY) man.m_gameStatus = sent.m_gameStatus;
     if (side.injured && !side.sent->m_isHuman) {
         man.m_isFreeAgent = sent.m_isFreeAgent;
         man.m_contract = sent.m_contract;
@@ -627,6 +633,19 @@ int PlayerOffsetOf(const void* member) {
     return found == places.end() ? -1 : found->second;
 }
 
+// The man as the file has him, with every rate as here: what the game's
+// passes over his rates start from. A pass sets a rate from the counts or,
+// where they give none (no at-bats, no runner thrown out), leaves it as it
+// stood.
+std::unique_ptr<CPlayer> CountsWithRatesAsHere(const std::vector<unsigned char>& file, const unsigned char* here) {
+    std::vector<unsigned char> bytes = file;
+    for (const CLaidField& f : LaidFields<CPlayer>())
+        if (f.rate) std::memcpy(bytes.data() + f.record, here + f.record, static_cast<size_t>(f.width));
+    auto man = std::make_unique<CPlayer>();
+    man->ReadRecordBytes(bytes.data());
+    return man;
+}
+
 // The season's line with the game's counts added, as the game adds them:
 // each count the line of the game carries too, by the member of each.
 void AddGameCounts(CSeasonBatting& s, const CBattingLine& g) {
@@ -732,23 +751,105 @@ std::set<size_t> ExactMembers() {
     return exact;
 }
 
+// What a game can add to the counts of a man's season batting that his line
+// of the game does not carry, as the game credits them: a single for each
+// hit that went for no extra bases, an extra-base hit for each that did, an
+// intentional walk among his walks, the catcher's interference among his
+// plate appearances that were no at-bat, walk, hit by pitch or sacrifice, a
+// double play grounded into among his at-bats without a hit (in the
+// postseason too, the only one of them it counts there), and one game
+// started. The game winning hits are no game's. A man out of the order
+// gets none.
+CSeasonBatting SeasonBattingReach(const CBattingLine& g, bool inOrder, bool post) {
+    CSeasonBatting reach;
+    if (!inOrder) return reach;
+    auto byte = [](long long n) { return static_cast<uint8_t>(std::clamp<long long>(n, 0, 255)); };
+    reach.m_groundedIntoDoublePlays = byte(static_cast<long long>(g.m_atBats) - g.m_hits);
+    if (post) return reach;
+    const long long extraBases = static_cast<long long>(g.m_doubles) + g.m_triples + g.m_homeRuns;
+    reach.m_singles = byte(g.m_hits - extraBases);
+    reach.m_extraBaseHits = byte(extraBases);
+    reach.m_intentionalWalks = g.m_walks;
+    reach.m_catcherInterference = byte(static_cast<long long>(g.m_plateAppearances) - g.m_atBats - g.m_walks -
+                                       g.m_hitByPitch - g.m_sacrificeHits - g.m_sacrificeFlies);
+    reach.m_gamesStarted = 1;
+    return reach;
+}
+
+// What a game can add to the counts of a pitcher's season that his line of
+// the game does not carry, as the game credits them. In the season: to a
+// starter the whole innings he pitched while his side's only pitcher (his
+// innings, and one more from the thirds turning over), the runs his side
+// scored behind him and a quality start (six innings, three earned runs or
+// fewer); to a reliever his relief appearance, a save opportunity, a blown
+// save and the game finished, one each, and the runners he came in with
+// (three at most); to any pitcher the total bases and singles of the hits
+// he allowed, the intentional walks among his walks, the sacrifices and the
+// catcher's interference among the batters he faced that were no at-bat,
+// walk or hit batsman, the runners he left that scored (among the runs
+// charged to him), the runners he came in with that scored and those caught
+// stealing (the runners on base when he came in and those who reached
+// against him), and stolen bases (three a runner at most). The double plays
+// he induced (two outs each) and a hold count in the postseason too, and
+// nothing else. A man who did not pitch gets none.
+CSeasonPitching SeasonPitchingReach(const CPitchingLine& g, bool onMound, bool post, long long sideRuns) {
+    CSeasonPitching reach;
+    if (!onMound) return reach;
+    auto wide = [](long long n) { return static_cast<uint16_t>(std::clamp<long long>(n, 0, 65535)); };
+    auto byte = [](long long n) { return static_cast<uint8_t>(std::clamp<long long>(n, 0, 255)); };
+    const long long outs = 3LL * g.m_innings + g.m_thirds;
+    reach.m_doublePlaysInduced = byte(outs / 2);
+    reach.m_holds = 1;
+    if (post) return reach;
+    const bool started = g.m_gamesStarted > 0;
+    const long long extraBases = static_cast<long long>(g.m_doubles) + g.m_triples + g.m_homeRuns;
+    const long long runners = 3LL + g.m_battersFaced;
+    const long long notAtBat =
+        static_cast<long long>(g.m_battersFaced) - g.m_atBatsAgainst - g.m_walks - g.m_hitBatsmen;
+    reach.m_totalBases = wide(g.m_hits + extraBases + g.m_triples + 2LL * g.m_homeRuns);
+    reach.m_singles = byte(g.m_hits - extraBases);
+    reach.m_intentionalWalks = g.m_walks;
+    reach.m_sacrificeHits = byte(notAtBat);
+    reach.m_sacrificeFlies = byte(notAtBat);
+    reach.m_catcherInterference = byte(notAtBat);
+    reach.m_runnersLeft = 3;
+    reach.m_runnersLeftScored = g.m_runs;
+    reach.m_stolenBasesAllowed = byte(3 * runners);
+    reach.m_caughtStealing = byte(runners);
+    if (started) {
+        reach.m_starterInnings = wide(g.m_innings + 1LL);
+        reach.m_runSupport = wide(sideRuns);
+        reach.m_qualityStarts = g.m_innings >= 6 && g.m_earnedRuns <= 3 ? 1 : 0;
+    } else {
+        reach.m_reliefAppearances = 1;
+        reach.m_saveOpportunities = 1;
+        reach.m_blownSaves = 1;
+        reach.m_gamesFinished = 1;
+        reach.m_inheritedRunners = 3;
+        reach.m_inheritedRunnersScored = byte(runners);
+    }
+    return reach;
+}
+
 // A season's (or postseason's) line of the man: this copy's with the game's
 // counts added where the game's line carries them, exactly when his logs
 // show the game (as every file its copy wrote does), else by no more; every
-// other count grown by no more than most.
+// other count grown by no more than reach holds of it.
 template <class Season, class Line>
-int SeasonBeyondGame(const unsigned char* sent, const Season& own, const Line& game, bool exactly, long long most,
+int SeasonBeyondGame(const unsigned char* sent, const Season& own, const Line& game, bool exactly, const Season& reach,
                      const unsigned char* rated) {
     static const std::set<size_t> exactMembers = ExactMembers<Season, Line>();
     Season expected = own;
     AddGameCounts(expected, game);
     const std::vector<unsigned char> here = EncodeRecord(own, Season::SIZE),
-                                     wanted = EncodeRecord(expected, Season::SIZE);
+                                     wanted = EncodeRecord(expected, Season::SIZE),
+                                     most = EncodeRecord(reach, Season::SIZE);
     // The thirds are among the counts the game's line gives.
     return LineBeyondGame<Season>(
         sent, here.data(), static_cast<size_t>(-1),
         [&](const CLaidField& f) {
-            return exactMembers.count(f.object) ? CountAt(wanted.data(), f) - CountAt(here.data(), f) : most;
+            return exactMembers.count(f.object) ? CountAt(wanted.data(), f) - CountAt(here.data(), f)
+                                                : CountAt(most.data(), f);
         },
         [&](const CLaidField& f) {
             return exactly && exactMembers.count(f.object) ? CountAt(wanted.data(), f) : -1LL;
@@ -923,8 +1024,8 @@ struct CFarmGames {
 };
 
 int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLine& line, const std::vector<unsigned char>& file,
-                  int month, int dayOfMonth, int opponent, int inningsPlayed, bool writtenAnew, bool home, bool onAFarm,
-                  const CFarmGames& farmGames) {
+                  int month, int dayOfMonth, int opponent, int inningsPlayed, long long sideRuns, bool writtenAnew,
+                  bool home, bool onAFarm, const CFarmGames& farmGames) {
     const CPlayer& probe = PlayerProbe();
     // His logs: as here, or with the game's row.
     const CGameRows rows = GameRows(sent, line, month, dayOfMonth, opponent);
@@ -989,7 +1090,7 @@ int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLi
     if (inGame) {
         const int lateRuns = onMound ? p.m_earnedRuns : 0;
         for (int late = 0; late <= lateRuns; ++late) {
-            auto passed = std::make_unique<CPlayer>(sent);
+            auto passed = CountsWithRatesAsHere(file, o);
             if (late > 0) {
                 AddCount(passed->m_pitchingVsLeft.m_earnedRuns, -late);
                 AddCount(passed->m_pitchingVsRight.m_earnedRuns, -late);
@@ -1015,13 +1116,13 @@ int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLi
         // (A postseason game still counts a few of its plays in the
         // season's line.)
         const int found = SeasonBeyondGame(s + at, own.m_seasonBatting, post ? none : b, batted,
-                                           !inOrder ? 0 : std::max<long long>(1, b.m_plateAppearances), ratedAt(at));
+                                           SeasonBattingReach(line.m_battingLine, inOrder, post), ratedAt(at));
         if (found >= 0) return at + found;
     }
     {
         const int at = PlayerOffsetOf(&probe.m_seasonPitching);
-        const long long most = !onMound ? 0 : p.m_battersFaced + 3LL * inningsPlayed + 3;
-        const int found = SeasonBeyondGame(s + at, own.m_seasonPitching, post ? nonePitched : p, pitched, most, ratedAt(at));
+        const int found = SeasonBeyondGame(s + at, own.m_seasonPitching, post ? nonePitched : p, pitched,
+                                           SeasonPitchingReach(line.m_pitchingLine, onMound, post, sideRuns), ratedAt(at));
         if (found >= 0) return at + found;
     }
     {
@@ -1054,6 +1155,14 @@ int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLi
             thirds = MemberPlace(member, member.m_thirds);
             most = kMostOfAFarmGamePitched;
         }
+        // Its rates are those the farm game's pass over its counts leaves.
+        auto rated = CountsWithRatesAsHere(file, o);
+        if constexpr (std::is_same_v<Line, CPitchingLine>)
+            UpdateMinorPitchingRates(rated.get(), 1 + split - CPlayer::SPLIT_MINOR_AAA);
+        else
+            UpdateMinorBattingRates(rated.get());
+        const std::vector<unsigned char> ratedRecord = rated->RecordBytes();
+        const std::vector<const unsigned char*> passes = {ratedRecord.data() + at};
         if (farmGames.known) {
             Line expected;
             DecodeRecord(expected, o + at, Line::SIZE);
@@ -1068,12 +1177,12 @@ int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLi
                 if (!f.rate && !SameField(s + at, wanted.data(), f)) return at + f.record;
             const int found = LineBeyondGame<Line>(
                 s + at, o + at, thirds, [&](const CLaidField& f) { return CountAt(wanted.data(), f) - CountAt(o + at, f); },
-                [](const CLaidField&) { return -1LL; });
+                [](const CLaidField&) { return -1LL; }, nullptr, &passes);
             return found >= 0 ? at + found : -1;
         }
         const int found = LineBeyondGame<Line>(
             s + at, o + at, thirds, [&](const CLaidField&) { return onAFarm ? most : 0LL; },
-            [](const CLaidField&) { return -1LL; });
+            [](const CLaidField&) { return -1LL; }, nullptr, &passes);
         return found >= 0 ? at + found : -1;
     };
     auto played = [&](int split, int homeSplit, int awaySplit) {
@@ -1138,15 +1247,24 @@ int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLi
         if (const int found = SplitBeyondGame(s + at, o + at, onMound ? p : nonePitched, ratedAt(at), &passed); found >= 0)
             return at + found;
     }
-    // Each position's fielding: within the outs of the game.
+    // Each position's fielding: within the outs of the game, its rates those
+    // its plays set from its counts; the line of no position (the first) as
+    // here.
     const CFieldingLine fieldingProbe;
     const size_t fieldingThirds = MemberPlace(fieldingProbe, fieldingProbe.m_thirds);
-    const long long outs = inGame ? 3LL * inningsPlayed + 3 : 0;
-    for (const CFieldingLine& position : probe.m_seasonFielding) {
-        const int at = PlayerOffsetOf(&position);
+    for (int position = 0; position < 10; ++position) {
+        const long long outs = inGame && position > 0 ? 3LL * inningsPlayed + 3 : 0;
+        CFieldingLine rates = sent.m_seasonFielding[position];
+        rates.m_fieldingPct = own.m_seasonFielding[position].m_fieldingPct;
+        rates.m_caughtStealingPct = own.m_seasonFielding[position].m_caughtStealingPct;
+        SetFieldingPct(rates);
+        SetThrownOutShare(rates);
+        const std::vector<unsigned char> passed = EncodeRecord(rates, CFieldingLine::SIZE);
+        const std::vector<const unsigned char*> passes = {passed.data()};
+        const int at = PlayerOffsetOf(&probe.m_seasonFielding[position]);
         const int found = LineBeyondGame<CFieldingLine>(
             s + at, o + at, fieldingThirds, [outs](const CLaidField&) { return outs; },
-            [](const CLaidField&) { return -1LL; });
+            [](const CLaidField&) { return -1LL; }, nullptr, &passes);
         if (found >= 0) return at + found;
     }
     // The bests of a game only rise, the streaks grow by a game at most, and
@@ -1197,6 +1315,9 @@ CExchangeRefusal ChangedBeyondItsLines(const std::vector<unsigned char>& bytes, 
     for (int side = 0; side < 2; ++side) {
         const CSide& s = read[side];
         const int opponent = read[1 - side].number;
+        // The runs the side scored, as its men's lines of the game count them.
+        long long sideRuns = 0;
+        for (const CGameExchangeLine& line : s.lines) sideRuns += line.m_battingLine.m_runs;
         for (size_t i = 0; i < s.men.size(); ++i) {
             const CPlayer& sent = *s.men[i];
             const CPlayer& own = *g_allPlayers[sent.m_id - 1];
@@ -1209,7 +1330,7 @@ CExchangeRefusal ChangedBeyondItsLines(const std::vector<unsigned char>& bytes, 
                 for (const CFarmGameLine& played : *farmGames)
                     if (played.m_playerId == sent.m_id) games.levels[played.m_level] = &played;
             const int found = ManBeyondGame(sent, own, s.lines[i], record, month, dayOfMonth, opponent, inningsPlayed,
-                                            writtenAnew, side == 1, farm, games);
+                                            sideRuns, writtenAnew, side == 1, farm, games);
             if (found >= 0) {
                 auto man = std::make_unique<CPlayer>(own);
                 return Differs(sent.FirstName() + " " + sent.LastName(), PlayerPartName(*man, found));

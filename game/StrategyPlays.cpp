@@ -16,9 +16,7 @@ CFieldingLine* CatcherLine(CPlayer* catcher) { return catcher ? &catcher->m_seas
 
 // The catcher's thrown-out share, kept in step with his counts.
 void RefreshThrownOutShare(CPlayer* catcher) {
-    CFieldingLine* line = CatcherLine(catcher);
-    if (line && line->m_runnersThrownOut > 0 && line->m_stealAttempts > 0)
-        line->m_caughtStealingPct = static_cast<double>(line->m_runnersThrownOut) / line->m_stealAttempts;
+    if (CFieldingLine* line = CatcherLine(catcher)) SetThrownOutShare(*line);
 }
 
 // A stolen base counted straight into the runner's lines (no split line sees

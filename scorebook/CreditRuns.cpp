@@ -74,7 +74,7 @@ void CGame::CreditFielding(int position, int assists, int putouts, int errors, i
     AddCount(f.m_errors, errors);
     AddCount(f.m_doublePlays, doublePlays);
     AddCount(f.m_totalChances, assists + putouts + errors);
-    if (f.m_totalChances != 0) f.m_fieldingPct = static_cast<double>(f.m_putouts + f.m_assists) / f.m_totalChances;
+    SetFieldingPct(f);
     CTeam* team = FieldingTeam();
     if (team) {
         auto& t = team->m_fieldingTotals;

@@ -22,6 +22,19 @@ inline void AddCount(T& field, int delta) {
     }
 }
 
+// A position's fielding rate as each play there sets it from the counts: the
+// chances handled cleanly, of all its chances.
+inline void SetFieldingPct(CFieldingLine& f) {
+    if (f.m_totalChances != 0) f.m_fieldingPct = static_cast<double>(f.m_putouts + f.m_assists) / f.m_totalChances;
+}
+
+// A catcher's share of the runners he threw out, of the steals tried
+// against him, set at each try once he has thrown one out.
+inline void SetThrownOutShare(CFieldingLine& f) {
+    if (f.m_runnersThrownOut > 0 && f.m_stealAttempts > 0)
+        f.m_caughtStealingPct = static_cast<double>(f.m_runnersThrownOut) / f.m_stealAttempts;
+}
+
 // The thirteen counts that a batting credit adds to every batting line.
 struct BattingLineCounts {
     int pa, ab, h, k, tb, doubles, triples, homeRuns, rbi, bb, hbp, sh, sf;

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -311,7 +312,7 @@ bool WithinTheGame(const Line& taken, const Line& before, const Line& clean, Mos
 // and logs take the whole game, his splits of the minor levels their farm
 // game, and his name, ratings, history, contract and status are no game's.
 std::string WrongInGameMan(const unsigned char* taken, const unsigned char* clean, const unsigned char* before,
-                           const CGameExchangeLine& game, int innings) {
+                           const CGameExchangeLine& game, int innings, long long mostRuns) {
     auto t = std::make_unique<CPlayer>(), e = std::make_unique<CPlayer>(), b = std::make_unique<CPlayer>();
     t->ReadRecordBytes(taken);
     e->ReadRecordBytes(clean);
@@ -376,6 +377,63 @@ std::string WrongInGameMan(const unsigned char* taken, const unsigned char* clea
     };
     seasonRates(e->m_seasonBatting, t->m_seasonBatting, e->m_seasonBatting, b->m_seasonBatting);
     seasonRates(e->m_seasonPitching, t->m_seasonPitching, e->m_seasonPitching, b->m_seasonPitching);
+    // The counts of his season that his line of the game does not carry,
+    // which the file alone tells: each between its value before the game and
+    // that value with the most the game's plays could credit to it.
+    auto upTo = [](auto& expected, const auto& takenCount, const auto& beforeCount, long long most) {
+        if (takenCount >= beforeCount && takenCount - beforeCount <= most) expected = takenCount;
+    };
+    const bool atBat = std::any_of(FieldsOf<CBattingLine>().begin(), FieldsOf<CBattingLine>().end(),
+                                   [&](const LineField& f) { return !f.rate && CountOf(batted, f) != 0; });
+    const bool onMound = std::any_of(FieldsOf<CPitchingLine>().begin(), FieldsOf<CPitchingLine>().end(),
+                                     [&](const LineField& f) { return !f.rate && CountOf(pitched, f) != 0; });
+    if (atBat) {
+        CSeasonBatting& eb = e->m_seasonBatting;
+        const CSeasonBatting &tb = t->m_seasonBatting, &bb = b->m_seasonBatting;
+        upTo(eb.m_singles, tb.m_singles, bb.m_singles, batted.m_hits);  // a hit each
+        upTo(eb.m_extraBaseHits, tb.m_extraBaseHits, bb.m_extraBaseHits, batted.m_hits);
+        upTo(eb.m_intentionalWalks, tb.m_intentionalWalks, bb.m_intentionalWalks, batted.m_walks);  // a walk each
+        upTo(eb.m_catcherInterference, tb.m_catcherInterference, bb.m_catcherInterference, batted.m_plateAppearances);
+        upTo(eb.m_groundedIntoDoublePlays, tb.m_groundedIntoDoublePlays, bb.m_groundedIntoDoublePlays, batted.m_atBats);
+        upTo(eb.m_gamesStarted, tb.m_gamesStarted, bb.m_gamesStarted, 1);  // one a game
+        upTo(eb.m_gameWinningHits, tb.m_gameWinningHits, bb.m_gameWinningHits, 1);
+    }
+    if (onMound) {
+        CSeasonPitching& ep = e->m_seasonPitching;
+        const CSeasonPitching &tp = t->m_seasonPitching, &bp = b->m_seasonPitching;
+        const long long faced = pitched.m_battersFaced, runners = faced + 3;  // and three on base as he came in
+        // One a game.
+        upTo(ep.m_gamesFinished, tp.m_gamesFinished, bp.m_gamesFinished, 1);
+        upTo(ep.m_qualityStarts, tp.m_qualityStarts, bp.m_qualityStarts, 1);
+        upTo(ep.m_saveOpportunities, tp.m_saveOpportunities, bp.m_saveOpportunities, 1);
+        upTo(ep.m_blownSaves, tp.m_blownSaves, bp.m_blownSaves, 1);
+        upTo(ep.m_reliefAppearances, tp.m_reliefAppearances, bp.m_reliefAppearances, 1);
+        upTo(ep.m_holds, tp.m_holds, bp.m_holds, 1);
+        // His innings, and one more from the thirds; his side's runs.
+        upTo(ep.m_starterInnings, tp.m_starterInnings, bp.m_starterInnings, pitched.m_innings + 1LL);
+        upTo(ep.m_runSupport, tp.m_runSupport, bp.m_runSupport, mostRuns);
+        // Of the hits he allowed: four bases at most, a single each.
+        upTo(ep.m_totalBases, tp.m_totalBases, bp.m_totalBases, 4LL * pitched.m_hits);
+        upTo(ep.m_singles, tp.m_singles, bp.m_singles, pitched.m_hits);
+        upTo(ep.m_intentionalWalks, tp.m_intentionalWalks, bp.m_intentionalWalks, pitched.m_walks);
+        // Of the batters he faced, and the runners on base.
+        upTo(ep.m_sacrificeHits, tp.m_sacrificeHits, bp.m_sacrificeHits, faced);
+        upTo(ep.m_sacrificeFlies, tp.m_sacrificeFlies, bp.m_sacrificeFlies, faced);
+        upTo(ep.m_catcherInterference, tp.m_catcherInterference, bp.m_catcherInterference, faced);
+        upTo(ep.m_doublePlaysInduced, tp.m_doublePlaysInduced, bp.m_doublePlaysInduced, faced);
+        upTo(ep.m_runnersLeft, tp.m_runnersLeft, bp.m_runnersLeft, 3);
+        upTo(ep.m_inheritedRunners, tp.m_inheritedRunners, bp.m_inheritedRunners, 3);
+        upTo(ep.m_runnersLeftScored, tp.m_runnersLeftScored, bp.m_runnersLeftScored, runners);
+        upTo(ep.m_inheritedRunnersScored, tp.m_inheritedRunnersScored, bp.m_inheritedRunnersScored, runners);
+        upTo(ep.m_caughtStealing, tp.m_caughtStealing, bp.m_caughtStealing, runners);
+        upTo(ep.m_stolenBasesAllowed, tp.m_stolenBasesAllowed, bp.m_stolenBasesAllowed, 3 * runners);
+    }
+    // His place in the day's games and his status after them, which his
+    // club's next game sets again: a place a game gives (a position, the
+    // designated hitter, a pinch hitter or runner: 0 to 12) and a status a
+    // game leaves (available to day-to-day: 0 to 6).
+    if (t->m_gamePosition <= 12) e->m_gamePosition = t->m_gamePosition;
+    if (t->m_gameStatus <= 6) e->m_gameStatus = t->m_gameStatus;
     const std::vector<unsigned char> expected = e->RecordBytes();
     for (int i = 0; i < CPlayer::RECORD_SIZE; ++i)
         if (expected[static_cast<size_t>(i)] != taken[i])
@@ -432,7 +490,8 @@ std::string WrongInGameClub(const unsigned char* taken, const unsigned char* cle
 // leaves them. lines: the men's lines of the game as the clean file has
 // them, by id.
 std::string WrongAfterGameFile(const Folder& taken, const Folder& clean, const Folder& before,
-                               const std::map<int, CGameExchangeLine>& lines, const int clubs[2], int innings) {
+                               const std::map<int, CGameExchangeLine>& lines, const int clubs[2], int innings,
+                               long long mostRuns) {
     if (const std::string wrong = OtherFileWrong(taken, clean); !wrong.empty()) return wrong;
     const std::string& teams = taken.at("Teams.dat");
     const std::string& cleanTeams = clean.at("Teams.dat");
@@ -468,7 +527,7 @@ std::string WrongAfterGameFile(const Folder& taken, const Folder& clean, const F
         if (line == lines.end()) return "man " + std::to_string(id) + ", of neither club's game";
         auto bytesAt = [at](const std::string& file) { return reinterpret_cast<const unsigned char*>(file.data() + at); };
         const std::string wrong =
-            WrongInGameMan(bytesAt(men), bytesAt(cleanMen), bytesAt(menBefore), line->second, innings);
+            WrongInGameMan(bytesAt(men), bytesAt(cleanMen), bytesAt(menBefore), line->second, innings, mostRuns);
         if (!wrong.empty()) return wrong;
     }
     return "";
@@ -574,18 +633,12 @@ TEST_F(EditedExchangeFile, ATeamFileChangedByHandIsRefusedOrTakenAsItsScreensCou
 // every sixth file each, the men's records in turn at the others), at a byte
 // and bit drawn within it. None is taken and wrong.
 //
-// Disabled: the import still takes a few edits that are wrong, about one
-// file in a thousand, so a run of 120 fails about one time in ten. A man's
-// season pitching counts that the game's line does not carry (intentional
-// walks, runners left, games finished and the like) may grow by as much as
-// the batters he faced (man byte 436, intentional walks); a rate of his
-// season's fielding at a position (byte 1396, caught stealing in left) or
-// of his month's batting split (byte 2836, September's average) takes any
-// value once the line's counts moved; and the fielding line of no position,
-// which nothing writes, is taken changed (byte 1132, its runners thrown out).
-// Seeds 832723357 (bytes 436 and 1396) and 1790717510 (byte 2836) show them
-// at TREBANE_EDITED_FILES=520, 1782048758 (byte 1132) at 300. Run it by hand
-// with --gtest_also_run_disabled_tests until those are held.
+// Disabled: the import still takes one kind of edit that is wrong, about one
+// file in four thousand: a pitcher's pitches of the day (the last entry of
+// his recent pitch counts, man byte 11709), which the file alone tells and
+// the import takes at any value. Seed 1645355466 shows it at
+// TREBANE_EDITED_FILES=520. Run it by hand with
+// --gtest_also_run_disabled_tests until that is held.
 TEST_F(EditedExchangeFile, DISABLED_AGameFileChangedByHandIsRefusedOrTakenAsItsGameCouldLeaveIt) {
     const unsigned seed = FreshSeed();
     SCOPED_TRACE("seed " + std::to_string(seed));
@@ -676,7 +729,8 @@ TEST_F(EditedExchangeFile, DISABLED_AGameFileChangedByHandIsRefusedOrTakenAsItsG
         } else if (after == clean) {
             ++counts.takenClean;
         } else {
-            const std::string wrong = WrongAfterGameFile(after, clean, before, lines, clubs, result.m_inningsPlayed);
+            const std::string wrong = WrongAfterGameFile(after, clean, before, lines, clubs, result.m_inningsPlayed,
+                                                         std::max(result.m_awayRuns, result.m_homeRuns));
             if (wrong.empty()) {
                 ++counts.takenHonest;
             } else {
@@ -689,4 +743,99 @@ TEST_F(EditedExchangeFile, DISABLED_AGameFileChangedByHandIsRefusedOrTakenAsItsG
     }
     std::printf("game files, seed %u: %s\n", seed, counts.Line().c_str());
     EXPECT_EQ(counts.takenWrong, 0) << counts.Line();
+}
+
+// The played game's file with one count or rate of a man changed beyond what
+// his game could leave and the check made anew, a kind at a time: a
+// pitcher's season count his line of the game does not carry grown past what
+// the game credits (intentional walks past his walks, games finished, a
+// relief appearance of the starter, run support past his side's runs), a
+// rate of a position's fielding, of a farm level's split or of a line by
+// hand that its counts do not give, a place in the game, a status or a
+// day-to-day mark no game leaves, and the fielding line of no position.
+// Each is refused as damaged; the file as written is taken.
+TEST_F(EditedExchangeFile, AManChangedBeyondHisGameIsRefusedKindByKind) {
+    PutLeagueBack();
+    const std::string file = PlayedGameFile();
+    PutLeagueBack();
+    const GameFileLayout layout(file);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
+    struct Found {
+        long long at = -1;
+        int index = -1;  // a position or a split; a starter's walks
+    };
+    Found starter, fielder, farm, batter;
+    for (int side = 0; side < 2; ++side) {
+        const long long n = (layout.sides[side].linesAt - layout.sides[side].menAt) / CPlayer::RECORD_SIZE;
+        for (int i = 0; i < n; ++i) {
+            auto man = std::make_unique<CPlayer>();
+            man->ReadRecordBytes(bytes + layout.Man(side, i));
+            const CPlayer& here = *g_allPlayers[man->m_id - 1];
+            CGameExchangeLine line;
+            DecodeRecord(line, bytes + layout.Line(side, i), CGameExchangeLine::kSize);
+            if (starter.at < 0 && line.m_pitchingLine.m_gamesStarted > 0)
+                starter = {layout.Man(side, i), line.m_pitchingLine.m_walks};
+            if (batter.at < 0 && line.m_battingLine.m_atBats > 0 && man->m_battingVsLeft.m_atBats > 0 &&
+                man->m_battingVsRight.m_atBats > 0)
+                batter.at = layout.Man(side, i);
+            for (int position = 1; position <= 9 && fielder.at < 0; ++position)
+                if (man->m_seasonFielding[position].m_totalChances != here.m_seasonFielding[position].m_totalChances)
+                    fielder = {layout.Man(side, i), position};
+            for (int split = CPlayer::SPLIT_MINOR_AAA; split <= CPlayer::SPLIT_MINOR_A && farm.at < 0; ++split)
+                if (man->m_battingSplits[split].m_atBats != here.m_battingSplits[split].m_atBats)
+                    farm = {layout.Man(side, i), split};
+        }
+    }
+    ASSERT_GE(starter.at, 0) << "no starter";
+    ASSERT_GE(batter.at, 0) << "no batter with at-bats against both hands";
+    ASSERT_GE(fielder.at, 0) << "no man whose chances in the field moved";
+    ASSERT_GE(farm.at, 0) << "no man who batted on a farm team";
+    CExchangeTrailer result;
+    DecodeRecord(result, bytes + layout.resultAt, CExchangeTrailer::kSize);
+    const struct {
+        const char* what;
+        long long at;
+        std::function<void(CPlayer&)> change;
+    } cases[] = {
+        {"the starter's intentional walks past his walks", starter.at,
+         [&](CPlayer& p) { AddSaturating(p.m_seasonPitching.m_intentionalWalks, starter.index + 1); }},
+        {"a game finished by the starter", starter.at, [](CPlayer& p) { AddSaturating(p.m_seasonPitching.m_gamesFinished, 1); }},
+        {"a relief appearance of the starter", starter.at,
+         [](CPlayer& p) { AddSaturating(p.m_seasonPitching.m_reliefAppearances, 1); }},
+        {"the starter's run support past the runs scored", starter.at,
+         [&](CPlayer& p) { AddSaturating(p.m_seasonPitching.m_runSupport, result.m_awayRuns + result.m_homeRuns + 1); }},
+        {"a fielding rate its counts do not give", fielder.at,
+         [&](CPlayer& p) { p.m_seasonFielding[fielder.index].m_fieldingPct += 0.125; }},
+        {"a thrown-out share its counts do not give", fielder.at,
+         [&](CPlayer& p) { p.m_seasonFielding[fielder.index].m_caughtStealingPct += 0.5; }},
+        {"a farm level's average its counts do not give", farm.at,
+         [&](CPlayer& p) { p.m_battingSplits[farm.index].m_average += 0.125; }},
+        {"a farm level's slugging its counts do not give", farm.at,
+         [&](CPlayer& p) { p.m_battingSplits[farm.index].m_sluggingPct += 0.25; }},
+        {"an average by hand its counts do not give", batter.at,
+         [](CPlayer& p) { p.m_battingVsLeft.m_average += 0.125; }},
+        {"a place in the game no game gives", fielder.at, [](CPlayer& p) { p.m_gamePosition = 0x80 | p.m_gamePosition; }},
+        {"a status no game leaves", fielder.at, [](CPlayer& p) { p.m_gameStatus = 0x40 | p.m_gameStatus; }},
+        {"a day-to-day mark no game sets", fielder.at, [](CPlayer& p) { p.m_dayToDay = 0x80 | p.m_dayToDay; }},
+        {"the fielding line of no position", fielder.at,
+         [](CPlayer& p) { AddSaturating(p.m_seasonFielding[0].m_runnersThrownOut, 1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<unsigned char> edited(file.begin(), file.end());
+        auto man = std::make_unique<CPlayer>();
+        man->ReadRecordBytes(edited.data() + c.at);
+        c.change(*man);
+        const std::vector<unsigned char> record = man->RecordBytes();
+        std::copy(record.begin(), record.end(), edited.begin() + c.at);
+        SealExchangeBytes(edited);
+        const auto boxes = GameFileRefusalBoxes(edited, kDamagedGame, g_league->m_currentDay);
+        EXPECT_FALSE(boxes.empty()) << "taken";
+        if (!boxes.empty()) {
+            EXPECT_EQ(std::string(boxes[0].first), "This file is damaged :");
+        }
+    }
+    EXPECT_TRUE(GameFileRefusalBoxes(std::vector<unsigned char>(file.begin(), file.end()), kDamagedGame,
+                                     g_league->m_currentDay)
+                    .empty());
 }
