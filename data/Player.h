@@ -169,7 +169,14 @@ public:
     uint8_t m_dayToDay;                                   // 1984
     uint8_t m_reserved1985[7];                            // 1985
     uint8_t m_battingLevels[6];                           // 1992 AVG, 2B, 3B, HR, K, BB
-    uint8_t m_reserved1998[13];                           // 1998
+    // The rates of his real career (a real rookie's, from his first season
+    // on) that his development aims at on the side he develops, per 550
+    // at-bats (at-bats against), hits for the average, in the order of the
+    // talent levels, each plus one: 0 where no career is known, and the
+    // bottom of his level's band is the aim.
+    uint8_t m_careerBatting[6];                           // 1998 AVG, 2B, 3B, HR, K, BB
+    uint8_t m_careerPitching[6];                          // 2004 AVG, 2B, 3B, HR, K, BB
+    uint8_t m_reserved2010;                               // 2010
     uint8_t m_battingGrades[3][6];                        // 2011 vs right, overall, vs left
     uint8_t m_realStealTries;                             // 2029 replay: 1 + real tries to steal a 200 times on first; 0 none
     uint8_t m_realPercentages;                            // 2030 1: fielding percentages of real lines
@@ -403,6 +410,12 @@ public:
     void ComputeRatingGrades();
     void ComputeRatingLevels();
     void ComputeValueRatings();
+    // The rates of his real career as his development's aims (m_careerBatting,
+    // m_careerPitching), by the entry of the talent levels: kept from rates
+    // per 550 at-bats (hits for the average), none for a rate below 0; read
+    // back rounded, -1 where none is kept.
+    void KeepCareerAims(bool pitching, const double (&rates)[6]);
+    int CareerAim(bool pitching, int entry) const;
     void ComputeEraGrade();
     // Defensive rating at a position 1..10, with the fallbacks for positions
     // he has no rating at.
@@ -553,7 +566,9 @@ void CPlayer::Layout(V& v) {
     v.Field(1984, m_dayToDay);
     v.Array(1985, 1, m_reserved1985);
     v.Array(1992, 1, m_battingLevels);
-    v.Array(1998, 1, m_reserved1998);
+    v.Array(1998, 1, m_careerBatting);
+    v.Array(2004, 1, m_careerPitching);
+    v.Field(2010, m_reserved2010);
     for (int group = 0; group < 3; ++group) v.Array(2011 + 6 * group, 1, m_battingGrades[group]);
     v.Field(2029, m_realStealTries);
     v.Field(2030, m_realPercentages);

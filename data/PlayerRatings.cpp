@@ -1,6 +1,7 @@
 // Matchup ratings, grades, levels and value numbers: the arithmetic on a
 // player's rating blocks (counts per 550 at-bats).
 #include <algorithm>
+#include <cmath>
 
 #include "data/Park.h"
 #include "data/Player.h"
@@ -273,6 +274,18 @@ void CPlayer::ComputeRatingLevels() {
     m_pitchingLevels[kHomeRuns] = 6 - LevelAbove(pit.m_homeRuns, 31, 23, 15, 7);
     m_pitchingLevels[kStrikeouts] = LevelAbove(pit.m_strikeouts, 159, 119, 79, 39);
     m_pitchingLevels[kWalks] = 6 - LevelAbove(pit.m_walks, 95, 71, 47, 23);
+}
+
+void CPlayer::KeepCareerAims(bool pitching, const double (&rates)[6]) {
+    uint8_t* kept = pitching ? m_careerPitching : m_careerBatting;
+    for (int k = 0; k < 6; ++k)
+        kept[k] = rates[k] < 0 ? 0 : static_cast<uint8_t>(std::min<long>(std::lround(rates[k]) + 1, 255));
+}
+
+int CPlayer::CareerAim(bool pitching, int entry) const {
+    if (entry < 0 || entry >= 6) return -1;
+    const uint8_t kept = (pitching ? m_careerPitching : m_careerBatting)[entry];
+    return kept == 0 ? -1 : kept - 1;
 }
 
 void CPlayer::ComputeValueRatings() {

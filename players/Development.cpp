@@ -67,8 +67,10 @@ void Develop(CPlayer* p, CTeam* team, bool pitcher) {
     int base = 1;
     if (age <= 25) base = RandomInt(14) < 10 ? 1 : 0;
 
-    // 2. Catch-up of ratings below the talent bands; a youngster who is not
-    // good enough for his level, or good enough for the next one up, waits.
+    // 2. Catch-up of ratings short of their aim (the bottom of the talent
+    // band, or the rate of a man's real career within it); a youngster who
+    // is not good enough for his level, or good enough for the next one up,
+    // waits.
     for (int type = 1; type <= 6; ++type) {
         if (CoinFlip() && age < 25) {
             int level = team->GetPlayerLevel(p->m_id);
@@ -78,7 +80,7 @@ void Develop(CPlayer* p, CTeam* team, bool pitcher) {
             int level = team->GetPlayerLevel(p->m_id);
             if (level > 2 && QualifiesForLevel(level - 1, *p)) break;
         }
-        if (IsWorseThanTalent(p, type)) improve(type, base, p, team);
+        if (IsShortOfAim(p, type)) improve(type, base, p, team);
     }
 
     // 3. Pull-back of ratings above them.
@@ -93,7 +95,7 @@ void Develop(CPlayer* p, CTeam* team, bool pitcher) {
         int level = team->GetPlayerLevel(p->m_id);
         if (level == 4 || CoinFlip() || age > 25 || QualifiesForLevel(level, *p)) {
             for (int type = 1; type <= 6; ++type)
-                if (RandomInt(5) == 1 && !IsWorseThanTalent(p, type)) improve(type, 1, p, team);
+                if (RandomInt(5) == 1 && !IsShortOfAim(p, type)) improve(type, 1, p, team);
         }
     } else {
         int amount = declines ? 2 : 1;

@@ -1,5 +1,7 @@
 #include "players/TalentBounds.h"
 
+#include <algorithm>
+
 #include "data/Player.h"
 #include "data/Team.h"
 #include "players/RatingMakers.h"
@@ -310,6 +312,45 @@ bool IsBetterThanTalent(const CPlayer* player, int type) {
     if (type == 1) return o.m_average > BatterRatingMax(1, level);
     if (type == 6) return o.m_strikeouts < BatterRatingMin(6, level);
     return BatterCount(o, type) > BatterRatingMax(type, level);
+}
+
+namespace {
+
+// From this age a man's weeks may bring his decline (Development.cpp), and
+// his career's rate no longer holds him up: the decline years are in it.
+constexpr int kAimedUntilAge = 35;
+
+// The career's rate of a type kept for the side he develops, held within
+// the band of his level, on the scale of his overall rating (hits per 550
+// at-bats for the average); -1 where none is kept, or none holds at his age
+// or level.
+double CareerAimInBand(const CPlayer* p, bool pitcher, int type) {
+    const int level = Level(p, pitcher, type);
+    const int career = p->CareerAim(pitcher, TalentIndex(type));
+    if (career < 0 || p->m_age >= kAimedUntilAge || level < 1 || level > 5) return -1;
+    const double scale = type == 1 ? 550.0 : 1.0;
+    const double least = (pitcher ? PitcherRatingMin(type, level) : BatterRatingMin(type, level)) * scale;
+    const double most = (pitcher ? PitcherRatingMax(type, level) : BatterRatingMax(type, level)) * scale;
+    return std::clamp<double>(career, least, most);
+}
+
+}  // namespace
+
+bool IsShortOfAim(const CPlayer* player, int type) {
+    if (type < 1 || type > 6) return false;
+    const bool pitcher = player->m_isPitcher != 0;
+    const double aim = CareerAimInBand(player, pitcher, type);
+    if (aim < 0) return IsWorseThanTalent(player, type);
+    if (pitcher) {
+        const CPitchingLine& o = player->m_pitchingRatings[CPlayer::RATINGS_OVERALL];
+        if (type == 1) return o.m_averageAgainst * 550 > aim;
+        if (type == 6) return o.m_strikeouts < aim;
+        return PitcherCount(o, type) > aim;
+    }
+    const CBattingLine& o = player->m_battingRatings[CPlayer::RATINGS_OVERALL];
+    if (type == 1) return o.m_average * 550 < aim;
+    if (type == 6) return o.m_strikeouts > aim;
+    return BatterCount(o, type) < aim;
 }
 
 void RandomTalentDrops(CPlayer* player, CTeam* team) {

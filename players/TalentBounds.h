@@ -27,5 +27,11 @@ void LowerTalentLevel(CPlayer* player, int type, CTeam* team);
 bool IsWorseThanTalent(const CPlayer* player, int type);
 bool IsBetterThanTalent(const CPlayer* player, int type);
 
+// Whether a rating stands short of where a man's development carries it:
+// the rate of his real career where it is known (a real rookie's), held
+// within the band of his talent level, until the age his decline may begin;
+// the bottom of the band otherwise (IsWorseThanTalent).
+bool IsShortOfAim(const CPlayer* player, int type);
+
 void RandomTalentDrops(CPlayer* player, CTeam* team);
 void RandomTalentRises(CPlayer* player, CTeam* team);

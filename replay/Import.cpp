@@ -498,6 +498,40 @@ double ErrorScaleToPlayTheYear(double scale, double played, double real) {
     return std::clamp(now * real / played, CLeague::kLeastErrorScale, CLeague::kMostErrorScale);
 }
 
+namespace {
+
+// A real rookie's career rates per 550 at-bats (at-bats against), by the
+// entry of the talent levels, as his parsed overall ratings hold them,
+// moved from his year's league (year) to the level the league's men were
+// rated at (level); -1 for none: a side of no career line, and a pitcher's
+// doubles and triples, which the parser sets to the same for every man.
+struct CareerRates {
+    double batting[6], pitching[6];
+};
+CareerRates CareerRatesAtLevel(const CPlayer& p, const CLeagueRates& year, const CLeagueRates& level) {
+    auto moved = [&](double rate, double CLeagueRates::*k) {
+        return year.*k > 0 && level.*k > 0 ? rate * level.*k / year.*k : rate;
+    };
+    CareerRates career;
+    const CBattingLine& b = p.m_battingRatings[CPlayer::RATINGS_OVERALL];
+    const bool batted = p.CareerAtBats() > 0;
+    const double batting[6] = {moved(b.m_average * 550, &CLeagueRates::hits), moved(b.m_doubles, &CLeagueRates::doubles),
+                               moved(b.m_triples, &CLeagueRates::triples), moved(b.m_homeRuns, &CLeagueRates::homeRuns),
+                               moved(b.m_strikeouts, &CLeagueRates::strikeouts), moved(b.m_walks, &CLeagueRates::walks)};
+    const CPitchingLine& q = p.m_pitchingRatings[CPlayer::RATINGS_OVERALL];
+    const bool pitched = p.CareerOpponentAtBats() > 0;
+    const double pitching[6] = {moved(q.m_averageAgainst * 550, &CLeagueRates::hits), -1, -1,
+                                moved(q.m_homeRuns, &CLeagueRates::homeRuns),
+                                moved(q.m_strikeouts, &CLeagueRates::strikeouts), moved(q.m_walks, &CLeagueRates::walks)};
+    for (int k = 0; k < 6; ++k) {
+        career.batting[k] = batted ? batting[k] : -1;
+        career.pitching[k] = pitched ? pitching[k] : -1;
+    }
+    return career;
+}
+
+}  // namespace
+
 double ImportRealRookies(double playedErrorsANine) {
     const int year = g_league->m_year;
     g_nextOutfieldPosition = 7;
@@ -546,11 +580,16 @@ double ImportRealRookies(double playedErrorsANine) {
         uint8_t careerBatting[6], careerPitching[6];
         std::copy(std::begin(player->m_battingLevels), std::end(player->m_battingLevels), careerBatting);
         std::copy(std::begin(player->m_pitchingLevels), std::end(player->m_pitchingLevels), careerPitching);
+        // And his career's rates, moved to the league's level as his ratings
+        // are (whole, where the ratings' counts draw their fractions): where
+        // his development carries him, within his levels' bands.
+        const CareerRates career = CareerRatesAtLevel(*player, ofTheYear, ofTheMen);
         SettlePosition(*player);
         DeriveRatingsFromStats(player.get());
         DeriveSecondaryRatingsFromStats(player.get(), HasCentreFieldLine(year, entry.m_id) ? 0 : 1);
         RateRunningByCareer(player.get());
         RateAtTheLeaguesLevel(player.get(), ofTheYear, ofTheMen);
+        player->KeepCareerAims(player->m_isPitcher != 0, player->m_isPitcher ? career.pitching : career.batting);
         player->ComputeRatingGrades();
         // His talent levels are what his development moves his ratings
         // toward: his career's, so that the men who became stars grow into

@@ -1038,6 +1038,20 @@ TEST_F(HistoricLeagueTest, ARealRookieHasTheTalentOfHisCareerAndGrowsIntoIt) {
     EXPECT_LT(rated, 24) << "his first season's rating";
     EXPECT_EQ(rookie->m_battingLevels[CPlayer::RATING_HR], 5) << "his career's 40 home runs a 550 at-bats";
     EXPECT_EQ(rookie->m_battingLevels[CPlayer::RATING_AVG], 3) << "his career's .291";
+    // His development aims at his career's rates themselves, not at the
+    // bottoms of his levels' bands (32 home runs, .250): 40 home runs and a
+    // .291 average, moved to the league's level (its men, made from 1961's
+    // lines, hit more home runs than the fixture's 1962 lines). The men the
+    // league was made with know no career.
+    EXPECT_GE(rookie->CareerAim(false, CPlayer::RATING_HR), 40);
+    EXPECT_LE(rookie->CareerAim(false, CPlayer::RATING_HR), 60);
+    EXPECT_NEAR(rookie->CareerAim(false, CPlayer::RATING_AVG), 0.291 * 550, 10);
+    EXPECT_EQ(rookie->CareerAim(true, CPlayer::RATING_HR), -1) << "a batter develops no pitching";
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i)
+        if (g_allPlayers[i]->m_experience > 0) {
+            EXPECT_EQ(g_allPlayers[i]->CareerAim(false, CPlayer::RATING_HR), -1) << i;
+            break;
+        }
     // Three seasons of weeks of development, each week in its save.
     for (int week = 0; week < 3 * 26; ++week) {
         if (week % 26 == 0) ++rookie->m_age;

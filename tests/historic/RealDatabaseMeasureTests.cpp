@@ -233,16 +233,23 @@ protected:
         const int games = std::max<int>(g_league->m_gamesPerSeason, 1);
         struct Stat {
             const char* name;
-            int (*played)(const CSeasonBatting&);
+            int (*played)(const CPlayer&);
             int (*realCount)(const RealStint&);
             bool average;
+            // A pitcher's count: his line as played is not shown.
+            bool pitching = false;
         };
         const Stat stats[] = {
-            {"HR", [](const CSeasonBatting& b) { return int(b.m_homeRuns); }, [](const RealStint& s) { return s.homeRuns; },
-             false},
-            {"SB", [](const CSeasonBatting& b) { return int(b.m_stolenBases); },
+            {"HR", [](const CPlayer& p) { return int(p.m_seasonBatting.m_homeRuns); },
+             [](const RealStint& s) { return s.homeRuns; }, false},
+            {"SB", [](const CPlayer& p) { return int(p.m_seasonBatting.m_stolenBases); },
              [](const RealStint& s) { return s.stolenBases; }, false},
-            {"AVG", [](const CSeasonBatting& b) { return int(b.m_hits); }, [](const RealStint& s) { return s.hits; }, true},
+            {"AVG", [](const CPlayer& p) { return int(p.m_seasonBatting.m_hits); }, [](const RealStint& s) { return s.hits; },
+             true},
+            {"W", [](const CPlayer& p) { return int(p.m_seasonPitching.m_wins); }, [](const RealStint& s) { return s.wins; },
+             false, true},
+            {"SO", [](const CPlayer& p) { return int(p.m_seasonPitching.m_strikeouts); },
+             [](const RealStint& s) { return s.strikeouts; }, false, true},
         };
         // The real leagues' games a club, for the average's line.
         std::map<std::string, std::set<std::string>> clubsOf;
@@ -277,7 +284,7 @@ protected:
                     if (p.m_retired || team == 0 || subOfTeam[team] != s) continue;
                     const CSeasonBatting& b = p.m_seasonBatting;
                     if (stat.average && b.m_atBats < 3.1 * games) continue;
-                    values.push_back(stat.average ? Ratio(b.m_hits, b.m_atBats) : stat.played(b));
+                    values.push_back(stat.average ? Ratio(b.m_hits, b.m_atBats) : stat.played(p));
                 }
                 played[s] = best(values, &playedTop[s]);
             }
@@ -309,7 +316,7 @@ protected:
                          played[1], (playedTop[0] + playedTop[1]) / 2, realBest[0], realBest[1],
                          (realTop[0] + realTop[1]) / 2);
             line += text;
-            for (int l = 0; l < 2; ++l) {
+            for (int l = 0; l < 2 && !stat.pitching; ++l) {
                 const RealMan* m = realLeader[l];
                 if (!m) continue;
                 const auto it = playedOf.find(m);

@@ -30,7 +30,7 @@ struct RealStint {
     // Pitching.
     int pitchingGames = 0, starts = 0, complete = 0, outs = 0, earnedRuns = 0, walks = 0, homeRunsAllowed = 0, wins = 0,
         losses = 0;
-    int hitsAllowed = 0;
+    int hitsAllowed = 0, strikeouts = 0;
     int saves = 0;
     // Fielding: games by position 1 P .. 9 RF; a line for the whole
     // outfield counts in centre field, as the game's reader takes it.
@@ -64,6 +64,7 @@ struct RealStint {
         walks += other.walks;
         homeRunsAllowed += other.homeRunsAllowed;
         hitsAllowed += other.hitsAllowed;
+        strikeouts += other.strikeouts;
         wins += other.wins;
         losses += other.losses;
         saves += other.saves;
@@ -157,6 +158,7 @@ public:
                 s.earnedRuns += Int(fields[14]);
                 s.homeRunsAllowed += Int(fields[15]);
                 s.walks += Int(fields[16]);
+                if (fields.size() > 17) s.strikeouts += Int(fields[17]);
             }))
             return false;
         // Fielding: stint,playerID,POS,yearID,teamID,lgID,G,PO,A,E,...; only men

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <random>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -37,6 +39,12 @@ protected:
     // The draws of a week of an established batter whose ratings lie in
     // their bands, up to the decline draws.
     static std::vector<int> CatchUpDraws() { return std::vector<int>(12, ANY); }
+    // The league's first pitcher; none in a league of none.
+    static CPlayer* FirstPitcher() {
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i)
+            if (g_allPlayers[i]->m_isPitcher) return g_allPlayers[i];
+        return nullptr;
+    }
 };
 
 TEST_F(DevelopmentTest, ThirtyFiveYearOldDeclinesOnlyOnTwoSevens) {
@@ -220,9 +228,7 @@ TEST_F(DevelopmentTest, SpeedStealingAndDurationEvents) {
 // stay within what a man of the weakest talent reaches, where bands of
 // nothing would wear them down to nothing.
 TEST_F(DevelopmentTest, AManWithoutTalentLevelsTakesThemAtHisDevelopmentAndKeepsHisRatings) {
-    CPlayer* pitcher = nullptr;
-    for (int i = 0; i < g_allPlayers.GetSize() && !pitcher; ++i)
-        if (g_allPlayers[i]->m_isPitcher) pitcher = g_allPlayers[i];
+    CPlayer* pitcher = FirstPitcher();
     ASSERT_NE(pitcher, nullptr);
     struct Case {
         const char* who;
@@ -248,6 +254,85 @@ TEST_F(DevelopmentTest, AManWithoutTalentLevelsTakesThemAtHisDevelopmentAndKeeps
             EXPECT_GE(overall.m_average, BatterRatingMin(1, 1) - 0.01);
             EXPECT_LE(overall.m_average, BatterRatingMax(1, 5) + 0.01);
         }
+    }
+}
+
+// A real rookie of a league played on comes in rated by his first season,
+// often a few weeks of it, with talent levels from his whole career. His
+// development carries each rating to his career's rate within the band of
+// his level, where it once stopped at the band's bottom: every home-run man
+// of the top level stood at 32-34 a 550 at-bats however far his real career
+// went, and the league lost its stars. A man of no known career (every man
+// of a league not played on) still rises only to the bottom of his band.
+TEST_F(DevelopmentTest, ARealRookieGrowsToHisCareersRatesWithinHisLevelsBand) {
+    CPlayer* pitcher = FirstPitcher();
+    ASSERT_NE(pitcher, nullptr);
+    struct Case {
+        const char* what;
+        bool pitching;
+        int type;  // of development
+        uint8_t level;
+        double from;  // hits per 550 at-bats for the average
+        int career;   // -1 none known
+        // Where the men's median must end: about the career, a little past it
+        // as the weeks' rises and drops wander above the aim they hold to.
+        double lowest, highest;
+    } const cases[] = {
+        {"home runs of a slugger's career", false, 4, 5, 12, 42, 39, 47},
+        {"home runs of a level-5 man of no known career", false, 4, 5, 12, -1, 31, 36},
+        {"the average of a .335 career", false, 1, 4, 0.250 * 550, 184, 180, 193},
+        {"walks of a patient career", false, 5, 4, 40, 90, 86, 97},
+        {"strikeouts of a contact hitter's career", false, 6, 5, 100, 22, 15, 25},
+        {"an ace's strikeouts", true, 6, 5, 100, 190, 184, 199},
+        {"an ace's average against", true, 1, 5, 0.270 * 550, 102, 94, 106},
+    };
+    const unsigned seed = static_cast<unsigned>(std::random_device{}());
+    CrtSrand(seed);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ", seed " + std::to_string(seed));
+        CPlayer& man = c.pitching ? *pitcher : player;
+        const CPlayer original = man;
+        CPlayer rookie = man;
+        rookie.m_age = 22;
+        const int entry = TalentIndex(c.type);
+        (c.pitching ? rookie.m_pitchingLevels : rookie.m_battingLevels)[entry] = c.level;
+        for (CBattingLine& b : rookie.m_battingRatings) {
+            if (c.type == 1) b.m_hits = static_cast<uint16_t>(std::lround(c.from)), b.m_average = c.from / 550;
+            if (c.type == 4) b.m_homeRuns = static_cast<uint8_t>(c.from);
+            if (c.type == 5) b.m_walks = static_cast<uint8_t>(c.from);
+            if (c.type == 6) b.m_strikeouts = static_cast<uint16_t>(c.from);
+        }
+        for (CPitchingLine& b : rookie.m_pitchingRatings) {
+            if (c.type == 1) b.m_hits = static_cast<uint16_t>(std::lround(c.from)), b.m_averageAgainst = c.from / 550;
+            if (c.type == 6) b.m_strikeouts = static_cast<uint16_t>(c.from);
+        }
+        // The career of the one rate; the others know none.
+        if (c.career >= 0) {
+            double rates[6] = {-1, -1, -1, -1, -1, -1};
+            rates[entry] = c.career;
+            rookie.KeepCareerAims(c.pitching, rates);
+        }
+        // Nine seasons of weeks, from 22 to 31.
+        constexpr int kMen = 60;
+        std::vector<double> ends;
+        for (int n = 0; n < kMen; ++n) {
+            man = rookie;
+            for (int season = 0; season < 9; ++season, ++man.m_age)
+                for (int week = 0; week < 26; ++week) c.pitching ? DevelopPitcher(&man, team) : DevelopBatter(&man, team);
+            const CBattingLine& b = man.m_battingRatings[CPlayer::RATINGS_OVERALL];
+            const CPitchingLine& q = man.m_pitchingRatings[CPlayer::RATINGS_OVERALL];
+            const double rated[2][7] = {
+                {0, b.m_average * 550, double(b.m_doubles), double(b.m_triples), double(b.m_homeRuns), double(b.m_walks),
+                 double(b.m_strikeouts)},
+                {0, q.m_averageAgainst * 550, double(q.m_doubles), double(q.m_triples), double(q.m_homeRuns),
+                 double(q.m_walks), double(q.m_strikeouts)}};
+            ends.push_back(rated[c.pitching][c.type]);
+        }
+        man = original;
+        std::sort(ends.begin(), ends.end());
+        const double median = ends[ends.size() / 2];
+        EXPECT_GE(median, c.lowest) << "from " << c.from << ", ends " << ends.front() << ".." << ends.back();
+        EXPECT_LE(median, c.highest) << "from " << c.from << ", ends " << ends.front() << ".." << ends.back();
     }
 }
 
