@@ -81,10 +81,59 @@ bool IsNewsText(const char* text, size_t length) {
 
 }  // namespace
 
-bool IsMoveNewsLine(const CMoveNewsLine& line) {
-    if (line.move < 1 || line.page >= kPageCount) return false;
+bool IsNewsPageLine(const CMoveNewsLine& line) {
+    if (line.page >= kPageCount) return false;
     if ((kPages[line.page].clubMemo != nullptr) != (line.club != 0)) return false;
     return IsNewsText(line.text, static_cast<size_t>(line.text.GetLength()));
+}
+
+bool IsMoveNewsLine(const CMoveNewsLine& line) { return line.move >= 1 && IsNewsPageLine(line); }
+
+void PutInt(std::vector<unsigned char>& bytes, uint32_t value, int width) {
+    for (int i = 0; i < width; ++i) bytes.push_back(static_cast<unsigned char>(value >> (8 * i)));
+}
+
+uint32_t IntAt(const unsigned char* at, int width) {
+    uint32_t value = 0;
+    for (int i = 0; i < width; ++i) value |= static_cast<uint32_t>(at[i]) << (8 * i);
+    return value;
+}
+
+void PutNewsLines(std::vector<unsigned char>& bytes, const std::vector<CMoveNewsLine>& lines) {
+    PutInt(bytes, static_cast<uint32_t>(lines.size()), 4);
+    for (const CMoveNewsLine& line : lines) {
+        PutInt(bytes, static_cast<uint32_t>(line.move), 4);
+        PutInt(bytes, line.page, 1);
+        PutInt(bytes, line.club, 1);
+        PutInt(bytes, static_cast<uint32_t>(line.text.GetLength()), 2);
+        const char* text = line.text;
+        bytes.insert(bytes.end(), text, text + line.text.GetLength());
+    }
+}
+
+bool ReadNewsLines(const unsigned char* at, const unsigned char* end, bool counted,
+                   std::vector<CMoveNewsLine>& lines) {
+    lines.clear();
+    if (end - at < 4) return false;
+    const uint32_t count = IntAt(at, 4);
+    at += 4;
+    if (count > static_cast<uint32_t>(kMostMoveNewsLines)) return false;
+    for (uint32_t i = 0; i < count; ++i) {
+        if (end - at < 8) return false;
+        CMoveNewsLine line;
+        line.move = static_cast<int32_t>(IntAt(at, 4));
+        line.page = at[4];
+        line.club = at[5];
+        const uint32_t length = IntAt(at + 6, 2);
+        at += 8;
+        if (static_cast<uint32_t>(end - at) < length) return false;
+        line.text = CString(reinterpret_cast<const char*>(at), static_cast<int>(length));
+        if (line.text.GetLength() != static_cast<int>(length)) return false;
+        if (counted ? !IsMoveNewsLine(line) : line.move != 0 || !IsNewsPageLine(line)) return false;
+        at += length;
+        lines.push_back(line);
+    }
+    return at == end;
 }
 
 namespace {
@@ -101,23 +150,28 @@ void KeepInJournal(int club, const std::vector<CMoveNewsLine>& lines) {
 
 }  // namespace
 
-CClubMoveNews::CClubMoveNews() {
+CGatheredNews::CGatheredNews() {
     if (g_gathered || !g_league || !g_league->m_internetLeague) return;
     m_gathering = true;
     g_gathered = &m_lines;
 }
 
-CClubMoveNews::~CClubMoveNews() {
+CGatheredNews::~CGatheredNews() {
     if (m_gathering) g_gathered = nullptr;
 }
 
-void CClubMoveNews::Keep(const CTeam& club) {
-    if (!m_gathering) return;
-    g_gathered = nullptr;
+std::vector<CMoveNewsLine> CGatheredNews::Take() {
+    if (m_gathering) g_gathered = nullptr;
     m_gathering = false;
-    for (CMoveNewsLine& line : m_lines) line.move = club.m_moveCount;
-    KeepInJournal(club.m_number, m_lines);
-    m_lines.clear();
+    std::vector<CMoveNewsLine> lines;
+    lines.swap(m_lines);
+    return lines;
+}
+
+void CClubMoveNews::Keep(const CTeam& club) {
+    std::vector<CMoveNewsLine> lines = m_news.Take();
+    for (CMoveNewsLine& line : lines) line.move = club.m_moveCount;
+    KeepInJournal(club.m_number, lines);
 }
 
 void NoteNewsLine(const char* name, const CString& text) {
@@ -168,11 +222,9 @@ int LastMoveWithNews(int club) {
     return last;
 }
 
-void WriteTakenMoveNews(int fileClub, const std::vector<CMoveNewsLine>& lines, int heldMoves,
-                        const std::vector<CTeam*>& clubs) {
-    std::vector<CMoveNewsLine> taken;
+std::vector<CMoveNewsLine> WriteNewsLines(const std::vector<CMoveNewsLine>& lines, const std::vector<CTeam*>& clubs) {
+    std::vector<CMoveNewsLine> written;
     for (const CMoveNewsLine& line : lines) {
-        if (line.move <= heldMoves) continue;
         int32_t* memo = nullptr;
         if (kPages[line.page].leagueMemo) {
             memo = &(g_league->*kPages[line.page].leagueMemo);
@@ -182,7 +234,15 @@ void WriteTakenMoveNews(int fileClub, const std::vector<CMoveNewsLine>& lines, i
             if (!memo) continue;
         }
         AppendNewsLine(PageName(line), line.text, memo);
-        taken.push_back(line);
+        written.push_back(line);
     }
-    KeepInJournal(fileClub, taken);
+    return written;
+}
+
+void WriteTakenMoveNews(int fileClub, const std::vector<CMoveNewsLine>& lines, int heldMoves,
+                        const std::vector<CTeam*>& clubs) {
+    std::vector<CMoveNewsLine> untaken;
+    for (const CMoveNewsLine& line : lines)
+        if (line.move > heldMoves) untaken.push_back(line);
+    KeepInJournal(fileClub, WriteNewsLines(untaken, clubs));
 }

@@ -34,21 +34,32 @@ struct CMoveNewsLine {
     CString text;
 };
 
-// Gathers the news lines written while it lives (the outermost one, in an
-// internet league), for a move of a club made through its screens.
+// Gathers the lines written on the dated news pages while it lives (the
+// outermost one, in an internet league; none elsewhere), uncounted.
+class CGatheredNews {
+public:
+    CGatheredNews();
+    ~CGatheredNews();
+    CGatheredNews(const CGatheredNews&) = delete;
+    CGatheredNews& operator=(const CGatheredNews&) = delete;
+    // The lines gathered so far; gathering ends.
+    std::vector<CMoveNewsLine> Take();
+
+private:
+    bool m_gathering = false;
+    std::vector<CMoveNewsLine> m_lines;
+};
+
+// Gathers the news lines written while it lives, for a move of a club made
+// through its screens.
 class CClubMoveNews {
 public:
-    CClubMoveNews();
-    ~CClubMoveNews();
-    CClubMoveNews(const CClubMoveNews&) = delete;
-    CClubMoveNews& operator=(const CClubMoveNews&) = delete;
     // The lines gathered so far go into the journal of club, counted with
     // its moves as they stand (the move counted already); gathering ends.
     void Keep(const CTeam& club);
 
 private:
-    bool m_gathering = false;
-    std::vector<CMoveNewsLine> m_lines;
+    CGatheredNews m_news;
 };
 
 // Told of each news line written (data/News.cpp): gathered when a move's
@@ -59,10 +70,32 @@ void NoteNewsLine(const char* name, const CString& text);
 // the latest kMostMoveNewsLines.
 std::vector<CMoveNewsLine> SeasonMoveNews(int club);
 
-// Whether line is one a move writes: a page of the league's or of a club's
-// (and a club for a club's page alone), a text of one line no longer than
-// kLongestMoveNewsLine, and a move counted.
+// Whether line is one written on a dated news page: a page of the league's
+// or of a club's (and a club for a club's page alone), a text of one line no
+// longer than kLongestMoveNewsLine.
+bool IsNewsPageLine(const CMoveNewsLine& line);
+// Whether line is one a move writes: a news page's, and a move counted.
 bool IsMoveNewsLine(const CMoveNewsLine& line);
+
+// A number of width bytes (at most 4) as the exchange files carry it, least
+// significant first: put after bytes, or read at at.
+void PutInt(std::vector<unsigned char>& bytes, uint32_t value, int width);
+uint32_t IntAt(const unsigned char* at, int width);
+
+// Lines as a file carries them: their count (int32), then each line's move
+// (int32), page, club, length (uint16) and text.
+void PutNewsLines(std::vector<unsigned char>& bytes, const std::vector<CMoveNewsLine>& lines);
+// The lines from the bytes [at, end), which they fill exactly: at most
+// kMostMoveNewsLines, each a move's line (counted) or a news page's line of
+// no move (not counted). False when they are not laid out as PutNewsLines
+// lays them, or a line is none of those.
+bool ReadNewsLines(const unsigned char* at, const unsigned char* end, bool counted,
+                   std::vector<CMoveNewsLine>& lines);
+
+// Writes lines, each on its page: the league's, or that of one of clubs (a
+// line of another club's page is passed by), under the memos of the league
+// and of clubs; the lines written.
+std::vector<CMoveNewsLine> WriteNewsLines(const std::vector<CMoveNewsLine>& lines, const std::vector<CTeam*>& clubs);
 
 // The last of the club's moves of the season whose lines this copy holds
 // (its journal's), or 0. A game file may bring a move without its lines:

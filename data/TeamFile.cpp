@@ -22,56 +22,6 @@ namespace {
 
 constexpr int kManBytes = CPlayer::RECORD_SIZE;
 
-void PutInt(std::vector<unsigned char>& out, uint32_t value, int bytes) {
-    for (int k = 0; k < bytes; ++k) out.push_back(static_cast<unsigned char>(value >> (8 * k)));
-}
-
-uint32_t IntAt(const unsigned char* at, int bytes) {
-    uint32_t value = 0;
-    for (int k = 0; k < bytes; ++k) value |= static_cast<uint32_t>(at[k]) << (8 * k);
-    return value;
-}
-
-// The lines of the club's moves after the file's date: their count, then
-// each line's move (int32), page, club, length (uint16) and text.
-void PutMoveNews(std::vector<unsigned char>& bytes, const std::vector<CMoveNewsLine>& lines) {
-    PutInt(bytes, static_cast<uint32_t>(lines.size()), 4);
-    for (const CMoveNewsLine& line : lines) {
-        PutInt(bytes, static_cast<uint32_t>(line.move), 4);
-        PutInt(bytes, line.page, 1);
-        PutInt(bytes, line.club, 1);
-        PutInt(bytes, static_cast<uint32_t>(line.text.GetLength()), 2);
-        const char* text = line.text;
-        bytes.insert(bytes.end(), text, text + line.text.GetLength());
-    }
-}
-
-// The lines from the bytes [at, end), which they fill exactly; false when
-// they are not laid out as PutMoveNews lays them, or a line is none a move
-// writes.
-bool ReadMoveNews(const unsigned char* at, const unsigned char* end, std::vector<CMoveNewsLine>& lines) {
-    lines.clear();
-    if (end - at < 4) return false;
-    const uint32_t count = IntAt(at, 4);
-    at += 4;
-    if (count > static_cast<uint32_t>(kMostMoveNewsLines)) return false;
-    for (uint32_t i = 0; i < count; ++i) {
-        if (end - at < 8) return false;
-        CMoveNewsLine line;
-        line.move = static_cast<int32_t>(IntAt(at, 4));
-        line.page = at[4];
-        line.club = at[5];
-        const uint32_t length = IntAt(at + 6, 2);
-        at += 8;
-        if (static_cast<uint32_t>(end - at) < length) return false;
-        line.text = CString(reinterpret_cast<const char*>(at), static_cast<int>(length));
-        if (line.text.GetLength() != static_cast<int>(length) || !IsMoveNewsLine(line)) return false;
-        at += length;
-        lines.push_back(line);
-    }
-    return at == end;
-}
-
 }  // namespace
 
 std::vector<unsigned char> TeamFileBytes(const CTeam& club) {
@@ -89,7 +39,7 @@ std::vector<unsigned char> TeamFileBytes(const CTeam& club) {
     // A club without news of its moves is written as before they carried it.
     const std::vector<CMoveNewsLine> news = SeasonMoveNews(club.m_number);
     PutInt(bytes, news.empty() ? 0 : 1, 1);
-    if (!news.empty()) PutMoveNews(bytes, news);
+    if (!news.empty()) PutNewsLines(bytes, news);
     return bytes;
 }
 
@@ -109,7 +59,7 @@ bool ReadTeamFileTail(const std::vector<unsigned char>& bytes, CTeamFileTail& ta
         tail.men.push_back(std::move(man));
     }
     if (at[3] > 1 || (at[3] == 0 && size != dated)) return false;
-    if (at[3] == 1 && !ReadMoveNews(at + kTeamFileDateBytes, bytes.data() + size, tail.news)) return false;
+    if (at[3] == 1 && !ReadNewsLines(at + kTeamFileDateBytes, bytes.data() + size, true, tail.news)) return false;
     tail.present = true;
     tail.written.day = static_cast<int>(IntAt(at, 2));
     tail.written.year = at[2];

@@ -17,7 +17,7 @@
 //   (11736 bytes), the day written (uint16), the low byte of the year, and
 //   a byte that says whether the news of the club's moves follows (1) or not
 //   (0), in an internet league the lines of its moves of the season
-//   (data/MoveNews.h: PutMoveNews).
+//   (data/MoveNews.h: PutNewsLines).
 // A file of the record alone was written before team files carried more, one
 // whose last byte is zero before they carried their moves' news.
 constexpr int kTeamFileDateBytes = 4;

@@ -49,7 +49,8 @@ constexpr int kTrailerBytes = CExchangeTrailer::kSize;
 constexpr int kMostPlayers = CTeam::kOrganizationSlots;
 constexpr long long kLongestFile = 2LL * (kTeamBytes + 4 + static_cast<long long>(kMostPlayers) * (kPlayerBytes + kLineBytes)) +
                                    kTrailerBytes + CExchangeDayFound::kSize + CExchangeFarmGames::kHeadSize +
-                                   2LL * kMostPlayers * CFarmGameLine::kSize;
+                                   2LL * kMostPlayers * CFarmGameLine::kSize + CExchangeRosterNews::kHeadSize +
+                                   kLongestMoveNews;
 // The most lines of farm games a file carries: one a man of its two
 // organisations.
 constexpr size_t kMostFarmLines = 2 * static_cast<size_t>(kMostPlayers);
@@ -278,6 +279,10 @@ CFileVerdict JudgeExchangeFile(const std::vector<unsigned char>& bytes, CExchang
     std::vector<CFarmGameLine> farmLines;
     if (ReadFarmGames(bytes, tailAt, kMostFarmLines, farmLines) == CFarmGamesRead::Unsound)
         return CFileVerdict::Invalid;
+    std::vector<CMoveNewsLine> rosterNews;
+    if (ReadRosterNews(bytes, tailAt, {places.sections[0].teamNumber, places.sections[1].teamNumber}, rosterNews) ==
+        CRosterNewsRead::Unsound)
+        return CFileVerdict::Invalid;
     if (!ResultIsItsLines(bytes, places)) return CFileVerdict::Damaged;
     if (seal == ExchangeSeal::None && !AgreesWithItself(bytes, places)) return CFileVerdict::Damaged;
     return CFileVerdict::Sound;
@@ -299,16 +304,30 @@ bool ReadExchangeFile(const CString& path, std::vector<unsigned char>& bytes) {
     return read == static_cast<unsigned>(length);
 }
 
+// The lines of the roster passes the clubs' managers made around the game,
+// written as the copy that played it wrote them, each under this copy's memo
+// of its page.
+void WriteRosterNews(const std::vector<CMoveNewsLine>& lines, int away, int home) {
+    if (lines.empty()) return;
+    auto clubs = std::make_unique<CTeam[]>(2);
+    clubs[0].Load(away);
+    clubs[1].Load(home);
+    WriteNewsLines(lines, {&clubs[0], &clubs[1]});
+    for (int side = 0; side < 2; ++side) clubs[side].Save(clubs[side].m_number);
+}
+
 void StoreSection(const std::vector<unsigned char>& bytes, const CExchangeSectionPlace& place, int side) {
     CTeam* team = new CTeam;
     DecodeRecord(*team, bytes.data() + place.teamAt, kTeamBytes);
-    // The club's transactions page here may hold the lines of a move whose
-    // team file came after its copy wrote this file: the day of its last
-    // heading stays, where the file's is the day before the move.
+    // The club's transactions page here holds the lines this copy wrote of
+    // its moves and its manager's roster passes (the file's among them),
+    // which may be more or fewer than the file's copy held when it wrote the
+    // file: the day of its last heading is this copy's, so that the next
+    // line of another day comes under its heading, as where it was made.
     if (g_league->m_internetLeague) {
         auto here = std::make_unique<CTeam>();
         here->Load(team->m_number);
-        team->m_lastTransactionNewsDay = std::max(team->m_lastTransactionNewsDay, here->m_lastTransactionNewsDay);
+        team->m_lastTransactionNewsDay = here->m_lastTransactionNewsDay;
     }
     team->Save(team->m_number);
     delete team;
@@ -905,6 +924,9 @@ bool ImportGameResult(int gameId, bool showMessage, int displayedDay) {
     auto dayFound = std::make_unique<CExchangeDayFound>();
     const bool carriesDayFound =
         sealed && ReadDayFound(bytes, static_cast<size_t>(places.TailAt()), *dayFound) == CDayFoundRead::Sound;
+    std::vector<CMoveNewsLine> rosterNews;
+    ReadRosterNews(bytes, static_cast<size_t>(places.TailAt()),
+                   {places.sections[0].teamNumber, places.sections[1].teamNumber}, rosterNews);
 
     // The check's bytes are the file's, not the club's.
     ClearExchangeSeal(bytes.data() + places.sections[0].teamAt);
@@ -913,6 +935,7 @@ bool ImportGameResult(int gameId, bool showMessage, int displayedDay) {
     // book and the end of day it completes are one save, as a game played
     // here is.
     const bool saved = SaveTheImport([&] {
+        WriteRosterNews(rosterNews, places.sections[0].teamNumber, places.sections[1].teamNumber);
         StoreSection(bytes, places.sections[0], 0);
         StoreSection(bytes, places.sections[1], 1);
         const int awayTeam = places.sections[0].teamNumber;

@@ -168,8 +168,12 @@ CGame::~CGame() {
         // The injured men's moves and the rosters made again around them are
         // part of the game's result: the other copies take the file as this
         // copy keeps the two teams, so it is written after them.
-        for (int side = 0; side < 2; ++side)
-            if (m_injuryOccurred[side]) m_teams[side]->AutoHandleInjuries();
+        {
+            CGatheredNews news;
+            for (int side = 0; side < 2; ++side)
+                if (m_injuryOccurred[side]) m_teams[side]->AutoHandleInjuries();
+            for (CMoveNewsLine& line : news.Take()) m_rosterNews.push_back(std::move(line));
+        }
         if (g_league->m_internetLeague) {
             for (int side = 0; side < 2; ++side) SetExportedPlayers(m_teams[side], asPlayed[side]);
             // The news of the game's records, as every copy that imports its

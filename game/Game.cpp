@@ -91,7 +91,11 @@ CGame::CGame(int homeTeam, int awayTeam, bool simulate, bool notCounted, int gam
         CTeam* team = new CTeam;
         m_teams[side] = team;
         team->Load(numbers[side]);
-        if (!m_notCounted) CallUpCatcherWhenNoneIsUp(team);
+        if (!m_notCounted) {
+            CGatheredNews news;
+            CallUpCatcherWhenNoneIsUp(team);
+            for (CMoveNewsLine& line : news.Take()) m_rosterNews.push_back(std::move(line));
+        }
         TakePlayerSnapshot(team);
         team->LoadActiveRoster();
         if (m_notCounted) ResetRosterGameStatus(team);

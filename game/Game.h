@@ -8,6 +8,7 @@
 
 #include "data/Injury.h"
 #include "data/League.h"
+#include "data/MoveNews.h"
 #include "data/Park.h"
 #include "data/Player.h"
 #include "data/Team.h"

@@ -93,6 +93,9 @@ bool CGame::WriteGameExchangeFile(const CString& path) {
                   std::begin(found.m_entries));
         WriteBytes(bytes, DayFoundBytes(found));
         WriteBytes(bytes, FarmGamesBytes(m_farmLines));
+        // A game after which no club's manager wrote a line is written as
+        // before files carried them.
+        if (!m_rosterNews.empty()) WriteBytes(bytes, RosterNewsBytes(m_rosterNews));
     }
 
     // The game's own save holds the file: a kill in its write leaves the
@@ -154,15 +157,62 @@ CFarmGamesRead ReadFarmGames(const std::vector<unsigned char>& bytes, size_t tai
     return CFarmGamesRead::Sound;
 }
 
+namespace {
+
+// Where the roster passes' news of a file would begin: after its farm games'
+// lines, which follow the records as the day found them; 0 where the file
+// carries no farm games' lines whole.
+size_t RosterNewsAt(const std::vector<unsigned char>& bytes, size_t tailAt) {
+    size_t at = tailAt;
+    if (PartTagAt(bytes, at, CExchangeDayFound::kTag)) at += CExchangeDayFound::kSize;
+    if (!PartTagAt(bytes, at, CExchangeFarmGames::kTag) || bytes.size() - at < CExchangeFarmGames::kHeadSize) return 0;
+    const uint32_t length = PartLength(bytes, at);
+    at += CExchangeFarmGames::kHeadSize;
+    return bytes.size() - at < length ? 0 : at + length;
+}
+
+}  // namespace
+
+std::vector<unsigned char> RosterNewsBytes(const std::vector<CMoveNewsLine>& lines) {
+    std::vector<unsigned char> bytes(CExchangeRosterNews::kHeadSize);
+    std::memcpy(bytes.data(), CExchangeRosterNews::kTag, 4);
+    PutNewsLines(bytes, lines);
+    const uint32_t length = static_cast<uint32_t>(bytes.size()) - CExchangeRosterNews::kHeadSize;
+    for (int k = 0; k < 4; ++k) bytes[4 + static_cast<size_t>(k)] = static_cast<unsigned char>(length >> (8 * k));
+    return bytes;
+}
+
+CRosterNewsRead ReadRosterNews(const std::vector<unsigned char>& bytes, size_t tailAt, const int (&clubs)[2],
+                               std::vector<CMoveNewsLine>& lines) {
+    lines.clear();
+    const size_t at = RosterNewsAt(bytes, tailAt);
+    if (at == 0 || !PartTagAt(bytes, at, CExchangeRosterNews::kTag) ||
+        bytes.size() - at < CExchangeRosterNews::kHeadSize)
+        return CRosterNewsRead::None;
+    const size_t from = at + CExchangeRosterNews::kHeadSize;
+    if (bytes.size() - from != PartLength(bytes, at) ||
+        !ReadNewsLines(bytes.data() + from, bytes.data() + bytes.size(), false, lines))
+        return CRosterNewsRead::Unsound;
+    for (const CMoveNewsLine& line : lines)
+        if (line.club != 0 && line.club != clubs[0] && line.club != clubs[1]) {
+            lines.clear();
+            return CRosterNewsRead::Unsound;
+        }
+    return CRosterNewsRead::Sound;
+}
+
 bool IsGameFileTailAsWritten(const std::vector<unsigned char>& bytes, size_t tailAt, bool checked) {
     if (tailAt == bytes.size()) return true;
     const size_t farmAt = tailAt + CExchangeDayFound::kSize;
     if (!PartTagAt(bytes, tailAt, CExchangeDayFound::kTag))
         return !checked && !PartTagAt(bytes, farmAt, CExchangeFarmGames::kTag);
     if (farmAt >= bytes.size()) return farmAt == bytes.size();
-    return PartTagAt(bytes, farmAt, CExchangeFarmGames::kTag) &&
-           bytes.size() - farmAt >= CExchangeFarmGames::kHeadSize &&
-           bytes.size() - farmAt - CExchangeFarmGames::kHeadSize == PartLength(bytes, farmAt);
+    const size_t newsAt = RosterNewsAt(bytes, tailAt);
+    if (newsAt == 0) return false;
+    if (newsAt == bytes.size()) return true;
+    return PartTagAt(bytes, newsAt, CExchangeRosterNews::kTag) &&
+           bytes.size() - newsAt >= CExchangeRosterNews::kHeadSize &&
+           bytes.size() - newsAt - CExchangeRosterNews::kHeadSize == PartLength(bytes, newsAt);
 }
 
 void CGame::WriteRecordNewsAsExported(CRecordBook& bookBefore) {

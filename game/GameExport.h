@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "data/MoveNews.h"
 #include "data/RecordCodec.h"
 #include "data/StatisticsLines.h"
 #include "platform/text/CObject.h"
@@ -171,10 +172,38 @@ enum class CFarmGamesRead {
 CFarmGamesRead ReadFarmGames(const std::vector<unsigned char>& bytes, size_t tailAt, size_t mostLines,
                              std::vector<CFarmGameLine>& lines);
 
+// After the farm games' lines of a file written by an internet league's
+// copy, where its clubs' managers wrote any: the lines of the roster passes
+// they made around the game (a catcher called up before it, the injured
+// men's moves and the rosters made again after it) on the league's and the
+// clubs' transactions pages, which the copies that take the file write as
+// its copy did. A tag and the length of the lines (data/MoveNews.h:
+// PutNewsLines) lead it. A file without it carries no such lines, as files
+// did before they carried them.
+struct CExchangeRosterNews {
+    static constexpr char kTag[4] = {'N', 'E', 'W', 'S'};
+    static constexpr int kHeadSize = 8;
+};
+
+// The section as it is written, its tag and length in place.
+std::vector<unsigned char> RosterNewsBytes(const std::vector<CMoveNewsLine>& lines);
+
+enum class CRosterNewsRead {
+    None,    // the file carries none
+    Sound,
+    Unsound  // its tag with a length or lines its writer never writes
+};
+// The section of a game file whose trailer ends at tailAt (after the farm
+// games' lines), read into lines: lines of no move, each of the league's
+// page or of one of clubs' pages.
+CRosterNewsRead ReadRosterNews(const std::vector<unsigned char>& bytes, size_t tailAt, const int (&clubs)[2],
+                               std::vector<CMoveNewsLine>& lines);
+
 // Whether what follows the trailer of a game file (ending at tailAt) is as
 // its writer leaves it: nothing (a file of a league not in internet mode, or
-// written before files carried more), the records as the day found them, or
-// those and the farm games' lines, each whole, and nothing after the last. A
+// written before files carried more), the records as the day found them,
+// those and the farm games' lines, or those and the roster passes' news,
+// each whole, and nothing after the last. A
 // file without its check may be one an earlier copy wrote in place over a
 // longer one, whose bytes after the trailer are that file's: they are not
 // looked at unless a part lies where its writer puts it.

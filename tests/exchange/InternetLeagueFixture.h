@@ -14,6 +14,7 @@
 #include <set>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <fstream>
 #include <optional>
@@ -192,6 +193,12 @@ protected:
         Keep(c);
     }
 
+    // The clubs' transaction news memos (the days of their pages' last
+    // headings) are compared too, unless a move's lines were written on
+    // another day in the copy that took it, or not at all.
+    bool m_clubTransactionMemosApart = false;
+    static constexpr int kTransactionMemoAt = 2988, kTransactionMemoEnd = 2992;
+
     // The copies' files expected the same, the news memos aside; the number
     // of records that differ.
     int ExpectCopiesTheSame(const std::string& when) {
@@ -205,6 +212,10 @@ protected:
                 if (std::string(file.name) == "Teams.dat")
                     for (size_t at = 0; at + kNewsMemosEnd <= bytes[c].size(); at += CTeam::kSize)
                         for (int i = kNewsMemosAt; i < kNewsMemosEnd; ++i) bytes[c][at + static_cast<size_t>(i)] = 0;
+                if (std::string(file.name) == "Teams.dat" && m_clubTransactionMemosApart)
+                    for (size_t at = 0; at + kTransactionMemoEnd <= bytes[c].size(); at += CTeam::kSize)
+                        for (int i = kTransactionMemoAt; i < kTransactionMemoEnd; ++i)
+                            bytes[c][at + static_cast<size_t>(i)] = 0;
             }
             EXPECT_TRUE(bytes[0] == bytes[1])
                 << when << ": " << file.name << " differs:" << RecordDifferences(bytes[0], bytes[1], file.recordSize);
@@ -213,6 +224,48 @@ protected:
                 differing += bytes[0].compare(std::min(at, bytes[0].size()), size, bytes[1], std::min(at, bytes[1].size()), size) != 0;
         }
         return differing;
+    }
+
+    // The news files of the league folders (those named as shown) that differ
+    // between the copies, each said with the lines one copy holds and the
+    // other lacks, counted, and a few of them; the players first written, as
+    // their programs hold them.
+    std::vector<std::string> NewsPagesApart(const std::function<bool(const std::string&)>& shown) {
+        SavePlayers(0);
+        SavePlayers(1);
+        std::set<std::string> names;
+        for (int c : {0, 1})
+            for (const auto& entry : fs::directory_iterator(Folder(c) / "NEWS")) {
+                const std::string name = entry.path().filename().string();
+                if (shown(name)) names.insert(name);
+            }
+        auto sample = [](const std::vector<std::string>& lines) {
+            std::string said;
+            for (const std::string& line : lines)
+                if (line.size() > 1 && said.size() < 240) said += " \"" + line + "\"";
+            return said.empty() ? std::string() : ";" + said;
+        };
+        std::vector<std::string> said;
+        for (const std::string& name : names) {
+            const std::string bytes[2] = {FileBytes(Folder(0) / "NEWS" / name), FileBytes(Folder(1) / "NEWS" / name)};
+            if (bytes[0] == bytes[1]) continue;
+            std::vector<std::string> lines[2];
+            for (int c : {0, 1}) {
+                size_t from = 0;
+                for (size_t at; (at = bytes[c].find('\n', from)) != std::string::npos; from = at + 1)
+                    lines[c].push_back(bytes[c].substr(from, at - from));
+                std::sort(lines[c].begin(), lines[c].end());
+            }
+            std::vector<std::string> only[2];
+            std::set_difference(lines[0].begin(), lines[0].end(), lines[1].begin(), lines[1].end(),
+                                std::back_inserter(only[0]));
+            std::set_difference(lines[1].begin(), lines[1].end(), lines[0].begin(), lines[0].end(),
+                                std::back_inserter(only[1]));
+            said.push_back("NEWS/" + name + " differs: " + std::to_string(only[0].size()) + " lines in copy 0 only, " +
+                           std::to_string(only[1].size()) + " in copy 1 only" + sample(only[0]) + sample(only[1]) +
+                           (only[0].empty() && only[1].empty() ? " (the same lines in another order)" : ""));
+        }
+        return said;
     }
 
     // Every news line of a record in copy c's news files, with its file,

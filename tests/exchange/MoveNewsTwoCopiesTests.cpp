@@ -140,49 +140,14 @@ protected:
         Open(maker);
     }
 
-    // A few of the lines that differ, to tell what they are.
-    static std::string Sample(const std::vector<std::string>& lines) {
-        std::string said;
-        for (const std::string& line : lines)
-            if (line.size() > 1 && said.size() < 240) said += " \"" + line + "\"";
-        return said.empty() ? "" : ";" + said;
-    }
-
     // What a user reads of the moves, as each copy holds it: every news file
-    // (over days of games, the pages of the users' moves: the league's
-    // transactions and the users' clubs'), the clubs' records with their
-    // news memos, and the league's memos.
+    // (over days of games, the pages of the moves: the league's and every
+    // club's transactions), the clubs' records with their news memos, and
+    // the league's memos.
     std::vector<std::string> Differences(bool allNews) {
-        std::vector<std::string> said;
-        SavePlayers(0);
-        SavePlayers(1);
-        std::set<std::string> names;
-        for (int c : {0, 1})
-            for (const auto& entry : fs::directory_iterator(Folder(c) / "NEWS")) {
-                const std::string name = entry.path().filename().string();
-                if (allNews || name == "ltrans.txt" || name == "ttrans" + std::to_string(m_one) + ".txt" ||
-                    name == "ttrans" + std::to_string(m_zero) + ".txt" || name.rfind("tmoves", 0) == 0)
-                    names.insert(name);
-            }
-        for (const std::string& name : names) {
-            const std::string bytes[2] = {FileBytes(Folder(0) / "NEWS" / name), FileBytes(Folder(1) / "NEWS" / name)};
-            if (bytes[0] == bytes[1]) continue;
-            // The lines of one copy the other lacks, counted.
-            std::vector<std::string> lines[2];
-            for (int c : {0, 1}) {
-                size_t from = 0;
-                for (size_t at; (at = bytes[c].find('\n', from)) != std::string::npos; from = at + 1)
-                    lines[c].push_back(bytes[c].substr(from, at - from));
-                std::sort(lines[c].begin(), lines[c].end());
-            }
-            std::vector<std::string> only[2];
-            std::set_difference(lines[0].begin(), lines[0].end(), lines[1].begin(), lines[1].end(),
-                                std::back_inserter(only[0]));
-            std::set_difference(lines[1].begin(), lines[1].end(), lines[0].begin(), lines[0].end(),
-                                std::back_inserter(only[1]));
-            said.push_back("NEWS/" + name + " differs: " + std::to_string(only[0].size()) + " lines in copy 0 only, " +
-                           std::to_string(only[1].size()) + " in copy 1 only" + Sample(only[0]) + Sample(only[1]));
-        }
+        std::vector<std::string> said = NewsPagesApart([allNews](const std::string& name) {
+            return allNews || name == "ltrans.txt" || name.rfind("ttrans", 0) == 0 || name.rfind("tmoves", 0) == 0;
+        });
         std::string teams[2] = {FileBytes(Folder(0) / "Teams.dat"), FileBytes(Folder(1) / "Teams.dat")};
         // Over days of games, the memos of the games' news aside: each copy
         // heads a game's news on the day it takes the game.
@@ -246,10 +211,9 @@ TEST_F(MoveNewsOfTwoCopies, EverySingleMoveReadsTheSameInBothCopies) {
 // Three days of both users' moves, each user's sent as he makes them and
 // taken by the other copy before it moves, then the day's games played and
 // exchanged: at the end both copies hold every move's lines, in one order,
-// on the league's transactions page and the users' clubs', and the same
-// transaction news memos. (The roster pass a computer club makes after a
-// game, in the copy that plays it, is no user's move: its lines on the
-// club's page are that copy's alone, and are not compared here.)
+// on the league's transactions page and every club's (a computer club's
+// with the lines of the roster passes it makes around its games, in the
+// copy that plays them), and the same transaction news memos.
 TEST_F(MoveNewsOfTwoCopies, DaysOfBothUsersMovesReadTheSameInBothCopies) {
     const std::function<std::vector<int>()> days[3][2] = {
         {[this] { return Promote(m_one); }, [this] { return Release(m_zero); }},
@@ -272,6 +236,48 @@ TEST_F(MoveNewsOfTwoCopies, DaysOfBothUsersMovesReadTheSameInBothCopies) {
         if (HasFatalFailure()) return;
     }
     for (const std::string& s : Differences(false)) ADD_FAILURE() << s;
+}
+
+// A promotion made in copy 1, whose club then plays the day's game there:
+// the game's file reaches copy 0 before the team file, and brings the move
+// without its lines. The team file's lines then come under the day's
+// heading as in copy 1, though the game file's club had its page's last
+// heading on that day. (Its pages alone are compared: the team file, written
+// before the game, still puts back the club's next starter the game moved.)
+TEST_F(MoveNewsOfTwoCopies, AMoveWhoseClubsGameFileComesFirstReadsTheSameInBothCopies) {
+    Open(1);
+    const int day = g_league->m_currentDay;
+    CScheduleDay today;
+    today.Load(day);
+    int slot = -1;
+    for (int s = 0; s < CScheduleDay::kSlots && slot < 0; ++s) {
+        const CScheduledGame& game = today.m_games[s];
+        if (game.m_gameId > 0 && game.m_gameId != CScheduledGame::kAllStarGameId && !game.m_played &&
+            (game.m_homeTeam == m_one || game.m_visitorTeam == m_one))
+            slot = s;
+    }
+    ASSERT_GE(slot, 0) << "club " << m_one << " rests on day " << day;
+    Promote(m_one);
+    ExportTeam(m_one);
+    Play(day, slot);
+    if (HasFatalFailure()) return;
+    m_inbox[0].push_back(today.m_games[slot].m_gameId);
+    m_inbox[0].push_back(-m_one);
+    Open(0);
+    TakeFiles();
+    if (HasFatalFailure()) return;
+    for (const std::string& s : NewsPagesApart([](const std::string& name) {
+             return name == "ltrans.txt" || name.rfind("ttrans", 0) == 0 || name.rfind("tmoves", 0) == 0;
+         }))
+        ADD_FAILURE() << s;
+    int32_t memos[2] = {};
+    for (int c : {0, 1}) {
+        Open(c);
+        CTeam club;
+        club.Load(m_one);
+        memos[c] = club.m_lastTransactionNewsDay;
+    }
+    EXPECT_EQ(memos[0], memos[1]) << "the day of the club's last transactions heading";
 }
 
 }  // namespace

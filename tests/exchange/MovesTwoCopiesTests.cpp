@@ -9,7 +9,7 @@
 // computer signings weigh every free agent, and the fourth follows it. In
 // each order both copies hold the moves whole (the man released, his charge
 // once, each man of the trade with his new club and his history) and, after
-// every day's end, the same league.
+// every day's end, the same league, whose moves read the same.
 
 #include <gtest/gtest.h>
 
@@ -216,6 +216,17 @@ protected:
                 EXPECT_EQ(released->m_contract.m_salary, 0);
             }
         }
+        // The moves read the same in both copies: the league's transactions
+        // page and every club's, with the days they stand under. Not yet
+        // where the clubs' game files come first: the trade's clubs play
+        // each other on its day, their game's file brings the trade whole
+        // and ends copy 0's day, and the trade's team files, which carry its
+        // lines, are then refused as written before a day's end.
+        if (arrival != Arrival::AfterTheClubsGameFiles)
+            for (const std::string& apart : NewsPagesApart([](const std::string& name) {
+                     return name == "ltrans.txt" || name.rfind("ttrans", 0) == 0;
+                 }))
+                ADD_FAILURE() << apart;
     }
 };
 
@@ -228,6 +239,9 @@ TEST_F(MovesOfTwoCopies, TheMovesComeInWholeWhenTheOtherCopyPlayedTheClubsGamesB
 }
 
 TEST_F(MovesOfTwoCopies, TheMovesComeInWholeWhenTheClubsGameFilesComeBeforeTheirTeamFiles) {
+    // The trade's lines stay in copy 1 (see RunTheDays): its clubs' pages
+    // stand under other days' headings.
+    m_clubTransactionMemosApart = true;
     RunTheDays(Arrival::AfterTheClubsGameFiles);
 }
 
@@ -238,6 +252,9 @@ TEST_F(MovesOfTwoCopies, TheMovesComeInWholeWhenTheClubsGameFilesComeBeforeTheir
 // sent are refused naming them, those come in, and the copies hold one
 // league, over the next day's games of the clubs as well.
 TEST_F(MovesOfTwoCopies, ATradeOnADayWithoutGamesComesInAfterTheOtherCopysSimDay) {
+    // Copy 0 writes the trade's lines after its day's end, under the next
+    // day's heading: the clubs' pages stand under other days' headings.
+    m_clubTransactionMemosApart = true;
     Open(0);
     const int day = g_league->m_currentDay;
     for (int c : {0, 1}) {
@@ -284,8 +301,7 @@ TEST_F(MovesOfTwoCopies, ATradeOnADayWithoutGamesComesInAfterTheOtherCopysSimDay
                   std::end(computer.m_organization)) << "copy " << c;
     }
     // The next day's games, the clubs of the trade among them; the copies
-    // are compared after its end (the news memo of the trade is written in
-    // the copy that made it, and a game of the club brings it).
+    // are compared after its end.
     PlayDay(Arrival::BeforeItsGames, nullptr);
 }
 

@@ -279,16 +279,18 @@ protected:
     // Both copies' files, the same but for the news memos of the game's two
     // teams.
     // (Those of every team, after a day's end, which heads each team's news
-    // with the copy's own days.)
+    // with the copy's own days, and the lines of a roster pass of a game
+    // taken after it.)
     void ExpectTheSame(std::map<std::string, std::string> a, std::map<std::string, std::string> b,
                        bool everyTeam = false) const {
         ASSERT_EQ(a.size(), b.size());
         std::vector<int> teams(std::begin(m_teams), std::end(m_teams));
         if (everyTeam)
             for (int number = 1; number <= g_league->m_teamCount; ++number) teams.push_back(number);
+        const int memosEnd = everyTeam ? kNewsMemosEnd + 4 : kNewsMemosEnd;
         for (std::string* file : {&a["Teams.dat"], &b["Teams.dat"]})
             for (int number : teams)
-                for (int i = kNewsMemosAt; i < kNewsMemosEnd; ++i)
+                for (int i = kNewsMemosAt; i < memosEnd; ++i)
                     if (static_cast<size_t>(number * kTeamBytes + i) < file->size()) (*file)[number * kTeamBytes + i] = 0;
         const std::map<std::string, int> sizes = {{"players.dat", kPlayerBytes},
                                                   {"Teams.dat", kTeamBytes},

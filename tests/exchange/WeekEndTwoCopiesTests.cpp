@@ -290,6 +290,9 @@ TEST_P(LeagueWideEndOrders, AGameOfTheNextDayWaitsForTheMonthsEndAndBothCopiesEn
 // the rest hurt for weeks, and all of them as prone to injury as a man is, so
 // that those games hurt some of them where it counts.
 TEST_P(LeagueWideEndOrders, AGameOfTheNextDayPlayedAheadOfAnOrdinaryDaysEndLeavesTheCopiesAlike) {
+    // The roster pass after the game ahead writes its lines in each copy
+    // under the day that copy is on when it plays or takes the game.
+    m_clubTransactionMemosApart = true;
     EndDaysUntil(7, 27);
     if (HasFatalFailure()) return;
     for (int d = 0;; ++d) {
