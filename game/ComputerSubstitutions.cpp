@@ -455,7 +455,7 @@ bool CGame::DesignatedHitterTakesTheField(CTeam* team, int side, int dhSpot, int
 // of those who can end so short a round; none when no round ends there, or
 // outside a replay, where the man takes the position as he is.
 std::vector<int> CGame::SpotsToTradePlacesWith(CTeam* team, int side, int spot, int position) {
-    if (!ClubManager().PlaysTheRealSeason() || position < POS_C || position > POS_RF) return {};
+    if (!ClubManager().KeepsMenWhereTheyPlayed() || position < POS_C || position > POS_RF) return {};
     auto fielderAt = [&](int other) -> const CPlayer* {
         const int held = CodeOf(team, other);
         const CPlayer* fielder = PlayerInSpot(team, other);
@@ -553,7 +553,7 @@ void CGame::ReformDefense() {
             // one may be the bench's to fill, and the man who comes in for him
             // would leave him a position he never played.
             const int position =
-                ClubManager().PlaysTheRealSeason() ? OpenPositionToTake(team, side, spot) : FirstOpenPosition();
+                ClubManager().KeepsMenWhereTheyPlayed() ? OpenPositionToTake(team, side, spot) : FirstOpenPosition();
             if (!position) break;
             if (CanPlay(PlayerInSpot(team, spot), position)) {
                 SetSpotPosition(spot, position, team, side);

@@ -33,7 +33,7 @@ int GamesThisSeason(const CPlayer& p, int position, const CFieldingLine* line) {
 
 void CFieldingCheck::Learn() {
     m_learnt = true;
-    m_replay = ClubManager().PlaysTheRealSeason();
+    m_replay = ClubManager().JudgesFieldingByTheYearsLines();
     // A historic league played on as a career league keeps real men, and
     // the rookies of its later years come rated from their real lines.
     m_historic = m_replay || (g_league && g_league->m_madeFromTotals.m_atBats > 0);

@@ -43,7 +43,7 @@ const SlotRange ROLE_SLOTS[4] = {{5, 7}, {8, 11}, {12, 15}, {16, 17}};
 // that is not close he keeps the man who pitched the day before for the
 // close ones, whose rest would otherwise fall on them.
 bool RestsHim(const CPlayer* player, bool closeGame) {
-    if (ClubManager().PlaysTheRealSeason()) return false;
+    if (!ClubManager().RestsRelieversByTheirRecentWork()) return false;
     return WantsADayOff(player) || (!closeGame && player->m_recentPitchCounts[4] > 0);
 }
 
@@ -65,7 +65,7 @@ int RestWanted(const CPlayer* player) {
 // takes the best, or the one least worked of late. The best of the tired
 // would otherwise pitch every day of a week the bullpen is short.
 void KeepTheMostRested(CPlayerArray& list) {
-    if (ClubManager().PlaysTheRealSeason() || list.GetSize() == 0) return;
+    if (!ClubManager().RestsRelieversByTheirRecentWork() || list.GetSize() == 0) return;
     int least = RestWanted(list[0]);
     for (int i = 1; i < list.GetSize(); ++i) least = std::min(least, RestWanted(list[i]));
     for (int i = list.GetSize() - 1; i >= 0; --i)

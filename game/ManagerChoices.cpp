@@ -34,7 +34,7 @@ double StealOnOneLook(int speed, int stealing, double hold, double arm) {
 // Ratings of a league file that are no ratings (damaged bytes) leave the
 // sign as it is, and the two, read from the file, at most halve or double it.
 int KeptStealSign(int chance) {
-    if (!g_league || ClubManager().PlaysTheRealSeason()) return chance;
+    if (!g_league || !ClubManager().KeepsTheLeaguesSteals()) return chance;
     const double now = g_league->m_ratedSteals, kept = g_league->m_ratedStealsKept;
     if (!std::isfinite(now) || !std::isfinite(kept) || now <= 0 || kept <= 0) return chance;
     return static_cast<int>(std::lround(chance * std::clamp(kept / now, 0.5, 2.0)));

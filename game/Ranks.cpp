@@ -5,8 +5,7 @@
 #include "ui/helpers/Helpers.h"
 
 CPlayer* LastBenchCatcher(CTeam* team) {
-    // A replay club's bench is used as its real season used it.
-    if (ClubManager().PlaysTheRealSeason()) return nullptr;
+    if (!ClubManager().KeepsTheLastBenchCatcher()) return nullptr;
     CPlayer* last = nullptr;
     int catchers = 0;
     for (int i = 0; i < team->m_roster.GetSize(); ++i) {
@@ -89,7 +88,7 @@ int PositionsLeftUncovered(CTeam* team, const FieldSpots& field, int pitcherSpot
 }
 
 void KeepTheMenWhoLeaveTheFieldCovered(CPlayerArray& list, CTeam* team, int spot, int pitcherSpot, bool usesDH) {
-    if (!ClubManager().PlaysTheRealSeason() || spot < 0 || spot > 8) return;
+    if (!ClubManager().KeepsMenWhereTheyPlayed() || spot < 0 || spot > 8) return;
     FieldSpots field = FieldOf(team);
     const int before = PositionsLeftUncovered(team, field, pitcherSpot, usesDH);
     field.codes[spot] = POS_PH;

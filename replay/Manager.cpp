@@ -4,15 +4,18 @@
 
 namespace {
 
-// Each answer is the rule of the same name in Usage.h.
+// Each answer is the rule of the same name in Usage.h, or the replay's
+// choice said where it is asked (data/ClubManager.h): its men are used by
+// their real seasons, rated only where they played, and its bench, bullpen,
+// runners and fielders are judged by the year's lines.
 class CReplayManager final : public CClubManager {
 public:
-    bool PlaysTheRealSeason() const override { return true; }
     bool CountsAsRegular(const CPlayer* player) const override { return ::CountsAsRegular(player); }
     PlayerLess ValueOrder(int purpose) const override { return ::ValueOrder(purpose); }
     void OrderByRealShare(CPlayerArray& list, bool pitchers) const override { ::OrderByRealShare(list, pitchers); }
     void OrderByRealRelief(CPlayerArray& list) const override { ::OrderByRealRelief(list); }
     void OrderBySeasonLeft(CPlayerArray& list) const override { ::OrderBySeasonLeft(list); }
+    bool KeepsHisOwnBattingOrder() const override { return true; }
     void OrderByRealTimesUp(std::vector<CPlayer*>& men) const override { ::OrderByRealTimesUp(men); }
     bool NeedsFreshArms(const CTeam* team) const override { return ::NeedsFreshArms(team); }
     bool NeedsFreshBats(const CTeam* team) const override { return ::NeedsFreshBats(team); }
@@ -23,6 +26,14 @@ public:
     void RealPositionWeights(const CPlayer* batter, double weights[11]) const override {
         ::RealPositionWeights(batter, weights);
     }
+    bool CallUpBatters(const CTeam* team, CPlayerArray& men, int bench, const std::array<bool, 11>& spent,
+                       CCallUpHands& hands) const override {
+        return ::CallUpBatters(team, men, bench, spent, hands);
+    }
+    bool CallUpPitchers(CPlayerArray& men, int arms, CCallUpHands& hands) const override {
+        return ::CallUpPitchers(men, arms, hands);
+    }
+    bool PlacesMenByTheirShares() const override { return true; }
     void RealPositionShares(const CPlayer* const men[], int count, bool withDh,
                             CPositionShares shares[]) const override {
         ::RealPositionShares(men, count, withDh, shares);
@@ -35,6 +46,7 @@ public:
         ::SpellingChances(shares, count, chances);
     }
     std::vector<CPlayer*> RealRotation(const CPlayerArray& pitchers) const override { return ::RealRotation(pitchers); }
+    bool SignsACatcherWhenShort() const override { return false; }
     CPlayer* RealShareStarter(CTeam* team) const override { return ::RealShareStarter(team); }
     bool ChooseRealStarters(CTeam* team, bool withDh) const override { return ::ChooseRealStarters(team, withDh); }
     int ClubStarts(const CPlayer* pitcher) const override { return ::ClubStarts(pitcher); }
@@ -47,6 +59,7 @@ public:
         return ::HasPitchedHisUnfinishedStart(pitcher, team, inning);
     }
     bool BullpenHasHadItsWork(const CTeam* team) const override { return ::BullpenHasHadItsWork(team); }
+    bool RestsRelieversByTheirRecentWork() const override { return false; }
     bool HasHadHisWork(const CPlayer* pitcher, const CTeam* team) const override {
         return ::HasHadHisWork(pitcher, team);
     }
@@ -78,15 +91,19 @@ public:
     }
     int InningsLeftInHisRelief(const CPlayer* pitcher) const override { return ::InningsLeftInHisRelief(pitcher); }
     int PitchesForHisRelief(const CPlayer* pitcher) const override { return ::PitchesForHisRelief(pitcher); }
+    bool KeepsTheLastBenchCatcher() const override { return false; }
+    bool KeepsMenWhereTheyPlayed() const override { return true; }
     bool PlayedHisGamesThrough(const CPlayer* player) const override { return ::PlayedHisGamesThrough(player); }
     void KeepTheLeastUsedHitters(CPlayerArray& list, const CTeam* team, bool forThePitcher) const override {
         ::KeepTheLeastUsedHitters(list, team, forThePitcher);
     }
+    bool KeepsTheLeaguesSteals() const override { return false; }
     int RealStealChance(const CPlayer* runner) const override { return ::RealStealChance(runner); }
     int RealStealSuccess(const CPlayer* runner, int arm) const override { return ::RealStealSuccess(runner, arm); }
     double HomeRunPace(const CPlayer* batter, const CTeam* team) const override {
         return ::HomeRunPace(batter, team);
     }
+    bool JudgesFieldingByTheYearsLines() const override { return true; }
 };
 
 }  // namespace

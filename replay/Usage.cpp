@@ -323,6 +323,67 @@ std::array<bool, 11> SpentPositions(const CTeam* team) {
     return spent;
 }
 
+bool CallUpBatters(const CTeam* team, CPlayerArray& men, int bench, const std::array<bool, 11>& spent,
+                   CCallUpHands& hands) {
+    if (!ReplayLeague()) return false;
+    static const int kPositions[] = {2, 2, 3, 4, 5, 6, 7, 8, 9};
+    const bool withDh = PlaysWithDh(*team);
+    OrderByRealShare(men, false);
+    const int batters = static_cast<int>(std::size(kPositions)) + (withDh ? 1 : 0) + bench;
+    int up = 0;
+    auto mayComeUp = [&](const CPlayer* p) { return p->m_gameStatus != CPlayer::STATUS_INJURED && hands.NotUpYet(p); };
+    // The man who may come up of the most real games at a position with the
+    // club (with room in his year's at-bats only, if asked).
+    auto mostGamesAt = [&](int position, bool withRoom) {
+        CPlayer* most = nullptr;
+        double mostGames = 0;
+        for (int i = 0; i < men.GetSize(); ++i) {
+            CPlayer* p = men[i];
+            double games[11];
+            RealPositionWeights(p, games);
+            if (mayComeUp(p) && !(withRoom && PastHisYearsAtBats(p, team)) && games[position] > mostGames)
+                most = p, mostGames = games[position];
+        }
+        return most;
+    };
+    for (int k = 0; k <= static_cast<int>(std::size(kPositions)); ++k) {
+        const int position = k < static_cast<int>(std::size(kPositions)) ? kPositions[k] : 10;
+        if (position == 10 && !withDh) continue;
+        CPlayer* most = mostGamesAt(position, false);
+        if (!most) most = hands.BestFor(position);
+        if (most && up < batters) {
+            hands.CallUp(most);
+            ++up;
+        }
+        if (!spent[position] || (k > 0 && kPositions[k - 1] == position)) continue;
+        CPlayer* fresh = mostGamesAt(position, true);
+        if (fresh && up < batters) {
+            hands.CallUp(fresh);
+            ++up;
+        }
+    }
+    for (int i = 0; i < men.GetSize() && up < batters; ++i) {
+        CPlayer* p = men[i];
+        if (!mayComeUp(p)) continue;
+        hands.CallUp(p);
+        ++up;
+    }
+    return true;
+}
+
+bool CallUpPitchers(CPlayerArray& men, int arms, CCallUpHands& hands) {
+    if (!ReplayLeague()) return false;
+    OrderByRealShare(men, true);
+    OrderBySeasonLeft(men);
+    for (int i = 0, up = 0; i < men.GetSize() && up < arms; ++i) {
+        CPlayer* p = men[i];
+        if (p->m_gameStatus == CPlayer::STATUS_INJURED || !hands.NotUpYet(p)) continue;
+        hands.CallUp(p);
+        ++up;
+    }
+    return true;
+}
+
 bool NeedsFreshBats(const CTeam* team) {
     const std::array<bool, 11> spent = SpentPositions(team);
     if (std::find(spent.begin(), spent.end(), true) == spent.end()) return false;

@@ -118,6 +118,27 @@ bool PastHisYearsAtBats(const CPlayer* p, const CTeam* team);
 // league, for a club of the user's, and in the postseason.
 std::array<bool, 11> SpentPositions(const CTeam* team);
 
+// A replay club's batters called up by the roster pass, by their real season
+// with it: the man of the most real games at each position (two catchers),
+// then the most real at-bats, so that its regulars and designated hitter are
+// up all season and a man of a few at-bats only when its men of more are
+// gone; at a spent position (SpentPositions, as the roster stood) the man of
+// the most real games there with room in his year's at-bats comes up too, in
+// place of the bench's man of the fewest. Nine batters, a designated hitter
+// and bench in all; a position nobody up played takes the pass's own man
+// (hands.BestFor). The men are left in order of their real share. False, and
+// nobody called, in a career league.
+bool CallUpBatters(const CTeam* team, CPlayerArray& men, int bench, const std::array<bool, 11>& spent,
+                   CCallUpHands& hands);
+
+// A replay club's pitchers called up by the roster pass, as many as given,
+// by their share of its real innings, every man of its real starts of any
+// number among them: each of those starts his share of its games. A man who
+// has had his season waits in the minors while a fresh arm can come up for
+// the work nobody's real season covers (OrderBySeasonLeft). False, and
+// nobody called, in a career league.
+bool CallUpPitchers(CPlayerArray& men, int arms, CCallUpHands& hands);
+
 // A replay club has a spent position (SpentPositions) that a healthy
 // batter of its minors who is not past his year's at-bats played for it:
 // its roster pass calls him up.

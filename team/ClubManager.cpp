@@ -8,10 +8,10 @@
 namespace {
 
 // A career league's manager: nobody is used by a real season, so every
-// answer is no, nothing, none or the usual order.
+// answer of one is no, nothing, none or the usual order, and he keeps the
+// game's own habits.
 class CCareerManager final : public CClubManager {
 public:
-    bool PlaysTheRealSeason() const override { return false; }
     bool CountsAsRegular(const CPlayer*) const override { return true; }
     PlayerLess ValueOrder(int purpose) const override {
         static constexpr PlayerLess kOrders[3] = {LessByValue, LessByValueVsRight, LessByValueVsLeft};
@@ -20,6 +20,7 @@ public:
     void OrderByRealShare(CPlayerArray&, bool) const override {}
     void OrderByRealRelief(CPlayerArray&) const override {}
     void OrderBySeasonLeft(CPlayerArray&) const override {}
+    bool KeepsHisOwnBattingOrder() const override { return false; }
     void OrderByRealTimesUp(std::vector<CPlayer*>&) const override {}
     bool NeedsFreshArms(const CTeam*) const override { return false; }
     bool NeedsFreshBats(const CTeam*) const override { return false; }
@@ -28,6 +29,11 @@ public:
     void RealPositionWeights(const CPlayer*, double weights[11]) const override {
         std::fill(weights, weights + 11, 0.0);
     }
+    bool CallUpBatters(const CTeam*, CPlayerArray&, int, const std::array<bool, 11>&, CCallUpHands&) const override {
+        return false;
+    }
+    bool CallUpPitchers(CPlayerArray&, int, CCallUpHands&) const override { return false; }
+    bool PlacesMenByTheirShares() const override { return false; }
     void RealPositionShares(const CPlayer* const[], int count, bool, CPositionShares shares[]) const override {
         std::fill(shares, shares + count, CPositionShares{});
     }
@@ -37,6 +43,7 @@ public:
         std::fill(chances, chances + count, 0);
     }
     std::vector<CPlayer*> RealRotation(const CPlayerArray&) const override { return {}; }
+    bool SignsACatcherWhenShort() const override { return true; }
     CPlayer* RealShareStarter(CTeam*) const override { return nullptr; }
     bool ChooseRealStarters(CTeam*, bool) const override { return false; }
     int ClubStarts(const CPlayer*) const override { return 0; }
@@ -45,6 +52,7 @@ public:
     int PitchesForExtraInnings(const CPlayer*, const CTeam*, int) const override { return 0; }
     bool HasPitchedHisUnfinishedStart(const CPlayer*, const CTeam*, int) const override { return false; }
     bool BullpenHasHadItsWork(const CTeam*) const override { return false; }
+    bool RestsRelieversByTheirRecentWork() const override { return true; }
     bool HasHadHisWork(const CPlayer*, const CTeam*) const override { return false; }
     bool HasPitchedTheYearsMostGames(const CPlayer*) const override { return false; }
     bool MayRelieveBetweenStarts(const CPlayer*, const CTeam*) const override { return false; }
@@ -58,11 +66,15 @@ public:
     bool HasPitchedHisRelief(const CPlayer*, const CTeam*) const override { return false; }
     int InningsLeftInHisRelief(const CPlayer*) const override { return 0; }
     int PitchesForHisRelief(const CPlayer*) const override { return 0; }
+    bool KeepsTheLastBenchCatcher() const override { return true; }
+    bool KeepsMenWhereTheyPlayed() const override { return false; }
     bool PlayedHisGamesThrough(const CPlayer*) const override { return false; }
     void KeepTheLeastUsedHitters(CPlayerArray&, const CTeam*, bool) const override {}
+    bool KeepsTheLeaguesSteals() const override { return true; }
     int RealStealChance(const CPlayer*) const override { return -1; }
     int RealStealSuccess(const CPlayer*, int) const override { return -1; }
     double HomeRunPace(const CPlayer*, const CTeam*) const override { return 1; }
+    bool JudgesFieldingByTheYearsLines() const override { return false; }
 };
 
 }  // namespace

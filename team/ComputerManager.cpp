@@ -489,7 +489,7 @@ void SetDepthChartSharesFrom(const ListView& list, const SlotHolders& holdsSlot,
 
 bool FillDefenseSlots(const CTeam* team, bool withDh) {
     const ListView list(team->m_scratchList);
-    if (!ClubManager().PlaysTheRealSeason()) return FillDefenseSlotsFrom(list, withDh, nullptr);
+    if (!ClubManager().PlacesMenByTheirShares()) return FillDefenseSlotsFrom(list, withDh, nullptr);
     const RealShares real(list, withDh);
     return FillDefenseSlotsFrom(list, withDh, &real);
 }
@@ -501,7 +501,7 @@ void SetBackupsByRating(const CTeam* team) {
 
 void SetDepthChartShares(const CTeam* team, bool withDh) {
     const ListView list(team->m_scratchList);
-    if (!ClubManager().PlaysTheRealSeason()) return SetDepthChartSharesFrom(list, SlotHolders(list), withDh, nullptr);
+    if (!ClubManager().PlacesMenByTheirShares()) return SetDepthChartSharesFrom(list, SlotHolders(list), withDh, nullptr);
     const RealShares real(list, withDh);
     SetDepthChartSharesFrom(list, SlotHolders(list), withDh, &real);
 }
@@ -524,7 +524,7 @@ void CTeam::AutoDepthCharts(bool reload) {
             for (auto& entry : row) entry = CDepthChartEntry{};
         const ListView sorted(list);
         std::optional<RealShares> real;
-        if (ClubManager().PlaysTheRealSeason()) real.emplace(sorted, withDh);
+        if (ClubManager().PlacesMenByTheirShares()) real.emplace(sorted, withDh);
         const RealShares* shares = real ? &*real : nullptr;
         if (FillDefenseSlotsFrom(sorted, withDh, shares)) {
             const SlotHolders holders(sorted);
@@ -595,9 +595,9 @@ bool BuildBattingOrder(CTeam* team, bool againstLeft, bool withDh, bool reload, 
     auto place = [&](int spot) {
         if (CPlayer* p = FirstNotInLineup(team, entries)) entries[spot] = {static_cast<uint16_t>(p->m_id), p->m_gamePosition};
     };
-    if (ClubManager().PlaysTheRealSeason()) {
-        // A replay club bats its men in the order their real season put
-        // them in.
+    if (ClubManager().KeepsHisOwnBattingOrder()) {
+        // A manager of an order of his own (a replay club's, by its men's
+        // real season) bats them in it.
         std::vector<CPlayer*> order(list.GetSize());
         for (int i = 0; i < list.GetSize(); ++i) order[i] = list[i];
         ClubManager().OrderByRealTimesUp(order);

@@ -240,7 +240,8 @@ bool TradeForCatcher(CTeam* team) {
 }  // namespace
 
 bool KeepCatchersToBeHad(CTeam* team) {
-    if (team->m_isHuman || !g_league || g_league->m_inPostseason || ClubManager().PlaysTheRealSeason()) return false;
+    if (team->m_isHuman || !g_league || g_league->m_inPostseason || !ClubManager().SignsACatcherWhenShort())
+        return false;
     if (!g_league->m_financesOn || !g_league->m_computerTradesOn) return false;
     const CatcherDepth depth = CountCatchers(*team);
     if (depth.men >= kCatchersHeld && depth.healthy >= kHealthyCatchersHeld) return false;

@@ -200,62 +200,23 @@ void CTeam::AutoAssignLevels() {
         --bench;
     }
     if (!PlaysWithDh(*this)) ++bench;
-    static const int kPositions[] = {2, 2, 3, 4, 5, 6, 7, 8, 9};
-    const bool replay = ClubManager().PlaysTheRealSeason();
-    if (replay) {
-        // A replay club's batters are up by their real season with it: the
-        // man of the most real games at each position (two catchers), then
-        // the most real at-bats, so that its regulars and designated hitter
-        // are up all season and a man of a few at-bats only when its men of
-        // more are gone.
-        ClubManager().OrderByRealShare(m_scratchList, false);
-        const int batters = static_cast<int>(std::size(kPositions)) + (PlaysWithDh(*this) ? 1 : 0) + bench;
-        int up = 0;
-        auto mayComeUp = [&](const CPlayer* p) {
-            return p->m_gameStatus != CPlayer::STATUS_INJURED && IsNotOnLevel(p->m_id, LEVEL_ACTIVE, this);
-        };
-        // The man who may come up of the most real games at a position with
-        // the club (with room in his year's at-bats only, if asked).
-        auto mostGamesAt = [&](int position, bool withRoom) {
-            CPlayer* most = nullptr;
-            double mostGames = 0;
-            for (int i = 0; i < m_scratchList.GetSize(); ++i) {
-                CPlayer* p = m_scratchList[i];
-                double games[11];
-                ClubManager().RealPositionWeights(p, games);
-                if (mayComeUp(p) && !(withRoom && ClubManager().PastHisYearsAtBats(p, this)) &&
-                    games[position] > mostGames)
-                    most = p, mostGames = games[position];
-            }
-            return most;
-        };
-        for (int k = 0; k <= static_cast<int>(std::size(kPositions)); ++k) {
-            const int position = k < static_cast<int>(std::size(kPositions)) ? kPositions[k] : 10;
-            if (position == 10 && !PlaysWithDh(*this)) continue;
-            CPlayer* most = mostGamesAt(position, false);
-            if (!most) most = BestForPosition(position, this);
-            if (most && up < batters) {
-                addActive(most);
-                ++up;
-            }
-            // At a position whose men up were all past their year's at-bats,
-            // the man of the most real games there with room in his year
-            // comes up too, in place of the bench's man of the fewest.
-            if (!spent[position] || (k > 0 && kPositions[k - 1] == position)) continue;
-            CPlayer* fresh = mostGamesAt(position, true);
-            if (fresh && up < batters) {
-                addActive(fresh);
-                ++up;
-            }
-        }
-        for (int i = 0; i < m_scratchList.GetSize() && up < batters; ++i) {
-            CPlayer* p = m_scratchList[i];
-            if (!mayComeUp(p)) continue;
-            addActive(p);
-            ++up;
-        }
+    // The manager may call his batters up himself (a replay club's by their
+    // real season with it); else every position gets its best man and the
+    // bench is drawn below.
+    struct Hands final : CCallUpHands {
+        Hands(CTeam* team, decltype(addActive)& add) : m_team(team), m_add(add) {}
+        bool NotUpYet(const CPlayer* p) const override { return IsNotOnLevel(p->m_id, LEVEL_ACTIVE, m_team); }
+        CPlayer* BestFor(int position) const override { return BestForPosition(position, m_team); }
+        void CallUp(CPlayer* p) override { m_add(p); }
+        CTeam* m_team;
+        decltype(addActive)& m_add;
+    };
+    Hands hands(this, addActive);
+    const bool calledUp = ClubManager().CallUpBatters(this, m_scratchList, bench, spent, hands);
+    if (calledUp) {
         bench = 0;
     } else {
+        static const int kPositions[] = {2, 2, 3, 4, 5, 6, 7, 8, 9};
         for (int position : kPositions) addActive(BestForPosition(position, this));
         if (PlaysWithDh(*this)) addActive(BestForPosition(10, this));
     }
@@ -283,7 +244,7 @@ void CTeam::AutoAssignLevels() {
     }
     const int infield = std::min(RoundHalfUp(bench / 2.0), 3);
     const int shares[2] = {infield, bench - infield};
-    for (int part = 0; part < 2 && !replay; ++part) {
+    for (int part = 0; part < 2 && !calledUp; ++part) {
         // A share of none draws nobody: an extra bench player would take the
         // roster past its limit.
         for (int added = 0, draws = 0; added < shares[part] && draws < 100; ++draws) {
@@ -304,22 +265,11 @@ void CTeam::AutoAssignLevels() {
             addActive(m_scratchList[i]);
             --relievers;
         }
-        if (replay) {
-            // A replay club's pitchers are up by their share of its real
-            // innings, every man of its real starts of any number among
-            // them: each of those starts his share of its games. A man who
-            // has had his season waits in the minors while a fresh arm can
-            // come up for the work nobody's real season covers.
-            ClubManager().OrderByRealShare(m_scratchList, true);
-            ClubManager().OrderBySeasonLeft(m_scratchList);
-            for (int i = 0, up = 0; i < pitchers && up < 5 + relievers; ++i) {
-                CPlayer* p = m_scratchList[i];
-                if (p->m_gameStatus == CPlayer::STATUS_INJURED || !IsNotOnLevel(p->m_id, LEVEL_ACTIVE, this)) continue;
-                addActive(p);
-                ++up;
-            }
-        }
-        int starters = replay ? 5 : 0;
+        // The manager may call his arms up himself (a replay club's by their
+        // real season with it); else five starters and the relievers are
+        // taken by their roles.
+        const bool armsCalledUp = ClubManager().CallUpPitchers(m_scratchList, 5 + relievers, hands);
+        int starters = armsCalledUp ? 5 : 0;
         for (int step = 0, i = 0; step < 100 && starters < 5; ++step, ++i) {
             CPlayer* p = m_scratchList[i % pitchers];
             const bool qualifies = i < pitchers ? p->m_pitcherRole == 1 && Regular(p)
@@ -328,7 +278,7 @@ void CTeam::AutoAssignLevels() {
             addActive(p);
             ++starters;
         }
-        int added = replay ? relievers : 0;
+        int added = armsCalledUp ? relievers : 0;
         for (int walk = 0; walk < 2 && added < relievers; ++walk) {
             for (int i = 0; i < pitchers && added < relievers; ++i) {
                 CPlayer* p = m_scratchList[i];

@@ -510,12 +510,17 @@ TEST(ReplayRules, NoOtherSourceOfTheGameOrTheManagerAppliesAReplayRule) {
 // The game and the computer manager ask a replay club's choices of its
 // club's manager, and the one place that picks the replay's manager for a
 // replay league is the only source of theirs that reaches into the replay.
+// Nor do they ask whether the league is a replay and then apply a rule of
+// their own: each such step is a choice the manager answers, the replay's in
+// replay/, so that the replay's rules are read in one place.
 TEST(ReplayRules, TheGameAndTheManagerAskTheReplayOnlyThroughTheClubManager) {
     int read = 0;
     for (const auto& [path, text] : GameAndManagerSources()) {
         ++read;
         if (path == "team/ClubManager.cpp") continue;
         EXPECT_EQ(text.find("#include \"replay/"), std::string::npos) << path;
+        for (const char* question : {"PlaysTheRealSeason", "ReplayManager()", "ReplayLeague()"})
+            EXPECT_EQ(text.find(question), std::string::npos) << path << " asks " << question;
     }
     EXPECT_GT(read, 50);
 }
