@@ -83,9 +83,9 @@ void Develop(CPlayer* p, CTeam* team, bool pitcher) {
         if (IsShortOfAim(p, type)) improve(type, base, p, team);
     }
 
-    // 3. Pull-back of ratings above them.
+    // 3. Pull-back of ratings above the bands, or past a real career's rate.
     for (int type = 1; type <= 6; ++type)
-        if (IsBetterThanTalent(p, type)) worsen(type, base, p, team);
+        if (IsBetterThanTalent(p, type) || IsPastAim(p, type)) worsen(type, base, p, team);
 
     // 4. Decline with age.
     const bool declines = Declines(age, RandomInt);
@@ -95,7 +95,8 @@ void Develop(CPlayer* p, CTeam* team, bool pitcher) {
         int level = team->GetPlayerLevel(p->m_id);
         if (level == 4 || CoinFlip() || age > 25 || QualifiesForLevel(level, *p)) {
             for (int type = 1; type <= 6; ++type)
-                if (RandomInt(5) == 1 && !IsShortOfAim(p, type)) improve(type, 1, p, team);
+                if (RandomInt(5) == 1 && !IsShortOfAim(p, type) && !IsHeldAtAim(p, type))
+                    improve(type, 1, p, team);
         }
     } else {
         int amount = declines ? 2 : 1;

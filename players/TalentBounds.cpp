@@ -320,6 +320,11 @@ namespace {
 // his career's rate no longer holds him up: the decline years are in it.
 constexpr int kAimedUntilAge = 35;
 
+// How far a man may stand past his career's rate before his development pulls
+// him back to it: a unit (a hit a 550 at-bats, a home run, a strikeout), about
+// what a week's step moves him.
+constexpr double kAimStep = 1;
+
 // The career's rate of a type kept for the side he develops, held within
 // the band of his level, on the scale of his overall rating (hits per 550
 // at-bats for the average); -1 where none is kept, or none holds at his age
@@ -334,6 +339,21 @@ double CareerAimInBand(const CPlayer* p, bool pitcher, int type) {
     return std::clamp<double>(career, least, most);
 }
 
+// How far a rating stands on the good side of a man's career aim (below it
+// where short), on the aim's scale.
+double PastAim(const CPlayer* player, bool pitcher, int type, double aim) {
+    if (pitcher) {
+        const CPitchingLine& o = player->m_pitchingRatings[CPlayer::RATINGS_OVERALL];
+        if (type == 1) return aim - o.m_averageAgainst * 550;
+        if (type == 6) return o.m_strikeouts - aim;
+        return aim - PitcherCount(o, type);
+    }
+    const CBattingLine& o = player->m_battingRatings[CPlayer::RATINGS_OVERALL];
+    if (type == 1) return o.m_average * 550 - aim;
+    if (type == 6) return aim - o.m_strikeouts;
+    return BatterCount(o, type) - aim;
+}
+
 }  // namespace
 
 bool IsShortOfAim(const CPlayer* player, int type) {
@@ -341,16 +361,19 @@ bool IsShortOfAim(const CPlayer* player, int type) {
     const bool pitcher = player->m_isPitcher != 0;
     const double aim = CareerAimInBand(player, pitcher, type);
     if (aim < 0) return IsWorseThanTalent(player, type);
-    if (pitcher) {
-        const CPitchingLine& o = player->m_pitchingRatings[CPlayer::RATINGS_OVERALL];
-        if (type == 1) return o.m_averageAgainst * 550 > aim;
-        if (type == 6) return o.m_strikeouts < aim;
-        return PitcherCount(o, type) > aim;
-    }
-    const CBattingLine& o = player->m_battingRatings[CPlayer::RATINGS_OVERALL];
-    if (type == 1) return o.m_average * 550 < aim;
-    if (type == 6) return o.m_strikeouts > aim;
-    return BatterCount(o, type) < aim;
+    return PastAim(player, pitcher, type, aim) < 0;
+}
+
+bool IsHeldAtAim(const CPlayer* player, int type) {
+    if (type < 1 || type > 6) return false;
+    return CareerAimInBand(player, player->m_isPitcher != 0, type) >= 0;
+}
+
+bool IsPastAim(const CPlayer* player, int type) {
+    if (type < 1 || type > 6) return false;
+    const bool pitcher = player->m_isPitcher != 0;
+    const double aim = CareerAimInBand(player, pitcher, type);
+    return aim >= 0 && PastAim(player, pitcher, type, aim) > kAimStep;
 }
 
 void RandomTalentDrops(CPlayer* player, CTeam* team) {

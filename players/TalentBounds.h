@@ -32,6 +32,11 @@ bool IsBetterThanTalent(const CPlayer* player, int type);
 // within the band of his talent level, until the age his decline may begin;
 // the bottom of the band otherwise (IsWorseThanTalent).
 bool IsShortOfAim(const CPlayer* player, int type);
+// Whether a rating is held at a man's career rate (IsShortOfAim), where the
+// weeks' random rises do not carry it past; and whether it stands past that
+// rate by more than a step, where his development pulls it back.
+bool IsHeldAtAim(const CPlayer* player, int type);
+bool IsPastAim(const CPlayer* player, int type);
 
 void RandomTalentDrops(CPlayer* player, CTeam* team);
 void RandomTalentRises(CPlayer* player, CTeam* team);

@@ -274,17 +274,22 @@ TEST_F(DevelopmentTest, ARealRookieGrowsToHisCareersRatesWithinHisLevelsBand) {
         uint8_t level;
         double from;  // hits per 550 at-bats for the average
         int career;   // -1 none known
-        // Where the men's median must end: about the career, a little past it
-        // as the weeks' rises and drops wander above the aim they hold to.
+        // Where the men's median must end: at the career, or a step short of
+        // it as the weeks' drops take him below the aim he is held to.
         double lowest, highest;
+        // The farthest past the career (above it, or below it where fewer
+        // is better) that any of the men may end; none for no known career.
+        // The few whose talent level moves hold to the career's rate moved
+        // into their new band.
+        double farthest;
     } const cases[] = {
-        {"home runs of a slugger's career", false, 4, 5, 12, 42, 39, 47},
-        {"home runs of a level-5 man of no known career", false, 4, 5, 12, -1, 31, 36},
-        {"the average of a .335 career", false, 1, 4, 0.250 * 550, 184, 180, 193},
-        {"walks of a patient career", false, 5, 4, 40, 90, 86, 97},
-        {"strikeouts of a contact hitter's career", false, 6, 5, 100, 22, 15, 25},
-        {"an ace's strikeouts", true, 6, 5, 100, 190, 184, 199},
-        {"an ace's average against", true, 1, 5, 0.270 * 550, 102, 94, 106},
+        {"home runs of a slugger's career", false, 4, 5, 12, 42, 40, 43, 45},
+        {"home runs of a level-5 man of no known career", false, 4, 5, 12, -1, 31, 36, -1},
+        {"the average of a .335 career", false, 1, 4, 0.250 * 550, 184, 182, 185, 190},
+        {"walks of a patient career", false, 5, 4, 40, 90, 88, 91, 98},
+        {"strikeouts of a contact hitter's career", false, 6, 5, 100, 22, 21, 24, 19},
+        {"an ace's strikeouts", true, 6, 5, 100, 190, 188, 191, 194},
+        {"an ace's average against", true, 1, 5, 0.270 * 550, 102, 101, 104, 99},
     };
     const unsigned seed = static_cast<unsigned>(std::random_device{}());
     CrtSrand(seed);
@@ -333,6 +338,10 @@ TEST_F(DevelopmentTest, ARealRookieGrowsToHisCareersRatesWithinHisLevelsBand) {
         const double median = ends[ends.size() / 2];
         EXPECT_GE(median, c.lowest) << "from " << c.from << ", ends " << ends.front() << ".." << ends.back();
         EXPECT_LE(median, c.highest) << "from " << c.from << ", ends " << ends.front() << ".." << ends.back();
+        if (c.career < 0) continue;
+        const bool fewerIsBetter = c.pitching ? c.type != 6 : c.type == 6;
+        if (fewerIsBetter) EXPECT_GE(ends.front(), c.farthest) << "from " << c.from << ", median " << median;
+        else EXPECT_LE(ends.back(), c.farthest) << "from " << c.from << ", median " << median;
     }
 }
 
