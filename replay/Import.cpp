@@ -508,18 +508,24 @@ namespace {
 struct CareerRates {
     double batting[6], pitching[6];
 };
+// A career shorter than this tells too little of a man to aim his
+// development at its rates: 2 home runs in 15 at-bats are 73 a 550, and
+// held at his band's top he hit 58-72 a season. Such a man grows to the
+// bottom of his levels' bands, as the league's own men do.
+constexpr int kCareerToAimAt = 1000;
+
 CareerRates CareerRatesAtLevel(const CPlayer& p, const CLeagueRates& year, const CLeagueRates& level) {
     auto moved = [&](double rate, double CLeagueRates::*k) {
         return year.*k > 0 && level.*k > 0 ? rate * level.*k / year.*k : rate;
     };
     CareerRates career;
     const CBattingLine& b = p.m_battingRatings[CPlayer::RATINGS_OVERALL];
-    const bool batted = p.CareerAtBats() > 0;
+    const bool batted = p.CareerAtBats() >= kCareerToAimAt;
     const double batting[6] = {moved(b.m_average * 550, &CLeagueRates::hits), moved(b.m_doubles, &CLeagueRates::doubles),
                                moved(b.m_triples, &CLeagueRates::triples), moved(b.m_homeRuns, &CLeagueRates::homeRuns),
                                moved(b.m_strikeouts, &CLeagueRates::strikeouts), moved(b.m_walks, &CLeagueRates::walks)};
     const CPitchingLine& q = p.m_pitchingRatings[CPlayer::RATINGS_OVERALL];
-    const bool pitched = p.CareerOpponentAtBats() > 0;
+    const bool pitched = p.CareerOpponentAtBats() >= kCareerToAimAt;
     const double pitching[6] = {moved(q.m_averageAgainst * 550, &CLeagueRates::hits), -1, -1,
                                 moved(q.m_homeRuns, &CLeagueRates::homeRuns),
                                 moved(q.m_strikeouts, &CLeagueRates::strikeouts), moved(q.m_walks, &CLeagueRates::walks)};

@@ -1014,7 +1014,8 @@ namespace {
 // middle, and a league played on lost its stars.
 TEST_F(HistoricLeagueTest, ARealRookieHasTheTalentOfHisCareerAndGrowsIntoIt) {
     std::vector<std::string> batting = {"1,sluggjo01,1962,CHI,N,8,20,2,4,4,0,0,0,1,0,0,0,0,1,0,0,6,R",
-                                        "1,speedjo01,1962,CHI,N,8,20,2,5,5,0,0,0,1,0,0,0,0,1,0,0,4,R"};
+                                        "1,speedjo01,1962,CHI,N,8,20,2,5,5,0,0,0,1,0,0,0,0,1,0,0,4,R",
+                                        "1,briefjo01,1962,CHI,N,6,15,2,4,10,0,0,2,3,0,0,0,0,1,0,0,6,R"};
     for (int year = 1963; year <= 1972; ++year) {
         batting.push_back("1,sluggjo01," + std::to_string(year) +
                           ",CHI,N,150,550,90,160,312,28,2,40,110,0,5,2,1,70,5,3,100,R");
@@ -1022,9 +1023,11 @@ TEST_F(HistoricLeagueTest, ARealRookieHasTheTalentOfHisCareerAndGrowsIntoIt) {
                           ",CHI,N,150,550,90,160,196,18,6,2,40,8,3,60,12,50,1,3,60,R");
     }
     ASSERT_NO_FATAL_FAILURE(PlayOnWithTheRookiesOf1962(
-        {{"master.csv", {"sluggjo01,Slugger,Joe,R,R,5,5,1940,1962", "speedjo01,Speed,Joe,R,R,5,5,1940,1962"}},
+        {{"master.csv", {"sluggjo01,Slugger,Joe,R,R,5,5,1940,1962", "speedjo01,Speed,Joe,R,R,5,5,1940,1962",
+                         "briefjo01,Brief,Joe,R,R,5,5,1940,1962"}},
          {"batting.csv", batting},
-         {"fielding.csv", {"1,sluggjo01,RF,1962,CHI,N,8,10,0,0,0", "1,speedjo01,CF,1962,CHI,N,8,10,0,0,0"}}}));
+         {"fielding.csv", {"1,sluggjo01,RF,1962,CHI,N,8,10,0,0,0", "1,speedjo01,CF,1962,CHI,N,8,10,0,0,0",
+                           "1,briefjo01,LF,1962,CHI,N,6,6,0,0,0"}}}));
     // Speed and stealing grow but rarely: they are his career's running
     // (60 steals and 12 times caught a 550 at-bats) from the first.
     const CPlayer* runner = PlayersByName()["Joe Speed"];
@@ -1047,6 +1050,10 @@ TEST_F(HistoricLeagueTest, ARealRookieHasTheTalentOfHisCareerAndGrowsIntoIt) {
     EXPECT_LE(rookie->CareerAim(false, CPlayer::RATING_HR), 60);
     EXPECT_NEAR(rookie->CareerAim(false, CPlayer::RATING_AVG), 0.291 * 550, 10);
     EXPECT_EQ(rookie->CareerAim(true, CPlayer::RATING_HR), -1) << "a batter develops no pitching";
+    // Two home runs in fifteen at-bats are no career to aim at.
+    const CPlayer* brief = PlayersByName()["Joe Brief"];
+    ASSERT_NE(brief, nullptr);
+    EXPECT_EQ(brief->CareerAim(false, CPlayer::RATING_HR), -1);
     for (int i = 0; i < g_allPlayers.GetSize(); ++i)
         if (g_allPlayers[i]->m_experience > 0) {
             EXPECT_EQ(g_allPlayers[i]->CareerAim(false, CPlayer::RATING_HR), -1) << i;
