@@ -6,14 +6,11 @@
 class CPlayer;
 class CPlayerArray;
 class CTeam;
+struct CDepthChartEntry;
+struct CLineupEntry;
 
 // The order of value a computer manager sorts its lists by.
 using PlayerLess = int (*)(CPlayer*, CPlayer*);
-
-// A man's shares of a replay club's games, by position 0..10 (0 and 1 unused).
-struct CPositionShares {
-    double at[11] = {};
-};
 
 // What a club's roster pass lends its manager's call-ups: whether a man is
 // not up yet, the pass's own man at a position (the organisation's best
@@ -26,6 +23,20 @@ public:
 
 protected:
     ~CCallUpHands() = default;
+};
+
+// What the roster pass's depth-chart builder lends a manager who makes a
+// chart himself: its fill by rating of the positions he left open (null),
+// which moves none of his men and writes the starters into the chart's first
+// entries (false when a position stays open and the builder gives the chart
+// up), and its backups by rating, of the men who start nowhere.
+class CDepthChartHands {
+public:
+    virtual bool FillOpenPositions() = 0;
+    virtual void SetBackupsByRating() = 0;
+
+protected:
+    ~CDepthChartHands() = default;
 };
 
 // The choices of a computer-managed club's manager that its league's kind
@@ -48,10 +59,11 @@ public:
     virtual void OrderByRealShare(CPlayerArray& list, bool pitchers) const = 0;
     virtual void OrderByRealRelief(CPlayerArray& list) const = 0;
     virtual void OrderBySeasonLeft(CPlayerArray& list) const = 0;
-    // Whether the manager bats the club's starters in an order of his own
-    // (OrderByRealTimesUp), not the game's usual order by their batting.
-    virtual bool KeepsHisOwnBattingOrder() const = 0;
-    virtual void OrderByRealTimesUp(std::vector<CPlayer*>& men) const = 0;
+    // The batting order of one situation, set by the manager into entries
+    // out of the club's starters (each at his m_gamePosition): false, and
+    // entries untouched, where the game bats them by their batting, running
+    // and slugging against the pitcher's side.
+    virtual bool BatsInHisOwnOrder(CPlayerArray& starters, CLineupEntry entries[9]) const = 0;
 
     // The roster pass: its call-ups and depth charts.
     virtual bool NeedsFreshArms(const CTeam* team) const = 0;
@@ -70,16 +82,14 @@ public:
     // organisation's pitchers: false where the pass takes five starters and
     // the relievers by their roles.
     virtual bool CallUpPitchers(CPlayerArray& men, int arms, CCallUpHands& hands) const = 0;
-    // Whether the manager places the men at the positions and spells their
-    // starters by their shares of the club's games there
-    // (RealPositionShares), not by their ratings.
-    virtual bool PlacesMenByTheirShares() const = 0;
-    virtual void RealPositionShares(const CPlayer* const men[], int count, bool withDh,
-                                    CPositionShares shares[]) const = 0;
-    virtual void ChooseStartersByRealShares(CPlayer* const men[], int count, const CPositionShares shares[],
-                                            bool withDh, bool seasonSoFar, const CTeam* team,
-                                            CPlayer* at[11]) const = 0;
-    virtual void SpellingChances(const double shares[], int count, int chances[]) const = 0;
+    // One situation's depth chart, made by the manager out of the men on
+    // hand in their order of value (count of them) into the builder's slots
+    // at[2..10] and its chart (cleared), with what the builder lends him:
+    // false, and nothing touched, where the builder places every man by
+    // rating, moves them round for the better defence and has the best rated
+    // of the men who start nowhere spell the starters, each a few games.
+    virtual bool MakesHisDepthChart(CPlayer* const men[], int count, bool withDh, CPlayer* at[11],
+                                    CDepthChartEntry chart[13][5], CDepthChartHands& hands) const = 0;
     virtual std::vector<CPlayer*> RealRotation(const CPlayerArray& pitchers) const = 0;
 
     // Whether the manager signs a free-agent catcher when his organisation
@@ -128,13 +138,21 @@ public:
     // Whether the manager keeps his last catcher on the bench for the
     // catcher: a replay club's bench is used as its real season used it.
     virtual bool KeepsTheLastBenchCatcher() const = 0;
-    // Whether the manager keeps each man to positions he played: his men
-    // are rated only there (a replay club's, by their real seasons), so he
-    // bats for nobody whose leaving strands a position, a man left without
-    // one takes the open position he played that leaves the most covered,
-    // and fielders trade places so that he plays where he did. Otherwise a
-    // man takes the first open position as he is.
-    virtual bool KeepsMenWhereTheyPlayed() const = 0;
+    // How the manager keeps each man to positions he played, where his men
+    // are rated only there (a replay club's, by their real seasons); the
+    // club's field is its batting order as it stands, its pitcher's spot
+    // and whether it uses the designated hitter. He takes off a list of
+    // bench men those whose batting or running for the man of the spot
+    // would strand a position; picks the open position the man of a spot
+    // still to place takes (0: none of his picking, the game gives him the
+    // first open one); and names the spots of the fielders who trade places
+    // so that a man left without a position (catcher to right field) plays
+    // where he did (none: he takes it as he is). The career manager keeps
+    // nobody so: the list as it is, 0 and none.
+    virtual void KeepTheMenWhoLeaveTheFieldCovered(CPlayerArray& list, CTeam* team, int spot, int pitcherSpot,
+                                                   bool usesDh) const = 0;
+    virtual int OpenPositionToTake(CTeam* team, int spot, int pitcherSpot, bool usesDh) const = 0;
+    virtual std::vector<int> SpotsToTradePlacesWith(CTeam* team, int spot, int pitcherSpot, int position) const = 0;
     virtual bool PlayedHisGamesThrough(const CPlayer* player) const = 0;
     virtual void KeepTheLeastUsedHitters(CPlayerArray& list, const CTeam* team, bool forThePitcher) const = 0;
     // Whether the steal sign is given as often as the league's men are

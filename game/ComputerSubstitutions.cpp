@@ -2,6 +2,7 @@
 // pinch-hit and pinch-run and with whom, re-forming the defence, late
 // defensive replacements and the announcements of every change.
 
+#include "data/BattingSpots.h"
 #include "game/Game.h"
 #include "game/GameServices.h"
 #include "team/ClubManager.h"
@@ -9,20 +10,6 @@
 #include "ui/helpers/Helpers.h"
 
 namespace {
-
-CPlayer* PlayerInSpot(CTeam* team, int spot) {
-    if (spot < 0 || spot > 8) return nullptr;
-    const int id = team->m_battingOrder[spot].m_playerId;
-    return id ? team->FindPlayer(id) : nullptr;
-}
-
-int CodeOf(CTeam* team, int spot) { return team->m_battingOrder[spot].m_position; }
-
-bool PositionHeld(CTeam* team, int position) {
-    for (int spot = 0; spot < 9; ++spot)
-        if (CodeOf(team, spot) == position && team->m_battingOrder[spot].m_playerId != 0) return true;
-    return false;
-}
 
 // The man of the spot is the one left to catch, and no one else on the bench
 // can: he catches, or he took the catcher's place as a pinch hitter or
@@ -263,7 +250,7 @@ int CGame::PickPinchHitter() {
             list.Add(p);
     }
     const int side = team == m_teams[1] ? 1 : 0;
-    KeepTheMenWhoLeaveTheFieldCovered(list, team, m_battingSpot[side], m_pitcherSpot[side], UsesDH(side));
+    ClubManager().KeepTheMenWhoLeaveTheFieldCovered(list, team, m_battingSpot[side], m_pitcherSpot[side], UsesDH(side));
     ClubManager().KeepTheLeastUsedHitters(list, team, m_battingSpot[side] == m_pitcherSpot[side]);
     if (CodeOf(team, m_battingSpot[side]) != POS_C) KeepTheLastBenchCatcher(list, team);
     if (list.GetSize() == 0) return 0;
@@ -330,7 +317,7 @@ void CGame::PinchRun(int side) {
         if (team->m_battingOrder[s].m_playerId == runner->m_id) spot = s;
     if (spot < 0) return;
     if (CodeOf(team, spot) != POS_C) KeepTheLastBenchCatcher(list, team);
-    KeepTheMenWhoLeaveTheFieldCovered(list, team, spot, m_pitcherSpot[side], UsesDH(side));
+    ClubManager().KeepTheMenWhoLeaveTheFieldCovered(list, team, spot, m_pitcherSpot[side], UsesDH(side));
     const bool onSecond = runner == m_runnerOnSecond;
     for (int i = 0; i < list.GetSize(); ++i) {
         if (list[i]->m_speed <= runner->m_speed) continue;
@@ -444,75 +431,6 @@ bool CGame::DesignatedHitterTakesTheField(CTeam* team, int side, int dhSpot, int
     return true;
 }
 
-// A replay club's man left without a position that nobody on the bench can
-// take: a fielder in the game who can play it goes there, and the man takes
-// that fielder's place, where he can play. Its men are rated only where they
-// really played, and the man would otherwise stand at a position he never
-// played that year. When he can play no such fielder's place, the fewest
-// fielders move round instead: each takes the place of the next, the last
-// the open position, and the man the first one's. The spots of the fielders
-// who move, in that order, the last the one rated best at the open position
-// of those who can end so short a round; none when no round ends there, or
-// outside a replay, where the man takes the position as he is.
-std::vector<int> CGame::SpotsToTradePlacesWith(CTeam* team, int side, int spot, int position) {
-    if (!ClubManager().KeepsMenWhereTheyPlayed() || position < POS_C || position > POS_RF) return {};
-    auto fielderAt = [&](int other) -> const CPlayer* {
-        const int held = CodeOf(team, other);
-        const CPlayer* fielder = PlayerInSpot(team, other);
-        if (other == spot || other == m_pitcherSpot[side] || held < POS_C || held > POS_RF || !fielder ||
-            fielder->m_isPitcher)
-            return nullptr;
-        return fielder;
-    };
-    // Spread out from the man, fielder by fielder, each step to the fielders
-    // whose place the one before can take.
-    int before[9];
-    bool reached[9] = {};
-    std::vector<int> step;
-    for (int other = 0; other < 9; ++other)
-        if (fielderAt(other) && CanPlay(PlayerInSpot(team, spot), CodeOf(team, other))) {
-            before[other] = -1;
-            reached[other] = true;
-            step.push_back(other);
-        }
-    while (!step.empty()) {
-        int best = -1;
-        for (int other : step)
-            if (CanPlay(fielderAt(other), position) &&
-                (best < 0 || fielderAt(other)->m_positionRatings[position] > fielderAt(best)->m_positionRatings[position]))
-                best = other;
-        if (best >= 0) {
-            std::vector<int> round;
-            for (int other = best; other >= 0; other = before[other]) round.insert(round.begin(), other);
-            return round;
-        }
-        std::vector<int> next;
-        for (int from : step)
-            for (int other = 0; other < 9; ++other)
-                if (!reached[other] && fielderAt(other) && CanPlay(fielderAt(from), CodeOf(team, other))) {
-                    before[other] = from;
-                    reached[other] = true;
-                    next.push_back(other);
-                }
-        step = next;
-    }
-    return {};
-}
-
-int CGame::OpenPositionToTake(CTeam* team, int side, int spot) {
-    const CPlayer* man = PlayerInSpot(team, spot);
-    const int last = UsesDH(side) ? POS_DH : POS_RF;
-    FieldSpots field = FieldOf(team);
-    int best = 0, bestLeft = 0;
-    for (int position = POS_C; position <= last; ++position) {
-        if (PositionHeld(team, position) || !CanPlay(man, position)) continue;
-        field.codes[spot] = position;
-        const int left = PositionsLeftUncovered(team, field, m_pitcherSpot[side], UsesDH(side));
-        if (!best || left < bestLeft) best = position, bestLeft = left;
-    }
-    return best ? best : FirstOpenPosition();
-}
-
 void CGame::ReformDefense() {
     CTeam* team = FieldingTeam();
     m_currentTeam = team;
@@ -548,12 +466,10 @@ void CGame::ReformDefense() {
     if (FirstOpenPosition()) {
         for (int spot = 0; spot < 9; ++spot) {
             if (CodeOf(team, spot) != 0 || spot == m_pitcherSpot[side]) continue;
-            // A replay club's man takes an open position he played, the one
-            // that leaves the others the most they can fill: the first open
-            // one may be the bench's to fill, and the man who comes in for him
-            // would leave him a position he never played.
-            const int position =
-                ClubManager().KeepsMenWhereTheyPlayed() ? OpenPositionToTake(team, side, spot) : FirstOpenPosition();
+            // A manager who keeps his men where they played picks the open
+            // position the man takes; else, or where he picks none, the first.
+            int position = ClubManager().OpenPositionToTake(team, spot, m_pitcherSpot[side], UsesDH(side));
+            if (!position) position = FirstOpenPosition();
             if (!position) break;
             if (CanPlay(PlayerInSpot(team, spot), position)) {
                 SetSpotPosition(spot, position, team, side);
@@ -645,7 +561,8 @@ void CGame::ReformDefense() {
             if (canPlay || !IsBenchPlayerAvailable(position)) {
                 if (canPlay || visits > 30) {
                     const std::vector<int> round =
-                        canPlay ? std::vector<int>() : SpotsToTradePlacesWith(team, side, spot, position);
+                        canPlay ? std::vector<int>()
+                                : ClubManager().SpotsToTradePlacesWith(team, spot, m_pitcherSpot[side], position);
                     int open = position;
                     for (auto other = round.rbegin(); other != round.rend(); ++other) {
                         const int held = CodeOf(team, *other);

@@ -26,25 +26,6 @@ void SortPlayersByValue(CPlayerArray& list, int valueEntry);
 // there. With another catcher on the bench both stay on the list; a replay
 // league's list is left as its real seasons shape it.
 void KeepTheLastBenchCatcher(CPlayerArray& list, CTeam* team);
-// The positions of a club's field (the designated hitter's among them when
-// it uses one) that nobody holds and that neither the men of the spots still
-// to place nor the fit men of its bench can take, one man each, where he is
-// rated: the man of each spot as given, with its position or none (0, a
-// pinch hitter's or runner's); the pitcher's spot is left to the pitchers.
-// FieldOf gives a club's spots as they stand.
-struct FieldSpots {
-    const CPlayer* men[9];
-    int codes[9];
-};
-FieldSpots FieldOf(CTeam* team);
-int PositionsLeftUncovered(CTeam* team, const FieldSpots& field, int pitcherSpot, bool usesDH);
-// Takes off a list of bench players those whose coming in to bat or run in
-// the spot would leave a replay club's field more positions that only a man
-// who never played there could take (PositionsLeftUncovered): its men are
-// rated only where they really played, and its real manager sent up nobody
-// whose place in the field he could not fill. A career league's list is left
-// as it is.
-void KeepTheMenWhoLeaveTheFieldCovered(CPlayerArray& list, CTeam* team, int spot, int pitcherSpot, bool usesDH);
 // The bench's one man who can catch, fit or day to day, when it holds exactly
 // one; else none, and none in a replay league.
 CPlayer* LastBenchCatcher(CTeam* team);

@@ -375,7 +375,7 @@ bool CGame::FindPlatoonPinchHitter() {
             list.Add(p);
     }
     const int side = team == m_teams[1] ? 1 : 0;
-    KeepTheMenWhoLeaveTheFieldCovered(list, team, m_battingSpot[side], m_pitcherSpot[side], UsesDH(side));
+    ClubManager().KeepTheMenWhoLeaveTheFieldCovered(list, team, m_battingSpot[side], m_pitcherSpot[side], UsesDH(side));
     ClubManager().KeepTheLeastUsedHitters(list, team, false);
     if (team->m_battingOrder[m_battingSpot[side]].m_position != POS_C) KeepTheLastBenchCatcher(list, team);
     if (list.GetSize() == 0) return false;

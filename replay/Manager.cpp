@@ -1,5 +1,7 @@
 #include "replay/Manager.h"
 
+#include "replay/DepthCharts.h"
+#include "replay/Field.h"
 #include "replay/Usage.h"
 
 namespace {
@@ -15,8 +17,10 @@ public:
     void OrderByRealShare(CPlayerArray& list, bool pitchers) const override { ::OrderByRealShare(list, pitchers); }
     void OrderByRealRelief(CPlayerArray& list) const override { ::OrderByRealRelief(list); }
     void OrderBySeasonLeft(CPlayerArray& list) const override { ::OrderBySeasonLeft(list); }
-    bool KeepsHisOwnBattingOrder() const override { return true; }
-    void OrderByRealTimesUp(std::vector<CPlayer*>& men) const override { ::OrderByRealTimesUp(men); }
+    bool BatsInHisOwnOrder(CPlayerArray& starters, CLineupEntry entries[9]) const override {
+        BatInRealOrder(starters, entries);
+        return true;
+    }
     bool NeedsFreshArms(const CTeam* team) const override { return ::NeedsFreshArms(team); }
     bool NeedsFreshBats(const CTeam* team) const override { return ::NeedsFreshBats(team); }
     bool PastHisYearsAtBats(const CPlayer* player, const CTeam* team) const override {
@@ -33,17 +37,10 @@ public:
     bool CallUpPitchers(CPlayerArray& men, int arms, CCallUpHands& hands) const override {
         return ::CallUpPitchers(men, arms, hands);
     }
-    bool PlacesMenByTheirShares() const override { return true; }
-    void RealPositionShares(const CPlayer* const men[], int count, bool withDh,
-                            CPositionShares shares[]) const override {
-        ::RealPositionShares(men, count, withDh, shares);
-    }
-    void ChooseStartersByRealShares(CPlayer* const men[], int count, const CPositionShares shares[], bool withDh,
-                                    bool seasonSoFar, const CTeam* team, CPlayer* at[11]) const override {
-        ::ChooseStartersByRealShares(men, count, shares, withDh, seasonSoFar, team, at);
-    }
-    void SpellingChances(const double shares[], int count, int chances[]) const override {
-        ::SpellingChances(shares, count, chances);
+    bool MakesHisDepthChart(CPlayer* const men[], int count, bool withDh, CPlayer* at[11],
+                            CDepthChartEntry chart[13][5], CDepthChartHands& hands) const override {
+        MakeRealDepthChart(men, count, withDh, at, chart, hands);
+        return true;
     }
     std::vector<CPlayer*> RealRotation(const CPlayerArray& pitchers) const override { return ::RealRotation(pitchers); }
     bool SignsACatcherWhenShort() const override { return false; }
@@ -92,7 +89,16 @@ public:
     int InningsLeftInHisRelief(const CPlayer* pitcher) const override { return ::InningsLeftInHisRelief(pitcher); }
     int PitchesForHisRelief(const CPlayer* pitcher) const override { return ::PitchesForHisRelief(pitcher); }
     bool KeepsTheLastBenchCatcher() const override { return false; }
-    bool KeepsMenWhereTheyPlayed() const override { return true; }
+    void KeepTheMenWhoLeaveTheFieldCovered(CPlayerArray& list, CTeam* team, int spot, int pitcherSpot,
+                                           bool usesDh) const override {
+        ::KeepTheMenWhoLeaveTheFieldCovered(list, team, spot, pitcherSpot, usesDh);
+    }
+    int OpenPositionToTake(CTeam* team, int spot, int pitcherSpot, bool usesDh) const override {
+        return ::OpenPositionToTake(team, spot, pitcherSpot, usesDh);
+    }
+    std::vector<int> SpotsToTradePlacesWith(CTeam* team, int spot, int pitcherSpot, int position) const override {
+        return ::SpotsToTradePlacesWith(team, spot, pitcherSpot, position);
+    }
     bool PlayedHisGamesThrough(const CPlayer* player) const override { return ::PlayedHisGamesThrough(player); }
     void KeepTheLeastUsedHitters(CPlayerArray& list, const CTeam* team, bool forThePitcher) const override {
         ::KeepTheLeastUsedHitters(list, team, forThePitcher);

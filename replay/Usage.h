@@ -17,6 +17,11 @@
 // Whether the open league is a replay league.
 bool ReplayLeague();
 
+// A man's shares of a replay club's games, by position 0..10 (0 and 1 unused).
+struct CPositionShares {
+    double at[11] = {};
+};
+
 // A man the computer manager counts among the regulars of his kind when it
 // fills a roster or a staff: anybody in a career league, in a replay league
 // only a man whose real season made a regular of him.

@@ -20,8 +20,7 @@ public:
     void OrderByRealShare(CPlayerArray&, bool) const override {}
     void OrderByRealRelief(CPlayerArray&) const override {}
     void OrderBySeasonLeft(CPlayerArray&) const override {}
-    bool KeepsHisOwnBattingOrder() const override { return false; }
-    void OrderByRealTimesUp(std::vector<CPlayer*>&) const override {}
+    bool BatsInHisOwnOrder(CPlayerArray&, CLineupEntry[9]) const override { return false; }
     bool NeedsFreshArms(const CTeam*) const override { return false; }
     bool NeedsFreshBats(const CTeam*) const override { return false; }
     bool PastHisYearsAtBats(const CPlayer*, const CTeam*) const override { return false; }
@@ -33,14 +32,9 @@ public:
         return false;
     }
     bool CallUpPitchers(CPlayerArray&, int, CCallUpHands&) const override { return false; }
-    bool PlacesMenByTheirShares() const override { return false; }
-    void RealPositionShares(const CPlayer* const[], int count, bool, CPositionShares shares[]) const override {
-        std::fill(shares, shares + count, CPositionShares{});
-    }
-    void ChooseStartersByRealShares(CPlayer* const[], int, const CPositionShares[], bool, bool, const CTeam*,
-                                    CPlayer* [11]) const override {}
-    void SpellingChances(const double[], int count, int chances[]) const override {
-        std::fill(chances, chances + count, 0);
+    bool MakesHisDepthChart(CPlayer* const[], int, bool, CPlayer* [11], CDepthChartEntry[13][5],
+                            CDepthChartHands&) const override {
+        return false;
     }
     std::vector<CPlayer*> RealRotation(const CPlayerArray&) const override { return {}; }
     bool SignsACatcherWhenShort() const override { return true; }
@@ -67,7 +61,9 @@ public:
     int InningsLeftInHisRelief(const CPlayer*) const override { return 0; }
     int PitchesForHisRelief(const CPlayer*) const override { return 0; }
     bool KeepsTheLastBenchCatcher() const override { return true; }
-    bool KeepsMenWhereTheyPlayed() const override { return false; }
+    void KeepTheMenWhoLeaveTheFieldCovered(CPlayerArray&, CTeam*, int, int, bool) const override {}
+    int OpenPositionToTake(CTeam*, int, int, bool) const override { return 0; }
+    std::vector<int> SpotsToTradePlacesWith(CTeam*, int, int, int) const override { return {}; }
     bool PlayedHisGamesThrough(const CPlayer*) const override { return false; }
     void KeepTheLeastUsedHitters(CPlayerArray&, const CTeam*, bool) const override {}
     bool KeepsTheLeaguesSteals() const override { return true; }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <optional>
 #include <vector>
 
 #include "data/League.h"
@@ -51,6 +50,7 @@ public:
     ListView& operator=(const ListView&) = delete;
     int GetSize() const { return m_size; }
     CPlayer* operator[](int i) const { return m_players[i]; }
+    CPlayer* const* Data() const { return m_players; }
 
 private:
     static constexpr int kInline = 64;
@@ -349,39 +349,11 @@ void SwapWithDesignatedHitter() {
 
 namespace {
 
-// The shares of a replay club's games at each position that the men of a
-// work list start (RealPositionShares), read once for the list.
-class RealShares {
-public:
-    RealShares(const ListView& list, bool withDh) : m_shares(list.GetSize()) {
-        std::vector<const CPlayer*> men(list.GetSize());
-        for (int i = 0; i < list.GetSize(); ++i) men[i] = list[i];
-        ClubManager().RealPositionShares(men.data(), list.GetSize(), withDh, m_shares.data());
-    }
-    double At(int i, int position) const { return m_shares[i].at[position]; }
-    const CPositionShares* Data() const { return m_shares.data(); }
-
-private:
-    std::vector<CPositionShares> m_shares;
-};
-
-// A replay club's regulars: the same choice as each game's starters, made
-// before any game (ChooseStartersByRealShares), so that a man of three
-// at-bats does not start ahead of a regular of 140 games however his few
-// at-bats rated him. Slots nobody's real games reach stay open.
-void GiveSlotsRealRegulars(const ListView& list, const RealShares& shares, bool withDh) {
-    std::vector<CPlayer*> men(list.GetSize());
-    for (int i = 0; i < list.GetSize(); ++i) men[i] = list[i];
-    ClubManager().ChooseStartersByRealShares(men.data(), list.GetSize(), shares.Data(), withDh, false, nullptr,
-                                             g_defenseSlots);
-}
-
-// real: a replay club's shares of the list, null in a career league.
-bool FillDefenseSlotsFrom(const ListView& list, bool withDh, const RealShares* real) {
-    std::fill(std::begin(g_defenseSlots), std::end(g_defenseSlots), nullptr);
+// The open slots of the defence (null) filled by rating from the list,
+// nobody who holds one moved: false when a slot stays open and the builder
+// gives up.
+bool FillOpenDefenseSlots(const ListView& list, bool withDh) {
     const int last = withDh ? 10 : 9;
-    const bool replay = real != nullptr;
-    if (replay) GiveSlotsRealRegulars(list, *real, withDh);
     for (int position = 2; position <= last; ++position) {
         if (g_defenseSlots[position]) continue;
         for (int i = 0; i < list.GetSize(); ++i) {
@@ -421,19 +393,26 @@ bool FillDefenseSlotsFrom(const ListView& list, bool withDh, const RealShares* r
         if (chosen) g_defenseSlots[open] = chosen;
     }
     GiveSlotsRatedOrFittingFielders(list, withDh);
-    // A replay club's men stay where their real games put them.
-    if (!replay) {
-        if (withDh) SwapWithDesignatedHitter();
-        for (int a = 2; a <= 9; ++a)
-            for (int b = 2; b <= 9; ++b) SwapDefendersIfBetter(a, b);
-        TrySwapDefenders(7, 9);
-        TrySwapDefenders(9, 7);
-        TrySwapDefenders(9, 8);
-        TrySwapDefenders(7, 8);
-        if (withDh) SwapWithDesignatedHitter();
-    }
-    for (int position = 2; position <= last; ++position)
+    return true;
+}
+
+void WriteDefenseSlots(bool withDh) {
+    for (int position = 2; position <= (withDh ? 10 : 9); ++position)
         g_depthChartScratch[position][0].m_playerId = static_cast<uint16_t>(g_defenseSlots[position]->m_id);
+}
+
+bool FillDefenseSlotsFrom(const ListView& list, bool withDh) {
+    std::fill(std::begin(g_defenseSlots), std::end(g_defenseSlots), nullptr);
+    if (!FillOpenDefenseSlots(list, withDh)) return false;
+    if (withDh) SwapWithDesignatedHitter();
+    for (int a = 2; a <= 9; ++a)
+        for (int b = 2; b <= 9; ++b) SwapDefendersIfBetter(a, b);
+    TrySwapDefenders(7, 9);
+    TrySwapDefenders(9, 7);
+    TrySwapDefenders(9, 8);
+    TrySwapDefenders(7, 8);
+    if (withDh) SwapWithDesignatedHitter();
+    WriteDefenseSlots(withDh);
     return true;
 }
 
@@ -450,28 +429,8 @@ void SetBackupsByRatingFrom(const ListView& list, const SlotHolders& holdsSlot) 
     }
 }
 
-void SetDepthChartSharesFrom(const ListView& list, const SlotHolders& holdsSlot, bool withDh, const RealShares* real) {
+void SetDepthChartSharesFrom(const ListView& list, const SlotHolders& holdsSlot, bool withDh) {
     for (int position = 2; position <= (withDh ? 10 : 9); ++position) {
-        if (real) {
-            // A replay club's men who do not start at the position spell
-            // its starter, the largest shares first, each for his share.
-            std::vector<int> order;
-            for (int i = 0; i < list.GetSize(); ++i)
-                if (!holdsSlot[i] && real->At(i, position) > 0 && (position == 10 || Rating(list[i], position) > 0))
-                    order.push_back(i);
-            std::stable_sort(order.begin(), order.end(),
-                             [&](int a, int b) { return real->At(a, position) > real->At(b, position); });
-            const int count = std::min<int>(static_cast<int>(order.size()), 3);
-            double shares[3] = {};
-            int chances[3] = {};
-            for (int k = 0; k < count; ++k) shares[k] = real->At(order[k], position);
-            ClubManager().SpellingChances(shares, count, chances);
-            for (int k = 0; k < count; ++k) {
-                g_depthChartScratch[position][2 + k].m_playerId = static_cast<uint16_t>(list[order[k]]->m_id);
-                g_depthChartScratch[position][2 + k].m_share = static_cast<uint8_t>(chances[k]);
-            }
-            continue;
-        }
         const int places = position == 10 ? 1 : 3;
         int entry = 2;
         for (int i = 0; i < list.GetSize() && entry < 2 + places; ++i) {
@@ -485,13 +444,29 @@ void SetDepthChartSharesFrom(const ListView& list, const SlotHolders& holdsSlot,
     }
 }
 
+// What the builder lends a manager who makes a depth chart himself: the
+// positions he leaves open filled by rating, without moving his men, and the
+// backups by rating.
+class BuilderHands final : public CDepthChartHands {
+public:
+    BuilderHands(const ListView& list, bool withDh) : m_list(list), m_withDh(withDh) {}
+    bool FillOpenPositions() override {
+        if (!FillOpenDefenseSlots(m_list, m_withDh)) return false;
+        WriteDefenseSlots(m_withDh);
+        return true;
+    }
+    void SetBackupsByRating() override { SetBackupsByRatingFrom(m_list, SlotHolders(m_list)); }
+
+private:
+    const ListView& m_list;
+    bool m_withDh;
+};
+
 }  // namespace
 
 bool FillDefenseSlots(const CTeam* team, bool withDh) {
     const ListView list(team->m_scratchList);
-    if (!ClubManager().PlacesMenByTheirShares()) return FillDefenseSlotsFrom(list, withDh, nullptr);
-    const RealShares real(list, withDh);
-    return FillDefenseSlotsFrom(list, withDh, &real);
+    return FillDefenseSlotsFrom(list, withDh);
 }
 
 void SetBackupsByRating(const CTeam* team) {
@@ -501,9 +476,7 @@ void SetBackupsByRating(const CTeam* team) {
 
 void SetDepthChartShares(const CTeam* team, bool withDh) {
     const ListView list(team->m_scratchList);
-    if (!ClubManager().PlacesMenByTheirShares()) return SetDepthChartSharesFrom(list, SlotHolders(list), withDh, nullptr);
-    const RealShares real(list, withDh);
-    SetDepthChartSharesFrom(list, SlotHolders(list), withDh, &real);
+    SetDepthChartSharesFrom(list, SlotHolders(list), withDh);
 }
 
 void CTeam::AutoDepthCharts(bool reload) {
@@ -523,13 +496,13 @@ void CTeam::AutoDepthCharts(bool reload) {
         for (auto& row : g_depthChartScratch)
             for (auto& entry : row) entry = CDepthChartEntry{};
         const ListView sorted(list);
-        std::optional<RealShares> real;
-        if (ClubManager().PlacesMenByTheirShares()) real.emplace(sorted, withDh);
-        const RealShares* shares = real ? &*real : nullptr;
-        if (FillDefenseSlotsFrom(sorted, withDh, shares)) {
+        BuilderHands hands(sorted, withDh);
+        if (!ClubManager().MakesHisDepthChart(sorted.Data(), sorted.GetSize(), withDh, g_defenseSlots,
+                                              g_depthChartScratch, hands) &&
+            FillDefenseSlotsFrom(sorted, withDh)) {
             const SlotHolders holders(sorted);
             SetBackupsByRatingFrom(sorted, holders);
-            SetDepthChartSharesFrom(sorted, holders, withDh, shares);
+            SetDepthChartSharesFrom(sorted, holders, withDh);
         }
         for (int row = 0; row < 13; ++row)
             for (int e = 0; e < 5; ++e) {
@@ -595,14 +568,7 @@ bool BuildBattingOrder(CTeam* team, bool againstLeft, bool withDh, bool reload, 
     auto place = [&](int spot) {
         if (CPlayer* p = FirstNotInLineup(team, entries)) entries[spot] = {static_cast<uint16_t>(p->m_id), p->m_gamePosition};
     };
-    if (ClubManager().KeepsHisOwnBattingOrder()) {
-        // A manager of an order of his own (a replay club's, by its men's
-        // real season) bats them in it.
-        std::vector<CPlayer*> order(list.GetSize());
-        for (int i = 0; i < list.GetSize(); ++i) order[i] = list[i];
-        ClubManager().OrderByRealTimesUp(order);
-        for (size_t spot = 0; spot < order.size() && spot < 9; ++spot)
-            entries[spot] = {static_cast<uint16_t>(order[spot]->m_id), order[spot]->m_gamePosition};
+    if (ClubManager().BatsInHisOwnOrder(list, entries)) {
         std::copy(entries, entries + 9, team->m_lineups[situation]);
         EndWork(team, reload);
         return true;

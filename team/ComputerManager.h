@@ -17,8 +17,11 @@ extern CDepthChartEntry g_depthChartScratch[13][5];
 bool IsInDefenseSlots(int id);
 bool IsDefenseSlotFilled(int n);
 int FirstOpenDefenseSlot(bool withDh);
-// Starters for every position from the team's sorted scratch list; false
-// when a position stays open and the builder gave up.
+// The builder's own steps of a depth chart, where the club's manager makes
+// none himself (ClubManager().MakesHisDepthChart): starters for every
+// position by rating from the team's sorted scratch list, false when a
+// position stays open and the builder gave up; the backups by rating; and
+// the spells of the men who start nowhere.
 bool FillDefenseSlots(const CTeam* team, bool withDh);
 void TrySwapDefenders(int a, int b);
 void SetBackupsByRating(const CTeam* team);

@@ -525,6 +525,27 @@ TEST(ReplayRules, TheGameAndTheManagerAskTheReplayOnlyThroughTheClubManager) {
     EXPECT_GT(read, 50);
 }
 
+// Where a replay club's manager makes a batting order or a depth chart, or
+// keeps his men in a game to the positions they played, his answer is the
+// whole of it: the builders of the team management fill what he leaves open
+// by rating, the game gives the first open position where he picks none,
+// and neither they nor the manager's questions name a step of his rule (the
+// men's shares of the club's games at each position, the starters chosen by
+// them, the chances of the men who spell them, the order of real times up a
+// game, the positions the men on hand leave uncovered), so that a reader
+// finds each of those rules whole in the replay.
+TEST(ReplayRules, NoSourceOfTheGameOrTheManagerTakesAStepOfHowAReplayClubPlacesItsMen) {
+    const char* const steps[] = {"CPositionShares",    "RealPositionShares", "ChooseStartersByRealShares",
+                                 "SpellingChances",    "OrderByRealTimesUp", "PositionsLeftUncovered",
+                                 "FieldSpots"};
+    int read = 0;
+    for (const auto& [path, text] : SourcesOf({"game", "team", "data"})) {
+        ++read;
+        for (const char* step : steps) EXPECT_EQ(text.find(step), std::string::npos) << path << " takes " << step;
+    }
+    EXPECT_GT(read, 80);
+}
+
 // The replay is built beneath the areas that use it: League creation (setup)
 // imports a real year and real players through it, the team management asks
 // its manager and the rollover its rookies, and it reads the statistics
