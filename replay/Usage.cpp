@@ -155,6 +155,16 @@ int YearGames(const CPlayer* p) { return std::max<int>(ClubGames(p), p->m_refere
 int YearInnings(const CPlayer* p) { return std::max<int>(ClubInnings(p), p->m_referencePitching.m_innings); }
 int YearAtBats(const CPlayer* p) { return std::max<int>(ClubAtBats(p), p->m_referenceBatting.m_atBats); }
 
+// The games a man of so many real games has had at the given part of his
+// club's season: a quarter above his real share of them and two more, a
+// few more at most, and no more than a few games ahead of that share,
+// fewer as the season runs out, so that at its end he has had his real
+// games.
+double GamesAtHisPace(double realGames, double part) {
+    return std::min(std::min(kShareOfRealGames * realGames, realGames + kMostGamesPastHisShare) * part + kSpareGames,
+                    realGames * part + kGamesAheadOfHisShare * (1 - part));
+}
+
 }  // namespace
 
 double ShareOfHisWorkHad(const CPlayer* pitcher, const CTeam* team) {
@@ -167,10 +177,7 @@ double ShareOfHisWorkHad(const CPlayer* pitcher, const CTeam* team) {
     const double innings = kShareOfRealInnings * ClubInnings(pitcher) * part + kSpareInnings;
     // His games of the year: a man of a few games here and many with
     // another club may take the reliefs of the men placed elsewhere.
-    const double realGames = YearGames(pitcher);
-    const double outings =
-        std::min(std::min(kShareOfRealGames * realGames, realGames + kMostGamesPastHisShare) * part + kSpareGames,
-                 realGames * part + kGamesAheadOfHisShare * (1 - part));
+    const double outings = GamesAtHisPace(YearGames(pitcher), part);
     return std::max((pitched.m_innings + pitched.m_thirds / 3.0) / innings, pitched.m_games / outings);
 }
 
@@ -1196,7 +1203,7 @@ double ShareOfHisGamesHad(const CPlayer* batter, const CTeam* team) {
     if (games <= 0 || team->m_gamesPlayed == 0) return 0;
     const double part = static_cast<double>(team->m_gamesPlayed) / games;
     const int real = batter->HasClubSeason() ? batter->m_clubGames : batter->m_referenceBatting.m_games;
-    return batter->m_seasonBatting.m_games / (kShareOfRealGames * real * part + kSpareGames);
+    return batter->m_seasonBatting.m_games / GamesAtHisPace(real, part);
 }
 
 void KeepTheLeastUsedHitters(CPlayerArray& list, const CTeam* team, bool forThePitcher) {

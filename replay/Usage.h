@@ -403,9 +403,12 @@ void OrderByRealRelief(CPlayerArray& list);
 void SpellingChances(const double shares[], int count, int chances[]);
 
 // How much of his real games with a replay club a batter has had for the
-// games it has played: his games against a quarter above his real share of
-// them and two more, as a reliever's; above 1 he has had them. 0 in a career
-// league, or before his club's first game.
+// games it has played: his games against his real share of them, a quarter
+// above it and two more but no more than a few games ahead of it, fewer as
+// the season runs out, as a reliever's; above 1 he has had them, so that a
+// regular resting on his day off does not bat off the bench in games his
+// real season did not have. 0 in a career league, or before his club's
+// first game.
 double ShareOfHisGamesHad(const CPlayer* batter, const CTeam* team);
 
 // A replay club's men on its bench for a pinch-hitter, of whom the computer

@@ -205,6 +205,43 @@ TEST_F(ReplayChoice, AtASpotNoShareCoversAManPastHisYearsAtBatsGivesWayToOneWhoI
     EXPECT_EQ(m_team.m_battingOrder[0].m_playerId, past->m_id);
 }
 
+// A man comes off the bench only while his games stand within a few of his
+// real ones at the pace of his club's games, and none past them at the
+// season's end: a regular resting on the day his share of the starts sits
+// him is no pinch-hitter of the games his real season did not have (the
+// 1987 regulars of 400 at-bats and more played 4 in a hundred more games
+// than real, their at-bats on their days off).
+TEST_F(ReplayChoice, AManBatsOffTheBenchNoFurtherPastHisRealGamesThanAFew) {
+    struct Case {
+        const char* what;
+        int clubGames, realGames, games;
+        bool bats;
+    };
+    const Case cases[] = {
+        {"a regular of 140 games with 93 of 100", 100, 140, 93, true},
+        {"a regular of 140 games with 96 of 100", 100, 140, 96, false},
+        {"a regular of 140 games with 137 of 148", 148, 140, 137, true},
+        {"a regular of 140 games with 139 of 148", 148, 140, 139, false},
+        {"a bench man of 40 games with 27 of 100", 100, 40, 27, true},
+        {"a bench man of 40 games with 29 of 100", 100, 40, 29, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_team.m_gamesPlayed = static_cast<uint8_t>(c.clubGames);
+        CPlayer* man = Batter(4 * c.realGames, c.realGames, 4 * c.realGames);
+        man->m_seasonBatting.m_games = static_cast<uint8_t>(c.games);
+        CPlayer* fresh = Batter(100, 60, 100);
+        CPlayerArray list;
+        list.Add(man);
+        list.Add(fresh);
+        KeepTheLeastUsedHitters(list, &m_team, false);
+        bool kept = false;
+        for (int i = 0; i < list.GetSize(); ++i) kept = kept || list[i] == man;
+        list.RemoveAll();
+        EXPECT_EQ(kept, c.bats);
+    }
+}
+
 // A hundred games into the season, a bench man of twelve real games has had
 // thirty: he waits while a man of a hundred and twenty real games who has
 // had sixty can bat. When every man on the bench has had his games, only
