@@ -679,11 +679,17 @@ void AddRelieversShortOfTheirReliefs(CPlayerArray& list, const CTeam* team) {
     if (!ReplayLeague() || !PaceOfItsBullpen(team).firstFinished) return;
     for (int i = 0; i < team->m_roster.GetSize(); ++i) {
         CPlayer* p = team->m_roster[i];
-        if (!p || !p->m_isPitcher || p->m_gameStatus != CPlayer::STATUS_AVAILABLE ||
-            !CTeam::IsNotInRotation(team, p->m_id) || HasHadHisWork(p, team) || !ShortOfHisReliefs(p, team))
-            continue;
-        AddOnce(list, p);
+        if (!p || !p->m_isPitcher || !ShortOfHisReliefs(p, team)) continue;
+        const bool ofTheBullpen = p->m_gameStatus == CPlayer::STATUS_AVAILABLE &&
+                                  CTeam::IsNotInRotation(team, p->m_id) && !HasHadHisWork(p, team);
+        if (ofTheBullpen || MayRelieveBetweenStarts(p, team)) AddOnce(list, p);
     }
+    // Those short of their reliefs go before a man ahead of his.
+    bool anyShort = false;
+    for (int i = 0; i < list.GetSize(); ++i) anyShort = anyShort || ShortOfHisReliefs(list[i], team);
+    if (!anyShort) return;
+    for (int i = list.GetSize() - 1; i >= 0; --i)
+        if (!ShortOfHisReliefs(list[i], team)) list.RemoveAt(i);
 }
 
 void AddRestedStartersForASpentBullpen(CPlayerArray& list, const CTeam* team) {

@@ -262,10 +262,14 @@ void AddRestedStartersForASpentBullpen(CPlayerArray& list, const CTeam* team);
 
 // A replay club whose real first relievers finished its games (a dead-ball
 // staff) has its men for a relief (list) joined by every rested man of its
-// bullpen, whatever his slot, whose reliefs stand short of his real ones
-// with the club at the pace of its games: its relief ace, whom the game
+// bullpen, whatever his slot, and every starter who may relieve between his
+// starts (MayRelieveBetweenStarts), whose reliefs stand short of his real
+// ones with the club at the pace of its games: its relief ace, whom the game
 // keeps for the ninth of a close game, which those years seldom had, comes
-// in as his year had him. Nothing changes in a career league.
+// in as his year had him, and so do its starters of many reliefs. While any
+// man of the list is short of his reliefs, those who are not wait: a spare
+// arm ahead of his few games does not take the reliefs of a starter behind
+// his many. Nothing changes in a career league.
 void AddRelieversShortOfTheirReliefs(CPlayerArray& list, const CTeam* team);
 
 // A replay club whose real first relievers finished its games, with so many

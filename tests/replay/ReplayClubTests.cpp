@@ -367,6 +367,72 @@ TEST_F(ReplayClub, ItsBullpenKeepsThePaceOfItsMensWholeYears) {
     }
 }
 
+// A dead-ball staff's reliefs go to the men who made them: a starter of
+// many reliefs between his starts, rested and not starting the next game,
+// comes in while his reliefs stand short of his real ones at the pace of
+// the club's games, before a spare arm who is ahead of his (the 1908
+// replay's swingmen relieved 9 of 25 and 4 of 21 real times while its
+// spare arms of eight games pitched twenty). Four starters of 33 starts,
+// 28 of them finished, a starter of 20 starts and 20 reliefs, and a spare
+// arm of 9 reliefs who has made 7 at midseason.
+TEST_F(ReplayClub, ADeadBallStarterShortOfHisReliefsRelievesBeforeASpareArmAheadOfHis) {
+    struct Case {
+        const char* what;
+        bool replay;
+        int reliefs;  // the swingman's so far
+        bool startsNext, swingmanGoes;
+    };
+    const Case cases[] = {
+        {"3 of his 20 reliefs", true, 3, false, true},
+        {"10 of his 20 reliefs, his share", true, 10, false, false},
+        {"3 of his 20 reliefs, starting the next game", true, 3, true, false},
+        {"3 of his 20 reliefs in a career league", false, 3, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartAReplayClub(false);
+        for (int position = 2; position <= 9; ++position) RealBatter("", position, 300, 500, 140, {{position, 138}});
+        const char* starters[] = {"starter a", "starter b", "starter c", "starter d"};
+        for (const char* name : starters)
+            RealPitcher(name, 300, 35, 33, 290)->m_referencePitching.m_completeGames = 28;
+        CPlayer* swingman = RealPitcher("swingman", 280, 40, 20, 250);
+        swingman->m_referencePitching.m_completeGames = 15;
+        CPlayer* spare = RealPitcher("spare", 150, 10, 1, 40);
+        m_team.RunComputerManager();
+        m_league.m_replayMode = c.replay ? 1 : 0;
+        m_team.m_gamesPlayed = 81;
+        for (const char* name : starters) {
+            Named(name)->m_seasonPitching.m_gamesStarted = 16;
+            Named(name)->m_seasonPitching.m_games = 17;
+        }
+        swingman->m_seasonPitching.m_gamesStarted = 10;
+        swingman->m_seasonPitching.m_games = static_cast<uint8_t>(10 + c.reliefs);
+        swingman->m_seasonPitching.m_innings = 90;
+        spare->m_seasonPitching.m_games = 8;
+        spare->m_seasonPitching.m_gamesStarted = 1;
+        spare->m_seasonPitching.m_innings = 20;
+        const int size = m_team.m_rotationSize;
+        int slot = -1;
+        for (int k = 0; k < size; ++k)
+            if (m_team.m_pitchingStaff[k] == swingman->m_id) slot = k;
+        ASSERT_GE(slot, 0);
+        m_team.m_nextStarter = static_cast<uint8_t>(c.startsNext ? (slot == 0 ? size : slot) : (slot + 1) % size + 1);
+        ASSERT_EQ(m_team.m_pitchingStaff[m_team.m_nextStarter % size] == swingman->m_id, c.startsNext);
+        // The men on hand for today's game.
+        m_team.m_roster.RemoveAll();
+        for (const char* name : {"starter a", "starter b", "starter c", "starter d", "swingman", "spare"})
+            m_team.m_roster.Add(Named(name));
+        CPlayerArray list;
+        list.Add(spare);
+        AddRelieversShortOfTheirReliefs(list, &m_team);
+        std::vector<CPlayer*> men;
+        for (int i = 0; i < list.GetSize(); ++i) men.push_back(list[i]);
+        list.RemoveAll();
+        m_team.m_roster.RemoveAll();
+        EXPECT_EQ(men, c.swingmanGoes ? std::vector<CPlayer*>{swingman} : std::vector<CPlayer*>{spare});
+    }
+}
+
 // A pitcher of the early years played the field or batted between his
 // starts: his games with the club count those, but he relieved only in the
 // games he pitched that were not his starts. A man of two clubs pitched
