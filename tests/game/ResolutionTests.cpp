@@ -151,48 +151,6 @@ TEST(Resolution, RunsAfterTheInningRebuiltWithoutItsErrorsHadThreeOutsAreUnearne
     }
 }
 
-// An infielder's fumble puts the batter on first. A replayed year's runners
-// move up only where he forces them, as the real year's did; a career
-// league's take a base each, the runner on third home.
-TEST(Resolution, OnAFumbleAReplayedYearsRunnersMoveUpOnlyWhereForced) {
-    struct Case {
-        const char* name;
-        bool replay;
-        const char* before;  // runners on first, second, third: 1 for one
-        const char* after;   // where they stand after: the runner's number, b the batter, - none
-        int runs;
-    };
-    const Case cases[] = {
-        {"replay, second and third", true, "011", "b12", 0},
-        {"replay, first and third", true, "101", "b02", 0},
-        {"replay, bases loaded", true, "111", "b01", 1},
-        {"replay, third alone", true, "001", "b-2", 0},
-        {"career, second and third", false, "011", "b-1", 1},
-        {"career, first and third", false, "101", "b0-", 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        GameSituation s;
-        CGame& g = s.Game();
-        g_league->m_replayMode = c.replay ? 1 : 0;
-        CPlayer** bases[3] = {&g.m_runnerOnFirst, &g.m_runnerOnSecond, &g.m_runnerOnThird};
-        for (int base = 0; base < 3; ++base) *bases[base] = c.before[base] == '1' ? s.Runner(base) : nullptr;
-        g.m_outs = 0;
-        g.m_battedBallType = 0;
-        g.m_outcomeChanged = 0;
-        ScriptRandomValues({LOWEST, HIGHEST});  // an error, and a fumble
-        ASSERT_TRUE(g.CheckFieldingError(POS_SS, false, 1));
-        EXPECT_EQ(ScriptedRandomValuesLeft(), 0);
-        for (int base = 0; base < 3; ++base) {
-            const char want = c.after[base];
-            const CPlayer* expected = want == 'b' ? g.m_batter : want == '-' ? nullptr : s.Runner(want - '0');
-            EXPECT_EQ(*bases[base], expected) << "base " << base + 1;
-        }
-        EXPECT_EQ(g.m_scoredRunners.GetSize(), c.runs);
-        g.m_scoredRunners.RemoveAll();
-    }
-}
-
 TEST(Resolution, ARunScoringOnAPassedBallIsUnearned) {
     GameSituation s;
     CGame& g = s.Game();

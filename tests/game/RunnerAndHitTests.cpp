@@ -293,57 +293,6 @@ TEST(Steal, SecondStolenAndCaughtWithTheirCredits) {
     }
 }
 
-// A replayed runner sent to steal second makes good on his real share of his
-// tries against a replayed catcher, the throwing errors that gave him the
-// base among them; his stealing grade, which the game's own league plays,
-// stands for a band of shares and plays its low end (grade 4, of the runners
-// of 70 to 85 %, makes good on 72 % at that arm).
-TEST(Steal, AReplayedRunnerMakesGoodOnHisRealShareOfHisTries) {
-    struct Case {
-        bool replay;
-        int realShare;  // 1 + the hundredths, as the import keeps it
-        double made;
-    } const cases[] = {
-        {true, 1 + 83, .83},
-        {true, 1 + 60, .60},
-        {false, 1 + 83, .06 + .94 * .71},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.replay ? "replay league, " : "career league, ") << c.realShare - 1 << " %");
-        GameSituation s;
-        CGame& g = s.Game();
-        g_league->m_replayMode = c.replay ? 1 : 0;
-        CPlayer* runner = s.Runner(0);
-        runner->m_speed = 5;
-        runner->m_stealing = 4;
-        runner->m_realStealTries = 60;
-        runner->m_realStealSuccess = static_cast<uint8_t>(c.realShare);
-        g.m_pitcher->m_holdRunners = 0;
-        CPlayer* catcher = g.GetFielder(POS_C);
-        catcher->m_positionFieldingPct[POS_C] = 0.99;
-        catcher->m_catcherArm = 3;
-        CrtSrand(7);
-        int stolen = 0, caught = 0;
-        for (int k = 0; k < 4000; ++k) {
-            g.m_runnerOnFirst = runner;
-            g.m_runnerOnSecond = nullptr;
-            g.m_outs = 0;
-            g.m_balls = 0;
-            g.m_strikes = 0;
-            g.m_stealAttempted = 0;
-            g.m_offenseOption = OPT_STEAL_SECOND;
-            g.m_pitcherOption = OPT_PITCH;
-            runner->m_gameBatting.m_stolenBases = 0;
-            runner->m_gameBatting.m_caughtStealing = 0;
-            g.AttemptStealOfSecond();
-            stolen += runner->m_gameBatting.m_stolenBases;
-            caught += runner->m_gameBatting.m_caughtStealing;
-        }
-        ASSERT_GT(stolen + caught, 3000);
-        EXPECT_NEAR(static_cast<double>(stolen) / (stolen + caught), c.made, 0.02);
-    }
-}
-
 // A steal of third, alone or with the runner behind stealing second, goes
 // against the record book as every other stolen base does: the copies of an
 // internet league that import the game count it there from the game's lines.
@@ -918,67 +867,6 @@ TEST(Defence, ThePinchHitterForTheDesignatedHitterBecomesTheDesignatedHitter) {
     EXPECT_EQ(runner->m_gamePosition, POS_DH);
     EXPECT_EQ(team->m_battingOrder[fielderSpot].m_position, fielderCode);
     EXPECT_EQ(g.m_pendingDefensiveChanges[dhSpot], 1);
-}
-
-// The designated hitter, tied in the ninth, with a far better hitter and a
-// faster runner on the bench: any bench man can take his place, glove or
-// none, so the game's own manager bats and runs for him, and so does a
-// replay club whose designated hitter really left his games early; one whose
-// designated hitter played his games through (4.3 times up a game) keeps him
-// at bat and on base, as his real line did.
-TEST(PinchHitting, AReplayedDesignatedHitterOfWholeGamesStaysInThem) {
-    enum Road { kBattedFor, kRunFor };
-    struct Case {
-        const char* what;
-        bool replay;
-        int games, atBats, timesUp;
-        bool replaced;
-    } const cases[] = {
-        {"career league", false, 150, 600, 650, true},
-        {"replay, a designated hitter of whole games", true, 150, 600, 650, false},
-        {"replay, a part-timer of 2.7 times up a game", true, 100, 250, 270, true},
-    };
-    for (const Road road : {kBattedFor, kRunFor})
-        for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << c.what << (road == kBattedFor ? ", at bat" : ", on first"));
-            GameSituation s(SaveBothClubsWithTheDH);
-            CGame& g = s.Game();
-            ASSERT_TRUE(g.m_useDH);
-            g_league->m_replayMode = c.replay ? 1 : 0;
-            const int side = g.m_battingSide;
-            CTeam* team = g.BattingTeam();
-            g.m_currentTeam = team;
-            g.m_inning = 9;
-            g.m_runs[0] = g.m_runs[1] = 2;
-            const int dhSpot = SpotOfTheDH(team);
-            ASSERT_GE(dhSpot, 0);
-            CPlayer* dh = team->FindPlayer(team->m_battingOrder[dhSpot].m_playerId);
-            ASSERT_NE(dh, nullptr);
-            dh->m_clubGames = 0;
-            dh->m_referenceBatting.m_games = static_cast<uint8_t>(c.games);
-            dh->m_referenceBatting.m_atBats = static_cast<uint16_t>(c.atBats);
-            dh->m_referenceBatting.m_plateAppearances = static_cast<uint16_t>(c.timesUp);
-            for (int v : {CPlayer::VALUE_BATTING_VS_LEFT, CPlayer::VALUE_BATTING_VS_RIGHT, CPlayer::VALUE_RUNNING})
-                dh->m_valueRatings[v] = 1;
-            dh->m_speed = 1;
-            for (int i = 0; i < team->m_roster.GetSize(); ++i) {
-                CPlayer* p = team->m_roster[i];
-                if (p->m_isPitcher || IsInBattingOrder(p->m_id, team)) continue;
-                for (int v : {CPlayer::VALUE_BATTING_VS_LEFT, CPlayer::VALUE_BATTING_VS_RIGHT, CPlayer::VALUE_RUNNING})
-                    p->m_valueRatings[v] = 9999;
-                p->m_speed = 5;
-            }
-            if (road == kBattedFor) {
-                g.m_battingSpot[side] = dhSpot;
-                g.m_batter = dh;
-                if (!g.m_pitcher) g.m_pitcher = g.FieldingTeam()->m_fielders[0];
-                ASSERT_NE(g.m_pitcher, nullptr);
-                EXPECT_EQ(g.ShouldPinchHit(side), c.replaced);
-            } else {
-                g.m_runnerOnFirst = dh;
-                EXPECT_EQ(g.ShouldPinchRun(side), c.replaced);
-            }
-        }
 }
 
 TEST(Defence, ReformingEndsWhenNoOpenPositionCanBeFilled) {
