@@ -1557,6 +1557,49 @@ protected:
     // against the league's staffs but its own over the league's (rated, at
     // their played innings). A slope of 1 over the clubs is the opposition
     // counted twice, 0 once.
+    // Each club's staff: its real average against and walks a 550 at-bats
+    // against (its men's real lines with it), its men's ratings over their
+    // real innings with it and over the innings they pitched, and its played
+    // average against. Where the ratings over the real innings follow the
+    // real lines and those over the played innings do not, the innings went
+    // otherwise than the real ones; where both follow them and the played
+    // average does not, the game lost what the ratings hold.
+    static void RecordStaffRatings(const std::vector<Man>& men, const std::vector<Club>& clubs, SeasonRecord& record) {
+        for (size_t n = 1; n < clubs.size(); ++n) {
+            double realOuts = 0, realHits = 0, realWalks = 0, outs = 0, atBats = 0, hits = 0;
+            double rated[2] = {}, ratedWalks[2] = {}, weight[2] = {};
+            for (const Man& m : men) {
+                const CPlayer& p = *m.player;
+                const CPitchingLine& r = p.m_pitchingRatings[CPlayer::RATINGS_OVERALL];
+                if (m.placedClub == static_cast<int>(n) && m.club.outs > 0) {
+                    realOuts += m.club.outs, realHits += m.club.hitsAllowed, realWalks += m.club.walks;
+                    rated[0] += m.club.outs * r.m_averageAgainst, ratedWalks[0] += m.club.outs * r.m_walks;
+                    weight[0] += m.club.outs;
+                }
+                const CSeasonPitching& s = p.m_seasonPitching;
+                const double pitched = 3.0 * s.m_innings + s.m_thirds;
+                if (m.endClub == static_cast<int>(n) && pitched > 0) {
+                    outs += pitched, atBats += s.m_atBatsAgainst, hits += s.m_hits;
+                    rated[1] += pitched * r.m_averageAgainst, ratedWalks[1] += pitched * r.m_walks;
+                    weight[1] += pitched;
+                }
+            }
+            if (realOuts <= 0 || weight[1] <= 0 || atBats <= 0) continue;
+            const std::string club = " " + clubs[n].code + " " + clubs[n].league;
+            const double realAverage = realHits / (realOuts + realHits);
+            const double realWalksA550 = 550 * realWalks / (realOuts + realHits);
+            auto keep = [&](const std::string& name, double real, double played) {
+                record.figures.push_back({name + club, played});
+                record.real[name + club] = real;
+            };
+            keep("staff's rated AVG over its real innings", realAverage, rated[0] / weight[0]);
+            keep("staff's rated AVG over its played innings", realAverage, rated[1] / weight[1]);
+            keep("staff's played AVG against", realAverage, hits / atBats);
+            keep("staff's rated walks over its real innings", realWalksA550, ratedWalks[0] / weight[0]);
+            keep("staff's rated walks over its played innings", realWalksA550, ratedWalks[1] / weight[1]);
+        }
+    }
+
     static void RecordOpposition(const std::vector<Man>& men, const std::vector<Club>& clubs, SeasonRecord& record) {
         for (const char* league : {"A", "N"}) {
             struct Side {
@@ -2010,6 +2053,7 @@ TEST_F(RealDatabaseMeasure, DISABLED_RealSeasonsReplayedManByMan) {
             RecordSluggers(real, men, clubs, record);
             RecordRelievers(men, clubs, record);
             RecordOpposition(men, clubs, record);
+            RecordStaffRatings(men, clubs, record);
             record.figures.push_back({"processor seconds to make the league", made - start});
             record.figures.push_back({"processor seconds a season", played - made});
             record.checks.push_back(
