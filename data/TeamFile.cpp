@@ -22,6 +22,23 @@ namespace {
 
 constexpr int kManBytes = CPlayer::RECORD_SIZE;
 
+// The games a man has played this season and in its postseason.
+int GamesOf(const CPlayer& man) {
+    return man.m_seasonBatting.m_games + man.m_seasonPitching.m_games + man.m_postseasonBatting.m_games +
+           man.m_postseasonPitching.m_games;
+}
+
+// Whether the club here has played a game its team file does not hold: a
+// man of its organisation both here and in the file has played more games
+// here than there. The game came after the file was written, in its copy
+// (whose game file brought it here) or in this one.
+bool PlayedSinceWritten(const CTeam& club, const CTeamFileTail& tail) {
+    const std::set<int> here(std::begin(club.m_organization), std::end(club.m_organization));
+    return std::any_of(tail.men.begin(), tail.men.end(), [&here](const std::unique_ptr<CPlayer>& man) {
+        return here.count(man->m_id) && GamesOf(*g_allPlayers[man->m_id - 1]) > GamesOf(*man);
+    });
+}
+
 }  // namespace
 
 std::vector<unsigned char> TeamFileBytes(const CTeam& club) {
@@ -120,12 +137,25 @@ FailedSaveFate TakeTeamFiles(const std::vector<CTakenTeamFile>& files) {
     for (size_t i = 0; i < files.size() && g_league; ++i)
         WriteTakenMoveNews(files[i].club->m_number, files[i].tail->news, newsHeld[i], takenClubs);
     for (const CTakenTeamFile& file : files) {
+        // A file of no move the club lacks here, whose club has played a game
+        // here since it was written (in its copy, whose game file brought
+        // the moves, or here), holds from before the game what the game
+        // moved: the next starter, and the days its men on the disabled list
+        // have left. They stay as the game left them. A file of moves the
+        // game was played without takes them over the game, as the game's
+        // file is taken in the copy that holds them (GameFileMoves.h).
+        const bool gameSince =
+            file.sent->m_moveCount == file.club->m_moveCount && PlayedSinceWritten(*file.club, *file.tail);
+        const uint8_t nextStarter = file.club->m_nextStarter;
         TakeClubMoves(*file.sent, *file.club);
+        if (gameSince) file.club->m_nextStarter = nextStarter;
         held.insert(std::begin(file.club->m_organization), std::end(file.club->m_organization));
         const bool placed = !playedHere(file.club->m_number);
         for (const auto& man : file.tail->men) {
             CPlayer* here = g_allPlayers[man->m_id - 1];
+            const int16_t dlDays = here->m_dlDays;
             TakeManMoves(*man, *here);
+            if (gameSince) here->m_dlDays = dlDays;
             if (placed) here->m_gamePosition = man->m_gamePosition;
             here->Save(man->m_id);
             carried.insert(man->m_id);

@@ -242,8 +242,7 @@ TEST_F(MoveNewsOfTwoCopies, DaysOfBothUsersMovesReadTheSameInBothCopies) {
 // the game's file reaches copy 0 before the team file, and brings the move
 // without its lines. The team file's lines then come under the day's
 // heading as in copy 1, though the game file's club had its page's last
-// heading on that day. (Its pages alone are compared: the team file, written
-// before the game, still puts back the club's next starter the game moved.)
+// heading on that day.
 TEST_F(MoveNewsOfTwoCopies, AMoveWhoseClubsGameFileComesFirstReadsTheSameInBothCopies) {
     Open(1);
     const int day = g_league->m_currentDay;
