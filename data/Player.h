@@ -167,7 +167,12 @@ public:
     uint8_t m_isPitcher;                                  // 1982
     uint8_t m_isFreeAgent;                                // 1983
     uint8_t m_dayToDay;                                   // 1984
-    uint8_t m_reserved1985[7];                            // 1985
+    // The rates of his best full seasons (m_careerBatting, m_careerPitching
+    // have his career's), where his development stands at his peak ages, on
+    // the side he develops, each plus one: 0 where none is known, and the
+    // career's rate is his aim at every age.
+    uint8_t m_peakRates[6];                               // 1985 AVG, 2B, 3B, HR, K, BB
+    uint8_t m_reserved1991;                               // 1991
     uint8_t m_battingLevels[6];                           // 1992 AVG, 2B, 3B, HR, K, BB
     // The rates of his real career (a real rookie's, from his first season
     // on) that his development aims at on the side he develops, per 550
@@ -416,6 +421,10 @@ public:
     // back rounded, -1 where none is kept.
     void KeepCareerAims(bool pitching, const double (&rates)[6]);
     int CareerAim(bool pitching, int entry) const;
+    // The rates of his best full seasons (m_peakRates) on the side he
+    // develops, kept and read as the career's are.
+    void KeepPeakRates(const double (&rates)[6]);
+    int PeakRate(int entry) const;
     void ComputeEraGrade();
     // Defensive rating at a position 1..10, with the fallbacks for positions
     // he has no rating at.
@@ -564,7 +573,8 @@ void CPlayer::Layout(V& v) {
     v.Field(1982, m_isPitcher);
     v.Field(1983, m_isFreeAgent);
     v.Field(1984, m_dayToDay);
-    v.Array(1985, 1, m_reserved1985);
+    v.Array(1985, 1, m_peakRates);
+    v.Field(1991, m_reserved1991);
     v.Array(1992, 1, m_battingLevels);
     v.Array(1998, 1, m_careerBatting);
     v.Array(2004, 1, m_careerPitching);

@@ -276,17 +276,32 @@ void CPlayer::ComputeRatingLevels() {
     m_pitchingLevels[kWalks] = 6 - LevelAbove(pit.m_walks, 95, 71, 47, 23);
 }
 
-void CPlayer::KeepCareerAims(bool pitching, const double (&rates)[6]) {
-    uint8_t* kept = pitching ? m_careerPitching : m_careerBatting;
+namespace {
+
+// Rates per 550 at-bats kept in a byte each, plus one; 0 for none (below 0).
+void KeepRates(uint8_t (&kept)[6], const double (&rates)[6]) {
     for (int k = 0; k < 6; ++k)
         kept[k] = rates[k] < 0 ? 0 : static_cast<uint8_t>(std::min<long>(std::lround(rates[k]) + 1, 255));
 }
 
-int CPlayer::CareerAim(bool pitching, int entry) const {
+int KeptRate(const uint8_t (&kept)[6], int entry) {
     if (entry < 0 || entry >= 6) return -1;
-    const uint8_t kept = (pitching ? m_careerPitching : m_careerBatting)[entry];
-    return kept == 0 ? -1 : kept - 1;
+    return kept[entry] == 0 ? -1 : kept[entry] - 1;
 }
+
+}  // namespace
+
+void CPlayer::KeepCareerAims(bool pitching, const double (&rates)[6]) {
+    KeepRates(pitching ? m_careerPitching : m_careerBatting, rates);
+}
+
+int CPlayer::CareerAim(bool pitching, int entry) const {
+    return KeptRate(pitching ? m_careerPitching : m_careerBatting, entry);
+}
+
+void CPlayer::KeepPeakRates(const double (&rates)[6]) { KeepRates(m_peakRates, rates); }
+
+int CPlayer::PeakRate(int entry) const { return KeptRate(m_peakRates, entry); }
 
 void CPlayer::ComputeValueRatings() {
     if (m_isPitcher) {

@@ -81,11 +81,14 @@ void Develop(CPlayer* p, CTeam* team, bool pitcher) {
             if (level > 2 && QualifiesForLevel(level - 1, *p)) break;
         }
         if (IsShortOfAim(p, type)) improve(type, base, p, team);
+        MoveTalentLevelTowardAim(p, type, team);
     }
 
-    // 3. Pull-back of ratings above the bands, or past a real career's rate.
+    // 3. Pull-back of ratings above the bands, or past a real career's aim
+    // (which at his peak ages may stand past his band, as his best seasons
+    // did).
     for (int type = 1; type <= 6; ++type)
-        if (IsBetterThanTalent(p, type) || IsPastAim(p, type)) worsen(type, base, p, team);
+        if (IsHeldAtAim(p, type) ? IsPastAim(p, type) : IsBetterThanTalent(p, type)) worsen(type, base, p, team);
 
     // 4. Decline with age.
     const bool declines = Declines(age, RandomInt);

@@ -1,6 +1,7 @@
 #include "players/TalentBounds.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/Player.h"
 #include "data/Team.h"
@@ -325,18 +326,55 @@ constexpr int kAimedUntilAge = 35;
 // what a week's step moves him.
 constexpr double kAimStep = 1;
 
-// The career's rate of a type kept for the side he develops, held within
-// the band of his level, on the scale of his overall rating (hits per 550
-// at-bats for the average); -1 where none is kept, or none holds at his age
-// or level.
+// The ages a man stands at the rate of his best full seasons, where those
+// are known: the real leaders hit past their careers' rates in these years.
+constexpr int kPeakFrom = 26;
+constexpr int kPeakTo = 31;
+
+// The share of the way from a man's career rate to his best seasons' rate
+// that his aim stands at an age: all of it at his peak ages, a third at a
+// year either side, then below his career's rate (the way back, a third of it
+// a year) down to as far below as his peak stands above, so that over a
+// career of his early twenties to his middle thirties his aims average about
+// his career's rate, as his real seasons did.
+double PeakShare(int age) {
+    const int off = age < kPeakFrom ? kPeakFrom - age : age > kPeakTo ? age - kPeakTo : 0;
+    return std::max(-1.0, 1.0 - 2.0 * off / 3);
+}
+
+// The aim of a type kept for the side he develops, on the scale of his
+// overall rating (hits per 550 at-bats for the average): his career's rate
+// held within the band of his level, shaped by his age toward the rate of
+// his best seasons where that is known, which may stand as far as the top
+// level's band; -1 where no career is kept, or none holds at his age or level.
 double CareerAimInBand(const CPlayer* p, bool pitcher, int type) {
     const int level = Level(p, pitcher, type);
     const int career = p->CareerAim(pitcher, TalentIndex(type));
     if (career < 0 || p->m_age >= kAimedUntilAge || level < 1 || level > 5) return -1;
     const double scale = type == 1 ? 550.0 : 1.0;
+    auto least = [&](int l) { return (pitcher ? PitcherRatingMin(type, l) : BatterRatingMin(type, l)) * scale; };
+    auto most = [&](int l) { return (pitcher ? PitcherRatingMax(type, l) : BatterRatingMax(type, l)) * scale; };
+    const int peak = p->PeakRate(TalentIndex(type));
+    if (peak < 0) return std::clamp<double>(career, least(level), most(level));
+    // Shaped by his age, his aim may stand in any level's band, and his
+    // level follows it (MoveTalentLevelTowardAim).
+    const double low = std::min(least(1), least(5)), high = std::max(most(1), most(5));
+    const double held = std::clamp<double>(career, low, high), best = std::clamp<double>(peak, low, high);
+    // A best that stands on the worse side of his career lifts nothing.
+    const bool fewerIsBetter = pitcher ? type != 6 : type == 6;
+    if (fewerIsBetter ? best >= held : best <= held) return held;
+    return std::clamp(held + (best - held) * PeakShare(p->m_age), low, high);
+}
+
+// The better and the worse end of the band of a man's level of a type, on
+// his overall rating's scale.
+std::pair<double, double> BandEnds(const CPlayer* p, bool pitcher, int type) {
+    const int level = Level(p, pitcher, type);
+    const double scale = type == 1 ? 550.0 : 1.0;
     const double least = (pitcher ? PitcherRatingMin(type, level) : BatterRatingMin(type, level)) * scale;
     const double most = (pitcher ? PitcherRatingMax(type, level) : BatterRatingMax(type, level)) * scale;
-    return std::clamp<double>(career, least, most);
+    const bool fewerIsBetter = pitcher ? type != 6 : type == 6;
+    return fewerIsBetter ? std::pair{least, most} : std::pair{most, least};
 }
 
 // How far a rating stands on the good side of a man's career aim (below it
@@ -374,6 +412,21 @@ bool IsPastAim(const CPlayer* player, int type) {
     const bool pitcher = player->m_isPitcher != 0;
     const double aim = CareerAimInBand(player, pitcher, type);
     return aim >= 0 && PastAim(player, pitcher, type, aim) > kAimStep;
+}
+
+void MoveTalentLevelTowardAim(CPlayer* player, int type, CTeam* team) {
+    if (type < 1 || type > 6) return;
+    const bool pitcher = player->m_isPitcher != 0;
+    const double aim = CareerAimInBand(player, pitcher, type);
+    if (aim < 0) return;
+    const auto [better, worse] = BandEnds(player, pitcher, type);
+    // How far the rating and the aim stand on the good side of a band's end.
+    if (PastAim(player, pitcher, type, aim) < 0 && PastAim(player, pitcher, type, better) >= -kAimStep &&
+        PastAim(player, pitcher, type, aim) < PastAim(player, pitcher, type, better))
+        RaiseTalentLevel(player, type, team);
+    else if (PastAim(player, pitcher, type, aim) > kAimStep && PastAim(player, pitcher, type, worse) <= kAimStep &&
+             PastAim(player, pitcher, type, aim) > PastAim(player, pitcher, type, worse))
+        LowerTalentLevel(player, type, team);
 }
 
 void RandomTalentDrops(CPlayer* player, CTeam* team) {

@@ -37,6 +37,10 @@ bool IsShortOfAim(const CPlayer* player, int type);
 // rate by more than a step, where his development pulls it back.
 bool IsHeldAtAim(const CPlayer* player, int type);
 bool IsPastAim(const CPlayer* player, int type);
+// A man whose aim stands past the band of his level (his best seasons' rate
+// at his peak ages, or below his band either side of them) and whose rating
+// has reached the band's end toward it takes the next level that way.
+void MoveTalentLevelTowardAim(CPlayer* player, int type, CTeam* team);
 
 void RandomTalentDrops(CPlayer* player, CTeam* team);
 void RandomTalentRises(CPlayer* player, CTeam* team);

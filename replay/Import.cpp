@@ -12,6 +12,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "data/Contracts.h"
 #include "data/FieldText.h"
@@ -501,23 +502,79 @@ double ErrorScaleToPlayTheYear(double scale, double played, double real) {
 namespace {
 
 // A real rookie's career rates per 550 at-bats (at-bats against), by the
-// entry of the talent levels, as his parsed overall ratings hold them,
-// moved from his year's league (year) to the level the league's men were
-// rated at (level); -1 for none: a side of no career line, and a pitcher's
-// doubles and triples, which the parser sets to the same for every man.
+// entry of the talent levels, as his parsed overall ratings hold them, and
+// the rates of his best full seasons, both moved from his year's league
+// (year) to the level the league's men were rated at (level); -1 for none: a
+// side of no career line, or of no full season, and a pitcher's doubles and
+// triples, which the parser sets to the same for every man.
 struct CareerRates {
     double batting[6], pitching[6];
+    double peakBatting[6], peakPitching[6];
 };
 // A career shorter than this tells too little of a man to aim his
 // development at its rates: 2 home runs in 15 at-bats are 73 a 550, and
 // held at his band's top he hit 58-72 a season. Such a man grows to the
 // bottom of his levels' bands, as the league's own men do.
 constexpr int kCareerToAimAt = 1000;
+// A full season's at-bats, and at-bats against (about 150 innings); and how
+// many of a man's full seasons make his best: the real leaders of a year
+// stood at about the rate of their best three.
+constexpr int kFullSeasonAtBats = 400;
+constexpr int kFullSeasonAtBatsAgainst = 600;
+constexpr size_t kBestSeasons = 3;
+
+// One season's count of a rate and its at-bats (at-bats against).
+struct SeasonCount {
+    int count, atBats;
+};
+
+// The rate per 550 of a man's best seasons of one rate, together; -1 where
+// he has no full season. Best is most, or fewest where fewer is better.
+double BestSeasonsRate(std::vector<SeasonCount> seasons, bool fewerIsBetter) {
+    if (seasons.empty()) return -1;
+    std::sort(seasons.begin(), seasons.end(), [&](const SeasonCount& a, const SeasonCount& b) {
+        const double x = static_cast<double>(a.count) * b.atBats, y = static_cast<double>(b.count) * a.atBats;
+        return fewerIsBetter ? x < y : x > y;
+    });
+    double count = 0, atBats = 0;
+    for (size_t i = 0; i < std::min(seasons.size(), kBestSeasons); ++i) count += seasons[i].count, atBats += seasons[i].atBats;
+    return count / atBats * 550;
+}
+
+// The best seasons' rates of a man's real seasons at bat, by the entry of
+// the talent levels (hits for the average).
+void BestBattingRates(const CPlayer& p, double (&rates)[6]) {
+    static constexpr uint16_t CBattingHistoryRow::*kWords[] = {&CBattingHistoryRow::m_hits, &CBattingHistoryRow::m_strikeouts};
+    static constexpr uint8_t CBattingHistoryRow::*kBytes[] = {&CBattingHistoryRow::m_doubles, &CBattingHistoryRow::m_triples,
+                                                              &CBattingHistoryRow::m_homeRuns, &CBattingHistoryRow::m_walks};
+    std::vector<SeasonCount> seasons[6];
+    for (const CBattingHistoryRow& row : p.m_battingHistory) {
+        if (row.IsEmpty() || row.m_atBats < kFullSeasonAtBats) continue;
+        const int counts[6] = {row.*kWords[0], row.*kBytes[0], row.*kBytes[1], row.*kBytes[2], row.*kWords[1], row.*kBytes[3]};
+        for (int k = 0; k < 6; ++k) seasons[k].push_back({counts[k], row.m_atBats});
+    }
+    for (int k = 0; k < 6; ++k) rates[k] = BestSeasonsRate(seasons[k], k == CPlayer::RATING_K);
+}
+
+// The same of his real seasons pitched; none for doubles and triples.
+void BestPitchingRates(const CPlayer& p, double (&rates)[6]) {
+    std::vector<SeasonCount> seasons[6];
+    for (const CPitchingHistoryRow& row : p.m_pitchingHistory) {
+        const int against = 3 * row.m_innings + row.m_thirds + row.m_hits;
+        if (row.IsEmpty() || against < kFullSeasonAtBatsAgainst) continue;
+        const int counts[6] = {row.m_hits, 0, 0, row.m_homeRuns, row.m_strikeouts, row.m_walks};
+        for (int k = 0; k < 6; ++k) seasons[k].push_back({counts[k], against});
+    }
+    for (int k = 0; k < 6; ++k) rates[k] = k == 1 || k == 2 ? -1 : BestSeasonsRate(seasons[k], k != CPlayer::RATING_K);
+}
 
 CareerRates CareerRatesAtLevel(const CPlayer& p, const CLeagueRates& year, const CLeagueRates& level) {
     auto moved = [&](double rate, double CLeagueRates::*k) {
-        return year.*k > 0 && level.*k > 0 ? rate * level.*k / year.*k : rate;
+        return rate >= 0 && year.*k > 0 && level.*k > 0 ? rate * level.*k / year.*k : rate;
     };
+    static constexpr double CLeagueRates::*kRateOf[6] = {&CLeagueRates::hits,     &CLeagueRates::doubles,
+                                                          &CLeagueRates::triples,  &CLeagueRates::homeRuns,
+                                                          &CLeagueRates::strikeouts, &CLeagueRates::walks};
     CareerRates career;
     const CBattingLine& b = p.m_battingRatings[CPlayer::RATINGS_OVERALL];
     const bool batted = p.CareerAtBats() >= kCareerToAimAt;
@@ -529,9 +586,14 @@ CareerRates CareerRatesAtLevel(const CPlayer& p, const CLeagueRates& year, const
     const double pitching[6] = {moved(q.m_averageAgainst * 550, &CLeagueRates::hits), -1, -1,
                                 moved(q.m_homeRuns, &CLeagueRates::homeRuns),
                                 moved(q.m_strikeouts, &CLeagueRates::strikeouts), moved(q.m_walks, &CLeagueRates::walks)};
+    double bestBatting[6], bestPitching[6];
+    BestBattingRates(p, bestBatting);
+    BestPitchingRates(p, bestPitching);
     for (int k = 0; k < 6; ++k) {
         career.batting[k] = batted ? batting[k] : -1;
         career.pitching[k] = pitched ? pitching[k] : -1;
+        career.peakBatting[k] = batted ? moved(bestBatting[k], kRateOf[k]) : -1;
+        career.peakPitching[k] = pitched ? moved(bestPitching[k], kRateOf[k]) : -1;
     }
     return career;
 }
@@ -596,6 +658,7 @@ double ImportRealRookies(double playedErrorsANine) {
         RateRunningByCareer(player.get());
         RateAtTheLeaguesLevel(player.get(), ofTheYear, ofTheMen);
         player->KeepCareerAims(player->m_isPitcher != 0, player->m_isPitcher ? career.pitching : career.batting);
+        player->KeepPeakRates(player->m_isPitcher ? career.peakPitching : career.peakBatting);
         player->ComputeRatingGrades();
         // His talent levels are what his development moves his ratings
         // toward: his career's, so that the men who became stars grow into

@@ -1004,11 +1004,12 @@ void HistoricLeagueTest::PlayOnWithTheRookiesOf1962(const std::map<std::string, 
 namespace {
 
 // A real rookie's talent is his career's. A slugger called up for a few
-// weeks (20 at-bats, no home run) who then hit 40 home runs a season for
-// ten years is rated from his first season, near the league's middle, but
-// his talent levels are those of his career (a home-run level of 5), and
-// his development moves him toward them season by season, as the league's
-// own men are moved toward theirs; a runner of such a first season, who
+// weeks (20 at-bats, no home run) who then hit 40 home runs a season (55 in
+// his best three) for ten years is rated from his first season, near the
+// league's middle, but his talent levels are those of his career (a
+// home-run level of 5), and his development moves him toward them season by
+// season, as the league's own men are moved toward theirs, and toward his
+// best seasons at his peak ages; a runner of such a first season, who
 // then stole 60 bases a season, runs as his career did. Levels and running
 // taken from the first season held every such rookie at the league's
 // middle, and a league played on lost its stars.
@@ -1017,8 +1018,10 @@ TEST_F(HistoricLeagueTest, ARealRookieHasTheTalentOfHisCareerAndGrowsIntoIt) {
                                         "1,speedjo01,1962,CHI,N,8,20,2,5,5,0,0,0,1,0,0,0,0,1,0,0,4,R",
                                         "1,briefjo01,1962,CHI,N,6,15,2,4,10,0,0,2,3,0,0,0,0,1,0,0,6,R"};
     for (int year = 1963; year <= 1972; ++year) {
-        batting.push_back("1,sluggjo01," + std::to_string(year) +
-                          ",CHI,N,150,550,90,160,312,28,2,40,110,0,5,2,1,70,5,3,100,R");
+        // His three best seasons, at 26 to 28, stand past his career.
+        const bool best = year >= 1966 && year <= 1968;
+        batting.push_back("1,sluggjo01," + std::to_string(year) + ",CHI,N,150,550,90,160," + (best ? "357" : "312") +
+                          ",28,2," + (best ? "55" : "40") + ",110,0,5,2,1,70,5,3,100,R");
         batting.push_back("1,speedjo01," + std::to_string(year) +
                           ",CHI,N,150,550,90,160,196,18,6,2,40,8,3,60,12,50,1,3,60,R");
     }
@@ -1050,13 +1053,19 @@ TEST_F(HistoricLeagueTest, ARealRookieHasTheTalentOfHisCareerAndGrowsIntoIt) {
     EXPECT_LE(rookie->CareerAim(false, CPlayer::RATING_HR), 60);
     EXPECT_NEAR(rookie->CareerAim(false, CPlayer::RATING_AVG), 0.291 * 550, 10);
     EXPECT_EQ(rookie->CareerAim(true, CPlayer::RATING_HR), -1) << "a batter develops no pitching";
+    // At his peak ages he aims at his three best seasons' 55 home runs a 550
+    // at-bats, moved as his career is, past his career's rate.
+    EXPECT_GE(rookie->PeakRate(CPlayer::RATING_HR), 55);
+    EXPECT_GE(rookie->PeakRate(CPlayer::RATING_HR), rookie->CareerAim(false, CPlayer::RATING_HR) + 8);
     // Two home runs in fifteen at-bats are no career to aim at.
     const CPlayer* brief = PlayersByName()["Joe Brief"];
     ASSERT_NE(brief, nullptr);
     EXPECT_EQ(brief->CareerAim(false, CPlayer::RATING_HR), -1);
+    EXPECT_EQ(brief->PeakRate(CPlayer::RATING_HR), -1);
     for (int i = 0; i < g_allPlayers.GetSize(); ++i)
         if (g_allPlayers[i]->m_experience > 0) {
             EXPECT_EQ(g_allPlayers[i]->CareerAim(false, CPlayer::RATING_HR), -1) << i;
+            EXPECT_EQ(g_allPlayers[i]->PeakRate(CPlayer::RATING_HR), -1) << i;
             break;
         }
     // Three seasons of weeks of development, each week in its save.

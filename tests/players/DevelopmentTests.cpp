@@ -39,6 +39,34 @@ protected:
     // The draws of a week of an established batter whose ratings lie in
     // their bands, up to the decline draws.
     static std::vector<int> CatchUpDraws() { return std::vector<int>(12, ANY); }
+    // A rookie made of man at an age, with a talent level of a type and the
+    // type's rating (hits per 550 at-bats for the average) in every block.
+    static CPlayer RookieOf(const CPlayer& man, bool pitching, int type, uint8_t level, double from, int age) {
+        CPlayer rookie = man;
+        rookie.m_age = age;
+        (pitching ? rookie.m_pitchingLevels : rookie.m_battingLevels)[TalentIndex(type)] = level;
+        for (CBattingLine& b : rookie.m_battingRatings) {
+            if (type == 1) b.m_hits = static_cast<uint16_t>(std::lround(from)), b.m_average = from / 550;
+            if (type == 4) b.m_homeRuns = static_cast<uint8_t>(from);
+            if (type == 5) b.m_walks = static_cast<uint8_t>(from);
+            if (type == 6) b.m_strikeouts = static_cast<uint16_t>(from);
+        }
+        for (CPitchingLine& b : rookie.m_pitchingRatings) {
+            if (type == 1) b.m_hits = static_cast<uint16_t>(std::lround(from)), b.m_averageAgainst = from / 550;
+            if (type == 6) b.m_strikeouts = static_cast<uint16_t>(from);
+        }
+        return rookie;
+    }
+    // A man's overall rating of a type on that scale.
+    static double Rated(const CPlayer& man, bool pitching, int type) {
+        const CBattingLine& b = man.m_battingRatings[CPlayer::RATINGS_OVERALL];
+        const CPitchingLine& q = man.m_pitchingRatings[CPlayer::RATINGS_OVERALL];
+        const double rated[2][7] = {{0, b.m_average * 550, double(b.m_doubles), double(b.m_triples), double(b.m_homeRuns),
+                                     double(b.m_walks), double(b.m_strikeouts)},
+                                    {0, q.m_averageAgainst * 550, double(q.m_doubles), double(q.m_triples),
+                                     double(q.m_homeRuns), double(q.m_walks), double(q.m_strikeouts)}};
+        return rated[pitching][type];
+    }
     // The league's first pitcher; none in a league of none.
     static CPlayer* FirstPitcher() {
         for (int i = 0; i < g_allPlayers.GetSize(); ++i)
@@ -297,20 +325,8 @@ TEST_F(DevelopmentTest, ARealRookieGrowsToHisCareersRatesWithinHisLevelsBand) {
         SCOPED_TRACE(std::string(c.what) + ", seed " + std::to_string(seed));
         CPlayer& man = c.pitching ? *pitcher : player;
         const CPlayer original = man;
-        CPlayer rookie = man;
-        rookie.m_age = 22;
+        CPlayer rookie = RookieOf(man, c.pitching, c.type, c.level, c.from, 22);
         const int entry = TalentIndex(c.type);
-        (c.pitching ? rookie.m_pitchingLevels : rookie.m_battingLevels)[entry] = c.level;
-        for (CBattingLine& b : rookie.m_battingRatings) {
-            if (c.type == 1) b.m_hits = static_cast<uint16_t>(std::lround(c.from)), b.m_average = c.from / 550;
-            if (c.type == 4) b.m_homeRuns = static_cast<uint8_t>(c.from);
-            if (c.type == 5) b.m_walks = static_cast<uint8_t>(c.from);
-            if (c.type == 6) b.m_strikeouts = static_cast<uint16_t>(c.from);
-        }
-        for (CPitchingLine& b : rookie.m_pitchingRatings) {
-            if (c.type == 1) b.m_hits = static_cast<uint16_t>(std::lround(c.from)), b.m_averageAgainst = c.from / 550;
-            if (c.type == 6) b.m_strikeouts = static_cast<uint16_t>(c.from);
-        }
         // The career of the one rate; the others know none.
         if (c.career >= 0) {
             double rates[6] = {-1, -1, -1, -1, -1, -1};
@@ -324,14 +340,7 @@ TEST_F(DevelopmentTest, ARealRookieGrowsToHisCareersRatesWithinHisLevelsBand) {
             man = rookie;
             for (int season = 0; season < 9; ++season, ++man.m_age)
                 for (int week = 0; week < 26; ++week) c.pitching ? DevelopPitcher(&man, team) : DevelopBatter(&man, team);
-            const CBattingLine& b = man.m_battingRatings[CPlayer::RATINGS_OVERALL];
-            const CPitchingLine& q = man.m_pitchingRatings[CPlayer::RATINGS_OVERALL];
-            const double rated[2][7] = {
-                {0, b.m_average * 550, double(b.m_doubles), double(b.m_triples), double(b.m_homeRuns), double(b.m_walks),
-                 double(b.m_strikeouts)},
-                {0, q.m_averageAgainst * 550, double(q.m_doubles), double(q.m_triples), double(q.m_homeRuns),
-                 double(q.m_walks), double(q.m_strikeouts)}};
-            ends.push_back(rated[c.pitching][c.type]);
+            ends.push_back(Rated(man, c.pitching, c.type));
         }
         man = original;
         std::sort(ends.begin(), ends.end());
@@ -342,6 +351,69 @@ TEST_F(DevelopmentTest, ARealRookieGrowsToHisCareersRatesWithinHisLevelsBand) {
         const bool fewerIsBetter = c.pitching ? c.type != 6 : c.type == 6;
         if (fewerIsBetter) EXPECT_GE(ends.front(), c.farthest) << "from " << c.from << ", median " << median;
         else EXPECT_LE(ends.back(), c.farthest) << "from " << c.from << ", median " << median;
+    }
+}
+
+// A real career's rate is its average, while its best seasons stood well
+// past it: the real leaders of a year hit at their best seasons' rates in
+// their peak years. A rookie whose best full seasons are known grows past his
+// career's rate to theirs at his peak ages, past the band of his level where
+// they stand there, and falls back after, his career's seasons averaging
+// about his career's rate; he stood at his career's rate at every age, and
+// the leaders of a league played on stood at their careers' averages.
+TEST_F(DevelopmentTest, ARealRookieStandsAtHisBestSeasonsAtHisPeakAgesAndAtHisCareerOverIt) {
+    CPlayer* pitcher = FirstPitcher();
+    ASSERT_NE(pitcher, nullptr);
+    struct Case {
+        const char* what;
+        bool pitching;
+        int type;  // of development
+        uint8_t level;
+        double from;  // at 21; hits per 550 at-bats for the average
+        int career, best;
+    } const cases[] = {
+        {"home runs of a slugger", false, 4, 4, 16, 30, 42},
+        {"home runs of a top-level slugger", false, 4, 5, 20, 36, 48},
+        {"an ace's strikeouts", true, 6, 4, 110, 140, 185},
+        {"the average of a batting champion", false, 1, 4, 0.260 * 550, 170, 190},
+    };
+    const unsigned seed = static_cast<unsigned>(std::random_device{}());
+    CrtSrand(seed);
+    constexpr int kFirstAge = 21, kLastAge = 34;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ", seed " + std::to_string(seed));
+        CPlayer& man = c.pitching ? *pitcher : player;
+        const CPlayer original = man;
+        CPlayer rookie = RookieOf(man, c.pitching, c.type, c.level, c.from, kFirstAge);
+        const int entry = TalentIndex(c.type);
+        double career[6] = {-1, -1, -1, -1, -1, -1}, best[6] = {-1, -1, -1, -1, -1, -1};
+        career[entry] = c.career;
+        best[entry] = c.best;
+        rookie.KeepCareerAims(c.pitching, career);
+        rookie.KeepPeakRates(best);
+        // Sixty men, each season's rating at its end by his age that season.
+        constexpr int kMen = 60;
+        std::vector<std::vector<double>> byAge(kLastAge - kFirstAge + 1);
+        for (int n = 0; n < kMen; ++n) {
+            man = rookie;
+            for (; man.m_age <= kLastAge; ++man.m_age) {
+                for (int week = 0; week < 26; ++week) c.pitching ? DevelopPitcher(&man, team) : DevelopBatter(&man, team);
+                byAge[man.m_age - kFirstAge].push_back(Rated(man, c.pitching, c.type));
+            }
+        }
+        man = original;
+        std::string medians;
+        double peak = 0, whole = 0;
+        for (int age = kFirstAge; age <= kLastAge; ++age) {
+            std::vector<double>& ends = byAge[age - kFirstAge];
+            std::sort(ends.begin(), ends.end());
+            const double median = ends[ends.size() / 2];
+            medians += " " + std::to_string(age) + ":" + std::to_string(std::lround(median));
+            whole += median / (kLastAge - kFirstAge + 1);
+            if (age >= 27 && age <= 31) peak += median / 5;
+        }
+        EXPECT_NEAR(peak, c.best, 0.08 * (c.best - c.career) + 1) << "medians by age" << medians;
+        EXPECT_NEAR(whole, c.career, (c.best - c.career) / 3.0) << "medians by age" << medians;
     }
 }
 
