@@ -458,9 +458,8 @@ namespace {
 
 // A replay club's reliefs against its real ones, of its men of a real
 // season with it at every level (so that the work of a man it sent down is
-// counted where his real season is), each at his whole year's reliefs a
-// start: all of them for its starts, and those beyond the first of each
-// start its starter did not finish.
+// counted where his real season is): all of them for its starts, and those
+// beyond the first of each start its starter did not finish.
 struct ReliefPace {
     bool known = false;
     double reliefs = 0, allowed = 0, following = 0, followingAllowed = 0;
@@ -477,9 +476,13 @@ ReliefPace PaceOfItsBullpen(const CTeam* team) {
         if (id == 0 || id > g_allPlayers.GetSize()) continue;
         const CPlayer* p = g_allPlayers[id - 1];
         if (!p || !p->m_isPitcher || !p->HasClubSeason()) continue;
-        realReliefs += std::max(0, YearGames(p) - YearStarts(p));
-        realStarts += YearStarts(p);
-        realFinished += std::min<int>(p->m_referencePitching.m_completeGames, YearStarts(p));
+        realReliefs += ClubReliefGames(p);
+        realStarts += ClubStarts(p);
+        // His complete games with the club: his year's in the share of his
+        // starts he made with it.
+        const CSeasonPitching& real = p->m_referencePitching;
+        if (real.m_gamesStarted > 0)
+            realFinished += RoundHalfUp(static_cast<double>(real.m_completeGames) * ClubStarts(p) / real.m_gamesStarted);
         const CSeasonPitching& pitched = p->m_seasonPitching;
         reliefs += std::max(0, pitched.m_games - pitched.m_gamesStarted);
         starts += pitched.m_gamesStarted;

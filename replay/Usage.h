@@ -162,13 +162,12 @@ bool BullpenHasHadItsWork(const CTeam* team);
 
 // A replay club's bullpen has come in more often this season than its real
 // one did: its pitchers' games in relief, against their starts at the real
-// games in relief a start of the same men's whole years (the reliefs a man
-// made for another club are nobody's here, and his own club's men take
-// those of its men placed elsewhere), are more than a couple of outings
-// ahead; or its reliefs beyond the first of each start its starter did not
-// finish are ahead of the real ones (its men's years' complete games among
-// their starts): a reliever who follows another is rare, and a club has
-// none of those to spare. Its manager then keeps its reliever in (KeptInForHisBullpen),
+// games in relief a start with the club of the same men, are more than a
+// couple of outings ahead; or its reliefs beyond the first of each start
+// its starter did not finish are ahead of the real ones (its complete games
+// with the club its men's year's in the share of their starts made with
+// it): a reliever who follows another is rare, and a club has none of
+// those to spare. Its manager then keeps its reliever in (KeptInForHisBullpen),
 // so that the club's men come in from its bullpen about as often as its
 // real ones did. False in a career league.
 bool BullpenAheadOfItsYear(const CTeam* team);

@@ -328,45 +328,6 @@ TEST_F(ReplayClub, ItsBullpenIsAheadOfItsYearWhenItsMenRelievedMoreOftenThanThei
     }
 }
 
-// A club's bullpen keeps the pace of its men's whole years: a reliever
-// placed with it for a third of his year's games relieved the other two
-// thirds for another club, whose reliefs nobody placed there pitches, so
-// counting only his games with this club held its bullpen under the
-// league's real reliefs (1987's National League at 1.97 a club game
-// against 2.08). Four starters of two reliefs each and two spare arms of
-// four, and the reliever, relieved 30 or 50 times in 80 starts.
-TEST_F(ReplayClub, ItsBullpenKeepsThePaceOfItsMensWholeYears) {
-    struct Case {
-        const char* what;
-        int yearGames, yearInnings, reliefs;
-        bool ahead;
-    };
-    const Case cases[] = {
-        {"20 games of his year of 20, 30 reliefs", 20, 25, 30, true},
-        {"20 games of his year of 60, 30 reliefs", 60, 75, 30, false},
-        {"20 games of his year of 60, 50 reliefs", 60, 75, 50, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        StartAReplayClub(false);
-        for (int position = 2; position <= 9; ++position) RealBatter("", position, 300, 500, 140, {{position, 138}});
-        const char* starters[] = {"starter a", "starter b", "starter c", "starter d"};
-        for (const char* name : starters) RealPitcher(name, 300, 35, 33, 290);
-        RealPitcher("spare a", 200, 6, 2, 30);
-        RealPitcher("spare b", 200, 6, 2, 30);
-        CPlayer* reliever = RealPitcher("reliever", 250, 20, 0, 25);
-        reliever->m_referencePitching.m_games = static_cast<uint8_t>(c.yearGames);
-        reliever->m_referencePitching.m_innings = static_cast<uint16_t>(c.yearInnings);
-        m_team.RunComputerManager();
-        for (const char* name : starters) {
-            Named(name)->m_seasonPitching.m_gamesStarted = 20;
-            Named(name)->m_seasonPitching.m_games = 20;
-        }
-        reliever->m_seasonPitching.m_games = static_cast<uint8_t>(c.reliefs);
-        EXPECT_EQ(BullpenAheadOfItsYear(&m_team), c.ahead);
-    }
-}
-
 // A dead-ball staff's reliefs go to the men who made them: a starter of
 // many reliefs between his starts, rested and not starting the next game,
 // comes in while his reliefs stand short of his real ones at the pace of
