@@ -99,20 +99,21 @@ uint32_t IntAt(const unsigned char* at, int width) {
     return value;
 }
 
-void PutNewsLines(std::vector<unsigned char>& bytes, const std::vector<CMoveNewsLine>& lines) {
+void PutNewsLines(std::vector<unsigned char>& bytes, const std::vector<CMoveNewsLine>& lines, bool withDays) {
     PutInt(bytes, static_cast<uint32_t>(lines.size()), 4);
     for (const CMoveNewsLine& line : lines) {
         PutInt(bytes, static_cast<uint32_t>(line.move), 4);
         PutInt(bytes, line.page, 1);
         PutInt(bytes, line.club, 1);
+        if (withDays) PutInt(bytes, static_cast<uint32_t>(line.day), 2);
         PutInt(bytes, static_cast<uint32_t>(line.text.GetLength()), 2);
         const char* text = line.text;
         bytes.insert(bytes.end(), text, text + line.text.GetLength());
     }
 }
 
-bool ReadNewsLines(const unsigned char* at, const unsigned char* end, bool counted,
-                   std::vector<CMoveNewsLine>& lines) {
+bool ReadNewsLines(const unsigned char* at, const unsigned char* end, bool counted, std::vector<CMoveNewsLine>& lines,
+                   bool withDays) {
     lines.clear();
     if (end - at < 4) return false;
     const uint32_t count = IntAt(at, 4);
@@ -124,8 +125,15 @@ bool ReadNewsLines(const unsigned char* at, const unsigned char* end, bool count
         line.move = static_cast<int32_t>(IntAt(at, 4));
         line.page = at[4];
         line.club = at[5];
-        const uint32_t length = IntAt(at + 6, 2);
-        at += 8;
+        at += 6;
+        if (withDays) {
+            if (end - at < 2) return false;
+            line.day = static_cast<int32_t>(IntAt(at, 2));
+            at += 2;
+        }
+        if (end - at < 2) return false;
+        const uint32_t length = IntAt(at, 2);
+        at += 2;
         if (static_cast<uint32_t>(end - at) < length) return false;
         line.text = CString(reinterpret_cast<const char*>(at), static_cast<int>(length));
         if (line.text.GetLength() != static_cast<int>(length)) return false;
@@ -138,13 +146,16 @@ bool ReadNewsLines(const unsigned char* at, const unsigned char* end, bool count
 
 namespace {
 
-// The journal's line of a move's news: its year, move, page and club, then
-// the text.
+// The journal's line of a move's news: its year, move, page and club, "d"
+// and its day where known (a text starts with its style digit), then the
+// text.
 void KeepInJournal(int club, const std::vector<CMoveNewsLine>& lines) {
     for (const CMoveNewsLine& line : lines) {
         CString kept;
         kept.Format("%d %d %d %d ", static_cast<int>(g_league->m_year), line.move, line.page, line.club);
-        AppendNewsLine(JournalName(club), kept + line.text, nullptr);
+        CString day;
+        if (line.day > 0) day.Format("d%d ", line.day);
+        AppendNewsLine(JournalName(club), kept + day + line.text, nullptr);
     }
 }
 
@@ -170,7 +181,10 @@ std::vector<CMoveNewsLine> CGatheredNews::Take() {
 
 void CClubMoveNews::Keep(const CTeam& club) {
     std::vector<CMoveNewsLine> lines = m_news.Take();
-    for (CMoveNewsLine& line : lines) line.move = club.m_moveCount;
+    for (CMoveNewsLine& line : lines) {
+        line.move = club.m_moveCount;
+        line.day = g_league->m_currentDay;
+    }
     KeepInJournal(club.m_number, lines);
 }
 
@@ -203,7 +217,17 @@ std::vector<CMoveNewsLine> SeasonMoveNews(int club) {
             line.move = move;
             line.page = static_cast<uint8_t>(page);
             line.club = static_cast<uint8_t>(number);
-            const size_t at = static_cast<size_t>(used) + 1;
+            size_t at = static_cast<size_t>(used) + 1;
+            // The day, "d" and digits and one space, where the journal keeps it.
+            size_t digits = at + 1;
+            int day = 0;
+            while (text.compare(at, 1, "d") == 0 && digits < text.size() && digits - at <= 5 &&
+                   text[digits] >= '0' && text[digits] <= '9')
+                day = day * 10 + (text[digits++] - '0');
+            if (digits > at + 1 && digits < text.size() && text[digits] == ' ' && day > 0 && day <= 0xFFFF) {
+                line.day = day;
+                at = digits + 1;
+            }
             line.text = CString(text.c_str() + at, static_cast<int>(text.size() - at));
             if (IsMoveNewsLine(line)) lines.push_back(line);
         }
@@ -223,8 +247,12 @@ int LastMoveWithNews(int club) {
 }
 
 std::vector<CMoveNewsLine> WriteNewsLines(const std::vector<CMoveNewsLine>& lines, const std::vector<CTeam*>& clubs) {
-    std::vector<CMoveNewsLine> written;
-    for (const CMoveNewsLine& line : lines) {
+    // The lines of one page and day go in together, in their order; the
+    // lines written are told in the order they came.
+    std::vector<bool> done(lines.size(), false), taken(lines.size(), false);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (done[i]) continue;
+        const CMoveNewsLine& line = lines[i];
         int32_t* memo = nullptr;
         if (kPages[line.page].leagueMemo) {
             memo = &(g_league->*kPages[line.page].leagueMemo);
@@ -233,9 +261,17 @@ std::vector<CMoveNewsLine> WriteNewsLines(const std::vector<CMoveNewsLine>& line
                 if (club->m_number == line.club) memo = &(club->*kPages[line.page].clubMemo);
             if (!memo) continue;
         }
-        AppendNewsLine(PageName(line), line.text, memo);
-        written.push_back(line);
+        std::vector<CString> texts;
+        for (size_t j = i; j < lines.size(); ++j)
+            if (!done[j] && lines[j].page == line.page && lines[j].club == line.club && lines[j].day == line.day) {
+                done[j] = taken[j] = true;
+                texts.push_back(lines[j].text);
+            }
+        WriteNewsLinesOfDay(PageName(line), line.day, texts, memo);
     }
+    std::vector<CMoveNewsLine> written;
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (taken[i]) written.push_back(lines[i]);
     return written;
 }
 

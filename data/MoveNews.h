@@ -31,6 +31,7 @@ struct CMoveNewsLine {
     int32_t move = 0;  // the club's count of moves once the move was made
     uint8_t page = 0;  // which news file (the league's, or the club's)
     uint8_t club = 0;  // the club of a club's page; 0 for the league's
+    int32_t day = 0;   // the day of the move, under whose heading it stands; 0 not known
     CString text;
 };
 
@@ -83,18 +84,19 @@ void PutInt(std::vector<unsigned char>& bytes, uint32_t value, int width);
 uint32_t IntAt(const unsigned char* at, int width);
 
 // Lines as a file carries them: their count (int32), then each line's move
-// (int32), page, club, length (uint16) and text.
-void PutNewsLines(std::vector<unsigned char>& bytes, const std::vector<CMoveNewsLine>& lines);
+// (int32), page, club, with days its day (uint16), length (uint16) and text.
+void PutNewsLines(std::vector<unsigned char>& bytes, const std::vector<CMoveNewsLine>& lines, bool withDays = false);
 // The lines from the bytes [at, end), which they fill exactly: at most
 // kMostMoveNewsLines, each a move's line (counted) or a news page's line of
 // no move (not counted). False when they are not laid out as PutNewsLines
 // lays them, or a line is none of those.
-bool ReadNewsLines(const unsigned char* at, const unsigned char* end, bool counted,
-                   std::vector<CMoveNewsLine>& lines);
+bool ReadNewsLines(const unsigned char* at, const unsigned char* end, bool counted, std::vector<CMoveNewsLine>& lines,
+                   bool withDays = false);
 
 // Writes lines, each on its page: the league's, or that of one of clubs (a
 // line of another club's page is passed by), under the memos of the league
-// and of clubs; the lines written.
+// and of clubs, a line of an earlier day under that day's heading; the lines
+// written.
 std::vector<CMoveNewsLine> WriteNewsLines(const std::vector<CMoveNewsLine>& lines, const std::vector<CTeam*>& clubs);
 
 // The last of the club's moves of the season whose lines this copy holds

@@ -1,6 +1,7 @@
 #include "data/News.h"
 
 #include <cstdio>
+#include <string>
 
 #include "data/League.h"
 #include "data/MoveNews.h"
@@ -8,12 +9,51 @@
 #include "platform/files/SaveUnit.h"
 #include "ui/helpers/NameTables.h"
 
-CString NewsDayHeading() {
-    CString date;
-    date.Format("6 %s %d/%d/%d :", WeekdayName(g_league->m_weekday).c_str(), g_league->m_month,
-                g_league->m_dayOfMonth, g_league->m_year);
-    return CString("~\n\n") + date + "\n";
+namespace {
+
+const int kMonthLength[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// The league's date on a day of the season: its weekday, month and day of
+// the month, counted back from today's a day at a time, as the days' ends
+// counted them on.
+struct CNewsDate {
+    int weekday, month, dayOfMonth;
+};
+CNewsDate NewsDateOf(int day) {
+    CNewsDate date = {g_league->m_weekday, g_league->m_month, g_league->m_dayOfMonth};
+    for (int back = g_league->m_currentDay - day; back > 0; --back) {
+        date.weekday = date.weekday <= 1 ? 7 : date.weekday - 1;
+        if (--date.dayOfMonth < 1) {
+            date.month = date.month <= 1 ? 12 : date.month - 1;
+            date.dayOfMonth = MonthLength(date.month);
+        }
+    }
+    return date;
 }
+
+CString HeadingOf(const CNewsDate& date) {
+    CString line;
+    line.Format("6 %s %d/%d/%d :", WeekdayName(date.weekday).c_str(), date.month, date.dayOfMonth, g_league->m_year);
+    return CString("~\n\n") + line + "\n";
+}
+
+// The month and day of the month of a heading's line ("6 Saturday 4/4/2000 :"),
+// or false.
+bool HeadingDate(const std::string& text, size_t at, int& month, int& dayOfMonth) {
+    const size_t end = text.find('\n', at);
+    const std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    char weekday[16] = {};
+    int year = 0;
+    return std::sscanf(line.c_str(), "6 %15s %d/%d/%d :", weekday, &month, &dayOfMonth, &year) == 4;
+}
+
+}  // namespace
+
+int MonthLength(int month) { return month >= 1 && month <= 12 ? kMonthLength[month] : 31; }
+
+CString NewsDayHeading() { return NewsDayHeadingOf(g_league->m_currentDay); }
+
+CString NewsDayHeadingOf(int day) { return HeadingOf(NewsDateOf(day)); }
 
 void AppendNewsLine(const char* name, const CString& text, int32_t* memo) {
     const CString path = LeagueFilePath(name);
@@ -34,6 +74,47 @@ void AppendNewsLine(const char* name, const CString& text, int32_t* memo) {
     std::fputs("\n", file);
     if (!kept) std::fclose(file);
     NoteNewsLine(name, text);
+}
+
+void WriteNewsLinesOfDay(const char* name, int day, const std::vector<CString>& texts, int32_t* memo) {
+    if (texts.empty()) return;
+    if (day <= 0 || day >= g_league->m_currentDay) {
+        for (const CString& text : texts) AppendNewsLine(name, text, memo);
+        return;
+    }
+    const CString path = LeagueFilePath(name);
+    std::string page;
+    if (FILE* file = FileOpen(path, "rb")) {
+        char buffer[4096];
+        for (size_t read; (read = std::fread(buffer, 1, sizeof buffer, file)) > 0;) page.append(buffer, read);
+        std::fclose(file);
+    }
+    std::string lines;
+    for (const CString& text : texts) lines += std::string(static_cast<const char*>(text)) + "\n";
+    const CNewsDate date = NewsDateOf(day);
+    const std::string heading(static_cast<const char*>(HeadingOf(date)));
+    static const std::string kHeadingStart = "~\n\n6 ";
+    size_t at = page.find(heading);
+    if (at != std::string::npos) {
+        // After the day's lines: before the next day's heading.
+        at = page.find(kHeadingStart, at + heading.size());
+        page.insert(at == std::string::npos ? page.size() : at, lines);
+    } else {
+        // A heading of its own, before the first of a later day.
+        for (at = page.find(kHeadingStart); at != std::string::npos; at = page.find(kHeadingStart, at + 1)) {
+            int month = 0, dayOfMonth = 0;
+            if (HeadingDate(page, at + 3, month, dayOfMonth) &&
+                (month > date.month || (month == date.month && dayOfMonth > date.dayOfMonth)))
+                break;
+        }
+        if (at == std::string::npos && memo && *memo < day) *memo = day;
+        page.insert(at == std::string::npos ? page.size() : at, heading + lines);
+    }
+    FILE* file = OpenLeagueFileAnew(path);
+    const bool written = file && std::fwrite(page.data(), 1, page.size(), file) == page.size();
+    if (file && std::fclose(file) != 0) SideFileWriteFailed(path);
+    else if (!written) SideFileWriteFailed(path);
+    for (const CString& text : texts) NoteNewsLine(name, text);
 }
 
 void CLeague::AppendNews(const CString& text) { AppendNewsLine("NEWS\\lnews.txt", text, &m_lastNewsDay); }

@@ -25,12 +25,25 @@ void AppendTwentyWinSeasonList(const CString& text);   // news\l20w.txt
 // The three heading lines that open a league day in a dated news file: a rule
 // line, an empty line and "6 <weekday> <month>/<day>/<year> :".
 CString NewsDayHeading();
+// The same heading of an earlier day of the season (or of today), as the
+// league's calendar stood on it.
+CString NewsDayHeadingOf(int day);
+
+// The days of a month of the league's calendar.
+int MonthLength(int month);
 
 // Appends text as one line to the file of the league folder; with a memo,
 // first writes the day heading when the memo is not the current league day.
 // The memo changes only when the line was written, so a file that could not
 // be opened does not cost the next day its heading.
 void AppendNewsLine(const char* name, const CString& text, int32_t* memo);
+
+// Writes lines that belong to an earlier day of the season under that day's
+// heading: after the lines the day holds already, or under a heading made
+// for it among the days' headings; the memo, the day of the file's last
+// heading, moves on to the day when no later day's heading follows. Lines of
+// today (or of a day not known, 0) are added with AppendNewsLine.
+void WriteNewsLinesOfDay(const char* name, int day, const std::vector<CString>& texts, int32_t* memo);
 
 // Opens a file of the league folder (a full path, as LeagueFilePath gives) to
 // add to it ("at"), or to write it anew from its start ("wt"). Inside a save

@@ -116,7 +116,10 @@ namespace {
 // another day than this copy's (told before its fields are judged: they
 // stand as on that day, and the men of the next season's may be rookies of
 // that copy's draft, whom this copy has never numbered), or anything else.
-enum class TeamFile { Sound, Damaged, Unsound, Dated };
+// A file written before a day's end here whose moves this copy holds
+// already (the club's game file brought them) lacks only their lines here:
+// those come in alone.
+enum class TeamFile { Sound, Damaged, Unsound, Dated, NewsAlone };
 
 // Whether the club has a game on today's schedule.
 bool PlaysToday(int number) {
@@ -178,11 +181,12 @@ TeamFile ReadTeamExchangeFile(const CString& path, std::vector<unsigned char>& b
     // men: one with men and no check lost its check to damage.
     if (unchecked && tail.present) return TeamFile::Damaged;
     bytes.resize(CTeam::kSize);
-    if (g_league && TeamFileDateRefusal(tail).reason) return TeamFile::Dated;
+    const bool dated = g_league && TeamFileDateRefusal(tail).reason;
     ClearExchangeSeal(bytes.data());
-    if (!CTeam::IsSoundExchangeRecord(bytes.data(), CTeam::kSize)) return TeamFile::Unsound;
+    if (!CTeam::IsSoundExchangeRecord(bytes.data(), CTeam::kSize)) return dated ? TeamFile::Dated : TeamFile::Unsound;
     auto team = std::make_unique<CTeam>();
     DecodeRecord(*team, bytes.data(), CTeam::kSize);
+    if (dated) return HoldsItsMovesBeforeADaysEnd(*team, tail) ? TeamFile::NewsAlone : TeamFile::Dated;
     if (!HeldToItsScreens(*team, tail)) return TeamFile::Damaged;
     // Its copy's screens leave every man of the club on one list of it, and
     // its lineups, staff and charts to its own men: a record that disagrees
@@ -199,7 +203,7 @@ void SayRefusedTeamFile(TeamFile read, const CString& path, const CTeamFileTail&
         ShowMessage("It is not as its copy wrote it : copy", "the file from that copy again !");
         return;
     }
-    if (read == TeamFile::Dated) {
+    if (read == TeamFile::Dated || read == TeamFile::NewsAlone) {
         SayExchangeRefusal(TeamFileDateRefusal(tail), path);
         return;
     }
@@ -247,7 +251,7 @@ bool CTeam::Import() {
     std::vector<unsigned char> bytes;
     CTeamFileTail tail;
     const TeamFile read = ReadTeamExchangeFile(path, bytes, tail);
-    if (read != TeamFile::Sound) {
+    if (read != TeamFile::Sound && read != TeamFile::NewsAlone) {
         SayRefusedTeamFile(read, path, tail);
         return true;
     }
@@ -258,6 +262,14 @@ bool CTeam::Import() {
     DecodeRecord(*incoming, bytes.data(), kSize);
     if (incoming->m_number != m_number) {
         ShowPathMessage("The file holds another team :", "", path);
+        return true;
+    }
+    if (read == TeamFile::NewsAlone) {
+        const std::vector<unsigned char> before = EncodeRecord(*this, kSize);
+        const FailedSaveFate fate = TakeTeamFileNews(*this, tail);
+        if (fate == FailedSaveFate::Undone) DecodeRecord(*this, before.data(), kSize);
+        if (fate != FailedSaveFate::Landed) return false;
+        ShowPathMessage("Import done !", "", path);
         return true;
     }
     if (SaidTeamFileCannotCome(*incoming, tail, path)) return true;
@@ -286,7 +298,7 @@ bool CTeam::Import() {
                                          : TeamFile::Unsound;
         // A partner's file that came to harm is said as such: its advice
         // (bring it) is followed already.
-        if (partnerRead == TeamFile::Damaged || partnerRead == TeamFile::Dated) {
+        if (partnerRead == TeamFile::Damaged || partnerRead == TeamFile::Dated || partnerRead == TeamFile::NewsAlone) {
             SayRefusedTeamFile(partnerRead, partnerPath, partner->tail);
             return true;
         }

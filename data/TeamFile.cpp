@@ -55,8 +55,8 @@ std::vector<unsigned char> TeamFileBytes(const CTeam& club) {
     PutInt(bytes, g_league ? static_cast<uint32_t>(g_league->m_year & 0xFF) : 0, 1);
     // A club without news of its moves is written as before they carried it.
     const std::vector<CMoveNewsLine> news = SeasonMoveNews(club.m_number);
-    PutInt(bytes, news.empty() ? 0 : 1, 1);
-    if (!news.empty()) PutNewsLines(bytes, news);
+    PutInt(bytes, news.empty() ? 0 : 2, 1);
+    if (!news.empty()) PutNewsLines(bytes, news, true);
     return bytes;
 }
 
@@ -75,11 +75,15 @@ bool ReadTeamFileTail(const std::vector<unsigned char>& bytes, CTeamFileTail& ta
         man->ReadRecordBytes(at);
         tail.men.push_back(std::move(man));
     }
-    if (at[3] > 1 || (at[3] == 0 && size != dated)) return false;
-    if (at[3] == 1 && !ReadNewsLines(at + kTeamFileDateBytes, bytes.data() + size, true, tail.news)) return false;
+    if (at[3] > 2 || (at[3] == 0 && size != dated)) return false;
+    if (at[3] != 0 && !ReadNewsLines(at + kTeamFileDateBytes, bytes.data() + size, true, tail.news, at[3] == 2))
+        return false;
     tail.present = true;
     tail.written.day = static_cast<int>(IntAt(at, 2));
     tail.written.year = at[2];
+    // A move's day is no later than the file.
+    for (const CMoveNewsLine& line : tail.news)
+        if (line.day > tail.written.day) return false;
     return true;
 }
 
@@ -102,6 +106,61 @@ bool TeamFileMenAreSound(const CTeamFileTail& tail, const CTeam& sent, const CPl
 bool IsSamePerson(const CPlayer& sent, const CPlayer& own) {
     return sent.FirstName() == own.FirstName() && sent.LastName() == own.LastName() &&
            sent.m_birthYear == own.m_birthYear && sent.m_birthMonth == own.m_birthMonth && sent.m_birthDay == own.m_birthDay;
+}
+
+namespace {
+
+// The league's news memos, put back when a save of lines is undone.
+class CLeagueNewsMemos {
+public:
+    CLeagueNewsMemos()
+        : m_memos{g_league ? g_league->m_lastNewsDay : 0, g_league ? g_league->m_lastInjuryNewsDay : 0,
+                  g_league ? g_league->m_lastTransactionNewsDay : 0} {}
+    void PutBack() const {
+        if (!g_league) return;
+        g_league->m_lastNewsDay = m_memos[0];
+        g_league->m_lastInjuryNewsDay = m_memos[1];
+        g_league->m_lastTransactionNewsDay = m_memos[2];
+    }
+
+private:
+    int32_t m_memos[3];
+};
+
+}  // namespace
+
+bool HoldsItsMovesBeforeADaysEnd(const CTeam& sent, const CTeamFileTail& tail) {
+    if (!g_league || !g_league->m_internetLeague || !tail.present) return false;
+    if (tail.written.year != (g_league->m_year & 0xFF) || tail.written.day >= g_league->m_currentDay) return false;
+    if (sent.m_number < 1 || sent.m_number > g_league->m_teamCount) return false;
+    CTeam here;
+    here.Load(sent.m_number);
+    if (here.m_moveCount != sent.m_moveCount) return false;
+    // A file that brings no line this copy lacks is refused as before.
+    const int held = LastMoveWithNews(sent.m_number);
+    return std::any_of(tail.news.begin(), tail.news.end(), [held](const CMoveNewsLine& line) { return line.move > held; });
+}
+
+FailedSaveFate TakeTeamFileNews(CTeam& club, const CTeamFileTail& tail) {
+    const int held = LastMoveWithNews(club.m_number);
+    // The clubs whose pages the lines are on, the file's own as its caller
+    // holds it.
+    std::vector<std::unique_ptr<CTeam>> others;
+    std::vector<CTeam*> clubs = {&club};
+    for (const CMoveNewsLine& line : tail.news) {
+        if (line.move <= held || line.club == 0 || line.club > g_league->m_teamCount) continue;
+        if (std::any_of(clubs.begin(), clubs.end(), [&](const CTeam* c) { return c->m_number == line.club; })) continue;
+        others.push_back(std::make_unique<CTeam>());
+        others.back()->Load(line.club);
+        clubs.push_back(others.back().get());
+    }
+    const CLeagueNewsMemos memos;
+    BeginSaveUnit(g_appFolder + g_leagueFolder);
+    WriteTakenMoveNews(club.m_number, tail.news, held, clubs);
+    for (auto c = clubs.rbegin(); c != clubs.rend(); ++c) (*c)->Save((*c)->m_number);
+    const FailedSaveFate fate = EndSaveUnit() ? FailedSaveFate::Landed : SettleFailedLeagueSave();
+    if (fate == FailedSaveFate::Undone) memos.PutBack();
+    return fate;
 }
 
 FailedSaveFate TakeTeamFiles(const std::vector<CTakenTeamFile>& files) {
@@ -132,8 +191,7 @@ FailedSaveFate TakeTeamFiles(const std::vector<CTakenTeamFile>& files) {
     std::set<int> carried, held;
     // The news of the moves is written as their copy wrote it; undone, the
     // league's memos go back with the lines.
-    const int32_t leagueMemos[3] = {g_league ? g_league->m_lastNewsDay : 0, g_league ? g_league->m_lastInjuryNewsDay : 0,
-                                    g_league ? g_league->m_lastTransactionNewsDay : 0};
+    const CLeagueNewsMemos leagueMemos;
     for (size_t i = 0; i < files.size() && g_league; ++i)
         WriteTakenMoveNews(files[i].club->m_number, files[i].tail->news, newsHeld[i], takenClubs);
     for (const CTakenTeamFile& file : files) {
@@ -175,11 +233,7 @@ FailedSaveFate TakeTeamFiles(const std::vector<CTakenTeamFile>& files) {
     }
     for (auto file = files.rbegin(); file != files.rend(); ++file) file->club->Save(file->club->m_number);
     const FailedSaveFate fate = EndSaveUnit() ? FailedSaveFate::Landed : SettleFailedLeagueSave();
-    if (fate == FailedSaveFate::Undone && g_league) {
-        g_league->m_lastNewsDay = leagueMemos[0];
-        g_league->m_lastInjuryNewsDay = leagueMemos[1];
-        g_league->m_lastTransactionNewsDay = leagueMemos[2];
-    }
+    if (fate == FailedSaveFate::Undone) leagueMemos.PutBack();
     return fate;
 }
 

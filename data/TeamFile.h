@@ -15,13 +15,14 @@
 // when it was written:
 //   the record (3000 bytes), the count of men (int32), each man's record
 //   (11736 bytes), the day written (uint16), the low byte of the year, and
-//   a byte that says whether the news of the club's moves follows (1) or not
-//   (0), in an internet league the lines of its moves of the season
-//   (data/MoveNews.h: PutNewsLines).
+//   a byte that says whether the news of the club's moves follows, each line
+//   with the day of its move (2), or not (0), in an internet league the lines
+//   of its moves of the season (data/MoveNews.h: PutNewsLines).
 // A file of the record alone was written before team files carried more, one
-// whose last byte is zero before they carried their moves' news.
+// whose last byte is zero before they carried their moves' news, one of 1
+// before the lines carried their days.
 constexpr int kTeamFileDateBytes = 4;
-constexpr long long kLongestMoveNews = 4 + static_cast<long long>(kMostMoveNewsLines) * (8 + kLongestMoveNewsLine);
+constexpr long long kLongestMoveNews = 4 + static_cast<long long>(kMostMoveNewsLines) * (10 + kLongestMoveNewsLine);
 constexpr long long kLongestTeamFile = CTeam::kSize + 4 +
                                        static_cast<long long>(CTeam::kOrganizationSlots) * CPlayer::RECORD_SIZE +
                                        kTeamFileDateBytes + kLongestMoveNews;
@@ -64,6 +65,18 @@ std::pair<CString, CString> PlayerBox(const CPlayer& player, const char* where);
 // takes the other's folder). No reason for a file of today, or one that does
 // not say.
 CExchangeRefusal TeamFileDateRefusal(const CTeamFileTail& tail);
+
+// Whether a file refused by its date (TeamFileDateRefusal) was written
+// before a day's end here by a copy whose moves of the club this copy holds
+// already, the club's game file having brought them, and lines of them this
+// copy lacks: those are all it lacks here (TakeTeamFileNews).
+bool HoldsItsMovesBeforeADaysEnd(const CTeam& sent, const CTeamFileTail& tail);
+
+// Takes the lines of a file's moves that this copy has not written (those
+// of HoldsItsMovesBeforeADaysEnd), each under its move's day, as one save:
+// club holds the file's club; the save's fate is returned (undone: the
+// caller puts its club back).
+FailedSaveFate TakeTeamFileNews(CTeam& club, const CTeamFileTail& tail);
 
 // At the ordinary end of endedDay in an internet league (one that weighs no
 // club against another), the day already moved on: the team file of each

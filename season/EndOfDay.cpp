@@ -7,6 +7,7 @@
 
 #include "data/Globals.h"
 #include "data/League.h"
+#include "data/News.h"
 #include "data/Player.h"
 #include "data/Schedule.h"
 #include "data/SharedDraws.h"
@@ -21,10 +22,6 @@
 #include "ui/Comparators.h"
 
 namespace {
-
-const int kMonthLength[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
-int MonthLength(int month) { return month >= 1 && month <= 12 ? kMonthLength[month] : 31; }
 
 // The walks over every player read a field or two of each, far apart in
 // memory: asking for those of the player a few places ahead lets the waits

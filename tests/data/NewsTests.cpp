@@ -179,3 +179,53 @@ TEST_F(NewsFolder, EveryWayToAFileInsideASaveFindsTheLinesAddedToIt) {
     ASSERT_TRUE(EndSaveUnit());
     EXPECT_EQ(Read("lnews.txt"), "5 Anew\n1 Fourth\n");
 }
+
+// A line of an earlier day (a move whose lines reach this copy after it
+// ended that day) stands under that day's heading, among the days as they
+// stand, in the file's order of days: after the lines the day holds, or
+// under a heading of its own before the first later day's. The calendar
+// counts back across a month's end; inside a save the line of today the
+// save added first stays after the earlier days.
+TEST_F(NewsFolder, ALineOfAnEarlierDayStandsUnderThatDaysHeading) {
+    const std::string friday = "~\n\n6 Friday 3/29/2001 :\n1 A\n", sunday = "~\n\n6 Sunday 3/31/2001 :\n1 B\n";
+    struct Case {
+        int day;
+        const char* lines;
+        int memo;  // the league's transactions memo after
+    };
+    const Case cases[] = {
+        {3, "~\n\n6 Friday 3/29/2001 :\n1 A\n1 New\n1 Two\n~\n\n6 Sunday 3/31/2001 :\n1 B\n", 5},
+        {4, "~\n\n6 Friday 3/29/2001 :\n1 A\n~\n\n6 Saturday 3/30/2001 :\n1 New\n1 Two\n~\n\n6 Sunday 3/31/2001 :\n1 B\n", 5},
+        {5, "~\n\n6 Friday 3/29/2001 :\n1 A\n~\n\n6 Sunday 3/31/2001 :\n1 B\n1 New\n1 Two\n", 5},
+        {6, "~\n\n6 Friday 3/29/2001 :\n1 A\n~\n\n6 Sunday 3/31/2001 :\n1 B\n~\n\n6 Monday 4/1/2001 :\n1 New\n1 Two\n", 6},
+        {7, "~\n\n6 Friday 3/29/2001 :\n1 A\n~\n\n6 Sunday 3/31/2001 :\n1 B\n~\n\n6 Tuesday 4/2/2001 :\n1 New\n1 Two\n", 7},
+        {0, "~\n\n6 Friday 3/29/2001 :\n1 A\n~\n\n6 Sunday 3/31/2001 :\n1 B\n~\n\n6 Tuesday 4/2/2001 :\n1 New\n1 Two\n", 7},
+    };
+    m_league.m_currentDay = 7;
+    m_league.m_weekday = 2;
+    m_league.m_month = 4;
+    m_league.m_dayOfMonth = 2;
+    for (const Case& c : cases) {
+        std::ofstream(m_temp.Path() + "/N.LG/NEWS/ltrans.txt", std::ios::binary | std::ios::trunc) << friday + sunday;
+        m_league.m_lastTransactionNewsDay = 5;
+        WriteNewsLinesOfDay("NEWS\\ltrans.txt", c.day, {"1 New", "1 Two"}, &m_league.m_lastTransactionNewsDay);
+        EXPECT_EQ(Read("ltrans.txt"), c.lines) << "day " << c.day;
+        EXPECT_EQ(m_league.m_lastTransactionNewsDay, c.memo) << "day " << c.day;
+    }
+    // A page with none of the days.
+    std::filesystem::remove(m_temp.Path() + "/N.LG/NEWS/ltrans.txt");
+    m_league.m_lastTransactionNewsDay = 0;
+    WriteNewsLinesOfDay("NEWS\\ltrans.txt", 3, {"1 New"}, &m_league.m_lastTransactionNewsDay);
+    EXPECT_EQ(Read("ltrans.txt"), "~\n\n6 Friday 3/29/2001 :\n1 New\n");
+    EXPECT_EQ(m_league.m_lastTransactionNewsDay, 3);
+
+    std::ofstream(m_temp.Path() + "/N.LG/NEWS/ltrans.txt", std::ios::binary | std::ios::trunc) << friday;
+    m_league.m_lastTransactionNewsDay = 3;
+    BeginSaveUnit(g_appFolder + g_leagueFolder);
+    g_league->AppendTransactionNews("1 Today");
+    WriteNewsLinesOfDay("NEWS\\ltrans.txt", 5, {"1 Late"}, &m_league.m_lastTransactionNewsDay);
+    g_league->AppendTransactionNews("1 Later");
+    ASSERT_TRUE(EndSaveUnit());
+    EXPECT_EQ(Read("ltrans.txt"), friday + "~\n\n6 Sunday 3/31/2001 :\n1 Late\n~\n\n6 Tuesday 4/2/2001 :\n1 Today\n1 Later\n");
+    EXPECT_EQ(m_league.m_lastTransactionNewsDay, 7);
+}

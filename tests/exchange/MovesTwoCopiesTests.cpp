@@ -217,16 +217,17 @@ protected:
             }
         }
         // The moves read the same in both copies: the league's transactions
-        // page and every club's, with the days they stand under. Not yet
-        // where the clubs' game files come first: the trade's clubs play
-        // each other on its day, their game's file brings the trade whole
-        // and ends copy 0's day, and the trade's team files, which carry its
-        // lines, are then refused as written before a day's end.
-        if (arrival != Arrival::AfterTheClubsGameFiles)
-            for (const std::string& apart : NewsPagesApart([](const std::string& name) {
-                     return name == "ltrans.txt" || name.rfind("ttrans", 0) == 0;
-                 }))
-                ADD_FAILURE() << apart;
+        // page and every club's, with the days they stand under (where the
+        // clubs' game files come first, the trade's clubs play each other on
+        // its day, their game's file brings the trade whole and ends copy
+        // 0's day, and the trade's team files then bring its lines alone).
+        ExpectTransactionPagesTheSame();
+    }
+    void ExpectTransactionPagesTheSame() {
+        for (const std::string& apart : NewsPagesApart([](const std::string& name) {
+                 return name == "ltrans.txt" || name.rfind("ttrans", 0) == 0;
+             }))
+            ADD_FAILURE() << apart;
     }
 };
 
@@ -239,9 +240,6 @@ TEST_F(MovesOfTwoCopies, TheMovesComeInWholeWhenTheOtherCopyPlayedTheClubsGamesB
 }
 
 TEST_F(MovesOfTwoCopies, TheMovesComeInWholeWhenTheClubsGameFilesComeBeforeTheirTeamFiles) {
-    // The trade's lines stay in copy 1 (see RunTheDays): its clubs' pages
-    // stand under other days' headings.
-    m_clubTransactionMemosApart = true;
     RunTheDays(Arrival::AfterTheClubsGameFiles);
 }
 
@@ -250,11 +248,9 @@ TEST_F(MovesOfTwoCopies, TheMovesComeInWholeWhenTheClubsGameFilesComeBeforeTheir
 // moves. The trade's copy writes the files anew when it ends the day (an
 // ordinary one, which weighs no club against another); the files as first
 // sent are refused naming them, those come in, and the copies hold one
-// league, over the next day's games of the clubs as well.
+// league, over the next day's games of the clubs as well, and the trade
+// reads the same in both, under its own day's heading.
 TEST_F(MovesOfTwoCopies, ATradeOnADayWithoutGamesComesInAfterTheOtherCopysSimDay) {
-    // Copy 0 writes the trade's lines after its day's end, under the next
-    // day's heading: the clubs' pages stand under other days' headings.
-    m_clubTransactionMemosApart = true;
     Open(0);
     const int day = g_league->m_currentDay;
     for (int c : {0, 1}) {
@@ -303,6 +299,7 @@ TEST_F(MovesOfTwoCopies, ATradeOnADayWithoutGamesComesInAfterTheOtherCopysSimDay
     // The next day's games, the clubs of the trade among them; the copies
     // are compared after its end.
     PlayDay(Arrival::BeforeItsGames, nullptr);
+    ExpectTransactionPagesTheSame();
 }
 
 }  // namespace
