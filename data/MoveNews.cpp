@@ -159,6 +159,77 @@ void KeepInJournal(int club, const std::vector<CMoveNewsLine>& lines) {
     }
 }
 
+// The lines of the users' moves of one day stand on a page in one order in
+// every copy, whichever copy made each and in whatever order they came:
+// by the club whose journal keeps the move, then its count of moves. A copy
+// writes each move's lines as it makes or takes it; where they do not stand
+// in that order among the day's other moves, the day's moves are put in it
+// where the first of them stands. A move's lines on a page are one run
+// (nothing else writes on it meanwhile), found by their text; a day whose
+// moves are not all found as the journals hold them is left as it stands.
+void OrderMovesOfTheDay(const CMoveNewsLine& pageOf, int day) {
+    if (day <= 0) return;
+    const CString name = PageName(pageOf);
+    std::string page = ReadNewsFile(name);
+    size_t begin = 0, end = 0;
+    if (!DayLinesAt(page, day, begin, end)) return;
+    struct CBlock {
+        int club, move;
+        std::string text;
+        size_t at;
+    };
+    std::vector<CBlock> blocks;
+    for (int club = 1; club <= g_league->m_teamCount; ++club)
+        for (const CMoveNewsLine& line : SeasonMoveNews(club)) {
+            if (line.day != day || line.page != pageOf.page || line.club != pageOf.club) continue;
+            if (blocks.empty() || blocks.back().club != club || blocks.back().move != line.move)
+                blocks.push_back({club, line.move, std::string(), std::string::npos});
+            blocks.back().text += std::string(static_cast<const char*>(line.text)) + "\n";
+        }
+    if (blocks.size() < 2) return;
+    for (CBlock& block : blocks) {
+        for (size_t at = page.find(block.text, begin); at != std::string::npos && at + block.text.size() <= end;
+             at = page.find(block.text, at + 1)) {
+            const bool lineStart = at == begin || page[at - 1] == '\n';
+            const bool free = std::none_of(blocks.begin(), blocks.end(), [&](const CBlock& other) {
+                return other.at != std::string::npos && at < other.at + other.text.size() && other.at < at + block.text.size();
+            });
+            if (lineStart && free) {
+                block.at = at;
+                break;
+            }
+        }
+        if (block.at == std::string::npos) return;
+    }
+    std::vector<const CBlock*> byPlace, byKey;
+    for (const CBlock& block : blocks) byPlace.push_back(&block);
+    byKey = byPlace;
+    std::sort(byPlace.begin(), byPlace.end(), [](const CBlock* a, const CBlock* b) { return a->at < b->at; });
+    std::stable_sort(byKey.begin(), byKey.end(), [](const CBlock* a, const CBlock* b) {
+        return a->club != b->club ? a->club < b->club : a->move < b->move;
+    });
+    if (byPlace == byKey) return;
+    std::string dayLines = page.substr(begin, byPlace.front()->at - begin);
+    for (const CBlock* block : byKey) dayLines += block->text;
+    size_t from = byPlace.front()->at;
+    for (const CBlock* block : byPlace) {
+        dayLines += page.substr(from, block->at - from);
+        from = block->at + block->text.size();
+    }
+    dayLines += page.substr(from, end - from);
+    RewriteNewsFile(name, page.substr(0, begin) + dayLines + page.substr(end));
+}
+
+// Each page and day of lines, once, in order.
+void OrderMovesOfTheirDays(const std::vector<CMoveNewsLine>& lines) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        bool seen = false;
+        for (size_t j = 0; j < i && !seen; ++j)
+            seen = lines[j].page == lines[i].page && lines[j].club == lines[i].club && lines[j].day == lines[i].day;
+        if (!seen) OrderMovesOfTheDay(lines[i], lines[i].day);
+    }
+}
+
 }  // namespace
 
 CGatheredNews::CGatheredNews() {
@@ -186,6 +257,7 @@ void CClubMoveNews::Keep(const CTeam& club) {
         line.day = g_league->m_currentDay;
     }
     KeepInJournal(club.m_number, lines);
+    OrderMovesOfTheirDays(lines);
 }
 
 void NoteNewsLine(const char* name, const CString& text) {
@@ -280,5 +352,7 @@ void WriteTakenMoveNews(int fileClub, const std::vector<CMoveNewsLine>& lines, i
     std::vector<CMoveNewsLine> untaken;
     for (const CMoveNewsLine& line : lines)
         if (line.move > heldMoves) untaken.push_back(line);
-    KeepInJournal(fileClub, WriteNewsLines(untaken, clubs));
+    const std::vector<CMoveNewsLine> written = WriteNewsLines(untaken, clubs);
+    KeepInJournal(fileClub, written);
+    OrderMovesOfTheirDays(written);
 }

@@ -76,44 +76,64 @@ void AppendNewsLine(const char* name, const CString& text, int32_t* memo) {
     NoteNewsLine(name, text);
 }
 
+namespace {
+const std::string kHeadingStart = "~\n\n6 ";
+}  // namespace
+
+std::string ReadNewsFile(const char* name) {
+    std::string page;
+    if (FILE* file = FileOpen(LeagueFilePath(name), "rb")) {
+        char buffer[4096];
+        for (size_t read; (read = std::fread(buffer, 1, sizeof buffer, file)) > 0;) page.append(buffer, read);
+        std::fclose(file);
+    }
+    return page;
+}
+
+bool DayLinesAt(const std::string& page, int day, size_t& begin, size_t& end) {
+    const std::string heading(static_cast<const char*>(NewsDayHeadingOf(day)));
+    const size_t at = page.find(heading);
+    if (at == std::string::npos) return false;
+    begin = at + heading.size();
+    end = page.find(kHeadingStart, begin);
+    if (end == std::string::npos) end = page.size();
+    return true;
+}
+
+void RewriteNewsFile(const char* name, const std::string& page) {
+    const CString path = LeagueFilePath(name);
+    FILE* file = OpenLeagueFileAnew(path);
+    const bool written = file && std::fwrite(page.data(), 1, page.size(), file) == page.size();
+    if (file && std::fclose(file) != 0) SideFileWriteFailed(path);
+    else if (!written) SideFileWriteFailed(path);
+}
+
 void WriteNewsLinesOfDay(const char* name, int day, const std::vector<CString>& texts, int32_t* memo) {
     if (texts.empty()) return;
     if (day <= 0 || day >= g_league->m_currentDay) {
         for (const CString& text : texts) AppendNewsLine(name, text, memo);
         return;
     }
-    const CString path = LeagueFilePath(name);
-    std::string page;
-    if (FILE* file = FileOpen(path, "rb")) {
-        char buffer[4096];
-        for (size_t read; (read = std::fread(buffer, 1, sizeof buffer, file)) > 0;) page.append(buffer, read);
-        std::fclose(file);
-    }
+    std::string page = ReadNewsFile(name);
     std::string lines;
     for (const CString& text : texts) lines += std::string(static_cast<const char*>(text)) + "\n";
-    const CNewsDate date = NewsDateOf(day);
-    const std::string heading(static_cast<const char*>(HeadingOf(date)));
-    static const std::string kHeadingStart = "~\n\n6 ";
-    size_t at = page.find(heading);
-    if (at != std::string::npos) {
-        // After the day's lines: before the next day's heading.
-        at = page.find(kHeadingStart, at + heading.size());
-        page.insert(at == std::string::npos ? page.size() : at, lines);
+    size_t begin = 0, end = 0;
+    if (DayLinesAt(page, day, begin, end)) {
+        page.insert(end, lines);
     } else {
         // A heading of its own, before the first of a later day.
-        for (at = page.find(kHeadingStart); at != std::string::npos; at = page.find(kHeadingStart, at + 1)) {
+        const CNewsDate date = NewsDateOf(day);
+        size_t at = page.find(kHeadingStart);
+        for (; at != std::string::npos; at = page.find(kHeadingStart, at + 1)) {
             int month = 0, dayOfMonth = 0;
             if (HeadingDate(page, at + 3, month, dayOfMonth) &&
                 (month > date.month || (month == date.month && dayOfMonth > date.dayOfMonth)))
                 break;
         }
         if (at == std::string::npos && memo && *memo < day) *memo = day;
-        page.insert(at == std::string::npos ? page.size() : at, heading + lines);
+        page.insert(at == std::string::npos ? page.size() : at, std::string(static_cast<const char*>(HeadingOf(date))) + lines);
     }
-    FILE* file = OpenLeagueFileAnew(path);
-    const bool written = file && std::fwrite(page.data(), 1, page.size(), file) == page.size();
-    if (file && std::fclose(file) != 0) SideFileWriteFailed(path);
-    else if (!written) SideFileWriteFailed(path);
+    RewriteNewsFile(name, page);
     for (const CString& text : texts) NoteNewsLine(name, text);
 }
 

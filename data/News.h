@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "platform/text/CString.h"
@@ -37,6 +38,17 @@ int MonthLength(int month);
 // The memo changes only when the line was written, so a file that could not
 // be opened does not cost the next day its heading.
 void AppendNewsLine(const char* name, const CString& text, int32_t* memo);
+
+// A news file of the league folder (a name within it) as it stands, with
+// the lines a save has added so far; empty when it is missing.
+std::string ReadNewsFile(const char* name);
+// Where the lines of day stand in a dated news file: from after the day's
+// heading to the next heading or the end. False when it holds no heading of
+// the day.
+bool DayLinesAt(const std::string& page, int day, size_t& begin, size_t& end);
+// Writes a news file anew; inside a save, what it held comes back when the
+// save is undone.
+void RewriteNewsFile(const char* name, const std::string& page);
 
 // Writes lines that belong to an earlier day of the season under that day's
 // heading: after the lines the day holds already, or under a heading made

@@ -140,6 +140,14 @@ protected:
         Open(maker);
     }
 
+    // The open copy's user makes a move and exports its team files, which
+    // wait for the other copy.
+    void MadeAndSent(const std::function<std::vector<int>()>& move) {
+        const std::vector<int> clubs = move();
+        for (int club : clubs) ExportTeam(club);
+        for (int club : clubs) m_inbox[1 - m_open].push_back(-club);
+    }
+
     // What a user reads of the moves, as each copy holds it: every news file
     // (over days of games, the pages of the moves: the league's and every
     // club's transactions), the clubs' records with their news memos, and
@@ -231,6 +239,42 @@ TEST_F(MoveNewsOfTwoCopies, DaysOfBothUsersMovesReadTheSameInBothCopies) {
         Open(1);
         MadeAndTaken([this] { return Extend(m_one); });
         if (HasFatalFailure()) return;
+        CDayPlan plan;
+        PlayDay(plan);
+        if (HasFatalFailure()) return;
+    }
+    for (const std::string& s : Differences(false)) ADD_FAILURE() << s;
+}
+
+// Three days on which both users move before either copy takes the other's
+// files (each copy's page holds its own move first): after both have taken
+// them, and played and exchanged the day's games, the league's transactions
+// page and every club's hold the moves in one order in both copies.
+TEST_F(MoveNewsOfTwoCopies, BothUsersMovesOfOneDayReadInOneOrderInBothCopies) {
+    int other = 0;  // a second club the computer runs
+    for (int number = m_computer + 1; !other; ++number) {
+        CTeam club;
+        club.Load(number);
+        if (!club.m_isHuman) other = number;
+    }
+    const std::function<std::vector<int>()> days[3][2] = {
+        {[this] { return Promote(m_one); }, [this] { return Release(m_zero); }},
+        {[this] { return Trade(m_one, m_computer, 1); }, [this] { return Sign(m_zero, 1); }},
+        {[this] { return Release(m_one); }, [this, other] { return Trade(m_zero, other, 1); }},
+    };
+    for (const auto& day : days) {
+        Open(1);
+        SCOPED_TRACE("day " + std::to_string(g_league->m_currentDay));
+        MadeAndSent(day[0]);
+        if (HasFatalFailure()) return;
+        Open(0);
+        MadeAndSent(day[1]);
+        if (HasFatalFailure()) return;
+        for (int c : {0, 1}) {
+            Open(c);
+            TakeFiles();
+            if (HasFatalFailure()) return;
+        }
         CDayPlan plan;
         PlayDay(plan);
         if (HasFatalFailure()) return;
