@@ -1,6 +1,7 @@
 #include "game/FieldingCheck.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/League.h"
 #include "data/Player.h"
@@ -38,8 +39,9 @@ void CFieldingCheck::Learn() {
     // the rookies of its later years come rated from their real lines.
     m_historic = m_replay || (g_league && g_league->m_madeFromTotals.m_atBats > 0);
     if (!m_historic) return;
-    long long chances[10] = {}, errors[10] = {}, games[10] = {};
-    for (int i = 0; i < g_allPlayers.GetSize(); ++i)
+    long long chances[10] = {}, errors[10] = {}, games[10] = {}, clubGames = 0;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        clubGames += g_allPlayers[i]->m_referencePitching.m_gamesStarted;
         for (int position = 1; position <= 9; ++position) {
             const CFieldingLine& line = g_allPlayers[i]->m_referenceFielding[position];
             const int spot = Spot(position);
@@ -47,9 +49,19 @@ void CFieldingCheck::Learn() {
             errors[spot] += line.m_errors;
             games[spot] += line.m_games;
         }
+    }
     for (int spot = 1; spot <= 7; ++spot)
         if (chances[spot] > 0) m_leaguePct[spot] = static_cast<double>(chances[spot] - errors[spot]) / chances[spot];
     if (games[2] > 0) m_catcherChancesAGame = static_cast<double>(chances[2]) / games[2];
+    // A club game has one starter: the year's errors a club game say how
+    // many of its errors came behind the play.
+    long long allErrors = 0;
+    for (int spot = 1; spot <= 7; ++spot) allErrors += errors[spot];
+    if (m_replay && clubGames > 0 && allErrors > 0) {
+        const double errorsAGame = static_cast<double>(allErrors) / clubGames;
+        const double behind = kBehindThePlayAnErrorFewer * (kFumbleYearsErrorsAGame - errorsAGame);
+        m_behindThePlay = std::clamp(static_cast<int>(std::lround(behind)), 0, kMostBehindThePlay);
+    }
     // The plays a game checks a catcher's hands on: the steals tried
     // against him, as many as the league's season has had so far in its
     // catchers' games (an era's own: the dead-ball years ran three times as
@@ -68,6 +80,11 @@ void CFieldingCheck::Learn() {
 bool CFieldingCheck::RunnersHoldOnAFumble() {
     if (!m_learnt) Learn();
     return m_replay;
+}
+
+int CFieldingCheck::BehindThePlayPerThousand() {
+    if (!m_learnt) Learn();
+    return m_behindThePlay;
 }
 
 double CFieldingCheck::Played(double pct, int position, double chancesAGame) const {

@@ -30,6 +30,11 @@ public:
     // fumble, moving up only where the batter safe at first forces them, as
     // a real year's runners did; any other league's take a base on it.
     bool RunnersHoldOnAFumble();
+    // Of a thousand errors on a ball in play with runners on, how many a
+    // replayed league makes behind the play: the batter is out, and a throw
+    // behind the runners gets away. Any other league's fielders err on the
+    // batter alone (0).
+    int BehindThePlayPerThousand();
 
 private:
     // The catchers' games the league's season has had before it is read for
@@ -37,6 +42,21 @@ private:
     static constexpr long long kCatcherGamesToLearn = 100;
     // The balls a catcher fields in front of the plate a game.
     static constexpr double kCatcherBallsAGame = 0.1;
+    // How many of a replayed year's errors with runners on came behind the
+    // play: a throw behind a runner, a relay or a cut-off throw that got
+    // away. A year that erred 1.75 times a club game or more (1902, 1908)
+    // erred on its batters' balls; better fields and gloves took those
+    // fumbles away and left the misplays on the runners, so that a year's
+    // error put its batter on base less often the fewer it made, and every
+    // year scored about 0.6 unearned runs an error. Of a thousand errors
+    // with runners on and fewer than two out, this many for each error a
+    // club game the year made fewer than 1.75: 800 at 1987's 0.78. Erring on
+    // the batter every time, 1961's and 1987's leagues scored a fifth more
+    // unearned runs an error than their real years.
+    static constexpr double kFumbleYearsErrorsAGame = 1.75;
+    static constexpr double kBehindThePlayAnErrorFewer = 825;
+    // The batter's own misplays stay in any year: one in ten at least.
+    static constexpr int kMostBehindThePlay = 900;
 
     bool m_learnt = false;
     bool m_replay = false;
@@ -44,6 +64,7 @@ private:
     double m_leaguePct[10] = {};
     double m_catcherChancesAGame = 0;  // of the league's lines of the year
     double m_catcherChecksAGame = 0;   // 0 until the season has shown it
+    int m_behindThePlay = 0;           // a thousand errors with runners on
     void Learn();
     // The percentage the check reads at a position for a man of percentage
     // pct there, on chancesAGame chances a game (a catcher's).

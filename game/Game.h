@@ -213,6 +213,7 @@ public:
     void ResolvePlateAppearance(int outcome);
     int PlayBallInPlay();
     bool CheckFieldingError(int position, bool fieldingOnly, int throwTarget);
+    bool ErrBehindThePlay(int position);
     void BookRunsOfPlay(bool battedIn);
     // The scorer's half-inning rebuilt without its errors and passed balls:
     // its outs, the batter's reaching base on a misplay that should have put

@@ -560,6 +560,36 @@ void CGame::PlayGroundBall() {
 // ---------------------------------------------------------------------------
 // Errors
 
+// An error of a replayed year with runners on and fewer than two out may come
+// behind the play: the batter is out as his ball would have made him, and a
+// throw behind the runners gets away, each runner taking a base. The inning
+// keeps its out, so only the runs that score on the throw are unearned.
+bool CGame::ErrBehindThePlay(int position) {
+    if (m_outs >= 2 || (!m_runnerOnFirst && !m_runnerOnSecond && !m_runnerOnThird)) return false;
+    const int share = m_fieldingCheck.BehindThePlayPerThousand();
+    if (share <= 0 || RandomInt(1000) > share) return false;
+    if (position >= 7) {
+        CreditFielding(position, 0, 1, 0, 0);
+        EmitPlayEvent(PlayEventCode(PLAY_FLY_OUT));
+    } else {
+        if (position != POS_1B) CreditFielding(position, 1, 0, 0, 0);
+        CreditFielding(POS_1B, 0, 1, 0, 0);
+        EmitPlayEvent(PlayEventCode(PLAY_GROUND_OUT));
+    }
+    CreditBatterOut(*this);
+    CreditPitcherOut(*this, 1, 1, 1);
+    ++m_outs;
+    CreditFielding(position, 0, 0, 1, 0);
+    ++m_errors[m_fieldingSide];
+    m_eventRunner = m_runnerOnThird ? m_runnerOnThird : m_runnerOnSecond ? m_runnerOnSecond : m_runnerOnFirst;
+    EmitPlayEvent(PlayEventCode(PLAY_THROWING_ERROR, 0, 0, 0, 1));
+    m_reachedOnError = 1;
+    ScoreRunnerFromThird();
+    AdvanceRunnerFromSecond(1);
+    AdvanceRunnerFromFirst(1);
+    return true;
+}
+
 bool CGame::CheckFieldingError(int position, bool fieldingOnly, int throwTarget) {
     if (m_battedBallType > 0 || m_outcomeChanged) return false;
     CPlayer* fielder = GetFielder(position);
@@ -578,6 +608,7 @@ bool CGame::CheckFieldingError(int position, bool fieldingOnly, int throwTarget)
         int d = 1000 - RoundHalfUp(fpct * 1000);
         if (d <= 0 && CoinFlip()) d = 1;
         if (RandomInt(1000) > d) return false;
+        if (ErrBehindThePlay(position)) return true;
         bool twoBase = CoinFlip() && CoinFlip();
         CreditFielding(position, 0, 0, 1, 0);
         EmitPlayEvent(twoBase ? 261000 : 260000);
@@ -631,6 +662,7 @@ bool CGame::CheckFieldingError(int position, bool fieldingOnly, int throwTarget)
     if (position == POS_1B) d = RoundHalfUp(d * 1.6);
     if (position == POS_2B) d -= 5;
     if (RandomInt(1000) > d) return false;
+    if (ErrBehindThePlay(position)) return true;
     CreditFielding(position, 0, 0, 1, 0);
     int bases = 1;
     bool fieldingError = RandomInt(100) > 40 || position == POS_1B || fieldingOnly;

@@ -114,6 +114,9 @@ void CGame::NarrateThrowingError() {
         PrintPlayByPlayLine(HeadsOr("terrible throw !!", "wild throw !!"));
         PrintPlayByPlayLine("It goes all the way to the backstop ...");
         PrintPlayByPlayLine("and the runners will advance !");
+    } else if (m_eventDigits[3] == 1) {
+        PrintPlayByPlayLine("the throw behind " + runner + " gets away !!");
+        PrintPlayByPlayLine("and the runners will advance ...");
     } else {
         PrintPlayByPlayLine(CoinFlip() ? runner + " is going for third ..." : "they are sending " + runner + " to third ...");
         PrintPlayByPlayLine(Last(fielder) + (CoinFlip() ? " throws to third ..." : " is throwing to third ..."));

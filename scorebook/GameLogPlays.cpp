@@ -267,6 +267,8 @@ void CGame::LogReachOnErrorExtraBase() {
 void CGame::LogThrowingErrorOnAdvance() {
     if (UNITS == 4)
         WriteLogLine("1   Throwing error to home by " + FielderPhrase(*this) + ".");
+    else if (UNITS == 1)
+        WriteLogLine("1   Throwing error behind the runners by " + FielderPhrase(*this) + ".");
     else
         WriteLogLine("1   Throwing error to third by " + FielderPhrase(*this) + ".");
 }

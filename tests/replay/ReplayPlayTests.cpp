@@ -4,7 +4,8 @@
 
 // The replay's rules in a game's plays, each beside the career league's
 // play it replaces: a replayed year's runners on a fumble and on a steal,
-// and a replayed designated hitter who played his games through.
+// its errors behind the play, and a replayed designated hitter who played
+// his games through.
 
 // An infielder's fumble puts the batter on first. A replayed year's runners
 // move up only where he forces them, as the real year's did; a career
@@ -35,7 +36,9 @@ TEST(Resolution, OnAFumbleAReplayedYearsRunnersMoveUpOnlyWhereForced) {
         g.m_outs = 0;
         g.m_battedBallType = 0;
         g.m_outcomeChanged = 0;
-        ScriptRandomValues({LOWEST, HIGHEST});  // an error, and a fumble
+        // An error, on the batter (a replay draws whether it comes behind
+        // the play), and a fumble.
+        ScriptRandomValues(c.replay ? std::vector<int>{LOWEST, HIGHEST, HIGHEST} : std::vector<int>{LOWEST, HIGHEST});
         ASSERT_TRUE(g.CheckFieldingError(POS_SS, false, 1));
         EXPECT_EQ(ScriptedRandomValuesLeft(), 0);
         for (int base = 0; base < 3; ++base) {
@@ -45,6 +48,75 @@ TEST(Resolution, OnAFumbleAReplayedYearsRunnersMoveUpOnlyWhereForced) {
         }
         EXPECT_EQ(g.m_scoredRunners.GetSize(), c.runs);
         g.m_scoredRunners.RemoveAll();
+    }
+}
+
+// A replayed year's error with runners on and fewer than two out comes
+// behind the play as often as its errors a club game say: in a year of few
+// errors (0.78 a club game, 800 of a thousand) the batter is out, the throw
+// behind the runners gets away and each runner takes a base, his run
+// unearned; the errors of a year of many (1.8), of two out, of the bases
+// empty, a draw past the year's share and a career league's stay on the
+// batter, who reaches first.
+TEST(Resolution, AReplayedYearsErrorsComeBehindThePlayAsItsErrorsAGameSay) {
+    struct Case {
+        const char* name;
+        bool replay;
+        int errorsInAHundredGames;  // the year's errors a hundred club games
+        int position;
+        int outs;
+        const char* before;  // runners on first, second, third: 1 for one
+        std::vector<int> draws;
+        const char* after;   // the runner's number, b the batter, - none
+        int outsAfter, runs;
+    };
+    const Case cases[] = {
+        {"few errors, first", true, 78, POS_SS, 0, "100", {LOWEST, LOWEST}, "-0-", 1, 0},
+        {"few errors, second and third, one out", true, 78, POS_SS, 1, "011", {LOWEST, LOWEST}, "--1", 2, 1},
+        {"few errors, a left fielder's, first", true, 78, POS_LF, 0, "100", {LOWEST, LOWEST}, "-0-", 1, 0},
+        {"few errors, a draw past the share", true, 78, POS_SS, 0, "100", {LOWEST, HIGHEST, HIGHEST}, "b0-", 0, 0},
+        {"few errors, two out", true, 78, POS_SS, 2, "100", {LOWEST, HIGHEST}, "b0-", 2, 0},
+        {"few errors, bases empty", true, 78, POS_SS, 0, "000", {LOWEST, HIGHEST}, "b--", 0, 0},
+        {"many errors, first", true, 180, POS_SS, 0, "100", {LOWEST, HIGHEST}, "b0-", 0, 0},
+        {"career, first", false, 78, POS_SS, 0, "100", {LOWEST, HIGHEST}, "b0-", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSituation s([&c] {
+            g_league->m_replayMode = c.replay ? 1 : 0;
+            // The year's lines: a hundred club games' starts and the
+            // errors made in them.
+            for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+                g_allPlayers[i]->m_referencePitching.m_gamesStarted = 0;
+                for (CFieldingLine& line : g_allPlayers[i]->m_referenceFielding) line.m_errors = 0;
+            }
+            g_allPlayers[0]->m_referencePitching.m_gamesStarted = 100;
+            g_allPlayers[0]->m_referenceFielding[POS_SS].m_errors = static_cast<uint8_t>(c.errorsInAHundredGames);
+        });
+        CGame& g = s.Game();
+        CPlayer** bases[3] = {&g.m_runnerOnFirst, &g.m_runnerOnSecond, &g.m_runnerOnThird};
+        for (int base = 0; base < 3; ++base) {
+            *bases[base] = c.before[base] == '1' ? s.Runner(base) : nullptr;
+            if (*bases[base]) (*bases[base])->m_pitcherOfRecord = g.m_pitcher;
+        }
+        g.m_outs = c.outs;
+        g.m_battedBallType = 0;
+        g.m_outcomeChanged = 0;
+        const int errors = g.m_errors[g.m_fieldingSide];
+        ScriptRandomValues(c.draws);
+        ASSERT_TRUE(g.CheckFieldingError(c.position, c.position >= 7, c.position >= 7 ? 0 : 1));
+        EXPECT_EQ(ScriptedRandomValuesLeft(), 0);
+        for (int base = 0; base < 3; ++base) {
+            const char want = c.after[base];
+            const CPlayer* expected = want == 'b' ? g.m_batter : want == '-' ? nullptr : s.Runner(want - '0');
+            EXPECT_EQ(*bases[base], expected) << "base " << base + 1;
+        }
+        EXPECT_EQ(g.m_outs, c.outsAfter);
+        EXPECT_EQ(g.m_errors[g.m_fieldingSide], errors + 1);
+        g.BookRunsOfPlay(true);
+        g.m_scoredRunners.RemoveAll();
+        EXPECT_EQ(g.m_pitcher->m_gamePitching.m_runs, c.runs);
+        EXPECT_EQ(g.m_pitcher->m_gamePitching.m_earnedRuns, 0);
     }
 }
 
