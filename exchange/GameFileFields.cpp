@@ -122,7 +122,7 @@ const char* PlayerPartName(CPlayer& p, int offset) {
                    Part(p.m_battingLogCount, "game logs"), Part(p.m_pitchingLog, "game logs"),
                    Part(p.m_pitchingLogCount, "game logs"), Part(p.m_valueRatings, "value ratings"),
                    Part(p.m_contract, "contract"), Part(p.m_extension, "contract"),
-                   Part(p.m_freeAgentOffer, "free-agent offer"), Part(p.m_recentPitchCounts, "rest")},
+                   Part(p.m_freeAgentOffer, "free-agent offer"), Part(p.m_recentPitchCounts, "pitches of recent days")},
                   "ratings and record");
 }
 
@@ -211,13 +211,22 @@ void TakeTheGamesMoney(const CSide& side, bool home, CTeam& club) {
     }
     const long long merchandise = share(club.m_lastYearMerchandisingRevenue);
     take(club.m_merchandisingRevenue, sent.m_merchandisingRevenue, merchandise - 2500, merchandise + 2499);
+    // The broadcasts' share past the season's fortieth game: a twentieth
+    // less for a losing club of a big or middle market, more for a winning
+    // one, by its record after the game (the file's, which its result must
+    // give) and its market.
     const long long broadcast = share(club.m_lastYearBroadcastRevenue);
-    long long low = broadcast - 2500, high = broadcast + 2499;
-    for (const double by : {0.95, 1.05}) {
-        low = std::min({low, round(static_cast<double>(broadcast - 2500) * by), round(static_cast<double>(broadcast + 2499) * by)});
-        high = std::max({high, round(static_cast<double>(broadcast - 2500) * by), round(static_cast<double>(broadcast + 2499) * by)});
+    double by = 1;
+    if (sent.m_gamesPlayed > 40) {
+        const int market = sent.m_market;
+        const double pct = sent.m_winPct;
+        if ((market > 5 && pct < .400) || (market >= 2 && market <= 4 && pct < .300))
+            by = 0.95;
+        else if ((market > 5 && pct > .630) || (market >= 2 && market <= 4 && pct > .500))
+            by = 1.05;
     }
-    take(club.m_broadcastRevenue, sent.m_broadcastRevenue, low, high);
+    take(club.m_broadcastRevenue, sent.m_broadcastRevenue, round(static_cast<double>(broadcast - 2500) * by),
+         round(static_cast<double>(broadcast + 2499) * by));
     if (home) {
         const long long crowd = static_cast<long long>(sent.m_attendance) - club.m_attendance;
         if (crowd >= 0 && crowd <= capacity + 24 &&
@@ -868,11 +877,14 @@ int SplitBeyondGame(const unsigned char* sent, const unsigned char* own, const L
         const CPitchingLine probe;
         thirds = MemberPlace(probe, probe.m_thirds);
     }
+    // Of a man who pitched, the thirds of the game may carry an innings (and
+    // a split may take a shutout of the postseason his line does not); a
+    // man who did not pitch gets nothing.
+    const bool pitched = std::any_of(gameBytes.begin(), gameBytes.end(), [](unsigned char c) { return c != 0; });
     return LineBeyondGame<Line>(
         sent, own, thirds,
         [&](const CLaidField& f) {
-            // The thirds of the game may carry an innings.
-            return CountAt(gameBytes.data(), f) + (thirds != static_cast<size_t>(-1) ? 1 : 0);
+            return CountAt(gameBytes.data(), f) + (thirds != static_cast<size_t>(-1) && pitched ? 1 : 0);
         },
         [](const CLaidField&) { return -1LL; }, rated, passed);
 }
@@ -1023,9 +1035,106 @@ struct CFarmGames {
     const CFarmGameLine* levels[4] = {};  // by level, 1 to 3
 };
 
+// What the file tells of a man's game beyond his lines: his side's passed
+// balls (-1 where no line counts them), whether he came to his club after
+// its game, and how long a home run of the game's park may go.
+struct CWhatTheFileSays {
+    long long passedBalls = -1;
+    bool cameAfter = false;
+    long long shortestHomeRun = 0, longestHomeRun = 0;
+};
+
+// The fewest and the most pitches a man's lines of the day give his count
+// of the day's pitches. A time at bat's pitches are its count and the last
+// pitch: four at least for a walk and three for a strikeout, and at most
+// eight (a bunt tried at an empty count and fouled, two; a full count, five;
+// the last), and in the big league's game three more for an intentional
+// walk. A pitch that gets by (a wild pitch, a passed ball, a balk) counts
+// the count it came on again, five at most, on a farm six for a wild pitch
+// or passed ball, whose pitch is counted apart. A time at bat the inning's
+// or the game's end or his leaving cut short (one an inning he pitched in,
+// and the first, the last and the game's end) holds a bunt's two pitches,
+// and each time at bat, whole or cut short, three pitches that got by at
+// most, one for each base a runner takes: that bounds the passed balls where
+// no line counts them (a farm game's, and the postseason's). Only a line
+// that shows him pitching counts.
+struct CPitchesOfADay {
+    long long fewest = 0, most = 0;
+};
+
+void AddPitchesOfALine(CPitchesOfADay& day, const CPitchingLine& g, bool bigLeague, long long passedBalls) {
+    const long long faced = g.m_battersFaced, cut = g.m_innings + 4LL;
+    const long long gotBy = bigLeague ? 5 : 6;
+    const long long passed = passedBalls >= 0 ? passedBalls : 3 * (faced + cut);
+    day.fewest += 4LL * g.m_walks + 3LL * g.m_strikeouts;
+    day.most += 8 * faced + (bigLeague ? 3LL * g.m_walks : 0) + gotBy * (g.m_wildPitches + passed) + 5LL * g.m_balks +
+                2 * cut;
+}
+
+// The counts a farm game added to a man's split of its level, as the file
+// has it beside this copy's.
+CPitchingLine CountsAdded(const CPitchingLine& now, const CPitchingLine& was, bool& moved) {
+    auto grew = [&moved](long long a, long long b) {
+        moved = moved || a != b;
+        return std::max(0LL, a - b);
+    };
+    CPitchingLine added;
+    added.m_battersFaced = static_cast<uint16_t>(grew(now.m_battersFaced, was.m_battersFaced));
+    added.m_innings = static_cast<uint16_t>(
+        grew(3LL * now.m_innings + now.m_thirds, 3LL * was.m_innings + was.m_thirds) / 3);
+    added.m_walks = static_cast<uint8_t>(std::min(255LL, grew(now.m_walks, was.m_walks)));
+    added.m_strikeouts = static_cast<uint16_t>(grew(now.m_strikeouts, was.m_strikeouts));
+    added.m_wildPitches = static_cast<uint8_t>(std::min(255LL, grew(now.m_wildPitches, was.m_wildPitches)));
+    added.m_balks = static_cast<uint8_t>(std::min(255LL, grew(now.m_balks, was.m_balks)));
+    // The other counts say only whether he pitched.
+    const std::vector<unsigned char> a = EncodeRecord(now, CPitchingLine::SIZE), b = EncodeRecord(was, CPitchingLine::SIZE);
+    for (const CLaidField& f : LaidFields<CPitchingLine>())
+        if (!f.rate && !SameField(a.data(), b.data(), f)) moved = true;
+    return added;
+}
+
+// Whether a man's pitches of recent days (oldest first, the last his day's)
+// are what his day leaves of this copy's. A man who is no pitcher keeps
+// them. A pitcher's move on a day at his club's game's end, the day's
+// pitches coming last, within the most and fewest his lines give. A file
+// its copy wrote anew at a day's end may hold a game played ahead of that
+// day: its pitches came before the ends of the days between, which each
+// move them on a day with none, so they may stand up to four days back with
+// none after them, this copy having ended those days too (its own last days
+// then hold none) or not; five days back they are gone. A man who came to
+// the club after its game was not moved on there.
+bool RecentPitchesAsTheDayLeaves(const uint8_t (&sent)[5], const uint8_t (&own)[5], bool pitcher, bool cameAfter,
+                                 bool writtenAnew, const CPitchesOfADay& day) {
+    const bool asHere = std::equal(std::begin(sent), std::end(sent), std::begin(own));
+    if (!pitcher || (asHere && cameAfter)) return asHere;
+    const long long fewest = std::min(day.fewest, 255LL), most = std::min(day.most, 255LL);
+    for (int back = 0; back <= (writtenAnew ? 5 : 0); ++back) {
+        // Days after his game's with none: this copy ended them too, or not.
+        for (const bool endedHere : {true, false}) {
+            const int from = endedHere ? 1 : 1 + back;
+            if (endedHere && std::any_of(std::begin(own) + 5 - std::min(back, 5), std::end(own), [](uint8_t n) { return n != 0; }))
+                continue;
+            if (!endedHere && back == 0) continue;
+            bool same = true;
+            for (int i = 0; i < 5 && same; ++i) {
+                if (i == 4 - back) {
+                    same = sent[i] >= fewest && sent[i] <= most;
+                } else if (i > 4 - back) {
+                    same = sent[i] == 0;
+                } else {
+                    same = from + i <= 4 && sent[i] == own[from + i];
+                }
+            }
+            if (same) return true;
+        }
+    }
+    return false;
+}
+
 int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLine& line, const std::vector<unsigned char>& file,
                   int month, int dayOfMonth, int opponent, int inningsPlayed, long long sideRuns, bool writtenAnew,
-                  bool home, bool onAFarm, const CFarmGames& farmGames) {
+                  bool home, bool onAFarm, const CFarmGames& farmGames,
+                  const CWhatTheFileSays& says) {
     const CPlayer& probe = PlayerProbe();
     // His logs: as here, or with the game's row.
     const CGameRows rows = GameRows(sent, line, month, dayOfMonth, opponent);
@@ -1241,10 +1350,12 @@ int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLi
                               : SplitBeyondGame(s + at, o + at, gave, ratedAt(at), &passed);
         if (found >= 0) return at + found;
     }
+    // The postseason's pitching takes a game of the postseason only.
     for (const CPitchingLine* member : {&probe.m_pitchingVsLeft, &probe.m_pitchingVsRight, &probe.m_postseasonPitching}) {
         const int at = PlayerOffsetOf(member);
         const auto passed = passedAt(at);
-        if (const int found = SplitBeyondGame(s + at, o + at, onMound ? p : nonePitched, ratedAt(at), &passed); found >= 0)
+        const bool counted = onMound && (post || member != &probe.m_postseasonPitching);
+        if (const int found = SplitBeyondGame(s + at, o + at, counted ? p : nonePitched, ratedAt(at), &passed); found >= 0)
             return at + found;
     }
     // Each position's fielding: within the outs of the game, its rates those
@@ -1274,8 +1385,28 @@ int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLi
                      bestsEnd = PlayerOffsetOf(&probe.m_gameBestsSnapshot[0]),
                      streaksAt = PlayerOffsetOf(&probe.m_hittingStreak),
                      streaksLast = PlayerOffsetOf(&probe.m_consecutiveSaves),
-                     awardAt = PlayerOffsetOf(&probe.m_playerOfGameAwards);
+                     awardAt = PlayerOffsetOf(&probe.m_playerOfGameAwards),
+                     longestAt = PlayerOffsetOf(&probe.m_longestHomeRuns[0]),
+                     longestEnd = longestAt + static_cast<int>(sizeof probe.m_longestHomeRuns);
+    // His three longest home runs, longest first: each of the game's home
+    // runs that goes past one of them takes its place and pushes the shorter
+    // down, at a length the park gives.
+    {
+        int kept = 0, added = 0;
+        for (const uint16_t length : sent.m_longestHomeRuns) {
+            if (kept < 3 && length == own.m_longestHomeRuns[kept]) {
+                ++kept;
+                continue;
+            }
+            ++added;
+            if ((kept < 3 && length <= own.m_longestHomeRuns[kept]) || length < says.shortestHomeRun ||
+                length > says.longestHomeRun)
+                return longestAt;
+        }
+        if (added > b.m_homeRuns) return longestAt;
+    }
     for (const CLaidField& f : LaidFields<CPlayer>()) {
+        if (f.record >= longestAt && f.record < longestEnd) continue;
         const bool best = f.record >= bestsAt && f.record < bestsEnd;
         const bool streak = f.record >= streaksAt && f.record <= streaksLast;
         const bool award = f.record == awardAt;
@@ -1290,6 +1421,18 @@ int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLi
     for (int position = 1; position <= 9; ++position)
         if (sent.m_positionRatings[position] != own.m_positionRatings[position] && sent.m_positionRatings[position] > 5)
             return PlayerOffsetOf(&probe.m_positionRatings[position]);
+    // His pitches of the day: the game's, as his line of it gives them, and
+    // his farm games', as they added to his splits of their levels.
+    CPitchesOfADay day;
+    if (onMound) AddPitchesOfALine(day, line.m_pitchingLine, true, post ? -1 : says.passedBalls);
+    for (int split = CPlayer::SPLIT_MINOR_AAA; split <= CPlayer::SPLIT_MINOR_A; ++split) {
+        bool farmed = false;
+        const CPitchingLine added = CountsAdded(sent.m_pitchingSplits[split], own.m_pitchingSplits[split], farmed);
+        if (farmed) AddPitchesOfALine(day, added, false, -1);
+    }
+    if (!RecentPitchesAsTheDayLeaves(sent.m_recentPitchCounts, own.m_recentPitchCounts, own.m_isPitcher != 0,
+                                     says.cameAfter, writtenAnew, day))
+        return PlayerOffsetOf(&probe.m_recentPitchCounts[0]);
     return -1;
 }
 
@@ -1312,12 +1455,33 @@ CExchangeRefusal ChangedBeyondItsLines(const std::vector<unsigned char>& bytes, 
                                        const std::set<int>& farmed, const std::vector<CFarmGameLine>* farmGames) {
     CSide read[2];
     for (int side = 0; side < 2; ++side) ReadSide(bytes, sides[side], read[side]);
+    // A home run of the home club's park: a ball crushed goes 416 to 585
+    // feet, another from a fence's distance and a foot to 53 feet past it,
+    // and one the fence stops goes on past it.
+    CWhatTheFileSays park;
+    {
+        auto home = std::make_unique<CPark>();
+        home->Load(read[1].sent->m_homePark);
+        const auto [nearest, deepest] =
+            std::minmax_element(std::begin(home->m_fenceDistances), std::end(home->m_fenceDistances));
+        park.shortestHomeRun = std::min<long long>(416, *nearest + 1LL);
+        park.longestHomeRun = std::max<long long>(585, *deepest + 53LL);
+    }
     for (int side = 0; side < 2; ++side) {
         const CSide& s = read[side];
         const int opponent = read[1 - side].number;
         // The runs the side scored, as its men's lines of the game count them.
         long long sideRuns = 0;
         for (const CGameExchangeLine& line : s.lines) sideRuns += line.m_battingLine.m_runs;
+        // Its pitchers' passed balls, as its catchers' fielding took them
+        // (none in the postseason); a count at its byte's end says nothing.
+        long long passedBalls = 0;
+        for (const auto& man : s.men) {
+            const uint8_t now = man->m_seasonFielding[POS_C].m_passedBalls;
+            const uint8_t was = g_allPlayers[man->m_id - 1]->m_seasonFielding[POS_C].m_passedBalls;
+            if (now == std::numeric_limits<uint8_t>::max()) passedBalls = -1;
+            if (passedBalls >= 0 && now > was) passedBalls += now - was;
+        }
         for (size_t i = 0; i < s.men.size(); ++i) {
             const CPlayer& sent = *s.men[i];
             const CPlayer& own = *g_allPlayers[sent.m_id - 1];
@@ -1329,8 +1493,12 @@ CExchangeRefusal ChangedBeyondItsLines(const std::vector<unsigned char>& bytes, 
             if (farmGames)
                 for (const CFarmGameLine& played : *farmGames)
                     if (played.m_playerId == sent.m_id) games.levels[played.m_level] = &played;
+            CWhatTheFileSays says = park;
+            says.passedBalls = passedBalls;
+            says.cameAfter = std::find(std::begin(s.own->m_organization), std::end(s.own->m_organization), sent.m_id) ==
+                             std::end(s.own->m_organization);
             const int found = ManBeyondGame(sent, own, s.lines[i], record, month, dayOfMonth, opponent, inningsPlayed,
-                                            sideRuns, writtenAnew, side == 1, farm, games);
+                                            sideRuns, writtenAnew, side == 1, farm, games, says);
             if (found >= 0) {
                 auto man = std::make_unique<CPlayer>(own);
                 return Differs(sent.FirstName() + " " + sent.LastName(), PlayerPartName(*man, found));

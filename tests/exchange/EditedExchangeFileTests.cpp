@@ -320,18 +320,20 @@ std::string WrongInGameMan(const unsigned char* taken, const unsigned char* clea
     const CBattingLine& batted = game.m_battingLine;
     const CPitchingLine& pitched = game.m_pitchingLine;
     auto byBatting = [&batted](const LineField& f) { return CountOf(batted, f); };
-    // An innings may come of the thirds turning over.
-    auto byPitching = [&pitched](const LineField& f) { return CountOf(pitched, f) + 1; };
     const CPitchingLine pitchingProbe;
     const size_t pitchingThirds = static_cast<size_t>(reinterpret_cast<const unsigned char*>(&pitchingProbe.m_thirds) -
                                                       reinterpret_cast<const unsigned char*>(&pitchingProbe));
+    const bool atBat = std::any_of(FieldsOf<CBattingLine>().begin(), FieldsOf<CBattingLine>().end(),
+                                   [&](const LineField& f) { return !f.rate && CountOf(batted, f) != 0; });
+    const bool onMound = std::any_of(FieldsOf<CPitchingLine>().begin(), FieldsOf<CPitchingLine>().end(),
+                                     [&](const LineField& f) { return !f.rate && CountOf(pitched, f) != 0; });
+    // Of a man who pitched, an innings may come of the thirds turning over
+    // (and a shutout of the postseason his line does not count).
+    auto byPitching = [&pitched, onMound](const LineField& f) { return CountOf(pitched, f) + (onMound ? 1 : 0); };
     const CFieldingLine fieldingProbe;
     const size_t fieldingThirds = static_cast<size_t>(reinterpret_cast<const unsigned char*>(&fieldingProbe.m_thirds) -
                                                       reinterpret_cast<const unsigned char*>(&fieldingProbe));
-    const bool played = std::any_of(FieldsOf<CBattingLine>().begin(), FieldsOf<CBattingLine>().end(),
-                                    [&](const LineField& f) { return !f.rate && CountOf(batted, f) != 0; }) ||
-                        std::any_of(FieldsOf<CPitchingLine>().begin(), FieldsOf<CPitchingLine>().end(),
-                                    [&](const LineField& f) { return !f.rate && CountOf(pitched, f) != 0; });
+    const bool played = atBat || onMound;
     const long long outs = played ? 3LL * innings + 3 : 0;
     auto byOuts = [outs](const LineField&) { return outs; };
     constexpr size_t none = static_cast<size_t>(-1);
@@ -383,10 +385,6 @@ std::string WrongInGameMan(const unsigned char* taken, const unsigned char* clea
     auto upTo = [](auto& expected, const auto& takenCount, const auto& beforeCount, long long most) {
         if (takenCount >= beforeCount && takenCount - beforeCount <= most) expected = takenCount;
     };
-    const bool atBat = std::any_of(FieldsOf<CBattingLine>().begin(), FieldsOf<CBattingLine>().end(),
-                                   [&](const LineField& f) { return !f.rate && CountOf(batted, f) != 0; });
-    const bool onMound = std::any_of(FieldsOf<CPitchingLine>().begin(), FieldsOf<CPitchingLine>().end(),
-                                     [&](const LineField& f) { return !f.rate && CountOf(pitched, f) != 0; });
     if (atBat) {
         CSeasonBatting& eb = e->m_seasonBatting;
         const CSeasonBatting &tb = t->m_seasonBatting, &bb = b->m_seasonBatting;
@@ -434,6 +432,36 @@ std::string WrongInGameMan(const unsigned char* taken, const unsigned char* clea
     // game leaves (available to day-to-day: 0 to 6).
     if (t->m_gamePosition <= 12) e->m_gamePosition = t->m_gamePosition;
     if (t->m_gameStatus <= 6) e->m_gameStatus = t->m_gameStatus;
+    // His three longest home runs, longest first: a home run of the game
+    // that goes past one takes its place at a length no park's ball goes
+    // beyond (its deepest fence, 999 feet, and 53 more).
+    {
+        int kept = 0, added = 0;
+        bool sound = true;
+        for (const uint16_t length : t->m_longestHomeRuns) {
+            if (kept < 3 && length == b->m_longestHomeRuns[kept]) {
+                ++kept;
+                continue;
+            }
+            ++added;
+            sound = sound && (kept == 3 || length > b->m_longestHomeRuns[kept]) && length <= 999 + 53;
+        }
+        if (sound && added <= batted.m_homeRuns) Copy(e->m_longestHomeRuns, t->m_longestHomeRuns);
+    }
+    // His pitches of the day, the last of his recent days', which the file
+    // alone tells: for a man who pitched that day (in the game, or in a farm
+    // game, which added to his split of its level), any count a byte holds
+    // of at least three pitches a strikeout and four a walk.
+    long long strikeouts = pitched.m_strikeouts, walks = pitched.m_walks;
+    bool pitchedToday = onMound;
+    for (int split = CPlayer::SPLIT_MINOR_AAA; split <= CPlayer::SPLIT_MINOR_A; ++split) {
+        const CPitchingLine &now = e->m_pitchingSplits[split], &was = b->m_pitchingSplits[split];
+        pitchedToday = pitchedToday || std::memcmp(&now, &was, sizeof now) != 0;
+        strikeouts += now.m_strikeouts - was.m_strikeouts;
+        walks += now.m_walks - was.m_walks;
+    }
+    if (pitchedToday && t->m_recentPitchCounts[4] >= std::min(3 * strikeouts + 4 * walks, 255LL))
+        e->m_recentPitchCounts[4] = t->m_recentPitchCounts[4];
     const std::vector<unsigned char> expected = e->RecordBytes();
     for (int i = 0; i < CPlayer::RECORD_SIZE; ++i)
         if (expected[static_cast<size_t>(i)] != taken[i])
@@ -632,14 +660,7 @@ TEST_F(EditedExchangeFile, ATeamFileChangedByHandIsRefusedOrTakenAsItsScreensCou
 // man's record and line of the game in turn (the clubs and the result at
 // every sixth file each, the men's records in turn at the others), at a byte
 // and bit drawn within it. None is taken and wrong.
-//
-// Disabled: the import still takes one kind of edit that is wrong, about one
-// file in four thousand: a pitcher's pitches of the day (the last entry of
-// his recent pitch counts, man byte 11709), which the file alone tells and
-// the import takes at any value. Seed 1645355466 shows it at
-// TREBANE_EDITED_FILES=520. Run it by hand with
-// --gtest_also_run_disabled_tests until that is held.
-TEST_F(EditedExchangeFile, DISABLED_AGameFileChangedByHandIsRefusedOrTakenAsItsGameCouldLeaveIt) {
+TEST_F(EditedExchangeFile, AGameFileChangedByHandIsRefusedOrTakenAsItsGameCouldLeaveIt) {
     const unsigned seed = FreshSeed();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 draw(seed);
@@ -752,8 +773,13 @@ TEST_F(EditedExchangeFile, DISABLED_AGameFileChangedByHandIsRefusedOrTakenAsItsG
 // relief appearance of the starter, run support past his side's runs), a
 // rate of a position's fielding, of a farm level's split or of a line by
 // hand that its counts do not give, a place in the game, a status or a
-// day-to-day mark no game leaves, and the fielding line of no position.
-// Each is refused as damaged; the file as written is taken.
+// day-to-day mark no game leaves, the fielding line of no position, and
+// pitches of recent days no day leaves (a day's pitches of a pitcher who did
+// not pitch, or of a man who is no pitcher, more than a reliever's few
+// batters take or fewer than the starter's strikeouts and walks take, the
+// day's pitches a day back), a count by hand of a man who did not pitch, a
+// postseason count in a game of the season, and a longest home run of a man
+// who hit none. Each is refused as damaged; the file as written is taken.
 TEST_F(EditedExchangeFile, AManChangedBeyondHisGameIsRefusedKindByKind) {
     PutLeagueBack();
     const std::string file = PlayedGameFile();
@@ -764,7 +790,7 @@ TEST_F(EditedExchangeFile, AManChangedBeyondHisGameIsRefusedKindByKind) {
         long long at = -1;
         int index = -1;  // a position or a split; a starter's walks
     };
-    Found starter, fielder, farm, batter;
+    Found starter, fielder, farm, batter, reliever, idle, notAPitcher, noHomer;
     for (int side = 0; side < 2; ++side) {
         const long long n = (layout.sides[side].linesAt - layout.sides[side].menAt) / CPlayer::RECORD_SIZE;
         for (int i = 0; i < n; ++i) {
@@ -775,6 +801,19 @@ TEST_F(EditedExchangeFile, AManChangedBeyondHisGameIsRefusedKindByKind) {
             DecodeRecord(line, bytes + layout.Line(side, i), CGameExchangeLine::kSize);
             if (starter.at < 0 && line.m_pitchingLine.m_gamesStarted > 0)
                 starter = {layout.Man(side, i), line.m_pitchingLine.m_walks};
+            // The reliever who faced the fewest men.
+            const int faced = line.m_pitchingLine.m_battersFaced;
+            if (line.m_pitchingLine.m_gamesStarted == 0 && faced > 0 && (reliever.at < 0 || faced < reliever.index))
+                reliever = {layout.Man(side, i), faced};
+            const bool farmed = std::memcmp(&man->m_pitchingSplits[CPlayer::SPLIT_MINOR_AAA],
+                                            &here.m_pitchingSplits[CPlayer::SPLIT_MINOR_AAA],
+                                            3 * sizeof(CPitchingLine)) != 0;
+            if (idle.at < 0 && man->m_isPitcher && faced == 0 && line.m_pitchingLine.m_innings == 0 &&
+                line.m_pitchingLine.m_thirds == 0 && !farmed && man->m_recentPitchCounts[4] == 0)
+                idle.at = layout.Man(side, i);
+            if (notAPitcher.at < 0 && !man->m_isPitcher) notAPitcher.at = layout.Man(side, i);
+            if (noHomer.at < 0 && line.m_battingLine.m_plateAppearances > 0 && line.m_battingLine.m_homeRuns == 0)
+                noHomer.at = layout.Man(side, i);
             if (batter.at < 0 && line.m_battingLine.m_atBats > 0 && man->m_battingVsLeft.m_atBats > 0 &&
                 man->m_battingVsRight.m_atBats > 0)
                 batter.at = layout.Man(side, i);
@@ -790,6 +829,25 @@ TEST_F(EditedExchangeFile, AManChangedBeyondHisGameIsRefusedKindByKind) {
     ASSERT_GE(batter.at, 0) << "no batter with at-bats against both hands";
     ASSERT_GE(fielder.at, 0) << "no man whose chances in the field moved";
     ASSERT_GE(farm.at, 0) << "no man who batted on a farm team";
+    ASSERT_GE(reliever.at, 0) << "no reliever";
+    ASSERT_LE(reliever.index, 3) << "no reliever who faced a few men";
+    ASSERT_GE(idle.at, 0) << "no pitcher who did not pitch";
+    ASSERT_GE(notAPitcher.at, 0) << "no man who is no pitcher";
+    ASSERT_GE(noHomer.at, 0) << "no man who batted without a home run";
+    // The starter's strikeouts and walks, which take three and four pitches.
+    const int starterLeast = [&] {
+        for (int side = 0; side < 2; ++side) {
+            const long long n = (layout.sides[side].linesAt - layout.sides[side].menAt) / CPlayer::RECORD_SIZE;
+            for (int i = 0; i < n; ++i) {
+                CGameExchangeLine line;
+                DecodeRecord(line, bytes + layout.Line(side, i), CGameExchangeLine::kSize);
+                if (layout.Man(side, i) == starter.at)
+                    return 3 * line.m_pitchingLine.m_strikeouts + 4 * line.m_pitchingLine.m_walks;
+            }
+        }
+        return 0;
+    }();
+    ASSERT_GT(starterLeast, 0) << "a starter without a strikeout or a walk";
     CExchangeTrailer result;
     DecodeRecord(result, bytes + layout.resultAt, CExchangeTrailer::kSize);
     const struct {
@@ -819,6 +877,23 @@ TEST_F(EditedExchangeFile, AManChangedBeyondHisGameIsRefusedKindByKind) {
         {"a day-to-day mark no game sets", fielder.at, [](CPlayer& p) { p.m_dayToDay = 0x80 | p.m_dayToDay; }},
         {"the fielding line of no position", fielder.at,
          [](CPlayer& p) { AddSaturating(p.m_seasonFielding[0].m_runnersThrownOut, 1); }},
+        {"pitches of the day of a pitcher who did not pitch", idle.at, [](CPlayer& p) { p.m_recentPitchCounts[4] = 64; }},
+        {"a byte's most pitches of a reliever who faced a few men", reliever.at,
+         [](CPlayer& p) { p.m_recentPitchCounts[4] = 255; }},
+        {"the starter's pitches fewer than his strikeouts and walks take", starter.at,
+         [&](CPlayer& p) { p.m_recentPitchCounts[4] = static_cast<uint8_t>(starterLeast - 1); }},
+        {"the day's pitches put on the day before", starter.at,
+         [](CPlayer& p) { std::swap(p.m_recentPitchCounts[3], p.m_recentPitchCounts[4]); }},
+        {"pitches of recent days of a man who is no pitcher", notAPitcher.at,
+         [](CPlayer& p) { p.m_recentPitchCounts[2] = 30; }},
+        {"a strikeout by hand of a pitcher who did not pitch", idle.at,
+         [](CPlayer& p) { AddSaturating(p.m_pitchingVsLeft.m_strikeouts, 1); }},
+        {"a postseason shutout in a game of the season", starter.at,
+         [](CPlayer& p) { AddSaturating(p.m_postseasonPitching.m_shutouts, 1); }},
+        {"a longest home run of a man who hit none, past any park", noHomer.at,
+         [](CPlayer& p) { p.m_longestHomeRuns[0] = static_cast<uint16_t>(p.m_longestHomeRuns[0] + 8192); }},
+        {"a longest home run of a man who hit none, within a park", noHomer.at,
+         [](CPlayer& p) { p.m_longestHomeRuns[0] = static_cast<uint16_t>(std::max<int>(p.m_longestHomeRuns[0], 429) + 1); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -838,4 +913,48 @@ TEST_F(EditedExchangeFile, AManChangedBeyondHisGameIsRefusedKindByKind) {
     EXPECT_TRUE(GameFileRefusalBoxes(std::vector<unsigned char>(file.begin(), file.end()), kDamagedGame,
                                      g_league->m_currentDay)
                     .empty());
+}
+
+// The played game's file with a club's broadcasts of the game a twentieth
+// more or less than their draw, which the game gives only a club of a big
+// or middle market past its fortieth game, by its record: early in the
+// season, a club's broadcasts are a game's share of last year's and the
+// draw, and no more. Each is refused as damaged.
+TEST_F(EditedExchangeFile, AClubsBroadcastsPastTheDrawItsRecordGivesAreRefused) {
+    PutLeagueBack();
+    const std::string file = PlayedGameFile();
+    PutLeagueBack();
+    ASSERT_TRUE(g_league->m_financesOn);
+    const GameFileLayout layout(file);
+    const struct {
+        const char* what;
+        int side;
+        double by;
+    } cases[] = {
+        {"the away club's, a twentieth more", 0, 1.05},
+        {"the home club's, a twentieth less", 1, 0.95},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<unsigned char> edited(file.begin(), file.end());
+        auto club = std::make_unique<CTeam>();
+        DecodeRecord(*club, edited.data() + layout.sides[c.side].teamAt, CTeam::kSize);
+        ASSERT_LE(club->m_gamesPlayed, 40);
+        CTeam here;
+        here.Load(club->m_number);
+        // The game's broadcasts as the draw gave them, put a twentieth of the
+        // game's share further.
+        const double share = static_cast<double>(club->m_lastYearBroadcastRevenue) / g_league->m_gamesPerSeason;
+        const long long drawn = static_cast<long long>(club->m_broadcastRevenue) - here.m_broadcastRevenue;
+        ASSERT_GT(share * 0.05, 5000) << "a share too small for a twentieth to pass the draw";
+        club->m_broadcastRevenue = static_cast<int32_t>(here.m_broadcastRevenue + std::llround(drawn * c.by));
+        const std::vector<unsigned char> record = EncodeRecord(*club, CTeam::kSize);
+        std::copy(record.begin(), record.end(), edited.begin() + layout.sides[c.side].teamAt);
+        SealExchangeBytes(edited);
+        const auto boxes = GameFileRefusalBoxes(edited, kDamagedGame, g_league->m_currentDay);
+        EXPECT_FALSE(boxes.empty()) << "taken";
+        if (!boxes.empty()) {
+            EXPECT_EQ(std::string(boxes[0].first), "This file is damaged :");
+        }
+    }
 }

@@ -235,9 +235,17 @@ struct CraftedGame {
             return std::any_of(bytes.begin(), bytes.end(), [](unsigned char c) { return c != 0; });
         };
         const bool batted = counts(line.m_battingLine), pitched = counts(line.m_pitchingLine);
-        if (!batted && !pitched) return players[side][i];
         auto man = std::make_unique<CPlayer>();
         man->ReadRecordBytes(players[side][i].data());
+        // A pitcher's days move on at the game's end, the day's pitches last:
+        // as few as his line's walks and strikeouts take.
+        if (man->m_isPitcher) {
+            uint8_t* days = man->m_recentPitchCounts;
+            std::copy(days + 1, days + 5, days);
+            const CPitchingLine& g = line.m_pitchingLine;
+            days[4] = static_cast<uint8_t>(pitched ? std::min(255, 4 * g.m_walks + 3 * g.m_strikeouts) : 0);
+        }
+        if (!batted && !pitched) return man->RecordBytes();
         auto scheduled = std::make_unique<CScheduleDay>();
         scheduled->Load(day);
         CTeam other;

@@ -1519,6 +1519,7 @@ TEST_F(TwoCopies, TheNewsOfAGamePlayedAheadIsTheSameWhenItsFileComesAfterTheDays
     batting.m_atBats = batting.m_hits = batting.m_strikeouts = 9;
     CPitchingLine& pitching = today.Add(1, g_allPlayers[CraftedGame::Member(2, 0) - 1]).m_pitchingLine;
     pitching.m_strikeouts = pitching.m_walks = 30;
+    pitching.m_battersFaced = 60;
     const std::vector<unsigned char> todaysFile = today.Bytes();
     KeepLeague();
     auto take = [&](int id, int day, const std::vector<unsigned char>& bytes) {
