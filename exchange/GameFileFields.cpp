@@ -872,18 +872,22 @@ template <class Line>
 int SplitBeyondGame(const unsigned char* sent, const unsigned char* own, const Line& game,
                     const unsigned char* rated = nullptr, const std::vector<const unsigned char*>* passed = nullptr) {
     const std::vector<unsigned char> gameBytes = EncodeRecord(game, Line::SIZE);
-    size_t thirds = static_cast<size_t>(-1);
+    size_t thirds = static_cast<size_t>(-1), reserved = static_cast<size_t>(-1), reservedEnd = 0;
     if constexpr (std::is_same_v<Line, CPitchingLine>) {
         const CPitchingLine probe;
         thirds = MemberPlace(probe, probe.m_thirds);
+        reserved = MemberPlace(probe, probe.m_reserved42);
+        reservedEnd = reserved + sizeof probe.m_reserved42;
     }
     // Of a man who pitched, the thirds of the game may carry an innings (and
     // a split may take a shutout of the postseason his line does not); a
-    // man who did not pitch gets nothing.
+    // man who did not pitch gets nothing, and the reserved bytes no play
+    // writes stay as here.
     const bool pitched = std::any_of(gameBytes.begin(), gameBytes.end(), [](unsigned char c) { return c != 0; });
     return LineBeyondGame<Line>(
         sent, own, thirds,
         [&](const CLaidField& f) {
+            if (f.object >= reserved && f.object < reservedEnd) return 0LL;
             return CountAt(gameBytes.data(), f) + (thirds != static_cast<size_t>(-1) && pitched ? 1 : 0);
         },
         [](const CLaidField&) { return -1LL; }, rated, passed);
@@ -1363,6 +1367,13 @@ int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLi
     // here.
     const CFieldingLine fieldingProbe;
     const size_t fieldingThirds = MemberPlace(fieldingProbe, fieldingProbe.m_thirds);
+    // Its reserved bytes, which no play writes, are as here, and so are the
+    // catcher's counts (steals tried against him, runners he threw out,
+    // passed balls) at any other position.
+    const size_t fieldingReserved = MemberPlace(fieldingProbe, fieldingProbe.m_reserved35);
+    const std::set<size_t> catchers = {MemberPlace(fieldingProbe, fieldingProbe.m_stealAttempts),
+                                       MemberPlace(fieldingProbe, fieldingProbe.m_runnersThrownOut),
+                                       MemberPlace(fieldingProbe, fieldingProbe.m_passedBalls)};
     for (int position = 0; position < 10; ++position) {
         const long long outs = inGame && position > 0 ? 3LL * inningsPlayed + 3 : 0;
         CFieldingLine rates = sent.m_seasonFielding[position];
@@ -1374,7 +1385,10 @@ int ManBeyondGame(const CPlayer& sent, const CPlayer& own, const CGameExchangeLi
         const std::vector<const unsigned char*> passes = {passed.data()};
         const int at = PlayerOffsetOf(&probe.m_seasonFielding[position]);
         const int found = LineBeyondGame<CFieldingLine>(
-            s + at, o + at, fieldingThirds, [outs](const CLaidField&) { return outs; },
+            s + at, o + at, fieldingThirds,
+            [&](const CLaidField& f) {
+                return f.object >= fieldingReserved || (position != POS_C && catchers.count(f.object)) ? 0 : outs;
+            },
             [](const CLaidField&) { return -1LL; }, nullptr, &passes);
         if (found >= 0) return at + found;
     }

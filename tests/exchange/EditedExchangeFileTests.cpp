@@ -778,8 +778,9 @@ TEST_F(EditedExchangeFile, AGameFileChangedByHandIsRefusedOrTakenAsItsGameCouldL
 // not pitch, or of a man who is no pitcher, more than a reliever's few
 // batters take or fewer than the starter's strikeouts and walks take, the
 // day's pitches a day back), a count by hand of a man who did not pitch, a
-// postseason count in a game of the season, and a longest home run of a man
-// who hit none. Each is refused as damaged; the file as written is taken.
+// postseason count in a game of the season, a catcher's count away from
+// catcher, a reserved byte of a line, and a longest home run of a man who hit
+// none. Each is refused as damaged; the file as written is taken.
 TEST_F(EditedExchangeFile, AManChangedBeyondHisGameIsRefusedKindByKind) {
     PutLeagueBack();
     const std::string file = PlayedGameFile();
@@ -890,6 +891,10 @@ TEST_F(EditedExchangeFile, AManChangedBeyondHisGameIsRefusedKindByKind) {
          [](CPlayer& p) { AddSaturating(p.m_pitchingVsLeft.m_strikeouts, 1); }},
         {"a postseason shutout in a game of the season", starter.at,
          [](CPlayer& p) { AddSaturating(p.m_postseasonPitching.m_shutouts, 1); }},
+        {"a steal tried against a man away from catcher", fielder.at,
+         [&](CPlayer& p) { AddSaturating(p.m_seasonFielding[fielder.index == 2 ? 1 : fielder.index].m_stealAttempts, 1); }},
+        {"a reserved byte of a position's fielding", fielder.at,
+         [&](CPlayer& p) { p.m_seasonFielding[fielder.index].m_reserved35[0] ^= 4; }},
         {"a longest home run of a man who hit none, past any park", noHomer.at,
          [](CPlayer& p) { p.m_longestHomeRuns[0] = static_cast<uint16_t>(p.m_longestHomeRuns[0] + 8192); }},
         {"a longest home run of a man who hit none, within a park", noHomer.at,
