@@ -55,6 +55,11 @@ public:
 
     // Who is a regular and how the lists are ordered.
     virtual bool CountsAsRegular(const CPlayer* player) const = 0;
+    // Whether a pitcher takes a turn of the rotation the computer manager's
+    // search fills (its men of a starter's role, then of a starter's
+    // stamina), so many turns taken before his: the career manager gives it
+    // to any man the search reaches.
+    virtual bool TakesARotationTurn(const CPlayer* pitcher, int turnsTaken) const = 0;
     virtual PlayerLess ValueOrder(int purpose) const = 0;
     virtual void OrderByRealShare(CPlayerArray& list, bool pitchers) const = 0;
     virtual void OrderByRealRelief(CPlayerArray& list) const = 0;

@@ -13,6 +13,9 @@ namespace {
 class CReplayManager final : public CClubManager {
 public:
     bool CountsAsRegular(const CPlayer* player) const override { return ::CountsAsRegular(player); }
+    bool TakesARotationTurn(const CPlayer* pitcher, int turnsTaken) const override {
+        return ::TakesARotationTurn(pitcher, turnsTaken);
+    }
     PlayerLess ValueOrder(int purpose) const override { return ::ValueOrder(purpose); }
     void OrderByRealShare(CPlayerArray& list, bool pitchers) const override { ::OrderByRealShare(list, pitchers); }
     void OrderByRealRelief(CPlayerArray& list) const override { ::OrderByRealRelief(list); }

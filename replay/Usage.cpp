@@ -15,6 +15,17 @@ bool ReplayLeague() { return g_league && g_league->m_replayMode; }
 
 bool CountsAsRegular(const CPlayer* p) { return !ReplayLeague() || p->m_realLifeRegular; }
 
+namespace {
+
+// The starters who take every turn of a rotation of five between them.
+constexpr int kStartersWhoTakeAFifthTurn = 4;
+
+}  // namespace
+
+bool TakesARotationTurn(const CPlayer* pitcher, int turnsTaken) {
+    return turnsTaken < kStartersWhoTakeAFifthTurn || CountsAsRegular(pitcher);
+}
+
 PlayerLess ValueOrder(int purpose) {
     static constexpr PlayerLess kCareer[3] = {LessByValue, LessByValueVsRight, LessByValueVsLeft};
     static constexpr PlayerLess kReplay[3] = {LessByAdjustedValue, LessByAdjustedValueVsRight, LessByAdjustedValueVsLeft};

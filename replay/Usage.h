@@ -27,6 +27,13 @@ struct CPositionShares {
 // only a man whose real season made a regular of him.
 bool CountsAsRegular(const CPlayer* player);
 
+// A pitcher who takes a turn of the rotation the computer manager's search
+// fills when the club's men of real starts leave it to the search: four
+// starters take a fifth turn each rather than give it to a man whose real
+// season made no regular of him, so he takes one only while fewer than four
+// are taken. Anybody the search reaches in a career league.
+bool TakesARotationTurn(const CPlayer* pitcher, int turnsTaken);
+
 // The order of value the computer manager sorts its lists by (0 overall, 1
 // against right-handers, 2 against left-handers): in a replay league the
 // value its real season adjusts.

@@ -13,6 +13,7 @@ namespace {
 class CCareerManager final : public CClubManager {
 public:
     bool CountsAsRegular(const CPlayer*) const override { return true; }
+    bool TakesARotationTurn(const CPlayer*, int) const override { return true; }
     PlayerLess ValueOrder(int purpose) const override {
         static constexpr PlayerLess kOrders[3] = {LessByValue, LessByValueVsRight, LessByValueVsLeft};
         return kOrders[std::clamp(purpose, 0, 2)];

@@ -142,9 +142,7 @@ void CTeam::AutoPitchingStaff(bool reload) {
                 case 2: fits = p->m_starterStamina > 0; break;
                 default: fits = true; break;
             }
-            // Four starters of a replay league take a fifth turn each rather
-            // than give it to a man whose real season made no starter of him.
-            if (pass > 0 && found >= 4 && !Regular(p)) fits = false;
+            if (!ClubManager().TakesARotationTurn(p, found)) fits = false;
             if (!fits || inRotation(p)) continue;
             m_pitchingStaff[found++] = static_cast<uint16_t>(p->m_id);
             stop = i + 1;

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <initializer_list>
 #include <map>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -608,6 +609,29 @@ TEST(ReplayRules, NoSourceOfTheGameOrTheManagerTakesAStepOfHowAReplayClubPlacesI
     for (const auto& [path, text] : SourcesOf({"game", "team", "data"})) {
         ++read;
         for (const char* step : steps) EXPECT_EQ(text.find(step), std::string::npos) << path << " takes " << step;
+    }
+    EXPECT_GT(read, 80);
+}
+
+// Where the computer manager fills a rotation by its search, it asks the
+// club's manager whether each man takes a turn, and the replay's rule of who
+// takes a rotation's fifth turn (four starters rather than a man whose real
+// season made no regular of him) is whole in the replay: no source of the
+// game, the team management or the manager's questions asks whether a man
+// counts as a regular beside the count of the turns taken, nor names that
+// rule as its own.
+TEST(ReplayRules, NoSourceOfTheGameOrTheManagerTakesAStepOfWhoTakesAReplayRotationsTurns) {
+    const std::regex regularBesideTurns(R"(Regular\(.*\b(found|turns\w*)\b|\b(found|turns\w*)\b.*Regular\()");
+    int read = 0;
+    for (const auto& [path, text] : SourcesOf({"game", "team", "data"})) {
+        ++read;
+        std::istringstream lines(text);
+        int number = 0;
+        for (std::string line; std::getline(lines, line);) {
+            ++number;
+            EXPECT_FALSE(std::regex_search(line, regularBesideTurns)) << path << ":" << number << " " << line;
+        }
+        EXPECT_EQ(text.find("fifth turn"), std::string::npos) << path << " names the rule of the fifth turn";
     }
     EXPECT_GT(read, 80);
 }
