@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -587,15 +588,52 @@ protected:
         return (advanced + outs > 0 ? onBase * advanced / (advanced + outs) : 0) + b.homeRuns;
     }
 
+    // A club's pitching lines as the batting lines of the men it faced, for
+    // what they are worth in runs allowed: its hits, walks and home runs
+    // allowed, its outs, and a man on for each error. The databases keep no
+    // doubles or triples allowed: its hits past the home runs are taken at
+    // its league's batters' shares of them.
+    static BattingParts AllowedParts(double games, double runs, double hits, double walks, double homeRuns,
+                                     double outs, double errors, double doublesAHit, double triplesAHit) {
+        BattingParts b;
+        b.games = games, b.runs = runs, b.atBats = outs + hits, b.hits = hits, b.homeRuns = homeRuns;
+        b.doubles = (hits - homeRuns) * doublesAHit, b.triples = (hits - homeRuns) * triplesAHit;
+        b.walks = walks + errors;
+        return b;
+    }
+
+    // The shares of a league's hits past its home runs that were doubles
+    // and triples, from its clubs' batting.
+    static std::pair<double, double> ExtraBaseShares(const std::vector<Club>& clubs,
+                                                     const std::vector<BattingParts>& batting,
+                                                     const std::string& league) {
+        double hits = 0, doubles = 0, triples = 0;
+        for (size_t n = 1; n < clubs.size(); ++n)
+            if (clubs[n].league == league)
+                hits += batting[n].hits - batting[n].homeRuns, doubles += batting[n].doubles,
+                    triples += batting[n].triples;
+        return {Ratio(doubles, hits), Ratio(triples, hits)};
+    }
+
     // Each club's runs a game over its league's clubs', and what its lines
     // are worth over theirs, real and played: the real clubs' runs hold the
     // order their hits came in, which no rating keeps, so the share of
     // their runs their lines account for bounds how closely a replay can
-    // follow them.
+    // follow them. The same for the runs each club allowed, on the lines
+    // its pitchers and fielders left.
     static void RecordRunsOnTheLinesWorth(const std::vector<Club>& clubs, const std::vector<BattingParts>& real,
                                           const std::vector<BattingParts>& played,
+                                          const std::vector<BattingParts>& realPitched,
+                                          const std::vector<BattingParts>& playedPitched,
                                           const std::vector<double>& realAllowed,
                                           const std::vector<double>& playedAllowed, SeasonRecord& record) {
+        // Each club's runs and lines' worth a game over its league's, real
+        // and played, batting and allowed.
+        struct Over {
+            size_t club;
+            std::pair<double, double> real, played, realAllowed, playedAllowed;  // runs, worth
+        };
+        std::vector<Over> over;
         for (const char* league : {"A", "N"}) {
             std::vector<size_t> of;
             bool caughtKept = false, fliesKept = false;
@@ -628,30 +666,49 @@ protected:
                 return perGame;
             };
             const auto realOver = overTheLeague(real), playedOver = overTheLeague(played);
-            for (size_t k = 0; k < of.size(); ++k) {
-                const std::string club = clubs[of[k]].code + " " + clubs[of[k]].league;
-                auto keep = [&](const std::string& name, double realValue, double playedValue) {
-                    record.figures.push_back({name + " " + club, playedValue});
-                    record.real[name + " " + club] = realValue;
-                };
-                keep("runs scored a game over the league's", realOver[k].first, playedOver[k].first);
-                keep("lines' worth a game over the league's", realOver[k].second, playedOver[k].second);
-                keep("played runs on the real lines' worth", realOver[k].second, playedOver[k].first);
-                keep("real runs on the real lines' worth", realOver[k].second, realOver[k].first);
-                keep("real lines' worth on the real runs", realOver[k].first, realOver[k].second);
-                // The same with the runs it allowed: the run differential a
-                // replay that played each club's batting exactly at its
-                // lines' worth, and its pitching at its real runs, would have.
-                const double allowed = realAllowed[of[k]];
-                keep("real run differential at the lines' worth", realOver[k].first - allowed,
-                     realOver[k].second - allowed);
-                // And as played: the runs a club scored and allowed against
-                // what its real lines were worth and its real runs allowed,
-                // the figure a replay is judged by.
-                keep("played runs allowed on the real", allowed, playedAllowed[of[k]]);
-                keep("played run differential on the real lines' worth", realOver[k].second - allowed,
-                     playedOver[k].first - playedAllowed[of[k]]);
-            }
+            const auto realAllowedOver = overTheLeague(realPitched), playedAllowedOver = overTheLeague(playedPitched);
+            for (size_t k = 0; k < of.size(); ++k)
+                over.push_back({of[k], realOver[k], playedOver[k], realAllowedOver[k], playedAllowedOver[k]});
+        }
+        // The allowed lines' worth misses what the pitching lines do not
+        // keep (the doubles and triples among the hits, the steals), and so
+        // spreads the clubs less or more than their runs: a good staff
+        // allows fewer extra bases a hit as well. The real year's runs
+        // allowed on its allowed lines' worth give the spread in runs, and
+        // a replay's clubs allow runs on their lines the same way (1987:
+        // 1.12 real, 1.13 played over five seeds).
+        std::vector<double> worths, runs;
+        for (const Over& o : over) worths.push_back(o.realAllowed.second), runs.push_back(o.realAllowed.first);
+        const double inRuns = Slope(worths, runs);
+        record.figures.push_back({"real runs allowed on the allowed lines' worth, the year's", inRuns});
+        for (const Over& o : over) {
+            const std::string club = clubs[o.club].code + " " + clubs[o.club].league;
+            auto keep = [&](const std::string& name, double realValue, double playedValue) {
+                record.figures.push_back({name + " " + club, playedValue});
+                record.real[name + " " + club] = realValue;
+            };
+            keep("runs scored a game over the league's", o.real.first, o.played.first);
+            keep("lines' worth a game over the league's", o.real.second, o.played.second);
+            keep("played runs on the real lines' worth", o.real.second, o.played.first);
+            keep("real runs on the real lines' worth", o.real.second, o.real.first);
+            keep("real lines' worth on the real runs", o.real.first, o.real.second);
+            // The same with the runs it allowed, its lines' worth in the
+            // year's runs. Its real runs allowed hold the order of the hits
+            // against it as its runs scored do, so a replay that played
+            // each club exactly at its lines would read its lines' worth
+            // against them.
+            const double allowed = realAllowed[o.club], allowedWorth = inRuns * o.realAllowed.second;
+            keep("allowed lines' worth a game over the league's", o.realAllowed.second, o.playedAllowed.second);
+            keep("real runs allowed on the allowed lines' worth", allowedWorth, allowed);
+            keep("allowed lines' worth on the real runs allowed", allowed, allowedWorth);
+            keep("real run differential at the lines' worth", o.real.first - allowed, o.real.second - allowedWorth);
+            // And as played: the runs a club scored and allowed against
+            // what its real lines were worth, the figures a replay is
+            // judged by; and its runs allowed against its real ones.
+            keep("played runs allowed on the real", allowed, playedAllowed[o.club]);
+            keep("played runs allowed on the real lines' worth", allowedWorth, playedAllowed[o.club]);
+            keep("played run differential on the real lines' worth", o.real.second - allowedWorth,
+                 o.played.first - playedAllowed[o.club]);
         }
     }
 
@@ -675,6 +732,10 @@ protected:
         }
         std::vector<double> real, played;
         std::vector<BattingParts> realBatting(clubs.size()), playedBatting(clubs.size());
+        // Each club's pitching and fielding lines, for the runs they are
+        // worth (AllowedParts, taken once the leagues' batting is summed):
+        // games, runs allowed, hits, walks, home runs, outs, errors.
+        std::vector<std::array<double, 7>> realPitching(clubs.size()), playedPitching(clubs.size());
         std::vector<double> realAllowed(clubs.size());    // over the league's clubs, a game
         std::vector<double> playedAllowed(clubs.size());  // the same, played
         printf("  clubs' run differential a game and wins a 162 real/played:");
@@ -757,6 +818,16 @@ protected:
                 record.figures.push_back({part.name + club, part.played});
                 record.real[part.name + club] = part.real;
             }
+            long long realOuts = 0;
+            for (const RealMan& m : year.Men())
+                if (const RealStint* s = m.With(clubs[n].code, clubs[n].league)) realOuts += s->outs;
+            const auto& pitched = team->m_pitchingTotals;
+            realPitching[n] = {1.0 * (won + lost), runsPerEarned[clubs[n].league] * earned, 1.0 * realHits,
+                               1.0 * realWalks,   1.0 * realHomeRuns,                      1.0 * realOuts,
+                               1.0 * realErrors};
+            playedPitching[n] = {1.0 * games,           1.0 * pitched.m_runs,    1.0 * pitched.m_hits,
+                                 1.0 * pitched.m_walks, 1.0 * pitched.m_homeRuns, 3.0 * pitched.m_innings + pitched.m_thirds,
+                                 1.0 * playedErrors};
             // What else a club allows that the databases do not keep (their
             // pitching lines hold no runs, doubles or triples allowed, their
             // fielding lines no steals or passed balls): the played side
@@ -795,7 +866,18 @@ protected:
                     if (clubs[n].league == league) (*allowed)[n] -= sum / count;
             }
         }
-        RecordRunsOnTheLinesWorth(clubs, realBatting, playedBatting, realAllowed, playedAllowed, record);
+        std::vector<BattingParts> realPitched(clubs.size()), playedPitched(clubs.size());
+        for (size_t n = 1; n < clubs.size(); ++n) {
+            const auto realShares = ExtraBaseShares(clubs, realBatting, clubs[n].league);
+            const auto playedShares = ExtraBaseShares(clubs, playedBatting, clubs[n].league);
+            auto parts = [](const std::array<double, 7>& l, std::pair<double, double> shares) {
+                return AllowedParts(l[0], l[1], l[2], l[3], l[4], l[5], l[6], shares.first, shares.second);
+            };
+            realPitched[n] = parts(realPitching[n], realShares);
+            playedPitched[n] = parts(playedPitching[n], playedShares);
+        }
+        RecordRunsOnTheLinesWorth(clubs, realBatting, playedBatting, realPitched, playedPitched, realAllowed,
+                                  playedAllowed, record);
         const double r = Correlation(real, played);
         printf("\n  clubs' run differential a game, played against real: r = %.3f\n", r);
         record.checks.push_back({"clubs' run differential a game r >= 0.85", r >= 0.85, r, std::nan("")});
@@ -1883,7 +1965,7 @@ protected:
     // (within 3 % in every seed).
     static void PrintTargets(const std::vector<SeasonRecord>& records) {
         printf("  targets: the clubs' means over the seeds against real, slope (0.90 to 1.10) and r\n");
-        for (const char* figure : {"played runs on the real lines' worth", "played runs allowed on the real",
+        for (const char* figure : {"played runs on the real lines' worth", "played runs allowed on the real lines' worth",
                                    "played run differential on the real lines' worth"}) {
             const auto [x, y] = ClubsOverSeeds(records, figure);
             if (x.size() < 2) continue;
