@@ -1129,6 +1129,23 @@ protected:
                          [](const Man* a, const Man* b) { return a->total.homeRuns > b->total.homeRuns; });
         double topPlayed = 0, topOwn = 0, topAtBats = 0, topRealAtBats = 0, allPlayed = 0, allOwn = 0;
         double topTimesUp = 0, topRealTimesUp = 0, topWalks = 0, topRealWalks = 0;
+        // Where the top 20's times at the plate come from: their games, and
+        // their plate appearances a game with the sacrifices among them.
+        double topGames = 0, topRealGames = 0, topSacrifices = 0, topRealSacrifices = 0;
+        double topAppearances = 0, topRealAppearances = 0;
+        // And his real at-bats at his club's games: a league played to
+        // another schedule than its real one (the 1961 National League at
+        // 162 games, a dead-ball club's rain-outs never made up) gives its
+        // regulars more or fewer games to bat in.
+        std::vector<double> clubGames(clubs.size(), 1.0);
+        for (size_t n = 1; n < clubs.size(); ++n) {
+            long long starts = 0;
+            for (const RealMan& r : year.Men())
+                if (const RealStint* s = r.With(clubs[n].code, clubs[n].league)) starts += s->starts;
+            const auto team = Team(static_cast<int>(n));
+            if (starts > 0) clubGames[n] = static_cast<double>(team->m_wins + team->m_losses) / starts;
+        }
+        double topRealAtBatsAtClubGames = 0;
         for (size_t k = 0; k < batters.size(); ++k) {
             const Man& m = *batters[k];
             allPlayed += m.HomeRuns(), allOwn += ownLine(m);
@@ -1136,12 +1153,25 @@ protected:
                 topPlayed += m.HomeRuns(), topOwn += ownLine(m), topAtBats += m.AtBats(), topRealAtBats += m.total.atBats;
                 topTimesUp += m.TimesUp(), topRealTimesUp += m.RealTimesUp();
                 topWalks += m.player->m_seasonBatting.m_walks, topRealWalks += m.total.battingWalks;
+                const CSeasonBatting& b = m.player->m_seasonBatting;
+                const bool placed = m.placedClub > 0 && static_cast<size_t>(m.placedClub) < clubs.size();
+                topRealAtBatsAtClubGames += m.total.atBats * (placed ? clubGames[m.placedClub] : 1.0);
+                topGames += b.m_games, topRealGames += m.total.games;
+                topSacrifices += b.m_sacrificeHits, topRealSacrifices += m.total.sacrificeHits;
+                topAppearances += m.TimesUp() + b.m_sacrificeHits + b.m_sacrificeFlies;
+                topRealAppearances += m.RealTimesUp() + m.total.sacrificeHits + m.total.sacrificeFlies;
             }
         }
         keep("real top 20's home runs on their own line", 1, topOwn > 0 ? topPlayed / topOwn : 0);
         keep("real top 20's at-bats on their real", 1, topRealAtBats > 0 ? topAtBats / topRealAtBats : 0);
         keep("real top 20's times up on their real", 1, topRealTimesUp > 0 ? topTimesUp / topRealTimesUp : 0);
         keep("real top 20's walks on their real", 1, topRealWalks > 0 ? topWalks / topRealWalks : 0);
+        keep("real top 20's at-bats on their real at their clubs' games", 1,
+             topRealAtBatsAtClubGames > 0 ? topAtBats / topRealAtBatsAtClubGames : 0);
+        keep("real top 20's games on their real", 1, Ratio(topGames, topRealGames));
+        keep("real top 20's sacrifice hits on their real", 1, Ratio(topSacrifices, topRealSacrifices));
+        keep("real top 20's appearances a game on their real", 1,
+             topGames > 0 && topRealAppearances > 0 ? (topAppearances / topGames) / (topRealAppearances / topRealGames) : 0);
         keep("batters' home runs on their own line", 1, allOwn > 0 ? allPlayed / allOwn : 0);
         int farPast = 0;
         std::string past;
