@@ -260,10 +260,11 @@ void CClubMoveNews::Keep(const CTeam& club) {
     OrderMovesOfTheirDays(lines);
 }
 
-void NoteNewsLine(const char* name, const CString& text) {
+void NoteNewsLine(const char* name, const CString& text, int day) {
     if (!g_gathered) return;
     CMoveNewsLine line;
     if (!PageOfName(name, line)) return;
+    line.day = day;
     line.text = text;
     g_gathered->push_back(line);
 }

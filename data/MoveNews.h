@@ -63,9 +63,9 @@ private:
     CGatheredNews m_news;
 };
 
-// Told of each news line written (data/News.cpp): gathered when a move's
-// lines are being gathered.
-void NoteNewsLine(const char* name, const CString& text);
+// Told of each news line written (data/News.cpp), with the day under whose
+// heading it stands: gathered when a move's lines are being gathered.
+void NoteNewsLine(const char* name, const CString& text, int day);
 
 // The lines of this season's moves of the club, as its journal holds them,
 // the latest kMostMoveNewsLines.

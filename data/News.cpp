@@ -73,7 +73,7 @@ void AppendNewsLine(const char* name, const CString& text, int32_t* memo) {
     std::fputs(text, file);
     std::fputs("\n", file);
     if (!kept) std::fclose(file);
-    NoteNewsLine(name, text);
+    NoteNewsLine(name, text, g_league ? g_league->m_currentDay : 0);
 }
 
 namespace {
@@ -134,7 +134,7 @@ void WriteNewsLinesOfDay(const char* name, int day, const std::vector<CString>& 
         page.insert(at == std::string::npos ? page.size() : at, std::string(static_cast<const char*>(HeadingOf(date))) + lines);
     }
     RewriteNewsFile(name, page);
-    for (const CString& text : texts) NoteNewsLine(name, text);
+    for (const CString& text : texts) NoteNewsLine(name, text, day);
 }
 
 void CLeague::AppendNews(const CString& text) { AppendNewsLine("NEWS\\lnews.txt", text, &m_lastNewsDay); }

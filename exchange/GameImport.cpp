@@ -280,7 +280,8 @@ CFileVerdict JudgeExchangeFile(const std::vector<unsigned char>& bytes, CExchang
     if (ReadFarmGames(bytes, tailAt, kMostFarmLines, farmLines) == CFarmGamesRead::Unsound)
         return CFileVerdict::Invalid;
     std::vector<CMoveNewsLine> rosterNews;
-    if (ReadRosterNews(bytes, tailAt, {places.sections[0].teamNumber, places.sections[1].teamNumber}, rosterNews) ==
+    if (ReadRosterNews(bytes, tailAt, {places.sections[0].teamNumber, places.sections[1].teamNumber}, places.trailer,
+                       rosterNews) ==
         CRosterNewsRead::Unsound)
         return CFileVerdict::Invalid;
     if (!ResultIsItsLines(bytes, places)) return CFileVerdict::Damaged;
@@ -305,8 +306,8 @@ bool ReadExchangeFile(const CString& path, std::vector<unsigned char>& bytes) {
 }
 
 // The lines of the roster passes the clubs' managers made around the game,
-// written as the copy that played it wrote them, each under this copy's memo
-// of its page.
+// written as the copy that played it wrote them, each under the day it was
+// written on there (a file that does not say: under today's).
 void WriteRosterNews(const std::vector<CMoveNewsLine>& lines, int away, int home) {
     if (lines.empty()) return;
     auto clubs = std::make_unique<CTeam[]>(2);
@@ -926,7 +927,7 @@ bool ImportGameResult(int gameId, bool showMessage, int displayedDay) {
         sealed && ReadDayFound(bytes, static_cast<size_t>(places.TailAt()), *dayFound) == CDayFoundRead::Sound;
     std::vector<CMoveNewsLine> rosterNews;
     ReadRosterNews(bytes, static_cast<size_t>(places.TailAt()),
-                   {places.sections[0].teamNumber, places.sections[1].teamNumber}, rosterNews);
+                   {places.sections[0].teamNumber, places.sections[1].teamNumber}, places.trailer, rosterNews);
 
     // The check's bytes are the file's, not the club's.
     ClearExchangeSeal(bytes.data() + places.sections[0].teamAt);

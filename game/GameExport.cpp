@@ -176,25 +176,27 @@ size_t RosterNewsAt(const std::vector<unsigned char>& bytes, size_t tailAt) {
 std::vector<unsigned char> RosterNewsBytes(const std::vector<CMoveNewsLine>& lines) {
     std::vector<unsigned char> bytes(CExchangeRosterNews::kHeadSize);
     std::memcpy(bytes.data(), CExchangeRosterNews::kTag, 4);
-    PutNewsLines(bytes, lines);
+    PutNewsLines(bytes, lines, true);
     const uint32_t length = static_cast<uint32_t>(bytes.size()) - CExchangeRosterNews::kHeadSize;
     for (int k = 0; k < 4; ++k) bytes[4 + static_cast<size_t>(k)] = static_cast<unsigned char>(length >> (8 * k));
     return bytes;
 }
 
 CRosterNewsRead ReadRosterNews(const std::vector<unsigned char>& bytes, size_t tailAt, const int (&clubs)[2],
-                               std::vector<CMoveNewsLine>& lines) {
+                               const CExchangeTrailer& trailer, std::vector<CMoveNewsLine>& lines) {
     lines.clear();
     const size_t at = RosterNewsAt(bytes, tailAt);
-    if (at == 0 || !PartTagAt(bytes, at, CExchangeRosterNews::kTag) ||
+    const bool dated = at != 0 && PartTagAt(bytes, at, CExchangeRosterNews::kTag);
+    if (at == 0 || (!dated && !PartTagAt(bytes, at, CExchangeRosterNews::kUndatedTag)) ||
         bytes.size() - at < CExchangeRosterNews::kHeadSize)
         return CRosterNewsRead::None;
     const size_t from = at + CExchangeRosterNews::kHeadSize;
     if (bytes.size() - from != PartLength(bytes, at) ||
-        !ReadNewsLines(bytes.data() + from, bytes.data() + bytes.size(), false, lines))
+        !ReadNewsLines(bytes.data() + from, bytes.data() + bytes.size(), false, lines, dated))
         return CRosterNewsRead::Unsound;
     for (const CMoveNewsLine& line : lines)
-        if (line.club != 0 && line.club != clubs[0] && line.club != clubs[1]) {
+        if ((line.club != 0 && line.club != clubs[0] && line.club != clubs[1]) ||
+            (dated && (line.day < 1 || line.day > trailer.WrittenDay()))) {
             lines.clear();
             return CRosterNewsRead::Unsound;
         }
@@ -210,7 +212,8 @@ bool IsGameFileTailAsWritten(const std::vector<unsigned char>& bytes, size_t tai
     const size_t newsAt = RosterNewsAt(bytes, tailAt);
     if (newsAt == 0) return false;
     if (newsAt == bytes.size()) return true;
-    return PartTagAt(bytes, newsAt, CExchangeRosterNews::kTag) &&
+    return (PartTagAt(bytes, newsAt, CExchangeRosterNews::kTag) ||
+            PartTagAt(bytes, newsAt, CExchangeRosterNews::kUndatedTag)) &&
            bytes.size() - newsAt >= CExchangeRosterNews::kHeadSize &&
            bytes.size() - newsAt - CExchangeRosterNews::kHeadSize == PartLength(bytes, newsAt);
 }

@@ -177,11 +177,16 @@ CFarmGamesRead ReadFarmGames(const std::vector<unsigned char>& bytes, size_t tai
 // they made around the game (a catcher called up before it, the injured
 // men's moves and the rosters made again after it) on the league's and the
 // clubs' transactions pages, which the copies that take the file write as
-// its copy did. A tag and the length of the lines (data/MoveNews.h:
-// PutNewsLines) lead it. A file without it carries no such lines, as files
-// did before they carried them.
+// its copy did, each under the day its copy wrote it on: a game played
+// ahead of its day writes them under the day it was played on, which the
+// copy that takes the file after that day's end writes them under too. A
+// tag and the length of the lines (data/MoveNews.h: PutNewsLines, with their
+// days) lead it. A file without it carries no such lines, as files did
+// before they carried them; one of the older tag carries them without their
+// days, and they are written under the day they are taken on.
 struct CExchangeRosterNews {
-    static constexpr char kTag[4] = {'N', 'E', 'W', 'S'};
+    static constexpr char kTag[4] = {'N', 'E', 'W', 'D'};
+    static constexpr char kUndatedTag[4] = {'N', 'E', 'W', 'S'};
     static constexpr int kHeadSize = 8;
 };
 
@@ -195,9 +200,10 @@ enum class CRosterNewsRead {
 };
 // The section of a game file whose trailer ends at tailAt (after the farm
 // games' lines), read into lines: lines of no move, each of the league's
-// page or of one of clubs' pages.
+// page or of one of clubs' pages, and dated no later than the file
+// (trailer's written day), nor before the season's first day.
 CRosterNewsRead ReadRosterNews(const std::vector<unsigned char>& bytes, size_t tailAt, const int (&clubs)[2],
-                               std::vector<CMoveNewsLine>& lines);
+                               const CExchangeTrailer& trailer, std::vector<CMoveNewsLine>& lines);
 
 // Whether what follows the trailer of a game file (ending at tailAt) is as
 // its writer leaves it: nothing (a file of a league not in internet mode, or

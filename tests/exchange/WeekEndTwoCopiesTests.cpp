@@ -290,9 +290,6 @@ TEST_P(LeagueWideEndOrders, AGameOfTheNextDayWaitsForTheMonthsEndAndBothCopiesEn
 // the rest hurt for weeks, and all of them as prone to injury as a man is, so
 // that those games hurt some of them where it counts.
 TEST_P(LeagueWideEndOrders, AGameOfTheNextDayPlayedAheadOfAnOrdinaryDaysEndLeavesTheCopiesAlike) {
-    // The roster pass after the game ahead writes its lines in each copy
-    // under the day that copy is on when it plays or takes the game.
-    m_clubTransactionMemosApart = true;
     EndDaysUntil(7, 27);
     if (HasFatalFailure()) return;
     for (int d = 0;; ++d) {
@@ -346,6 +343,13 @@ TEST_P(LeagueWideEndOrders, AGameOfTheNextDayPlayedAheadOfAnOrdinaryDaysEndLeave
         m_aheadOfLastClubs = lastClubs;
         RunTheEnd(aheadEndsFirst, "");
         if (HasFatalFailure()) return;
+        // The roster passes around the game ahead wrote their lines under
+        // the day it was played on, and so did the copy that took its file
+        // after that day's end.
+        for (const std::string& apart : NewsPagesApart([](const std::string& name) {
+                 return name == "ltrans.txt" || name.rfind("ttrans", 0) == 0;
+             }))
+            ADD_FAILURE() << apart;
     }
 }
 
