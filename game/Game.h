@@ -214,6 +214,7 @@ public:
     int PlayBallInPlay();
     bool CheckFieldingError(int position, bool fieldingOnly, int throwTarget);
     bool ErrBehindThePlay(int position);
+    bool GroundOutScoresRunnerFromThird(int fielder, bool hard) const;
     void BookRunsOfPlay(bool battedIn);
     // The scorer's half-inning rebuilt without its errors and passed balls:
     // its outs, the batter's reaching base on a misplay that should have put

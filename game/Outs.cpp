@@ -23,6 +23,16 @@ int CoveringSecond(int fielder) {
 
 }  // namespace
 
+// With fewer than two out the runner on third comes home on a ground out,
+// but not with the infield in, on a ball back to the pitcher, or on one the
+// third baseman fields at the runner's side (unless it came hard and of low
+// contact); on the hit and run he is off with the pitch.
+bool CGame::GroundOutScoresRunnerFromThird(int fielder, bool hard) const {
+    if (m_hitAndRunOn) return true;
+    if (fielder == POS_P || m_alignment == OPT_INFIELD_IN) return false;
+    return fielder != POS_3B || (hard && m_contactKind < 8);
+}
+
 void CGame::PlayGroundOut() {
     const int fielder = m_ballFielder;
     const bool hard = m_battedBallType == 1;
@@ -98,8 +108,7 @@ void CGame::PlayGroundOut() {
     EmitPlayEvent(PlayEventCode(PLAY_GROUND_OUT));
     if (m_outs != 2) {
         const bool infieldIn = m_alignment == OPT_INFIELD_IN;
-        if (m_hitAndRunOn || (fielder != POS_P && !infieldIn && (fielder != POS_3B || (hard && m_contactKind < 8))))
-            ScoreRunnerFromThird();
+        if (GroundOutScoresRunnerFromThird(fielder, hard)) ScoreRunnerFromThird();
         if (m_hitAndRunOn || (!infieldIn && (fielder == POS_1B || fielder == POS_2B)) ||
             (!infieldIn && zone == 5 && fielder != POS_P && !m_runnerOnThird)) {
             AdvanceRunnerFromSecond(1);

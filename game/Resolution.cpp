@@ -561,29 +561,34 @@ void CGame::PlayGroundBall() {
 // Errors
 
 // An error of a replayed year with runners on and fewer than two out may come
-// behind the play: the batter is out as his ball would have made him, and a
-// throw behind the runners gets away, each runner taking a base. The inning
-// keeps its out, so only the runs that score on the throw are unearned.
+// behind an infielder's play: the batter is out at first as his ground ball
+// made him, and a throw behind the runners gets away, each runner taking a
+// base. The inning keeps its out, so only a run that scores on the throw is
+// unearned: a runner on third whom the ground out alone would have scored
+// comes home on the out, his run earned and batted in, and the throw gets
+// away behind the runners left. With none left there is no play behind.
+// An outfielder's error on a fly is the catch itself: on a caught fly the
+// runners tag, and the outfielder's throw on the tag is checked as that
+// play's own, so a fly's error stays on the batter.
 bool CGame::ErrBehindThePlay(int position) {
-    if (m_outs >= 2 || (!m_runnerOnFirst && !m_runnerOnSecond && !m_runnerOnThird)) return false;
+    if (position >= 7 || m_outs >= 2) return false;
+    const bool scoresOnTheOut = m_runnerOnThird && GroundOutScoresRunnerFromThird(position, m_battedBallType == 1);
+    if (!m_runnerOnFirst && !m_runnerOnSecond && (!m_runnerOnThird || scoresOnTheOut)) return false;
     const int share = m_fieldingCheck.BehindThePlayPerThousand();
     if (share <= 0 || RandomInt(1000) > share) return false;
-    if (position >= 7) {
-        CreditFielding(position, 0, 1, 0, 0);
-        EmitPlayEvent(PlayEventCode(PLAY_FLY_OUT));
-    } else {
-        if (position != POS_1B) CreditFielding(position, 1, 0, 0, 0);
-        CreditFielding(POS_1B, 0, 1, 0, 0);
-        EmitPlayEvent(PlayEventCode(PLAY_GROUND_OUT));
-    }
+    if (position != POS_1B) CreditFielding(position, 1, 0, 0, 0);
+    CreditFielding(POS_1B, 0, 1, 0, 0);
+    EmitPlayEvent(PlayEventCode(PLAY_GROUND_OUT));
     CreditBatterOut(*this);
     CreditPitcherOut(*this, 1, 1, 1);
     ++m_outs;
+    if (scoresOnTheOut) ScoreRunnerFromThird();
     CreditFielding(position, 0, 0, 1, 0);
     ++m_errors[m_fieldingSide];
     m_eventRunner = m_runnerOnThird ? m_runnerOnThird : m_runnerOnSecond ? m_runnerOnSecond : m_runnerOnFirst;
     EmitPlayEvent(PlayEventCode(PLAY_THROWING_ERROR, 0, 0, 0, 1));
-    m_reachedOnError = 1;
+    // Where the throw scores the runner on third, his run is the error's.
+    if (m_runnerOnThird) m_reachedOnError = 1;
     ScoreRunnerFromThird();
     AdvanceRunnerFromSecond(1);
     AdvanceRunnerFromFirst(1);

@@ -17,14 +17,17 @@ TEST(Resolution, OnAFumbleAReplayedYearsRunnersMoveUpOnlyWhereForced) {
         const char* before;  // runners on first, second, third: 1 for one
         const char* after;   // where they stand after: the runner's number, b the batter, - none
         int runs;
+        bool drawsBehind;  // whether the error may come behind the play
     };
+    // A runner on third alone would score on the ground out: no throw can
+    // get away behind him.
     const Case cases[] = {
-        {"replay, second and third", true, "011", "b12", 0},
-        {"replay, first and third", true, "101", "b02", 0},
-        {"replay, bases loaded", true, "111", "b01", 1},
-        {"replay, third alone", true, "001", "b-2", 0},
-        {"career, second and third", false, "011", "b-1", 1},
-        {"career, first and third", false, "101", "b0-", 1},
+        {"replay, second and third", true, "011", "b12", 0, true},
+        {"replay, first and third", true, "101", "b02", 0, true},
+        {"replay, bases loaded", true, "111", "b01", 1, true},
+        {"replay, third alone", true, "001", "b-2", 0, false},
+        {"career, second and third", false, "011", "b-1", 1, false},
+        {"career, first and third", false, "101", "b0-", 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -38,7 +41,7 @@ TEST(Resolution, OnAFumbleAReplayedYearsRunnersMoveUpOnlyWhereForced) {
         g.m_outcomeChanged = 0;
         // An error, on the batter (a replay draws whether it comes behind
         // the play), and a fumble.
-        ScriptRandomValues(c.replay ? std::vector<int>{LOWEST, HIGHEST, HIGHEST} : std::vector<int>{LOWEST, HIGHEST});
+        ScriptRandomValues(c.drawsBehind ? std::vector<int>{LOWEST, HIGHEST, HIGHEST} : std::vector<int>{LOWEST, HIGHEST});
         ASSERT_TRUE(g.CheckFieldingError(POS_SS, false, 1));
         EXPECT_EQ(ScriptedRandomValuesLeft(), 0);
         for (int base = 0; base < 3; ++base) {
@@ -52,12 +55,15 @@ TEST(Resolution, OnAFumbleAReplayedYearsRunnersMoveUpOnlyWhereForced) {
 }
 
 // A replayed year's error with runners on and fewer than two out comes
-// behind the play as often as its errors a club game say: in a year of few
-// errors (0.78 a club game, 800 of a thousand) the batter is out, the throw
-// behind the runners gets away and each runner takes a base, his run
-// unearned; the errors of a year of many (1.8), of two out, of the bases
-// empty, a draw past the year's share and a career league's stay on the
-// batter, who reaches first.
+// behind an infielder's play as often as its errors a club game say: in a
+// year of few errors (0.78 a club game, 800 of a thousand) the batter is out,
+// the throw behind the runners gets away and each runner takes a base. A run
+// the throw scores is unearned; the runner on third whom the ground out alone
+// scores comes home on the out, earned and batted in, and with nobody left
+// behind him there is no throw behind. The errors of a year of many (1.8), of
+// two out, of the bases empty, a draw past the year's share, an outfielder's
+// on a fly (the catch itself) and a career league's stay on the batter, who
+// reaches first.
 TEST(Resolution, AReplayedYearsErrorsComeBehindThePlayAsItsErrorsAGameSay) {
     struct Case {
         const char* name;
@@ -68,17 +74,19 @@ TEST(Resolution, AReplayedYearsErrorsComeBehindThePlayAsItsErrorsAGameSay) {
         const char* before;  // runners on first, second, third: 1 for one
         std::vector<int> draws;
         const char* after;   // the runner's number, b the batter, - none
-        int outsAfter, runs;
+        int outsAfter, runs, earned;
     };
     const Case cases[] = {
-        {"few errors, first", true, 78, POS_SS, 0, "100", {LOWEST, LOWEST}, "-0-", 1, 0},
-        {"few errors, second and third, one out", true, 78, POS_SS, 1, "011", {LOWEST, LOWEST}, "--1", 2, 1},
-        {"few errors, a left fielder's, first", true, 78, POS_LF, 0, "100", {LOWEST, LOWEST}, "-0-", 1, 0},
-        {"few errors, a draw past the share", true, 78, POS_SS, 0, "100", {LOWEST, HIGHEST, HIGHEST}, "b0-", 0, 0},
-        {"few errors, two out", true, 78, POS_SS, 2, "100", {LOWEST, HIGHEST}, "b0-", 2, 0},
-        {"few errors, bases empty", true, 78, POS_SS, 0, "000", {LOWEST, HIGHEST}, "b--", 0, 0},
-        {"many errors, first", true, 180, POS_SS, 0, "100", {LOWEST, HIGHEST}, "b0-", 0, 0},
-        {"career, first", false, 78, POS_SS, 0, "100", {LOWEST, HIGHEST}, "b0-", 0, 0},
+        {"few errors, first", true, 78, POS_SS, 0, "100", {LOWEST, LOWEST}, "-0-", 1, 0, 0},
+        {"few errors, second and third, one out", true, 78, POS_SS, 1, "011", {LOWEST, LOWEST}, "--1", 2, 1, 1},
+        {"few errors, a pitcher's, second and third", true, 78, POS_P, 1, "011", {LOWEST, LOWEST}, "--1", 2, 1, 0},
+        {"few errors, third alone, one out", true, 78, POS_SS, 1, "001", {LOWEST, HIGHEST}, "b-2", 1, 0, 0},
+        {"few errors, a left fielder's, first", true, 78, POS_LF, 0, "100", {LOWEST, TAILS}, "b0-", 0, 0, 0},
+        {"few errors, a draw past the share", true, 78, POS_SS, 0, "100", {LOWEST, HIGHEST, HIGHEST}, "b0-", 0, 0, 0},
+        {"few errors, two out", true, 78, POS_SS, 2, "100", {LOWEST, HIGHEST}, "b0-", 2, 0, 0},
+        {"few errors, bases empty", true, 78, POS_SS, 0, "000", {LOWEST, HIGHEST}, "b--", 0, 0, 0},
+        {"many errors, first", true, 180, POS_SS, 0, "100", {LOWEST, HIGHEST}, "b0-", 0, 0, 0},
+        {"career, first", false, 78, POS_SS, 0, "100", {LOWEST, HIGHEST}, "b0-", 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,7 +124,8 @@ TEST(Resolution, AReplayedYearsErrorsComeBehindThePlayAsItsErrorsAGameSay) {
         g.BookRunsOfPlay(true);
         g.m_scoredRunners.RemoveAll();
         EXPECT_EQ(g.m_pitcher->m_gamePitching.m_runs, c.runs);
-        EXPECT_EQ(g.m_pitcher->m_gamePitching.m_earnedRuns, 0);
+        EXPECT_EQ(g.m_pitcher->m_gamePitching.m_earnedRuns, c.earned);
+        EXPECT_EQ(g.m_batter->m_gameBatting.m_rbi, c.earned);
     }
 }
 
