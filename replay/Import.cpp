@@ -655,6 +655,11 @@ double ImportRealRookies(double playedErrorsANine) {
         SettlePosition(*player);
         DeriveRatingsFromStats(player.get());
         DeriveSecondaryRatingsFromStats(player.get(), HasCentreFieldLine(year, entry.m_id) ? 0 : 1);
+        // A rookie whose first line was as a designated hitter, coming to a
+        // club without one, plays where he fielded: held at a position no
+        // lineup of his club has, he sat in the minors through his best
+        // years, called up only to fill the roster.
+        if (!ClubNumberPlaysWithDh(entry.m_team)) PlaceWithoutTheDh(*player, year, entry.m_id);
         RateRunningByCareer(player.get());
         RateAtTheLeaguesLevel(player.get(), ofTheYear, ofTheMen);
         player->KeepCareerAims(player->m_isPitcher != 0, player->m_isPitcher ? career.pitching : career.batting);

@@ -1077,6 +1077,48 @@ TEST_F(HistoricLeagueTest, ARealRookieHasTheTalentOfHisCareerAndGrowsIntoIt) {
         << "he grows toward his career's level (" << rated << " at first)";
 }
 
+// A real rookie whose first line was as a designated hitter comes to a
+// league played on without one at the position he fielded that year, or at
+// first base where he fielded none, as the league's own men were placed when
+// it was made. Held as a designated hitter, no lineup of his club had his
+// position: a slugger of such a first season sat in the minors through his
+// best years, called up now and then only to fill the roster.
+TEST_F(HistoricLeagueTest, ARealRookieOfADesignatedHittersLinePlaysWhereHeFieldedWithoutOne) {
+    struct Case {
+        const char* id;
+        const char* name;
+        const char* fielding;  // his first year's fielding line, or none
+        int position;
+    };
+    const Case cases[] = {
+        {"hitteaa01", "Aa Hitter", "1,hitteaa01,LF,1962,CHI,N,6,10,0,0,0", 7},
+        {"hitteab01", "Ab Hitter", "1,hitteab01,1B,1962,CHI,N,2,10,1,0,1", 3},
+        {"hitteac01", "Ac Hitter", nullptr, 3},
+    };
+    std::vector<std::string> master, batting, fielding;
+    for (const Case& c : cases) {
+        const std::string id = c.id, first = std::string(c.name).substr(0, 2);
+        master.push_back(id + ",Hitter," + first + ",R,R,5,5,1950,1962");
+        // Twenty-four games at bat, the position column empty, then a
+        // slugger's careers.
+        batting.push_back("1," + id + ",1962,CHI,N,24,67,7,18,25,2,1,1,8,0,1,0,0,4,0,0,12,");
+        for (int year = 1963; year <= 1970; ++year)
+            batting.push_back("1," + id + "," + std::to_string(year) + ",CHI,N,150,600,90,180,310,30,5,30,110,0,5,2,1,50,5,3,100,L");
+        if (c.fielding) fielding.push_back(c.fielding);
+    }
+    ASSERT_NO_FATAL_FAILURE(
+        PlayOnWithTheRookiesOf1962({{"master.csv", master}, {"batting.csv", batting}, {"fielding.csv", fielding}}));
+    auto men = PlayersByName();
+    for (const Case& c : cases) {
+        const CPlayer* rookie = men[c.name];
+        ASSERT_NE(rookie, nullptr) << c.name;
+        EXPECT_EQ(rookie->m_position, c.position) << c.name;
+        if (c.fielding) {
+            EXPECT_GT(rookie->m_positionRatings[c.position], 0) << c.name << " is rated where he fielded";
+        }
+    }
+}
+
 // A league played on from a real year steals as the real years did. Its
 // managers give the steal sign as much more often as its men are rated to
 // steal less than after its first season (so that a league of drafted men
