@@ -28,11 +28,14 @@ int GamesOf(const CPlayer& man) {
            man.m_postseasonPitching.m_games;
 }
 
-// Whether the club here has played a game its team file does not hold: a
-// man of its organisation both here and in the file has played more games
-// here than there. The game came after the file was written, in its copy
-// (whose game file brought it here) or in this one.
+// Whether the club here has played a game its team file does not hold: the
+// schedule here holds more of its games played than its copy's did when it
+// wrote the file. The game came after the file was written, in its copy
+// (whose game file brought it here) or in this one. A file that does not
+// say is judged by its men: one of the organisation both here and in the
+// file has played more games here than there.
 bool PlayedSinceWritten(const CTeam& club, const CTeamFileTail& tail) {
+    if (tail.games >= 0) return ClubGamesPlayed(club.m_number) > tail.games;
     const std::set<int> here(std::begin(club.m_organization), std::end(club.m_organization));
     return std::any_of(tail.men.begin(), tail.men.end(), [&here](const std::unique_ptr<CPlayer>& man) {
         return here.count(man->m_id) && GamesOf(*g_allPlayers[man->m_id - 1]) > GamesOf(*man);
@@ -40,6 +43,18 @@ bool PlayedSinceWritten(const CTeam& club, const CTeamFileTail& tail) {
 }
 
 }  // namespace
+
+int ClubGamesPlayed(int club) {
+    int games = 0;
+    VisitScheduleDays(1, [club, &games](int, const CScheduleDay& day) {
+        for (const CScheduledGame& game : day.m_games)
+            if (game.m_gameId > 0 && game.m_gameId != CScheduledGame::kAllStarGameId && game.m_played &&
+                (game.m_homeTeam == club || game.m_visitorTeam == club))
+                ++games;
+        return true;
+    });
+    return games;
+}
 
 std::vector<unsigned char> TeamFileBytes(const CTeam& club) {
     std::vector<unsigned char> bytes = EncodeRecord(club, CTeam::kSize);
@@ -53,10 +68,15 @@ std::vector<unsigned char> TeamFileBytes(const CTeam& club) {
     }
     PutInt(bytes, g_league ? static_cast<uint32_t>(g_league->m_currentDay) : 0, 2);
     PutInt(bytes, g_league ? static_cast<uint32_t>(g_league->m_year & 0xFF) : 0, 1);
-    // A club without news of its moves is written as before they carried it.
-    const std::vector<CMoveNewsLine> news = SeasonMoveNews(club.m_number);
-    PutInt(bytes, news.empty() ? 0 : 2, 1);
-    if (!news.empty()) PutNewsLines(bytes, news, true);
+    // A file of a league not in internet mode is written as before files
+    // carried more.
+    if (!g_league || !g_league->m_internetLeague) {
+        PutInt(bytes, 0, 1);
+        return bytes;
+    }
+    PutInt(bytes, 3, 1);
+    PutInt(bytes, static_cast<uint32_t>(ClubGamesPlayed(club.m_number)), kTeamFileGamesBytes);
+    PutNewsLines(bytes, SeasonMoveNews(club.m_number), true);
     return bytes;
 }
 
@@ -75,9 +95,15 @@ bool ReadTeamFileTail(const std::vector<unsigned char>& bytes, CTeamFileTail& ta
         man->ReadRecordBytes(at);
         tail.men.push_back(std::move(man));
     }
-    if (at[3] > 2 || (at[3] == 0 && size != dated)) return false;
-    if (at[3] != 0 && !ReadNewsLines(at + kTeamFileDateBytes, bytes.data() + size, true, tail.news, at[3] == 2))
-        return false;
+    const unsigned char kind = at[3];
+    if (kind > 3 || (kind == 0 && size != dated)) return false;
+    const unsigned char* lines = at + kTeamFileDateBytes;
+    if (kind == 3) {
+        if (size - dated < kTeamFileGamesBytes) return false;
+        tail.games = static_cast<int>(IntAt(lines, kTeamFileGamesBytes));
+        lines += kTeamFileGamesBytes;
+    }
+    if (kind != 0 && !ReadNewsLines(lines, bytes.data() + size, true, tail.news, kind >= 2)) return false;
     tail.present = true;
     tail.written.day = static_cast<int>(IntAt(at, 2));
     tail.written.year = at[2];

@@ -15,17 +15,20 @@
 // when it was written:
 //   the record (3000 bytes), the count of men (int32), each man's record
 //   (11736 bytes), the day written (uint16), the low byte of the year, and
-//   a byte that says whether the news of the club's moves follows, each line
-//   with the day of its move (2), or not (0), in an internet league the lines
-//   of its moves of the season (data/MoveNews.h: PutNewsLines).
+//   a byte that says what follows: in an internet league the club's games
+//   of the season its copy's schedule held played (uint16), then the lines
+//   of its moves of the season, each with the day of its move (3); the lines
+//   alone (2, or 1 without their days); or nothing (0).
 // A file of the record alone was written before team files carried more, one
 // whose last byte is zero before they carried their moves' news, one of 1
-// before the lines carried their days.
+// before the lines carried their days, one of 2 before the file carried its
+// club's games.
 constexpr int kTeamFileDateBytes = 4;
+constexpr int kTeamFileGamesBytes = 2;
 constexpr long long kLongestMoveNews = 4 + static_cast<long long>(kMostMoveNewsLines) * (10 + kLongestMoveNewsLine);
 constexpr long long kLongestTeamFile = CTeam::kSize + 4 +
                                        static_cast<long long>(CTeam::kOrganizationSlots) * CPlayer::RECORD_SIZE +
-                                       kTeamFileDateBytes + kLongestMoveNews;
+                                       kTeamFileDateBytes + kTeamFileGamesBytes + kLongestMoveNews;
 
 // The file of the club as this copy holds it, dated today (its check not yet
 // in place).
@@ -37,7 +40,12 @@ struct CTeamFileTail {
     std::vector<std::unique_ptr<CPlayer>> men;
     CExchangeDate written;
     std::vector<CMoveNewsLine> news;  // the lines of the club's moves
+    int games = -1;                   // the club's games played when written; -1 in files that do not say
 };
+
+// The games of a club of the season (the postseason's among them) that this
+// copy's schedule holds played.
+int ClubGamesPlayed(int club);
 
 // The men and date of a whole file (its record first): false when what
 // follows the record is not laid out as a team file lays it out. The men are

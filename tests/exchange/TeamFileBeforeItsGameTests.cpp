@@ -12,7 +12,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
+
+#include "data/ExchangeSeal.h"
+#include "data/MoveNews.h"
 
 #include "team/PitchingStaffScreen.h"
 #include "team/TransactionsScreen.h"
@@ -119,6 +124,34 @@ protected:
         EXPECT_TRUE(backend.ScriptDone());
     }
 
+    // How the club's game and its team file, written in copy 1, meet:
+    // copy 1 plays the game and copy 0 meets the game's file first or the
+    // team file first, or copy 0 plays the game before the team file comes
+    // and copy 1 takes the game's file.
+    enum class Road { OwnerPlaysGameFileFirst, OwnerPlaysTeamFileFirst, OtherCopyPlays };
+    void PlayAlong(Road road, int day, int slot, int gameId) {
+        if (road == Road::OtherCopyPlays) {
+            Open(0);
+            Play(day, slot);
+            m_inbox[0].push_back(-kClub);
+            TakeFiles();
+            m_inbox[1].push_back(gameId);
+            Open(1);
+            TakeFiles();
+            return;
+        }
+        Play(day, slot);
+        if (road == Road::OwnerPlaysGameFileFirst) {
+            m_inbox[0].push_back(gameId);
+            m_inbox[0].push_back(-kClub);
+        } else {
+            m_inbox[0].push_back(-kClub);
+            m_inbox[0].push_back(gameId);
+        }
+        Open(0);
+        TakeFiles();
+    }
+
     // The slot of the club's game today, and its id.
     std::pair<int, int> ClubsGame(int day) {
         CScheduleDay today;
@@ -141,7 +174,6 @@ protected:
 // (the news memos aside, as every two-copy test sets them aside).
 TEST_F(TeamFileBeforeItsGame, TheGameAndTheTeamFileLeaveOneLeagueInEveryOrder) {
     enum class Move { None, NextStarter, Promotion, OnTheList };
-    enum class Road { OwnerPlaysGameFileFirst, OwnerPlaysTeamFileFirst, OtherCopyPlays };
     const struct {
         const char* name;
         Move move;
@@ -181,26 +213,77 @@ TEST_F(TeamFileBeforeItsGame, TheGameAndTheTeamFileLeaveOneLeagueInEveryOrder) {
         }
         ExportTeam(kClub);
         if (HasFatalFailure()) return;
-        if (row.road == Road::OtherCopyPlays) {
-            Open(0);
-            Play(day, slot);
-            m_inbox[0].push_back(-kClub);
-            TakeFiles();
-            m_inbox[1].push_back(gameId);
-            Open(1);
-            TakeFiles();
-        } else {
-            Play(day, slot);
-            if (row.road == Road::OwnerPlaysGameFileFirst) {
-                m_inbox[0].push_back(gameId);
-                m_inbox[0].push_back(-kClub);
-            } else {
-                m_inbox[0].push_back(-kClub);
-                m_inbox[0].push_back(gameId);
+        PlayAlong(row.road, day, slot, gameId);
+        if (HasFatalFailure()) return;
+        apart += ExpectCopiesTheSame(row.name) != 0;
+    }
+    EXPECT_EQ(apart, 0) << "of " << std::size(rows) << " roads, left apart";
+}
+
+// The game that came after a team file was written is seen whatever became
+// of the men the file carries: a file none of whose men played the game
+// (the club's men all gone from it between the file and the game, or the
+// file's men cut down here to those who did not play) still leaves the
+// game's next starter and the disabled list's days in both copies. A file
+// written before files carried the club's games is judged by its men as
+// before, and is taken.
+TEST_F(TeamFileBeforeItsGame, TheGameAfterTheFileIsSeenWithoutItsMen) {
+    const struct {
+        const char* name;
+        bool withoutThePlayers;  // the file's men who play the game taken out of it
+        bool older;              // the file as written before it carried the club's games
+        Road road;
+    } rows[] = {
+        {"none of the file's men play, the game's file first", true, false, Road::OwnerPlaysGameFileFirst},
+        {"none of the file's men play, the other copy plays", true, false, Road::OtherCopyPlays},
+        {"a file of the older layout, the game's file first", false, true, Road::OwnerPlaysGameFileFirst},
+        {"a file of the older layout, the other copy plays", false, true, Road::OtherCopyPlays},
+    };
+    int apart = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        BothFromTheStart();
+        if (HasFatalFailure()) return;
+        Open(1);
+        const int day = g_league->m_currentDay;
+        const auto [slot, gameId] = ClubsGame(day);
+        ASSERT_GE(slot, 0) << "club " << kClub << " rests on day " << day;
+        ExportTeam(kClub);
+        if (HasFatalFailure()) return;
+        std::string& file = m_teamFiles[1][kClub];
+        std::vector<unsigned char> bytes(file.begin(), file.end());
+        const size_t men = IntAt(bytes.data() + CTeam::kSize, 4);
+        size_t tailAt = CTeam::kSize + 4 + men * CPlayer::RECORD_SIZE;
+        ASSERT_LE(tailAt + 4, bytes.size());
+        if (row.withoutThePlayers) {
+            // Every man of the active roster may play; the disabled list's
+            // and the farms' men stay in the file.
+            const std::unique_ptr<CTeam> club = Club();
+            const std::set<int> active(std::begin(club->m_activeRoster), std::end(club->m_activeRoster));
+            std::vector<unsigned char> kept(bytes.begin(), bytes.begin() + CTeam::kSize + 4);
+            size_t count = 0;
+            for (size_t i = 0; i < men; ++i) {
+                const auto at = bytes.begin() + static_cast<long>(CTeam::kSize + 4 + i * CPlayer::RECORD_SIZE);
+                auto man = std::make_unique<CPlayer>();
+                man->ReadRecordBytes(&*at);
+                if (active.count(man->m_id)) continue;
+                kept.insert(kept.end(), at, at + CPlayer::RECORD_SIZE);
+                ++count;
             }
-            Open(0);
-            TakeFiles();
+            ASSERT_LT(count, men);
+            kept.insert(kept.end(), bytes.begin() + static_cast<long>(tailAt), bytes.end());
+            for (int k = 0; k < 4; ++k) kept[CTeam::kSize + static_cast<size_t>(k)] = static_cast<unsigned char>(count >> (8 * k));
+            bytes = kept;
+            tailAt = CTeam::kSize + 4 + count * CPlayer::RECORD_SIZE;
         }
+        if (row.older && bytes[tailAt + 3] == 3) {
+            // The club's games out, the lines with their days left.
+            bytes.erase(bytes.begin() + static_cast<long>(tailAt + 4), bytes.begin() + static_cast<long>(tailAt + 6));
+            bytes[tailAt + 3] = 2;
+        }
+        SealExchangeBytes(bytes);
+        file.assign(bytes.begin(), bytes.end());
+        PlayAlong(row.road, day, slot, gameId);
         if (HasFatalFailure()) return;
         apart += ExpectCopiesTheSame(row.name) != 0;
     }
