@@ -18,6 +18,7 @@
 #include "team/Trades.h"
 #include "team/TransactionsScreen.h"
 #include "tests/exchange/InternetLeagueFixture.h"
+#include "tests/support/FolderBytes.h"
 
 namespace {
 
@@ -321,6 +322,43 @@ TEST_F(MoveNewsOfTwoCopies, AMoveWhoseClubsGameFileComesFirstReadsTheSameInBothC
         memos[c] = club.m_lastTransactionNewsDay;
     }
     EXPECT_EQ(memos[0], memos[1]) << "the day of the club's last transactions heading";
+}
+
+// A move's lines stand under its day, a day number of its season: the
+// season's pages are emptied at the move to the next, and a day's heading
+// names its year. A move made in one copy before the other moved on to the
+// next season cannot stand under any day of the new one: its team file is
+// refused as of the season before, and the copy that moved on keeps its
+// pages, its journals and its league as they were. (The copy's year is
+// moved on here as the move to the next season moves it, its pages emptied
+// as that move empties them.)
+TEST_F(MoveNewsOfTwoCopies, AMoveOfTheSeasonBeforeIsRefusedByACopyThatMovedOn) {
+    Open(1);
+    Promote(m_one);
+    ExportTeam(m_one);
+    if (HasFatalFailure()) return;
+    Open(0);
+    const int year = g_league->m_year;
+    InCallerSave([] {
+        ++g_league->m_year;
+        g_league->Save();
+    });
+    for (const auto& entry : fs::directory_iterator(Folder(0) / "NEWS")) {
+        const std::string page = entry.path().filename().string();
+        if (page == "ltrans.txt" || page.rfind("ttrans", 0) == 0) std::ofstream(entry.path(), std::ios::trunc);
+    }
+    const std::string name = "TEAM" + std::to_string(m_one) + ".EXP";
+    std::ofstream(Folder(0) / "EXPIMP" / name, std::ios::binary | std::ios::trunc) << m_teamFiles[1].at(m_one);
+    const auto before = FolderBytes(Folder(0).string());
+    CTeam club;
+    club.Load(m_one);
+    backend.Key(VK_RETURN).Key(VK_RETURN);  // "This file is of another season :", and the years
+    EXPECT_TRUE(club.Import());
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_TRUE(MessageBoxShows(("It was written in " + std::to_string(year) + ", and this league").c_str(),
+                                ("plays " + std::to_string(year + 1) + ".").c_str()));
+    SavePlayers(0);
+    EXPECT_TRUE(FolderBytes(Folder(0).string()) == before);
 }
 
 }  // namespace
