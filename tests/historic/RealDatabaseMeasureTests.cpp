@@ -598,7 +598,9 @@ protected:
         BattingParts b;
         b.games = games, b.runs = runs, b.atBats = outs + hits, b.hits = hits, b.homeRuns = homeRuns;
         b.doubles = (hits - homeRuns) * doublesAHit, b.triples = (hits - homeRuns) * triplesAHit;
-        b.walks = walks + errors;
+        // The men on by an error stand where the hit batsmen do, whom the
+        // pitching lines do not keep.
+        b.walks = walks, b.hitByPitch = errors;
         return b;
     }
 
@@ -632,6 +634,7 @@ protected:
         struct Over {
             size_t club;
             std::pair<double, double> real, played, realAllowed, playedAllowed;  // runs, worth
+            std::pair<double, double> walks, hits, homeRuns;                    // allowed, real and played
         };
         std::vector<Over> over;
         for (const char* league : {"A", "N"}) {
@@ -667,8 +670,24 @@ protected:
             };
             const auto realOver = overTheLeague(real), playedOver = overTheLeague(played);
             const auto realAllowedOver = overTheLeague(realPitched), playedAllowedOver = overTheLeague(playedPitched);
+            // A count allowed a game over the league's clubs', real and
+            // played.
+            auto countOver = [&](double BattingParts::*count) {
+                std::vector<std::pair<double, double>> perGame;
+                std::pair<double, double> mean;
+                for (size_t n : of) {
+                    perGame.push_back({realPitched[n].*count / realPitched[n].games,
+                                       playedPitched[n].*count / playedPitched[n].games});
+                    mean.first += perGame.back().first / of.size(), mean.second += perGame.back().second / of.size();
+                }
+                for (auto& [r, p] : perGame) r -= mean.first, p -= mean.second;
+                return perGame;
+            };
+            const auto walks = countOver(&BattingParts::walks), hits = countOver(&BattingParts::hits),
+                       homeRuns = countOver(&BattingParts::homeRuns);
             for (size_t k = 0; k < of.size(); ++k)
-                over.push_back({of[k], realOver[k], playedOver[k], realAllowedOver[k], playedAllowedOver[k]});
+                over.push_back({of[k], realOver[k], playedOver[k], realAllowedOver[k], playedAllowedOver[k], walks[k],
+                                hits[k], homeRuns[k]});
         }
         // The allowed lines' worth misses what the pitching lines do not
         // keep (the doubles and triples among the hits, the steals), and so
@@ -707,6 +726,13 @@ protected:
             // judged by; and its runs allowed against its real ones.
             keep("played runs allowed on the real", allowed, playedAllowed[o.club]);
             keep("played runs allowed on the real lines' worth", allowedWorth, playedAllowed[o.club]);
+            // What the staff's lines are made of, each a game over its
+            // league's clubs': a slope within the leagues shows which of
+            // them the replay loses (a slope of both leagues' clubs
+            // together holds the leagues' difference as well).
+            keep("walks allowed a game over the league's", o.walks.first, o.walks.second);
+            keep("hits allowed a game over the league's", o.hits.first, o.hits.second);
+            keep("home runs allowed a game over the league's", o.homeRuns.first, o.homeRuns.second);
             keep("played run differential on the real lines' worth", o.real.second - allowedWorth,
                  o.played.first - playedAllowed[o.club]);
         }
