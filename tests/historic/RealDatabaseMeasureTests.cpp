@@ -317,12 +317,24 @@ protected:
                          played[1], (playedTop[0] + playedTop[1]) / 2, realBest[0], realBest[1],
                          (realTop[0] + realTop[1]) / 2);
             line += text;
-            for (int l = 0; l < 2 && !stat.pitching; ++l) {
+            for (int l = 0; l < 2; ++l) {
                 const RealMan* m = realLeader[l];
                 if (!m) continue;
                 const auto it = playedOf.find(m);
                 if (it == playedOf.end()) {
                     snprintf(text, sizeof text, " %s %s %s: not in the league;", stat.name, leagues[l], m->Name().c_str());
+                } else if (stat.pitching) {
+                    // A pitcher's starts, innings and strikeouts, against
+                    // his rating, talent level and aim (best seasons') of
+                    // strikeouts a 550 at-bats against and his stamina.
+                    const CPlayer& p = *g_allPlayers[it->second - 1];
+                    const CSeasonPitching& q = p.m_seasonPitching;
+                    snprintf(text, sizeof text,
+                             " %s %s %s age %d: GS %d IP %d W %d SO %d, rated SO %d level %d peak %d stamina %d%s;",
+                             stat.name, leagues[l], m->Name().c_str(), p.m_age, q.m_gamesStarted, q.m_innings, q.m_wins,
+                             q.m_strikeouts, p.m_pitchingRatings[CPlayer::RATINGS_OVERALL].m_strikeouts,
+                             p.m_pitchingLevels[CPlayer::RATING_K], p.PeakRate(CPlayer::RATING_K), p.m_starterStamina,
+                             p.m_retired ? " retired" : "");
                 } else {
                     const CPlayer& p = *g_allPlayers[it->second - 1];
                     const CSeasonBatting& b = p.m_seasonBatting;
