@@ -133,7 +133,8 @@ bool CGame::ShouldChangePitcher(int side) {
         save = 0;
         return true;
     }
-    if (save && d.innings > 1) {
+    // A replay league's reliever pitches his outing's length in a save too.
+    if (save && d.innings > 1 && !ClubManager().StaysForHisRelief(pitcher)) {
         save = 0;
         return true;
     }

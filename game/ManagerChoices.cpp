@@ -186,6 +186,8 @@ bool CGame::SetPitchLimit(CPlayer* pitcher) {
         const int longer = std::max(0, ClubManager().PitchesForHisRelief(pitcher) - A[stamina]);
         a = RandomInt(10) + A[stamina] + longer;
         c = RandomInt(10) + C[stamina] + longer - d;
+        // Nor do his last days' pitches cut it short of his outing.
+        if (const int outing = ClubManager().PitchesForHisRelief(pitcher); outing > 0) c = std::max(c, outing);
     } else {
         static const int A[6] = {75, 85, 90, 105, 115, 125};
         static const int C[6] = {115, 155, 175, 195, 215, 235};

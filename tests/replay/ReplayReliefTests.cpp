@@ -108,4 +108,47 @@ TEST_F(ReplayImport, ADeadBallRelieverLastsHisRealOutingAndIsBattedForByWhatHeWo
     }
 }
 
+// A replayed reliever's outing is not cut short by his manager's own habits:
+// the pitches of his last days do not bring his limit under the pitches of
+// his outing, and a reliever sent in to save the game pitches his outing
+// before the save takes him out after two innings. The man of an inning is
+// taken out of a save after two as ever.
+TEST_F(ReplayImport, AReplayedRelieverPitchesHisOutingAfterBusyDaysAndInASave) {
+    const Season four = {"six starts and eight reliefs of four innings", 14, 6, 86, 4.0};
+    const Season one = {"six starts and eight reliefs of an inning", 14, 6, 62, 1.0};
+    ASSERT_NO_FATAL_FAILURE(CreateLeagueOf({four, one}));
+    ASSERT_TRUE(ReplayLeague());
+    for (const int daily : {0, 30, 50}) {
+        SCOPED_TRACE(std::to_string(daily) + " pitches on each of his last four days");
+        ReliefGame r;
+        ASSERT_NO_FATAL_FAILURE(StartRelief(r, four, true, 0, 0));
+        for (int day = 1; day <= 4; ++day) r.man->m_recentPitchCounts[day] = static_cast<uint8_t>(daily);
+        r.game->m_currentTeam = r.game->m_teams[r.side];
+        ASSERT_TRUE(r.game->SetPitchLimit(r.man));
+        EXPECT_GE(r.man->m_pitchLimit, PitchesForHisRelief(r.man));
+    }
+    struct Save {
+        const char* name;
+        const Season& season;
+        int outs;
+        bool changed;
+    };
+    const Save saves[] = {
+        {"four innings an outing, two pitched", four, 6, false},
+        {"four innings an outing, five pitched", four, 15, true},
+        {"an inning an outing, two pitched", one, 6, true},
+    };
+    for (const Save& c : saves) {
+        SCOPED_TRACE(c.name);
+        ReliefGame r;
+        ASSERT_NO_FATAL_FAILURE(StartRelief(r, c.season, true, c.outs, 0));
+        CGame& g = *r.game;
+        g.m_inning = 8;
+        g.m_runs[r.side] = 4;
+        g.m_runs[1 - r.side] = 3;
+        g.m_saveSituation[r.side] = 1;
+        EXPECT_EQ(g.ShouldChangePitcher(r.side), c.changed);
+    }
+}
+
 }  // namespace
