@@ -166,6 +166,10 @@ public:
     virtual bool KeepsTheLeaguesSteals() const = 0;
     virtual int RealStealChance(const CPlayer* runner) const = 0;
     virtual int RealStealSuccess(const CPlayer* runner, int arm) const = 0;
+    // The chance in a thousand that the batter sacrifices where he may (a
+    // replay's batters as often as their real seasons did); -1 leaves it to
+    // the game's usual choice.
+    virtual int RealSacrificeChance(const CPlayer* batter) const = 0;
     virtual double HomeRunPace(const CPlayer* batter, const CTeam* team) const = 0;
     // Whether an error is judged by each fielder's line of the real year he
     // plays (a replay), not by his rating as the league's error share

@@ -132,13 +132,20 @@ void CGame::ChooseOffenseOption() {
     if (g > 10 && secondOnly && m_outs != 2 && s != 3 && s != 4 && RandomInt(25) - 1 < t - 1 && !IsCloseGame())
         m_offenseOption = OPT_HIT_AND_RUN;
     if (grades[CPlayer::RATING_HR] > 5) m_offenseOption = OPT_SWING_AWAY;
-    if (batter->m_isPitcher && (m_runnerOnFirst || m_runnerOnSecond) && !BasesLoaded() && m_outs != 2) {
+    // A replayed batter sacrifices as often as his real season did, in any
+    // inning (RealSacrificeChance).
+    const int sacrificeChance = ClubManager().RealSacrificeChance(batter);
+    if (sacrificeChance < 0 && batter->m_isPitcher && (m_runnerOnFirst || m_runnerOnSecond) && !BasesLoaded() &&
+        m_outs != 2) {
         int n = 11 - b;
         if (RandomInt(n > 0 ? n : 1) - 1 <= 10) m_offenseOption = OPT_BUNT;
     }
-    if (IsCloseGame() && m_inning >= b + 6 && (s < 3 || s > 6) && (m_runnerOnFirst || m_runnerOnSecond) &&
-        !BasesLoaded() && !OnDeckBatterIsWeaker() && batter->m_sacrificeBunt > 2 && m_outs != 2 && !m_runnerOnThird &&
-        (m_inning < 8 || RunsBehind(B) <= 1))
+    const bool sacrificeOpen = (m_runnerOnFirst || m_runnerOnSecond) && !m_runnerOnThird && m_outs != 2;
+    if (sacrificeChance >= 0) {
+        if (sacrificeOpen && RandomInt(1000) <= sacrificeChance) m_offenseOption = OPT_BUNT;
+    } else if (IsCloseGame() && m_inning >= b + 6 && (s < 3 || s > 6) && (m_runnerOnFirst || m_runnerOnSecond) &&
+               !BasesLoaded() && !OnDeckBatterIsWeaker() && batter->m_sacrificeBunt > 2 && m_outs != 2 &&
+               !m_runnerOnThird && (m_inning < 8 || RunsBehind(B) <= 1))
         m_offenseOption = OPT_BUNT;
     if (BasesEmpty() && (m_alignment != OPT_CORNERS_IN || RandomInt(10) == 1)) {
         int n = 5 - b;

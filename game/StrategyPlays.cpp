@@ -56,6 +56,30 @@ void CreditBuntSingle(CGame& game) {
     game.CreditPitchingStats(1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, game.m_pitcher);
 }
 
+// A replayed year's fielder of a bunt errs on it as often as his line has
+// him err on his chances: the ball stays in front of him, the batter is safe
+// at first and the runners move up where he forces them. A bunt the game
+// fields takes no other error check, so once a replay's batters laid down
+// their real sacrifices its pitchers, who field more of them than anyone,
+// erred a quarter under their lines. The game's own league keeps its bunts
+// clean and draws nothing for them.
+bool FumbledBunt(CGame& game, int fielder) {
+    if (!game.m_fieldingCheck.RunnersHoldOnAFumble()) return false;
+    const int errs = 1000 - RoundHalfUp(1000 * game.m_fieldingCheck.Pct(game.GetFielder(fielder), fielder));
+    if (RandomInt(1000) > errs) return false;
+    game.CreditFielding(fielder, 0, 0, 1, 0);
+    game.EmitPlayEvent(251000);
+    ++game.m_errors[game.m_fieldingSide];
+    game.m_reachedOnError = 1;
+    game.m_inningExtendedByError = game.m_outs == 2 ? 1 : 0;
+    game.AdvanceRunnerFromFirst(1);
+    game.m_runnerOnFirst = game.m_batter;
+    game.CountErrorOut();
+    CreditBatterReachedOnError(game);
+    game.BookRunsOfPlay(false);
+    return true;
+}
+
 }  // namespace
 
 bool CGame::AttemptStealOfSecond() {
@@ -288,6 +312,7 @@ bool CGame::PlayBunt(int kind) {
         }
         if (RandomInt(100) > 30 + 8 * sacrifice) return fouled();
         m_ballFielder = fielder;
+        if (FumbledBunt(*this, fielder)) return true;
         if (r <= k) {
             m_receivingFielder = fielder == POS_1B ? POS_2B : (CoinFlip() ? POS_1B : POS_2B);
             const int units = (m_runnerOnFirst && m_runnerOnSecond) ? 2 : (m_runnerOnSecond ? 1 : 0);
@@ -338,6 +363,7 @@ bool CGame::PlayBunt(int kind) {
         if (!cornersPlayedIn && (fielder == POS_1B || fielder == POS_3B)) k += 20;
         if (RandomInt(100) > 30 + 7 * sacrifice) return fouled();
         m_ballFielder = fielder;
+        if (FumbledBunt(*this, fielder)) return true;
         m_receivingFielder = POS_2B;
         if (r <= k) {
             EmitPlayEvent(340000);

@@ -109,6 +109,7 @@ public:
     bool KeepsTheLeaguesSteals() const override { return false; }
     int RealStealChance(const CPlayer* runner) const override { return ::RealStealChance(runner); }
     int RealStealSuccess(const CPlayer* runner, int arm) const override { return ::RealStealSuccess(runner, arm); }
+    int RealSacrificeChance(const CPlayer* batter) const override { return ::RealSacrificeChance(batter); }
     double HomeRunPace(const CPlayer* batter, const CTeam* team) const override {
         return ::HomeRunPace(batter, team);
     }

@@ -64,11 +64,14 @@ constexpr double kFewestAtBatsAnOutOrHit = 0.9;
 // the runners put out on the bases, are outs too. Its at-bats are 93 to 96
 // in a hundred of its pitchers' outs and hits in the replayed years, so that
 // outs and hits alone rate every pitcher's hits and walks a chance low, and
-// the years play their averages 3 to 5 in a hundred under the real ones. The
-// sacrifices stay in the count (at-bats and sacrifices are 96.5 to 98.5 in a
-// hundred): rated on the at-bats alone, the replayed years play their
-// averages true but their runs, ERA and walks up to a tenth over the real
-// ones.
+// the years play their averages 3 to 5 in a hundred under the real ones.
+// Half the sacrifices stay in the count. With all of them in, the years
+// whose batters lay down their real sacrifices (RealSacrificeChance) play
+// their averages 2 in a hundred under the real ones and 1912 its runs 4
+// under; with none, their runs come 3 to 4 in a hundred over (1902, 1908,
+// 1912), as the replayed years' runs, ERA and walks did up to a tenth over
+// when no sacrifice was laid down as the lines had them.
+constexpr double kSacrificesInAtBatsAgainst = 0.5;
 //
 // A whole league's at-bats and sacrifices are never more than its outs and
 // hits, and no league of 1871 to 1992 has fewer than 96 in a hundred of
@@ -78,7 +81,7 @@ constexpr double kFewestAtBatsAnOutOrHit = 0.9;
 long long CLeagueSeason::AtBatsAgainst(long long outs, long long hits) const {
     const long long leagueOutsAndHits = outsPitched + hitsAllowed;
     if (atBats <= 0 || leagueOutsAndHits <= 0) return outs + hits;
-    const double share = static_cast<double>(atBats + sacrifices) / static_cast<double>(leagueOutsAndHits);
+    const double share = (atBats + kSacrificesInAtBatsAgainst * sacrifices) / static_cast<double>(leagueOutsAndHits);
     if (share > 1 || share < kFewestAtBatsAnOutOrHit) return outs + hits;
     return std::llround(static_cast<double>(outs + hits) * share);
 }

@@ -111,7 +111,7 @@ struct CLeagueSeason {
     // 3.1 a game, over the most games one man played. 0 when not known.
     double SeasonAtBats() const;
     // A pitcher's at-bats against, which his line does not keep, from his
-    // outs and hits allowed, as the league's at-bats and sacrifices stand to
+    // outs and hits allowed, as the league's at-bats and half its sacrifices stand to
     // its pitchers' outs and hits; his outs and hits themselves when the
     // league's lines do not tell.
     long long AtBatsAgainst(long long outs, long long hits) const;

@@ -464,3 +464,11 @@ int RealStealChance(const CPlayer* runner);
 // each step of the arm above or below it. -1 in a career league and for a
 // man of no such share: his stealing grade plays.
 int RealStealSuccess(const CPlayer* runner, int arm);
+
+// The chance in a thousand that a replay club's computer manager has its
+// batter lay down a sacrifice when one may be made (a runner on first or
+// second, third open, fewer than two out): as often as his real sacrifices
+// a time up say, at the share of his times up that give him the chance and
+// the share of his bunts that get down. -1 in a career league and for a
+// pitcher: the manager's usual choice stands.
+int RealSacrificeChance(const CPlayer* batter);

@@ -70,6 +70,7 @@ public:
     bool KeepsTheLeaguesSteals() const override { return true; }
     int RealStealChance(const CPlayer*) const override { return -1; }
     int RealStealSuccess(const CPlayer*, int) const override { return -1; }
+    int RealSacrificeChance(const CPlayer*) const override { return -1; }
     double HomeRunPace(const CPlayer*, const CTeam*) const override { return 1; }
     bool JudgesFieldingByTheYearsLines() const override { return false; }
 };

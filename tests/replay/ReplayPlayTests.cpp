@@ -240,3 +240,71 @@ TEST(PinchHitting, AReplayedDesignatedHitterOfWholeGamesStaysInThem) {
             }
         }
 }
+
+// A replayed batter with a runner on second and fewer than two out is given
+// the bunt as often as his real season's sacrifices a time up say, in any
+// inning and at any score: a dead-ball regular of 30 sacrifices in 630 times
+// up, whose bunts get down seven times in ten and move the runner 85 times
+// in a hundred, at 22 such chances a hundred times up, bunts at 36 in a
+// hundred of them; a slugger of none swings away even tied in the ninth. A
+// career league's batter is given it only late in a close game.
+TEST(Sacrifice, AReplayedBatterSacrificesAsOftenAsHisRealSeasonDid) {
+    struct Case {
+        const char* name;
+        bool replay;
+        int sacrifices;  // of his real line, in 600 times up besides
+        int inning, runs, opponentsRuns;
+        double bunts;  // the share of his chances he is given the bunt
+    } const cases[] = {
+        {"replay, a regular of 30, the third, five down", true, 30, 3, 0, 5, .364},
+        {"replay, a slugger of none, tied in the ninth", true, 0, 9, 2, 2, 0},
+        {"career, the third, five down", false, 30, 3, 0, 5, 0},
+        {"career, tied in the ninth", false, 30, 9, 2, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSituation s;
+        CGame& g = s.Game();
+        g_league->m_replayMode = c.replay ? 1 : 0;
+        const int side = g.m_battingSide;
+        CTeam* team = g.BattingTeam();
+        g.m_battingSpot[side] = 0;
+        CPlayer* batter = team->FindPlayer(team->m_battingOrder[0].m_playerId);
+        CPlayer* onDeck = team->FindPlayer(team->m_battingOrder[1].m_playerId);
+        ASSERT_NE(batter, nullptr);
+        ASSERT_NE(onDeck, nullptr);
+        ASSERT_FALSE(batter->m_isPitcher);
+        g.m_batter = batter;
+        batter->m_referenceBatting.m_atBats = 550;
+        batter->m_referenceBatting.m_plateAppearances = 600;
+        batter->m_referenceBatting.m_sacrificeHits = static_cast<uint8_t>(c.sacrifices);
+        batter->m_sacrificeBunt = c.sacrifices > 10 ? 5 : 3;
+        batter->m_buntForHit = 1;
+        // The man on deck hits no worse, so the career manager's late bunt
+        // is not held back for him.
+        for (int v : {CPlayer::VALUE_BATTING_VS_LEFT, CPlayer::VALUE_BATTING_VS_RIGHT}) {
+            batter->m_valueRatings[v] = 1;
+            onDeck->m_valueRatings[v] = 9999;
+        }
+        CPlayer* runner = s.Runner(3);
+        ASSERT_NE(runner, nullptr);
+        runner->m_speed = runner->m_stealing = 1;
+        g.m_buntTendency[side] = 2;
+        g.m_inning = c.inning;
+        g.m_runs[side] = c.runs;
+        g.m_runs[1 - side] = c.opponentsRuns;
+        CrtSrand(7);
+        int bunts = 0;
+        const int chances = 4000;
+        for (int k = 0; k < chances; ++k) {
+            g.m_runnerOnFirst = g.m_runnerOnThird = nullptr;
+            g.m_runnerOnSecond = runner;
+            g.m_outs = k % 2;
+            g.m_balls = g.m_strikes = 0;
+            g.m_stealAttempted = 0;
+            g.ChooseOffenseOption();
+            bunts += g.m_offenseOption == OPT_BUNT;
+        }
+        EXPECT_NEAR(static_cast<double>(bunts) / chances, c.bunts, 0.025);
+    }
+}

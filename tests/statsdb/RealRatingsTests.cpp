@@ -899,8 +899,8 @@ TEST_F(RealRatings, HomeRunsOfNoneOrFewAtBatsFollowTheLeagueOfTheYear) {
 }
 
 // A pitching line keeps no at-bats against: the import takes a pitcher's from
-// his outs and hits as the league's at-bats and sacrifices stand to its
-// pitchers' outs and hits, and his average against from them. A league whose
+// his outs and hits as the league's at-bats and half its sacrifices stand to
+// its pitchers' outs and hits, and his average against from them. A league whose
 // pitching lines are not loaded leaves his outs and hits to stand.
 TEST_F(RealRatings, APitchersAtBatsAgainstStandToHisOutsAndHitsAsTheLeaguesDo) {
     // AB 75000 and SH 2500 at bat; 60000 outs and 20000 hits on the mound.
@@ -911,7 +911,7 @@ TEST_F(RealRatings, APitchersAtBatsAgainstStandToHisOutsAndHitsAsTheLeaguesDo) {
         bool pitchingLoaded;
         int atBatsAgainst;  // of his 600 outs and 195 hits
     } const cases[] = {
-        {"the league's lines", true, 770},  // 795 x 77500 / 80000
+        {"the league's lines", true, 758},  // 795 x 76250 / 80000
         {"no pitching lines", false, 795},
     };
     for (const Case& c : cases) {
