@@ -57,6 +57,12 @@ TEST_F(RolloverTest, HallOfFameRulesCountTheHistoryRowsOnly) {
 // inducts the careers a real Hall does: of the men it is built with, only
 // those past the real marks stand in it now (of the real men playing in
 // 2000, four or five had such careers), not every veteran of a long past.
+// Of the careers its men play in it, it takes those as rare as the real
+// Hall's: the rows are careers of men who retired after twenty seasons of
+// the league, where 550 to 620 home runs came once or twice in two
+// offseasons (real careers of 1971-1991 reached 550 once in four), no
+// starter came to 300 wins (real ones once in four offseasons) and none to
+// 240 wins at an ERA of 3.00 (real ones once in five).
 TEST_F(RolloverTest, ABuiltLeaguesHallTakesOnlyTheRarestCareers) {
     LoadLeague(CLeaguePlan());
     int veterans = 0, members = 0;
@@ -68,6 +74,46 @@ TEST_F(RolloverTest, ABuiltLeaguesHallTakesOnlyTheRarestCareers) {
     std::printf("%d men of 10+ seasons, %d with a Hall of Fame career\n", veterans, members);
     ASSERT_GT(veterans, 100);
     EXPECT_LE(members, 5);
+
+    struct Career {
+        const char* what;
+        int hits, atBats, homeRuns, wins, saves, innings, earnedRuns;
+        bool inducted;
+    } const careers[] = {
+        {"a slugger of 585 home runs", 2310, 8620, 585, 0, 0, 0, 0, false},
+        {"a slugger of 618 home runs", 2405, 8900, 618, 0, 0, 0, 0, false},
+        {"a slugger of 641 home runs", 2480, 8830, 641, 0, 0, 0, 0, true},
+        {"3,010 hits", 3010, 10130, 380, 0, 0, 0, 0, true},
+        {"2,750 hits at .325", 2750, 8460, 210, 0, 0, 0, 0, true},
+        {"2,750 hits at .315", 2750, 8730, 300, 0, 0, 0, 0, false},
+        {"a starter of 262 wins at 3.71", 0, 0, 0, 262, 0, 3400, 1401, true},
+        {"a starter of 247 wins at 3.62", 0, 0, 0, 247, 0, 3300, 1327, false},
+        {"a starter of 244 wins at 2.96", 0, 0, 0, 244, 0, 3200, 1052, true},
+        {"a starter of 226 wins at 3.20", 0, 0, 0, 226, 0, 3100, 1102, true},
+        {"a starter of 238 wins at 3.40", 0, 0, 0, 238, 0, 3150, 1190, false},
+        {"a closer of 470 saves", 0, 0, 0, 41, 470, 1100, 415, true},
+        {"a closer of 430 saves", 0, 0, 0, 35, 430, 1050, 396, false},
+    };
+    for (const Career& c : careers) {
+        // Twenty seasons alike, the odd counts in the first.
+        constexpr int kSeasons = 20;
+        auto season = [](int total, int k) { return total / kSeasons + (k < total % kSeasons); };
+        CPlayer p;
+        p.m_isPitcher = c.innings > 0;
+        for (int k = 0; k < kSeasons; ++k) {
+            CBattingHistoryRow& b = p.m_battingHistory[k];
+            CPitchingHistoryRow& q = p.m_pitchingHistory[k];
+            b.m_year = q.m_year = static_cast<uint16_t>(2001 + k);
+            b.m_hits = static_cast<uint16_t>(season(c.hits, k));
+            b.m_atBats = static_cast<uint16_t>(season(c.atBats, k));
+            b.m_homeRuns = static_cast<uint8_t>(season(c.homeRuns, k));
+            q.m_wins = static_cast<uint8_t>(season(c.wins, k));
+            q.m_saves = static_cast<uint8_t>(season(c.saves, k));
+            q.m_innings = static_cast<uint16_t>(season(c.innings, k));
+            q.m_earnedRuns = static_cast<uint8_t>(season(c.earnedRuns, k));
+        }
+        EXPECT_EQ(IsHallOfFamer(p), c.inducted) << c.what;
+    }
 }
 
 TEST_F(RolloverTest, RenumberingGivesEveryGameItsOwnIdAndDropsThePostseason) {

@@ -789,17 +789,21 @@ private:
         league.m_noticeInjuries = 1;
         league.m_noticeTradeOffers = 1;
         league.m_writeGameLogs = 1;
-        // The Hall of Fame takes the careers a real one does, about one and a
-        // half men a season of thirty clubs: the marks of the real game's
-        // Hall (3,000 hits, 300 wins) hold, and those a league of this one's
-        // scoring and closers passes more often than the real one did stand
-        // higher (550 home runs, 450 saves, 2,700 hits at .320, 240 wins at
-        // 3.00). At 500 home runs, 300 saves, 2,500 hits at .300 and 200 wins
-        // at 3.00 it took four and a half a season.
-        const int rules[6] = {3000, 550, 2700, 300, 450, 240};
+        // The Hall of Fame takes the careers a real one does, about as rare a
+        // one among a season's retired men, its marks standing where this
+        // league's whole careers reach them about as seldom as real careers
+        // reached the real game's: 3,000 hits, 2,700 hits at .320 and 450
+        // saves as they were; 625 home runs, which its men reach as often as
+        // real men did 550 (at 550 its men of careers played in it went in
+        // by home runs alone four times as often as the real men who retired
+        // in 1971-1991); 250 wins, which its starters reach as often as real
+        // ones did 300 (none came to 300); and 220 wins at 3.25, its earned
+        // runs standing a fifth over those of the real years (at 240 wins at
+        // 3.00 none of its men of careers played in it passed).
+        const int rules[6] = {3000, 625, 2700, 250, 450, 220};
         std::copy(rules, rules + 6, league.m_hallOfFameRules);
         league.m_hallOfFameMinAverage = 0.320;
-        league.m_hallOfFameMaxEra = 3.00;
+        league.m_hallOfFameMaxEra = 3.25;
         league.m_allStarDay = 0;  // the schedule's all-star break sets it
         league.m_freeAgencyRound = 6;
         league.m_simMinors = 1;
