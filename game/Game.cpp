@@ -128,6 +128,7 @@ CGame::CGame(int homeTeam, int awayTeam, bool simulate, bool notCounted, int gam
         return;
     }
 
+    TakeTheYearsHomeRuns();
     m_pbpSpeed = 0;
     m_useDH = PlaysWithDh(*m_teams[1]) ? 1 : 0;
     m_turnedBack = 0;

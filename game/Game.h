@@ -210,6 +210,17 @@ public:
 
     // --- Plate appearance ------------------------------------------------
     int DrawPlateAppearanceOutcome();
+    // A league played on from a real year: the year's home runs against the
+    // level its men were rated at (1 where it plays none, or plays at that
+    // level), the men's mean home-run rating by their last season's at-bats,
+    // and what keeps the league's home runs whole (TakeTheYearsHomeRuns, at
+    // the game's start); and the share of his home runs a batter's rating
+    // keeps in such a year (HomeRunsOfTheYear).
+    struct YearsHomeRuns {
+        double year = 1, menMean = 0, whole = 1;
+    };
+    void TakeTheYearsHomeRuns();
+    double HomeRunsOfTheYear(const CPlayer* batter) const;
     void ResolvePlateAppearance(int outcome);
     int PlayBallInPlay();
     bool CheckFieldingError(int position, bool fieldingOnly, int throwTarget);
@@ -348,6 +359,7 @@ public:
     CRecordBook* m_recordBook = nullptr;
     CStdioFile m_logFile;
     CPark* m_park = nullptr;
+    YearsHomeRuns m_yearsHomeRuns;
     int m_lastOutcome = 0;
     int m_previousOutcome = 0;
     int m_gameNumber = 0;

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "game/Game.h"
 #include "team/ClubManager.h"
 #include "ui/helpers/Helpers.h"
@@ -14,7 +17,70 @@ double HitsOrFloor(int hits) { return hits > 0 ? hits : 30; }
 // limit: as if he were ten pitches over it.
 constexpr int COLD_RELIEVER_PITCHES = 10;
 
+// How far a batter's home runs follow a year's home runs away from the
+// level the men were rated at, by his rating against the men's mean: the
+// square root of the mean over his rating. In the real years a league's
+// swing fell on the batters so: from 1976 to 1977 the leagues' home runs
+// rose half again, those of the regulars of a career of 5 a 550 at-bats
+// 1.8 times, of 15 to 25 1.44 times and the sluggers' hardly at all; from
+// 1968 to 1969 (1.29 times) 1.85, 1.30, 1.21 and 1.21 (men of 400 at-bats in
+// both years, by the rate of their careers' other years). Drawn at the
+// year's rate alike, a low year took the sluggers' home runs as far down as
+// every other man's, and a league played on from a year of many home runs
+// lost its leaders in the years of few.
+double HomeRunFollowing(double rating, double menMean) {
+    constexpr double kLeastRating = 1, kLeast = 0.25, kMost = 2.5;
+    return std::clamp(std::sqrt(menMean / std::max(rating, kLeastRating)), kLeast, kMost);
+}
+
 }  // namespace
+
+void CGame::TakeTheYearsHomeRuns() {
+    m_yearsHomeRuns = YearsHomeRuns();
+    const CLeagueTotals& totals = g_league->m_leagueTotals;
+    const CLeagueTotals& made = g_league->m_madeFromTotals;
+    if (!totals.m_playsRealYear || totals.m_atBats <= 0 || totals.m_homeRuns <= 0 || made.m_atBats <= 0 ||
+        made.m_homeRuns <= 0)
+        return;
+    // The men as often as their last season's lines say they played.
+    double batted = 0, atBats = 0, pitched = 0, atBatsAgainst = 0;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        const CPlayer* p = g_allPlayers[i];
+        if (!p || p->m_retired) continue;
+        batted += p->m_referenceBatting.m_atBats * double(p->m_battingRatings[CPlayer::RATINGS_OVERALL].m_homeRuns);
+        atBats += p->m_referenceBatting.m_atBats;
+        if (!p->m_isPitcher) continue;
+        pitched += p->m_referencePitching.m_atBatsAgainst * double(p->m_pitchingRatings[CPlayer::RATINGS_OVERALL].m_homeRuns);
+        atBatsAgainst += p->m_referencePitching.m_atBatsAgainst;
+    }
+    if (atBats <= 0 || atBatsAgainst <= 0 || batted <= 0 || pitched <= 0) return;
+    // The men play b * p / l: their means against the totals give the year's
+    // rate, set against the rate of the men the league was made with.
+    const double men = batted / atBats, pitchers = pitched / atBatsAgainst;
+    const double league = 550.0 * totals.m_homeRuns / totals.m_atBats, level = 550.0 * made.m_homeRuns / made.m_atBats;
+    const double year = men * pitchers / league / level;
+    if (!std::isfinite(year) || year <= 0) return;
+    // The year's home runs stay the league's: each man's moved by his share,
+    // all of them weighed as they hit them.
+    double rated = 0, moved = 0;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        const CPlayer* p = g_allPlayers[i];
+        if (!p || p->m_retired) continue;
+        const double rating = p->m_battingRatings[CPlayer::RATINGS_OVERALL].m_homeRuns;
+        const double hit = p->m_referenceBatting.m_atBats * rating;
+        rated += hit;
+        moved += hit * std::pow(year, HomeRunFollowing(rating, men) - 1);
+    }
+    if (rated <= 0 || moved <= 0) return;
+    m_yearsHomeRuns = {year, men, moved / rated};
+}
+
+double CGame::HomeRunsOfTheYear(const CPlayer* batter) const {
+    const YearsHomeRuns& y = m_yearsHomeRuns;
+    if (y.year == 1 || y.menMean <= 0 || y.whole <= 0) return 1;
+    const double rating = batter->m_battingRatings[CPlayer::RATINGS_OVERALL].m_homeRuns;
+    return std::pow(y.year, HomeRunFollowing(rating, y.menMean) - 1) / y.whole;
+}
 
 int CGame::DrawPlateAppearanceOutcome() {
     CPlayer* batter = m_batter;
@@ -66,6 +132,9 @@ int CGame::DrawPlateAppearanceOutcome() {
     // A replayed batter's home runs keep to his own line.
     if (const double pace = ClubManager().HomeRunPace(batter, m_teams[m_battingSide]); pace != 1)
         homeRunWeight = RoundHalfUp(homeRunWeight * pace);
+    // A year of a league played on moves its sluggers' home runs less than
+    // the league's, its light hitters' more.
+    if (const double share = HomeRunsOfTheYear(batter); share != 1) homeRunWeight = RoundHalfUp(homeRunWeight * share);
     int strikeoutRate = RoundHalfUp(Per(Per(p.m_strikeouts, p.m_atBatsAgainst) * Per(b.m_strikeouts, b.m_atBats),
                                         Per(league.m_strikeouts, league.m_atBats)) *
                                     300000);

@@ -205,3 +205,40 @@ TEST(PlateAppearanceOutcome, AnAverageMatchupDrawsAtTheLeagueRates) {
         EXPECT_EQ(ScriptedRandomValuesLeft(), 0);
     }
 }
+
+// A league played on from a real year whose home runs stand well under the
+// level its men were rated at, as 1976's stood under 1961's: the year takes
+// a slugger's home runs down less than a light hitter's, as the real years'
+// swings fell on their batters, where drawn at the year's rate alike the
+// sluggers of such a year hit as far under their ratings as every other
+// man. A slugger of 60 home runs a 550 at-bats and a light hitter of 6, each
+// against the same pitcher, in the league as built (no real year) and in it
+// played on at about 0.6 of its men's level.
+TEST(PlateAppearanceOutcome, AYearOfFewHomeRunsTakesTheSluggersDownLessThanTheLightHitters) {
+    auto homeRuns = [](bool realYear, int rating, double* year) {
+        GameSituation s([realYear] {
+            if (!realYear) return;
+            CLeagueTotals& totals = g_league->m_leagueTotals;
+            totals.m_playsRealYear = 1;
+            g_league->m_madeFromTotals = totals;
+            g_league->m_madeFromTotals.m_homeRuns = totals.m_homeRuns * 5 / 3;
+        });
+        CGame& g = s.Game();
+        g.m_pitcherOption = OPT_PITCH;
+        g.m_offenseOption = OPT_SWING_AWAY;
+        for (int block : {CPlayer::RATINGS_VS_LEFT, CPlayer::RATINGS_VS_RIGHT})
+            g.m_batter->m_battingRatings[block].m_homeRuns = static_cast<uint8_t>(rating);
+        *year = g.m_yearsHomeRuns.year;
+        return Tally(g, 20000, 21)[OUTCOME_HOME_RUN];
+    };
+    double plainYear = 0, realYear = 0;
+    const double plain = double(homeRuns(false, 60, &plainYear)) / homeRuns(false, 6, &plainYear);
+    EXPECT_EQ(plainYear, 1) << "a league of no real year draws as before";
+    const double played = double(homeRuns(true, 60, &realYear)) / homeRuns(true, 6, &realYear);
+    ASSERT_GT(realYear, 0.45);
+    ASSERT_LT(realYear, 0.75);
+    // At 0.6 of the level the square roots of the means over the ratings give
+    // the slugger about 1.8 times the light hitter's share.
+    EXPECT_GT(played, 1.4 * plain) << "slugger over light hitter: " << played << " in the year, " << plain
+                                   << " in the league as built (the year at " << realYear << ")";
+}
