@@ -641,7 +641,8 @@ double ImportRealRookies(double playedErrorsANine) {
         if (!player) continue;
         ParseRookieFieldingLines(entry.m_id, player.get());
         ParseRookieBattingLines(entry.m_id, player.get());
-        ParseRookiePitchingLines(entry.m_id, player.get());
+        int careerStarts = 0;
+        ParseRookiePitchingLines(entry.m_id, player.get(), &careerStarts);
         // The parsers set his talent levels by his real career from this
         // year on; his ratings below come of his first season alone, often a
         // few weeks of it, and stand near the league's.
@@ -661,6 +662,7 @@ double ImportRealRookies(double playedErrorsANine) {
         // years, called up only to fill the roster.
         if (!ClubNumberPlaysWithDh(entry.m_team)) PlaceWithoutTheDh(*player, year, entry.m_id);
         RateRunningByCareer(player.get());
+        RateStaminaByCareer(player.get(), careerStarts);
         RateAtTheLeaguesLevel(player.get(), ofTheYear, ofTheMen);
         player->KeepCareerAims(player->m_isPitcher != 0, player->m_isPitcher ? career.pitching : career.batting);
         player->KeepPeakRates(player->m_isPitcher ? career.peakPitching : career.peakBatting);

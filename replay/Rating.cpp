@@ -592,6 +592,17 @@ void MeasuredSeasonPitching(CPlayer* p) {
 
 // ---- Secondary ratings ------------------------------------------------------
 
+namespace {
+
+// A starter's stamina by his innings a start, and three in relief where he
+// also relieved.
+void RateStarterStamina(CPlayer* p, int games, int starts, double perStart) {
+    if (games - starts > 0) p->m_relieverStamina = 3;
+    p->m_starterStamina = perStart < 5.0 ? 1 : perStart <= 5.5 ? 2 : perStart < 6.5 ? 3 : perStart < 7.3 ? 4 : 5;
+}
+
+}  // namespace
+
 void PitcherSecondaryRatings(CPlayer* p) {
     const CSeasonPitching& s = p->m_referencePitching;
     const int games = s.m_games;
@@ -628,8 +639,7 @@ void PitcherSecondaryRatings(CPlayer* p) {
         g_importLeagueSeason.InningsPerStart(games, starts, s.m_completeGames, innings + s.m_thirds / 3.0);
     p->m_referencePitching.m_inningsPerStart = perStart;
     if (starter) {
-        if (games - starts > 0) p->m_relieverStamina = 3;
-        p->m_starterStamina = perStart < 5.0 ? 1 : perStart <= 5.5 ? 2 : perStart < 6.5 ? 3 : perStart < 7.3 ? 4 : 5;
+        RateStarterStamina(p, games, starts, perStart);
     } else {
         p->m_relieverStamina = 2;
         if (innings > 0) {
@@ -967,6 +977,22 @@ void RateRunningByCareer(CPlayer* p) {
     line.m_doubles = count(doubles), line.m_triples = count(triples), line.m_homeRuns = count(homeRuns);
     line.m_walks = count(walks), line.m_stolenBases = count(steals), line.m_caughtStealing = count(caught);
     RateRunning(p, line);
+}
+
+void RateStaminaByCareer(CPlayer* p, int starts) {
+    if (!p->m_isPitcher) return;
+    int games = 0, complete = 0;
+    double innings = 0;
+    for (const CPitchingHistoryRow& row : p->m_pitchingHistory) {
+        if (row.IsEmpty()) continue;
+        games += row.m_games, complete += row.m_completeGames;
+        innings += row.m_innings + row.m_thirds / 3.0;
+    }
+    // A starter is a man of starts in more than two of five of his games,
+    // as a season's line is read.
+    if (games <= 0 || starts * 5 <= games * 2) return;
+    p->m_pitcherRole = 1;
+    RateStarterStamina(p, games, starts, g_importLeagueSeason.InningsPerStart(games, starts, complete, innings));
 }
 
 void DeriveSecondaryRatingsFromStats(CPlayer* p, uint8_t spreadOutfielders) {

@@ -167,6 +167,13 @@ void DeriveSecondaryRatingsFromStats(CPlayer* player, uint8_t spreadOutfielders)
 // slow as any, and his speed moves but rarely as he plays. A pitcher's, and
 // a man of no at-bats', stay as they are.
 void RateRunningByCareer(CPlayer* player);
+// A real rookie pitcher's role and stamina from his career's games, starts
+// (starts, which the history rows do not keep), complete games and innings:
+// a first season of a few games in relief, or a few short starts, rated the
+// starters who became their leagues' aces (300 innings a season) as spent
+// after five innings, and stamina moves but rarely as he pitches. A man who
+// started in no more than two of five of his games keeps his season's.
+void RateStaminaByCareer(CPlayer* player, int starts);
 
 // A man's real tries to steal a time he reached first on his own (a single,
 // a walk, a pitch that hit him), as the ratings above keep them: his steals

@@ -679,7 +679,7 @@ void ParseRookieBattingLines(const CString& id, CPlayer* player) {
     DeriveBattingSplits(player);
 }
 
-void ParseRookiePitchingLines(const CString& id, CPlayer* player) {
+void ParseRookiePitchingLines(const CString& id, CPlayer* player, int* careerStarts) {
     const int year = g_league->m_year;
     CHistoryRows<CPitchingHistoryRow> rows(player->m_pitchingHistory, CHistoryRows<CPitchingHistoryRow>::KEEP_FIRST);
     ForEachLineOf(g_importPitchingLines, id, [&](const std::vector<CString>& f) {
@@ -687,6 +687,7 @@ void ParseRookiePitchingLines(const CString& id, CPlayer* player) {
         CPitchingHistoryRow* row = rows.RowFor(lineYear);
         if (!row) return false;
         AddPitchingHistory(*row, f);
+        if (careerStarts) *careerStarts += ImportInt(Column(f, 8));
         if (lineYear == year) AddReferencePitching(player->m_referencePitching, f);
         return true;
     });

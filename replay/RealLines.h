@@ -66,4 +66,6 @@ std::map<std::string, CYearInLeagues> YearsInLeagues(int year);
 // rating levels.
 void ParseRookieFieldingLines(const CString& id, CPlayer* player);
 void ParseRookieBattingLines(const CString& id, CPlayer* player);
-void ParseRookiePitchingLines(const CString& id, CPlayer* player);
+// His starts over the career, which the history rows do not keep, are added
+// to careerStarts where one is given.
+void ParseRookiePitchingLines(const CString& id, CPlayer* player, int* careerStarts = nullptr);

@@ -1119,6 +1119,49 @@ TEST_F(HistoricLeagueTest, ARealRookieOfADesignatedHittersLinePlaysWhereHeFielde
     }
 }
 
+// A real rookie pitcher's role and stamina are his career's. An ace called up
+// for three games in relief, who then started 38 games a season and pitched
+// 290 innings for ten years, and a starter of a first season of three short
+// starts who then went six innings a start, are rated by their careers; a
+// reliever of 60 games a season stays a reliever. Rated from their first
+// seasons, the ace and the short starter stood at a stamina of one or two,
+// and the ace started no game.
+TEST_F(HistoricLeagueTest, ARealRookiePitchersStaminaIsHisCareers) {
+    std::vector<std::string> pitching = {"1,acejo01,1962,CHI,N,0,0,3,0,0,0,0,6.000,6,3,1,3,5",
+                                         "1,shortjo01,1962,CHI,N,0,2,3,3,0,0,0,12.000,14,8,1,6,7",
+                                         "1,relievjo01,1962,CHI,N,1,1,20,0,0,0,3,30.000,28,12,2,12,20"};
+    for (int year = 1963; year <= 1972; ++year) {
+        const std::string y = std::to_string(year);
+        pitching.push_back("1,acejo01," + y + ",CHI,N,20,12,38,38,15,4,0,290.000,240,90,20,90,250");
+        pitching.push_back("1,shortjo01," + y + ",CHI,N,12,12,32,32,3,1,0,192.000,190,85,18,70,120");
+        pitching.push_back("1,relievjo01," + y + ",CHI,N,6,5,60,0,0,0,20,90.000,80,30,6,30,70");
+    }
+    ASSERT_NO_FATAL_FAILURE(PlayOnWithTheRookiesOf1962(
+        {{"master.csv", {"acejo01,Ace,Joe,R,R,5,5,1940,1962", "shortjo01,Short,Joe,R,R,5,5,1940,1962",
+                         "relievjo01,Reliever,Joe,R,R,5,5,1940,1962"}},
+         {"pitching.csv", pitching},
+         {"fielding.csv", {"1,acejo01,P,1962,CHI,N,3,1,0,0,0", "1,shortjo01,P,1962,CHI,N,3,1,0,0,0",
+                           "1,relievjo01,P,1962,CHI,N,20,3,0,0,0"}}}));
+    struct Case {
+        const char* name;
+        int role, leastStamina, mostStamina;
+    } const cases[] = {
+        {"Joe Ace", 1, 5, 5},
+        {"Joe Short", 1, 3, 4},
+        {"Joe Reliever", 2, 1, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CPlayer* p = PlayersByName()[c.name];
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->m_pitcherRole, c.role);
+        if (c.role == 1) {
+            EXPECT_GE(p->m_starterStamina, c.leastStamina);
+            EXPECT_LE(p->m_starterStamina, c.mostStamina);
+        }
+    }
+}
+
 // A league played on from a real year steals as the real years did. Its
 // managers give the steal sign as much more often as its men are rated to
 // steal less than after its first season (so that a league of drafted men
