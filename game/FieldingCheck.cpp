@@ -75,6 +75,23 @@ void CFieldingCheck::Learn() {
     }
     if (catcherGames >= kCatcherGamesToLearn)
         m_catcherChecksAGame = static_cast<double>(attempts) / catcherGames + kCatcherBallsAGame;
+    // The chances a club game the replayed season has brought each spot of
+    // the infield and the mound so far, against the year's.
+    if (!m_replay || clubGames <= 0) return;
+    long long played[10] = {}, playedClubGames = 0;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        playedClubGames += g_allPlayers[i]->m_seasonPitching.m_gamesStarted;
+        for (int position = 1; position <= 6; ++position) {
+            const CFieldingLine& line = g_allPlayers[i]->m_seasonFielding[position];
+            played[position] += line.m_putouts + line.m_assists + line.m_errors;
+        }
+    }
+    if (playedClubGames < kClubGamesToLearn) return;
+    for (int position : {1, 3, 4, 5, 6})
+        if (chances[position] > 0 && played[position] > 0)
+            m_errorsAChance[position] = std::clamp(static_cast<double>(chances[position]) * playedClubGames /
+                                                       (static_cast<double>(played[position]) * clubGames),
+                                                   kLeastChancesShare, 1 / kLeastChancesShare);
 }
 
 bool CFieldingCheck::RunnersHoldOnAFumble() {
@@ -88,7 +105,11 @@ int CFieldingCheck::BehindThePlayPerThousand() {
 }
 
 double CFieldingCheck::Played(double pct, int position, double chancesAGame) const {
-    if (position != 2) return PlayedFieldingPct(pct, position);
+    if (position != 2) {
+        const double share = m_errorsAChance[position];
+        if (share != 1 && pct > 0 && pct < 1) pct = 1 - (1 - pct) * share;
+        return PlayedFieldingPct(pct, position);
+    }
     // The game errs behind the plate on 1045 - 1000 f of a thousand of the
     // plays it checks there (a throw on a steal, a ball in front of the
     // plate), and on none of a catcher's other chances, the strikeouts he

@@ -13,6 +13,13 @@ class CPlayer;
 //   at .885, played every day, makes his own errors and, in the games he
 //   never played, his league's; a part-timer who plays his part keeps his
 //   own;
+// - in the infield and on the mound a man errs as often a game as his line
+//   says: the game brings a spot more or fewer chances a game than the year
+//   did (1961's first base a fifth more, 1902's mound a fifth fewer), and
+//   errors a chance there at his line's rate, each spot made as many errors
+//   more or fewer; so a replayed fielder errs on his line's errors a chance
+//   times the year's chances a club game at the spot over the season's so
+//   far;
 // - in the infield and on the mound the game errs on more of the plays it
 //   checks than a percentage says (PlayedFieldingPct); behind the plate it
 //   checks a few plays a game, as many as the league's season so far shows,
@@ -58,6 +65,12 @@ private:
     // The batter's own misplays stay in any year: one in ten at least.
     static constexpr int kMostBehindThePlay = 900;
 
+    // The club games a replayed season has played before the chances its
+    // spots have had are read: a few days.
+    static constexpr long long kClubGamesToLearn = 100;
+    // A spot's chances a club game within half and twice the year's.
+    static constexpr double kLeastChancesShare = 0.5;
+
     bool m_learnt = false;
     bool m_replay = false;
     bool m_historic = false;  // a replay, or a historic league played on
@@ -65,6 +78,10 @@ private:
     double m_catcherChancesAGame = 0;  // of the league's lines of the year
     double m_catcherChecksAGame = 0;   // 0 until the season has shown it
     int m_behindThePlay = 0;           // a thousand errors with runners on
+    // The share of his line's errors a chance a replayed fielder makes at a
+    // position of the infield or the mound, 1 elsewhere: the year's chances
+    // a club game there over the season's so far.
+    double m_errorsAChance[10] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     void Learn();
     // The percentage the check reads at a position for a man of percentage
     // pct there, on chancesAGame chances a game (a catcher's).

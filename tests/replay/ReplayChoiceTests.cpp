@@ -333,6 +333,69 @@ TEST_F(ReplayChoice, AReplayedFielderErrsAsHisLineInHisRealGamesWhateverChancesT
     }
 }
 
+// The game brings a spot more or fewer chances a club game than its year did
+// (1961's first base a fifth more, 1902's mound a fifth fewer), and a
+// replayed infielder or pitcher errs on each as his line says times the
+// year's chances a club game there over the season's: his spot errs as many
+// times a game as its year's, on whatever chances it gets. A check errs on
+// as many plays of a thousand as its reading falls short of its mark, and
+// sees its spot's chances, so the reading's shortfall times the season's
+// chances a club game stands still. Behind the plate and in the outfield a
+// man reads his line as before, and so does everyone in the first hundred
+// club games of a season and in a historic league played on.
+TEST_F(ReplayChoice, AReplayedSpotOfTheInfieldOrTheMoundErrsAsOftenAGameAsItsYearOnWhateverChancesItGets) {
+    // The year: 200 club games, 600 chances at each spot, three a club game.
+    CPlayer* starter = Fielder(1, 30, 60, 2);
+    starter->m_referencePitching.m_gamesStarted = 200;
+    for (int position = 1; position <= 9; ++position) {
+        CFieldingLine& line = starter->m_referenceFielding[position];
+        line.m_totalChances = 60;
+        line.m_errors = 2;
+        line.m_games = 30;
+        line.m_fieldingPct = 58.0 / 60;
+    }
+    starter->m_positionFieldingPct[1] = 58.0 / 60;
+    CPlayer* regulars[10] = {};
+    for (int position = 1; position <= 9; ++position) regulars[position] = Fielder(position, 150, 540, 22);
+    // The season so far, of other men.
+    CPlayer* season = Fielder(2, 1, 1, 0);
+    const struct {
+        int clubGames, chancesAGameTimes4;  // the season's, at every spot
+        bool playedOn;
+    } cases[] = {
+        {100, 12, false}, {100, 18, false}, {100, 9, false}, {99, 18, false}, {100, 18, true},
+    };
+    for (int position = 1; position <= 9; ++position) {
+        SCOPED_TRACE(position);
+        const bool scaled = position != 2 && position < 7;
+        const double mark = position == 4 ? 1.024 : 1.029;
+        double asTheYear = 0;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.clubGames << " club games, " << c.chancesAGameTimes4 / 4.0
+                                            << " chances a club game" << (c.playedOn ? ", played on" : ""));
+            season->m_seasonPitching.m_gamesStarted = static_cast<uint8_t>(c.clubGames);
+            for (int p = 1; p <= 9; ++p)
+                season->m_seasonFielding[p].m_putouts = static_cast<uint16_t>(c.clubGames * c.chancesAGameTimes4 / 4);
+            m_league.m_replayMode = c.playedOn ? 0 : 1;
+            m_league.m_madeFromTotals.m_atBats = c.playedOn ? 5000 : 0;
+            regulars[position]->m_realPercentages = c.playedOn ? 1 : 0;
+            CFieldingCheck check;
+            const double read = check.Pct(regulars[position], position);
+            const double shortfall = (mark - read) * c.chancesAGameTimes4 / 4;
+            if (c.chancesAGameTimes4 == 12 && !c.playedOn) {
+                asTheYear = read;
+                EXPECT_DOUBLE_EQ(read, position == 2 ? 518.0 / 540 : PlayedFieldingPct(518.0 / 540, position));
+                continue;
+            }
+            if (!scaled || c.clubGames < 100 || c.playedOn) {
+                EXPECT_DOUBLE_EQ(read, asTheYear);
+                continue;
+            }
+            EXPECT_NEAR(shortfall, (mark - asTheYear) * 3, 1e-9);
+        }
+    }
+}
+
 // A historic league played on as a career league keeps the real men whose
 // percentages its replay read, and rates its later rookies from their real
 // lines: its error check reads a real man's percentage as the replay read
