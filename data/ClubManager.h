@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
+class CFieldingJudge;
 class CPlayer;
 class CPlayerArray;
 class CTeam;
@@ -171,9 +173,10 @@ public:
     // the game's usual choice.
     virtual int RealSacrificeChance(const CPlayer* batter) const = 0;
     virtual double HomeRunPace(const CPlayer* batter, const CTeam* team) const = 0;
-    // Whether an error is judged by each fielder's line of the real year he
-    // plays (a replay), not by his rating as the league's error share
-    // scales it, and the runners hold on an infielder's fumble as a real
-    // year's did.
-    virtual bool JudgesFieldingByTheYearsLines() const = 0;
+    // The judge of the league's fielders a game's error check reads them
+    // by, made anew for each game (a replay's judges each man by his line of
+    // the year he plays, and its runners hold on an infielder's fumble as a
+    // real year's did): none where the check reads each man's percentage,
+    // as the league's error share scales it.
+    virtual std::shared_ptr<CFieldingJudge> FieldingJudge() const = 0;
 };

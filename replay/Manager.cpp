@@ -2,6 +2,7 @@
 
 #include "replay/DepthCharts.h"
 #include "replay/Field.h"
+#include "replay/FieldingJudge.h"
 #include "replay/Usage.h"
 
 namespace {
@@ -113,7 +114,7 @@ public:
     double HomeRunPace(const CPlayer* batter, const CTeam* team) const override {
         return ::HomeRunPace(batter, team);
     }
-    bool JudgesFieldingByTheYearsLines() const override { return true; }
+    std::shared_ptr<CFieldingJudge> FieldingJudge() const override { return MakeYearsFieldingJudge(); }
 };
 
 }  // namespace

@@ -72,7 +72,7 @@ public:
     int RealStealSuccess(const CPlayer*, int) const override { return -1; }
     int RealSacrificeChance(const CPlayer*) const override { return -1; }
     double HomeRunPace(const CPlayer*, const CTeam*) const override { return 1; }
-    bool JudgesFieldingByTheYearsLines() const override { return false; }
+    std::shared_ptr<CFieldingJudge> FieldingJudge() const override { return nullptr; }
 };
 
 }  // namespace

@@ -613,6 +613,31 @@ TEST(ReplayRules, NoSourceOfTheGameOrTheManagerTakesAStepOfHowAReplayClubPlacesI
     EXPECT_GT(read, 80);
 }
 
+// Where a game checks a replayed fielder for an error, it asks the club's
+// manager for the league's judge of its fielders, and the replay's rule of
+// how a replayed year's fielders err is whole in the replay: no source of
+// the game, the team management or the manager's questions reads a man's
+// line of the year, his games where it stands, the league's percentage of
+// a spot, a spot's share of its year's chances, or the share of errors that
+// come behind the play, nor asks whether the league judges by the year's
+// lines; the replay's judge does all of it.
+TEST(ReplayRules, NoSourceOfTheGameOrTheManagerTakesAStepOfHowAReplayedYearsFieldersErr) {
+    const char* const steps[] = {"LineOfTheYear",      "GamesThisSeason",         "m_leaguePct",
+                                 "m_errorsAChance",    "FumbleYearsErrorsAGame",  "BehindThePlayAnErrorFewer",
+                                 "JudgesFieldingByTheYearsLines"};
+    int read = 0;
+    for (const auto& [path, text] : SourcesOf({"game", "team", "data"})) {
+        ++read;
+        for (const char* step : steps) EXPECT_EQ(text.find(step), std::string::npos) << path << " takes " << step;
+    }
+    EXPECT_GT(read, 80);
+    int judges = 0;
+    for (const auto& [path, text] : SourcesOf({"replay"}))
+        if (text.find("LineOfTheYear") != std::string::npos && text.find("BehindThePlayAnErrorFewer") != std::string::npos)
+            ++judges;
+    EXPECT_EQ(judges, 1) << "the replay's judge of its fielders, in one place";
+}
+
 // Where the computer manager fills a rotation by its search, it asks the
 // club's manager whether each man takes a turn, and the replay's rule of who
 // takes a rotation's fifth turn (four starters rather than a man whose real

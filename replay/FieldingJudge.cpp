@@ -1,0 +1,153 @@
+#include "replay/FieldingJudge.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/Player.h"
+
+namespace {
+
+// The line of his year that stands for a position: his own there; at an
+// outfield spot without one, the line of the whole outfield, which the
+// databases keep as centre field's.
+const CFieldingLine* LineOfTheYear(const CPlayer& p, int position) {
+    const CFieldingLine* lines = p.m_referenceFielding;
+    if (lines[position].m_totalChances > 0) return &lines[position];
+    if (position >= 7 && lines[8].m_totalChances > 0) return &lines[8];
+    return nullptr;
+}
+
+// The three outfield spots count as one.
+int Spot(int position) { return position < 7 ? position : 7; }
+
+// His games of this season (today's among them) where his line of the year
+// stands: at its own position, or at every outfield spot for the line of
+// the whole outfield.
+int GamesThisSeason(const CPlayer& p, int position, const CFieldingLine* line) {
+    if (line == &p.m_referenceFielding[position]) return p.m_seasonFielding[position].m_games;
+    return p.m_seasonFielding[7].m_games + p.m_seasonFielding[8].m_games + p.m_seasonFielding[9].m_games;
+}
+
+// A replayed year's fielders, judged by their lines of the year.
+class CYearsFieldingJudge final : public CFieldingJudge {
+public:
+    CYearsFieldingJudge() { Learn(); }
+    double Pct(const CPlayer* fielder, int position) override;
+    bool RunnersHoldOnAFumble() const override { return true; }
+    int BehindThePlayPerThousand() const override { return m_behindThePlay; }
+
+private:
+    // How many of a replayed year's errors with runners on came behind the
+    // play: a throw behind a runner, a relay or a cut-off throw that got
+    // away. A year that erred 1.75 times a club game or more (1902, 1908)
+    // erred on its batters' balls; better fields and gloves took those
+    // fumbles away and left the misplays on the runners, so that a year's
+    // error put its batter on base less often the fewer it made, and every
+    // year scored about 0.6 unearned runs an error. Of a thousand errors
+    // with runners on and fewer than two out, this many for each error a
+    // club game the year made fewer than 1.75: 800 at 1987's 0.78. Erring on
+    // the batter every time, 1961's and 1987's leagues scored a fifth more
+    // unearned runs an error than their real years.
+    static constexpr double kFumbleYearsErrorsAGame = 1.75;
+    static constexpr double kBehindThePlayAnErrorFewer = 825;
+    // The batter's own misplays stay in any year: one in ten at least.
+    static constexpr int kMostBehindThePlay = 900;
+    // The club games a replayed season has played before the chances its
+    // spots have had are read: a few days.
+    static constexpr long long kClubGamesToLearn = 100;
+    // A spot's chances a club game within half and twice the year's.
+    static constexpr double kLeastChancesShare = 0.5;
+
+    double m_leaguePct[10] = {};
+    CCatcherReading m_catcher;
+    int m_behindThePlay = 0;  // a thousand errors with runners on
+    // The share of his line's errors a chance a fielder makes at a position
+    // of the infield or the mound, 1 elsewhere: the year's chances a club
+    // game there over the season's so far.
+    double m_errorsAChance[10] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+
+    void Learn();
+    // The percentage the check reads at a position for a man of percentage
+    // pct there, on chancesAGame chances a game (a catcher's).
+    double Played(double pct, int position, double chancesAGame) const;
+};
+
+void CYearsFieldingJudge::Learn() {
+    long long chances[10] = {}, errors[10] = {}, clubGames = 0;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        clubGames += g_allPlayers[i]->m_referencePitching.m_gamesStarted;
+        for (int position = 1; position <= 9; ++position) {
+            const CFieldingLine& line = g_allPlayers[i]->m_referenceFielding[position];
+            const int spot = Spot(position);
+            chances[spot] += line.m_totalChances;
+            errors[spot] += line.m_errors;
+        }
+    }
+    for (int spot = 1; spot <= 7; ++spot)
+        if (chances[spot] > 0) m_leaguePct[spot] = static_cast<double>(chances[spot] - errors[spot]) / chances[spot];
+    m_catcher.Learn();
+    // A club game has one starter: the year's errors a club game say how
+    // many of its errors came behind the play.
+    long long allErrors = 0;
+    for (int spot = 1; spot <= 7; ++spot) allErrors += errors[spot];
+    if (clubGames <= 0) return;
+    if (allErrors > 0) {
+        const double errorsAGame = static_cast<double>(allErrors) / clubGames;
+        const double behind = kBehindThePlayAnErrorFewer * (kFumbleYearsErrorsAGame - errorsAGame);
+        m_behindThePlay = std::clamp(static_cast<int>(std::lround(behind)), 0, kMostBehindThePlay);
+    }
+    // The chances a club game the season has brought each spot of the
+    // infield and the mound so far, against the year's.
+    long long played[10] = {}, playedClubGames = 0;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        playedClubGames += g_allPlayers[i]->m_seasonPitching.m_gamesStarted;
+        for (int position = 1; position <= 6; ++position) {
+            const CFieldingLine& line = g_allPlayers[i]->m_seasonFielding[position];
+            played[position] += line.m_putouts + line.m_assists + line.m_errors;
+        }
+    }
+    if (playedClubGames < kClubGamesToLearn) return;
+    for (int position : {1, 3, 4, 5, 6})
+        if (chances[position] > 0 && played[position] > 0)
+            m_errorsAChance[position] = std::clamp(static_cast<double>(chances[position]) * playedClubGames /
+                                                       (static_cast<double>(played[position]) * clubGames),
+                                                   kLeastChancesShare, 1 / kLeastChancesShare);
+}
+
+double CYearsFieldingJudge::Played(double pct, int position, double chancesAGame) const {
+    if (position == 2) return m_catcher.Played(pct, chancesAGame);
+    const double share = m_errorsAChance[position];
+    if (share != 1 && pct > 0 && pct < 1) pct = 1 - (1 - pct) * share;
+    return PlayedFieldingPct(pct, position);
+}
+
+double CYearsFieldingJudge::Pct(const CPlayer* fielder, int position) {
+    const double pct = fielder->m_positionFieldingPct[position];
+    const CFieldingLine* line = LineOfTheYear(*fielder, position);
+    if (!line) {
+        // A man the league made (an arm of the minors) has no line of the
+        // year: his percentage is the game's own.
+        bool real = false;
+        for (int p = 1; p <= 9; ++p) real = real || fielder->m_referenceFielding[p].m_totalChances > 0;
+        if (!real) return pct;
+        return Played(pct, position, m_catcher.YearsChancesAGame());
+    }
+    // A percentage that is not his line's was set otherwise (in the editor,
+    // or by a league made before the real one was kept, which stored the
+    // reading itself): it is read as it stands. A line of errors alone
+    // (.000) is kept as the percentage not known, and read from the line.
+    const double real = line->m_fieldingPct;
+    if (pct != real && real > 0) return pct;
+    // His line stands for the games it was measured in: in as many games
+    // there this season he errs as it says (times his spot's share of its
+    // year's chances), in games beyond them as his league.
+    const double league = m_leaguePct[Spot(position)];
+    if (league > 0 && GamesThisSeason(*fielder, position, line) > line->m_games)
+        return Played(league, position, m_catcher.YearsChancesAGame());
+    const double chancesAGame = line->m_games > 0 ? static_cast<double>(line->m_totalChances) / line->m_games : 0;
+    return Played(real, position, chancesAGame);
+}
+
+}  // namespace
+
+std::unique_ptr<CFieldingJudge> MakeYearsFieldingJudge() { return std::make_unique<CYearsFieldingJudge>(); }
