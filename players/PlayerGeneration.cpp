@@ -266,6 +266,9 @@ CPlayer* GenerateTeamPlayer(int code, int tier) {
 }
 
 CPlayer* GenerateFillInPlayer(int tier, int code, int id) {
+    // A fill-in is never rated as a young man, whatever was made last: the
+    // copies of an internet league play their minor games each by itself.
+    g_generateYoungster = 0;
     CPlayer* p = BeginPlayer(false);
     SetBirthYear(p, LeagueYear() - 20 - R(3));
     SetBirthDayAndAge(p);

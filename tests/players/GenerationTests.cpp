@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "data/Globals.h"
 #include "platform/input/Messages.h"
@@ -117,6 +118,32 @@ TEST_F(GenerationTest, FillInPlayerIsNeitherNamedNorStored) {
     }
     EXPECT_EQ(g_allPlayers.GetSize(), size);
     EXPECT_EQ(ReadPlayerCount(), count);
+}
+
+// A minor game's fill-in is drawn alike whatever the program made before it:
+// the copies of an internet league play the minor games each by itself, and
+// one that made a young man (a reliever of a club's minor teams, or a rookie
+// at the move to the next season) must rate its fill-ins as one freshly
+// started does.
+TEST_F(GenerationTest, AFillInIsTheSameWhateverWasMadeBefore) {
+    LoadNames();
+    for (int code : {4, 12}) {
+        CPlayer* made[2] = {};
+        for (int before : {6, 13}) {
+            GenerateTeamPlayer(before, 2);  // a shortstop, then a young reliever
+            CrtSrand(40 + code);
+            made[before == 13] = GenerateFillInPlayer(2, code, 999);
+        }
+        auto ratings = [](const CPlayer* p) {
+            const CBattingLine& hit = p->m_battingRatings[CPlayer::RATINGS_OVERALL];
+            const CPitchingLine& pitch = p->m_pitchingRatings[CPlayer::RATINGS_OVERALL];
+            return std::vector<double>{hit.m_average, hit.m_onBasePct, hit.m_sluggingPct, double(hit.m_hits),
+                                       double(hit.m_strikeouts), double(hit.m_totalBases), pitch.m_era,
+                                       pitch.m_averageAgainst, pitch.m_sluggingAgainst, double(pitch.m_strikeouts)};
+        };
+        EXPECT_EQ(ratings(made[0]), ratings(made[1])) << "fill-in of code " << code;
+        for (CPlayer* p : made) delete p;
+    }
 }
 
 TEST_F(GenerationTest, LeaguePlayersAreEstablishedAndUnderContract) {
