@@ -172,7 +172,12 @@ public:
     // replay's batters as often as their real seasons did); -1 leaves it to
     // the game's usual choice.
     virtual int RealSacrificeChance(const CPlayer* batter) const = 0;
-    virtual double HomeRunPace(const CPlayer* batter, const CTeam* team) const = 0;
+    // What a time up's home run weight (of the batter's and pitcher's
+    // ratings, among the other hits' weight) is multiplied by: a replay's
+    // batter (of team) and pitcher each kept to his own line; 1 for a career
+    // league's men.
+    virtual double HomeRunPace(const CPlayer* batter, const CTeam* team, const CPlayer* pitcher, double weight,
+                               double otherHits) const = 0;
     // The judge of the league's fielders a game's error check reads them
     // by, made anew for each game (a replay's judges each man by his line of
     // the year he plays, and its runners hold on an infielder's fumble as a

@@ -129,8 +129,11 @@ int CGame::DrawPlateAppearanceOutcome() {
     int doubleWeight = RoundHalfUp(Per(Per(p.m_doubles, pH) * Per(b.m_doubles, bH), lDoubles) * 300000);
     int tripleWeight = RoundHalfUp(Per(Per(p.m_triples, pH) * Per(b.m_triples, bH), lTriples) * 300000);
     int homeRunWeight = RoundHalfUp(Per(Per(p.m_homeRuns, pH) * Per(b.m_homeRuns, bH), lHomeRuns) * 300000);
-    // A replayed batter's home runs keep to his own line.
-    if (const double pace = ClubManager().HomeRunPace(batter, m_teams[m_battingSide]); pace != 1)
+    // A replayed batter's home runs, and his pitcher's allowed, keep to
+    // their own lines.
+    if (const double pace = ClubManager().HomeRunPace(batter, m_teams[m_battingSide], pitcher, homeRunWeight,
+                                                          singleWeight + doubleWeight + tripleWeight);
+        pace != 1)
         homeRunWeight = RoundHalfUp(homeRunWeight * pace);
     // A year of a league played on moves its sluggers' home runs less than
     // the league's, its light hitters' more.

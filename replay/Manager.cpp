@@ -111,8 +111,10 @@ public:
     int RealStealChance(const CPlayer* runner) const override { return ::RealStealChance(runner); }
     int RealStealSuccess(const CPlayer* runner, int arm) const override { return ::RealStealSuccess(runner, arm); }
     int RealSacrificeChance(const CPlayer* batter) const override { return ::RealSacrificeChance(batter); }
-    double HomeRunPace(const CPlayer* batter, const CTeam* team) const override {
-        return ::HomeRunPace(batter, team);
+    double HomeRunPace(const CPlayer* batter, const CTeam* team, const CPlayer* pitcher, double weight,
+                       double otherHits) const override {
+        const double pace = ::HomeRunPace(batter, team);
+        return pace * ::HomeRunsAllowedPace(pitcher, team, weight * pace, otherHits);
     }
     std::shared_ptr<CFieldingJudge> FieldingJudge() const override { return MakeYearsFieldingJudge(); }
 };

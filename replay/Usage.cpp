@@ -1272,27 +1272,86 @@ constexpr double kMostHomeRunPace = 2;
 
 }  // namespace
 
+namespace {
+
+// How far a man's home runs (hit, or allowed) stand off his real line at
+// his chances so far, as the weight of his next chance: his chances past
+// his time at his club's pace count at the league's rate where that is
+// lower than his, and being a share of the fifty at-bats' home runs of his
+// line ahead takes that share of the weight away.
+double PaceOffHisLine(double realCount, double realChances, double count, double chances, const CTeam* team) {
+    if (realChances <= 0) return 1;
+    const double rate = realCount / realChances;
+    double counted = chances;
+    if (const int games = g_league->m_gamesPerSeason; team && games > 0 && rate > 0) {
+        const double part = std::min(1.0, (team->m_gamesPlayed + 1.0) / games);
+        const double time = realChances * part + kAtBatsOfAGame;
+        const CLeagueTotals& league = g_league->m_leagueTotals;
+        const double others = league.m_atBats > 0 ? std::min(1.0, league.m_homeRuns / (rate * league.m_atBats)) : 1;
+        if (counted > time) counted = time + (counted - time) * others;
+    }
+    const double ahead = count - rate * counted;
+    const double scale = std::max(rate * kHomeRunPaceAtBats, kFewestHomeRunsOffHisPace);
+    // His line grows by as much less at each chance.
+    const double share = chances > counted ? counted / chances : 1;
+    return std::clamp((1 - ahead / scale) * share, 0.0, kMostHomeRunPace);
+}
+
+}  // namespace
+
 double HomeRunPace(const CPlayer* batter, const CTeam* team) {
     if (!ReplayLeague() || g_league->m_inPostseason) return 1;
     const CSeasonBatting& real = batter->m_referenceBatting;
-    if (real.m_atBats <= 0) return 1;
-    const double rate = static_cast<double>(real.m_homeRuns) / real.m_atBats;
-    const CSeasonBatting& season = batter->m_seasonBatting;
-    // His at-bats past his time are his club's other men's: they hit home
-    // runs at the league's rate, or at his where that is lower.
-    double atBats = season.m_atBats;
-    if (const int games = g_league->m_gamesPerSeason; team && games > 0 && rate > 0) {
-        const double part = std::min(1.0, (team->m_gamesPlayed + 1.0) / games);
-        const double time = real.m_atBats * part + kAtBatsOfAGame;
-        const CLeagueTotals& league = g_league->m_leagueTotals;
-        const double others = league.m_atBats > 0 ? std::min(1.0, league.m_homeRuns / (rate * league.m_atBats)) : 1;
-        if (atBats > time) atBats = time + (atBats - time) * others;
+    return PaceOffHisLine(real.m_homeRuns, real.m_atBats, batter->m_seasonBatting.m_homeRuns,
+                          batter->m_seasonBatting.m_atBats, team);
+}
+
+namespace {
+
+// The home runs' share of the hits over the season's times up so far, at
+// the pitchers' paces and without them, begun level over this many times up.
+// They are kept by the running program only: a league opened again begins
+// level, and its pitchers' own paces carry it on.
+constexpr double kAllowedPaceTimesUpAtOne = 500;
+
+struct CAllowedPaceSoFar {
+    const void* league = nullptr;
+    int year = 0;
+    int day = 0;
+    double timesUp = 0;
+    double share = 0;
+    double paced = 0;
+};
+
+}  // namespace
+
+double HomeRunsAllowedPace(const CPlayer* pitcher, const CTeam* team, double weight, double otherHits) {
+    if (!ReplayLeague() || g_league->m_inPostseason) return 1;
+    const CSeasonPitching& real = pitcher->m_referencePitching;
+    const double pace = PaceOffHisLine(real.m_homeRuns, real.m_atBatsAgainst, pitcher->m_seasonPitching.m_homeRuns,
+                                       pitcher->m_seasonPitching.m_atBatsAgainst, nullptr);
+    // The pitchers' paces move home runs between the league's pitchers, not
+    // out of the league: taken alone they would take its home runs down, as
+    // a pitcher rated over his line meets his weights at a pace under one
+    // and a pace's home runs are a share of the hits (a pace of 2 gives less
+    // than twice a pace of 1's). So the pace is raised by as much as the
+    // season's home runs at the paces so far fall under those without.
+    static CAllowedPaceSoFar leagues[2];
+    int sub = 0;
+    for (int s = 0; team && s < g_league->m_subLeagueCount && s < 2; ++s) {
+        const CSubLeague& league = g_league->m_subLeagues[s];
+        if (team->m_number >= league.m_firstTeam && team->m_number <= league.m_lastTeam) sub = s;
     }
-    const double ahead = season.m_homeRuns - rate * atBats;
-    const double scale = std::max(rate * kHomeRunPaceAtBats, kFewestHomeRunsOffHisPace);
-    // His line grows by as much less at each time up.
-    const double share = season.m_atBats > atBats ? atBats / season.m_atBats : 1;
-    return std::clamp((1 - ahead / scale) * share, 0.0, kMostHomeRunPace);
+    CAllowedPaceSoFar& soFar = leagues[sub];
+    if (soFar.league != g_league || soFar.year != g_league->m_year || g_league->m_currentDay < soFar.day)
+        soFar = {g_league, g_league->m_year, 0, 0, 0, 0};
+    soFar.day = g_league->m_currentDay;
+    if (weight + otherHits <= 0) return pace;
+    soFar.timesUp += 1;
+    soFar.share += weight / (weight + otherHits);
+    soFar.paced += weight * pace / (weight * pace + otherHits);
+    const double atOne = kAllowedPaceTimesUpAtOne * soFar.share / soFar.timesUp;
+    return atOne + soFar.paced > 0 ? pace * (atOne + soFar.share) / (atOne + soFar.paced) : pace;
 }
 
 int RealStealSuccess(const CPlayer* runner, int arm) {

@@ -449,6 +449,19 @@ void KeepTheLeastUsedHitters(CPlayerArray& list, const CTeam* team, bool forTheP
 // league and in the postseason.
 double HomeRunPace(const CPlayer* batter, const CTeam* team);
 
+// The same of a replayed pitcher's home runs allowed at his at-bats
+// against, all of them at his own line's rate: his rating, held to the best
+// qualifier's rates where his innings were few, and the chance drawn again
+// on it took the staffs' home runs allowed nearer each other than their
+// lines (within the leagues of 1987, a slope of 0.73 on the real over
+// twenty seeds). The weight of a time up is the batter's pace and the
+// pitcher's together, the pitcher's taken over the season's times up at
+// their home runs' shares of the hits (weight, of the ratings and the
+// batter's pace, among otherHits) in the league of team (the batter's), so
+// that it moves home runs between the league's pitchers and not out of it. 1
+// in a career league and in the postseason.
+double HomeRunsAllowedPace(const CPlayer* pitcher, const CTeam* team, double weight, double otherHits);
+
 // The chance in a thousand that a replay club's computer manager sends its
 // runner on first to steal second, at a pitch where he may go, all of his
 // jump counted in: as often as his real tries a time he reached first

@@ -1148,6 +1148,33 @@ TEST(RealWorkload, FieldersMoveRoundForAManLeftWithoutAPositionWhenNoneCanTradeP
     }
 }
 
+// A replay league's (or a career league's) times up between the situation's
+// batter and pitcher, neither hurt nor tired, the pitcher a starter who
+// pitches as he chooses and the batter swinging away, in a league of 162
+// games whose rates a 550 at-bats are 143 hits (25 doubles, 4 triples, 15
+// home runs), 50 walks and 90 strikeouts.
+namespace {
+
+void PlainTimesUp(CGame& g, bool replay) {
+    g_league->m_replayMode = replay ? 1 : 0;
+    g_league->m_gamesPerSeason = 162;
+    g.m_pitcherOption = OPT_PITCH;
+    g.m_offenseOption = OPT_SWING_AWAY;
+    if (g.m_batter) g.m_batter->m_dayToDay = 0;
+    if (CPlayer* pitcher = g.m_pitcher) {
+        pitcher->m_dayToDay = 0;
+        pitcher->m_pitcherRole = 1;
+        pitcher->m_pitchLimit = 0;
+    }
+    CLeagueTotals& league = g_league->m_leagueTotals;
+    league.m_atBats = 550, league.m_hits = 143, league.m_average = 143 / 550.0;
+    league.m_doubles = 25, league.m_triples = 4, league.m_homeRuns = 15;
+    league.m_walks = 50, league.m_strikeouts = 90, league.m_hitByPitch = 5;
+    league.m_plateAppearances = 605;
+}
+
+}  // namespace
+
 // A slugger of 61 real home runs in 590 at-bats, rated about his line, batting
 // against a pitcher of the league's own rates over a season of 162 club
 // games: in a replay league his season keeps to his own line for his time
@@ -1181,20 +1208,13 @@ TEST(RealHomeRuns, ASluggersSeasonKeepsToHisOwnLine) {
         SCOPED_TRACE(testing::Message() << (c.replay ? "replay league, " : "career league, ") << c.atBats << " AB");
         GameSituation s;
         CGame& g = s.Game();
-        g_league->m_replayMode = c.replay ? 1 : 0;
-        g_league->m_gamesPerSeason = 162;
-        g.m_pitcherOption = OPT_PITCH;
-        g.m_offenseOption = OPT_SWING_AWAY;
+        PlainTimesUp(g, c.replay);
         CPlayer* batter = g.m_batter;
         CPlayer* pitcher = g.m_pitcher;
         CTeam* club = g.BattingTeam();
         ASSERT_NE(batter, nullptr);
         ASSERT_NE(pitcher, nullptr);
         ASSERT_NE(club, nullptr);
-        batter->m_dayToDay = 0;
-        pitcher->m_dayToDay = 0;
-        pitcher->m_pitcherRole = 1;
-        pitcher->m_pitchLimit = 0;
         for (CBattingLine& block : batter->m_battingRatings) {
             block.m_average = .275;
             block.m_doubles = 25, block.m_triples = 2, block.m_homeRuns = 57;
@@ -1205,11 +1225,6 @@ TEST(RealHomeRuns, ASluggersSeasonKeepsToHisOwnLine) {
             block.m_doubles = 25, block.m_triples = 4, block.m_homeRuns = 15;
             block.m_walks = 50, block.m_strikeouts = 90, block.m_hitBatsmen = 5;
         }
-        CLeagueTotals& league = g_league->m_leagueTotals;
-        league.m_atBats = 550, league.m_hits = 143, league.m_average = 143 / 550.0;
-        league.m_doubles = 25, league.m_triples = 4, league.m_homeRuns = 15;
-        league.m_walks = 50, league.m_strikeouts = 90, league.m_hitByPitch = 5;
-        league.m_plateAppearances = 605;
         batter->m_referenceBatting.m_atBats = 590;
         batter->m_referenceBatting.m_homeRuns = 61;
         CrtSrand(seed);
@@ -1240,5 +1255,88 @@ TEST(RealHomeRuns, ASluggersSeasonKeepsToHisOwnLine) {
         }
         std::printf("%s, %d AB: home runs a season %.1f, his line %.1f, furthest off it %.1f\n",
                     c.replay ? "replay" : "career", c.atBats, c.line + sum / kSeasons, c.line, furthest);
+    }
+}
+
+// A pitcher's home runs allowed keep to his own line for his time, as a
+// batter's do: a reliever short of a qualifier's innings is rated at the
+// best qualifier's rates (15 home runs a 550 at-bats against here, where his
+// line gave 5 in 800), and one whose rating stands off his line drew his
+// rating's chance again, so that each staff's home runs allowed followed
+// its real ones with a slope of 0.73 within its league (1987, twenty
+// seeds). Two pitchers share the times up against a batter of no line of
+// his own, 300 at-bats against each, 160 seasons: in a replay each ends
+// near his line's home runs for those at-bats, the league's moved between
+// them; in a career league each at his rating's. A new seed each run.
+TEST(RealHomeRuns, APitchersHomeRunsAllowedKeepToHisOwnLine) {
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    struct Man {
+        int rated;         // home runs a 550 at-bats against
+        int realHomeRuns;  // allowed in 800 at-bats against
+    };
+    struct Case {
+        bool replay;
+        Man men[2];
+    };
+    const Case cases[] = {{false, {{15, 10}, {15, 33}}}, {true, {{15, 10}, {15, 33}}}, {true, {{10, 22}, {20, 22}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.replay ? "replay league" : "career league") << ", rated "
+                                        << c.men[0].rated << " and " << c.men[1].rated << ", lines "
+                                        << c.men[0].realHomeRuns << " and " << c.men[1].realHomeRuns << " in 800");
+        GameSituation s;
+        CGame& g = s.Game();
+        PlainTimesUp(g, c.replay);
+        CPlayer* batter = g.m_batter;
+        CPlayer* pitcher = g.m_pitcher;
+        ASSERT_NE(batter, nullptr);
+        ASSERT_NE(pitcher, nullptr);
+        for (CBattingLine& block : batter->m_battingRatings) {
+            block.m_average = .260;
+            block.m_doubles = 25, block.m_triples = 4, block.m_homeRuns = 15;
+            block.m_walks = 50, block.m_strikeouts = 90, block.m_hitByPitch = 5;
+        }
+        batter->m_referenceBatting = {};
+        // The one pitcher of the situation stands for each man in turn:
+        // his rating, his line and his season so far.
+        CSeasonPitching seasons[2] = {};
+        const auto standFor = [&](int man) {
+            for (CPitchingLine& block : pitcher->m_pitchingRatings) {
+                block.m_averageAgainst = .260;
+                block.m_doubles = 25, block.m_triples = 4, block.m_homeRuns = c.men[man].rated;
+                block.m_walks = 50, block.m_strikeouts = 90, block.m_hitBatsmen = 5;
+            }
+            pitcher->m_referencePitching.m_atBatsAgainst = 800;
+            pitcher->m_referencePitching.m_homeRuns = static_cast<uint8_t>(c.men[man].realHomeRuns);
+            pitcher->m_seasonPitching = seasons[man];
+        };
+        CrtSrand(seed);
+        constexpr int kSeasons = 160, kAtBats = 300;
+        double sums[2] = {};
+        for (int season = 0; season < kSeasons; ++season) {
+            seasons[0] = seasons[1] = {};
+            for (int man = 0; seasons[0].m_atBatsAgainst < kAtBats || seasons[1].m_atBatsAgainst < kAtBats;
+                 man = 1 - man) {
+                standFor(man);
+                const int outcome = g.DrawPlateAppearanceOutcome();
+                CSeasonPitching& played = seasons[man];
+                if (outcome == OUTCOME_WALK || outcome == OUTCOME_HIT_BY_PITCH || outcome == OUTCOME_INTERFERENCE)
+                    continue;
+                ++played.m_atBatsAgainst;
+                played.m_homeRuns += outcome == OUTCOME_HOME_RUN;
+            }
+            for (int man = 0; man < 2; ++man) sums[man] += seasons[man].m_homeRuns;
+        }
+        for (int man = 0; man < 2; ++man) {
+            const Man& m = c.men[man];
+            const double allowed = sums[man] / kSeasons;
+            const double line = c.replay ? 300.0 * m.realHomeRuns / 800 : 300.0 * m.rated / 550;
+            EXPECT_NEAR(allowed, line, 1.5) << "man " << man;
+            std::printf("%s, rated %d, line %d in 800: home runs allowed in %d at-bats against %.1f (%.1f)\n",
+                        c.replay ? "replay" : "career", m.rated, m.realHomeRuns, kAtBats, allowed, line);
+        }
+        if (!c.replay) {
+            EXPECT_EQ(HomeRunsAllowedPace(pitcher, nullptr, 1, 1), 1);
+        }
     }
 }
