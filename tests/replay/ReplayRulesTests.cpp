@@ -1311,7 +1311,7 @@ TEST(RealHomeRuns, APitchersHomeRunsAllowedKeepToHisOwnLine) {
             pitcher->m_seasonPitching = seasons[man];
         };
         CrtSrand(seed);
-        constexpr int kSeasons = 160, kAtBats = 300;
+        constexpr int kSeasons = 400, kAtBats = 300;
         double sums[2] = {};
         for (int season = 0; season < kSeasons; ++season) {
             seasons[0] = seasons[1] = {};
