@@ -55,7 +55,11 @@ private:
     // The club games a replayed season has played before the chances its
     // spots have had are read: a few days.
     static constexpr long long kClubGamesToLearn = 100;
-    // A spot's chances a club game within half and twice the year's.
+    // A spot's chances a club game within half and twice the year's. An
+    // infielder's errors a chance are only ever taken down by it: taken up
+    // where his spot's chances run short, the men who field every day at a
+    // low percentage made more errors than any man of their year (a drawn
+    // dead-ball league's shortstop 49 where its most was 39).
     static constexpr double kLeastChancesShare = 0.5;
 
     double m_leaguePct[10] = {};
@@ -111,7 +115,7 @@ void CYearsFieldingJudge::Learn() {
         if (chances[position] > 0 && played[position] > 0)
             m_errorsAChance[position] = std::clamp(static_cast<double>(chances[position]) * playedClubGames /
                                                        (static_cast<double>(played[position]) * clubGames),
-                                                   kLeastChancesShare, 1 / kLeastChancesShare);
+                                                   kLeastChancesShare, position == 1 ? 1 / kLeastChancesShare : 1.0);
 }
 
 double CYearsFieldingJudge::Played(double pct, int position, double chancesAGame) const {

@@ -340,7 +340,9 @@ TEST_F(ReplayChoice, AReplayedFielderErrsAsHisLineInHisRealGamesWhateverChancesT
 // times a game as its year's, on whatever chances it gets. A check errs on
 // as many plays of a thousand as its reading falls short of its mark, and
 // sees its spot's chances, so the reading's shortfall times the season's
-// chances a club game stands still. Behind the plate and in the outfield a
+// chances a club game stands still; an infielder's spot given fewer chances
+// than its year leaves him at his line, so that no man who fields every day
+// at a low percentage errs past the most of his year. Behind the plate and in the outfield a
 // man reads his line as before, and so does everyone in the first hundred
 // club games of a season and in a historic league played on.
 TEST_F(ReplayChoice, AReplayedSpotOfTheInfieldOrTheMoundErrsAsOftenAGameAsItsYearOnWhateverChancesItGets) {
@@ -387,7 +389,9 @@ TEST_F(ReplayChoice, AReplayedSpotOfTheInfieldOrTheMoundErrsAsOftenAGameAsItsYea
                 EXPECT_DOUBLE_EQ(read, position == 2 ? 518.0 / 540 : PlayedFieldingPct(518.0 / 540, position));
                 continue;
             }
-            if (!scaled || c.clubGames < 100 || c.playedOn) {
+            // An infielder's spot short of its chances leaves him at his
+            // line: only the mound's errors a chance are taken up.
+            if (!scaled || c.clubGames < 100 || c.playedOn || (position != 1 && c.chancesAGameTimes4 < 12)) {
                 EXPECT_DOUBLE_EQ(read, asTheYear);
                 continue;
             }
