@@ -265,10 +265,11 @@ CPlayer* GenerateTeamPlayer(int code, int tier) {
     return p;
 }
 
-CPlayer* GenerateFillInPlayer(int tier, int code, int id) {
-    // A fill-in is never rated as a young man, whatever was made last: the
-    // copies of an internet league play their minor games each by itself.
-    g_generateYoungster = 0;
+CPlayer* GenerateFillInPlayer(int tier, int code, int id, bool youngster) {
+    // A fill-in is rated as a young man only where asked, whatever was made
+    // last: the copies of an internet league play their minor games each by
+    // itself.
+    g_generateYoungster = youngster;
     CPlayer* p = BeginPlayer(false);
     SetBirthYear(p, LeagueYear() - 20 - R(3));
     SetBirthDayAndAge(p);

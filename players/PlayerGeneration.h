@@ -64,7 +64,9 @@ void ScaleRatingsByQuality(int tier);
 // ---- Entry points ---------------------------------------------------------
 CPlayer* GenerateRandomPlayer();
 void GenerateRookies();
-CPlayer* GenerateFillInPlayer(int tier, int code, int id);
+// A man made for one minor game, rated as a young man only where asked:
+// never from whatever the program made before him.
+CPlayer* GenerateFillInPlayer(int tier, int code, int id, bool youngster = false);
 // The player made and stored as one save, or null when that save failed
 // (and was said).
 CPlayer* GeneratePlayerAtPosition(bool youngster, int code);

@@ -79,11 +79,11 @@ const char* const kCategories[6] = {"average", "doubles", "triples", "home runs"
 Group DraftedMen(bool pitchers, int count) {
     Group group;
     for (int i = 0; i < count; ++i) {
-        g_generateYoungster = RandomInt(5) >= 4;
+        const bool youngster = RandomInt(5) >= 4;
         // Starters, relievers and closers in the generator's own shares.
         const int d = RandomInt(120);
         const int code = pitchers ? (d <= 55 ? 11 : (d <= 105 ? 12 : 13)) : 2 + i % 8;
-        CPlayer* p = GenerateFillInPlayer(3, code, 1);
+        CPlayer* p = GenerateFillInPlayer(3, code, 1, youngster);
         group.Add(*p);
         delete p;
     }
@@ -176,8 +176,8 @@ TEST_F(BuiltMen, ADraftedManGrownThroughACareerStandsWhereTheBuiltMenDoAndNoFurt
     const unsigned seed = static_cast<unsigned>(std::random_device{}());
     CrtSrand(seed);
     for (int i = 0; i < 1000; ++i) {
-        g_generateYoungster = RandomInt(5) >= 4;
-        CPlayer* p = GenerateFillInPlayer(3, 2 + i % 8, 1);
+        const bool youngster = RandomInt(5) >= 4;
+        CPlayer* p = GenerateFillInPlayer(3, 2 + i % 8, 1, youngster);
         g_generateYoungster = 0;
         // One man in ten of the top talent for the average and the doubles.
         const bool top = i % 10 == 0;
