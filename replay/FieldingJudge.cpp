@@ -52,23 +52,9 @@ private:
     static constexpr double kBehindThePlayAnErrorFewer = 825;
     // The batter's own misplays stay in any year: one in ten at least.
     static constexpr int kMostBehindThePlay = 900;
-    // The club games a replayed season has played before the chances its
-    // spots have had are read: a few days.
-    static constexpr long long kClubGamesToLearn = 100;
-    // A spot's chances a club game within half and twice the year's. An
-    // infielder's errors a chance are only ever taken down by it: taken up
-    // where his spot's chances run short, the men who field every day at a
-    // low percentage made more errors than any man of their year (a drawn
-    // dead-ball league's shortstop 49 where its most was 39).
-    static constexpr double kLeastChancesShare = 0.5;
-
     double m_leaguePct[10] = {};
     CCatcherReading m_catcher;
     int m_behindThePlay = 0;  // a thousand errors with runners on
-    // The share of his line's errors a chance a fielder makes at a position
-    // of the infield or the mound, 1 elsewhere: the year's chances a club
-    // game there over the season's so far.
-    double m_errorsAChance[10] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
     void Learn();
     // The percentage the check reads at a position for a man of percentage
@@ -100,28 +86,10 @@ void CYearsFieldingJudge::Learn() {
         const double behind = kBehindThePlayAnErrorFewer * (kFumbleYearsErrorsAGame - errorsAGame);
         m_behindThePlay = std::clamp(static_cast<int>(std::lround(behind)), 0, kMostBehindThePlay);
     }
-    // The chances a club game the season has brought each spot of the
-    // infield and the mound so far, against the year's.
-    long long played[10] = {}, playedClubGames = 0;
-    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
-        playedClubGames += g_allPlayers[i]->m_seasonPitching.m_gamesStarted;
-        for (int position = 1; position <= 6; ++position) {
-            const CFieldingLine& line = g_allPlayers[i]->m_seasonFielding[position];
-            played[position] += line.m_putouts + line.m_assists + line.m_errors;
-        }
-    }
-    if (playedClubGames < kClubGamesToLearn) return;
-    for (int position : {1, 3, 4, 5, 6})
-        if (chances[position] > 0 && played[position] > 0)
-            m_errorsAChance[position] = std::clamp(static_cast<double>(chances[position]) * playedClubGames /
-                                                       (static_cast<double>(played[position]) * clubGames),
-                                                   kLeastChancesShare, position == 1 ? 1 / kLeastChancesShare : 1.0);
 }
 
 double CYearsFieldingJudge::Played(double pct, int position, double chancesAGame) const {
     if (position == 2) return m_catcher.Played(pct, chancesAGame);
-    const double share = m_errorsAChance[position];
-    if (share != 1 && pct > 0 && pct < 1) pct = 1 - (1 - pct) * share;
     return PlayedFieldingPct(pct, position);
 }
 

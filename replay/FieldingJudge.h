@@ -13,13 +13,6 @@
 //   shortstop of forty games at .885, played every day, makes his own
 //   errors and, in the games he never played, his league's; a part-timer
 //   who plays his part keeps his own.
-// - In the infield and on the mound a man errs as often a game as his line
-//   says: the game brings a spot more or fewer chances a game than the year
-//   did (1961's first base a fifth more, 1902's mound a fifth fewer), and
-//   errs a chance there at his line's rate, each spot made as many errors
-//   more or fewer; so a replayed fielder errs on his line's errors a chance
-//   times the year's chances a club game at the spot over the season's so
-//   far.
 // - In the infield and on the mound the game errs on more of the plays it
 //   checks than a percentage says (PlayedFieldingPct); behind the plate it
 //   checks a few plays a game, as many as the league's season so far shows,
