@@ -1,69 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "tests/game/GameTestSupport.h"
+#include "tests/game/BullpenTestSupport.h"
 
 // A career club's computer manager rests the reliever who has pitched the
 // last two days, three times in five or long, as real managers rest theirs,
 // and in a game that is not close the man who pitched the day before; with
 // the whole bullpen due a rest, the man least worked of late goes in.
-
-namespace {
-
-// The fielding club of a tied game with every pitcher out of its rotation
-// fresh and available, the pitch windows of its men empty.
-CTeam* FreshBullpen(CGame& g) {
-    CTeam* team = g.m_teams[g.m_fieldingSide];
-    for (int i = 0; i < team->m_roster.GetSize(); ++i) {
-        CPlayer* p = team->m_roster[i];
-        if (!p->m_isPitcher || p == g.m_currentPitchers[g.m_fieldingSide]) continue;
-        std::fill(std::begin(p->m_recentPitchCounts), std::end(p->m_recentPitchCounts), 0);
-        p->m_gameStatus = CPlayer::STATUS_AVAILABLE;
-    }
-    g.m_currentTeam = team;
-    g.m_runs[0] = g.m_runs[1] = 2;
-    g.m_inning = 9;
-    return team;
-}
-
-void SetWindow(CPlayer* p, std::initializer_list<int> counts) {
-    int i = 0;
-    for (int n : counts) p->m_recentPitchCounts[i++] = static_cast<uint8_t>(n);
-}
-
-}  // namespace
-
-// The closer of a save situation who pitched yesterday goes in again; after
-// two days running his club's setup man goes in his place. A replay club
-// uses its men by their real seasons, and its closer goes.
-TEST(BullpenRest, TheCloserOfTwoDaysRunningRestsInACareerLeague) {
-    struct Case {
-        const char* what;
-        bool replay, twoDays, closerGoes;
-    } cases[] = {
-        {"career league, closer pitched yesterday", false, false, true},
-        {"career league, closer pitched the last two days", false, true, false},
-        {"replay league, closer pitched the last two days", true, true, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        GameSituation s;
-        CGame& g = s.Game();
-        g_league->m_replayMode = c.replay ? 1 : 0;
-        CTeam* team = FreshBullpen(g);
-        CPlayer* closer = team->FindPlayer(team->m_pitchingStaff[16]);
-        ASSERT_NE(closer, nullptr);
-        if (c.twoDays)
-            SetWindow(closer, {0, 0, 0, 14, 16});
-        else
-            SetWindow(closer, {0, 0, 0, 0, 16});
-        const int chosen = g.PickReliever(3, 2);
-        ASSERT_NE(chosen, 0);
-        EXPECT_EQ(chosen == closer->m_id, c.closerGoes);
-        if (!c.closerGoes) {
-            EXPECT_TRUE(chosen == team->m_pitchingStaff[12] || chosen == team->m_pitchingStaff[13]) << chosen;
-        }
-    }
-}
 
 // The setup men both pitched the day before: in the eighth of a close game
 // one of them goes in, in a game of five runs the middle relievers take it

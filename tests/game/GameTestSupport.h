@@ -32,16 +32,19 @@ inline int SpotOfTheDH(const CTeam* team) {
     return -1;
 }
 
-// Both clubs of the game saved with the designated hitter, for a
-// GameSituation's preparation.
-inline void SaveBothClubsWithTheDH() {
+// Both clubs of the game saved with the designated hitter or without it,
+// for a GameSituation's preparation.
+inline void SaveBothClubsUsingTheDH(bool dh) {
     for (int n = 1; n <= 2; ++n) {
         CTeam team;
         team.Load(n);
-        team.m_useDh = 1;
+        team.m_useDh = dh ? 1 : 0;
         team.Save(n);
     }
 }
+inline void SaveBothClubsWithTheDH() { SaveBothClubsUsingTheDH(true); }
+// Both clubs play without the designated hitter: the pitcher bats.
+inline void PitchersBat() { SaveBothClubsUsingTheDH(false); }
 
 // A built league with a game between teams 1 (away) and 2 (home), simulated,
 // ready for a test to set a situation and play one piece of it. The game

@@ -125,44 +125,6 @@ TEST(ManagerChoices, NoIntentionalWalkForTheTopTwoOrTheBottomThreeSpots) {
     }
 }
 
-// A pitcher of a replayed year that kept no count of intentional walks is
-// rated on every walk his line holds, the intentional ones among them: his
-// manager walks nobody intentionally on top while he pitches. Any other
-// pitcher's manager walks men as ever, in a replay or a career league.
-TEST(ManagerChoices, NoIntentionalWalkWithAPitcherRatedOnEveryWalkOfHisYear) {
-    struct Case {
-        const char* what;
-        uint8_t replay, walksAllCounted;
-        bool walks;
-    } const cases[] = {
-        {"a career league's pitcher", 0, 0, true},
-        {"a replay's pitcher of a year that counted none", 1, 1, false},
-        {"the same man played on in a career league", 0, 1, false},
-        {"a replay's pitcher of a year that counted them", 1, 0, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        GameSituation s([&] {
-            g_league->m_replayMode = c.replay;
-            for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->m_walksAllCounted = c.walksAllCounted;
-        });
-        CGame& g = s.Game();
-        g.m_inning = 9;
-        g.m_walkTendency[1] = 2;
-        bool walked = false;
-        for (int spot = 2; spot <= 5; ++spot) {
-            g.m_battingSpot[0] = spot;
-            g.m_runnerOnSecond = s.Runner(1);
-            for (unsigned seed = 1; seed <= 20; ++seed) {
-                CrtSrand(seed);
-                g.ChoosePitcherOption();
-                walked = walked || g.m_pitcherOption == OPT_INTENTIONAL_WALK;
-            }
-        }
-        EXPECT_EQ(walked, c.walks);
-    }
-}
-
 TEST(ManagerChoices, AlignmentRules) {
     GameSituation s;
     CGame& g = s.Game();

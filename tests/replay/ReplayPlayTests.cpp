@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "tests/game/GameTestSupport.h"
+#include "tests/game/BullpenTestSupport.h"
 
 // The replay's rules in a game's plays, each beside the career league's
 // play it replaces: a replayed year's runners on a fumble and on a steal,
 // its errors behind the play, and a replayed designated hitter who played
-// his games through.
+// his games through; and the replay club's manager in a game: his starter's
+// pitch limit, his closer of two days running, his intentional walks and
+// his double switch.
+
+namespace {
+
+CPlayer* StaffPitcher(CTeam* team, int slot) { return team->FindPlayer(team->m_pitchingStaff[slot]); }
+
+}  // namespace
 
 // An infielder's fumble puts the batter on first. A replayed year's runners
 // move up only where he forces them, as the real year's did; a career
@@ -306,5 +314,235 @@ TEST(Sacrifice, AReplayedBatterSacrificesAsOftenAsHisRealSeasonDid) {
             bunts += g.m_offenseOption == OPT_BUNT;
         }
         EXPECT_NEAR(static_cast<double>(bunts) / chances, c.bunts, 0.025);
+    }
+}
+
+TEST(PitchLimit, TableRows) {
+    struct Row {
+        const char* name;
+        int staffSlot;  // 0 rotation, 5 long relief
+        int stamina;
+        int counts[5];
+        int expected;
+        // In a replay league, a starter's real season: of his 36 starts the
+        // finished ones, and his innings a start; and his season so far.
+        bool replay = false;
+        int complete = 0;
+        double inningsPerStart = 0;
+        int seasonStarts = 0, seasonComplete = 0;
+        bool startsToday = false;  // he is his club's starter of the game
+        bool bullpenSpent = false;  // every pitcher out of the rotation has had his innings
+    };
+    const Row rows[] = {
+        {"reliever of duration 3", 5, 3, {0, 0, 0, 0, 0}, 46},
+        {"reliever with 200 pitches in four days", 5, 3, {0, 50, 50, 50, 50}, 15},
+        {"starter with a heavy day three days ago", 0, 2, {0, 0, 100, 0, 0}, 36},
+        {"starter whose heavy day was yesterday", 0, 2, {0, 0, 0, 0, 100}, 15},
+        {"rested starter of duration 5", 0, 5, {0, 0, 0, 0, 0}, 126},
+        // A replay league's starter left to finish lasts the whole game, and
+        // goes out again on his third or fourth day, his last start behind
+        // him: the pitches of nine innings over his duration's, whatever it
+        // is, and whatever his real innings a start.
+        {"rested finisher of 8.8 innings a start", 0, 5, {0, 0, 0, 0, 0}, 169, true, 32, 8.8},
+        {"finisher on his fourth day", 0, 5, {0, 140, 0, 0, 0}, 169, true, 32, 8.8},
+        {"finisher on his third day", 0, 5, {0, 0, 140, 0, 0}, 169, true, 32, 8.8},
+        {"finisher of 7 innings a start, of duration 3", 0, 3, {0, 0, 0, 0, 0}, 169, true, 32, 7.0},
+        {"finisher who relieved two days ago", 0, 5, {0, 0, 0, 60, 0}, 159, true, 32, 8.8},
+        // Left to finish while he has finished fewer than his real share of
+        // his starts: no step at half of them.
+        {"a third finished, behind his share", 0, 5, {0, 140, 0, 0, 0}, 169, true, 12, 8.8, 9, 2},
+        {"a third finished, at his share", 0, 5, {0, 140, 0, 0, 0}, 96, true, 12, 8.8, 9, 3},
+        {"half finished, behind his share", 0, 5, {0, 140, 0, 0, 0}, 169, true, 18, 8.8, 10, 4},
+        {"half finished, at his share", 0, 5, {0, 140, 0, 0, 0}, 96, true, 18, 8.8, 10, 5},
+        {"none finished", 0, 5, {0, 140, 0, 0, 0}, 96, true, 0, 8.8},
+        {"career league's finisher on his fourth day", 0, 5, {0, 140, 0, 0, 0}, 96, false, 32, 8.8},
+        // At his share, he lasts as long as his real starts he did not
+        // finish (22 of 36 finished at 7.47 innings a start leave 5.07 for
+        // the others) and three quarters of an inning more (the knockouts
+        // among them cut his limit short too), at most an inning and a half
+        // less than his duration: 10 of 36 at 7.0 leave 6.23, a third of an
+        // inning short of his duration's 7.3 with the three quarters.
+        {"at his share, his unfinished starts short", 0, 5, {0, 140, 0, 0, 0}, 59, true, 22, 7.47, 10, 7},
+        {"at his share, his unfinished starts a little short", 0, 5, {0, 140, 0, 0, 0}, 88, true, 10, 7.0, 10, 3},
+        // ...unless his bullpen has had its innings: then they are his.
+        {"at his share, his unfinished starts short, the bullpen spent", 0, 5, {0, 140, 0, 0, 0}, 96, true, 22, 7.47, 10,
+         7, false, true},
+        // A replay club's man of real starts out of its rotation who starts
+        // today is its starter; a career league's spot starter keeps the
+        // limit of his relief.
+        {"a man of real starts out of the rotation, starting today", 5, 3, {0, 0, 0, 0, 0}, 106, true, 0, 6.0, 0, 0, true},
+        {"a career league's reliever starting today", 5, 3, {0, 0, 0, 0, 0}, 46, false, 0, 6.0, 0, 0, true},
+    };
+    GameSituation s;
+    CGame& g = s.Game();
+    CTeam* team = g.m_teams[1];
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CPlayer* p = StaffPitcher(team, row.staffSlot);
+        ASSERT_NE(p, nullptr);
+        p->m_starterStamina = p->m_relieverStamina = static_cast<uint8_t>(row.stamina);
+        for (int d = 0; d < 5; ++d) p->m_recentPitchCounts[d] = static_cast<uint8_t>(row.counts[d]);
+        g_league->m_replayMode = row.replay ? 1 : 0;
+        p->m_pitcherRole = 1;
+        p->m_realLifeRegular = 1;
+        p->m_referencePitching.m_games = 40;
+        p->m_referencePitching.m_gamesStarted = 36;
+        p->m_referencePitching.m_completeGames = static_cast<uint8_t>(row.complete);
+        p->m_referencePitching.m_inningsPerStart = row.inningsPerStart;
+        p->m_seasonPitching.m_gamesStarted = static_cast<uint8_t>(row.seasonStarts);
+        p->m_seasonPitching.m_completeGames = static_cast<uint8_t>(row.seasonComplete);
+        g.m_currentTeam = team;
+        CPlayer* starter = team->m_fielders[0];
+        if (row.startsToday) team->m_fielders[0] = p;
+        team->m_gamesPlayed = 100;
+        g_league->m_gamesPerSeason = 162;
+        for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+            CPlayer* other = team->m_roster[i];
+            if (!other->m_isPitcher || !CTeam::IsNotInRotation(team, other->m_id)) continue;
+            other->m_referencePitching.m_innings = 60;
+            other->m_seasonPitching.m_innings = row.bullpenSpent ? 90 : 20;
+        }
+        ScriptRandomValues({LOWEST, LOWEST});
+        g.SetPitchLimit(p);
+        team->m_fielders[0] = starter;
+        EXPECT_EQ(ScriptedRandomValuesLeft(), 0);
+        EXPECT_EQ(p->m_pitchLimit, row.expected);
+    }
+}
+
+
+// The closer of a save situation who pitched yesterday goes in again; after
+// two days running his club's setup man goes in his place. A replay club
+// uses its men by their real seasons, and its closer goes.
+TEST(BullpenRest, TheCloserOfTwoDaysRunningRestsInACareerLeague) {
+    struct Case {
+        const char* what;
+        bool replay, twoDays, closerGoes;
+    } cases[] = {
+        {"career league, closer pitched yesterday", false, false, true},
+        {"career league, closer pitched the last two days", false, true, false},
+        {"replay league, closer pitched the last two days", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameSituation s;
+        CGame& g = s.Game();
+        g_league->m_replayMode = c.replay ? 1 : 0;
+        CTeam* team = FreshBullpen(g);
+        CPlayer* closer = team->FindPlayer(team->m_pitchingStaff[16]);
+        ASSERT_NE(closer, nullptr);
+        if (c.twoDays)
+            SetWindow(closer, {0, 0, 0, 14, 16});
+        else
+            SetWindow(closer, {0, 0, 0, 0, 16});
+        const int chosen = g.PickReliever(3, 2);
+        ASSERT_NE(chosen, 0);
+        EXPECT_EQ(chosen == closer->m_id, c.closerGoes);
+        if (!c.closerGoes) {
+            EXPECT_TRUE(chosen == team->m_pitchingStaff[12] || chosen == team->m_pitchingStaff[13]) << chosen;
+        }
+    }
+}
+
+
+// A pitcher of a replayed year that kept no count of intentional walks is
+// rated on every walk his line holds, the intentional ones among them: his
+// manager walks nobody intentionally on top while he pitches. Any other
+// pitcher's manager walks men as ever, in a replay or a career league.
+TEST(ManagerChoices, NoIntentionalWalkWithAPitcherRatedOnEveryWalkOfHisYear) {
+    struct Case {
+        const char* what;
+        uint8_t replay, walksAllCounted;
+        bool walks;
+    } const cases[] = {
+        {"a career league's pitcher", 0, 0, true},
+        {"a replay's pitcher of a year that counted none", 1, 1, false},
+        {"the same man played on in a career league", 0, 1, false},
+        {"a replay's pitcher of a year that counted them", 1, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameSituation s([&] {
+            g_league->m_replayMode = c.replay;
+            for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->m_walksAllCounted = c.walksAllCounted;
+        });
+        CGame& g = s.Game();
+        g.m_inning = 9;
+        g.m_walkTendency[1] = 2;
+        bool walked = false;
+        for (int spot = 2; spot <= 5; ++spot) {
+            g.m_battingSpot[0] = spot;
+            g.m_runnerOnSecond = s.Runner(1);
+            for (unsigned seed = 1; seed <= 20; ++seed) {
+                CrtSrand(seed);
+                g.ChoosePitcherOption();
+                walked = walked || g.m_pitcherOption == OPT_INTENTIONAL_WALK;
+            }
+        }
+        EXPECT_EQ(walked, c.walks);
+    }
+}
+
+
+// The pinch hitter who batted for the pitcher in the eighth hits better than
+// the fielder of the first spot and plays his position: the game's own
+// manager keeps him in that fielder's place and the new pitcher bats where
+// the fielder did (the double switch). So does a replay club whose fielder
+// really left his games early; one whose fielder played his games through
+// (4.3 times up a game) keeps him, and the pinch hitter leaves with the
+// pitcher's spot.
+TEST(Defence, DoubleSwitchPutsTheNewPitchersSpotWhereTheWeakerHitterBatted) {
+    struct Case {
+        const char* what;
+        bool replay;
+        int games, atBats, timesUp;
+        bool switched;
+    } const cases[] = {
+        {"career league", false, 150, 600, 650, true},
+        {"replay, a fielder of whole games", true, 150, 600, 650, false},
+        {"replay, a part-timer of 2.7 times up a game", true, 100, 250, 270, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameSituation s(PitchersBat);
+        CGame& g = s.Game();
+        g_league->m_replayMode = c.replay ? 1 : 0;
+        g.m_battingSide = 0;
+        g.m_fieldingSide = 1;
+        g.m_inning = 8;
+        CTeam* team = g.FieldingTeam();
+        // The pitcher bats ninth.
+        g.m_useDH = 0;
+        const int pitcherSpot = 8;
+        g.m_pitcherSpot[1] = pitcherSpot;
+        CPlayer* bench = nullptr;
+        for (int i = 0; i < team->m_roster.GetSize() && !bench; ++i) {
+            CPlayer* p = team->m_roster[i];
+            if (!p->m_isPitcher && !IsInBattingOrder(p->m_id, team)) bench = p;
+        }
+        ASSERT_NE(bench, nullptr);
+        const int target = pitcherSpot == 0 ? 1 : 0;
+        const int position = team->m_battingOrder[target].m_position;
+        ASSERT_GE(position, 2);
+        for (int spot = 0; spot < 9; ++spot) {
+            CPlayer* p = team->FindPlayer(team->m_battingOrder[spot].m_playerId);
+            if (p) p->m_valueRatings[CPlayer::VALUE_BATTING] = spot == target ? 100 : 1000;
+        }
+        CPlayer* fielder = team->FindPlayer(team->m_battingOrder[target].m_playerId);
+        ASSERT_NE(fielder, nullptr);
+        fielder->m_clubGames = 0;
+        fielder->m_referenceBatting.m_games = static_cast<uint8_t>(c.games);
+        fielder->m_referenceBatting.m_atBats = static_cast<uint16_t>(c.atBats);
+        fielder->m_referenceBatting.m_plateAppearances = static_cast<uint16_t>(c.timesUp);
+        // The pinch hitter who batted for the pitcher is still in the game.
+        team->m_battingOrder[pitcherSpot].m_playerId = bench->m_id;
+        team->m_battingOrder[pitcherSpot].m_position = 0;
+        bench->m_valueRatings[CPlayer::VALUE_BATTING] = 900;
+        bench->m_positionRatings[position] = 4;
+        g.ReformDefense();
+        EXPECT_EQ(team->m_battingOrder[pitcherSpot].m_position, c.switched ? position : 0);
+        EXPECT_EQ(team->m_battingOrder[target].m_position, c.switched ? 0 : position);
+        EXPECT_EQ(g.GetFielder(position), c.switched ? bench : fielder);
+        EXPECT_EQ(g.m_pitcherSpot[1], c.switched ? target : pitcherSpot);
     }
 }
