@@ -55,8 +55,13 @@ class CClubManager {
 public:
     virtual ~CClubManager() = default;
 
-    // Who is a regular and how the lists are ordered.
-    virtual bool CountsAsRegular(const CPlayer* player) const = 0;
+    // Whom the manager picks first for a job and how the lists are ordered.
+    // A man first picked for a job of the club: its closer and setup men are
+    // such men, and its rotation's turns, its middle relievers and a
+    // position's man on the roster and in the depth charts are given to them
+    // before any other. The career manager picks every man so; the replay's,
+    // the men whose real seasons made regulars of them.
+    virtual bool FirstPickForAJob(const CPlayer* player) const = 0;
     // Whether a pitcher takes a turn of the rotation the computer manager's
     // search fills (its men of a starter's role, then of a starter's
     // stamina), so many turns taken before his: the career manager gives it

@@ -13,7 +13,7 @@ namespace {
 // runners and fielders are judged by the year's lines.
 class CReplayManager final : public CClubManager {
 public:
-    bool CountsAsRegular(const CPlayer* player) const override { return ::CountsAsRegular(player); }
+    bool FirstPickForAJob(const CPlayer* player) const override { return CountsAsRegular(player); }
     bool TakesARotationTurn(const CPlayer* pitcher, int turnsTaken) const override {
         return ::TakesARotationTurn(pitcher, turnsTaken);
     }

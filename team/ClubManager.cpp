@@ -12,7 +12,7 @@ namespace {
 // game's own habits.
 class CCareerManager final : public CClubManager {
 public:
-    bool CountsAsRegular(const CPlayer*) const override { return true; }
+    bool FirstPickForAJob(const CPlayer*) const override { return true; }
     bool TakesARotationTurn(const CPlayer*, int) const override { return true; }
     PlayerLess ValueOrder(int purpose) const override {
         static constexpr PlayerLess kOrders[3] = {LessByValue, LessByValueVsRight, LessByValueVsLeft};

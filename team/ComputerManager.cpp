@@ -16,7 +16,7 @@ CDepthChartEntry g_depthChartScratch[13][5];
 
 namespace {
 
-bool Regular(const CPlayer* p) { return ClubManager().CountsAsRegular(p); }
+bool FirstPick(const CPlayer* p) { return ClubManager().FirstPickForAJob(p); }
 
 enum Purpose { OVERALL, VS_RIGHT, VS_LEFT };
 
@@ -137,7 +137,7 @@ void CTeam::AutoPitchingStaff(bool reload) {
             CPlayer* p = list[i];
             bool fits = false;
             switch (pass) {
-                case 0: fits = p->m_pitcherRole == 1 && Regular(p); break;
+                case 0: fits = p->m_pitcherRole == 1 && FirstPick(p); break;
                 case 1: fits = p->m_pitcherRole == 1; break;
                 case 2: fits = p->m_starterStamina > 0; break;
                 default: fits = true; break;
@@ -175,7 +175,7 @@ void CTeam::AutoPitchingStaff(bool reload) {
     m_pitchingStaff[16] = m_pitchingStaff[17] = 0;
     for (int role : {3, 2}) {
         for (int i = 0; i < n && m_pitchingStaff[16] == 0; ++i)
-            if (list[i]->m_pitcherRole == role && Regular(list[i])) m_pitchingStaff[16] = static_cast<uint16_t>(list[i]->m_id);
+            if (list[i]->m_pitcherRole == role && FirstPick(list[i])) m_pitchingStaff[16] = static_cast<uint16_t>(list[i]->m_id);
         if (m_pitchingStaff[16]) break;
     }
 
@@ -188,7 +188,7 @@ void CTeam::AutoPitchingStaff(bool reload) {
         SortBest(list, setupSides[k]);
         for (int i = 0; i < n; ++i) {
             CPlayer* p = list[i];
-            if (p->m_pitcherRole > 1 && Regular(p) && isRelieverFree(p)) {
+            if (p->m_pitcherRole > 1 && FirstPick(p) && isRelieverFree(p)) {
                 m_pitchingStaff[12 + k] = static_cast<uint16_t>(p->m_id);
                 break;
             }
@@ -203,7 +203,7 @@ void CTeam::AutoPitchingStaff(bool reload) {
     int middle = 0;
     for (int i = 0; i < n && middle < 3; ++i) {
         CPlayer* p = list[i];
-        if (p->m_relieverStamina == 0 || !Regular(p) || !isRelieverFree(p)) continue;
+        if (p->m_relieverStamina == 0 || !FirstPick(p) || !isRelieverFree(p)) continue;
         if (p->m_pitcherRole == 1 && p->m_pitchingGrades[0] <= 3) continue;
         m_pitchingStaff[8 + middle++] = static_cast<uint16_t>(p->m_id);
     }

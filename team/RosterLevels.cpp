@@ -58,8 +58,6 @@ void FillScratch(CTeam* team, bool pitchers, bool nonPitchers, bool skipAaa, boo
     SortByValue(team->m_scratchList);
 }
 
-bool Regular(const CPlayer* p) { return ClubManager().CountsAsRegular(p); }
-
 // The men the A level cannot take: an organisation holds no more than its
 // levels place, so the computer lets go as many as the A level's forty are
 // exceeded by, the least valued first among those whose contracts allow it.
@@ -115,7 +113,7 @@ bool IsHealthy(const CPlayer* player, const CTeam* team) {
 
 bool CanStartAtPosition(const CPlayer* player, int position, bool strict) {
     if (position != 0 && position != 10 && position != player->m_position) return false;
-    if (strict && !ClubManager().CountsAsRegular(player)) return false;
+    if (strict && !ClubManager().FirstPickForAJob(player)) return false;
     return true;
 }
 
@@ -272,8 +270,7 @@ void CTeam::AutoAssignLevels() {
         int starters = armsCalledUp ? 5 : 0;
         for (int step = 0, i = 0; step < 100 && starters < 5; ++step, ++i) {
             CPlayer* p = m_scratchList[i % pitchers];
-            const bool qualifies = i < pitchers ? p->m_pitcherRole == 1 && Regular(p)
-                                       : p->m_pitcherRole == 1 || p->m_starterStamina > 0;
+            const bool qualifies = p->m_pitcherRole == 1 || (i >= pitchers && p->m_starterStamina > 0);
             if (!qualifies || !IsNotOnLevel(p->m_id, LEVEL_ACTIVE, this)) continue;
             addActive(p);
             ++starters;
@@ -282,8 +279,7 @@ void CTeam::AutoAssignLevels() {
         for (int walk = 0; walk < 2 && added < relievers; ++walk) {
             for (int i = 0; i < pitchers && added < relievers; ++i) {
                 CPlayer* p = m_scratchList[i];
-                const bool qualifies = walk == 0 ? p->m_pitcherRole != 1 && Regular(p)
-                                                 : p->m_pitcherRole != 1 || p->m_relieverStamina > 0;
+                const bool qualifies = p->m_pitcherRole != 1 || (walk > 0 && p->m_relieverStamina > 0);
                 if (!qualifies || !IsNotOnLevel(p->m_id, LEVEL_ACTIVE, this)) continue;
                 addActive(p);
                 ++added;

@@ -661,6 +661,21 @@ TEST(ReplayRules, NoSourceOfTheGameOrTheManagerTakesAStepOfWhoTakesAReplayRotati
     EXPECT_GT(read, 80);
 }
 
+// Where the computer manager fills its closer's and setup men's slots, its
+// middle relief, its rotation's first pass and a position's first pick, it
+// asks the club's manager whom he picks first for a job; what makes a
+// replayed man such a pick (his real season made a regular of him) is the
+// replay's own: no source of the game, the team management or the manager's
+// questions asks whether a man counts as a regular.
+TEST(ReplayRules, NoSourceOfTheGameOrTheManagerAsksWhetherAReplayedManCountsAsARegular) {
+    int read = 0;
+    for (const auto& [path, text] : SourcesOf({"game", "team", "data"})) {
+        ++read;
+        EXPECT_EQ(text.find("CountsAsRegular"), std::string::npos) << path << " asks whether a man counts as a regular";
+    }
+    EXPECT_GT(read, 80);
+}
+
 // The replay is built beneath the areas that use it: League creation (setup)
 // imports a real year and real players through it, the team management asks
 // its manager and the rollover its rookies, and it reads the statistics
