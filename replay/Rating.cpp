@@ -1040,3 +1040,9 @@ int RealStealSuccessPct(const CPlayer* p) {
     // A byte past 101 is no share the import keeps (a damaged file): none.
     return p->m_realStealSuccess > 0 && p->m_realStealSuccess <= 101 ? p->m_realStealSuccess - 1 : -1;
 }
+
+bool RealSeasonMadeARegular(const CPlayer& p) {
+    return p.m_referenceBatting.m_plateAppearances > 300 ||
+           (p.m_pitcherRole == 1 && p.m_referencePitching.m_gamesStarted >= 10) ||
+           (p.m_pitcherRole > 1 && p.m_referencePitching.m_innings > 24);
+}

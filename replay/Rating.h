@@ -191,3 +191,9 @@ constexpr int kReplayedCatcherArm = 3;
 // that kept no count of the caught the share of a runner of his pace; -1 for
 // a man not rated from a real line or of no tries.
 int RealStealSuccessPct(const CPlayer* player);
+
+// Whether a man's real season (his reference lines) made a regular of him,
+// as a league switched to replay marks its men (CPlayer::m_realLifeRegular):
+// more than 300 plate appearances, a starter's ten starts or a reliever's
+// more than 24 innings.
+bool RealSeasonMadeARegular(const CPlayer& player);

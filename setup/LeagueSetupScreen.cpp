@@ -12,6 +12,7 @@
 #include "data/Team.h"
 #include "gamescreen/GameScreen.h"
 #include "platform/crt/Convert.h"
+#include "replay/Rating.h"
 #include "season/ScheduleEditor.h"
 #include "setup/ChooserScreens.h"
 #include "setup/CommissionerPassword.h"
@@ -456,9 +457,6 @@ void SetRealStatsFlags() {
     const bool career = g_league->m_replayMode == 0;
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
         CPlayer* p = g_allPlayers[i];
-        const bool regular = career || p->m_referenceBatting.m_plateAppearances > 300 ||
-                             (p->m_pitcherRole == 1 && p->m_referencePitching.m_gamesStarted >= 10) ||
-                             (p->m_pitcherRole > 1 && p->m_referencePitching.m_innings > 24);
-        p->m_realLifeRegular = regular ? 1 : 0;
+        p->m_realLifeRegular = (career || RealSeasonMadeARegular(*p)) ? 1 : 0;
     }
 }

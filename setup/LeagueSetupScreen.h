@@ -37,5 +37,6 @@ private:
 void OpenLeagueSetup();
 
 // The real-life regular flag of every player from the league mode and his
-// reference season.
+// reference season: every man in a career league, in a replay the men whose
+// real seasons made regulars of them (replay/Rating.h).
 void SetRealStatsFlags();
