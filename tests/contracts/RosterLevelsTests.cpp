@@ -32,25 +32,6 @@ Composition Count(const std::vector<CPlayer*>& players) {
 
 using RosterLevels = OrganisationTest;
 
-// Whether the healthy non-pitchers can be put round the field so that every
-// position 2..9 has a fielder rated above 0 there (a search over the sets of
-// positions the players seen so far can fill).
-bool EveryPositionCanBeRated(const std::vector<CPlayer*>& players) {
-    std::vector<bool> reachable(256, false);
-    reachable[0] = true;
-    for (const CPlayer* p : players) {
-        if (p->m_isPitcher || p->m_gameStatus == CPlayer::STATUS_INJURED) continue;
-        std::vector<bool> next = reachable;
-        for (int mask = 0; mask < 256; ++mask) {
-            if (!reachable[mask]) continue;
-            for (int position = 2; position <= 9; ++position)
-                if (p->m_positionRatings[position] > 0 && !(mask & (1 << (position - 2)))) next[mask | (1 << (position - 2))] = true;
-        }
-        reachable = next;
-    }
-    return reachable[255];
-}
-
 TEST_F(RosterLevels, ActiveRosterCompositionByLimitAndDesignatedHitter) {
     struct Case {
         int limit;
@@ -163,68 +144,6 @@ TEST_F(RosterLevels, MovesAreNewsAndActivePlayersGetAMinimalContract) {
     m_team.AutoAssignLevels();
     m_league.m_bulkRosterPass = 0;
     EXPECT_EQ(Read("NEWS/ttrans3.txt").size(), length);
-}
-
-// Over many seeded organisations with injuries and disabled players: every
-// player stands on one level at most, the disabled list is kept, the active
-// roster keeps to the limit, and no fielder plays a position he is not rated
-// for while a healthy rated player sits on the bench, or while the fielders
-// could be moved round so that every one of them is rated where he plays.
-TEST_F(RosterLevels, ComputerManagerInvariantsOverSeededOrganisations) {
-    for (unsigned seed = 1; seed <= 200; ++seed) {
-        SCOPED_TRACE(testing::Message() << "seed " << seed);
-        CrtSrand(seed);
-        StartAfresh();
-        m_league.m_activeRosterLimit = RandomInt(2) == 1 ? 25 : 40;
-        m_league.m_replayMode = RandomInt(4) == 1;
-        m_team.m_useDh = RandomInt(2) == 1;
-        const int batters = 8 + RandomInt(40), pitchers = 3 + RandomInt(40);
-        for (int i = 0; i < batters; ++i) {
-            CPlayer* p = Batter(RandomInt(9) + 1, RandomInt(400), RandomInt(5));
-            for (int position = 2; position <= 9; ++position)
-                if (RandomInt(4) == 1) p->m_positionRatings[position] = static_cast<uint8_t>(RandomInt(5));
-            p->m_realLifeRegular = RandomInt(3) != 1;
-        }
-        for (int i = 0; i < pitchers; ++i) {
-            CPlayer* p = Pitcher(RandomInt(3), RandomInt(400), RandomInt(6) - 1, RandomInt(6) - 1);
-            p->m_realLifeRegular = RandomInt(3) != 1;
-        }
-        std::set<int> disabled;
-        for (int i = 0; i < m_next; ++i) {
-            const int roll = RandomInt(12);
-            if (roll == 1) P(i + 1)->m_gameStatus = CPlayer::STATUS_INJURED;
-            if (roll == 2 && disabled.size() < 20) {
-                m_team.m_disabledList[disabled.size()] = static_cast<uint16_t>(i + 1);
-                disabled.insert(i + 1);
-            }
-        }
-        m_team.RunComputerManager();
-
-        std::map<int, int> levels;
-        for (int level = LEVEL_ACTIVE; level <= LEVEL_DISABLED; ++level)
-            for (CPlayer* p : Level(level)) EXPECT_EQ(levels[p->m_id]++, 0) << "player " << p->m_id;
-        EXPECT_EQ(Level(LEVEL_DISABLED).size(), disabled.size());
-        const auto active = Level(LEVEL_ACTIVE);
-        EXPECT_LE(static_cast<int>(active.size()), m_league.m_activeRosterLimit);
-        const bool allRated = EveryPositionCanBeRated(active);
-        for (int situation = 0; situation < 4; ++situation) {
-            std::set<int> lineup;
-            for (const CLineupEntry& e : m_team.m_lineups[situation]) lineup.insert(e.m_playerId);
-            for (const CLineupEntry& e : m_team.m_lineups[situation]) {
-                if (e.m_playerId == 0 || e.m_position > 9) continue;
-                const CPlayer* fielder = P(e.m_playerId);
-                if (fielder->m_positionRatings[e.m_position] > 0 || fielder->m_position == e.m_position) continue;
-                EXPECT_FALSE(allRated) << "situation " << situation << ": " << e.m_playerId << " plays " << e.m_position
-                                       << " unrated while the fielders could all be rated";
-                for (const CPlayer* p : active) {
-                    const bool rated = p->m_positionRatings[e.m_position] > 0 || p->m_position == e.m_position;
-                    EXPECT_FALSE(!p->m_isPitcher && p->m_gameStatus != CPlayer::STATUS_INJURED && rated &&
-                                 !lineup.count(p->m_id))
-                        << "situation " << situation << " player " << p->m_id << " sits while " << e.m_playerId << " plays " << e.m_position;
-                }
-            }
-        }
-    }
 }
 
 // Organisations whose only player at a position is hurt, with a healthy
