@@ -68,9 +68,7 @@ public:
     // to any man the search reaches.
     virtual bool TakesARotationTurn(const CPlayer* pitcher, int turnsTaken) const = 0;
     virtual PlayerLess ValueOrder(int purpose) const = 0;
-    virtual void OrderByRealShare(CPlayerArray& list, bool pitchers) const = 0;
     virtual void OrderByRealRelief(CPlayerArray& list) const = 0;
-    virtual void OrderBySeasonLeft(CPlayerArray& list) const = 0;
     // The batting order of one situation, set by the manager into entries
     // out of the club's starters (each at his m_gamePosition): false, and
     // entries untouched, where the game bats them by their batting, running
@@ -80,9 +78,7 @@ public:
     // The roster pass: its call-ups and depth charts.
     virtual bool NeedsFreshArms(const CTeam* team) const = 0;
     virtual bool NeedsFreshBats(const CTeam* team) const = 0;
-    virtual bool PastHisYearsAtBats(const CPlayer* player, const CTeam* team) const = 0;
     virtual std::array<bool, 11> SpentPositions(const CTeam* team) const = 0;
-    virtual void RealPositionWeights(const CPlayer* batter, double weights[11]) const = 0;
     // The batters the manager calls up himself, and bench of them, out of
     // the organisation's healthy men (in any order; left in the manager's),
     // the spent positions as the roster stood: true when he called them, false

@@ -18,22 +18,14 @@ public:
         return ::TakesARotationTurn(pitcher, turnsTaken);
     }
     PlayerLess ValueOrder(int purpose) const override { return ::ValueOrder(purpose); }
-    void OrderByRealShare(CPlayerArray& list, bool pitchers) const override { ::OrderByRealShare(list, pitchers); }
     void OrderByRealRelief(CPlayerArray& list) const override { ::OrderByRealRelief(list); }
-    void OrderBySeasonLeft(CPlayerArray& list) const override { ::OrderBySeasonLeft(list); }
     bool BatsInHisOwnOrder(CPlayerArray& starters, CLineupEntry entries[9]) const override {
         BatInRealOrder(starters, entries);
         return true;
     }
     bool NeedsFreshArms(const CTeam* team) const override { return ::NeedsFreshArms(team); }
     bool NeedsFreshBats(const CTeam* team) const override { return ::NeedsFreshBats(team); }
-    bool PastHisYearsAtBats(const CPlayer* player, const CTeam* team) const override {
-        return ::PastHisYearsAtBats(player, team);
-    }
     std::array<bool, 11> SpentPositions(const CTeam* team) const override { return ::SpentPositions(team); }
-    void RealPositionWeights(const CPlayer* batter, double weights[11]) const override {
-        ::RealPositionWeights(batter, weights);
-    }
     bool CallUpBatters(const CTeam* team, CPlayerArray& men, int bench, const std::array<bool, 11>& spent,
                        CCallUpHands& hands) const override {
         return ::CallUpBatters(team, men, bench, spent, hands);

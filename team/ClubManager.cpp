@@ -18,17 +18,11 @@ public:
         static constexpr PlayerLess kOrders[3] = {LessByValue, LessByValueVsRight, LessByValueVsLeft};
         return kOrders[std::clamp(purpose, 0, 2)];
     }
-    void OrderByRealShare(CPlayerArray&, bool) const override {}
     void OrderByRealRelief(CPlayerArray&) const override {}
-    void OrderBySeasonLeft(CPlayerArray&) const override {}
     bool BatsInHisOwnOrder(CPlayerArray&, CLineupEntry[9]) const override { return false; }
     bool NeedsFreshArms(const CTeam*) const override { return false; }
     bool NeedsFreshBats(const CTeam*) const override { return false; }
-    bool PastHisYearsAtBats(const CPlayer*, const CTeam*) const override { return false; }
     std::array<bool, 11> SpentPositions(const CTeam*) const override { return {}; }
-    void RealPositionWeights(const CPlayer*, double weights[11]) const override {
-        std::fill(weights, weights + 11, 0.0);
-    }
     bool CallUpBatters(const CTeam*, CPlayerArray&, int, const std::array<bool, 11>&, CCallUpHands&) const override {
         return false;
     }
