@@ -135,6 +135,9 @@ public:
     virtual bool HasPitchedHisRelief(const CPlayer* pitcher, const CTeam* team) const = 0;
     virtual int InningsLeftInHisRelief(const CPlayer* pitcher) const = 0;
     virtual int PitchesForHisRelief(const CPlayer* pitcher) const = 0;
+    // Whether the pitcher has come to bat as often as his real season had
+    // him for his innings: the manager then bats for him in relief.
+    virtual bool HasBattedAsOftenAsHisYear(const CPlayer* pitcher) const = 0;
     // Whether the manager of the club in the field may walk a man
     // intentionally with this pitcher on the mound: not with a pitcher rated
     // on every walk of a year that kept no count of intentional ones, whose

@@ -222,6 +222,9 @@ bool CGame::ShouldPinchHit(int side) {
     if (m_gameNumber != ALL_STAR_GAME && d.pitches <= d.limit && ClubManager().KeptInForHisBullpen(pitcher, team))
         return false;
     const bool save = m_saveSituation[side] != 0;
+    // A replay league's reliever who has come to bat as often as his real
+    // season did for his innings is batted for, but in a save or a rout.
+    if (!save && !(MarginOverSeven() && leads) && ClubManager().HasBattedAsOftenAsHisYear(pitcher)) return true;
     // A replay league's reliever short of his real outing's length has
     // innings left to pitch: he bats unless his club needs the runs now,
     // trailing in the late innings or tied from the ninth on; and unless a

@@ -84,6 +84,7 @@ public:
     }
     int InningsLeftInHisRelief(const CPlayer* pitcher) const override { return ::InningsLeftInHisRelief(pitcher); }
     int PitchesForHisRelief(const CPlayer* pitcher) const override { return ::PitchesForHisRelief(pitcher); }
+    bool HasBattedAsOftenAsHisYear(const CPlayer* pitcher) const override { return ::HasBattedAsOftenAsHisYear(pitcher); }
     bool KeepsTheLastBenchCatcher() const override { return false; }
     void KeepTheMenWhoLeaveTheFieldCovered(CPlayerArray& list, CTeam* team, int spot, int pitcherSpot,
                                            bool usesDh) const override {

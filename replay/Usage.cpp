@@ -624,6 +624,16 @@ int PitchesForHisRelief(const CPlayer* pitcher) {
     return RoundHalfUp(kPitchesPerReliefInning * length + kPitchesToSpare);
 }
 
+bool HasBattedAsOftenAsHisYear(const CPlayer* pitcher) {
+    if (!ReplayLeague() || !pitcher || !pitcher->m_isPitcher) return false;
+    const int realInnings = ClubInnings(pitcher);
+    if (realInnings <= 0) return false;
+    const CSeasonPitching& pitched = pitcher->m_seasonPitching;
+    const double innings = pitched.m_innings + pitched.m_thirds / 3.0;
+    const double atBatsAnInning = static_cast<double>(ClubAtBats(pitcher)) / realInnings;
+    return pitcher->m_seasonBatting.m_atBats >= atBatsAnInning * innings;
+}
+
 namespace {
 
 // Tired only by a start three days back: he can go on his third day.

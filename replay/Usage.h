@@ -250,6 +250,17 @@ int InningsLeftInHisRelief(const CPlayer* pitcher);
 // league), so that the man of three innings an outing is not tired after one.
 int PitchesForHisRelief(const CPlayer* pitcher);
 
+// A replay club's pitcher whose at-bats this season stand at his real ones
+// with the club for the innings he has pitched (his real at-bats an inning
+// pitched): his manager bats for him in relief at his turn, whatever the
+// innings of his outing left, as the managers of the leagues without the
+// designated hitter batted for their relievers (the 1987 National League's
+// men of no starts came to bat a tenth of a time a relief, 1961's a fifth
+// to a quarter, where the outing's length alone kept them batting three
+// times as often). A man whose real season had him bat keeps his turns as
+// it did. False in a career league, and for a man of no real innings.
+bool HasBattedAsOftenAsHisYear(const CPlayer* pitcher);
+
 // A starter of the rotation whom the computer may send in from the bullpen
 // when nobody fresh is left there: he relieved in his real season, is
 // rested (or on his third day after a start while his reliefs stand short

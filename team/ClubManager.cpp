@@ -55,6 +55,7 @@ public:
     bool HasPitchedHisRelief(const CPlayer*, const CTeam*) const override { return false; }
     int InningsLeftInHisRelief(const CPlayer*) const override { return 0; }
     int PitchesForHisRelief(const CPlayer*) const override { return 0; }
+    bool HasBattedAsOftenAsHisYear(const CPlayer*) const override { return false; }
     bool KeepsTheLastBenchCatcher() const override { return true; }
     void KeepTheMenWhoLeaveTheFieldCovered(CPlayerArray&, CTeam*, int, int, bool) const override {}
     int OpenPositionToTake(CTeam*, int, int, bool) const override { return 0; }

@@ -1068,6 +1068,30 @@ protected:
             }
             keep(std::string("innings an outing of men of starts only ") + league,
                  Ratio(realStarterOuts, 3 * realStarterStarts), Ratio(starterOuts, 3 * starterOutings));
+            // Who of the staff came to bat: the men of starts mostly at a
+            // start, the men of no starts at a relief. Where the pitcher
+            // bats, a reliever batted for less often than his real one
+            // stays for the next inning, and his club's bullpen comes in
+            // less often.
+            long long realStarterAtBats = 0, realStarterGames = 0, starterAtBats = 0, starterGames = 0;
+            long long realRelieverAtBats = 0, realRelieverGames = 0, relieverAtBats = 0, relieverGames = 0;
+            for (const Man& m : men) {
+                if (!m.real || !m.player->m_isPitcher || !m.placedClub || clubs[m.placedClub].league != league) continue;
+                if (m.club.pitchingGames == 0) continue;
+                const CSeasonPitching& p = m.player->m_seasonPitching;
+                const int atBats = m.player->m_seasonBatting.m_atBats;
+                if (2 * m.club.starts >= m.club.pitchingGames) {
+                    realStarterAtBats += m.club.atBats, realStarterGames += m.club.pitchingGames;
+                    starterAtBats += atBats, starterGames += p.m_games;
+                } else if (m.club.starts == 0) {
+                    realRelieverAtBats += m.club.atBats, realRelieverGames += m.club.pitchingGames;
+                    relieverAtBats += atBats, relieverGames += p.m_games;
+                }
+            }
+            keep(std::string("at-bats a game of men of starts mostly ") + league,
+                 Ratio(realStarterAtBats, realStarterGames), Ratio(starterAtBats, starterGames));
+            keep(std::string("at-bats a game of men of no starts ") + league,
+                 Ratio(realRelieverAtBats, realRelieverGames), Ratio(relieverAtBats, relieverGames));
         }
         int realMostGames = 0, realMostSaves = 0;
         for (const RealMan& m : year.Men()) {
@@ -1184,6 +1208,16 @@ protected:
             if (starts > 0) clubGames[n] = static_cast<double>(team->m_wins + team->m_losses) / starts;
         }
         double topRealAtBatsAtClubGames = 0;
+        printf("  real top 20 (games real / played, of them started; times up a game real / played; at-bats real at "
+               "the club's games / played):\n");
+        for (size_t k = 0; k < batters.size() && k < 20; ++k) {
+            const Man& m = *batters[k];
+            const CSeasonBatting& b = m.player->m_seasonBatting;
+            const bool placed = m.placedClub > 0 && static_cast<size_t>(m.placedClub) < clubs.size();
+            printf("    %-24s G %3d / %3d (%3d)  PA/G %.2f / %.2f  AB %4.0f / %3d\n", m.name.c_str(), m.total.games,
+                   b.m_games, b.m_gamesStarted, Ratio(m.RealTimesUp(), m.total.games), Ratio(m.TimesUp(), b.m_games),
+                   m.total.atBats * (placed ? clubGames[m.placedClub] : 1.0), b.m_atBats);
+        }
         for (size_t k = 0; k < batters.size(); ++k) {
             const Man& m = *batters[k];
             allPlayed += m.HomeRuns(), allOwn += ownLine(m);
@@ -1210,6 +1244,17 @@ protected:
         keep("real top 20's sacrifice hits on their real", 1, Ratio(topSacrifices, topRealSacrifices));
         keep("real top 20's appearances a game on their real", 1,
              topGames > 0 && topRealAppearances > 0 ? (topAppearances / topGames) / (topRealAppearances / topRealGames) : 0);
+        // The at-bats the regulars take past theirs are the bench's: the men
+        // of a few real at-bats with their clubs (under 250, pitchers left
+        // out), at their clubs' games.
+        double benchAtBats = 0, benchRealAtBats = 0;
+        for (const Man& m : men) {
+            if (!m.real || m.player->m_isPitcher || m.club.atBats <= 0 || m.club.atBats >= 250) continue;
+            const bool placed = m.placedClub > 0 && static_cast<size_t>(m.placedClub) < clubs.size();
+            if (!placed) continue;
+            benchAtBats += m.AtBats(), benchRealAtBats += m.club.atBats * clubGames[m.placedClub];
+        }
+        keep("bench's at-bats on their real at their clubs' games", 1, Ratio(benchAtBats, benchRealAtBats));
         keep("batters' home runs on their own line", 1, allOwn > 0 ? allPlayed / allOwn : 0);
         int farPast = 0;
         std::string past;

@@ -98,6 +98,11 @@ TEST_F(ReplayImport, ADeadBallRelieverLastsHisRealOutingAndIsBattedForByWhatHeWo
         SCOPED_TRACE(t.name);
         ReliefGame r;
         ASSERT_NO_FATAL_FAILURE(StartRelief(r, t.season, false, t.season.reliefLength > 1 ? 3 : 2, 0));
+        // He came to bat in his reliefs, as the relievers of his year did,
+        // and stands behind his at-bats this season.
+        r.man->m_clubAtBats = 30;
+        r.man->m_seasonPitching.m_innings = 20;
+        r.man->m_seasonBatting.m_atBats = 0;
         CGame& g = *r.game;
         g.m_inning = t.inning;
         g.m_runs[r.side] = t.ownRuns;

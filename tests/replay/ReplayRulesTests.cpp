@@ -72,6 +72,19 @@ void ReliefIn(CGame& g, int side, CPlayer* reliever, int games, int innings) {
     g.m_currentPitchers[side] = reliever;
 }
 
+// The side's pitcher's turn at bat, the bases empty, in the inning given at
+// the score and outs given.
+void PitchersTurnAtBat(CGame& g, int side, int inning, int ownRuns, int theirRuns, int outs) {
+    g.m_inning = inning;
+    g.m_runs[side] = ownRuns;
+    g.m_runs[1 - side] = theirRuns;
+    g.m_outs = outs;
+    g.m_lastOutcome = 7;
+    g.m_runnerOnFirst = g.m_runnerOnSecond = g.m_runnerOnThird = nullptr;
+    g.m_pitcherSpot[side] = g.m_battingSpot[side];
+    g.BattingTeam()->m_battingOrder[g.m_battingSpot[side]].m_position = POS_P;
+}
+
 // A relief ace of 65 real games and 100 innings, none of them starts, who
 // has pitched so many games of an inning each this season.
 void AnAceOfSoManyGames(CPlayer* reliever, int games) {
@@ -456,6 +469,12 @@ TEST(RealWorkload, ARelieverPitchesHisRealOutingsLength) {
                 reliever->m_referencePitching.m_gamesStarted = static_cast<uint8_t>(c.starts);
                 reliever->m_referencePitching.m_innings = static_cast<uint16_t>(c.innings);
                 reliever->m_referencePitching.m_inningsPerStart = c.inningsPerStart;
+                // He came to bat in his reliefs, as the relievers of his year
+                // did, and stands behind his at-bats this season.
+                reliever->m_clubGames = 0;
+                reliever->m_referenceBatting.m_atBats = static_cast<uint16_t>(c.innings / 4);
+                reliever->m_seasonPitching.m_innings = 20;
+                reliever->m_seasonBatting.m_atBats = 0;
                 g.m_pitchersUsed[side].Add(reliever);
                 g.m_currentPitchers[side] = reliever;
                 reliever->m_gamePitching.m_innings = static_cast<uint16_t>(c.todayOuts / 3);
@@ -509,20 +528,78 @@ TEST(RealWorkload, BattingForARelieverWeighsTheInningsHeWouldStillPitch) {
             CPlayer* reliever = FirstReliever(g, side);
             ASSERT_NE(reliever, nullptr);
             ReliefIn(g, side, reliever, 60, 120);
+            // A man who came to bat in his reliefs, behind his at-bats: the
+            // innings he would still pitch decide.
+            reliever->m_clubGames = 0;
+            reliever->m_referenceBatting.m_atBats = 40;
+            reliever->m_seasonPitching.m_innings = 30;
+            reliever->m_seasonBatting.m_atBats = 0;
             reliever->m_gamePitching.m_innings = 1;
             reliever->m_gamePitching.m_hits = 1;
             reliever->m_pitchLimit = 60;
             reliever->m_pitchCount = 17;
-            g.m_inning = c.inning;
-            g.m_runs[side] = c.ownRuns;
-            g.m_runs[1 - side] = c.theirRuns;
-            g.m_outs = 0;
-            g.m_lastOutcome = 7;
-            g.m_runnerOnFirst = g.m_runnerOnSecond = g.m_runnerOnThird = nullptr;
-            g.m_pitcherSpot[side] = g.m_battingSpot[side];
-            g.BattingTeam()->m_battingOrder[g.m_battingSpot[side]].m_position = POS_P;
+            PitchersTurnAtBat(g, side, c.inning, c.ownRuns, c.theirRuns, 0);
             ScriptRandomValues(std::vector<int>(8, HEADS));
             EXPECT_EQ(g.ShouldPinchHit(side), !replay || c.replayBatsForHim);
+        }
+}
+
+// Where the pitcher bats, a replay club's manager bats for his reliever as
+// often as the man's real season had him come to bat for his innings: a
+// reliever of two real at-bats in 120 innings is batted for at his turn with
+// innings of his outing left, where one who batted keeps his turn, and in a
+// save both keep it. A starter's turn is left to the rules of his start. A
+// career league's manager decides as ever.
+TEST(RealWorkload, APitcherIsBattedForAsOftenAsHisRealSeasonHadHimBat) {
+    struct Case {
+        const char* name;
+        bool starter;
+        int realAtBats, atBats, inning, ownRuns, theirRuns, inningsToday;
+        bool save, replayBatsForHim, careerBatsForHim;
+    };
+    // Real innings 120 and 40 pitched this season: a man of two real at-bats
+    // is at his at-bats with one, a man of forty is behind his with five.
+    const Case cases[] = {
+        {"a reliever who seldom batted, the sixth, tied", false, 2, 1, 6, 2, 2, 1, false, true, true},
+        {"a reliever who seldom batted, the fourth, ahead by one", false, 2, 1, 4, 3, 2, 1, false, true, false},
+        {"a reliever who batted, the sixth, tied", false, 40, 5, 6, 2, 2, 1, false, false, true},
+        {"a reliever who seldom batted, in a save", false, 2, 1, 8, 3, 2, 0, true, false, false},
+        {"a starter at his at-bats, the seventh, behind by one", true, 30, 10, 7, 1, 2, 6, false, false, false},
+    };
+    for (const Case& c : cases)
+        for (bool replay : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (replay ? ", replay league" : ", career league"));
+            GameSituation s;
+            CGame& g = s.Game();
+            g_league->m_replayMode = replay ? 1 : 0;
+            g_league->m_gamesPerSeason = 162;
+            const int side = g.m_battingSide;
+            CPlayer* pitcher = g.m_currentPitchers[side];
+            ASSERT_NE(pitcher, nullptr);
+            if (c.starter) {
+                RealStarter(pitcher, 30, 0, 30, 4.0);
+                pitcher->m_pitchLimit = 110;
+                pitcher->m_pitchCount = 80;
+            } else {
+                pitcher = FirstReliever(g, side);
+                ASSERT_NE(pitcher, nullptr);
+                ReliefIn(g, side, pitcher, 60, 120);
+                pitcher->m_pitchLimit = 60;
+                pitcher->m_pitchCount = 17;
+            }
+            pitcher->m_gamePitching.m_innings = static_cast<uint16_t>(c.inningsToday);
+            pitcher->m_clubGames = 0;
+            pitcher->m_referencePitching.m_innings = 120;
+            pitcher->m_referenceBatting.m_atBats = static_cast<uint16_t>(c.realAtBats);
+            pitcher->m_seasonPitching.m_innings = 40;
+            pitcher->m_seasonPitching.m_thirds = 0;
+            pitcher->m_seasonBatting.m_atBats = static_cast<uint16_t>(c.atBats);
+            pitcher->m_gamePitching.m_hits = 1;
+            pitcher->m_gamePitching.m_runs = 0;
+            g.m_saveSituation[side] = c.save ? 1 : 0;
+            PitchersTurnAtBat(g, side, c.inning, c.ownRuns, c.theirRuns, 1);
+            ScriptRandomValues(std::vector<int>(8, TAILS));
+            EXPECT_EQ(g.ShouldPinchHit(side), replay ? c.replayBatsForHim : c.careerBatsForHim);
         }
 }
 
