@@ -13,6 +13,10 @@ public:
     virtual ~CFieldingJudge() = default;
     // The percentage the error check reads for a fielder at a position 1..9.
     virtual double Pct(const CPlayer* fielder, int position) = 0;
+    // The share of a fielder's chances at a position 1..9 he handles
+    // cleanly, before the check's reading of it: what a play whose every
+    // chance is drawn for an error (a bunt fielded) errs on the rest of.
+    virtual double ChancePct(const CPlayer* fielder, int position) = 0;
     // Whether the runners hold on an infielder's fumble, moving up only
     // where the batter safe at first forces them.
     virtual bool RunnersHoldOnAFumble() const = 0;

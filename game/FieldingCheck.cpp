@@ -24,6 +24,12 @@ int CFieldingCheck::BehindThePlayPerThousand() {
     return m_judge ? m_judge->BehindThePlayPerThousand() : 0;
 }
 
+double CFieldingCheck::ChancePct(const CPlayer* fielder, int position) {
+    if (!fielder || position < 1 || position > 9) return 1.0;
+    if (!m_learnt) Learn();
+    return m_judge ? m_judge->ChancePct(fielder, position) : fielder->m_positionFieldingPct[position];
+}
+
 double CFieldingCheck::Pct(const CPlayer* fielder, int position) {
     if (!fielder || position < 1 || position > 9) return 1.0;
     if (!m_learnt) Learn();

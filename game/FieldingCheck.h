@@ -21,6 +21,10 @@ class CPlayer;
 class CFieldingCheck {
 public:
     double Pct(const CPlayer* fielder, int position);
+    // The share of his chances at a position a fielder handles cleanly, as
+    // the league's judge has him (CFieldingJudge::ChancePct); any other
+    // league's man, his percentage as it stands.
+    double ChancePct(const CPlayer* fielder, int position);
     // Whether the runners hold on an infielder's fumble, moving up only where
     // the batter safe at first forces them, as its judge says; any other
     // league's take a base on it.

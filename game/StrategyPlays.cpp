@@ -61,11 +61,15 @@ void CreditBuntSingle(CGame& game) {
 // at first and the runners move up where he forces them. A bunt the game
 // fields takes no other error check, so once a replay's batters laid down
 // their real sacrifices its pitchers, who field more of them than anyone,
-// erred a quarter under their lines. The game's own league keeps its bunts
-// clean and draws nothing for them.
+// erred a quarter under their lines. Every bunt fielded is a chance drawn
+// here, so it errs on the share of chances his line missed, not on the
+// error check's reading of his percentage, which errs more on the part of
+// his chances that reach it: read so, a first baseman of .985 erred on a
+// bunt three times as often as his line. The game's own league keeps its
+// bunts clean and draws nothing for them.
 bool FumbledBunt(CGame& game, int fielder) {
     if (!game.m_fieldingCheck.RunnersHoldOnAFumble()) return false;
-    const int errs = 1000 - RoundHalfUp(1000 * game.m_fieldingCheck.Pct(game.GetFielder(fielder), fielder));
+    const int errs = 1000 - RoundHalfUp(1000 * game.m_fieldingCheck.ChancePct(game.GetFielder(fielder), fielder));
     if (RandomInt(1000) > errs) return false;
     game.CreditFielding(fielder, 0, 0, 1, 0);
     game.EmitPlayEvent(251000);
@@ -312,11 +316,13 @@ bool CGame::PlayBunt(int kind) {
         }
         if (RandomInt(100) > 30 + 8 * sacrifice) return fouled();
         m_ballFielder = fielder;
-        if (FumbledBunt(*this, fielder)) return true;
+        // A bunt the batter beats out is a hit and no chance of the fielder's.
+        const bool beatenOut = r <= k && r < q;
+        if (!beatenOut && FumbledBunt(*this, fielder)) return true;
         if (r <= k) {
             m_receivingFielder = fielder == POS_1B ? POS_2B : (CoinFlip() ? POS_1B : POS_2B);
             const int units = (m_runnerOnFirst && m_runnerOnSecond) ? 2 : (m_runnerOnSecond ? 1 : 0);
-            const bool safe = r < q;
+            const bool safe = beatenOut;
             EmitPlayEvent(320000 + (safe ? 10 : 0) + units);
             AdvanceRunnerFromSecond(1);
             AdvanceRunnerFromFirst(1);
@@ -363,7 +369,7 @@ bool CGame::PlayBunt(int kind) {
         if (!cornersPlayedIn && (fielder == POS_1B || fielder == POS_3B)) k += 20;
         if (RandomInt(100) > 30 + 7 * sacrifice) return fouled();
         m_ballFielder = fielder;
-        if (FumbledBunt(*this, fielder)) return true;
+        if (r > k && FumbledBunt(*this, fielder)) return true;
         m_receivingFielder = POS_2B;
         if (r <= k) {
             EmitPlayEvent(340000);

@@ -33,6 +33,7 @@ class CYearsFieldingJudge final : public CFieldingJudge {
 public:
     CYearsFieldingJudge() { Learn(); }
     double Pct(const CPlayer* fielder, int position) override;
+    double ChancePct(const CPlayer* fielder, int position) override;
     bool RunnersHoldOnAFumble() const override { return true; }
     int BehindThePlayPerThousand() const override { return m_behindThePlay; }
 
@@ -56,7 +57,17 @@ private:
     CCatcherReading m_catcher;
     int m_behindThePlay = 0;  // a thousand errors with runners on
 
+    // What a man's chances at a position stand for: the percentage, the
+    // chances a game it was measured on (a catcher's), and whether the check
+    // reads it as played (PlayedFieldingPct) or as it stands.
+    struct Reading {
+        double pct;
+        double chancesAGame;
+        bool played;
+    };
+
     void Learn();
+    Reading Read(const CPlayer* fielder, int position) const;
     // The percentage the check reads at a position for a man of percentage
     // pct there, on chancesAGame chances a game (a catcher's).
     double Played(double pct, int position, double chancesAGame) const;
@@ -93,7 +104,7 @@ double CYearsFieldingJudge::Played(double pct, int position, double chancesAGame
     return PlayedFieldingPct(pct, position);
 }
 
-double CYearsFieldingJudge::Pct(const CPlayer* fielder, int position) {
+CYearsFieldingJudge::Reading CYearsFieldingJudge::Read(const CPlayer* fielder, int position) const {
     const double pct = fielder->m_positionFieldingPct[position];
     const CFieldingLine* line = LineOfTheYear(*fielder, position);
     if (!line) {
@@ -101,24 +112,30 @@ double CYearsFieldingJudge::Pct(const CPlayer* fielder, int position) {
         // year: his percentage is the game's own.
         bool real = false;
         for (int p = 1; p <= 9; ++p) real = real || fielder->m_referenceFielding[p].m_totalChances > 0;
-        if (!real) return pct;
-        return Played(pct, position, m_catcher.YearsChancesAGame());
+        return {pct, m_catcher.YearsChancesAGame(), real};
     }
     // A percentage that is not his line's was set otherwise (in the editor,
     // or by a league made before the real one was kept, which stored the
     // reading itself): it is read as it stands. A line of errors alone
     // (.000) is kept as the percentage not known, and read from the line.
     const double real = line->m_fieldingPct;
-    if (pct != real && real > 0) return pct;
+    if (pct != real && real > 0) return {pct, 0, false};
     // His line stands for the games it was measured in: in as many games
-    // there this season he errs as it says (times his spot's share of its
-    // year's chances), in games beyond them as his league.
+    // there this season he errs as it says, in games beyond them as his
+    // league.
     const double league = m_leaguePct[Spot(position)];
     if (league > 0 && GamesThisSeason(*fielder, position, line) > line->m_games)
-        return Played(league, position, m_catcher.YearsChancesAGame());
+        return {league, m_catcher.YearsChancesAGame(), true};
     const double chancesAGame = line->m_games > 0 ? static_cast<double>(line->m_totalChances) / line->m_games : 0;
-    return Played(real, position, chancesAGame);
+    return {real, chancesAGame, true};
 }
+
+double CYearsFieldingJudge::Pct(const CPlayer* fielder, int position) {
+    const Reading r = Read(fielder, position);
+    return r.played ? Played(r.pct, position, r.chancesAGame) : r.pct;
+}
+
+double CYearsFieldingJudge::ChancePct(const CPlayer* fielder, int position) { return Read(fielder, position).pct; }
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/game/BullpenTestSupport.h"
 
 // The replay's rules in a game's plays, each beside the career league's
@@ -544,5 +546,71 @@ TEST(Defence, DoubleSwitchPutsTheNewPitchersSpotWhereTheWeakerHitterBatted) {
         EXPECT_EQ(team->m_battingOrder[target].m_position, c.switched ? 0 : position);
         EXPECT_EQ(g.GetFielder(position), c.switched ? bench : fielder);
         EXPECT_EQ(g.m_pitcherSpot[1], c.switched ? target : pitcherSpot);
+    }
+}
+
+// A replayed year's fielder of a sacrifice bunt errs on it as often a chance
+// as his line: every bunt he fields (none the batter beats out) is a chance
+// drawn for an error, so it errs on the share of chances his line missed,
+// not on the error check's reading of his percentage, which errs more often
+// on the fewer plays that reach it (a first baseman's some three times, a
+// catcher's by the steals a game the league's catchers have seen). Each
+// position's errors on its bunts stand within four spreads of what its
+// line's rate gives on those chances.
+TEST(Sacrifice, AReplayedBuntsFielderErrsOnItAsOftenAChanceAsHisLine) {
+    struct Case {
+        int position;
+        double pct;
+    } const cases[] = {{POS_P, .930}, {POS_C, .985}, {POS_1B, .985}, {POS_3B, .870}};
+    GameSituation s;
+    CGame& g = s.Game();
+    g_league->m_replayMode = 1;
+    CFieldingLine seasonLines[10];
+    for (const Case& c : cases) {
+        CPlayer* fielder = g.GetFielder(c.position);
+        ASSERT_NE(fielder, nullptr) << c.position;
+        CFieldingLine& line = fielder->m_referenceFielding[c.position];
+        line.m_games = 150;
+        line.m_totalChances = c.position == POS_C ? 1050 : 600;
+        line.m_errors = static_cast<uint8_t>(RoundHalfUp(line.m_totalChances * (1 - c.pct)));
+        line.m_fieldingPct = c.pct;
+        fielder->m_positionFieldingPct[c.position] = c.pct;
+        // A season far enough along that the check reads the catcher by the
+        // steals tried against the league's catchers, within his line's games.
+        if (c.position == POS_C) {
+            fielder->m_seasonFielding[POS_C].m_games = 120;
+            fielder->m_seasonFielding[POS_C].m_stealAttempts = 84;
+        }
+        ASSERT_LT(fielder->m_seasonFielding[c.position].m_games, line.m_games) << c.position;
+        seasonLines[c.position] = fielder->m_seasonFielding[c.position];
+    }
+    CPlayer* batter = g.m_batter;
+    batter->m_sacrificeBunt = 9;  // every bunt stays fair
+    batter->m_speed = 0;
+    CrtSrand(5);
+    int chances[10] = {}, errors[10] = {};
+    for (int k = 0; k < 12000; ++k) {
+        for (const Case& c : cases) g.GetFielder(c.position)->m_seasonFielding[c.position] = seasonLines[c.position];
+        g.m_runnerOnFirst = s.Runner(0);
+        g.m_runnerOnSecond = g.m_runnerOnThird = nullptr;
+        g.m_outs = 0;
+        g.m_balls = 1;
+        g.m_strikes = 0;
+        g.m_ballFielder = 0;
+        ASSERT_TRUE(g.PlayBunt(0));
+        const int position = g.m_ballFielder;
+        ASSERT_GT(position, 0);
+        const CFieldingLine& now = g.GetFielder(position)->m_seasonFielding[position];
+        const CFieldingLine& before = seasonLines[position];
+        const int error = now.m_errors - before.m_errors;
+        chances[position] += now.m_assists - before.m_assists + now.m_putouts - before.m_putouts + error;
+        errors[position] += error;
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "position " << c.position << " of " << c.pct);
+        ASSERT_GT(chances[c.position], 1000);
+        const double expected = chances[c.position] * (1 - c.pct), spread = std::sqrt(expected * c.pct);
+        EXPECT_NEAR(errors[c.position], expected, 4 * spread)
+            << errors[c.position] << " errors on " << chances[c.position] << " chances";
     }
 }
