@@ -40,12 +40,12 @@ double CCatcherReading::Played(double pct, double chancesAGame) const {
 // The shares are those the game's own seasons show: errors over chances over
 // (1 + added - f), the same within a few hundredths in leagues of .920 and
 // of .960 shortstops.
-double PlayedFieldingPct(double pct, int position) {
+double PlayedFieldingPct(double pct, int position, bool sureHands) {
     static const double kShareChecked[7] = {0, .55, 0, .20, .45, .66, .52};
     if (position != 1 && (position < 3 || position > 6)) return pct;
-    if (pct <= 0 || pct >= 1) return pct;
+    if (pct <= 0 || (pct >= 1 && !sureHands)) return pct;
     const double added = position == 4 ? .024 : .029;
-    return std::clamp(1 + added - (1 - pct) / kShareChecked[position], 0.0, 1.0);
+    return std::clamp(1 + added - (1 - std::min(pct, 1.0)) / kShareChecked[position], 0.0, sureHands ? 1 + added : 1.0);
 }
 
 double ScaledFieldingPct(double pct, int position, double scale) {

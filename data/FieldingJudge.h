@@ -75,5 +75,9 @@ double ScaledFieldingPct(double pct, int position, double scale);
 // percentage stays; in the infield and on the mound it errs on more of the
 // chances that reach its check than the percentage says, and on none of the
 // others. A catcher's stays: CCatcherReading reads it by the plays a game
-// its check sees behind the plate. 0 (not known) and 1 stay as they are.
-double PlayedFieldingPct(double pct, int position);
+// its check sees behind the plate. 0 (not known) and 1 stay as they are,
+// and no reading goes above 1 unless sureHands: then a man whose line errs
+// less than the check's floor of errors (a first baseman above .994, a
+// pitcher above .984, anyone of 1) reads above 1, up to the mark at which
+// the check gives no error, and errs as seldom as his line.
+double PlayedFieldingPct(double pct, int position, bool sureHands = false);

@@ -101,7 +101,7 @@ void CYearsFieldingJudge::Learn() {
 
 double CYearsFieldingJudge::Played(double pct, int position, double chancesAGame) const {
     if (position == 2) return m_catcher.Played(pct, chancesAGame);
-    return PlayedFieldingPct(pct, position);
+    return PlayedFieldingPct(pct, position, true);
 }
 
 CYearsFieldingJudge::Reading CYearsFieldingJudge::Read(const CPlayer* fielder, int position) const {

@@ -14,7 +14,9 @@
 //   errors and, in the games he never played, his league's; a part-timer
 //   who plays his part keeps his own.
 // - In the infield and on the mound the game errs on more of the plays it
-//   checks than a percentage says (PlayedFieldingPct); behind the plate it
+//   checks than a percentage says (PlayedFieldingPct), and a sure hand,
+//   whose line errs less than the check's floor, reads above 1 to err as
+//   seldom as his line; behind the plate it
 //   checks a few plays a game, as many as the league's season so far shows,
 //   and a catcher errs on them as often a game as his line says
 //   (CCatcherReading).

@@ -333,6 +333,31 @@ TEST_F(ReplayChoice, AReplayedFielderErrsAsHisLineInHisRealGamesWhateverChancesT
     }
 }
 
+// The game errs on the mound and at first base on 1029 - 1000 f of a
+// thousand of the plays its check sees, f the percentage it reads, so a
+// reading of 1 still errs on 29: a replayed pitcher of .990 or .995 or of a
+// line without an error erred like a .984 one, and the year's pitchers and
+// first basemen, many of them that sure, a tenth or more past their lines.
+// A sure hand's errors on the plays checked stand to another man's of his
+// position as his line's errors a chance do, and a line without one errs
+// on none.
+TEST_F(ReplayChoice, AReplayedSureHandErrsAsSeldomAsHisLineSays) {
+    const struct {
+        int position, chances, errors;
+    } cases[] = {{1, 200, 2}, {1, 200, 1}, {1, 200, 0}, {3, 1000, 5}, {3, 1000, 2}, {3, 1000, 0}, {6, 500, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "position " << c.position << ", " << c.errors << " errors on " << c.chances);
+        // A man of the position whose reading stands under 1.
+        const CPlayer* plain = Fielder(c.position, 150, 1000, 50);
+        const CPlayer* sure = Fielder(c.position, 150, c.chances, c.errors);
+        CFieldingCheck check;
+        const double plainChecked = 1.029 - check.Pct(plain, c.position);
+        const double sureChecked = 1.029 - check.Pct(sure, c.position);
+        ASSERT_GT(plainChecked, 0);
+        EXPECT_NEAR(sureChecked / plainChecked, (1.0 * c.errors / c.chances) / .05, 1e-9);
+    }
+}
+
 // A historic league played on as a career league keeps the real men whose
 // percentages its replay read, and rates its later rookies from their real
 // lines: its error check reads a real man's percentage as the replay read
