@@ -2343,6 +2343,30 @@ TEST_F(RealDatabaseMeasure, DISABLED_AHistoricLeaguePlayedOn) {
         }
         return std::make_tuple(men / g_league->m_teamCount, payroll / g_league->m_teamCount, onNoRoster);
     };
+    // The men named in TREBANE_TRACK ("First Last" or "Last", commas
+    // between), a line each where they stand: club and level, or a free
+    // agent and his seasons unsigned, or retired; age, value and talent; the
+    // season's at-bats and home runs, or innings and strikeouts.
+    const std::vector<std::string> tracked = Words(Setting("TREBANE_TRACK"));
+    auto track = [&](int year, const char* when) {
+        if (tracked.empty()) return;
+        const std::vector<int> teams = TeamsOfPlayers();
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            const CPlayer& p = *g_allPlayers[i];
+            const std::string last(Text(p.m_lastName, sizeof p.m_lastName));
+            const std::string full = std::string(Text(p.m_firstName, sizeof p.m_firstName)) + " " + last;
+            if (std::none_of(tracked.begin(), tracked.end(), [&](const std::string& w) { return w == last || w == full; }))
+                continue;
+            const int club = teams[p.m_id];
+            std::string where = p.m_retired ? "retired" : "free agent " + std::to_string(p.m_seasonsUnsigned);
+            if (club != 0) where = std::string(Text(Team(club)->m_abbreviation, 5)) + " " + kLevelNames[Team(club)->GetPlayerLevel(p.m_id)];
+            const CSeasonBatting& b = p.m_seasonBatting;
+            const CSeasonPitching& q = p.m_seasonPitching;
+            printf("track %u %d %s: %s (%d) %s value %d talent %d, %d AB %d HR, %d IP %d SO\n", seed, year, when,
+                   full.c_str(), p.m_age, where.c_str(), p.m_value, p.m_valueRatings[CPlayer::VALUE_TALENT], b.m_atBats,
+                   b.m_homeRuns, q.m_innings, q.m_strikeouts);
+        }
+    };
     int refused = 0;
     std::vector<int> atMove, beforeFreeAgency;
     for (int s = 1; s <= seasons; ++s) {
@@ -2398,6 +2422,7 @@ TEST_F(RealDatabaseMeasure, DISABLED_AHistoricLeaguePlayedOn) {
         const CString afterSeason = readAgain();
         refused += !afterSeason.IsEmpty();
         ASSERT_NE(g_league, nullptr);
+        track(year, "end");
 
         RealDatabaseYear real;
         std::string error;
@@ -2464,6 +2489,7 @@ TEST_F(RealDatabaseMeasure, DISABLED_AHistoricLeaguePlayedOn) {
         const CString afterMove = readAgain();
         refused += !afterMove.IsEmpty();
         ASSERT_NE(g_league, nullptr);
+        track(g_league->m_year, "start");
         printf(", after the move %s\n", afterMove.IsEmpty() ? "clean" : ("REFUSED " + std::string(afterMove.str())).c_str());
         fflush(stdout);
     }
