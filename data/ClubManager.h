@@ -182,6 +182,11 @@ public:
     // league's men.
     virtual double HomeRunPace(const CPlayer* batter, const CTeam* team, const CPlayer* pitcher, double weight,
                                double otherHits) const = 0;
+    // Whether a closer's rates are lifted when he pitches (fewer hits, home
+    // runs and walks, more strikeouts). A replay's closer pitches at his
+    // line, which his real season made in the role: lifted again, he and his
+    // club would beat it, a club that led late more the more.
+    virtual bool LiftsTheCloser() const = 0;
     // The judge of the league's fielders a game's error check reads them
     // by, made anew for each game (a replay's judges each man by his line of
     // the year he plays, and its runners hold on an infielder's fumble as a

@@ -411,7 +411,8 @@ public:
 
     // ---- Derived values (data/PlayerRatings.cpp, data/PlayerRates.cpp) ----
     // Matchup ratings, grades, levels and value numbers from the rating blocks.
-    void PrepareMatchupRatings(bool opponentLeft, bool useOverall, const CPark* park);
+    // A closer's rates are lifted in his role unless closerLift is false.
+    void PrepareMatchupRatings(bool opponentLeft, bool useOverall, const CPark* park, bool closerLift = true);
     void ComputeRatingGrades();
     void ComputeRatingLevels();
     void ComputeValueRatings();

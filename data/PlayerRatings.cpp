@@ -140,7 +140,7 @@ uint16_t Value16(int value) { return static_cast<uint16_t>(value); }
 
 }  // namespace
 
-void CPlayer::PrepareMatchupRatings(bool opponentLeft, bool useOverall, const CPark* park) {
+void CPlayer::PrepareMatchupRatings(bool opponentLeft, bool useOverall, const CPark* park, bool closerLift) {
     CBattingLine& batOverall = m_battingRatings[kOverall];
     CBattingLine& batLeft = m_battingRatings[kVsLeft];
     CBattingLine& batRight = m_battingRatings[kVsRight];
@@ -203,7 +203,7 @@ void CPlayer::PrepareMatchupRatings(bool opponentLeft, bool useOverall, const CP
         m_batting = batRight;
     }
 
-    if (m_pitcherRole == 3) {
+    if (m_pitcherRole == 3 && closerLift) {
         m_pitching.m_averageAgainst *= 0.9;
         m_pitching.m_homeRuns = RoundHalfUp(m_pitching.m_homeRuns * 0.95);
         m_pitching.m_strikeouts = RoundHalfUp(m_pitching.m_strikeouts * 1.05);

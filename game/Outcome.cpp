@@ -103,7 +103,7 @@ int CGame::DrawPlateAppearanceOutcome() {
         pitcherVersusLeft = false;
         m_batsRight = 1;
     }
-    pitcher->PrepareMatchupRatings(pitcherVersusLeft, false, m_park);
+    pitcher->PrepareMatchupRatings(pitcherVersusLeft, false, m_park, ClubManager().LiftsTheCloser());
 
     const CBattingLine& b = batter->m_batting;
     const CPitchingLine& p = pitcher->m_pitching;

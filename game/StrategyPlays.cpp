@@ -453,7 +453,7 @@ bool CGame::CheckWildPitchPassedBallBalk(int kind, bool pitcherPrepared) {
     if (!pitcher) return false;
     // Preparing the same pitcher against the same side again would give the
     // same ratings: nothing between two checks of a pitch changes them.
-    if (!pitcherPrepared) pitcher->PrepareMatchupRatings(true, false, m_park);
+    if (!pitcherPrepared) pitcher->PrepareMatchupRatings(true, false, m_park, ClubManager().LiftsTheCloser());
     bool happened = false;
     bool passedBall = false;
     auto everyRunnerMovesUp = [&]() {

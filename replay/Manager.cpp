@@ -109,6 +109,7 @@ public:
         const double pace = ::HomeRunPace(batter, team);
         return pace * ::HomeRunsAllowedPace(pitcher, team, weight * pace, otherHits);
     }
+    bool LiftsTheCloser() const override { return false; }
     std::shared_ptr<CFieldingJudge> FieldingJudge() const override { return MakeYearsFieldingJudge(); }
 };
 

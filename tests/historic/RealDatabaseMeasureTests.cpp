@@ -1326,6 +1326,17 @@ protected:
         double aceReal = 0, acePlayed = 0;
         for (const auto& [club, m] : ace) aces.push_back(m), aceReal += m->club.Innings(), acePlayed += m->Innings();
         keep("relief aces' innings on their real", 1, acePlayed / aceReal);
+        // The closers' (men of ten saves and more) hits a nine on their
+        // real ones with their clubs.
+        double closerOuts = 0, closerHits = 0, closerRealOuts = 0, closerRealHits = 0;
+        for (const Man& m : men) {
+            if (!m.real || !m.placedClub || m.club.outs < 90 || m.player->m_pitcherRole != 3) continue;
+            const CSeasonPitching& s = m.player->m_seasonPitching;
+            closerOuts += 3.0 * s.m_innings + s.m_thirds, closerHits += s.m_hits;
+            closerRealOuts += m.club.outs, closerRealHits += m.club.hitsAllowed;
+        }
+        if (closerOuts > 0 && closerRealHits > 0)
+            keep("closers' hits a nine on their real", 1, (closerHits / closerOuts) / (closerRealHits / closerRealOuts));
         // The same by league: the designated hitter's league keeps its
         // relievers in where the other bats for them.
         for (const char* league : {"A", "N"}) {

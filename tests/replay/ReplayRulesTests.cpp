@@ -1250,6 +1250,23 @@ void PlainTimesUp(CGame& g, bool replay) {
     league.m_plateAppearances = 605;
 }
 
+// A batter, and a pitcher of so many home runs a 550 at-bats against, at
+// the league's rates of PlainTimesUp.
+void BatsAtTheLeaguesRates(CPlayer* batter) {
+    for (CBattingLine& block : batter->m_battingRatings) {
+        block.m_average = .260;
+        block.m_doubles = 25, block.m_triples = 4, block.m_homeRuns = 15;
+        block.m_walks = 50, block.m_strikeouts = 90, block.m_hitByPitch = 5;
+    }
+}
+void PitchesAtTheLeaguesRates(CPlayer* pitcher, int homeRuns = 15) {
+    for (CPitchingLine& block : pitcher->m_pitchingRatings) {
+        block.m_averageAgainst = .260;
+        block.m_doubles = 25, block.m_triples = 4, block.m_homeRuns = homeRuns;
+        block.m_walks = 50, block.m_strikeouts = 90, block.m_hitBatsmen = 5;
+    }
+}
+
 }  // namespace
 
 // A slugger of 61 real home runs in 590 at-bats, rated about his line, batting
@@ -1297,11 +1314,7 @@ TEST(RealHomeRuns, ASluggersSeasonKeepsToHisOwnLine) {
             block.m_doubles = 25, block.m_triples = 2, block.m_homeRuns = 57;
             block.m_walks = 70, block.m_strikeouts = 100, block.m_hitByPitch = 5;
         }
-        for (CPitchingLine& block : pitcher->m_pitchingRatings) {
-            block.m_averageAgainst = .260;
-            block.m_doubles = 25, block.m_triples = 4, block.m_homeRuns = 15;
-            block.m_walks = 50, block.m_strikeouts = 90, block.m_hitBatsmen = 5;
-        }
+        PitchesAtTheLeaguesRates(pitcher);
         batter->m_referenceBatting.m_atBats = 590;
         batter->m_referenceBatting.m_homeRuns = 61;
         CrtSrand(seed);
@@ -1368,21 +1381,13 @@ TEST(RealHomeRuns, APitchersHomeRunsAllowedKeepToHisOwnLine) {
         CPlayer* pitcher = g.m_pitcher;
         ASSERT_NE(batter, nullptr);
         ASSERT_NE(pitcher, nullptr);
-        for (CBattingLine& block : batter->m_battingRatings) {
-            block.m_average = .260;
-            block.m_doubles = 25, block.m_triples = 4, block.m_homeRuns = 15;
-            block.m_walks = 50, block.m_strikeouts = 90, block.m_hitByPitch = 5;
-        }
+        BatsAtTheLeaguesRates(batter);
         batter->m_referenceBatting = {};
         // The one pitcher of the situation stands for each man in turn:
         // his rating, his line and his season so far.
         CSeasonPitching seasons[2] = {};
         const auto standFor = [&](int man) {
-            for (CPitchingLine& block : pitcher->m_pitchingRatings) {
-                block.m_averageAgainst = .260;
-                block.m_doubles = 25, block.m_triples = 4, block.m_homeRuns = c.men[man].rated;
-                block.m_walks = 50, block.m_strikeouts = 90, block.m_hitBatsmen = 5;
-            }
+            PitchesAtTheLeaguesRates(pitcher, c.men[man].rated);
             pitcher->m_referencePitching.m_atBatsAgainst = 800;
             pitcher->m_referencePitching.m_homeRuns = static_cast<uint8_t>(c.men[man].realHomeRuns);
             pitcher->m_seasonPitching = seasons[man];
@@ -1415,5 +1420,51 @@ TEST(RealHomeRuns, APitchersHomeRunsAllowedKeepToHisOwnLine) {
         if (!c.replay) {
             EXPECT_EQ(HomeRunsAllowedPace(pitcher, nullptr, 1, 1), 1);
         }
+    }
+}
+
+// A closer's rates are lifted when he pitches in a career league (his
+// rating is his talent; his role makes him better): a tenth fewer hits.
+// A replayed closer's rating is his real season's line, made in the role:
+// lifted again, the year's closers allowed 6 to 8 in a hundred fewer hits
+// a nine than their lines (1961, 1987), and the clubs that led late most
+// gained the most. A closer of the league's rates against a batter of the
+// league's, 40,000 at-bats in a neutral park: a replay's at his line
+// (.260), a career league's at the lifted .234. A new seed each run; a
+// spread of the rate is .0022.
+TEST(RealCloser, AReplayedCloserPitchesAtHisLineACareerOneLiftedInHisRole) {
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    struct Case {
+        bool replay;
+        double average;  // hits an at-bat against him
+    };
+    for (const Case& c : {Case{true, .260}, Case{false, .234}}) {
+        SCOPED_TRACE(c.replay ? "replay league" : "career league");
+        GameSituation s;
+        CGame& g = s.Game();
+        PlainTimesUp(g, c.replay);
+        CPlayer* batter = g.m_batter;
+        CPlayer* pitcher = g.m_pitcher;
+        ASSERT_NE(batter, nullptr);
+        ASSERT_NE(pitcher, nullptr);
+        if (g.m_park)
+            for (int16_t& factor : g.m_park->m_factors) factor = 100;
+        BatsAtTheLeaguesRates(batter);
+        PitchesAtTheLeaguesRates(pitcher);
+        batter->m_referenceBatting = {};
+        pitcher->m_referencePitching = {};
+        pitcher->m_pitcherRole = 3;
+        CrtSrand(seed);
+        int atBats = 0, hits = 0;
+        while (atBats < 40000) {
+            const int outcome = g.DrawPlateAppearanceOutcome();
+            if (outcome == OUTCOME_WALK || outcome == OUTCOME_HIT_BY_PITCH || outcome == OUTCOME_INTERFERENCE) continue;
+            ++atBats;
+            hits += outcome >= OUTCOME_SINGLE && outcome <= OUTCOME_HOME_RUN;
+        }
+        const double average = static_cast<double>(hits) / atBats;
+        EXPECT_NEAR(average, c.average, .008);
+        std::printf("%s closer: hits an at-bat %.4f (%.3f)\n", c.replay ? "replay" : "career", average, c.average);
     }
 }
