@@ -705,3 +705,151 @@ double ImportRealRookies(double playedErrorsANine) {
     if (unplaced) g_league->m_rookieDraftPending = 1;
     return StealsATimeOnFirst(season);
 }
+
+namespace {
+
+// How a man's seasons weigh in what he is taken to be: the last one most,
+// the two before it less, and a league's mean of so many at-bats (on the
+// same weights) with them, as much luck as a season of a regular's holds.
+constexpr double kSeasonWeights[3] = {5, 4, 3};
+constexpr double kLeagueAtBatsWeighed = 1200;
+
+// His seasons' counts of one side, weighed: at-bats (against) and the six
+// counts by the entry of the talent levels (hits for the average).
+struct WeighedSeasons {
+    double atBats = 0;
+    double counts[6] = {};
+    void Add(double weight, double seasonAtBats, const double (&seasonCounts)[6]) {
+        atBats += weight * seasonAtBats;
+        for (int k = 0; k < 6; ++k) counts[k] += weight * seasonCounts[k];
+    }
+    // A season of so many at-bats at rates a 550 at-bats.
+    void AddRates(double weight, double seasonAtBats, const double (&per550)[6]) {
+        double seasonCounts[6];
+        for (int k = 0; k < 6; ++k) seasonCounts[k] = per550[k] * seasonAtBats / 550;
+        Add(weight, seasonAtBats, seasonCounts);
+    }
+};
+
+// The weight of a history row of `year` in the move out of `lastYear`; 0
+// for one outside the three seasons weighed.
+double WeightOfYear(int year, int lastYear) {
+    const int back = lastYear - year;
+    return back >= 1 && back <= 2 ? kSeasonWeights[back] : 0;
+}
+
+void SetCount(CBattingLine& b, int k, double value) {
+    const int whole = static_cast<int>(std::lround(std::max(0.0, value)));
+    switch (k) {
+    case 0:
+        b.m_hits = static_cast<uint16_t>(std::min(whole, 550));
+        b.m_average = b.m_hits / 550.0;
+        break;
+    case 1: b.m_doubles = static_cast<uint8_t>(std::min(whole, 255)); break;
+    case 2: b.m_triples = static_cast<uint8_t>(std::min(whole, 255)); break;
+    case 3: b.m_homeRuns = static_cast<uint8_t>(std::min(whole, 255)); break;
+    case 4: b.m_strikeouts = static_cast<uint16_t>(std::min(whole, 550)); break;
+    case 5: b.m_walks = static_cast<uint8_t>(std::min(whole, 255)); break;
+    default: break;
+    }
+}
+
+double CountOf(const CBattingLine& b, int k) {
+    const double counts[6] = {b.m_average * 550, double(b.m_doubles), double(b.m_triples), double(b.m_homeRuns),
+                              double(b.m_strikeouts), double(b.m_walks)};
+    return counts[k];
+}
+
+void SetCount(CPitchingLine& q, int k, double value) {
+    const int whole = static_cast<int>(std::lround(std::max(0.0, value)));
+    switch (k) {
+    case 0:
+        q.m_hits = static_cast<uint16_t>(std::min(whole, 550));
+        q.m_averageAgainst = q.m_hits / 550.0;
+        break;
+    case 3: q.m_homeRuns = static_cast<uint8_t>(std::min(whole, 255)); break;
+    case 4: q.m_strikeouts = static_cast<uint16_t>(std::min(whole, 550)); break;
+    case 5: q.m_walks = static_cast<uint8_t>(std::min(whole, 255)); break;
+    default: break;
+    }
+}
+
+double CountOf(const CPitchingLine& q, int k) {
+    const double counts[6] = {q.m_averageAgainst * 550, double(q.m_doubles), double(q.m_triples), double(q.m_homeRuns),
+                              double(q.m_strikeouts), double(q.m_walks)};
+    return counts[k];
+}
+
+// Each rated count of a side moved to what his seasons weighed say, the
+// splits by as much as the overall block; a count he has no time for, or a
+// side the parser rates alike for every man, stays.
+template <class Line>
+void RateBySeasons(Line (&blocks)[3], const WeighedSeasons& seasons, const CLeagueRates& league, bool pitching) {
+    if (seasons.atBats <= 0) return;
+    const double leagueRates[6] = {league.hits, league.doubles, league.triples, league.homeRuns, league.strikeouts,
+                                   league.walks};
+    for (int k = 0; k < 6; ++k) {
+        if (pitching && (k == 1 || k == 2)) continue;
+        if (leagueRates[k] <= 0) continue;
+        const double rate = (seasons.counts[k] + kLeagueAtBatsWeighed * leagueRates[k]) /
+                            (seasons.atBats + kLeagueAtBatsWeighed);
+        const double shift = rate * 550 - CountOf(blocks[CPlayer::RATINGS_OVERALL], k);
+        for (Line& block : blocks) SetCount(block, k, CountOf(block, k) + shift);
+    }
+}
+
+}  // namespace
+
+bool FoundingMenStandAtTheirYear() {
+    const CLeagueTotals& now = g_league->m_leagueTotals;
+    const CLeagueTotals& made = g_league->m_madeFromTotals;
+    return made.m_atBats > 0 && !now.m_playsRealYear && now.m_atBats == made.m_atBats && now.m_hits == made.m_hits &&
+           now.m_homeRuns == made.m_homeRuns && now.m_walks == made.m_walks && now.m_strikeouts == made.m_strikeouts;
+}
+
+void RateFoundingMenBySeasons() {
+    const CLeagueTotals& made = g_league->m_madeFromTotals;
+    const CLeagueRates league = RatesOfTotals(made);
+    const int year = g_league->m_year;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        CPlayer* p = g_allPlayers[i];
+        if (!p || p->m_retired) continue;
+        // The year's line is his rating (his real line at the league's
+        // level), at the at-bats he played it in; the two before it as the
+        // database gave them.
+        WeighedSeasons batting, pitching;
+        double yearsAtBats = 0, yearsAtBatsAgainst = 0;
+        for (const CBattingHistoryRow& row : p->m_battingHistory)
+            if (!row.IsEmpty() && row.m_year == year) yearsAtBats += row.m_atBats;
+        for (const CPitchingHistoryRow& row : p->m_pitchingHistory)
+            if (!row.IsEmpty() && row.m_year == year) yearsAtBatsAgainst += 3.0 * row.m_innings + row.m_thirds + row.m_hits;
+        const CBattingLine& b = p->m_battingRatings[CPlayer::RATINGS_OVERALL];
+        const double ratedBatting[6] = {b.m_average * 550, double(b.m_doubles), double(b.m_triples),
+                                        double(b.m_homeRuns), double(b.m_strikeouts), double(b.m_walks)};
+        batting.AddRates(kSeasonWeights[0], yearsAtBats, ratedBatting);
+        for (const CBattingHistoryRow& row : p->m_battingHistory) {
+            const double weight = row.IsEmpty() ? 0 : WeightOfYear(row.m_year, year);
+            if (weight <= 0 || row.m_atBats == 0) continue;
+            const double counts[6] = {double(row.m_hits), double(row.m_doubles), double(row.m_triples),
+                                      double(row.m_homeRuns), double(row.m_strikeouts), double(row.m_walks)};
+            batting.Add(weight, row.m_atBats, counts);
+        }
+        const CPitchingLine& q = p->m_pitchingRatings[CPlayer::RATINGS_OVERALL];
+        const double ratedPitching[6] = {q.m_averageAgainst * 550, 0, 0, double(q.m_homeRuns), double(q.m_strikeouts),
+                                         double(q.m_walks)};
+        pitching.AddRates(kSeasonWeights[0], yearsAtBatsAgainst, ratedPitching);
+        for (const CPitchingHistoryRow& row : p->m_pitchingHistory) {
+            const double weight = row.IsEmpty() ? 0 : WeightOfYear(row.m_year, year);
+            const double against = 3.0 * row.m_innings + row.m_thirds + row.m_hits;
+            if (weight <= 0 || against <= 0) continue;
+            const double counts[6] = {double(row.m_hits), 0, 0, double(row.m_homeRuns), double(row.m_strikeouts),
+                                      double(row.m_walks)};
+            pitching.Add(weight, against, counts);
+        }
+        if (p->m_isPitcher) RateBySeasons(p->m_pitchingRatings, pitching, league, true);
+        else RateBySeasons(p->m_battingRatings, batting, league, false);
+        p->ComputeRatingGrades();
+        p->ComputeRatingLevels();
+        p->ComputeValueRatings();
+    }
+}

@@ -51,3 +51,15 @@ double ImportRealRookies(double playedErrorsANine = 0);
 // yet) moved so that men who made `played` errors a nine innings with it
 // make the real year's `real`; as it stands where either is not known.
 double ErrorScaleToPlayTheYear(double scale, double played, double real);
+
+// A historic league's men stand at the lines of the one year it was made
+// from, their luck in it taken for their talent: played on, that year's
+// leaders would lead the next as far. At the first move out of that year
+// (FoundingMenStandAtTheirYear, read before the move touches the league's
+// totals: they still stand at the year's), each man's rated counts are
+// taken from his last three seasons, the last weighed most, with a
+// league's mean of some at-bats among them, as the men's next seasons
+// follow their last ones; his talent levels follow his ratings. Called
+// after his season's row is written.
+bool FoundingMenStandAtTheirYear();
+void RateFoundingMenBySeasons();

@@ -363,6 +363,10 @@ void CLeague::ProceedToNextYear() {
         // Outcomes are drawn against the league's totals; they follow its
         // men from year to year, as a real league's figures do.
         const RatedLevel played = RatedLevelOfMen();
+        // A historic league's men leave the one year they were rated by;
+        // the totals follow them below, as they follow the retired and the
+        // rookies.
+        if (FoundingMenStandAtTheirYear()) RateFoundingMenBySeasons();
         MoveTotalsTowardPlayedSeason(
             TotalsOfTheMensSeason(m_leagueTotals, TotalsOfReferenceLines(), played, m_playedShares));
         const double playedErrors = ErrorsANineOfMen();

@@ -2346,3 +2346,90 @@ TEST_F(HistoricLeagueTest, AManOfADozenRealAtBatsPinchHitsAboutAsOftenAsHeDid) {
     EXPECT_GT(club->m_gamesPlayed, 40);
     EXPECT_LE(adler->m_seasonBatting.m_games, 2 * share + 3);
 }
+
+// A historic league's men are rated by the one year it was made from, the
+// luck of that year among it: played on, the next year's leaders would stand
+// where that year's did, and the luckiest further (a league played on from
+// 1961 hit four men past 50 home runs in 1962, whose real leaders hit 49).
+// The first move takes each man's rated counts from his last three seasons
+// as his next one follows them: a man of 61 home runs after 16 and 39 stands
+// near 40, a man of three alike seasons near them; his talent levels follow.
+// The later moves leave the ratings to the weeks' development.
+TEST_F(HistoricLeagueTest, TheFirstMoveRatesTheFoundingMenByTheirLastSeasonsNotTheirLuckiest) {
+    CreateHistoric(1961, "Founders", FixtureLeagueDatabase());
+    std::vector<CPlayer*> batters;
+    for (int i = 0; i < g_allPlayers.GetSize() && batters.size() < 2; ++i)
+        if (!g_allPlayers[i]->m_isPitcher) batters.push_back(g_allPlayers[i]);
+    ASSERT_EQ(batters.size(), 2u);
+    struct Season {
+        int year, atBats, homeRuns;
+    };
+    // His rating, his seasons before the year and the year as played.
+    auto give = [](CPlayer* p, int rating, std::vector<Season> before, Season year) {
+        for (CBattingLine& block : p->m_battingRatings) block.m_homeRuns = static_cast<uint8_t>(rating);
+        for (CBattingHistoryRow& row : p->m_battingHistory) row = CBattingHistoryRow();
+        for (size_t k = 0; k < before.size(); ++k) {
+            CBattingHistoryRow& row = p->m_battingHistory[k];
+            row.m_year = static_cast<uint16_t>(before[k].year);
+            row.m_atBats = static_cast<uint16_t>(before[k].atBats);
+            row.m_hits = static_cast<uint16_t>(before[k].atBats / 4);
+            row.m_homeRuns = static_cast<uint8_t>(before[k].homeRuns);
+        }
+        p->m_seasonBatting = CSeasonBatting();
+        p->m_seasonBatting.m_games = 150;
+        p->m_seasonBatting.m_atBats = static_cast<uint16_t>(year.atBats);
+        p->m_seasonBatting.m_hits = static_cast<uint16_t>(year.atBats / 4);
+        p->m_seasonBatting.m_homeRuns = static_cast<uint8_t>(year.homeRuns);
+        p->ComputeRatingGrades();
+        p->ComputeRatingLevels();
+    };
+    CPlayer* lucky = batters[0];
+    CPlayer* steady = batters[1];
+    give(lucky, 57, {{1959, 433, 16}, {1960, 499, 39}}, {1961, 590, 61});
+    give(steady, 40, {{1959, 550, 40}, {1960, 550, 40}}, {1961, 550, 40});
+    const int luckyId = lucky->m_id, steadyId = steady->m_id;
+    // A reliever of fifty innings at .250 against, his first season: his
+    // counts are his fifty innings' at-bats, not a whole season's.
+    CPlayer* reliever = nullptr;
+    for (int i = 0; i < g_allPlayers.GetSize() && !reliever; ++i)
+        if (g_allPlayers[i]->m_isPitcher) reliever = g_allPlayers[i];
+    ASSERT_NE(reliever, nullptr);
+    for (CPitchingLine& block : reliever->m_pitchingRatings) block.m_averageAgainst = 0.250;
+    for (CPitchingHistoryRow& row : reliever->m_pitchingHistory) row = CPitchingHistoryRow();
+    reliever->m_seasonPitching = CSeasonPitching();
+    reliever->m_seasonPitching.m_games = 30;
+    reliever->m_seasonPitching.m_innings = 50;
+    reliever->m_seasonPitching.m_hits = 50;
+    reliever->ComputeRatingGrades();
+    const int relieverId = reliever->m_id;
+    auto homeRuns = [](int id) { return int(g_allPlayers[id - 1]->m_battingRatings[CPlayer::RATINGS_OVERALL].m_homeRuns); };
+    // "Import real rookies ?" no: the move makes its own.
+    backend.Key(VK_RIGHT).Key(VK_RETURN);
+    g_league->ProceedToNextYear();
+    ASSERT_TRUE(backend.ScriptDone());
+    EXPECT_GE(homeRuns(luckyId), 32);
+    EXPECT_LE(homeRuns(luckyId), 44) << "his 61 of 1961 after 16 and 39";
+    EXPECT_GE(homeRuns(steadyId), 34) << "three seasons of 40";
+    EXPECT_LE(homeRuns(steadyId), 40);
+    const CPlayer& moved = *g_allPlayers[luckyId - 1];
+    EXPECT_LE(moved.m_battingRatings[CPlayer::RATINGS_VS_LEFT].m_homeRuns, 44);
+    EXPECT_LE(moved.m_battingRatings[CPlayer::RATINGS_VS_RIGHT].m_homeRuns, 44);
+    EXPECT_EQ(moved.m_battingLevels[CPlayer::RATING_HR], 5) << "past 31 a 550";
+    const double against = g_allPlayers[relieverId - 1]->m_pitchingRatings[CPlayer::RATINGS_OVERALL].m_averageAgainst;
+    EXPECT_GT(against, 0.245);
+    EXPECT_LT(against, 0.265) << "his .250, a little toward the league's";
+    // The league as a start reads it.
+    ClearGameNotes();
+    g_allPlayers.DeleteAll();
+    g_injuryTypes.DeleteAll();
+    const CString damaged = ReadLeagueData();
+    ASSERT_TRUE(damaged.IsEmpty()) << damaged.str();
+
+    // The next move rates nobody again.
+    CPlayer* again = g_allPlayers[luckyId - 1];
+    give(again, 57, {{1960, 499, 39}, {1961, 590, 61}}, {1962, 590, 20});
+    backend.Key(VK_RIGHT).Key(VK_RETURN);
+    g_league->ProceedToNextYear();
+    ASSERT_TRUE(backend.ScriptDone());
+    EXPECT_EQ(homeRuns(luckyId), 57);
+}
