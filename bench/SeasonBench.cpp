@@ -308,6 +308,24 @@ std::string LeaderFigures(int clubGames, Leaders* leaders = nullptr) {
         const double innings = q.m_innings + q.m_thirds / 3.0;
         if (innings >= clubGames && innings > 0) best[kMarkCount - 1] = std::min(best[kMarkCount - 1], 9 * q.m_earnedRuns / innings);
     }
+    // Who led the doubles and the average, at what rating and in how many
+    // at-bats, and how many regulars are rated near the top of each: a
+    // leader past a mark is a man rated there, or a season's luck.
+    const CPlayer* doublesLeader = nullptr;
+    const CPlayer* averageLeader = nullptr;
+    int ratedDoubles44 = 0, ratedAverage340 = 0;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        const CPlayer* p = g_allPlayers[i];
+        if (!p || p->m_retired) continue;
+        const CSeasonBatting& b = p->m_seasonBatting;
+        if (b.m_doubles == best[2] && !doublesLeader) doublesLeader = p;
+        if (b.m_plateAppearances >= 3.1 * clubGames && b.m_atBats && double(b.m_hits) / b.m_atBats == best[0] && !averageLeader)
+            averageLeader = p;
+        if (p->m_isPitcher || b.m_plateAppearances < 400) continue;
+        const CBattingLine& r = p->m_battingRatings[CPlayer::RATINGS_OVERALL];
+        ratedDoubles44 += r.m_doubles >= 44;
+        ratedAverage340 += r.m_average >= 0.340;
+    }
     std::string line = "leaders:";
     int past = 0;
     for (int m = 0; m < kMarkCount; ++m) {
@@ -319,6 +337,18 @@ std::string LeaderFigures(int clubGames, Leaders* leaders = nullptr) {
         line += part;
     }
     line += "  past all-time " + std::to_string(past) + "  .400 seasons " + std::to_string(found.fourHundred);
+    char rated[200];
+    auto ratedOf = [](const CPlayer* p, bool average) {
+        if (!p) return 0.0;
+        const CBattingLine& r = p->m_battingRatings[CPlayer::RATINGS_OVERALL];
+        return average ? r.m_average : double(r.m_doubles);
+    };
+    std::snprintf(rated, sizeof rated,
+                  "  2b leader rated %.0f in %d ab, avg leader rated %.3f in %d ab; regulars rated 44+ 2b %d, .340+ %d",
+                  ratedOf(doublesLeader, false), doublesLeader ? int(doublesLeader->m_seasonBatting.m_atBats) : 0,
+                  ratedOf(averageLeader, true), averageLeader ? int(averageLeader->m_seasonBatting.m_atBats) : 0,
+                  ratedDoubles44, ratedAverage340);
+    line += rated;
     if (leaders) *leaders = found;
     return line;
 }

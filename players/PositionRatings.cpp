@@ -203,7 +203,8 @@ void MakeAverageRating(int a) {
 // four doubles below where he was drawn: the middle bands are drawn that much
 // higher, so that the drafts' grown men stand where the men a league is built
 // with stand and the league hits its doubles still as they take their places.
-// None is drawn past the top band's 46 (the best real careers hit 40-45).
+// None is drawn past 46; development takes the few past the top band's 41
+// back to it.
 void MakeDoublesRating(int a) {
     int r = g_generateYoungster ? R(300) + 700 : R(1000);
     int value = 0;

@@ -13,16 +13,21 @@ using ratingmakers::Word;
 
 namespace {
 
-// The top level of the average and of the doubles ends where the best real
-// careers stand (an average of .360, 46 doubles a 550 at-bats): a man rated
-// past them hits .400, or past the record of 67 doubles, once in a few of
-// his seasons.
+// The top of the average and of the doubles ends where the best real
+// hitters stood against their leagues (an average of .350, 41 doubles a 550
+// at-bats where the league hits 29): a few of the best men of a league of
+// thirty clubs stand near it, and its leaders stand past it by a season's
+// luck as the real ones did. The top level ended at .360 and 46, and the
+// level below at .350 and 44, so that each season had men rated where no
+// real man stood: its doubles leaders passed the record of 67 in one season
+// of sixteen (seasons of 80, three seeds and one of 40), and .400 came once
+// in forty.
 const double kBatterMax[6][5] = {
-    {0.20, 0.25, 0.30, 0.35, 0.36}, {11, 22, 33, 44, 46}, {1, 3, 5, 7, 15},
+    {0.20, 0.25, 0.30, 0.34, 0.35}, {11, 22, 33, 39, 41}, {1, 3, 5, 7, 15},
     {8, 16, 24, 32, 70},            {24, 48, 72, 96, 140}, {180, 150, 120, 80, 40},
 };
 const double kBatterMin[6][5] = {
-    {0.15, 0.20, 0.25, 0.30, 0.35}, {6, 11, 22, 33, 44}, {0, 2, 4, 6, 8},
+    {0.15, 0.20, 0.25, 0.30, 0.34}, {6, 11, 22, 33, 39}, {0, 2, 4, 6, 8},
     {1, 8, 16, 24, 32},             {10, 24, 48, 72, 96}, {150, 120, 80, 40, 15},
 };
 const double kPitcherMax[6][5] = {

@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(TalentTest, BoundTablesAtTheirCorners) {
-    EXPECT_DOUBLE_EQ(BatterRatingMax(1, 5), 0.36);
+    EXPECT_DOUBLE_EQ(BatterRatingMax(1, 5), 0.35);
     EXPECT_DOUBLE_EQ(BatterRatingMax(3, 5), 15);
     EXPECT_DOUBLE_EQ(BatterRatingMin(6, 1), 150);
     EXPECT_DOUBLE_EQ(PitcherRatingMax(3, 1), 20);

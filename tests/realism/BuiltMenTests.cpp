@@ -105,14 +105,24 @@ protected:
         for (int number = 1; number <= g_league->m_teamCount; ++number) {
             CTeam team;
             team.Load(number);
-            for (uint16_t id : team.m_activeRoster)
-                if (id >= 1 && id <= g_allPlayers.GetSize()) built[g_allPlayers[id - 1]->m_isPitcher ? 1 : 0].Add(*g_allPlayers[id - 1]);
+            for (uint16_t id : team.m_activeRoster) {
+                if (id < 1 || id > g_allPlayers.GetSize()) continue;
+                const CPlayer& p = *g_allPlayers[id - 1];
+                built[p.m_isPitcher ? 1 : 0].Add(p);
+                if (p.m_isPitcher) continue;
+                const CBattingLine& b = p.m_battingRatings[CPlayer::RATINGS_OVERALL];
+                builtMostDoubles = std::max<int>(builtMostDoubles, b.m_doubles);
+                builtBestAverage = std::max(builtBestAverage, b.m_average);
+            }
         }
         CrtSrand(2000);
         drafted[0] = DraftedMen(false, 4000);
         drafted[1] = DraftedMen(true, 4000);
     }
     Group built[2], drafted[2];  // batters, pitchers
+    // The built big-league batters' most doubles and best average rated.
+    int builtMostDoubles = 0;
+    double builtBestAverage = 0;
 };
 
 TEST_F(BuiltMen, BigLeaguersStandWhereTheDraftsGrownMenStand) {
@@ -159,15 +169,23 @@ TEST_F(BuiltMen, BigLeaguersWalkApartFromTheirAverageAsTheDraftsMenDo) {
 // A drafted man grown through a career (his weeks of development from 25 to
 // 35, the ages a big leaguer plays most) stands in his doubles where the
 // built big leaguers stand, and a man of the top talent for the average and
-// the doubles no better than the best real careers. A drafted man grows from
-// the bottom of his talent's band: drawn as the built men were, he stood four
-// doubles below them, and a league hit fewer doubles season by season as the
-// drafts' men took the built men's places. And the top talent grew to 51
-// doubles a 550 at-bats (the best careers hit 40-45), which led a league of
-// 30 clubs with 68-72 in a season of 650-700 at-bats, past the real game's
-// record of 67, and to an average of .390, which hit .400 once in a few
-// seasons.
+// the doubles, like every built big leaguer, no better than the best real
+// hitters stood against their leagues (.350, 41 doubles a 550 at-bats in a
+// league of 29). A drafted man grows from the bottom of his talent's band:
+// drawn as the built men were, he stood four doubles below them, and a league
+// hit fewer doubles season by season as the drafts' men took the built men's
+// places. And the top talent grew to 51 doubles a 550 at-bats, then to 46,
+// and the builder made men of 60 and .380: a league of 30 clubs had men
+// rated there every season, and its doubles leaders hit 68-72 in a season of
+// 650-700 at-bats, past the real game's record of 67, once in sixteen
+// seasons, and .400 once in forty.
 TEST_F(BuiltMen, ADraftedManGrownThroughACareerStandsWhereTheBuiltMenDoAndNoFurtherThanTheBestRealCareers) {
+    constexpr int kTopDoubles = 41;
+    constexpr double kTopAverage = 0.350;
+    // The built big leaguers stand within the top (their average within the
+    // hit and a half its split by the hand he bats with moves it).
+    EXPECT_LE(builtMostDoubles, kTopDoubles);
+    EXPECT_LE(builtBestAverage * 550, kTopAverage * 550 + 1.5);
     CTeam team;
     team.Load(1);
     Group grown;
@@ -190,8 +208,8 @@ TEST_F(BuiltMen, ADraftedManGrownThroughACareerStandsWhereTheBuiltMenDoAndNoFurt
         const CBattingLine& b = p->m_battingRatings[CPlayer::RATINGS_OVERALL];
         if (top) {
             ++topMen;
-            pastDoubles += b.m_doubles > 46;
-            pastAverage += b.m_average * 550 > 0.36 * 550 + 0.5;  // half a hit of the splits' rounding
+            pastDoubles += b.m_doubles > kTopDoubles;
+            pastAverage += b.m_average * 550 > kTopAverage * 550 + 0.5;  // half a hit of the splits' rounding
             mostDoubles = std::max<double>(mostDoubles, b.m_doubles);
             bestAverage = std::max(bestAverage, b.m_average);
         } else {
@@ -202,8 +220,9 @@ TEST_F(BuiltMen, ADraftedManGrownThroughACareerStandsWhereTheBuiltMenDoAndNoFurt
     g_generatedPlayer = nullptr;
     const double builtDoubles = built[0].sum[1] / built[0].men, grownDoubles = grown.sum[1] / grown.men;
     std::printf("seed %u: doubles of the built big leaguers %.1f, of the grown drafted men %.1f; of %d men of the top "
-                "talent, %d past 46 doubles (most %.0f) and %d past .360 (best %.3f)\n",
-                seed, builtDoubles, grownDoubles, topMen, pastDoubles, mostDoubles, pastAverage, bestAverage);
+                "talent, %d past %d doubles (most %.0f) and %d past %.3f (best %.3f)\n",
+                seed, builtDoubles, grownDoubles, topMen, pastDoubles, kTopDoubles, mostDoubles, pastAverage, kTopAverage,
+                bestAverage);
     EXPECT_NEAR(grownDoubles, builtDoubles, 2.0) << "seed " << seed;
     EXPECT_EQ(pastDoubles, 0) << "seed " << seed << ": most " << mostDoubles;
     EXPECT_EQ(pastAverage, 0) << "seed " << seed << ": best " << bestAverage;

@@ -414,8 +414,10 @@ void MakeHitterBatting(CBuilderRandom& rng, CPlayer& p, int position, int level,
     overall.m_triples = Byte(std::max(0, static_cast<int>(std::lround(p.m_speed * 1.45)) + rng.Range(-1, 1)));
     overall.m_walks = Byte(static_cast<int>(std::lround(lg.walks - 3)) + rng.Range(-kWalkDraw, kWalkDraw));
     overall.m_strikeouts = Word(std::clamp(static_cast<int>(std::lround(70 + overall.m_homeRuns * 1.6 - t * 30)) + rng.Range(-25, 25), 35, 185));
-    // Average (in thousandths), doubles, home runs, strikeouts, walks.
-    static const int low[KEPT_RATINGS] = {150, 5, 0, 30, 10}, high[KEPT_RATINGS] = {380, 60, 60, 190, 140};
+    // Average (in thousandths), doubles, home runs, strikeouts, walks; none
+    // past the top of the average and the doubles that development holds
+    // its men to (.350 and 41), where no real hitter stood.
+    static const int low[KEPT_RATINGS] = {150, 5, 0, 30, 10}, high[KEPT_RATINGS] = {350, 41, 60, 190, 140};
     if (const CKeptRating* kept = KeptRatings(kKeptBatting, level)) KeepRatings(kept, overall, overall.m_hits / 550.0, low, high);
     overall.m_hitByPitch = Byte(rng.Range(3, 10));
     // Stolen bases by speed, caught stealing by the runner's success rate.
