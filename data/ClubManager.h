@@ -67,6 +67,10 @@ public:
     // stamina), so many turns taken before his: the career manager gives it
     // to any man the search reaches.
     virtual bool TakesARotationTurn(const CPlayer* pitcher, int turnsTaken) const = 0;
+    // How many turns the rotation the search fills has in a year of the
+    // league: the career manager's by the era, the replay's every slot (its
+    // real rotation is taken after the search).
+    virtual int RotationTurns(int year) const = 0;
     virtual PlayerLess ValueOrder(int purpose) const = 0;
     virtual void OrderByRealRelief(CPlayerArray& list) const = 0;
     // The batting order of one situation, set by the manager into entries

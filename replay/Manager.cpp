@@ -1,5 +1,6 @@
 #include "replay/Manager.h"
 
+#include "data/Team.h"
 #include "replay/DepthCharts.h"
 #include "replay/Field.h"
 #include "replay/FieldingJudge.h"
@@ -17,6 +18,7 @@ public:
     bool TakesARotationTurn(const CPlayer* pitcher, int turnsTaken) const override {
         return ::TakesARotationTurn(pitcher, turnsTaken);
     }
+    int RotationTurns(int) const override { return CTeam::kRotationSlots; }
     PlayerLess ValueOrder(int purpose) const override { return ::ValueOrder(purpose); }
     void OrderByRealRelief(CPlayerArray& list) const override { ::OrderByRealRelief(list); }
     bool BatsInHisOwnOrder(CPlayerArray& starters, CLineupEntry entries[9]) const override {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "replay/Manager.h"
+#include "team/ComputerManager.h"
 #include "ui/Comparators.h"
 
 namespace {
@@ -14,6 +15,7 @@ class CCareerManager final : public CClubManager {
 public:
     bool FirstPickForAJob(const CPlayer*) const override { return true; }
     bool TakesARotationTurn(const CPlayer*, int) const override { return true; }
+    int RotationTurns(int year) const override { return RotationOfTheYear(year); }
     PlayerLess ValueOrder(int purpose) const override {
         static constexpr PlayerLess kOrders[3] = {LessByValue, LessByValueVsRight, LessByValueVsLeft};
         return kOrders[std::clamp(purpose, 0, 2)];

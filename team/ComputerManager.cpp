@@ -106,6 +106,8 @@ void CTeam::RunComputerManager() {
     AutoBattingOrders(true);
 }
 
+int RotationOfTheYear(int year) { return year < kFirstYearOfFiveStarters ? 4 : CTeam::kRotationSlots; }
+
 void CTeam::AutoPitchingStaff(bool reload) {
     if (reload) LoadActiveRoster();
     CPlayerArray& list = m_scratchList;
@@ -119,6 +121,7 @@ void CTeam::AutoPitchingStaff(bool reload) {
             if (m_roster[i]->m_isPitcher) list.Add(m_roster[i]);
     SortBest(list, OVERALL);
 
+    const int turns = std::clamp(ClubManager().RotationTurns(g_league ? g_league->m_year : 0), 1, +kRotationSlots);
     m_rotationSize = kRotationSlots;
     std::fill(m_pitchingStaff, m_pitchingStaff + kRotationSlots, 0);
     const int n = list.GetSize();
@@ -129,11 +132,11 @@ void CTeam::AutoPitchingStaff(bool reload) {
     int found = 0;
     int stop = 0;         // where the rotation search stopped in the list
     auto inRotation = [&](const CPlayer* p) { return !IsNotInRotation(this, p->m_id); };
-    for (int pass = 0; pass < 4 && found < kRotationSlots; ++pass) {
+    for (int pass = 0; pass < 4 && found < turns; ++pass) {
         // The fourth pass is ours: a staff without any starter still gets a
         // rotation of its best pitchers.
         if (pass == 3 && found > 0) break;
-        for (int i = 0; i < n && found < kRotationSlots; ++i) {
+        for (int i = 0; i < n && found < turns; ++i) {
             CPlayer* p = list[i];
             bool fits = false;
             switch (pass) {
@@ -147,7 +150,7 @@ void CTeam::AutoPitchingStaff(bool reload) {
             m_pitchingStaff[found++] = static_cast<uint16_t>(p->m_id);
             stop = i + 1;
         }
-        if (found < kRotationSlots) stop = n;
+        if (found < turns) stop = n;
     }
     // A replay club's rotation is its men of real starts, each to start his
     // real share of its games; the men of no real starts start only when

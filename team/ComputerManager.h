@@ -27,6 +27,12 @@ void TrySwapDefenders(int a, int b);
 void SetBackupsByRating(const CTeam* team);
 void SetDepthChartShares(const CTeam* team, bool withDh);
 
+// How many starters take the turns of a computer club's rotation in a year
+// of its league: four through the seventies, when a club's ace started forty
+// games on three days' rest; five from 1980, as clubs have since.
+constexpr int kFirstYearOfFiveStarters = 1980;
+int RotationOfTheYear(int year);
+
 bool IsInLineupEntries(int id, const CLineupEntry entries[9]);
 CPlayer* FirstNotInLineup(CTeam* team, const CLineupEntry entries[9]);
 

@@ -642,3 +642,44 @@ TEST_F(RosterLevels, TheLastCatcherWhoCanPlayIsKeptOffTheDisabledList) {
         EXPECT_TRUE(TeamRecordAgrees(m_team));
     }
 }
+
+// A computer club's rotation is four men in a year of the four-man rotation
+// and five from 1980, its fifth starter the spot starter while four take the
+// turns; a replay club's is its real one whatever the year.
+TEST_F(RosterLevels, AComputerClubsRotationTakesTheTurnsOfItsYear) {
+    struct Case {
+        const char* name;
+        int year;
+        bool replay;
+        int rotation;
+        int spotStarter;  // of the six starters, the best first; -1 for none
+    };
+    const Case cases[] = {
+        {"career, 1975", 1975, false, 4, 4},
+        {"career, 1979", 1979, false, 4, 4},
+        {"career, 1980", 1980, false, 5, 5},
+        {"career, 2000", 2000, false, 5, 5},
+        {"replay, 1975, five men of real starts", 1975, true, 5, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartAClubOfFielders(c.replay);
+        m_league.m_year = static_cast<int16_t>(c.year);
+        CPlayer* starters[6];
+        for (int i = 0; i < 6; ++i) {
+            starters[i] = Pitcher(1, 350 - i, 5);
+            CSeasonPitching& real = starters[i]->m_referencePitching;
+            real.m_games = real.m_gamesStarted = static_cast<uint8_t>(i < 5 ? 35 - i : 0);
+        }
+        for (int i = 0; i < 5; ++i) Pitcher(2, 300 - i, 0);
+        m_team.RunComputerManager();
+        EXPECT_EQ(m_team.m_rotationSize, c.rotation);
+        for (int slot = 0; slot < CTeam::kRotationSlots; ++slot) {
+            const int expected = slot < c.rotation ? starters[slot]->m_id : 0;
+            EXPECT_EQ(m_team.m_pitchingStaff[slot], expected) << slot;
+        }
+        if (!c.replay) {
+            EXPECT_EQ(m_team.m_pitchingStaff[18], c.spotStarter < 0 ? 0 : starters[c.spotStarter]->m_id);
+        }
+    }
+}

@@ -251,6 +251,10 @@ protected:
              false, true},
             {"SO", [](const CPlayer& p) { return int(p.m_seasonPitching.m_strikeouts); },
              [](const RealStint& s) { return s.strikeouts; }, false, true},
+            {"IP", [](const CPlayer& p) { return int(p.m_seasonPitching.m_innings); },
+             [](const RealStint& s) { return s.outs / 3; }, false, true},
+            {"GS", [](const CPlayer& p) { return int(p.m_seasonPitching.m_gamesStarted); },
+             [](const RealStint& s) { return s.starts; }, false, true},
         };
         // The real leagues' games a club, for the average's line.
         std::map<std::string, std::set<std::string>> clubsOf;
@@ -2428,6 +2432,21 @@ TEST_F(RealDatabaseMeasure, DISABLED_AHistoricLeaguePlayedOn) {
         }
         for (double& v : pitcherRated) v /= std::max<size_t>(pitcherValues.size(), 1);
         for (double& v : batterRated) v /= std::max<size_t>(batterValues.size(), 1);
+        // TREBANE_WATCH: last names whose jobs a season prints (club,
+        // level, position, speed and stealing, value, at-bats, steals).
+        for (const std::string& watched : Words(Setting("TREBANE_WATCH"))) {
+            const std::vector<int> clubs = TeamsOfPlayers();
+            for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+                const CPlayer& p = *g_allPlayers[i];
+                if (Lower(p.LastName().str()) != Lower(watched)) continue;
+                const int club = clubs[p.m_id];
+                const int level = club ? Team(club)->GetPlayerLevel(p.m_id) : -1;
+                printf("watch %u %d: %s %s club %d level %d pos %d rating %d speed %d steal %d value %d age %d AB %d SB %d\n",
+                       seed, year, p.FirstName().str().c_str(), p.LastName().str().c_str(), club, level, p.m_position,
+                       p.m_position >= 1 && p.m_position <= 9 ? p.m_positionRatings[p.m_position] : 0, p.m_speed,
+                       p.m_stealing, p.m_value, p.m_age, p.m_seasonBatting.m_atBats, p.m_seasonBatting.m_stolenBases);
+            }
+        }
         const int movedInSeason = moved(atStart, TeamsOfPlayers());
         const int movedAtMove = moved(atMove, atStart);
         const CString afterSeason = readAgain();
