@@ -5,6 +5,7 @@
 #include <vector>
 
 class CFieldingJudge;
+class CHomeRunPaces;
 class CPlayer;
 class CPlayerArray;
 class CTeam;
@@ -39,6 +40,15 @@ public:
 
 protected:
     ~CDepthChartHands() = default;
+};
+
+// What a time up's home run weight (of the batter's and pitcher's ratings)
+// is multiplied by in one game, batter of team against pitcher
+// (CClubManager::HomeRunPaces).
+class CHomeRunPaces {
+public:
+    virtual ~CHomeRunPaces() = default;
+    virtual double Pace(const CPlayer* batter, const CTeam* team, const CPlayer* pitcher) const = 0;
 };
 
 // The choices of a computer-managed club's manager that its league's kind
@@ -180,12 +190,11 @@ public:
     // replay's batters as often as their real seasons did); -1 leaves it to
     // the game's usual choice.
     virtual int RealSacrificeChance(const CPlayer* batter) const = 0;
-    // What a time up's home run weight (of the batter's and pitcher's
-    // ratings, among the other hits' weight) is multiplied by: a replay's
-    // batter (of team) and pitcher each kept to his own line; 1 for a career
-    // league's men.
-    virtual double HomeRunPace(const CPlayer* batter, const CTeam* team, const CPlayer* pitcher, double weight,
-                               double otherHits) const = 0;
+    // The paces a game's times up weigh their home runs by, made anew for
+    // each game from the league as it stands at the game's start (a
+    // replay's keep each batter and pitcher to his own line): none where the
+    // men's ratings alone weigh them, as in a career league.
+    virtual std::shared_ptr<const CHomeRunPaces> HomeRunPaces() const = 0;
     // Whether a closer's rates are lifted when he pitches (fewer hits, home
     // runs and walks, more strikeouts). A replay's closer pitches at his
     // line, which his real season made in the role: lifted again, he and his

@@ -24,6 +24,8 @@
 #include "ui/objects/ObjectArray.h"
 #include "ui/toolkit/Button.h"
 
+class CHomeRunPaces;
+
 // Outcome codes of a plate appearance.
 enum PlateAppearanceOutcome {
     OUTCOME_SINGLE = 1,
@@ -221,6 +223,10 @@ public:
     };
     void TakeTheYearsHomeRuns();
     double HomeRunsOfTheYear(const CPlayer* batter) const;
+    // The pace a time up's home run weight is multiplied by, of the club
+    // manager's paces for this game (CClubManager::HomeRunPaces), learnt at
+    // its first time up: 1 where there are none.
+    double HomeRunPace(const CPlayer* batter, const CPlayer* pitcher);
     void ResolvePlateAppearance(int outcome);
     int PlayBallInPlay();
     bool CheckFieldingError(int position, bool fieldingOnly, int throwTarget);
@@ -360,6 +366,8 @@ public:
     CStdioFile m_logFile;
     CPark* m_park = nullptr;
     YearsHomeRuns m_yearsHomeRuns;
+    std::shared_ptr<const CHomeRunPaces> m_homeRunPaces;
+    bool m_homeRunPacesLearnt = false;
     int m_lastOutcome = 0;
     int m_previousOutcome = 0;
     int m_gameNumber = 0;

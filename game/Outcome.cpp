@@ -82,6 +82,14 @@ double CGame::HomeRunsOfTheYear(const CPlayer* batter) const {
     return std::pow(y.year, HomeRunFollowing(rating, y.menMean) - 1) / y.whole;
 }
 
+double CGame::HomeRunPace(const CPlayer* batter, const CPlayer* pitcher) {
+    if (!m_homeRunPacesLearnt) {
+        m_homeRunPaces = ClubManager().HomeRunPaces();
+        m_homeRunPacesLearnt = true;
+    }
+    return m_homeRunPaces ? m_homeRunPaces->Pace(batter, m_teams[m_battingSide], pitcher) : 1;
+}
+
 int CGame::DrawPlateAppearanceOutcome() {
     CPlayer* batter = m_batter;
     CPlayer* pitcher = m_pitcher;
@@ -131,10 +139,7 @@ int CGame::DrawPlateAppearanceOutcome() {
     int homeRunWeight = RoundHalfUp(Per(Per(p.m_homeRuns, pH) * Per(b.m_homeRuns, bH), lHomeRuns) * 300000);
     // A replayed batter's home runs, and his pitcher's allowed, keep to
     // their own lines.
-    if (const double pace = ClubManager().HomeRunPace(batter, m_teams[m_battingSide], pitcher, homeRunWeight,
-                                                          singleWeight + doubleWeight + tripleWeight);
-        pace != 1)
-        homeRunWeight = RoundHalfUp(homeRunWeight * pace);
+    if (const double pace = HomeRunPace(batter, pitcher); pace != 1) homeRunWeight = RoundHalfUp(homeRunWeight * pace);
     // A year of a league played on moves its sluggers' home runs less than
     // the league's, its light hitters' more.
     if (const double share = HomeRunsOfTheYear(batter); share != 1) homeRunWeight = RoundHalfUp(homeRunWeight * share);

@@ -1,5 +1,7 @@
 #include "replay/Manager.h"
 
+#include <memory>
+
 #include "data/Team.h"
 #include "replay/DepthCharts.h"
 #include "replay/Field.h"
@@ -7,6 +9,18 @@
 #include "replay/Usage.h"
 
 namespace {
+
+// A game's paces: each batter and pitcher kept to his own line, the
+// pitchers' on their sub-leagues' levels as the league stood at its start.
+class CReplayHomeRunPaces final : public CHomeRunPaces {
+public:
+    double Pace(const CPlayer* batter, const CTeam* team, const CPlayer* pitcher) const override {
+        return ::HomeRunPace(batter, team) * ::HomeRunsAllowedPace(pitcher, team, m_levels);
+    }
+
+private:
+    mutable CHomeRunsAllowedLevels m_levels;
+};
 
 // Each answer is the rule of the same name in Usage.h, or the replay's
 // choice said where it is asked (data/ClubManager.h): its men are used by
@@ -106,10 +120,8 @@ public:
     int RealStealChance(const CPlayer* runner) const override { return ::RealStealChance(runner); }
     int RealStealSuccess(const CPlayer* runner, int arm) const override { return ::RealStealSuccess(runner, arm); }
     int RealSacrificeChance(const CPlayer* batter) const override { return ::RealSacrificeChance(batter); }
-    double HomeRunPace(const CPlayer* batter, const CTeam* team, const CPlayer* pitcher, double weight,
-                       double otherHits) const override {
-        const double pace = ::HomeRunPace(batter, team);
-        return pace * ::HomeRunsAllowedPace(pitcher, team, weight * pace, otherHits);
+    std::shared_ptr<const CHomeRunPaces> HomeRunPaces() const override {
+        return std::make_shared<const CReplayHomeRunPaces>();
     }
     bool LiftsTheCloser() const override { return false; }
     std::shared_ptr<CFieldingJudge> FieldingJudge() const override { return MakeYearsFieldingJudge(); }

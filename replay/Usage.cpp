@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "data/League.h"
 #include "data/Player.h"
@@ -1318,50 +1320,153 @@ double HomeRunPace(const CPlayer* batter, const CTeam* team) {
 
 namespace {
 
-// The home runs' share of the hits over the season's times up so far, at
-// the pitchers' paces and without them, begun level over this many times up.
-// They are kept by the running program only: a league opened again begins
-// level, and its pitchers' own paces carry it on.
-constexpr double kAllowedPaceTimesUpAtOne = 500;
+// A replayed pitcher's own pace of home runs allowed: his at-bats against
+// so far all of them at his line's rate.
+double OwnAllowedPace(const CPlayer* pitcher) {
+    const CSeasonPitching& real = pitcher->m_referencePitching;
+    return PaceOffHisLine(real.m_homeRuns, real.m_atBatsAgainst, pitcher->m_seasonPitching.m_homeRuns,
+                          pitcher->m_seasonPitching.m_atBatsAgainst, nullptr);
+}
 
-struct CAllowedPaceSoFar {
-    const void* league = nullptr;
-    int year = 0;
-    int day = 0;
-    double timesUp = 0;
-    double share = 0;
-    double paced = 0;
+// The sub-league (0 or 1) whose level a time up of a batter of team number
+// n is paced by: the league's first where it has one, or n is in neither.
+int SubLeagueOfTeam(int n) {
+    int sub = 0;
+    for (int s = 0; s < g_league->m_subLeagueCount && s < 2; ++s) {
+        const CSubLeague& league = g_league->m_subLeagues[s];
+        if (n >= league.m_firstTeam && n <= league.m_lastTeam) sub = s;
+    }
+    return sub;
+}
+
+// A sub-league's level is taken over its pitchers' at-bats against so far
+// and a day's more at their mean share of the hits and a pace of one (each
+// club's at-bats against of a game), so that the first day, when a few
+// men's paces stand far off one, moves it little.
+constexpr double kAtBatsAgainstOfAClubGame = 34;
+
+// A rating block's counts are of so many at-bats.
+constexpr double kRatedAtBats = 550;
+
+// The home runs a hit a pitcher's rating gives, either side as often as he
+// meets it (a right-hander both alike, anyone else right-handed batters
+// twice as often), and a batter's (right-handers twice as often).
+double RatedHomeRunsAHitAllowed(const CPlayer* pitcher) {
+    const CPitchingLine& right = pitcher->m_pitchingRatings[CPlayer::RATINGS_VS_RIGHT];
+    const CPitchingLine& left = pitcher->m_pitchingRatings[CPlayer::RATINGS_VS_LEFT];
+    const double toRight = pitcher->m_throws == 'R' ? 0.5 : 2.0 / 3;
+    const double homeRuns = toRight * right.m_homeRuns + (1 - toRight) * left.m_homeRuns;
+    const double hits = kRatedAtBats * (toRight * right.m_averageAgainst + (1 - toRight) * left.m_averageAgainst);
+    return hits > 0 ? std::clamp(homeRuns / hits, 0.0, 1.0) : 0;
+}
+double RatedHomeRunsAHit(const CPlayer* batter) {
+    const CBattingLine& right = batter->m_battingRatings[CPlayer::RATINGS_VS_RIGHT];
+    const CBattingLine& left = batter->m_battingRatings[CPlayer::RATINGS_VS_LEFT];
+    const double homeRuns = (2.0 * right.m_homeRuns + left.m_homeRuns) / 3;
+    const double hits = kRatedAtBats * (2 * right.m_average + left.m_average) / 3;
+    return hits > 0 ? std::clamp(homeRuns / hits, 0.0, 1.0) : 0;
+}
+
+// The home runs' share of the hits at a pace on a share: a pace of 2 gives
+// less than twice a pace of 1's.
+double SharePaced(double share, double pace) {
+    const double paced = share * pace;
+    return paced + 1 - share > 0 ? paced / (paced + 1 - share) : 0;
+}
+
+// A sub-league's batters by their home runs a hit at their paces (the
+// weight the game gives a time up's home run against the other hits' goes
+// with the batter's and the pitcher's home runs a hit), in bands of this
+// width, each band with its at-bats so far and their means: so that the
+// sluggers' times up, at the largest shares of the hits, where a pace
+// moves the fewest home runs, weigh as they are met.
+constexpr double kBandWidth = 0.025;
+constexpr int kBands = 24;
+
+struct CBatterBand {
+    double atBats = 0, paced = 0, rated = 0;  // at-bats, and their home runs a hit at pace and rated
 };
 
 }  // namespace
 
-double HomeRunsAllowedPace(const CPlayer* pitcher, const CTeam* team, double weight, double otherHits) {
-    if (!ReplayLeague() || g_league->m_inPostseason) return 1;
-    const CSeasonPitching& real = pitcher->m_referencePitching;
-    const double pace = PaceOffHisLine(real.m_homeRuns, real.m_atBatsAgainst, pitcher->m_seasonPitching.m_homeRuns,
-                                       pitcher->m_seasonPitching.m_atBatsAgainst, nullptr);
-    // The pitchers' paces move home runs between the league's pitchers, not
-    // out of the league: taken alone they would take its home runs down, as
-    // a pitcher rated over his line meets his weights at a pace under one
-    // and a pace's home runs are a share of the hits (a pace of 2 gives less
-    // than twice a pace of 1's). So the pace is raised by as much as the
-    // season's home runs at the paces so far fall under those without.
-    static CAllowedPaceSoFar leagues[2];
-    int sub = 0;
-    for (int s = 0; team && s < g_league->m_subLeagueCount && s < 2; ++s) {
-        const CSubLeague& league = g_league->m_subLeagues[s];
-        if (team->m_number >= league.m_firstTeam && team->m_number <= league.m_lastTeam) sub = s;
+namespace {
+
+// The level of sub-league sub as the league stands.
+double SubLeaguesAllowedLevel(int sub) {
+    const CLeagueTotals& totals = g_league->m_leagueTotals;
+    if (totals.m_hits <= 0 || totals.m_homeRuns <= 0 || totals.m_homeRuns >= totals.m_hits) return 1;
+    const double league = static_cast<double>(totals.m_homeRuns) / totals.m_hits;
+    // The men of its clubs' organisations: its pitchers' at-bats against so
+    // far, rating and pace now, and its batters' bands.
+    struct Pitcher {
+        double atBats, rated, pace;
+    };
+    std::vector<Pitcher> pitchers;
+    CBatterBand bands[kBands] = {};
+    double clubs = 0, batted = 0;
+    const auto team = std::make_unique<CTeam>();
+    for (int n = 1; n <= g_league->m_teamCount; ++n) {
+        if (SubLeagueOfTeam(n) != sub) continue;
+        team->Load(n);
+        ++clubs;
+        for (const uint16_t id : team->m_organization) {
+            if (id == 0 || id > g_allPlayers.GetSize()) continue;
+            const CPlayer* p = g_allPlayers[id - 1];
+            if (!p) continue;
+            if (p->m_seasonPitching.m_atBatsAgainst > 0)
+                pitchers.push_back({static_cast<double>(p->m_seasonPitching.m_atBatsAgainst),
+                                    RatedHomeRunsAHitAllowed(p), OwnAllowedPace(p)});
+            if (const double atBats = p->m_seasonBatting.m_atBats; atBats > 0) {
+                const double rated = RatedHomeRunsAHit(p), paced = rated * HomeRunPace(p, team.get());
+                CBatterBand& band = bands[std::min(kBands - 1, static_cast<int>(paced / kBandWidth))];
+                band.atBats += atBats, band.paced += atBats * paced, band.rated += atBats * rated;
+                batted += atBats;
+            }
+        }
     }
-    CAllowedPaceSoFar& soFar = leagues[sub];
-    if (soFar.league != g_league || soFar.year != g_league->m_year || g_league->m_currentDay < soFar.day)
-        soFar = {g_league, g_league->m_year, 0, 0, 0, 0};
-    soFar.day = g_league->m_currentDay;
-    if (weight + otherHits <= 0) return pace;
-    soFar.timesUp += 1;
-    soFar.share += weight / (weight + otherHits);
-    soFar.paced += weight * pace / (weight * pace + otherHits);
-    const double atOne = kAllowedPaceTimesUpAtOne * soFar.share / soFar.timesUp;
-    return atOne + soFar.paced > 0 ? pace * (atOne + soFar.share) / (atOne + soFar.paced) : pace;
+    // At each of a pitcher's times up the share of the hits home runs take
+    // against a band's batters, without his pace and with it: the other
+    // hits' weight taken as one.
+    double atBats = 0, share = 0, paced = 0;
+    for (const Pitcher& p : pitchers) {
+        double unpacedShare = 0, pacedShare = 0;
+        const auto add = [&](double weight, double batterPaced, double batterRated) {
+            const double homeRuns = p.rated * batterPaced / league;
+            const double others = (1 - p.rated) * (1 - batterRated) / (1 - league);
+            if (homeRuns + others <= 0) return;
+            const double s = homeRuns / (homeRuns + others);
+            unpacedShare += weight * s;
+            pacedShare += weight * SharePaced(s, p.pace);
+        };
+        if (batted <= 0) {
+            add(1, league, league);
+        } else {
+            for (const CBatterBand& band : bands)
+                if (band.atBats > 0) add(band.atBats / batted, band.paced / band.atBats, band.rated / band.atBats);
+        }
+        atBats += p.atBats;
+        share += p.atBats * unpacedShare;
+        paced += p.atBats * pacedShare;
+    }
+    if (atBats <= 0) return 1;
+    const double atOne = kAtBatsAgainstOfAClubGame * clubs * share / atBats;
+    return atOne + paced > 0 ? (atOne + share) / (atOne + paced) : 1;
+}
+
+}  // namespace
+
+double CHomeRunsAllowedLevels::Of(const CTeam* team) {
+    const int sub = team ? SubLeagueOfTeam(team->m_number) : 0;
+    if (!m_learnt[sub]) {
+        m_level[sub] = SubLeaguesAllowedLevel(sub);
+        m_learnt[sub] = true;
+    }
+    return m_level[sub];
+}
+
+double HomeRunsAllowedPace(const CPlayer* pitcher, const CTeam* team, CHomeRunsAllowedLevels& levels) {
+    if (!ReplayLeague() || g_league->m_inPostseason) return 1;
+    return OwnAllowedPace(pitcher) * levels.Of(team);
 }
 
 int RealStealSuccess(const CPlayer* runner, int arm) {

@@ -465,13 +465,33 @@ double HomeRunPace(const CPlayer* batter, const CTeam* team);
 // qualifier's rates where his innings were few, and the chance drawn again
 // on it took the staffs' home runs allowed nearer each other than their
 // lines (within the leagues of 1987, a slope of 0.73 on the real over
-// twenty seeds). The weight of a time up is the batter's pace and the
-// pitcher's together, the pitcher's taken over the season's times up at
-// their home runs' shares of the hits (weight, of the ratings and the
-// batter's pace, among otherHits) in the league of team (the batter's), so
-// that it moves home runs between the league's pitchers and not out of it. 1
-// in a career league and in the postseason.
-double HomeRunsAllowedPace(const CPlayer* pitcher, const CTeam* team, double weight, double otherHits);
+// twenty seeds). His pace is raised by the level of the sub-league of team
+// (the batter's), so that the paces move home runs between the league's
+// pitchers and not out of it. 1 in a career league and in the postseason.
+//
+// Taken alone the pitchers' paces would take the league's home runs down:
+// a pitcher rated over his line meets his weights at a pace under one, and
+// a pace's home runs are a share of the hits (a pace of 2 gives less than
+// twice a pace of 1's). A sub-league's level is what its home runs fall
+// short by: its pitchers' at-bats against so far at the shares of the hits
+// their ratings give against its batters (each at his own pace), without
+// the pitchers' paces now and with them, begun at one over a day's at-bats
+// of its clubs. It is taken from the league as it stands (its clubs'
+// organisations and the men's lines of the season), once a game, when the
+// game's first time up of its batters asks for it: so a league plays on
+// alike however it was saved and opened again, and whatever else the
+// running program played before. A game's levels, learnt as they are asked:
+class CHomeRunsAllowedLevels {
+public:
+    // The level of the sub-league of team: the league's first where there
+    // is none, or the team is in neither of the first two.
+    double Of(const CTeam* team);
+
+private:
+    double m_level[2] = {1, 1};
+    bool m_learnt[2] = {false, false};
+};
+double HomeRunsAllowedPace(const CPlayer* pitcher, const CTeam* team, CHomeRunsAllowedLevels& levels);
 
 // The chance in a thousand that a replay club's computer manager sends its
 // runner on first to steal second, at a pitch where he may go, all of his

@@ -68,7 +68,7 @@ public:
     int RealStealChance(const CPlayer*) const override { return -1; }
     int RealStealSuccess(const CPlayer*, int) const override { return -1; }
     int RealSacrificeChance(const CPlayer*) const override { return -1; }
-    double HomeRunPace(const CPlayer*, const CTeam*, const CPlayer*, double, double) const override { return 1; }
+    std::shared_ptr<const CHomeRunPaces> HomeRunPaces() const override { return nullptr; }
     bool LiftsTheCloser() const override { return true; }
     std::shared_ptr<CFieldingJudge> FieldingJudge() const override { return nullptr; }
 };

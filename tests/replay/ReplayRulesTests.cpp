@@ -1354,10 +1354,12 @@ TEST(RealHomeRuns, ASluggersSeasonKeepsToHisOwnLine) {
 // line gave 5 in 800), and one whose rating stands off his line drew his
 // rating's chance again, so that each staff's home runs allowed followed
 // its real ones with a slope of 0.73 within its league (1987, twenty
-// seeds). Two pitchers share the times up against a batter of no line of
-// his own, 300 at-bats against each, 160 seasons: in a replay each ends
-// near his line's home runs for those at-bats, the league's moved between
-// them; in a career league each at his rating's. A new seed each run.
+// seeds). Two pitchers of one club share the times up against a batter of
+// no line of his own, 300 at-bats against each, 400 seasons, every other
+// man's season empty: in a replay each ends near his line's home runs for
+// those at-bats, the league's moved between them (each game, of 38 times
+// up, takes the league's level as it stands at its start); in a career
+// league each at his rating's. A new seed each run.
 TEST(RealHomeRuns, APitchersHomeRunsAllowedKeepToHisOwnLine) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE(testing::Message() << "seed " << seed);
@@ -1378,36 +1380,42 @@ TEST(RealHomeRuns, APitchersHomeRunsAllowedKeepToHisOwnLine) {
         CGame& g = s.Game();
         PlainTimesUp(g, c.replay);
         CPlayer* batter = g.m_batter;
-        CPlayer* pitcher = g.m_pitcher;
         ASSERT_NE(batter, nullptr);
-        ASSERT_NE(pitcher, nullptr);
+        ASSERT_NE(g.m_pitcher, nullptr);
         BatsAtTheLeaguesRates(batter);
         batter->m_referenceBatting = {};
-        // The one pitcher of the situation stands for each man in turn:
-        // his rating, his line and his season so far.
-        CSeasonPitching seasons[2] = {};
-        const auto standFor = [&](int man) {
-            PitchesAtTheLeaguesRates(pitcher, c.men[man].rated);
-            pitcher->m_referencePitching.m_atBatsAgainst = 800;
-            pitcher->m_referencePitching.m_homeRuns = static_cast<uint8_t>(c.men[man].realHomeRuns);
-            pitcher->m_seasonPitching = seasons[man];
-        };
+        // The game's pitcher and another of his club's organisation.
+        CPlayer* men[2] = {g.m_pitcher, nullptr};
+        for (const uint16_t id : g.FieldingTeam()->m_organization)
+            if (CPlayer* p = id ? g_allPlayers[id - 1] : nullptr; p && p->m_isPitcher && p != men[0] && !men[1])
+                men[1] = p;
+        ASSERT_NE(men[1], nullptr);
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) g_allPlayers[i]->m_seasonPitching = {};
+        for (int man = 0; man < 2; ++man) {
+            CPlayer* p = men[man];
+            p->m_dayToDay = 0, p->m_pitcherRole = 1, p->m_pitchLimit = 0;
+            PitchesAtTheLeaguesRates(p, c.men[man].rated);
+            p->m_referencePitching.m_atBatsAgainst = 800;
+            p->m_referencePitching.m_homeRuns = static_cast<uint8_t>(c.men[man].realHomeRuns);
+        }
         CrtSrand(seed);
-        constexpr int kSeasons = 400, kAtBats = 300;
+        constexpr int kSeasons = 400, kAtBats = 300, kTimesUpAGame = 38;
         double sums[2] = {};
         for (int season = 0; season < kSeasons; ++season) {
-            seasons[0] = seasons[1] = {};
-            for (int man = 0; seasons[0].m_atBatsAgainst < kAtBats || seasons[1].m_atBatsAgainst < kAtBats;
-                 man = 1 - man) {
-                standFor(man);
+            men[0]->m_seasonPitching = men[1]->m_seasonPitching = {};
+            for (int man = 0, timesUp = 0;
+                 men[0]->m_seasonPitching.m_atBatsAgainst < kAtBats || men[1]->m_seasonPitching.m_atBatsAgainst < kAtBats;
+                 man = 1 - man, ++timesUp) {
+                if (timesUp % kTimesUpAGame == 0) g.m_homeRunPacesLearnt = false;
+                g.m_pitcher = men[man];
                 const int outcome = g.DrawPlateAppearanceOutcome();
-                CSeasonPitching& played = seasons[man];
+                CSeasonPitching& played = men[man]->m_seasonPitching;
                 if (outcome == OUTCOME_WALK || outcome == OUTCOME_HIT_BY_PITCH || outcome == OUTCOME_INTERFERENCE)
                     continue;
                 ++played.m_atBatsAgainst;
                 played.m_homeRuns += outcome == OUTCOME_HOME_RUN;
             }
-            for (int man = 0; man < 2; ++man) sums[man] += seasons[man].m_homeRuns;
+            for (int man = 0; man < 2; ++man) sums[man] += men[man]->m_seasonPitching.m_homeRuns;
         }
         for (int man = 0; man < 2; ++man) {
             const Man& m = c.men[man];
@@ -1418,7 +1426,8 @@ TEST(RealHomeRuns, APitchersHomeRunsAllowedKeepToHisOwnLine) {
                         c.replay ? "replay" : "career", m.rated, m.realHomeRuns, kAtBats, allowed, line);
         }
         if (!c.replay) {
-            EXPECT_EQ(HomeRunsAllowedPace(pitcher, nullptr, 1, 1), 1);
+            CHomeRunsAllowedLevels levels;
+            EXPECT_EQ(HomeRunsAllowedPace(men[0], nullptr, levels), 1);
         }
     }
 }
