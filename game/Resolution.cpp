@@ -43,11 +43,44 @@ void CGame::TakeErrorOutPlace(CPlayer* leaving, CPlayer* taking) {
     }
 }
 
+void CGame::CarryByMisplay(CPlayer* runner) {
+    if (!runner || runner->m_reachedOnError) return;
+    for (CarriedRunner& carried : m_carriedRunners)
+        if (carried.runner == runner) {
+            ++carried.bases;
+            return;
+        }
+    m_carriedRunners.push_back({runner, 1, 0});
+}
+
+void CGame::NoteCarriedRunnersBases() {
+    for (CarriedRunner& carried : m_carriedRunners)
+        carried.baseAtPlay = carried.runner == m_runnerOnThird    ? 3
+                             : carried.runner == m_runnerOnSecond ? 2
+                             : carried.runner == m_runnerOnFirst  ? 1
+                                                                  : 0;
+}
+
+// Rebuilt a base back, a carried runner scores on the hit that would have
+// brought him home from there: the batter's bases and one more on a single
+// or a double, from anywhere on a triple or a home run. Any other way home
+// (an out, a walk, a wild pitch, a later misplay) leaves his run unearned.
+bool CGame::CarriedRunIsUnearned(const CPlayer* runner, bool battedIn) const {
+    auto at = std::find_if(m_carriedRunners.begin(), m_carriedRunners.end(),
+                           [runner](const CarriedRunner& carried) { return carried.runner == runner; });
+    if (at == m_carriedRunners.end()) return false;
+    if (!battedIn || m_outcome < OUTCOME_SINGLE || m_outcome > OUTCOME_HOME_RUN || at->baseAtPlay == 0) return true;
+    const int rebuiltBase = at->baseAtPlay - at->bases;
+    const int reach = m_outcome >= OUTCOME_TRIPLE ? 4 : m_outcome + 1;
+    return rebuiltBase < 1 || rebuiltBase + reach < 4;
+}
+
 // A run is unearned when its runner reached on a misplay, when it scores on
 // one, or when it scores after the half-inning rebuilt without its misplays
-// would have had its third out. The runs of a play all score before or
-// after that out, so a runner of the rebuilt outs who scores on it still
-// counts for the play's other runs.
+// would have had its third out; a runner a misplay carried further scores
+// an earned run only where he would have scored without it. The runs of a
+// play all score before or after that out, so a runner of the rebuilt outs
+// who scores on it still counts for the play's other runs.
 void CGame::BookRunsOfPlay(bool battedIn) {
     const int n = m_scoredRunners.GetSize();
     m_runs[m_battingSide] += n;
@@ -73,13 +106,20 @@ void CGame::BookRunsOfPlay(bool battedIn) {
         const bool noRbi = (m_reachedOnError && !m_inningExtendedByError) || m_noRbi;
         if (battedIn && !noRbi) CreditBattingStats(0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0);
         CPlayer* charged = runner->m_pitcherOfRecord ? runner->m_pitcherOfRecord : m_pitcher;
-        bool unearned = pastRebuiltThirdOut || m_inningExtendedByError || m_reachedOnError || runner->m_reachedOnError;
+        bool unearned = pastRebuiltThirdOut || m_inningExtendedByError || m_reachedOnError || runner->m_reachedOnError ||
+                        CarriedRunIsUnearned(runner, battedIn);
         CreditPitchingStats(0, 0, 0, 0, 0, 0, 0, 0, 1, unearned ? 0 : 1, 0, 0, 0, 0, 0, charged);
     }
+    std::erase_if(m_carriedRunners, [this](const CarriedRunner& carried) {
+        for (int i = 0; i < m_scoredRunners.GetSize(); ++i)
+            if (m_scoredRunners[i] == carried.runner) return true;
+        return false;
+    });
 }
 
 void CGame::ResolvePlateAppearance(int outcome) {
     m_outcome = outcome;
+    NoteCarriedRunnersBases();
     if (m_offenseOption == OPT_BUNT) {
         bool twoOuts = m_outs == 2;
         if (!m_runnerOnThird && (m_runnerOnFirst || m_runnerOnSecond) && !twoOuts) {
@@ -650,10 +690,9 @@ bool CGame::CheckFieldingError(int position, bool fieldingOnly, int throwTarget)
         } else {
             // The runner the throw went home for was safe without it: his
             // run is earned and batted in. The runners behind him take their
-            // extra base on the error, and their runs are unearned.
+            // extra base on the error.
             ScoreRunnerFromThird();
-            for (CPlayer* runner : {m_runnerOnSecond, m_runnerOnFirst})
-                if (runner) runner->m_reachedOnError = 1;
+            for (CPlayer* runner : {m_runnerOnSecond, m_runnerOnFirst}) CarryByMisplay(runner);
             AdvanceRunnerFromSecond(1);
             AdvanceRunnerFromFirst(1);
         }

@@ -105,3 +105,14 @@ private:
     CGame* m_game = nullptr;
     CFieldingLine m_before[10];
 };
+
+// A fast runner on first sent to steal second off a pitcher who does not
+// hold him, a right-handed batter up.
+inline void SendToStealSecond(CGame& g, CPlayer* runner) {
+    runner->m_speed = 5;
+    runner->m_stealing = 5;
+    g.m_runnerOnFirst = runner;
+    g.m_batter->m_bats = 'R';
+    g.m_offenseOption = OPT_STEAL_SECOND;
+    g.m_pitcher->m_holdRunners = 0;
+}

@@ -169,8 +169,9 @@ TEST(Resolution, ARunScoringOnAPassedBallIsUnearned) {
 }
 
 // A runner sent home who beats the throw scores whether the throw gets away
-// or not: his run is earned and batted in. The runner behind him who takes
-// third on the wild throw scores an unearned run.
+// or not: his run is earned and batted in. The runner behind him takes third
+// on the wild throw; the single that brings him home would have scored him
+// from second as well, so his run is earned too.
 TEST(Resolution, AThrowHomeThatGetsAwayTakesNothingFromTheRunnerItWasTooLateFor) {
     GameSituation s;
     CGame& g = s.Game();
@@ -203,7 +204,82 @@ TEST(Resolution, AThrowHomeThatGetsAwayTakesNothingFromTheRunnerItWasTooLateFor)
     CrtSrand(3);
     g.ResolvePlateAppearance(OUTCOME_SINGLE);
     EXPECT_EQ(g.m_pitcher->m_gamePitching.m_runs, 2);
-    EXPECT_EQ(g.m_pitcher->m_gamePitching.m_earnedRuns, 1);
+    EXPECT_EQ(g.m_pitcher->m_gamePitching.m_earnedRuns, 2);
+}
+
+// A runner who reached cleanly and was carried a base further by a misplay
+// (the catcher's wild throw on his steal of second, a throw home that got
+// away behind him) stands a base back in the rebuilt inning: a hit that
+// would have brought him home from there scores an earned run, any other
+// way home an unearned one. He stood on third after the misplay, on second
+// in the rebuilt inning.
+TEST(Resolution, ARunnerAMisplayCarriedABaseScoresEarnedOnlyWhereHeWouldHaveScoredWithoutIt) {
+    enum Misplay { STEAL_THROW, THROW_HOME };
+    enum Home { SINGLE, DOUBLE, HOME_RUN, WILD_PITCH };
+    struct Case {
+        const char* name;
+        Misplay misplay;
+        Home home;
+        int runs, earnedRuns;  // of the play that brings him home
+    };
+    const Case cases[] = {
+        {"steal throw, single", STEAL_THROW, SINGLE, 1, 1},
+        {"steal throw, double", STEAL_THROW, DOUBLE, 1, 1},
+        {"steal throw, home run", STEAL_THROW, HOME_RUN, 2, 2},
+        {"steal throw, wild pitch", STEAL_THROW, WILD_PITCH, 1, 0},
+        {"throw home, single", THROW_HOME, SINGLE, 1, 1},
+        {"throw home, wild pitch", THROW_HOME, WILD_PITCH, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSituation s;
+        CGame& g = s.Game();
+        CPlayer* pitcher = g.m_pitcher;
+        CPlayer* runner = s.Runner(1);
+        runner->m_pitcherOfRecord = pitcher;
+        runner->m_reachedOnError = 0;
+        if (c.misplay == STEAL_THROW) {
+            SendToStealSecond(g, runner);
+            // A strike, a jump, and the catcher's throw gets away.
+            ScriptRandomValues({LOWEST, LOWEST, HIGHEST});
+            ASSERT_TRUE(g.AttemptStealOfSecond());
+        } else {
+            CPlayer* lead = s.Runner(2);
+            lead->m_pitcherOfRecord = pitcher;
+            lead->m_reachedOnError = 0;
+            g.m_runnerOnThird = lead;
+            g.m_runnerOnSecond = runner;
+            g.m_battedBallType = 0;
+            g.m_outcomeChanged = 0;
+            ScriptRandomValues({LOWEST});  // the throw gets away
+            ASSERT_TRUE(g.CheckFieldingError(POS_LF, false, 4));
+            g.BookRunsOfPlay(true);
+        }
+        ASSERT_EQ(ScriptedRandomValuesLeft(), 0);
+        ASSERT_EQ(g.m_runnerOnThird, runner);
+        g.m_scoredRunners.RemoveAll();
+        const int runs = pitcher->m_gamePitching.m_runs, earned = pitcher->m_gamePitching.m_earnedRuns;
+
+        g.NextBatter();
+        g.m_batter->m_pitcherOfRecord = pitcher;
+        g.m_pitcherOption = OPT_PITCH;
+        g.m_offenseOption = OPT_SWING_AWAY;
+        CrtSrand(3);
+        switch (c.home) {
+            case SINGLE: g.ResolvePlateAppearance(OUTCOME_SINGLE); break;
+            case DOUBLE: g.ResolvePlateAppearance(OUTCOME_DOUBLE); break;
+            case HOME_RUN: g.ResolvePlateAppearance(OUTCOME_HOME_RUN); break;
+            case WILD_PITCH:
+                pitcher->m_pitching.m_wildPitches = 200;
+                ScriptRandomValues({LOWEST});  // the pitch gets away
+                ASSERT_TRUE(g.CheckWildPitchPassedBallBalk(0, true));
+                break;
+        }
+        g.m_scoredRunners.RemoveAll();
+        EXPECT_EQ(g.m_runnerOnThird, nullptr);
+        EXPECT_EQ(pitcher->m_gamePitching.m_runs - runs, c.runs);
+        EXPECT_EQ(pitcher->m_gamePitching.m_earnedRuns - earned, c.earnedRuns);
+    }
 }
 
 TEST(Resolution, CatchersInterferenceChargesTheCatcherAndCountsNoAtBat) {

@@ -263,12 +263,7 @@ TEST(Steal, SecondStolenAndCaughtWithTheirCredits) {
         GameSituation s;
         CGame& g = s.Game();
         CPlayer* runner = s.Runner(0);
-        runner->m_speed = 5;
-        runner->m_stealing = 5;
-        g.m_runnerOnFirst = runner;
-        g.m_batter->m_bats = 'R';
-        g.m_offenseOption = OPT_STEAL_SECOND;
-        g.m_pitcher->m_holdRunners = 0;
+        SendToStealSecond(g, runner);
         CPlayer* catcher = g.GetFielder(POS_C);
         catcher->m_positionFieldingPct[POS_C] = 0.99;
         catcher->m_catcherArm = 0;
