@@ -912,12 +912,17 @@ void RealPositionWeights(const CPlayer* batter, double weights[11]) {
     // game against a whole game's. A regular's games are his starts; a
     // defensive replacement's, a few of them.
     const double starts = std::min(1.0, RealTimesUpAGame(batter) / kWholeGameTimesUp);
+    // A pitcher's games in the field are his to play between his turns on
+    // the mound; his games at bat alone were a pinch hitter's, never the
+    // designated hitter's.
+    const bool pitcher = batter->m_isPitcher != 0;
     if (batter->HasClubSeason()) {
         const uint8_t* games = batter->m_clubPositionGames;
         for (int position = 2; position <= 9; ++position) weights[position] = starts * games[position];
         for (int spot = 7; spot <= 9; ++spot) weights[spot] += starts * games[0] / 3.0;
-        weights[10] = StartsAtBatOnly(batter, batter->m_clubGames, std::max(0, batter->m_clubGames - games[10]),
-                                      games[10]);
+        if (!pitcher)
+            weights[10] = StartsAtBatOnly(batter, batter->m_clubGames, std::max(0, batter->m_clubGames - games[10]),
+                                          games[10]);
         return;
     }
     // His whole season: where the database kept one line for the whole
@@ -932,8 +937,27 @@ void RealPositionWeights(const CPlayer* batter, double weights[11]) {
     else
         for (int spot = 7; spot <= 9; ++spot) weights[spot] = starts * lines[8].m_games / 3.0;
     const int games = batter->m_referenceBatting.m_games;
-    weights[10] = StartsAtBatOnly(batter, games, std::min(fielded, games), std::max(0, games - fielded));
+    if (!pitcher) weights[10] = StartsAtBatOnly(batter, games, std::min(fielded, games), std::max(0, games - fielded));
 }
+
+bool FieldsBetweenHisStarts(const CPlayer* pitcher) {
+    if (!ReplayLeague() || !pitcher || !pitcher->m_isPitcher) return false;
+    double weights[11];
+    RealPositionWeights(pitcher, weights);
+    for (int position = 2; position <= 9; ++position)
+        if (weights[position] > 0 && pitcher->m_positionRatings[position] > 0) return true;
+    return false;
+}
+
+namespace {
+
+// Whether a man may be given games at a position nobody on hand really
+// covers: a man rated there, anybody but a pitcher as the designated hitter.
+bool MayTakeOpenGamesAt(const CPlayer* p, int position) {
+    return position == 10 ? !p->m_isPitcher : p->m_positionRatings[position] > 0;
+}
+
+}  // namespace
 
 void RealPositionShares(const CPlayer* const men[], int count, bool withDh, CPositionShares out[]) {
     const int last = withDh ? 10 : 9;
@@ -951,7 +975,10 @@ void RealPositionShares(const CPlayer* const men[], int count, bool withDh, CPos
         // was mostly with another) may start as often as his year had him.
         const int club = ClubAtBats(men[i]);
         if (club > 0) starts *= static_cast<double>(YearAtBats(men[i])) / club;
-        most[i] = std::min(1.0, (kShareOfRealStarts * starts + kSpareStarts) / season);
+        // A pitcher fields in no more than his real games there: the games
+        // nobody else can take are the position men's.
+        const bool pitcher = men[i]->m_isPitcher != 0;
+        most[i] = std::min(1.0, pitcher ? starts / season : (kShareOfRealStarts * starts + kSpareStarts) / season);
         for (int position = last + 1; position <= 10; ++position) shares(i)[position] = 0;
     }
     auto total = [&](int i) {
@@ -988,7 +1015,7 @@ void RealPositionShares(const CPlayer* const men[], int count, bool withDh, CPos
             if (open <= 1e-6) continue;
             std::vector<double> left(count, 0);
             for (int i = 0; i < count; ++i)
-                if (position == 10 || men[i]->m_positionRatings[position] > 0) room += left[i] = std::max(0.0, most[i] - total(i));
+                if (MayTakeOpenGamesAt(men[i], position)) room += left[i] = std::max(0.0, most[i] - total(i));
             if (room <= 1e-9) continue;
             const double given = std::min(open, room);
             for (int i = 0; i < count; ++i) shares(i)[position] += given * left[i] / room;
@@ -1008,7 +1035,7 @@ void RealPositionShares(const CPlayer* const men[], int count, bool withDh, CPos
             if (open <= 1e-6) continue;
             std::vector<double> room(count, 0);
             for (int i = 0; i < count; ++i)
-                if ((position == 10 || men[i]->m_positionRatings[position] > 0) && total(i) < 1 - 1e-9) {
+                if (MayTakeOpenGamesAt(men[i], position) && total(i) < 1 - 1e-9) {
                     room[i] = 1 - total(i);
                     weight += most[i];
                 }
@@ -1086,7 +1113,7 @@ void ChooseStartersByRealShares(CPlayer* const men[], int count, const CPosition
     if (!withDh || at[10]) return;
     int most = -1;
     for (int i = 0; i < count; ++i)
-        if (!placed[i] && (most < 0 || ClubAtBats(men[i]) > ClubAtBats(men[most]))) most = i;
+        if (!placed[i] && !men[i]->m_isPitcher && (most < 0 || ClubAtBats(men[i]) > ClubAtBats(men[most]))) most = i;
     if (most >= 0) at[10] = men[most];
 }
 
@@ -1095,7 +1122,10 @@ bool ChooseRealStarters(CTeam* team, bool withDh) {
     std::vector<CPlayer*> men;
     for (int i = 0; i < team->m_roster.GetSize(); ++i) {
         CPlayer* p = team->m_roster[i];
-        if (p && !p->m_isPitcher && p->m_gameStatus != CPlayer::STATUS_INJURED) men.push_back(p);
+        if (!p || p->m_gameStatus == CPlayer::STATUS_INJURED) continue;
+        // A pitcher who really played the field plays his share of it on
+        // the days he does not start on the mound.
+        if (!p->m_isPitcher || (p != team->m_fielders[0] && FieldsBetweenHisStarts(p))) men.push_back(p);
     }
     const int count = static_cast<int>(men.size());
     std::vector<CPositionShares> shares(count);
@@ -1106,13 +1136,20 @@ bool ChooseRealStarters(CTeam* team, bool withDh) {
     auto isFree = [&](const CPlayer* p) {
         return std::find(men.begin(), men.end(), p) != men.end() && std::find(at, at + 11, p) == at + 11;
     };
+    // A pitcher fills in only where he really played, never as the
+    // designated hitter.
+    auto mayFillIn = [&](const CPlayer* p, int position) {
+        if (!p->m_isPitcher) return position == 10 || p->m_positionRatings[position] > 0;
+        const size_t i = static_cast<size_t>(std::find(men.begin(), men.end(), p) - men.begin());
+        return position <= 9 && i < men.size() && p->m_positionRatings[position] > 0 && shares[i].at[position] > 0;
+    };
     // The spots of the order, and the positions nobody on hand played.
     CBattingOrderEntry* order = team->m_battingOrder;
     for (int spot = 0; spot < 9; ++spot) {
         const int position = order[spot].m_position;
         if (position < 2 || position > last || at[position]) continue;
         CPlayer* regular = order[spot].m_playerId ? team->FindPlayer(order[spot].m_playerId) : nullptr;
-        auto playedThere = [&](const CPlayer* p) { return position == 10 || p->m_positionRatings[position] > 0; };
+        auto playedThere = [&](const CPlayer* p) { return mayFillIn(p, position); };
         if (regular && isFree(regular) && playedThere(regular) && !PastHisYearsAtBats(regular, team)) {
             at[position] = regular;
             continue;
@@ -1140,9 +1177,9 @@ bool ChooseRealStarters(CTeam* team, bool withDh) {
         for (const bool pastToo : {false, true})
             for (int other = 2; other <= last && position <= 9 && !at[position]; ++other) {
                 CPlayer* moved = at[other];
-                if (other == position || !moved || moved->m_positionRatings[position] == 0) continue;
+                if (other == position || !moved || !mayFillIn(moved, position)) continue;
                 for (CPlayer* p : men)
-                    if (isFree(p) && (other == 10 || p->m_positionRatings[other] > 0) &&
+                    if (isFree(p) && mayFillIn(p, other) &&
                         (pastToo || !PastHisYearsAtBats(p, team))) {
                         at[position] = moved;
                         at[other] = p;
@@ -1150,12 +1187,12 @@ bool ChooseRealStarters(CTeam* team, bool withDh) {
                     }
             }
         if (at[position]) continue;
-        if (regular && isFree(regular)) {
+        if (regular && isFree(regular) && !regular->m_isPitcher) {
             at[position] = regular;
             continue;
         }
         for (CPlayer* p : men)
-            if (isFree(p)) {
+            if (isFree(p) && !p->m_isPitcher) {
                 at[position] = p;
                 break;
             }

@@ -342,8 +342,16 @@ CPlayer* RealShareStarter(CTeam* team);
 // The weight of each position for a batter in a replay club's lineups: his
 // real games there with the club (a line of the whole outfield's games a
 // third at each spot), 2..9, and at 10 his games with it at bat only, as a
-// designated hitter where it had one. All 0 in a career league.
+// designated hitter where it had one (none for a pitcher). All 0 in a
+// career league.
 void RealPositionWeights(const CPlayer* batter, double weights[11]);
+
+// A replay club's pitcher who really played the field with it (his weight
+// at a position he is rated at): on the days he does not start on the
+// mound, he is one of its men for the lineup at the positions he played, as
+// the pitchers of the early years were. His games at bat alone were a pinch
+// hitter's: he is never its designated hitter. False in a career league.
+bool FieldsBetweenHisStarts(const CPlayer* pitcher);
 
 // The share of a replay club's games at each position (2..9, and 10 the
 // designated hitter when withDh) that each of its men on hand starts: each
@@ -351,7 +359,8 @@ void RealPositionWeights(const CPlayer* batter, double weights[11]);
 // games there with the club, the share of a man who is not on hand (on
 // another club, in the minors, hurt) to the others by theirs; and nobody
 // starts more than a tenth beyond his real starts with the club and ten
-// (nor more than every game), so a man of two positions leaves the one he
+// (a pitcher no more than his real games in the field), nor more than
+// every game, so a man of two positions leaves the one he
 // cannot cover to the others there, and a part-timer the games of a regular
 // who is not on hand. What the men of a position cannot take within that
 // goes to the men rated there who are under theirs, by what they have left.
@@ -380,7 +389,9 @@ void ChooseStartersByRealShares(CPlayer* const men[], int count, const CPosition
 // a position start their shares of its games spread over the season and a
 // man of two positions plays each as often as he really did; a position
 // none of them played keeps its regular when he is free, else the first
-// free man rated there, else any free man. Then the nine bat in the order
+// free man rated there, else any free man. Its pitchers who really played
+// the field are among its men but on the day they start on the mound
+// (FieldsBetweenHisStarts), each only where he played. Then the nine bat in the order
 // of their times up a game left (OrderByTimesUpLeft). The game asks it in
 // the regular season only: in the postseason every club starts its
 // regulars, the lineup as the roster pass chose it. False, and nothing

@@ -524,3 +524,80 @@ TEST(ReplayShares, AMansAtBatsStayNearHisYearWhenAClubMateIsPlacedElsewhere) {
     EXPECT_EQ(leftField, kGames);
     EXPECT_GE(made[kMen - 1]->m_seasonFielding[7].m_gamesStarted, 20);
 }
+
+// A dead-ball club's centre field was played most days by one of its
+// pitchers (96 games there, 109 in all, 10 starts on the mound), as the
+// early years' clubs used their men of two trades; its corner men played
+// 120 and 111 games, its fourth and fifth outfielders 30 and 93. The
+// pitcher is one of the club's men for the lineup on the days he does not
+// start on the mound: he plays about his real games in centre, never on a
+// day he pitches, and the corner men keep to theirs rather than take his. A
+// pitcher who never played the field never starts there.
+TEST(ReplayShares, APitcherWhoReallyPlayedTheFieldPlaysHisShareOfItBetweenHisStarts) {
+    constexpr int kGames = 140;
+    CBuiltLeague league;
+    MakeAReplayLeagueOf(league, kGames);
+    const std::vector<RealBatterLine> men = {
+        {"catcher", 2, 400, 115, {{2, 112}}},
+        {"second catcher", 2, 100, 35, {{2, 28}}},
+        {"first baseman", 3, 500, 135, {{3, 133}}},
+        {"second baseman", 4, 500, 135, {{4, 133}}},
+        {"third baseman", 5, 500, 135, {{5, 133}}},
+        {"shortstop", 6, 500, 135, {{6, 133}}},
+        {"left fielder", 7, 480, 123, {{7, 120}}},
+        {"right fielder", 9, 470, 115, {{9, 111}}},
+        {"fourth outfielder", 8, 110, 34, {{7, 8}, {8, 12}, {9, 10}}},
+        {"fifth outfielder", 8, 300, 95, {{7, 20}, {8, 44}, {9, 29}}},
+    };
+    const std::vector<CPlayer*> made = MakeTheClubsBatters(men);
+    ASSERT_FALSE(HasFailure());
+    std::vector<CPlayer*> pitchers;
+    {
+        CTeam team;
+        team.Load(2);
+        team.LoadActiveRoster();
+        pitchers = PitchersOf(team);
+    }
+    ASSERT_GE(pitchers.size(), 6u);
+    // The staff: four men of 30 to 35 starts, the centre fielder of ten and
+    // a pitcher of no game in the field.
+    const int starts[] = {35, 33, 32, 30};
+    for (size_t k = 0; k < pitchers.size(); ++k) {
+        RealStarts(pitchers[k], k < 4 ? starts[k] : 0, k < 4 ? starts[k] : 0);
+        std::fill(std::begin(pitchers[k]->m_positionRatings) + 2, std::end(pitchers[k]->m_positionRatings), 0);
+    }
+    CPlayer* twoWay = pitchers[4];
+    RealStarts(twoWay, 10, 10);
+    twoWay->m_clubGames = 109;
+    twoWay->m_clubAtBats = 391;
+    twoWay->m_clubInnings = 98;
+    twoWay->m_referencePitching.m_games = 13;
+    twoWay->m_referencePitching.m_innings = 98;
+    twoWay->m_referenceBatting.m_atBats = twoWay->m_referenceBatting.m_plateAppearances = 391;
+    twoWay->m_referenceBatting.m_games = 109;
+    twoWay->m_clubPositionGames[1] = 13;
+    twoWay->m_clubPositionGames[8] = 96;
+    twoWay->m_positionRatings[8] = 3;
+    CPlayer* pitcherOnly = pitchers[5];
+    for (CPlayer* p : {twoWay, pitcherOnly}) p->m_seasonBatting.Clear();
+    PlayTheClubsLineups(kGames, 4, [&](int game, const std::vector<std::pair<int, int>>& lineup) {
+        int times = 0;
+        for (const auto& [id, position] : lineup) times += id == twoWay->m_id;
+        EXPECT_LE(times, 1) << "game " << game << ": the pitcher in the field on the day he starts";
+    });
+    const auto fieldStarts = [](const CPlayer* p) {
+        int all = 0;
+        for (int position = 2; position <= 9; ++position) all += p->m_seasonFielding[position].m_gamesStarted;
+        return all;
+    };
+    // His real games in centre at his times up a game (3.6 of a whole
+    // game's 3.8): 91 starts.
+    EXPECT_GE(static_cast<int>(twoWay->m_seasonFielding[8].m_gamesStarted), 80);
+    EXPECT_LE(fieldStarts(twoWay), 96) << "left " << twoWay->m_seasonFielding[7].m_gamesStarted << ", right "
+                                       << twoWay->m_seasonFielding[9].m_gamesStarted;
+    EXPECT_EQ(fieldStarts(pitcherOnly), 0);
+    for (size_t i = 0; i < men.size(); ++i) {
+        if (men[i].position < 7) continue;
+        EXPECT_LE(fieldStarts(made[i]), 1.1 * men[i].games + 10) << men[i].name;
+    }
+}
