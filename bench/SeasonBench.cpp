@@ -313,18 +313,42 @@ std::string LeaderFigures(int clubGames, Leaders* leaders = nullptr) {
     // leader past a mark is a man rated there, or a season's luck.
     const CPlayer* doublesLeader = nullptr;
     const CPlayer* averageLeader = nullptr;
-    int ratedDoubles44 = 0, ratedAverage340 = 0;
+    const CPlayer* homeRunLeader = nullptr;
+    int ratedDoubles44 = 0, ratedAverage340 = 0, ratedHomeRuns50 = 0;
+    // The spread of the regulars' averages as played and as rated: the
+    // played one is the rated one widened by a season's luck.
+    Moments played, rated;
+    std::vector<double> ratedAverages;
+    double averageBands[5][2] = {}, powerBands[5][2] = {};  // played, rated
+    int averageLevels[5] = {};
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
         const CPlayer* p = g_allPlayers[i];
         if (!p || p->m_retired) continue;
         const CSeasonBatting& b = p->m_seasonBatting;
         if (b.m_doubles == best[2] && !doublesLeader) doublesLeader = p;
+        if (b.m_homeRuns == best[4] && !homeRunLeader) homeRunLeader = p;
         if (b.m_plateAppearances >= 3.1 * clubGames && b.m_atBats && double(b.m_hits) / b.m_atBats == best[0] && !averageLeader)
             averageLeader = p;
         if (p->m_isPitcher || b.m_plateAppearances < 400) continue;
         const CBattingLine& r = p->m_battingRatings[CPlayer::RATINGS_OVERALL];
         ratedDoubles44 += r.m_doubles >= 44;
         ratedAverage340 += r.m_average >= 0.340;
+        ratedHomeRuns50 += r.m_homeRuns >= 50;
+        if (b.m_atBats >= 400) {
+            played.Add(double(b.m_hits) / b.m_atBats);
+            rated.Add(r.m_average);
+            ratedAverages.push_back(r.m_average);
+            // Hits and home runs as played against the ratings, by bands of
+            // the rating: whether the best rated play past their ratings.
+            const int averageBand = std::clamp(int((r.m_average - 0.22) / 0.03), 0, 4);  // .25 .28 .31 .34
+            averageBands[averageBand][0] += b.m_hits;
+            averageBands[averageBand][1] += r.m_average * b.m_atBats;
+            const int powerBand = std::clamp(int(r.m_homeRuns / 10), 0, 4);
+            powerBands[powerBand][0] += b.m_homeRuns;
+            powerBands[powerBand][1] += r.m_homeRuns * b.m_atBats / 550.0;
+            const int level = p->m_battingLevels[CPlayer::RATING_AVG];
+            if (level >= 1 && level <= 5) ++averageLevels[level - 1];
+        }
     }
     std::string line = "leaders:";
     int past = 0;
@@ -337,18 +361,50 @@ std::string LeaderFigures(int clubGames, Leaders* leaders = nullptr) {
         line += part;
     }
     line += "  past all-time " + std::to_string(past) + "  .400 seasons " + std::to_string(found.fourHundred);
-    char rated[200];
+    char ratedText[200];
     auto ratedOf = [](const CPlayer* p, bool average) {
         if (!p) return 0.0;
         const CBattingLine& r = p->m_battingRatings[CPlayer::RATINGS_OVERALL];
         return average ? r.m_average : double(r.m_doubles);
     };
-    std::snprintf(rated, sizeof rated,
+    std::snprintf(ratedText, sizeof ratedText,
                   "  2b leader rated %.0f in %d ab, avg leader rated %.3f in %d ab; regulars rated 44+ 2b %d, .340+ %d",
                   ratedOf(doublesLeader, false), doublesLeader ? int(doublesLeader->m_seasonBatting.m_atBats) : 0,
                   ratedOf(averageLeader, true), averageLeader ? int(averageLeader->m_seasonBatting.m_atBats) : 0,
                   ratedDoubles44, ratedAverage340);
-    line += rated;
+    line += ratedText;
+    // The home-run leader's rating, talent level, age and origin: a leader
+    // past the record is a man rated there, or a season's luck.
+    if (homeRunLeader) {
+        std::snprintf(ratedText, sizeof ratedText,
+                      "; hr leader rated %d (level %d, age %d, %s) in %d ab; regulars rated 50+ hr %d",
+                      int(homeRunLeader->m_battingRatings[CPlayer::RATINGS_OVERALL].m_homeRuns),
+                      int(homeRunLeader->m_battingLevels[CPlayer::RATING_HR]), int(homeRunLeader->m_age),
+                      homeRunLeader->m_id <= g_builtMen ? "built" : "drafted", int(homeRunLeader->m_seasonBatting.m_atBats),
+                      ratedHomeRuns50);
+        line += ratedText;
+    }
+    std::snprintf(ratedText, sizeof ratedText, "; regulars' averages sd played %.4f rated %.4f (%d men)", played.Deviation(),
+                  rated.Deviation(), played.n);
+    line += ratedText;
+    if (!ratedAverages.empty()) {
+        std::sort(ratedAverages.begin(), ratedAverages.end());
+        auto at = [&](double share) { return ratedAverages[std::min(ratedAverages.size() - 1, size_t(share * ratedAverages.size()))]; };
+        std::snprintf(ratedText, sizeof ratedText, ", rated p10 %.3f p50 %.3f p90 %.3f p99 %.3f, levels %d %d %d %d %d", at(0.1),
+                      at(0.5), at(0.9), at(0.99), averageLevels[0], averageLevels[1], averageLevels[2], averageLevels[3],
+                      averageLevels[4]);
+        line += ratedText;
+    }
+    line += "; played on rated, avg <.25 .25 .28 .31 .34+:";
+    for (const auto& band : averageBands) {
+        std::snprintf(ratedText, sizeof ratedText, " %.3f", band[1] > 0 ? band[0] / band[1] : 0.0);
+        line += ratedText;
+    }
+    line += ", hr <10 10 20 30 40+:";
+    for (const auto& band : powerBands) {
+        std::snprintf(ratedText, sizeof ratedText, " %.3f", band[1] > 0 ? band[0] / band[1] : 0.0);
+        line += ratedText;
+    }
     if (leaders) *leaders = found;
     return line;
 }
