@@ -448,8 +448,9 @@ namespace {
 // The outings a club's bullpen may be ahead of its real one's before its
 // manager keeps his relievers in: a game or two of chance either way.
 constexpr double kReliefsToSpare = 2;
-// A reliever kept in because his club's bullpen is ahead of its pace goes
-// at most his real innings a relief game, so that its men come in less
+// A reliever kept in because his club's relievers have followed one
+// another more often than its real ones, its bullpen not ahead of its pace,
+// goes at most his real innings a relief game, so that its men come in less
 // often and not for outings longer than their own.
 constexpr double kHeldReliefLengths = 1.0;
 // A club's first reliever finished the game when at most one more came in
@@ -472,7 +473,10 @@ namespace {
 // A replay club's reliefs against its real ones, of its men of a real
 // season with it at every level (so that the work of a man it sent down is
 // counted where his real season is): all of them for its starts, and those
-// beyond the first of each start its starter did not finish.
+// beyond the first of each start its starter did not finish. A man's real
+// work is his year's, as his own pace is (YearGames, YearStarts): a man of
+// two clubs is placed with one, which has all of his year, so that the
+// reliefs of a reliever it got in a trade count where he pitches them.
 struct ReliefPace {
     bool known = false;
     double reliefs = 0, allowed = 0, following = 0, followingAllowed = 0;
@@ -489,13 +493,14 @@ ReliefPace PaceOfItsBullpen(const CTeam* team) {
         if (id == 0 || id > g_allPlayers.GetSize()) continue;
         const CPlayer* p = g_allPlayers[id - 1];
         if (!p || !p->m_isPitcher || !p->HasClubSeason()) continue;
-        realReliefs += ClubReliefGames(p);
-        realStarts += ClubStarts(p);
-        // His complete games with the club: his year's in the share of his
-        // starts he made with it.
+        const int yearStarts = YearStarts(p);
+        realReliefs += std::max(0, YearGames(p) - yearStarts);
+        realStarts += yearStarts;
+        // His complete games: his year's in the share of his starts the
+        // club has of him.
         const CSeasonPitching& real = p->m_referencePitching;
         if (real.m_gamesStarted > 0)
-            realFinished += RoundHalfUp(static_cast<double>(real.m_completeGames) * ClubStarts(p) / real.m_gamesStarted);
+            realFinished += RoundHalfUp(static_cast<double>(real.m_completeGames) * yearStarts / real.m_gamesStarted);
         const CSeasonPitching& pitched = p->m_seasonPitching;
         reliefs += std::max(0, pitched.m_games - pitched.m_gamesStarted);
         starts += pitched.m_gamesStarted;
@@ -530,7 +535,11 @@ bool KeptInForHisBullpen(const CPlayer* pitcher, const CTeam* team) {
     if (!pace.known) return false;
     const bool following = pace.following > pace.followingAllowed;
     if (following && pace.firstFinished) return true;
-    if (!following && pace.reliefs <= pace.allowed) return false;
+    // Its bullpen has come in more often than its year's: he stays till he
+    // tires. Only its relievers following one another are ahead: he stays
+    // for his outing.
+    if (pace.reliefs > pace.allowed) return true;
+    if (!following) return false;
     const CPitchingLine& today = pitcher->m_gamePitching;
     return today.m_innings + today.m_thirds / 3.0 < kHeldReliefLengths * HeldReliefInnings(pitcher);
 }

@@ -169,14 +169,15 @@ bool BullpenHasHadItsWork(const CTeam* team);
 
 // A replay club's bullpen has come in more often this season than its real
 // one did: its pitchers' games in relief, against their starts at the real
-// games in relief a start with the club of the same men, are more than a
-// couple of outings ahead; or its reliefs beyond the first of each start
-// its starter did not finish are ahead of the real ones (its complete games
-// with the club its men's year's in the share of their starts made with
-// it): a reliever who follows another is rare, and a club has none of
-// those to spare. Its manager then keeps its reliever in (KeptInForHisBullpen),
-// so that the club's men come in from its bullpen about as often as its
-// real ones did. False in a career league.
+// games in relief a start of the same men's years (a man it got in a trade
+// brings his reliefs for the other club, as he pitches his year here), are
+// more than a couple of outings ahead; or its reliefs beyond the first of
+// each start its starter did not finish are ahead of the real ones (its
+// men's complete games of their years): a reliever who follows another is
+// rare, and a club has none of those to spare. Its manager then keeps its
+// reliever in (KeptInForHisBullpen), so that the club's men come in from
+// its bullpen about as often as its real ones did. False in a career
+// league.
 bool BullpenAheadOfItsYear(const CTeam* team);
 
 // A replay club whose real first reliever finished the game (at most one
@@ -191,7 +192,8 @@ bool FirstRelieverFinishes(const CTeam* team);
 // The computer leaves a replay club's reliever in until he tires, whatever
 // the runs, the inning or the score: his club's first reliever finishes
 // (FirstRelieverFinishes), or its bullpen has come in more often than its
-// real one and he has not yet pitched his real innings a relief game
+// real one; or its relievers only have followed one another more often than
+// its real ones and he has not yet pitched his real innings a relief game
 // (RealInningsARelief). False in a career league.
 bool KeptInForHisBullpen(const CPlayer* pitcher, const CTeam* team);
 

@@ -329,6 +329,48 @@ TEST_F(ReplayClub, ItsBullpenIsAheadOfItsYearWhenItsMenRelievedMoreOftenThanThei
     }
 }
 
+// A man who pitched for two clubs of the year is placed with one, which
+// has his whole year's work: its bullpen's pace counts his reliefs and
+// starts of the year, not only those he made with it, or the club he came
+// to is held to the reliefs its real bullpen made without him (the 1987
+// National League's clubs lost a sixth of their relievers' games so, and
+// its bullpens came in 5 % less often than real). Four starters of 33
+// starts and two reliefs each, a relief ace of 70 reliefs, 30 of them here;
+// 80 starts played.
+TEST_F(ReplayClub, ItsBullpenPaceCountsTheYearOfAManItGotInATrade) {
+    struct Case {
+        const char* what;
+        int aceGamesHere, aceStartsHere;  // of his year of 70 games
+        int aceYearStarts;
+        int reliefs;  // the club's so far
+        bool ahead;
+    };
+    const Case cases[] = {
+        {"40 reliefs, his 70 all here", 70, 0, 0, 40, false},
+        {"40 reliefs, 30 of his 70 here", 30, 0, 0, 40, false},
+        {"55 reliefs, 30 of his 70 here", 30, 0, 0, 55, true},
+        {"42 reliefs, 30 of his 70 here, 10 starts of his year elsewhere", 30, 0, 10, 42, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartAReplayClub(false);
+        for (int position = 2; position <= 9; ++position) RealBatter("", position, 300, 500, 140, {{position, 138}});
+        const char* starters[] = {"starter a", "starter b", "starter c", "starter d"};
+        for (const char* name : starters) RealPitcher(name, 300, 35, 33, 200);
+        CPlayer* ace = RealPitcher("ace", 280, c.aceGamesHere, c.aceStartsHere, c.aceGamesHere * 3 / 2);
+        ace->m_referencePitching.m_games = 70;
+        ace->m_referencePitching.m_gamesStarted = static_cast<uint8_t>(c.aceYearStarts);
+        ace->m_referencePitching.m_innings = 105 + 6 * c.aceYearStarts;
+        m_team.RunComputerManager();
+        for (const char* name : starters) {
+            Named(name)->m_seasonPitching.m_gamesStarted = 20;
+            Named(name)->m_seasonPitching.m_games = 20;
+        }
+        ace->m_seasonPitching.m_games = static_cast<uint8_t>(c.reliefs);
+        EXPECT_EQ(BullpenAheadOfItsYear(&m_team), c.ahead);
+    }
+}
+
 // A dead-ball staff's reliefs go to the men who made them: a starter of
 // many reliefs between his starts, rested and not starting the next game,
 // comes in while his reliefs stand short of his real ones at the pace of

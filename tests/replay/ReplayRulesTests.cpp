@@ -936,10 +936,15 @@ TEST(RealWorkload, ARelieverWhoHasPitchedHisOutingGoesOut) {
 
 // A reliever in the game after two innings, in the seventh, tied, the last
 // batter on: the game's own manager may change him. A replay club whose
-// bullpen has come in more often than its real one keeps him, for the runs
-// too, but no longer than his real innings a relief game and a seventh (he
-// is held so far beyond their mean in every outing), so that its men
-// come in less often without pitching longer than their own outings. A club
+// bullpen has come in more often than its real one keeps him till he tires,
+// for the runs too, so that its men come in about as often as its real
+// ones (a club held to its relievers' outings passed its year's reliefs by
+// a tenth where its starters were knocked out often: the 1961 Senators and
+// Athletics). A club whose relievers only have followed one another more
+// often than its real ones keeps him no longer than his real innings a
+// relief game and a seventh (he is held so far beyond their mean in every
+// outing), so that its men come in less often without pitching longer than
+// their own outings. A club
 // whose real first reliever finished the game (a dead-ball club, its
 // relievers one to a start its starter did not finish) keeps him whatever
 // his outings were once its relievers have followed one another more often
@@ -961,8 +966,13 @@ TEST(RealWorkload, AClubAheadOfItsRealBullpenKeepsItsRelieverForHisOutingsOrAsIt
         {"a bullpen ahead of its pace, a reliever of three innings hit", true, 5, 3, 4, 150, 3.0, 4, false, false},
         {"a bullpen at its pace, a reliever of three innings hit", true, 5, 3, 4, 130, 3.0, 4, true, false},
         {"a bullpen ahead of its pace, a reliever of two innings after them", true, 5, 3, 4, 150, 2.0, 0, false, false},
-        {"a bullpen ahead of its pace, a reliever of 1.7 innings after two", true, 5, 3, 4, 150, 1.7, 0, true, false},
-        {"a bullpen ahead of its pace, a reliever of one inning", true, 5, 3, 4, 150, 1.0, 0, true, false},
+        {"a bullpen ahead of its pace, a reliever of 1.7 innings after two", true, 5, 3, 4, 150, 1.7, 0, false, false},
+        {"a bullpen ahead of its pace, a reliever of one inning", true, 5, 3, 4, 150, 1.0, 0, false, false},
+        // 130 reliefs in 80 starts, 20 of them finished, are within its pace,
+        // but 70 followed a reliever where its real ones make 63.
+        {"relievers following one another ahead, a reliever of two innings", true, 5, 3, 20, 130, 2.0, 0, false, false},
+        {"relievers following one another ahead, a reliever of one inning", true, 5, 3, 20, 130, 1.0, 0, true, false},
+        {"relievers following one another ahead, a reliever of one inning hit", true, 5, 3, 20, 130, 1.0, 4, true, false},
         // 20 real reliefs in 140 starts, 20 of them unfinished: 13 in 80
         // starts are within its pace, but 5 followed a reliever; and one is
         // already one more than its real ones.
