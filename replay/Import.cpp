@@ -653,9 +653,20 @@ double ImportRealRookies(double playedErrorsANine) {
         // are (whole, where the ratings' counts draw their fractions): where
         // his development carries him, within his levels' bands.
         const CareerRates career = CareerRatesAtLevel(*player, ofTheYear, ofTheMen);
+        // He plays where he fielded in his first seasons: his first line is
+        // often a few weeks, and its letter named a corner of the outfield
+        // for a centre fielder of ten years, or no position at all for a
+        // shortstop, who then stood at first base rated nowhere and sat.
+        bool spread = !HasCentreFieldLine(year, entry.m_id);
+        const CRookiePosition fielded = RookiePosition(entry.m_id);
+        if (!player->m_isPitcher && fielded.position) {
+            const bool hitter = ClubNumberPlaysWithDh(entry.m_team) && fielded.dhGames > fielded.games;
+            player->m_position = static_cast<int16_t>(hitter ? 10 : fielded.position);
+            spread = spread && !fielded.outfieldSpotKnown;
+        }
         SettlePosition(*player);
         DeriveRatingsFromStats(player.get());
-        DeriveSecondaryRatingsFromStats(player.get(), HasCentreFieldLine(year, entry.m_id) ? 0 : 1);
+        DeriveSecondaryRatingsFromStats(player.get(), spread ? 1 : 0);
         // A rookie whose first line was as a designated hitter, coming to a
         // club without one, plays where he fielded: held at a position no
         // lineup of his club has, he sat in the minors through his best

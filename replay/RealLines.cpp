@@ -1,6 +1,7 @@
 #include "replay/RealLines.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -409,6 +410,51 @@ int FieldPositionOfYearsBefore(int year, const CString& id) {
         return true;
     });
     return position;
+}
+
+CRookiePosition RookiePosition(const CString& id) {
+    const int year = g_league->m_year;
+    // His games of each season at each place: 0 the whole outfield's line,
+    // 2..9 the field positions, 10 the designated hitter.
+    std::map<int, std::array<long long, 11>> seasons;
+    ForEachLineOf(g_importFieldingLines, id, [&](const std::vector<CString>& f) {
+        const int lineYear = ImportInt(Column(f, 3));
+        CString code = Column(f, 2);
+        code.MakeUpper();
+        const int position = TextEquals(code, "OF") ? 0 : FieldingPositionCode(code);
+        if (lineYear >= year && position != 1 && position <= 9 && (position >= 2 || TextEquals(code, "OF")))
+            seasons[lineYear][position] += ImportCount(Column(f, 6));
+        return true;
+    });
+    ForEachLineOf(g_importBattingLines, id, [&](const std::vector<CString>& f) {
+        const int lineYear = ImportInt(Column(f, 2));
+        if (lineYear >= year && !Column(f, 22).IsEmpty() && ColumnPosition(Column(f, 22)) == 10)
+            seasons[lineYear][10] += ImportCount(Column(f, 5));
+        return true;
+    });
+    // His first five seasons are those a club first had him at: a man moved
+    // off his position late in his career played it through the years the
+    // league plays him young.
+    constexpr int kRookieSeasonsPlaced = 5;
+    std::array<long long, 11> games{};
+    int counted = 0;
+    for (const auto& [lineYear, ofSeason] : seasons) {
+        if (counted++ == kRookieSeasonsPlaced) break;
+        for (int k = 0; k <= 10; ++k) games[k] += ofSeason[k];
+    }
+    CRookiePosition placed;
+    placed.dhGames = games[10];
+    for (int position = 2; position <= 6; ++position)
+        if (games[position] > placed.games) placed.position = position, placed.games = games[position];
+    const long long outfield = games[0] + games[7] + games[8] + games[9];
+    if (outfield > placed.games) {
+        placed.games = outfield;
+        placed.position = 8;
+        for (int spot : {8, 7, 9})
+            if (games[spot] > (placed.outfieldSpotKnown ? games[placed.position] : 0))
+                placed.position = spot, placed.outfieldSpotKnown = true;
+    }
+    return placed;
 }
 
 namespace {

@@ -47,6 +47,21 @@ bool HasCentreFieldLine(int year, const CString& id);
 // name: the nearest year's, its first line that names one; 0 when none does.
 int FieldPositionOfYearsBefore(int year, const CString& id);
 
+// Where a rookie of the league's year (g_league->m_year) played in his first
+// seasons of the lines loaded for rookies: the field position (2..9) of his
+// most games, the outfield's games together against each other position's and
+// its spot the one of his most games of left, centre or right field; 0 when he
+// fielded nowhere but the mound. A database that keeps one line for the whole
+// outfield names no spot (outfieldSpotKnown false, position 8). games are his
+// games there; dhGames those of his seasons whose batting line names him the
+// designated hitter.
+struct CRookiePosition {
+    int position = 0;
+    bool outfieldSpotKnown = false;
+    long long games = 0, dhGames = 0;
+};
+CRookiePosition RookiePosition(const CString& id);
+
 // The year's batting lines of the loaded database summed: what its major
 // leagues hit that year; those of one league code ("A", "N") alone when
 // league is given.

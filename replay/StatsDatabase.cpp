@@ -240,8 +240,9 @@ bool KeepsLine(const std::vector<std::string_view>& fields, const CDatabaseFile&
     if (file.yearColumn < 0) return true;
     const long long lineYear =
         file.yearColumn < static_cast<int>(fields.size()) ? ImportInt(Unquoted(fields[file.yearColumn])) : 0;
-    if (file.list == &g_importFieldingLines) return lineYear == year;
+    // A rookie's fielding of the years after his first names his position.
     if (forRookies) return lineYear >= year && lineYear <= static_cast<long long>(year) + 30;
+    if (file.list == &g_importFieldingLines) return lineYear == year;
     return lineYear >= static_cast<long long>(year) - 30 && lineYear <= year;
 }
 

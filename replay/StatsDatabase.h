@@ -53,8 +53,8 @@ struct CStatsDatabaseFault {
 
 // Reads the database in folder (a text ending with a backslash) for the
 // import year. Fielding lines of that year, every master line, and batting
-// and pitching lines of the year and the 30 before it (rookies: the year and
-// the 30 after it). The whole of each file is checked first; a file that is
+// and pitching lines of the year and the 30 before it (rookies: lines of all
+// three of the year and the 30 after it). The whole of each file is checked first; a file that is
 // missing, has a line that cannot be read or holds fewer or more columns than
 // its header names (a file cut short, a count too many), a last line without
 // its line end (a file cut short there), no line after its header, or an

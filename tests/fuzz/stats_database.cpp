@@ -36,6 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 ParseRookieFieldingLines(id, &player);
                 ParseRookieBattingLines(id, &player);
                 ParseRookiePitchingLines(id, &player);
+                const CRookiePosition placed = RookiePosition(id);
+                if (!player.m_isPitcher && placed.position >= 2 && placed.position <= 9)
+                    player.m_position = static_cast<int16_t>(placed.position);
             } else {
                 ParseFieldingLines(1961, id, &player);
                 ParseBattingLines(1961, id, &player);

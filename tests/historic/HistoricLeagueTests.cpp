@@ -1119,6 +1119,55 @@ TEST_F(HistoricLeagueTest, ARealRookieOfADesignatedHittersLinePlaysWhereHeFielde
     }
 }
 
+// A real rookie plays where he fielded through his first seasons, not where
+// the letter of his first line, often a few weeks, names: a centre fielder
+// whose first line named left field for his one game there, a shortstop
+// whose first line named no position (he fielded nowhere that year), an
+// outfielder of right field whose line names only the outfield, and a
+// second baseman moved to first late in his career. Placed by their first
+// lines, the centre fielder stood in left, the shortstop at first base rated
+// nowhere, and clubs benched them.
+TEST_F(HistoricLeagueTest, ARealRookiePlaysWhereHeFieldedThroughHisFirstSeasons) {
+    struct Case {
+        const char* id;
+        const char* name;
+        const char* firstLetter;  // the position column of his first line
+        const char* firstFielding;  // his first year's fielding code, or none
+        const char* fielding;  // his code through the years after
+        const char* lateFielding;  // from his seventh season, or none
+        int position;
+    };
+    const Case cases[] = {
+        {"centeaa01", "Aa Fielder", "L", "LF", "CF", nullptr, 8},
+        {"shortab01", "Ab Fielder", "", nullptr, "SS", nullptr, 6},
+        {"rightac01", "Ac Fielder", "O", "RF", "RF", nullptr, 9},
+        {"secondad01", "Ad Fielder", "2", "2B", "2B", "1B", 4},
+    };
+    std::vector<std::string> master, batting, fielding;
+    for (const Case& c : cases) {
+        const std::string id = c.id, first = std::string(c.name).substr(0, 2);
+        master.push_back(id + ",Fielder," + first + ",R,R,5,5,1940,1962");
+        batting.push_back("1," + id + ",1962,CHI,N,6,12,1,3,3,0,0,0,1,0,0,1,0,1,0,0,2," + c.firstLetter);
+        if (c.firstFielding) fielding.push_back("1," + id + "," + c.firstFielding + ",1962,CHI,N,1,1,0,0,0");
+        for (int year = 1963; year <= 1974; ++year) {
+            const std::string y = std::to_string(year);
+            const char* code = c.lateFielding && year >= 1968 ? c.lateFielding : c.fielding;
+            batting.push_back("1," + id + "," + y + ",CHI,N,150,560,80,150,190,20,5,3,45,5,3,40,10,50,1,2,70,O");
+            fielding.push_back("1," + id + "," + code + "," + y + ",CHI,N,148,300,200,15,40");
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(
+        PlayOnWithTheRookiesOf1962({{"master.csv", master}, {"batting.csv", batting}, {"fielding.csv", fielding}}));
+    auto men = PlayersByName();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CPlayer* rookie = men[c.name];
+        ASSERT_NE(rookie, nullptr);
+        EXPECT_EQ(rookie->m_position, c.position);
+        EXPECT_GT(rookie->m_positionRatings[c.position], 0) << "he is rated where he plays";
+    }
+}
+
 // A real rookie pitcher's role and stamina are his career's. An ace called up
 // for three games in relief, who then started 38 games a season and pitched
 // 290 innings for ten years, and a starter of a first season of three short

@@ -53,10 +53,12 @@ TEST_F(StatsDatabaseLoad, TheImportYearKeepsItsFieldingAndThirtyYearsOfBattingAn
     EXPECT_TRUE(HasLineOf(g_importBattingLines, "yorkbe01", 1961));
 }
 
+// A rookie's fielding of the years after his first is read with his
+// batting: it names his position.
 TEST_F(StatsDatabaseLoad, TheRookieWindowReadsTheYearAndTheThirtyAfterIt) {
     ASSERT_TRUE(ReadStatsDatabase(FixtureDatabase(), 1961, true, nullptr));
     EXPECT_EQ(g_importMasterLines.GetSize(), 31);
-    EXPECT_EQ(YearsOf(g_importFieldingLines, 3), (std::set<int>{1961}));
+    EXPECT_EQ(YearsOf(g_importFieldingLines, 3), (std::set<int>{1961, 1962}));
     EXPECT_EQ(YearsOf(g_importBattingLines, 2), (std::set<int>{1961, 1962, 1963}));
     EXPECT_TRUE(HasLineOf(g_importBattingLines, "rourkte01", 1963));
     EXPECT_FALSE(HasLineOf(g_importBattingLines, "rourkte01", 1960));
