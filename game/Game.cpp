@@ -150,7 +150,7 @@ CGame::CGame(int homeTeam, int awayTeam, bool simulate, bool notCounted, int gam
     m_reachedOnError = m_inningExtendedByError = m_outcomeChanged = m_injuryOnPlay = m_advanceOnThrow = 0;
     m_errorOutRunners.clear();
     m_errorOutRunsScored = 0;
-    m_carriedRunners.clear();
+    m_carriedRunners.Clear();
     m_runnerSpecialCase = 0;
     m_decidingGame = 0;
     // Notes of an earlier game that no box score took are dropped with the

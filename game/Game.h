@@ -12,6 +12,7 @@
 #include "data/Park.h"
 #include "data/Player.h"
 #include "data/Team.h"
+#include "game/CarriedRunners.h"
 #include "game/FieldingCheck.h"
 #include "game/GameExport.h"
 #include "game/InningTable.h"
@@ -240,13 +241,6 @@ public:
     int RebuiltOuts() const;
     void CountErrorOut();
     void TakeErrorOutPlace(CPlayer* leaving, CPlayer* taking);
-    // A runner who reached cleanly and was carried a base further by a
-    // misplay (a catcher's wild throw on his steal, a throw home that got
-    // away behind him): the rebuilt inning stands him a base back, so his
-    // run is earned only when a hit brings him home from there.
-    void CarryByMisplay(CPlayer* runner);
-    void NoteCarriedRunnersBases();
-    bool CarriedRunIsUnearned(const CPlayer* runner, bool battedIn) const;
 
     // --- Manager strategy choices ---------------------------------------
     void MakeComputerDecision(int kind);
@@ -462,14 +456,8 @@ public:
     std::vector<CPlayer*> m_errorOutRunners;
     int m_errorOutRunsScored = 0;
     // The runners of the half-inning a misplay carried past the base they
-    // had earned, while they are on base: the bases it carried them, and the
-    // base each stood on as the plate appearance began.
-    struct CarriedRunner {
-        CPlayer* runner;
-        int bases;
-        int baseAtPlay;
-    };
-    std::vector<CarriedRunner> m_carriedRunners;
+    // had earned.
+    CCarriedRunners m_carriedRunners;
     uint8_t m_notCounted = 0;
     uint8_t m_jumpedIn = 0;
     CPlayer* m_pitcher = nullptr;

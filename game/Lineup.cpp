@@ -503,8 +503,7 @@ void CGame::PutPlayerInLineup(int spot, int playerId, int code, CTeam* team, int
                 player->m_pitcherOfRecord = (*base)->m_pitcherOfRecord;
                 player->m_reachedOnError = (*base)->m_reachedOnError;
                 TakeErrorOutPlace(*base, player);
-                for (CarriedRunner& carried : m_carriedRunners)
-                    if (carried.runner == *base) carried.runner = player;
+                m_carriedRunners.Replace(*base, player);
                 *base = player;
                 break;
             }

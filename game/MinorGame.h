@@ -5,6 +5,7 @@
 #include "data/Park.h"
 #include "data/Player.h"
 #include "data/Team.h"
+#include "game/CarriedRunners.h"
 #include "game/FieldingCheck.h"
 #include "platform/text/CObject.h"
 
@@ -111,6 +112,9 @@ public:
     void BookRunsWithoutRbi();
     void OutForPitcher(int outs = 1);
     void ScoreRunner(CPlayer* runner);
+    // Whether the run of a runner who scored is earned; hitBases is the hit
+    // that batted him in (0 none).
+    bool RunIsEarned(const CPlayer* runner, int hitBases) const;
 
     // ---- Hits and strikeouts ------------------------------------------------
     void PlaySingle();
@@ -259,6 +263,9 @@ public:
     int m_leadState = 2;
     uint8_t m_errorOnPlay = 0;
     uint8_t m_errorWithTwoOuts = 0;
+    // The runners of the half-inning a catcher's wild throw on their steal
+    // carried past the base they had earned.
+    CCarriedRunners m_carriedRunners;
     CPlayer* m_pitcher = nullptr;
     int m_stealPitch[2] = {};  // balls, strikes
     int m_pitcherSpot[2] = {};

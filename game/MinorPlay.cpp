@@ -152,6 +152,7 @@ void CMinorGame::PlayGame() {
 
 void CMinorGame::NextBatter() {
     m_errorOnPlay = 0;
+    m_carriedRunners.KeepOnly(m_runnerOnFirst, m_runnerOnSecond, m_runnerOnThird);
     m_redirected = 0;
     m_doublePlay = 0;
     m_stealPitch[0] = m_stealPitch[1] = 0;
@@ -170,6 +171,7 @@ void CMinorGame::NextBatter() {
         std::swap(m_battingSide, m_fieldingSide);
         if (m_inning >= 9 && m_battingSide == 1 && Leads(1)) m_gameOver = 1;
         m_errorWithTwoOuts = 0;
+        m_carriedRunners.Clear();
         m_lastOutcome = 10;
         m_outs = 0;
         m_runnerOnFirst = m_runnerOnSecond = m_runnerOnThird = nullptr;
@@ -324,6 +326,7 @@ void CMinorGame::SetDisplayCount(int outcome) {
 
 void CMinorGame::ResolvePlateAppearance(int outcome) {
     m_outcome = outcome;
+    m_carriedRunners.NoteBases(m_runnerOnFirst, m_runnerOnSecond, m_runnerOnThird);
     if (m_offenseOption == OPT_BUNT) {
         const bool twoOuts = m_outs >= 2;
         if (!m_runnerOnThird && (m_runnerOnFirst || m_runnerOnSecond) && !twoOuts) {
@@ -401,7 +404,9 @@ void CMinorGame::ResolvePlateAppearance(int outcome) {
         CreditBattingStats(rbi);
         PitchingCounts charged;
         charged.runs = 1;
-        if (!m_errorOnPlay && !m_errorWithTwoOuts && !runner->m_reachedOnError) charged.earnedRuns = 1;
+        if (RunIsEarned(runner, outcome >= MINOR_SINGLE && outcome <= MINOR_HOME_RUN ? outcome : 0))
+            charged.earnedRuns = 1;
+        m_carriedRunners.Drop(runner);
         CreditPitchingStats(charged, runner->m_pitcherOfRecord ? runner->m_pitcherOfRecord : m_pitcher);
         if ((m_errorOnPlay && !m_errorWithTwoOuts) || m_doublePlay) {
             rbi.rbi = -1;

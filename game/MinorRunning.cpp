@@ -22,10 +22,16 @@ void CMinorGame::BookRunsWithoutRbi() {
         CreditRunsAndSteals(1, 0, 0, runner);
         PitchingCounts charged;
         charged.runs = 1;
-        if (!m_errorOnPlay && !m_errorWithTwoOuts && !runner->m_reachedOnError) charged.earnedRuns = 1;
+        if (RunIsEarned(runner, 0)) charged.earnedRuns = 1;
+        m_carriedRunners.Drop(runner);
         CreditPitchingStats(charged, runner->m_pitcherOfRecord ? runner->m_pitcherOfRecord : m_pitcher);
     }
     m_bookedRuns = m_scoredRunners.size();
+}
+
+bool CMinorGame::RunIsEarned(const CPlayer* runner, int hitBases) const {
+    return !m_errorOnPlay && !m_errorWithTwoOuts && !runner->m_reachedOnError &&
+           !m_carriedRunners.RunIsUnearned(runner, hitBases);
 }
 
 void CMinorGame::ScoreRunnerFromThird() {
@@ -179,7 +185,7 @@ bool CMinorGame::AttemptStealOfSecond() {
     const int c = catcher ? RoundHalfUp(m_fieldingCheck.Pct(catcher, 2) * 100) : 0;
     if (RandomInt(100) >= c - 4) {
         CreditRunsAndSteals(0, 1, 0, runner);
-        runner->m_reachedOnError = 1;
+        m_carriedRunners.Carry(runner);
         m_runnerOnFirst = nullptr;
         m_runnerOnSecond = runner;
         AdvanceRunnerFromSecond(1);
@@ -220,7 +226,7 @@ bool CMinorGame::AttemptStealOfThird(int doubleSteal) {
     }
     if (RandomInt(100) <= 5) {
         CreditRunsAndSteals(0, 1, 0, runner);
-        runner->m_reachedOnError = 1;
+        m_carriedRunners.Carry(runner);
         m_runnerOnSecond = nullptr;
         m_runnerOnThird = runner;
         if (trailer) {

@@ -165,10 +165,7 @@ void CGame::NextBatter() {
     std::erase_if(m_errorOutRunners, [this](const CPlayer* runner) {
         return runner != m_runnerOnFirst && runner != m_runnerOnSecond && runner != m_runnerOnThird;
     });
-    std::erase_if(m_carriedRunners, [this](const CarriedRunner& carried) {
-        return carried.runner != m_runnerOnFirst && carried.runner != m_runnerOnSecond &&
-               carried.runner != m_runnerOnThird;
-    });
+    m_carriedRunners.KeepOnly(m_runnerOnFirst, m_runnerOnSecond, m_runnerOnThird);
     m_reachedOnError = 0;
     m_outcomeChanged = 0;
     m_hitAndRunOn = 0;
@@ -210,7 +207,7 @@ void CGame::NextBatter() {
         m_inningExtendedByError = 0;
         m_errorOutRunners.clear();
         m_errorOutRunsScored = 0;
-        m_carriedRunners.clear();
+        m_carriedRunners.Clear();
         m_lastOutcome = m_previousOutcome = 10;
         m_outs = 0;
         m_runnerOnFirst = m_runnerOnSecond = m_runnerOnThird = nullptr;

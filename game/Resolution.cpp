@@ -43,38 +43,6 @@ void CGame::TakeErrorOutPlace(CPlayer* leaving, CPlayer* taking) {
     }
 }
 
-void CGame::CarryByMisplay(CPlayer* runner) {
-    if (!runner || runner->m_reachedOnError) return;
-    for (CarriedRunner& carried : m_carriedRunners)
-        if (carried.runner == runner) {
-            ++carried.bases;
-            return;
-        }
-    m_carriedRunners.push_back({runner, 1, 0});
-}
-
-void CGame::NoteCarriedRunnersBases() {
-    for (CarriedRunner& carried : m_carriedRunners)
-        carried.baseAtPlay = carried.runner == m_runnerOnThird    ? 3
-                             : carried.runner == m_runnerOnSecond ? 2
-                             : carried.runner == m_runnerOnFirst  ? 1
-                                                                  : 0;
-}
-
-// Rebuilt a base back, a carried runner scores on the hit that would have
-// brought him home from there: the batter's bases and one more on a single
-// or a double, from anywhere on a triple or a home run. Any other way home
-// (an out, a walk, a wild pitch, a later misplay) leaves his run unearned.
-bool CGame::CarriedRunIsUnearned(const CPlayer* runner, bool battedIn) const {
-    auto at = std::find_if(m_carriedRunners.begin(), m_carriedRunners.end(),
-                           [runner](const CarriedRunner& carried) { return carried.runner == runner; });
-    if (at == m_carriedRunners.end()) return false;
-    if (!battedIn || m_outcome < OUTCOME_SINGLE || m_outcome > OUTCOME_HOME_RUN || at->baseAtPlay == 0) return true;
-    const int rebuiltBase = at->baseAtPlay - at->bases;
-    const int reach = m_outcome >= OUTCOME_TRIPLE ? 4 : m_outcome + 1;
-    return rebuiltBase < 1 || rebuiltBase + reach < 4;
-}
-
 // A run is unearned when its runner reached on a misplay, when it scores on
 // one, or when it scores after the half-inning rebuilt without its misplays
 // would have had its third out; a runner a misplay carried further scores
@@ -106,20 +74,17 @@ void CGame::BookRunsOfPlay(bool battedIn) {
         const bool noRbi = (m_reachedOnError && !m_inningExtendedByError) || m_noRbi;
         if (battedIn && !noRbi) CreditBattingStats(0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0);
         CPlayer* charged = runner->m_pitcherOfRecord ? runner->m_pitcherOfRecord : m_pitcher;
+        const int hitBases = battedIn && m_outcome >= OUTCOME_SINGLE && m_outcome <= OUTCOME_HOME_RUN ? m_outcome : 0;
         bool unearned = pastRebuiltThirdOut || m_inningExtendedByError || m_reachedOnError || runner->m_reachedOnError ||
-                        CarriedRunIsUnearned(runner, battedIn);
+                        m_carriedRunners.RunIsUnearned(runner, hitBases);
+        m_carriedRunners.Drop(runner);
         CreditPitchingStats(0, 0, 0, 0, 0, 0, 0, 0, 1, unearned ? 0 : 1, 0, 0, 0, 0, 0, charged);
     }
-    std::erase_if(m_carriedRunners, [this](const CarriedRunner& carried) {
-        for (int i = 0; i < m_scoredRunners.GetSize(); ++i)
-            if (m_scoredRunners[i] == carried.runner) return true;
-        return false;
-    });
 }
 
 void CGame::ResolvePlateAppearance(int outcome) {
     m_outcome = outcome;
-    NoteCarriedRunnersBases();
+    m_carriedRunners.NoteBases(m_runnerOnFirst, m_runnerOnSecond, m_runnerOnThird);
     if (m_offenseOption == OPT_BUNT) {
         bool twoOuts = m_outs == 2;
         if (!m_runnerOnThird && (m_runnerOnFirst || m_runnerOnSecond) && !twoOuts) {
@@ -692,7 +657,7 @@ bool CGame::CheckFieldingError(int position, bool fieldingOnly, int throwTarget)
             // run is earned and batted in. The runners behind him take their
             // extra base on the error.
             ScoreRunnerFromThird();
-            for (CPlayer* runner : {m_runnerOnSecond, m_runnerOnFirst}) CarryByMisplay(runner);
+            for (CPlayer* runner : {m_runnerOnSecond, m_runnerOnFirst}) m_carriedRunners.Carry(runner);
             AdvanceRunnerFromSecond(1);
             AdvanceRunnerFromFirst(1);
         }

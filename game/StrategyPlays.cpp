@@ -125,7 +125,7 @@ bool CGame::AttemptStealOfSecond() {
         CreditFielding(POS_C, 0, 0, 1, 0);
         EmitPlayEvent(281001);
         m_runnerOnSecond = runner;
-        CarryByMisplay(runner);
+        m_carriedRunners.Carry(runner);
         m_runnerOnFirst = nullptr;
         ++m_errors[m_fieldingSide];
         m_reachedOnError = 1;

@@ -133,6 +133,70 @@ TEST(MinorPlay, WildThrowOnStealOfSecondScoresUnearnedRun) {
     EXPECT_FALSE(g.m_errorOnPlay);
 }
 
+// The catcher's wild throw carries a runner who stole second on to third;
+// the inning rebuilt without it stands him on second. A single brings him
+// home from there, earned; a walk or a sacrifice that scores him would not
+// have, and a runner who reached on a misplay is unearned however he scores.
+TEST(MinorPlay, ARunnerAStealThrowCarriedScoresEarnedOnlyOnAHitThatWouldHaveBroughtHimHome) {
+    enum Next { SINGLE, WALK_BASES_LOADED, SACRIFICE };
+    struct Case {
+        const char* name;
+        Next next;
+        bool reachedOnError;
+        bool earned;
+    };
+    const Case cases[] = {
+        {"single", SINGLE, false, true},
+        {"single, reached on a misplay", SINGLE, true, false},
+        {"walk with the bases loaded", WALK_BASES_LOADED, false, false},
+        {"sacrifice bunt", SACRIFICE, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MinorSituation s;
+        CMinorGame& g = s.Game();
+        CPlayer* stealer = s.Runner(0);
+        s.Bases(stealer, nullptr, nullptr);
+        stealer->m_reachedOnError = c.reachedOnError;
+        stealer->m_speed = 3;
+        g.m_pitcher->m_holdRunners = 1;
+        g.GetFielder(2)->m_positionFieldingPct[2] = 0.99;
+        g.m_pitcherOption = CMinorGame::OPT_PITCH;
+        g.m_offenseOption = CMinorGame::OPT_STEAL_SECOND;
+        ScriptRandomValues({LOWEST, LOWEST, HIGHEST});
+        ASSERT_TRUE(g.AttemptStealOfSecond());
+        ASSERT_EQ(g.m_runnerOnThird, stealer);
+        g.m_offenseOption = CMinorGame::OPT_SWING_AWAY;
+        const int runs = s.LevelPitching(g.m_pitcher).m_runs;
+        const int earned = s.LevelPitching(g.m_pitcher).m_earnedRuns;
+        switch (c.next) {
+            case SINGLE:
+                // To the outfield, out of the fielder's reach, no throw on it.
+                ScriptRandomValues(std::vector<int>(12, HIGHEST));
+                g.ResolvePlateAppearance(CMinorGame::MINOR_SINGLE);
+                break;
+            case WALK_BASES_LOADED:
+                s.Bases(s.Runner(1), s.Runner(2), stealer);
+                ScriptRandomValues({HIGHEST});
+                g.ResolvePlateAppearance(CMinorGame::MINOR_WALK);
+                break;
+            case SACRIFICE:
+                // Laid down to the catcher and the batter thrown out.
+                s.Bases(nullptr, s.Runner(1), stealer);
+                g.m_balls = 1;
+                g.m_batter->m_speed = 1;
+                ScriptRandomValues({LOWEST, Raw(100, 50), LOWEST});
+                g.PlayBunt(0);
+                ASSERT_EQ(ScriptedRandomValuesLeft(), 0);
+                ASSERT_EQ(g.m_runnerOnFirst, nullptr);
+                break;
+        }
+        ASSERT_NE(g.m_runnerOnThird, stealer);
+        EXPECT_EQ(s.LevelPitching(g.m_pitcher).m_runs, runs + 1);
+        EXPECT_EQ(s.LevelPitching(g.m_pitcher).m_earnedRuns, earned + (c.earned ? 1 : 0));
+    }
+}
+
 TEST(MinorPlay, CaughtStealingForThirdOutKeepsTheBatterUp) {
     MinorSituation s;
     CMinorGame& g = s.Game();
