@@ -51,6 +51,18 @@ public:
     virtual double Pace(const CPlayer* batter, const CTeam* team, const CPlayer* pitcher) const = 0;
 };
 
+// The rates of the men a club's batters and its pitchers met over the
+// season its men are rated on, each over the rates of all its sub-league's
+// men (CClubManager::LearnRatesMet): one where its men's ratings met the
+// league whole. A time up's rates, of the batter's and the pitcher's
+// ratings over the league's, are divided by the batter's club's pitching
+// met and the pitcher's club's batting met.
+struct CRatesMet {
+    enum { AVERAGE, SINGLES, DOUBLES, TRIPLES, HOME_RUNS, STRIKEOUTS, WALKS, HIT_BY_PITCH, RATES };
+    double pitching[RATES] = {1, 1, 1, 1, 1, 1, 1, 1};  // of the staffs its batters met, the rates a hit's kind of the hits
+    double batting[RATES] = {1, 1, 1, 1, 1, 1, 1, 1};   // of the batters its pitchers met
+};
+
 // The choices of a computer-managed club's manager that its league's kind
 // decides. The game and the team management ask them of ClubManager()
 // (team/ClubManager.h), which is the career manager in a career league and
@@ -200,6 +212,14 @@ public:
     // line, which his real season made in the role: lifted again, he and his
     // club would beat it, a club that led late more the more.
     virtual bool LiftsTheCloser() const = 0;
+    // The rates the lines of each of a game's two clubs (teams, away and
+    // home) met, learnt for the game into met: a replay's men are rated on
+    // their real lines, made against their sub-league's other clubs and
+    // never against their own, so that a club of a strong staff batted
+    // against weaker ones than the league's, and played against the league
+    // at its lines it would meet the weaker staffs again. A career league's
+    // ratings are the men's own (all ones).
+    virtual void LearnRatesMet(const CTeam* const teams[2], CRatesMet met[2]) const = 0;
     // The judge of the league's fielders a game's error check reads them
     // by, made anew for each game (a replay's judges each man by his line of
     // the year he plays, and its runners hold on an infielder's fumble as a

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/ClubManager.h"
 #include "data/Injury.h"
 #include "data/League.h"
 #include "data/MoveNews.h"
@@ -228,6 +229,9 @@ public:
     // manager's paces for this game (CClubManager::HomeRunPaces), learnt at
     // its first time up: 1 where there are none.
     double HomeRunPace(const CPlayer* batter, const CPlayer* pitcher);
+    // The rates the clubs' lines met (CClubManager::LearnRatesMet), by
+    // side, learnt at the game's first time up.
+    const CRatesMet& RatesMetBy(int side);
     void ResolvePlateAppearance(int outcome);
     int PlayBallInPlay();
     bool CheckFieldingError(int position, bool fieldingOnly, int throwTarget);
@@ -369,6 +373,8 @@ public:
     YearsHomeRuns m_yearsHomeRuns;
     std::shared_ptr<const CHomeRunPaces> m_homeRunPaces;
     bool m_homeRunPacesLearnt = false;
+    CRatesMet m_ratesMet[2];
+    bool m_ratesMetLearnt = false;
     int m_lastOutcome = 0;
     int m_previousOutcome = 0;
     int m_gameNumber = 0;

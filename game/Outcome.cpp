@@ -90,6 +90,14 @@ double CGame::HomeRunPace(const CPlayer* batter, const CPlayer* pitcher) {
     return m_homeRunPaces ? m_homeRunPaces->Pace(batter, m_teams[m_battingSide], pitcher) : 1;
 }
 
+const CRatesMet& CGame::RatesMetBy(int side) {
+    if (!m_ratesMetLearnt) {
+        ClubManager().LearnRatesMet(m_teams, m_ratesMet);
+        m_ratesMetLearnt = true;
+    }
+    return m_ratesMet[side];
+}
+
 int CGame::DrawPlateAppearanceOutcome() {
     CPlayer* batter = m_batter;
     CPlayer* pitcher = m_pitcher;
@@ -153,6 +161,24 @@ int CGame::DrawPlateAppearanceOutcome() {
         RoundHalfUp(Per(Per(p.m_hitBatsmen, p.m_battersFaced) * Per(b.m_hitByPitch, b.m_plateAppearances),
                         Per(league.m_hitByPitch, league.m_plateAppearances)) *
                     300000);
+
+    // Each side's ratings over the rates their lines met: a replayed
+    // batter's line was made against the staffs his club met, not the
+    // league's whole.
+    const double* staffsMet = RatesMetBy(m_battingSide).pitching;
+    const double* battersMet = RatesMetBy(1 - m_battingSide).batting;
+    const auto overMet = [&](int& weight, int rate) {
+        if (const double met = staffsMet[rate] * battersMet[rate]; met != 1 && met > 0)
+            weight = RoundHalfUp(weight / met);
+    };
+    overMet(hitRate, CRatesMet::AVERAGE);
+    overMet(singleWeight, CRatesMet::SINGLES);
+    overMet(doubleWeight, CRatesMet::DOUBLES);
+    overMet(tripleWeight, CRatesMet::TRIPLES);
+    overMet(homeRunWeight, CRatesMet::HOME_RUNS);
+    overMet(strikeoutRate, CRatesMet::STRIKEOUTS);
+    overMet(walkRate, CRatesMet::WALKS);
+    overMet(hitByPitchRate, CRatesMet::HIT_BY_PITCH);
 
     if (RandomInt(58666) < 10) return OUTCOME_INTERFERENCE;
 

@@ -1559,3 +1559,117 @@ int RealStealChance(const CPlayer* runner) {
     const double once = 1 - std::pow(1 - std::min(perTime, 0.95), 1 / kChancesATimeOnFirst);
     return RoundHalfUp(1000 * once);
 }
+
+namespace {
+
+// The counts of so many men's ratings at their real time: at-bats (against),
+// hits and their kinds, strikeouts, walks and hit batsmen.
+struct CRatedCounts {
+    double atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, strikeouts = 0, walks = 0, hitByPitch = 0;
+
+    // A rating's counts (per kRatedAtBats) at so many at-bats.
+    void Add(double atBatsOf, double average, double doublesOf, double triplesOf, double homeRunsOf, double strikeoutsOf,
+             double walksOf, double hitByPitchOf) {
+        if (atBatsOf <= 0 || average <= 0) return;
+        const double share = atBatsOf / kRatedAtBats;
+        atBats += atBatsOf, hits += atBatsOf * average;
+        doubles += share * doublesOf, triples += share * triplesOf, homeRuns += share * homeRunsOf;
+        strikeouts += share * strikeoutsOf, walks += share * walksOf, hitByPitch += share * hitByPitchOf;
+    }
+    void Add(const CRatedCounts& o, double sign) {
+        atBats += sign * o.atBats, hits += sign * o.hits, doubles += sign * o.doubles, triples += sign * o.triples;
+        homeRuns += sign * o.homeRuns, strikeouts += sign * o.strikeouts, walks += sign * o.walks;
+        hitByPitch += sign * o.hitByPitch;
+    }
+    // The rates the matchup takes: hits an at-bat, each kind's share of the
+    // hits, strikeouts an at-bat, walks and hit batsmen a time up.
+    bool Rates(double (&rates)[CRatesMet::RATES]) const {
+        const double timesUp = atBats + walks + hitByPitch;
+        if (atBats <= 0 || hits <= 0) return false;
+        rates[CRatesMet::AVERAGE] = hits / atBats;
+        rates[CRatesMet::SINGLES] = (hits - doubles - triples - homeRuns) / hits;
+        rates[CRatesMet::DOUBLES] = doubles / hits, rates[CRatesMet::TRIPLES] = triples / hits;
+        rates[CRatesMet::HOME_RUNS] = homeRuns / hits, rates[CRatesMet::STRIKEOUTS] = strikeouts / atBats;
+        rates[CRatesMet::WALKS] = walks / timesUp, rates[CRatesMet::HIT_BY_PITCH] = hitByPitch / timesUp;
+        return true;
+    }
+};
+
+// A man's batting and pitching ratings at his real time with his club, each
+// side of the other hand as often as the matchup meets it (a batter faces
+// right-handers twice as often; a right-hander meets both sides alike,
+// anyone else right-handed batters twice as often).
+void AddBatting(const CPlayer* p, CRatedCounts& counts) {
+    const CBattingLine& right = p->m_battingRatings[CPlayer::RATINGS_VS_RIGHT];
+    const CBattingLine& left = p->m_battingRatings[CPlayer::RATINGS_VS_LEFT];
+    const auto mixed = [](double r, double l) { return (2 * r + l) / 3; };
+    counts.Add(ClubAtBats(p), mixed(right.m_average, left.m_average), mixed(right.m_doubles, left.m_doubles),
+               mixed(right.m_triples, left.m_triples), mixed(right.m_homeRuns, left.m_homeRuns),
+               mixed(right.m_strikeouts, left.m_strikeouts), mixed(right.m_walks, left.m_walks), left.m_hitByPitch);
+}
+void AddPitching(const CPlayer* p, CRatedCounts& counts) {
+    if (!p->m_isPitcher) return;
+    const CPitchingLine& right = p->m_pitchingRatings[CPlayer::RATINGS_VS_RIGHT];
+    const CPitchingLine& left = p->m_pitchingRatings[CPlayer::RATINGS_VS_LEFT];
+    const double toRight = p->m_throws == 'R' ? 0.5 : 2.0 / 3;
+    const auto mixed = [toRight](double r, double l) { return toRight * r + (1 - toRight) * l; };
+    const double average = mixed(right.m_averageAgainst, left.m_averageAgainst);
+    if (average <= 0 || average >= 1) return;
+    const double atBatsAgainst = 3.0 * ClubInnings(p) / (1 - average);
+    counts.Add(atBatsAgainst, average, mixed(right.m_doubles, left.m_doubles), mixed(right.m_triples, left.m_triples),
+               mixed(right.m_homeRuns, left.m_homeRuns), mixed(right.m_strikeouts, left.m_strikeouts),
+               mixed(right.m_walks, left.m_walks), mixed(right.m_hitBatsmen, left.m_hitBatsmen));
+}
+
+// The sub-league (0 or 1) team number n plays in; -1 in neither.
+int SubLeagueHolding(int n) {
+    for (int s = 0; s < g_league->m_subLeagueCount && s < 2; ++s) {
+        const CSubLeague& league = g_league->m_subLeagues[s];
+        if (n >= league.m_firstTeam && n <= league.m_lastTeam) return s;
+    }
+    return -1;
+}
+
+// Over all of a sub-league's men, of the club's left out: rates[k] / all[k].
+void OverTheLeagues(const CRatedCounts& all, const CRatedCounts& club, double (&met)[CRatesMet::RATES]) {
+    CRatedCounts others = all;
+    others.Add(club, -1);
+    double whole[CRatesMet::RATES], less[CRatesMet::RATES];
+    if (!all.Rates(whole) || !others.Rates(less)) return;
+    for (int k = 0; k < CRatesMet::RATES; ++k)
+        if (whole[k] > 0 && less[k] > 0) met[k] = less[k] / whole[k];
+}
+
+}  // namespace
+
+void LearnRatesMet(const CTeam* const teams[2], CRatesMet met[2]) {
+    met[0] = met[1] = CRatesMet();
+    if (!ReplayLeague()) return;
+    int subs[2];
+    for (int side = 0; side < 2; ++side) subs[side] = teams[side] ? SubLeagueHolding(teams[side]->m_number) : -1;
+    if (subs[0] < 0 && subs[1] < 0) return;
+    // Each sub-league's men and the game's clubs' own.
+    CRatedCounts batting[2], pitching[2], ownBatting[2], ownPitching[2];
+    const auto team = std::make_unique<CTeam>();
+    for (int n = 1; n <= g_league->m_teamCount; ++n) {
+        const int sub = SubLeagueHolding(n);
+        if (sub < 0 || (sub != subs[0] && sub != subs[1])) continue;
+        team->Load(n);
+        CRatedCounts bats, arms;
+        for (const uint16_t id : team->m_organization) {
+            if (id == 0 || id > g_allPlayers.GetSize()) continue;
+            const CPlayer* p = g_allPlayers[id - 1];
+            if (!p) continue;
+            AddBatting(p, bats);
+            AddPitching(p, arms);
+        }
+        batting[sub].Add(bats, 1), pitching[sub].Add(arms, 1);
+        for (int side = 0; side < 2; ++side)
+            if (teams[side] && teams[side]->m_number == n) ownBatting[side] = bats, ownPitching[side] = arms;
+    }
+    for (int side = 0; side < 2; ++side) {
+        if (subs[side] < 0) continue;
+        OverTheLeagues(pitching[subs[side]], ownPitching[side], met[side].pitching);
+        OverTheLeagues(batting[subs[side]], ownBatting[side], met[side].batting);
+    }
+}

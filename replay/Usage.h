@@ -506,6 +506,22 @@ private:
 };
 double HomeRunsAllowedPace(const CPlayer* pitcher, const CTeam* team, CHomeRunsAllowedLevels& levels);
 
+// The rates the real lines of a replay's two clubs of a game (teams) met,
+// into met (CRatesMet, data/ClubManager.h): each club's batters met the
+// staffs of its sub-league's other clubs, and its pitchers their batters,
+// never their own. Each side's rates are its sub-league's men's ratings
+// weighed by their real time with the clubs they are placed with (a
+// batter's at-bats, a pitcher's at-bats against), the club's own men left
+// out, over the same of all its men. The men's ratings are their lines,
+// and the game plays a batter's against a pitcher's over the league's: the
+// strong staff's club, whose batters' lines were made against the weaker
+// staffs, met them again at its lines and scored more than they were worth,
+// the strong lineup's club allowed fewer (1961, five seeds: the clubs' run
+// differential on their real lines' worth at a slope of 1.26). Taken from
+// the league's clubs' organisations as they stand, once a game. All ones in
+// a career league, and for a club in no sub-league.
+void LearnRatesMet(const CTeam* const teams[2], CRatesMet met[2]);
+
 // The chance in a thousand that a replay club's computer manager sends its
 // runner on first to steal second, at a pitch where he may go, all of his
 // jump counted in: as often as his real tries a time he reached first

@@ -1239,11 +1239,17 @@ TEST(RealWorkload, FieldersMoveRoundForAManLeftWithoutAPositionWhenNoneCanTradeP
 // batter and pitcher, neither hurt nor tired, the pitcher a starter who
 // pitches as he chooses and the batter swinging away, in a league of 162
 // games whose rates a 550 at-bats are 143 hits (25 doubles, 4 triples, 15
-// home runs), 50 walks and 90 strikeouts.
+// home runs), 50 walks and 90 strikeouts, where no man has real time with
+// his club.
 namespace {
 
 void PlainTimesUp(CGame& g, bool replay) {
     g_league->m_replayMode = replay ? 1 : 0;
+    // The rates the clubs' lines met (LearnRatesMet) stand at one.
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        CPlayer* p = g_allPlayers[i];
+        p->m_clubGames = 1, p->m_clubAtBats = 0, p->m_clubInnings = 0;
+    }
     g_league->m_gamesPerSeason = 162;
     g.m_pitcherOption = OPT_PITCH;
     g.m_offenseOption = OPT_SWING_AWAY;
@@ -1442,6 +1448,29 @@ TEST(RealHomeRuns, APitchersHomeRunsAllowedKeepToHisOwnLine) {
     }
 }
 
+namespace {
+
+// A park that moves no rate.
+void NeutralPark(CGame& g) {
+    if (g.m_park)
+        for (int16_t& factor : g.m_park->m_factors) factor = 100;
+}
+
+// The hits an at-bat of the game's batter against its pitcher over so many
+// at-bats.
+double AverageOver(CGame& g, int atBats) {
+    int hits = 0;
+    for (int made = 0; made < atBats;) {
+        const int outcome = g.DrawPlateAppearanceOutcome();
+        if (outcome == OUTCOME_WALK || outcome == OUTCOME_HIT_BY_PITCH || outcome == OUTCOME_INTERFERENCE) continue;
+        ++made;
+        hits += outcome >= OUTCOME_SINGLE && outcome <= OUTCOME_HOME_RUN;
+    }
+    return static_cast<double>(hits) / atBats;
+}
+
+}  // namespace
+
 // A closer's rates are lifted when he pitches in a career league (his
 // rating is his talent; his role makes him better): a tenth fewer hits.
 // A replayed closer's rating is his real season's line, made in the role:
@@ -1467,23 +1496,111 @@ TEST(RealCloser, AReplayedCloserPitchesAtHisLineACareerOneLiftedInHisRole) {
         CPlayer* pitcher = g.m_pitcher;
         ASSERT_NE(batter, nullptr);
         ASSERT_NE(pitcher, nullptr);
-        if (g.m_park)
-            for (int16_t& factor : g.m_park->m_factors) factor = 100;
+        NeutralPark(g);
         BatsAtTheLeaguesRates(batter);
         PitchesAtTheLeaguesRates(pitcher);
         batter->m_referenceBatting = {};
         pitcher->m_referencePitching = {};
         pitcher->m_pitcherRole = 3;
         CrtSrand(seed);
-        int atBats = 0, hits = 0;
-        while (atBats < 40000) {
-            const int outcome = g.DrawPlateAppearanceOutcome();
-            if (outcome == OUTCOME_WALK || outcome == OUTCOME_HIT_BY_PITCH || outcome == OUTCOME_INTERFERENCE) continue;
-            ++atBats;
-            hits += outcome >= OUTCOME_SINGLE && outcome <= OUTCOME_HOME_RUN;
-        }
-        const double average = static_cast<double>(hits) / atBats;
+        const double average = AverageOver(g, 40000);
         EXPECT_NEAR(average, c.average, .008);
         std::printf("%s closer: hits an at-bat %.4f (%.3f)\n", c.replay ? "replay" : "career", average, c.average);
+    }
+}
+
+// A replayed man's rating is his real line, made against his sub-league's
+// other clubs and never against his own: a club of a strong staff batted
+// against staffs weaker than the league's, a club of a strong lineup
+// pitched to weaker batters. Played against the league at their lines, the
+// first met the weaker staffs again and scored more than its lines were
+// worth, the second allowed fewer (1961, five seeds: the clubs' run
+// differential on their real lines' worth at a slope of 1.26). Every club
+// of the game's sub-league (two in the test league) has five pitchers of
+// 200 real innings and nine batters of 500 real at-bats with it at the
+// league's rates, but for the batting club's staff or the pitching club's
+// lineup in a row; the game's batter and pitcher at the league's .260,
+// 200,000 at-bats. A batter of .260 against the other club's .260 staff,
+// where his own allowed .160 (the sub-league's staffs .213 by their at-bats
+// against), hits .213 against a .260 pitcher; a pitcher of .260 against
+// the other club's .260 lineup, where his own hit .360 (the sub-league's
+// .310), allows .310 to a .260 batter. A career league's men play their
+// ratings. A new seed each run; a spread of the rate is .001.
+TEST(RealLinesMet, ABatterHitsHisLineOverTheStaffsHisClubMetAPitcherOverTheBattersHisMet) {
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    struct Case {
+        bool replay;
+        double ownStaff;    // the batting club's staff's average against
+        double ownLineup;   // the pitching club's batters' average
+        const char* what;
+    };
+    const Case cases[] = {{false, .160, .360, "career league"},
+                          {true, .260, .260, "no club apart"},
+                          {true, .160, .260, "the batter's club's staff strong"},
+                          {true, .260, .360, "the pitcher's club's lineup strong"}};
+    constexpr int kArms = 5, kBats = 9, kInnings = 200, kAtBats = 500;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameSituation s;
+        CGame& g = s.Game();
+        PlainTimesUp(g, c.replay);
+        CPlayer* batter = g.m_batter;
+        CPlayer* pitcher = g.m_pitcher;
+        ASSERT_NE(batter, nullptr);
+        ASSERT_NE(pitcher, nullptr);
+        NeutralPark(g);
+        const int batting = g.BattingTeam()->m_number, pitching = g.FieldingTeam()->m_number;
+        const CSubLeague* sub = nullptr;
+        for (int k = 0; k < g_league->m_subLeagueCount && k < 2; ++k)
+            if (batting >= g_league->m_subLeagues[k].m_firstTeam && batting <= g_league->m_subLeagues[k].m_lastTeam)
+                sub = &g_league->m_subLeagues[k];
+        ASSERT_NE(sub, nullptr);
+        ASSERT_TRUE(pitching >= sub->m_firstTeam && pitching <= sub->m_lastTeam);
+        const int clubs = sub->m_lastTeam - sub->m_firstTeam + 1;
+        // Every man of the sub-league's organisations: five arms and nine
+        // bats of each club with real time there, the rest without.
+        CTeam team;
+        for (int n = sub->m_firstTeam; n <= sub->m_lastTeam; ++n) {
+            team.Load(n);
+            int arms = 0, bats = 0;
+            for (const uint16_t id : team.m_organization) {
+                CPlayer* p = id ? g_allPlayers[id - 1] : nullptr;
+                if (!p) continue;
+                p->m_clubGames = 1, p->m_clubAtBats = 0, p->m_clubInnings = 0;
+                BatsAtTheLeaguesRates(p);
+                PitchesAtTheLeaguesRates(p);
+                if (p->m_isPitcher && arms < kArms) {
+                    ++arms, p->m_clubInnings = kInnings;
+                    if (n == batting)
+                        for (CPitchingLine& block : p->m_pitchingRatings) block.m_averageAgainst = c.ownStaff;
+                } else if (!p->m_isPitcher && bats < kBats) {
+                    ++bats, p->m_clubAtBats = kAtBats;
+                    if (n == pitching)
+                        for (CBattingLine& block : p->m_battingRatings) block.m_average = c.ownLineup;
+                }
+            }
+            ASSERT_EQ(arms, kArms) << "club " << n;
+            ASSERT_EQ(bats, kBats) << "club " << n;
+        }
+        // The game's batter and pitcher at the league's rates, whatever
+        // their clubs'.
+        BatsAtTheLeaguesRates(batter);
+        PitchesAtTheLeaguesRates(pitcher);
+        batter->m_referenceBatting = {};
+        pitcher->m_referencePitching = {};
+        // The sub-league's staffs by their at-bats against (three outs a
+        // time up out of the hits) and lineups by their at-bats, the club
+        // apart and the rest at .260.
+        const auto mean = [&](double apart, double apartWeight, double restWeight) {
+            return (apart * apartWeight + .260 * (clubs - 1) * restWeight) / (apartWeight + (clubs - 1) * restWeight);
+        };
+        const double staffs = mean(c.ownStaff, 3.0 * kInnings / (1 - c.ownStaff), 3.0 * kInnings / (1 - .260));
+        const double lineups = mean(c.ownLineup, kAtBats, kAtBats);
+        const double expected = c.replay ? .260 * (staffs / .260) * (lineups / .260) : .260;
+        CrtSrand(seed);
+        const double average = AverageOver(g, 200000);
+        EXPECT_NEAR(average, expected, .004);
+        std::printf("%s, %d clubs: hits an at-bat %.4f (%.4f)\n", c.what, clubs, average, expected);
     }
 }
