@@ -24,6 +24,8 @@ long long AtPosition(const long long (&counts)[10], int position) {
 
 }  // namespace
 
+bool RelievedMost(int games, int starts) { return games > 0 && static_cast<double>(starts) / games <= 0.4; }
+
 double CLeagueSeason::FieldingPct(int position) const {
     if (position < 1 || position > 9) return 0;
     const long long tried = AtPosition(chances, position);
@@ -160,12 +162,23 @@ bool HeldToTheQualifiers(const CPlayer* p) {
            s.m_atBats + s.m_walks + s.m_hitByPitch < league.QualifyingPlateAppearances();
 }
 
+// A replayed pitcher is held against the qualifiers of his work: a
+// reliever's a third of an inning a game, and the bests of the relievers
+// and the starters who qualified; a starter's an inning a game, and the
+// bests of those who pitched that.
+bool RatedAsReliever(const CPlayer* p) {
+    const CSeasonPitching& s = p->m_referencePitching;
+    return RelievedMost(s.m_games, s.m_gamesStarted);
+}
+
 // In a replayed year, a pitcher short of a qualifier's innings, held so.
 bool PitchingHeldToTheQualifiers(const CPlayer* p) {
     const CLeagueSeason& league = g_importLeagueSeason;
     const CSeasonPitching& s = p->m_referencePitching;
-    return league.replayed && league.IsKnown() && league.bestPitching.average > 0 &&
-           3.0 * s.m_innings + s.m_thirds < league.QualifyingOuts();
+    const bool reliever = RatedAsReliever(p);
+    const double best = reliever ? league.bestRelief.average : league.bestPitching.average;
+    return league.replayed && league.IsKnown() && best > 0 &&
+           3.0 * s.m_innings + s.m_thirds < (reliever ? league.QualifyingReliefOuts() : league.QualifyingOuts());
 }
 
 // A pitcher so held whose earned runs an out are fewer than every
@@ -173,8 +186,16 @@ bool PitchingHeldToTheQualifiers(const CPlayer* p) {
 bool HeldToTheLeader(const CPlayer* p) {
     const CSeasonPitching& s = p->m_referencePitching;
     const int outs = 3 * s.m_innings + s.m_thirds;
-    return PitchingHeldToTheQualifiers(p) && outs > 0 &&
-           static_cast<double>(s.m_earnedRuns) / outs < g_importLeagueSeason.fewestEarnedRunsAnOut;
+    const CLeagueSeason& league = g_importLeagueSeason;
+    const double fewest = RatedAsReliever(p) ? league.fewestEarnedRunsAnOutInRelief : league.fewestEarnedRunsAnOut;
+    return PitchingHeldToTheQualifiers(p) && outs > 0 && static_cast<double>(s.m_earnedRuns) / outs < fewest;
+}
+
+// The rates a pitcher so held is held to.
+const CLeagueSeason::CBestRates& BestRatesOfHisWork(const CPlayer* p) {
+    const CLeagueSeason& league = g_importLeagueSeason;
+    if (RatedAsReliever(p)) return HeldToTheLeader(p) ? league.leadingReliever : league.bestRelief;
+    return HeldToTheLeader(p) ? league.leadingPitcher : league.bestPitching;
 }
 
 // A count per 550 at-bats no higher (most true) or no lower than a
@@ -514,8 +535,7 @@ void MeasuredSplitPitching(CPlayer* p, const CPitchingLine& split, CPitchingLine
     const double share = PitchedShare(p);
     average = AverageTowardLeague(average, share);
     const bool held = PitchingHeldToTheQualifiers(p);
-    const CLeagueSeason::CBestRates& best = HeldToTheLeader(p) ? g_importLeagueSeason.leadingPitcher
-                                                               : g_importLeagueSeason.bestPitching;
+    const CLeagueSeason::CBestRates& best = BestRatesOfHisWork(p);
     if (held) average = std::max(average, best.average);
     block.m_averageAgainst = average;
     // The doubles and triples of his hits are his league's, as many more or
@@ -619,7 +639,7 @@ void PitcherSecondaryRatings(CPlayer* p) {
     p->m_position = 1;
 
     if (games > 0)
-        p->m_pitcherRole = static_cast<double>(starts) / games > 0.4 ? 1 : s.m_saves > 10 ? 3 : 2;
+        p->m_pitcherRole = !RelievedMost(games, starts) ? 1 : s.m_saves > 10 ? 3 : 2;
     else
         p->m_pitcherRole = 2;
     const bool starter = p->m_pitcherRole == 1;

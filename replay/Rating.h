@@ -60,8 +60,9 @@ struct CLeagueSeason {
     // toward the league only for work beyond his real (none, as the replay
     // holds each man to his year). A man short of a qualifier's work (a
     // batter's 3.1 times at the plate a game of the most games one man
-    // played, a pitcher's inning a game) is held to the best rates of those
-    // who qualified, so that a lucky few innings do not lead the league.
+    // played, a starter's inning a game, a reliever's third of one) is held
+    // to the best rates of those who qualified for his work, so that a lucky
+    // few innings do not lead the league.
     // The real rookies of a league played on are rated by the share of a
     // season their lines were measured on, as every other import is.
     bool replayed = false;
@@ -82,6 +83,16 @@ struct CLeagueSeason {
     CBestRates bestPitching;
     CBestRates leadingPitcher;
     double fewestEarnedRunsAnOut = 0;
+    // The same over the men who qualified as relievers (RelievedMost, a
+    // third of an inning a game) and those who qualified on an inning a
+    // game: what a reliever short of a reliever's work is held to. A year's
+    // best closers, an inning an outing, allowed a tenth fewer hits than
+    // any starter over a season of starts; held to the starters' best (or
+    // the earned-run leader's line), the closers of 60 to 150 innings were
+    // rated 1 to 3 in a hundred over their lines' hits (1987, 1961).
+    CBestRates bestRelief;
+    CBestRates leadingReliever;
+    double fewestEarnedRunsAnOutInRelief = 0;
     // How the league's pitchers' innings fell between their starts and
     // their games in relief, fitted to its pitching lines: a finished start
     // is nine innings, and the innings beyond a line's finished starts are
@@ -99,6 +110,7 @@ struct CLeagueSeason {
     // outs. 0 when not known.
     double QualifyingPlateAppearances() const { return 3.1 * mostBattingGames; }
     double QualifyingOuts() const { return 3.0 * mostBattingGames; }
+    double QualifyingReliefOuts() const { return mostBattingGames; }
     // The league's fielding percentage at a position (the three outfield
     // spots and the general outfield as one); 0 when it fielded no chance
     // there.
@@ -116,6 +128,10 @@ struct CLeagueSeason {
     // league's lines do not tell.
     long long AtBatsAgainst(long long outs, long long hits) const;
 };
+
+// Whether a pitcher of so many games and starts is a reliever: he started
+// no more than two in five of his games.
+bool RelievedMost(int games, int starts);
 
 // The league season of the import under way: the importers set it from the
 // loaded lines before their first player and empty it after their last.

@@ -463,11 +463,14 @@ namespace {
 // The counts of pitching lines, summed line by line.
 struct CPitchedSums {
     long long outs = 0, hitsAllowed = 0, earnedRuns = 0, homeRunsAllowed = 0, walksAllowed = 0, strikeoutsMade = 0;
+    int games = 0, starts = 0;
 
     void Add(const CString& line) {
         unsigned innings = 0, thirds = 0;
         AddInnings(innings, thirds, ImportField(line, 12));
         outs += 3LL * innings + thirds;
+        games += ImportCount(ImportFieldView(line, 7));
+        starts += ImportCount(ImportFieldView(line, 8));
         hitsAllowed += ImportCount(ImportFieldView(line, 13));
         earnedRuns += ImportCount(ImportFieldView(line, 14));
         homeRunsAllowed += ImportCount(ImportFieldView(line, 15));
@@ -488,7 +491,8 @@ std::string LowerId(std::string_view field) {
 }
 
 // The best rates of the year's qualifiers of one league code (every code
-// when null), into league.bestBatting and league.bestPitching; and the mean
+// when null), into league.bestBatting, league.bestPitching and
+// league.bestRelief; and the mean
 // of its men's shares of extra bases, into league.meanExtraBaseShare.
 void FindBestRates(int year, const char* leagueCode, CLeagueSeason& league) {
     std::map<std::string, CYearSums> men;
@@ -515,8 +519,26 @@ void FindBestRates(int year, const char* leagueCode, CLeagueSeason& league) {
         men[LowerId(ImportFieldView(line, 1))].Add(line);
     }
     CLeagueSeason::CBestRates& bat = league.bestBatting;
-    CLeagueSeason::CBestRates& pitch = league.bestPitching;
-    bool batter = false, pitcher = false;
+    bool batter = false;
+    // On the mound each rate's leader too (the fewest hits, home runs and
+    // walks an at-bat against, the most strikeouts), and the line of the
+    // qualifier of the fewest earned runs an out.
+    struct Bests {
+        CLeagueSeason::CBestRates& rates;
+        CLeagueSeason::CBestRates& leader;
+        double& fewestRunsAnOut;
+        bool any = false;
+        void Take(const CLeagueSeason::CBestRates& line, double runsAnOut) {
+            if (!any || runsAnOut < fewestRunsAnOut) leader = line, fewestRunsAnOut = runsAnOut;
+            rates.average = any ? std::min(rates.average, line.average) : line.average;
+            rates.homeRuns = any ? std::min(rates.homeRuns, line.homeRuns) : line.homeRuns;
+            rates.walks = any ? std::min(rates.walks, line.walks) : line.walks;
+            rates.strikeouts = std::max(rates.strikeouts, line.strikeouts);
+            any = true;
+        }
+    };
+    Bests everyone{league.bestPitching, league.leadingPitcher, league.fewestEarnedRunsAnOut};
+    Bests relief{league.bestRelief, league.leadingReliever, league.fewestEarnedRunsAnOutInRelief};
     for (const auto& [id, m] : men) {
         if (m.atBats > 0 && m.plateAppearances >= league.QualifyingPlateAppearances()) {
             const double ab = static_cast<double>(m.atBats);
@@ -530,23 +552,16 @@ void FindBestRates(int year, const char* leagueCode, CLeagueSeason& league) {
             bat.strikeouts = batter ? std::min(bat.strikeouts, rates[5]) : rates[5];
             batter = true;
         }
-        // On the mound each rate's leader too (the fewest hits, home runs
-        // and walks an at-bat against, the most strikeouts), and the line of
-        // the qualifier of the fewest earned runs an out.
         const long long against = league.AtBatsAgainst(m.outs, m.hitsAllowed);
-        if (against > 0 && m.outs > 0 && m.outs >= league.QualifyingOuts()) {
-            const double ab = static_cast<double>(against);
-            const CLeagueSeason::CBestRates line{m.hitsAllowed / ab, 0, 0, m.homeRunsAllowed / ab, m.walksAllowed / ab,
-                                                 m.strikeoutsMade / ab};
-            const double runsAnOut = static_cast<double>(m.earnedRuns) / static_cast<double>(m.outs);
-            if (!pitcher || runsAnOut < league.fewestEarnedRunsAnOut)
-                league.leadingPitcher = line, league.fewestEarnedRunsAnOut = runsAnOut;
-            pitch.average = pitcher ? std::min(pitch.average, line.average) : line.average;
-            pitch.homeRuns = pitcher ? std::min(pitch.homeRuns, line.homeRuns) : line.homeRuns;
-            pitch.walks = pitcher ? std::min(pitch.walks, line.walks) : line.walks;
-            pitch.strikeouts = std::max(pitch.strikeouts, line.strikeouts);
-            pitcher = true;
-        }
+        if (against <= 0 || m.outs <= 0) continue;
+        const bool qualified = m.outs >= league.QualifyingOuts();
+        if (!qualified && !(RelievedMost(m.games, m.starts) && m.outs >= league.QualifyingReliefOuts())) continue;
+        const double ab = static_cast<double>(against);
+        const CLeagueSeason::CBestRates line{m.hitsAllowed / ab, 0, 0, m.homeRunsAllowed / ab, m.walksAllowed / ab,
+                                             m.strikeoutsMade / ab};
+        const double runsAnOut = static_cast<double>(m.earnedRuns) / static_cast<double>(m.outs);
+        if (qualified) everyone.Take(line, runsAnOut);
+        relief.Take(line, runsAnOut);
     }
     // Weighted by their hits, as the doubles and triples they allow are.
     double shares = 0, hits = 0;

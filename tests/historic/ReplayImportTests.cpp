@@ -258,6 +258,68 @@ TEST_F(ReplayImport, APartTimePitcherKeepsEachRateAQualifierMatchedAndIsHeldOnly
     EXPECT_NEAR(held.m_walks, aceRating.m_walks, 1) << "held to the fewest walks";
 }
 
+// A reliever qualifies on a third of a starter's innings: a closer of 90
+// innings in 50 games, 55 hits and the year's fewest earned runs, keeps his
+// own line, though it is better than every starter's (held to the starters'
+// best, or the earned-run leader's line, the year's closers allowed 2 to 3
+// in a hundred more hits than their lines). A reliever of 25 lucky innings,
+// fewer earned runs still, is held to the best relief line, the closer's,
+// whole; a starter of 100 innings short of a starter's work, to the best
+// starter's average. Each a spare arm of the league's first clubs.
+TEST_F(ReplayImport, AReplayedRelieverIsHeldOnlyBeyondTheBestOfTheRelieversAndStartersWhoQualified) {
+    // Columns of a pitching line: games, starts, complete games, saves,
+    // innings, hits, earned runs, home runs, walks, strikeouts.
+    enum { G = 7, GS = 8, CG = 9, SV = 11, IP = 12, H = 13, ER = 14, HR = 15, BB = 16, SO = 17 };
+    const std::vector<std::vector<std::pair<int, const char*>>> seasons = {
+        {{G, "50"}, {GS, "0"}, {CG, "0"}, {SV, "20"}, {IP, "90.000"}, {H, "55"}, {ER, "12"}, {HR, "2"}, {BB, "20"}, {SO, "70"}},
+        {{G, "20"}, {GS, "0"}, {CG, "0"}, {SV, "1"}, {IP, "25.000"}, {H, "8"}, {ER, "1"}, {HR, "0"}, {BB, "3"}, {SO, "30"}},
+        {{G, "16"}, {GS, "15"}, {CG, "10"}, {SV, "0"}, {IP, "100.000"}, {H, "62"}, {ER, "20"}, {HR, "1"}, {BB, "15"}, {SO, "50"}},
+    };
+    ASSERT_NO_FATAL_FAILURE(CreateLeagueEditing("pitching.csv", [&](Lines& lines) {
+        size_t next = 0;
+        for (std::vector<std::string>& f : lines) {
+            if (next == seasons.size() || f.size() <= SO || f[G] != "4" || f[GS] != "1") continue;
+            for (const auto& [column, value] : seasons[next]) f[static_cast<size_t>(column)] = value;
+            ++next;
+        }
+        ASSERT_EQ(next, seasons.size());
+    }));
+    ASSERT_TRUE(ReplayLeague());
+    const CPlayer *closer = nullptr, *lucky = nullptr, *starter = nullptr;
+    double bestStarter = 1;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        const CPlayer* p = g_allPlayers[i];
+        const CSeasonPitching& s = p->m_referencePitching;
+        if (s.m_innings == 90 && s.m_games == 50) closer = p;
+        if (s.m_innings == 25 && s.m_games == 20) lucky = p;
+        if (s.m_innings == 100 && s.m_gamesStarted == 15) starter = p;
+        if (s.m_innings >= 140) bestStarter = std::min(bestStarter, p->m_pitchingRatings[0].m_averageAgainst);
+    }
+    ASSERT_TRUE(closer && lucky && starter);
+    ASSERT_EQ(closer->m_pitcherRole, 3);
+    // His line's rates a 550 at-bats against, as the import counts them.
+    struct Rates {
+        double average, walks, strikeouts;
+    };
+    auto rates = [](const CPlayer* p) {
+        const CSeasonPitching& s = p->m_referencePitching;
+        const double against = s.m_atBatsAgainst;
+        return Rates{s.m_hits / against, s.m_walks / against * 550, s.m_strikeouts / against * 550};
+    };
+    const Rates own = rates(closer);
+    ASSERT_LT(own.average, bestStarter - .03) << "the closer's line is better than every starter's";
+
+    const CPitchingLine& kept = closer->m_pitchingRatings[0];
+    EXPECT_NEAR(kept.m_averageAgainst, own.average, .002) << "his own average against";
+    EXPECT_NEAR(kept.m_walks, own.walks, 1.5) << "his own walks";
+    EXPECT_NEAR(kept.m_strikeouts, own.strikeouts, 1.5) << "his own strikeouts";
+    const CPitchingLine& held = lucky->m_pitchingRatings[0];
+    EXPECT_NEAR(held.m_averageAgainst, kept.m_averageAgainst, .002) << "held to the closer's hits";
+    EXPECT_NEAR(held.m_walks, kept.m_walks, 1.5) << "held to the closer's walks";
+    EXPECT_NEAR(held.m_strikeouts, kept.m_strikeouts, 1.5) << "held to the closer's strikeouts";
+    EXPECT_NEAR(starter->m_pitchingRatings[0].m_averageAgainst, bestStarter, .002) << "held to the best starter's";
+}
+
 // The dead-ball year kept no count of its intentional walks: its lines hold
 // every one among their walks, and its replay's managers give none on top
 // while its men pitch.
