@@ -47,6 +47,34 @@ void CTeam::Save(int n) {
 
 void CTeam::Load(int n) { LoadRecordAt(LeagueFilePath("Teams.dat"), static_cast<long long>(n) * kSize, *this, kSize); }
 
+namespace {
+
+// The games played (the standings block's first byte) and the organisation
+// of a team record, at their places from the standings block on.
+struct CGamesPlayedAndOrganization {
+    uint8_t gamesPlayed = 0;
+    uint16_t organization[CTeam::kOrganizationSlots] = {};
+
+    static constexpr int kSize = CTeam::kOrganizationOffset + 2 * CTeam::kOrganizationSlots - CTeam::kStandingsOffset;
+    template <class V>
+    void Layout(V& v) {
+        v.Field(0, gamesPlayed);
+        v.Array(CTeam::kOrganizationOffset - CTeam::kStandingsOffset, 2, organization);
+    }
+};
+
+}  // namespace
+
+void CTeam::LoadGamesPlayedAndOrganization(int n) {
+    CGamesPlayedAndOrganization part;
+    part.gamesPlayed = m_gamesPlayed;
+    std::copy(std::begin(m_organization), std::end(m_organization), part.organization);
+    LoadRecordAt(LeagueFilePath("Teams.dat"), static_cast<long long>(n) * kSize + kStandingsOffset, part,
+                 CGamesPlayedAndOrganization::kSize);
+    m_gamesPlayed = part.gamesPlayed;
+    std::copy(std::begin(part.organization), std::end(part.organization), m_organization);
+}
+
 void TakeTheDhRuleOf(CTeam& team, const CSubLeague& sub) { team.m_useDh = sub.m_useDh; }
 
 bool PlaysWithDh(const CTeam& team) { return team.m_useDh != 0; }

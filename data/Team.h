@@ -311,6 +311,9 @@ public:
     static constexpr int kRosterSlots = 50;
     static constexpr int kDisabledSlots = 20;
     static constexpr int kStaffSlots = 19;
+    // Where the standings block and the organisation stand in the record.
+    static constexpr int kStandingsOffset = 1632;
+    static constexpr int kOrganizationOffset = 2038;
     // A team made by the program starts in the middle of the market (1..10)
     // and fan loyalty (1..7) ranges: a zero lies outside what a team record
     // may hold.
@@ -411,6 +414,9 @@ public:
 
     void Save(int n);
     void Load(int n);
+    // Reads only record n's games played and organisation over this team:
+    // for a reader of many clubs' men, not of their rosters or standings.
+    void LoadGamesPlayedAndOrganization(int n);
     void Export();
     // Reads the team's exchange file over the record. A file whose
     // organisation holds a player of another team of this league comes in
@@ -532,7 +538,7 @@ public:
         v.Field(1629, m_reserved1629);
         v.Field(1630, m_rotationSize);
         v.Field(1631, m_nextStarter);
-        v.Block(1632, m_standings);
+        v.Block(kStandingsOffset, m_standings);
         v.Field(1768, m_useDh);
         v.Field(1769, m_isHuman);
         v.Raw(1770, m_reserved1770, 6);
@@ -547,7 +553,7 @@ public:
         v.Block(1960, m_finances);
         v.Field(2036, m_homePark);
         v.Field(2037, m_subLeague);
-        v.Array(2038, 2, m_organization);
+        v.Array(kOrganizationOffset, 2, m_organization);
         v.Array(2538, 2, m_activeRoster);
         v.Array(2638, 2, m_aRoster);
         v.Array(2738, 2, m_aaRoster);

@@ -1453,7 +1453,7 @@ double SubLeaguesAllowedLevel(int sub) {
     const auto team = std::make_unique<CTeam>();
     for (int n = 1; n <= g_league->m_teamCount; ++n) {
         if (SubLeagueOfTeam(n) != sub) continue;
-        team->Load(n);
+        team->LoadGamesPlayedAndOrganization(n);
         ++clubs;
         for (const uint16_t id : team->m_organization) {
             if (id == 0 || id > g_allPlayers.GetSize()) continue;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -212,6 +213,38 @@ TEST_F(TeamFolder, SaveAndLoadByRecordNumber) {
     EXPECT_EQ(beyond.m_market, 4);
     loaded.Save(1);
     EXPECT_EQ(Read("Teams.dat").substr(3000, 3000), file.substr(6000, 3000));
+}
+
+// Reading a record's games played and organisation alone gives what the
+// whole record's load gives there, and leaves the rest of the object as it
+// was; a record the file does not hold leaves those as they were too.
+TEST_F(TeamFolder, GamesPlayedAndOrganizationAloneReadAsTheWholeRecordDoes) {
+    CTeam team;
+    CopyToField("Riverton", team.m_city, 50);
+    team.m_gamesPlayed = 161;
+    team.m_wins = 90;
+    team.m_organization[0] = 3;
+    team.m_organization[249] = 8;
+    team.m_activeRoster[0] = 3;
+    team.Save(2);
+
+    CTeam whole;
+    whole.Load(2);
+    CTeam part;
+    part.m_market = 4;
+    part.m_organization[5] = 6;
+    part.LoadGamesPlayedAndOrganization(2);
+    EXPECT_EQ(part.m_gamesPlayed, whole.m_gamesPlayed);
+    EXPECT_TRUE(std::equal(std::begin(part.m_organization), std::end(part.m_organization),
+                           std::begin(whole.m_organization)));
+    EXPECT_EQ(part.m_wins, 0) << "nothing else of the record";
+    EXPECT_EQ(part.m_activeRoster[0], 0);
+    EXPECT_STREQ(part.m_city, "");
+    EXPECT_EQ(part.m_market, 4);
+
+    part.LoadGamesPlayedAndOrganization(7);
+    EXPECT_EQ(part.m_gamesPlayed, 161);
+    EXPECT_EQ(part.m_organization[249], 8);
 }
 
 TEST_F(TeamFolder, RosterListsResolveIdsInSlotOrder) {
