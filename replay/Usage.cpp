@@ -1654,7 +1654,7 @@ void LearnRatesMet(const CTeam* const teams[2], CRatesMet met[2]) {
     for (int n = 1; n <= g_league->m_teamCount; ++n) {
         const int sub = SubLeagueHolding(n);
         if (sub < 0 || (sub != subs[0] && sub != subs[1])) continue;
-        team->Load(n);
+        team->LoadGamesPlayedAndOrganization(n);
         CRatedCounts bats, arms;
         for (const uint16_t id : team->m_organization) {
             if (id == 0 || id > g_allPlayers.GetSize()) continue;
