@@ -73,7 +73,8 @@ const char* const kLevelNames[] = {"-", "MLB", "AAA", "AA", "A", "DL"};
 // A league's figures: per game, per nine innings or per at-bat.
 struct Rates {
     double runsPerGame, average, era, walksPer9, homeRunsPer9, completeShare, pitchersAtBats, errorsPerGame,
-        intentionalPer9, stealsPerGame, caughtPerGame;
+        intentionalPer9, stealsPerGame, caughtPerGame, pitchersAssistsPerGame, outfieldAssistsPerGame,
+        doublePlaysPerGame;
 };
 Rates RatesOf(const RealSums& s) {
     return {Ratio(s.runs, s.starts),
@@ -86,26 +87,45 @@ Rates RatesOf(const RealSums& s) {
             Ratio(s.errors, s.starts),
             Ratio(27 * s.intentionalWalks, s.outs),
             Ratio(s.stolenBases, s.starts),
-            Ratio(s.caughtStealing, s.starts)};
+            Ratio(s.caughtStealing, s.starts),
+            Ratio(s.pitchersAssists, s.starts),
+            Ratio(s.outfieldAssists, s.starts),
+            Ratio(s.doublePlays, s.starts)};
 }
 // The pitchers' share of the at-bats shows where the starters' length moves
-// the batting of a league without the designated hitter.
-const char* const kRateNames[] = {"runs a game",         "AVG",          "ERA",           "walks per 9", "home runs per 9",
-                                  "complete-game share", "pitchers' AB", "errors a game", "intentional BB per 9",
-                                  "stolen bases a game", "caught stealing a game"};
-constexpr int kRates = 11;
+// the batting of a league without the designated hitter. The double plays
+// are the fielders' credits, each man of a play counted, as the lines keep
+// them.
+const char* const kRateNames[] = {"runs a game",
+                                  "AVG",
+                                  "ERA",
+                                  "walks per 9",
+                                  "home runs per 9",
+                                  "complete-game share",
+                                  "pitchers' AB",
+                                  "errors a game",
+                                  "intentional BB per 9",
+                                  "stolen bases a game",
+                                  "caught stealing a game",
+                                  "pitchers' assists a game",
+                                  "outfield assists a game",
+                                  "double-play credits a game"};
+constexpr int kRates = 14;
 double RateAt(const Rates& r, int k) {
-    const double values[] = {r.runsPerGame,  r.average,       r.era,           r.walksPer9,
-                             r.homeRunsPer9, r.completeShare, r.pitchersAtBats, r.errorsPerGame,
-                             r.intentionalPer9, r.stealsPerGame, r.caughtPerGame};
+    const double values[] = {r.runsPerGame,           r.average,         r.era,
+                             r.walksPer9,             r.homeRunsPer9,    r.completeShare,
+                             r.pitchersAtBats,        r.errorsPerGame,   r.intentionalPer9,
+                             r.stealsPerGame,         r.caughtPerGame,   r.pitchersAssistsPerGame,
+                             r.outfieldAssistsPerGame, r.doublePlaysPerGame};
     return values[k];
 }
 // Whether the measure holds a rate to the real one: within 10 %; the
 // pitchers' share of the at-bats and the intentional walks (part of the
 // walks) are shown only, and so are the runners caught stealing (no count
-// of them in most leagues before 1920). The complete-game share is checked
+// of them in most leagues before 1920) and the fielders' assists and double
+// plays, which the runs and errors hold. The complete-game share is checked
 // with the men's usage (CheckUsage).
-bool Checked(int k) { return k != 6 && k != 8 && k != 10; }
+bool Checked(int k) { return k != 6 && k != 8 && k < 10; }
 double Tolerance(int k) { return k == 5 ? kCompleteShareWithin : 10; }
 // A club's relievers of 30 real innings or more pitch their innings and
 // games, and their outings' length, within so many per cent of their real.
@@ -1419,7 +1439,13 @@ protected:
             s.earnedRuns += p.m_earnedRuns;
             s.walks += p.m_walks;
             s.homeRunsAllowed += p.m_homeRuns;
-            for (int position = 1; position <= 9; ++position) s.errors += m.player->m_seasonFielding[position].m_errors;
+            for (int position = 1; position <= 9; ++position) {
+                const CFieldingLine& line = m.player->m_seasonFielding[position];
+                s.errors += line.m_errors;
+                s.doublePlays += line.m_doublePlays;
+                if (position == 1) s.pitchersAssists += line.m_assists;
+                if (position >= 7) s.outfieldAssists += line.m_assists;
+            }
             s.intentionalWalks += p.m_intentionalWalks;
             s.stolenBases += b.m_stolenBases;
             s.caughtStealing += b.m_caughtStealing;
@@ -1432,7 +1458,7 @@ protected:
                                const std::vector<Club>& clubs) {
         SeasonRecord record;
         // The leagues' figures.
-        printf("  %-20s %22s %22s %22s\n", "real / played", "AL", "NL", "all");
+        printf("  %-27s %22s %22s %22s\n", "real / played", "AL", "NL", "all");
         Rates played[3], real[3];
         const char* const leagues[] = {"A", "N", ""};
         for (int l = 0; l < 3; ++l) {
@@ -1440,7 +1466,7 @@ protected:
             real[l] = RatesOf(year.Sums(leagues[l]));
         }
         for (int k = 0; k < kRates; ++k) {
-            printf("  %-20s", kRateNames[k]);
+            printf("  %-27s", kRateNames[k]);
             for (int l = 0; l < 3; ++l) {
                 const double r = RateAt(real[l], k), p = RateAt(played[l], k);
                 printf("   %6.3f %6.3f %+6.1f%%%s", r, p, Change(p, r),

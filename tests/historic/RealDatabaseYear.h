@@ -37,6 +37,8 @@ struct RealStint {
     int fieldingGames[10] = {};
     int errors = 0;  // at every position
     int errorsAt[10] = {};  // by position, as the games
+    int assistsAt[10] = {};  // by position, as the games
+    int doublePlays = 0;     // every position's, each man of a play counted
 
     double Innings() const { return outs / 3.0; }
     void Add(const RealStint& other) {
@@ -71,6 +73,8 @@ struct RealStint {
         for (int p = 0; p < 10; ++p) fieldingGames[p] += other.fieldingGames[p];
         errors += other.errors;
         for (int p = 0; p < 10; ++p) errorsAt[p] += other.errorsAt[p];
+        for (int p = 0; p < 10; ++p) assistsAt[p] += other.assistsAt[p];
+        doublePlays += other.doublePlays;
     }
 };
 
@@ -103,6 +107,8 @@ struct RealSums {
     long long pitchersAtBats = 0;                            // of lines whose position letter is the pitcher's
     long long starts = 0, complete = 0, outs = 0, earnedRuns = 0, walks = 0, homeRunsAllowed = 0;  // pitching
     long long errors = 0;                                                                          // fielding
+    long long pitchersAssists = 0, outfieldAssists = 0;  // fielding
+    long long doublePlays = 0;  // fielding: every position's, each man of a play counted
     long long intentionalWalks = 0;  // allowed; the databases of the dead-ball era keep none
     long long sacrificeHits = 0;     // batting
     long long stolenBases = 0;       // batting
@@ -170,11 +176,14 @@ public:
                 if (fields.size() < 7 || Int(fields[3]) != year) return;
                 const auto man = m_index.find(Lower(fields[1]));
                 if (man == m_index.end()) return;
-                if (fields.size() > 9) StintOf(fields[1], fields[4], fields[5]).errors += Int(fields[9]);
+                RealStint& s = StintOf(fields[1], fields[4], fields[5]);
+                if (fields.size() > 9) s.errors += Int(fields[9]);
+                if (fields.size() > 10) s.doublePlays += Int(fields[10]);
                 for (const auto& [code, position] : kPositions)
                     if (fields[2] == code) {
-                        StintOf(fields[1], fields[4], fields[5]).fieldingGames[position] += Int(fields[6]);
-                        if (fields.size() > 9) StintOf(fields[1], fields[4], fields[5]).errorsAt[position] += Int(fields[9]);
+                        s.fieldingGames[position] += Int(fields[6]);
+                        if (fields.size() > 8) s.assistsAt[position] += Int(fields[8]);
+                        if (fields.size() > 9) s.errorsAt[position] += Int(fields[9]);
                         return;
                     }
             }))
@@ -216,6 +225,9 @@ public:
                 all.walks += s.walks;
                 all.homeRunsAllowed += s.homeRunsAllowed;
                 all.errors += s.errors;
+                all.pitchersAssists += s.assistsAt[1];
+                all.outfieldAssists += s.assistsAt[7] + s.assistsAt[8] + s.assistsAt[9];
+                all.doublePlays += s.doublePlays;
                 all.intentionalWalks += s.intentionalWalks;
                 all.sacrificeHits += s.sacrificeHits;
                 all.stolenBases += s.stolenBases;
