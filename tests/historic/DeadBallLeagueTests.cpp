@@ -179,13 +179,9 @@ TEST_F(DeadBallLeagueTest, AShortstopOfTenGamesPlayedEveryDayErrsAsHisLeague) {
 // game's own errors beyond the percentage left the era a quarter short of
 // its errors and its unearned runs. Within 15 % of what their lines' rate
 // gives on the chances they had, or three spreads of that count where they
-// are wider: the pitchers make a hundred-odd errors a season, whose spread
-// from season to season is a tenth of them, more than the draw of the count
-// alone gives (the mound's chances come of bunts, comebackers and plays at
-// first in shares each season draws anew), and at 15 % alone a fifth of
-// twenty seeds' seasons failed there, their mean 7 % under the lines.
-// Twenty seeds' seasons read 0.73 to 1.18 of their lines' errors there
-// (sd 0.11).
+// are wider: the pitchers make some 140 errors a season, and their count
+// moves from season to season as the draw of a count of its size does, by
+// 0.08 of itself (120 seasons of this league), beyond the 15 %.
 TEST_F(DeadBallLeagueTest, EachInfieldPositionErrsOnItsChancesAsItsLinesDid) {
     CreateDeadBallLeague(kDeadBallYear);
     ASSERT_FALSE(HasFailure());
@@ -209,11 +205,8 @@ TEST_F(DeadBallLeagueTest, EachInfieldPositionErrsOnItsChancesAsItsLinesDid) {
         const double given = givenErrors[position] / givenChances[position];
         // Within 15 in a hundred of the lines' rate, or where the season's
         // chances there are few, within three spreads of what chance alone
-        // gives them: the mound's some 2,600 chances hold some 130 errors,
-        // whose count moves by near a tenth of itself from season to season,
-        // its spread there.
-        const double expected = given * chances;
-        const double spread = std::max(std::sqrt(expected * (1 - given)), position == 1 ? expected / 10 : 0.0);
+        // gives them: the mound's some 2,900 chances hold some 140 errors.
+        const double expected = given * chances, spread = std::sqrt(expected * (1 - given));
         EXPECT_NEAR(errors, expected, std::max(.15 * expected, 3 * spread))
             << "position " << position << ": " << errors << " errors on " << chances << " chances, a rate of "
             << errors / chances << " against " << given;
