@@ -23,6 +23,7 @@
 #include "season/ScheduleGenerator.h"
 #include "setup/LeagueSetupScreen.h"
 #include "season/SeasonDriver.h"
+#include "replay/Rating.h"
 #include "team/Roster.h"
 #include "tests/historic/DeadBallLeague.h"
 #include "tests/historic/RealDatabaseYear.h"
@@ -2459,7 +2460,11 @@ TEST_F(RealDatabaseMeasure, DISABLED_AHistoricLeaguePlayedOn) {
         for (double& v : pitcherRated) v /= std::max<size_t>(pitcherValues.size(), 1);
         for (double& v : batterRated) v /= std::max<size_t>(batterValues.size(), 1);
         // TREBANE_WATCH: last names whose jobs a season prints (club,
-        // level, position, speed and stealing, value, at-bats, steals).
+        // level, position, speed and stealing, value, at-bats, steals; his
+        // games, times caught, tries a time on first played and as his real
+        // season had them, his batting value, talent, rated average and its
+        // level), and the man of his club and position who batted most, whom
+        // his club played ahead of him or behind him (value, at-bats, steals).
         for (const std::string& watched : Words(Setting("TREBANE_WATCH"))) {
             const std::vector<int> clubs = TeamsOfPlayers();
             for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
@@ -2467,10 +2472,26 @@ TEST_F(RealDatabaseMeasure, DISABLED_AHistoricLeaguePlayedOn) {
                 if (Lower(p.LastName().str()) != Lower(watched)) continue;
                 const int club = clubs[p.m_id];
                 const int level = club ? Team(club)->GetPlayerLevel(p.m_id) : -1;
-                printf("watch %u %d: %s %s club %d level %d pos %d rating %d speed %d steal %d value %d age %d AB %d SB %d\n",
+                const CSeasonBatting& b = p.m_seasonBatting;
+                const int onFirst = b.m_hits - b.m_doubles - b.m_triples - b.m_homeRuns + b.m_walks + b.m_hitByPitch;
+                // The man of his club and position who batted most, beside him.
+                const CPlayer* most = nullptr;
+                for (int j = 0; club && j < g_allPlayers.GetSize(); ++j) {
+                    const CPlayer& o = *g_allPlayers[j];
+                    if (&o == &p || clubs[o.m_id] != club || o.m_position != p.m_position) continue;
+                    if (!most || o.m_seasonBatting.m_atBats > most->m_seasonBatting.m_atBats) most = &o;
+                }
+                printf("watch %u %d: %s %s club %d level %d pos %d rating %d speed %d steal %d value %d age %d AB %d SB %d "
+                       "G %d CS %d tries/1st %.2f realTries %.2f bat %d talent %d avg %.3f lvAVG %d | %s value %d AB %d "
+                       "SB %d\n",
                        seed, year, p.FirstName().str().c_str(), p.LastName().str().c_str(), club, level, p.m_position,
                        p.m_position >= 1 && p.m_position <= 9 ? p.m_positionRatings[p.m_position] : 0, p.m_speed,
-                       p.m_stealing, p.m_value, p.m_age, p.m_seasonBatting.m_atBats, p.m_seasonBatting.m_stolenBases);
+                       p.m_stealing, p.m_value, p.m_age, b.m_atBats, b.m_stolenBases, b.m_games, b.m_caughtStealing,
+                       onFirst > 0 ? double(b.m_stolenBases + b.m_caughtStealing) / onFirst : 0.0,
+                       RealStealTriesATimeOnFirst(&p), p.m_valueRatings[3], p.m_valueRatings[7],
+                       p.m_battingRatings[0].m_average, p.m_battingLevels[0],
+                       most ? most->LastName().str().c_str() : "-", most ? most->m_value : 0,
+                       most ? most->m_seasonBatting.m_atBats : 0, most ? most->m_seasonBatting.m_stolenBases : 0);
             }
         }
         const int movedInSeason = moved(atStart, TeamsOfPlayers());
