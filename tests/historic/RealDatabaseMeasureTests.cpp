@@ -570,22 +570,32 @@ protected:
                  Ratio(3 * played.atBats, played.outs));
             keep(std::string("HR per 9 ") + league, Ratio(27 * real.homeRunsAllowed, real.outs),
                  Ratio(27 * played.homeRunsAllowed, played.outs));
-            // Sacrifice hits are outs without an at-bat: a year of many
-            // bats more per inning where the game sacrifices fewer.
-            long long sacrifices = 0;
-            for (const Man& m : men) {
-                const int club = m.endClub ? m.endClub : m.placedClub;
-                if (club && clubs[club].league == league) sacrifices += m.player->m_seasonBatting.m_sacrificeHits;
-            }
-            keep(std::string("sacrifice hits a club game ") + league, Ratio(real.sacrificeHits, real.starts),
-                 Ratio(sacrifices, played.starts));
             // The outs that were no batter's out at the plate (sacrifices,
             // runners put out on the bases, the second out of a double
             // play, less the batters safe on an error): fewer of them are
-            // at-bats more in each inning.
+            // at-bats more in each inning. Each kind the year counted is
+            // shown on its own (the caught stealing with the league's
+            // figures above); what is left (runners put out on the bases
+            // other than stealing, the double plays' second outs, less the
+            // batters safe on an error) is shown for both alike, with the
+            // kinds the year did not count in it.
             keep(std::string("outs of no at-bat a club game ") + league,
                  Ratio(real.outs - (real.atBats - real.hits), real.starts),
                  Ratio(played.outs - (played.atBats - played.hits), played.starts));
+            const bool fliesKept = real.sacrificeFlies > 0, caughtKept = real.caughtStealing > 0;
+            auto rest = [&](const RealSums& s) {
+                return s.outs - (s.atBats - s.hits) - s.sacrificeHits - (fliesKept ? s.sacrificeFlies : 0) -
+                       (caughtKept ? s.caughtStealing : 0);
+            };
+            keep(std::string("sacrifice hits a club game ") + league, Ratio(real.sacrificeHits, real.starts),
+                 Ratio(played.sacrificeHits, played.starts));
+            if (fliesKept)
+                keep(std::string("sacrifice flies a club game ") + league, Ratio(real.sacrificeFlies, real.starts),
+                     Ratio(played.sacrificeFlies, played.starts));
+            keep(std::string("other outs of no at-bat a club game ") + league, Ratio(rest(real), real.starts),
+                 Ratio(rest(played), played.starts));
+            printf("    %-34s %8s %8.3f\n", (std::string("double plays grounded into a club game ") + league).c_str(), "-",
+                   Ratio(played.doublePlaysGroundedInto, played.starts));
             // The runs not earned, by the errors that let them in.
             keep(std::string("unearned runs an error ") + league, Ratio(real.runs - real.earnedRuns, real.errors),
                  Ratio(played.runs - played.earnedRuns, played.errors));
@@ -1450,6 +1460,9 @@ protected:
             s.intentionalWalks += p.m_intentionalWalks;
             s.stolenBases += b.m_stolenBases;
             s.caughtStealing += b.m_caughtStealing;
+            s.sacrificeHits += b.m_sacrificeHits;
+            s.sacrificeFlies += b.m_sacrificeFlies;
+            s.doublePlaysGroundedInto += b.m_groundedIntoDoublePlays;
         }
         return s;
     }

@@ -111,6 +111,8 @@ struct RealSums {
     long long doublePlays = 0;  // fielding: every position's, each man of a play counted
     long long intentionalWalks = 0;  // allowed; the databases of the dead-ball era keep none
     long long sacrificeHits = 0;     // batting
+    long long sacrificeFlies = 0;    // batting; none where no count was kept
+    long long doublePlaysGroundedInto = 0;  // batting; the databases keep none, the game does
     long long stolenBases = 0;       // batting
     long long caughtStealing = 0;    // batting; none where no count was kept
 };
@@ -230,6 +232,7 @@ public:
                 all.doublePlays += s.doublePlays;
                 all.intentionalWalks += s.intentionalWalks;
                 all.sacrificeHits += s.sacrificeHits;
+                all.sacrificeFlies += s.sacrificeFlies;
                 all.stolenBases += s.stolenBases;
                 all.caughtStealing += s.caughtStealing;
             }
