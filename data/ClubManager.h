@@ -198,10 +198,11 @@ public:
     virtual bool KeepsTheLeaguesSteals() const = 0;
     virtual int RealStealChance(const CPlayer* runner) const = 0;
     virtual int RealStealSuccess(const CPlayer* runner, int arm) const = 0;
-    // The chance in a thousand that the batter sacrifices where he may (a
-    // replay's batters as often as their real seasons did); -1 leaves it to
-    // the game's usual choice.
-    virtual int RealSacrificeChance(const CPlayer* batter) const = 0;
+    // The sacrifices in a thousand of the batter's chances to make one (a
+    // replay's batters as many as their real seasons made), which the game
+    // orders bunts for as its bunts get down and move the runners; -1
+    // leaves it to the game's usual choice.
+    virtual int RealSacrificesAChance(const CPlayer* batter) const = 0;
     // The paces a game's times up weigh their home runs by, made anew for
     // each game from the league as it stands at the game's start (a
     // replay's keep each batter and pitcher to his own line): none where the

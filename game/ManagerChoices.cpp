@@ -10,6 +10,10 @@
 
 namespace {
 
+// A batter who makes his sacrifices at most chances still swings away at
+// one in ten of them.
+constexpr int kMostSacrificeBuntOrders = 900;
+
 // The chance that a runner on first steals second on one look at his
 // manager's sign, against a pitcher's hold and a catcher's arm: the sign of a
 // club of no tendency, the jump and the throw, as the manager's choice and
@@ -77,6 +81,12 @@ void FollowRealYearSteals(CLeague& league, double yearRate) {
     league.m_realStealRate = yearRate;
 }
 
+int CGame::SacrificeBuntOrders(int sacrifices) {
+    if (sacrifices <= 0) return sacrifices;
+    const double share = SacrificeShareOfABunt();
+    return share > 0 ? std::min(kMostSacrificeBuntOrders, RoundHalfUp(sacrifices / share)) : kMostSacrificeBuntOrders;
+}
+
 void CGame::MakeComputerDecision(int kind) {
     if (kind == 1 && !m_humanDefense[m_fieldingSide]) ChoosePitcherOption();
     if (kind == 2 && !m_humanDefense[m_fieldingSide]) ChooseAlignment();
@@ -133,8 +143,8 @@ void CGame::ChooseOffenseOption() {
         m_offenseOption = OPT_HIT_AND_RUN;
     if (grades[CPlayer::RATING_HR] > 5) m_offenseOption = OPT_SWING_AWAY;
     // A replayed batter sacrifices as often as his real season did, in any
-    // inning (RealSacrificeChance).
-    const int sacrificeChance = ClubManager().RealSacrificeChance(batter);
+    // inning (RealSacrificesAChance).
+    const int sacrificeChance = ClubManager().RealSacrificesAChance(batter);
     if (sacrificeChance < 0 && batter->m_isPitcher && (m_runnerOnFirst || m_runnerOnSecond) && !BasesLoaded() &&
         m_outs != 2) {
         int n = 11 - b;
@@ -142,7 +152,10 @@ void CGame::ChooseOffenseOption() {
     }
     const bool sacrificeOpen = (m_runnerOnFirst || m_runnerOnSecond) && !m_runnerOnThird && m_outs != 2;
     if (sacrificeChance >= 0) {
-        if (sacrificeOpen && RandomInt(1000) <= sacrificeChance) m_offenseOption = OPT_BUNT;
+        // The bunt is ordered as much more often than the sacrifices wanted
+        // as its bunts, fouled off, beaten out, fumbled or forcing the lead
+        // runner, fall short of them.
+        if (sacrificeOpen && RandomInt(1000) <= SacrificeBuntOrders(sacrificeChance)) m_offenseOption = OPT_BUNT;
     } else if (IsCloseGame() && m_inning >= b + 6 && (s < 3 || s > 6) && (m_runnerOnFirst || m_runnerOnSecond) &&
                !BasesLoaded() && !OnDeckBatterIsWeaker() && batter->m_sacrificeBunt > 2 && m_outs != 2 &&
                !m_runnerOnThird && (m_inning < 8 || RunsBehind(B) <= 1))

@@ -56,6 +56,13 @@ void CreditBuntSingle(CGame& game) {
     game.CreditPitchingStats(1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, game.m_pitcher);
 }
 
+// The mark RandomInt(1000) fumbles a bunt under, where the year's fielders
+// fumble bunts at all (0 where they do not).
+int FumbleMark(CGame& game, int fielder) {
+    if (!game.m_fieldingCheck.RunnersHoldOnAFumble()) return 0;
+    return 1000 - RoundHalfUp(1000 * game.m_fieldingCheck.ChancePct(game.GetFielder(fielder), fielder));
+}
+
 // A replayed year's fielder of a bunt errs on it as often as his line has
 // him err on his chances: the ball stays in front of him, the batter is safe
 // at first and the runners move up where he forces them. A bunt the game
@@ -69,7 +76,7 @@ void CreditBuntSingle(CGame& game) {
 // bunts clean and draws nothing for them.
 bool FumbledBunt(CGame& game, int fielder) {
     if (!game.m_fieldingCheck.RunnersHoldOnAFumble()) return false;
-    const int errs = 1000 - RoundHalfUp(1000 * game.m_fieldingCheck.ChancePct(game.GetFielder(fielder), fielder));
+    const int errs = FumbleMark(game, fielder);
     if (RandomInt(1000) > errs) return false;
     game.CreditFielding(fielder, 0, 0, 1, 0);
     game.EmitPlayEvent(251000);
@@ -83,6 +90,42 @@ bool FumbledBunt(CGame& game, int fielder) {
     game.BookRunsOfPlay(false);
     return true;
 }
+
+// Who fields a sacrifice bunt, by the mark of RandomInt(100) under which
+// he does (the catcher under 20, the pitcher under 60, ...).
+struct BuntFielder {
+    int below, position;
+};
+constexpr BuntFielder kSacrificeBuntFielders[] = {{20, POS_C}, {60, POS_P}, {85, POS_3B}, {101, POS_1B}};
+
+int SacrificeBuntFielder(int mark) {
+    for (const BuntFielder& b : kSacrificeBuntFielders)
+        if (mark < b.below) return b.position;
+    return POS_1B;
+}
+
+// A sacrifice bunt gets down (not fouled off) at RandomInt(100) of this
+// mark or under.
+int SacrificeBuntDownMark(int sacrifice) { return 30 + 8 * sacrifice; }
+
+// The marks of RandomInt(100) a sacrifice bunt got down is played by: at
+// or under the first the runners move up, and under the second as well the
+// batter beats it out; over the first the lead runner is forced.
+std::pair<int, int> SacrificeBuntMarks(CGame& game, int fielder, int sacrifice, int speed) {
+    const bool cornersPlayedIn = game.m_alignment == OPT_CORNERS_IN || game.m_alignment == OPT_INFIELD_IN;
+    int k = 5 * sacrifice + 75 - 3 * RangeAt(game, fielder);
+    if (game.m_runnerOnFirst && game.m_runnerOnSecond) k -= 15;
+    int q = 2 * speed;
+    if (!cornersPlayedIn && (fielder == POS_1B || fielder == POS_3B)) {
+        k += 10;
+        q += 5;
+    }
+    return {k, q};
+}
+
+// The share of RandomInt(n)'s draws at or under a mark: RandomInt rounds a
+// uniform draw over 0 to n - 1 and adds one.
+double ShareAtOrUnder(int mark, int n) { return std::clamp((mark - 0.5) / (n - 1), 0.0, 1.0); }
 
 }  // namespace
 
@@ -280,6 +323,25 @@ bool CGame::PlayHitAndRun() {
     return true;
 }
 
+double CGame::SacrificeShareOfABunt() {
+    CPlayer* batter = m_batter;
+    const int sacrifice = batter ? batter->m_sacrificeBunt : 0;
+    const int speed = batter ? batter->m_speed : 0;
+    // Each fielder as often as the bunt finds him: the runners move up and
+    // the batter is out, unless he beats it out or the fielder fumbles it.
+    double moved = 0;
+    int from = 1;
+    for (const BuntFielder& b : kSacrificeBuntFielders) {
+        const double found = ShareAtOrUnder(b.below - 1, 100) - ShareAtOrUnder(from - 1, 100);
+        from = b.below;
+        const auto [k, q] = SacrificeBuntMarks(*this, b.position, sacrifice, speed);
+        const double beatenOut = ShareAtOrUnder(std::min(k, q - 1), 100);
+        const double fumbled = ShareAtOrUnder(FumbleMark(*this, b.position), 1000);
+        moved += found * (1 - fumbled) * std::max(0.0, ShareAtOrUnder(k, 100) - beatenOut);
+    }
+    return ShareAtOrUnder(SacrificeBuntDownMark(sacrifice), 100) * moved;
+}
+
 bool CGame::PlayBunt(int kind) {
     if (m_balls == 0 && m_strikes == 0) {
         m_balls = RandomInt(2) - 1;
@@ -304,17 +366,10 @@ bool CGame::PlayBunt(int kind) {
 
     if (kind == 0) {
         const int f = RandomInt(100);
-        const int fielder = f < 20 ? POS_C : f < 60 ? POS_P : f < 85 ? POS_3B : POS_1B;
-        const int range = RangeAt(*this, fielder);
+        const int fielder = SacrificeBuntFielder(f);
         const int r = RandomInt(100);
-        int k = 5 * sacrifice + 75 - 3 * range;
-        if (m_runnerOnFirst && m_runnerOnSecond) k -= 15;
-        int q = 2 * speed;
-        if (!cornersPlayedIn && (fielder == POS_1B || fielder == POS_3B)) {
-            k += 10;
-            q += 5;
-        }
-        if (RandomInt(100) > 30 + 8 * sacrifice) return fouled();
+        const auto [k, q] = SacrificeBuntMarks(*this, fielder, sacrifice, speed);
+        if (RandomInt(100) > SacrificeBuntDownMark(sacrifice)) return fouled();
         m_ballFielder = fielder;
         // A bunt the batter beats out is a hit and no chance of the fielder's.
         const bool beatenOut = r <= k && r < q;

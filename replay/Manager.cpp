@@ -119,7 +119,7 @@ public:
     bool KeepsTheLeaguesSteals() const override { return false; }
     int RealStealChance(const CPlayer* runner) const override { return ::RealStealChance(runner); }
     int RealStealSuccess(const CPlayer* runner, int arm) const override { return ::RealStealSuccess(runner, arm); }
-    int RealSacrificeChance(const CPlayer* batter) const override { return ::RealSacrificeChance(batter); }
+    int RealSacrificesAChance(const CPlayer* batter) const override { return ::RealSacrificesAChance(batter); }
     std::shared_ptr<const CHomeRunPaces> HomeRunPaces() const override {
         return std::make_shared<const CReplayHomeRunPaces>();
     }

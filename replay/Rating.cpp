@@ -68,7 +68,7 @@ constexpr double kFewestAtBatsAnOutOrHit = 0.9;
 // outs and hits alone rate every pitcher's hits and walks a chance low, and
 // the years play their averages 3 to 5 in a hundred under the real ones.
 // Half the sacrifices stay in the count. With all of them in, the years
-// whose batters lay down their real sacrifices (RealSacrificeChance) play
+// whose batters lay down their real sacrifices (RealSacrificesAChance) play
 // their averages 2 in a hundred under the real ones and 1912 its runs 4
 // under; with none, their runs come 3 to 4 in a hundred over (1902, 1908,
 // 1912), as the replayed years' runs, ERA and walks did up to a tenth over

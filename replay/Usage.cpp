@@ -1525,28 +1525,23 @@ int RealStealSuccess(const CPlayer* runner, int arm) {
 namespace {
 
 // The share of a replayed batter's times up that find a runner on first or
-// second, third open and fewer than two out, as the replayed dead-ball years
-// play: the sacrifices of their lines came at these.
+// second, third open and fewer than two out, as the replayed years play
+// (1912 0.234, 1961 0.225 of them): the sacrifices of their lines came at
+// these.
 constexpr double kSacrificeChancesATimeUp = 0.22;
-// The share of the bunts he gets down that move the runners up (the rest a
-// runner forced or a bunt single).
-constexpr double kSacrificesOfBuntsDown = 0.85;
-constexpr int kMostSacrificeChance = 900;
 // A man of fewer real times up (a pitcher of a league with the designated
 // hitter) bunts as the game's manager has him.
 constexpr double kFewestTimesUpForSacrifices = 10;
 
 }  // namespace
 
-int RealSacrificeChance(const CPlayer* batter) {
+int RealSacrificesAChance(const CPlayer* batter) {
     if (!ReplayLeague() || !batter) return -1;
     const CSeasonBatting& real = batter->m_referenceBatting;
     const double timesUp = std::max<double>(real.m_plateAppearances, real.m_atBats) + real.m_sacrificeHits;
     if (timesUp < kFewestTimesUpForSacrifices) return -1;
-    // A bunt tried gets down (CGame::PlayBunt) as his sacrifice grade has it.
-    const double downShare = (30 + 8 * batter->m_sacrificeBunt) / 100.0;
-    const double chance = real.m_sacrificeHits / timesUp / (kSacrificeChancesATimeUp * downShare * kSacrificesOfBuntsDown);
-    return std::min(kMostSacrificeChance, RoundHalfUp(1000 * chance));
+    const double chance = real.m_sacrificeHits / timesUp / kSacrificeChancesATimeUp;
+    return std::min(1000, RoundHalfUp(1000 * chance));
 }
 
 int RealStealChance(const CPlayer* runner) {

@@ -538,10 +538,10 @@ int RealStealChance(const CPlayer* runner);
 // man of no such share: his stealing grade plays.
 int RealStealSuccess(const CPlayer* runner, int arm);
 
-// The chance in a thousand that a replay club's computer manager has its
-// batter lay down a sacrifice when one may be made (a runner on first or
-// second, third open, fewer than two out): as often as his real sacrifices
-// a time up say, at the share of his times up that give him the chance and
-// the share of his bunts that get down. -1 in a career league and for a
-// pitcher: the manager's usual choice stands.
-int RealSacrificeChance(const CPlayer* batter);
+// The sacrifices in a thousand of a replayed batter's chances to make one (a
+// runner on first or second, third open, fewer than two out): his real
+// sacrifices a time up over the share of his times up that give him the
+// chance. The game orders the bunt as often as its bunts, against the
+// fielders of the moment, make that many. -1 in a career league and for a
+// man of few real times up: the manager's usual choice stands.
+int RealSacrificesAChance(const CPlayer* batter);

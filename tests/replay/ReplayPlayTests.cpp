@@ -251,25 +251,31 @@ TEST(PinchHitting, AReplayedDesignatedHitterOfWholeGamesStaysInThem) {
         }
 }
 
-// A replayed batter with a runner on second and fewer than two out is given
-// the bunt as often as his real season's sacrifices a time up say, in any
-// inning and at any score: a dead-ball regular of 30 sacrifices in 630 times
-// up, whose bunts get down seven times in ten and move the runner 85 times
-// in a hundred, at 22 such chances a hundred times up, bunts at 36 in a
-// hundred of them; a slugger of none swings away even tied in the ninth. A
-// career league's batter is given it only late in a close game.
-TEST(Sacrifice, AReplayedBatterSacrificesAsOftenAsHisRealSeasonDid) {
+// A replayed batter with a runner on first or second and fewer than two out
+// makes as many sacrifices of these chances as his real season's
+// sacrifices a time up say, at 22 such chances a hundred times up, in any
+// inning and at any score: the bunt is ordered as much more often as the
+// game's bunts are fouled off, beaten out, fumbled or force the lead runner,
+// by his grade and speed against the fielders of the moment. A slugger of
+// none swings away even tied in the ninth. A career league's batter is given
+// the bunt only late in a close game.
+TEST(Sacrifice, AReplayedBatterMakesAsManySacrificesOfHisChancesAsHisRealSeasonDid) {
     struct Case {
         const char* name;
         bool replay;
         int sacrifices;  // of his real line, in 600 times up besides
+        int grade, speed;
+        bool twoOn;  // runners on first and second, else on second
         int inning, runs, opponentsRuns;
-        double bunts;  // the share of his chances he is given the bunt
+        double made;   // sacrifices a chance, replay; -1 unchecked
+        double bunts;  // bunts ordered a chance, career; -1 unchecked
     } const cases[] = {
-        {"replay, a regular of 30, the third, five down", true, 30, 3, 0, 5, .364},
-        {"replay, a slugger of none, tied in the ninth", true, 0, 9, 2, 2, 0},
-        {"career, the third, five down", false, 30, 3, 0, 5, 0},
-        {"career, tied in the ninth", false, 30, 9, 2, 2, 1},
+        {"replay, a regular of 30, the third, five down", true, 30, 5, 1, false, 3, 0, 5, 30 / 630.0 / .22, -1},
+        {"replay, a regular of 30, two on", true, 30, 5, 1, true, 3, 0, 5, 30 / 630.0 / .22, -1},
+        {"replay, a fast man of 8 a grade lower, two on", true, 8, 4, 5, true, 5, 1, 1, 8 / 608.0 / .22, -1},
+        {"replay, a slugger of none, tied in the ninth", true, 0, 3, 1, false, 9, 2, 2, 0, 0},
+        {"career, the third, five down", false, 30, 5, 1, false, 3, 0, 5, -1, 0},
+        {"career, tied in the ninth", false, 30, 5, 1, false, 9, 2, 2, -1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -288,7 +294,8 @@ TEST(Sacrifice, AReplayedBatterSacrificesAsOftenAsHisRealSeasonDid) {
         batter->m_referenceBatting.m_atBats = 550;
         batter->m_referenceBatting.m_plateAppearances = 600;
         batter->m_referenceBatting.m_sacrificeHits = static_cast<uint8_t>(c.sacrifices);
-        batter->m_sacrificeBunt = c.sacrifices > 10 ? 5 : 3;
+        batter->m_sacrificeBunt = static_cast<uint8_t>(c.grade);
+        batter->m_speed = static_cast<uint8_t>(c.speed);
         batter->m_buntForHit = 1;
         // The man on deck hits no worse, so the career manager's late bunt
         // is not held back for him.
@@ -297,25 +304,41 @@ TEST(Sacrifice, AReplayedBatterSacrificesAsOftenAsHisRealSeasonDid) {
             onDeck->m_valueRatings[v] = 9999;
         }
         CPlayer* runner = s.Runner(3);
+        CPlayer* trailer = s.Runner(2);
         ASSERT_NE(runner, nullptr);
-        runner->m_speed = runner->m_stealing = 1;
+        ASSERT_NE(trailer, nullptr);
+        runner->m_speed = runner->m_stealing = trailer->m_speed = trailer->m_stealing = 1;
         g.m_buntTendency[side] = 2;
         g.m_inning = c.inning;
-        g.m_runs[side] = c.runs;
-        g.m_runs[1 - side] = c.opponentsRuns;
         CrtSrand(7);
-        int bunts = 0;
-        const int chances = 4000;
+        int bunts = 0, made = 0;
+        const int chances = 8000;
         for (int k = 0; k < chances; ++k) {
-            g.m_runnerOnFirst = g.m_runnerOnThird = nullptr;
+            g.m_runs[side] = c.runs;
+            g.m_runs[1 - side] = c.opponentsRuns;
+            g.m_runnerOnThird = nullptr;
             g.m_runnerOnSecond = runner;
+            g.m_runnerOnFirst = c.twoOn ? trailer : nullptr;
             g.m_outs = k % 2;
             g.m_balls = g.m_strikes = 0;
             g.m_stealAttempted = 0;
+            g.m_alignment = OPT_NORMAL_ALIGNMENT;
             g.ChooseOffenseOption();
-            bunts += g.m_offenseOption == OPT_BUNT;
+            if (g.m_offenseOption != OPT_BUNT) continue;
+            ++bunts;
+            if (!c.replay) continue;
+            batter->m_seasonBatting.m_sacrificeHits = 0;
+            ASSERT_TRUE(g.PlayBunt(0));
+            made += batter->m_seasonBatting.m_sacrificeHits;
         }
-        EXPECT_NEAR(static_cast<double>(bunts) / chances, c.bunts, 0.025);
+        if (c.bunts >= 0) {
+            EXPECT_NEAR(static_cast<double>(bunts) / chances, c.bunts, 0.025);
+        }
+        if (c.made >= 0) {
+            const double spread = std::sqrt(c.made * (1 - c.made) / chances);
+            EXPECT_NEAR(static_cast<double>(made) / chances, c.made, 3 * spread + 0.002)
+                << made << " sacrifices of " << bunts << " bunts in " << chances << " chances";
+        }
     }
 }
 
