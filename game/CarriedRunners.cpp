@@ -46,7 +46,9 @@ void CCarriedRunners::KeepOnly(const CPlayer* first, const CPlayer* second, cons
     });
 }
 
-void CCarriedRunners::Replace(const CPlayer* leaving, const CPlayer* taking) {
+void CCarriedRunners::HandOver(CPlayer* leaving, CPlayer* taking) {
+    taking->m_pitcherOfRecord = leaving->m_pitcherOfRecord;
+    taking->m_reachedOnError = leaving->m_reachedOnError;
     for (Runner& carried : m_runners)
         if (carried.runner == leaving) carried.runner = taking;
 }

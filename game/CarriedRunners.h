@@ -25,8 +25,10 @@ public:
     // Drops the runner (he scored) or every runner off the bases given.
     void Drop(const CPlayer* runner);
     void KeepOnly(const CPlayer* first, const CPlayer* second, const CPlayer* third);
-    // A pinch runner takes the bases carried of the man he runs for.
-    void Replace(const CPlayer* leaving, const CPlayer* taking);
+    // A pinch runner (or the man who takes an injured runner's base) takes
+    // over all the runner brought to the base: the pitcher charged with his
+    // run, the mark of his reaching on a misplay, and the bases carried.
+    void HandOver(CPlayer* leaving, CPlayer* taking);
     void Clear() { m_runners.clear(); }
 
 private:

@@ -500,10 +500,8 @@ void CGame::PutPlayerInLineup(int spot, int playerId, int code, CTeam* team, int
         CPlayer** bases[3] = {&m_runnerOnFirst, &m_runnerOnSecond, &m_runnerOnThird};
         for (CPlayer** base : bases) {
             if (*base == leaving || (*base && (*base)->m_gameStatus == STATUS_INJURED && m_injuryOnPlay)) {
-                player->m_pitcherOfRecord = (*base)->m_pitcherOfRecord;
-                player->m_reachedOnError = (*base)->m_reachedOnError;
+                m_carriedRunners.HandOver(*base, player);
                 TakeErrorOutPlace(*base, player);
-                m_carriedRunners.Replace(*base, player);
                 *base = player;
                 break;
             }

@@ -185,8 +185,7 @@ void CMinorGame::PutPlayerInLineup(int spot, int id, int position, CTeam* team, 
             CPlayer* runner = *base;
             if (runner && (runner == old || Status(runner, CPlayer::STATUS_INJURED))) {
                 *base = player;
-                player->m_pitcherOfRecord = runner->m_pitcherOfRecord;
-                m_carriedRunners.Replace(runner, player);
+                m_carriedRunners.HandOver(runner, player);
             }
         }
     }

@@ -133,6 +133,35 @@ TEST(MinorPlay, WildThrowOnStealOfSecondScoresUnearnedRun) {
     EXPECT_FALSE(g.m_errorOnPlay);
 }
 
+namespace {
+
+// A runner on first alone steals second and the catcher's wild throw carries
+// him on to third.
+bool StealThrowCarriesToThird(MinorSituation& s, CPlayer* stealer) {
+    CMinorGame& g = s.Game();
+    s.Bases(stealer, nullptr, nullptr);
+    stealer->m_speed = 3;
+    g.m_pitcher->m_holdRunners = 1;
+    g.GetFielder(2)->m_positionFieldingPct[2] = 0.99;
+    g.m_pitcherOption = CMinorGame::OPT_PITCH;
+    g.m_offenseOption = CMinorGame::OPT_STEAL_SECOND;
+    ScriptRandomValues({LOWEST, LOWEST, HIGHEST});
+    return g.AttemptStealOfSecond() && g.m_runnerOnThird == stealer;
+}
+// A single to the outfield, out of the fielder's reach, no throw on it.
+void SingleToTheOutfield(CMinorGame& g) {
+    ScriptRandomValues(std::vector<int>(12, HIGHEST));
+    g.ResolvePlateAppearance(CMinorGame::MINOR_SINGLE);
+}
+// The bases loaded with the runner given on third, and a walk.
+void WalkWithTheBasesLoaded(MinorSituation& s, CPlayer* onThird) {
+    s.Bases(s.Runner(1), s.Runner(2), onThird);
+    ScriptRandomValues({HIGHEST});
+    s.Game().ResolvePlateAppearance(CMinorGame::MINOR_WALK);
+}
+
+}  // namespace
+
 // The catcher's wild throw carries a runner who stole second on to third;
 // the inning rebuilt without it stands him on second. A single brings him
 // home from there, earned; a walk or a sacrifice that scores him would not
@@ -156,29 +185,17 @@ TEST(MinorPlay, ARunnerAStealThrowCarriedScoresEarnedOnlyOnAHitThatWouldHaveBrou
         MinorSituation s;
         CMinorGame& g = s.Game();
         CPlayer* stealer = s.Runner(0);
-        s.Bases(stealer, nullptr, nullptr);
         stealer->m_reachedOnError = c.reachedOnError;
-        stealer->m_speed = 3;
-        g.m_pitcher->m_holdRunners = 1;
-        g.GetFielder(2)->m_positionFieldingPct[2] = 0.99;
-        g.m_pitcherOption = CMinorGame::OPT_PITCH;
-        g.m_offenseOption = CMinorGame::OPT_STEAL_SECOND;
-        ScriptRandomValues({LOWEST, LOWEST, HIGHEST});
-        ASSERT_TRUE(g.AttemptStealOfSecond());
-        ASSERT_EQ(g.m_runnerOnThird, stealer);
+        ASSERT_TRUE(StealThrowCarriesToThird(s, stealer));
         g.m_offenseOption = CMinorGame::OPT_SWING_AWAY;
         const int runs = s.LevelPitching(g.m_pitcher).m_runs;
         const int earned = s.LevelPitching(g.m_pitcher).m_earnedRuns;
         switch (c.next) {
             case SINGLE:
-                // To the outfield, out of the fielder's reach, no throw on it.
-                ScriptRandomValues(std::vector<int>(12, HIGHEST));
-                g.ResolvePlateAppearance(CMinorGame::MINOR_SINGLE);
+                SingleToTheOutfield(g);
                 break;
             case WALK_BASES_LOADED:
-                s.Bases(s.Runner(1), s.Runner(2), stealer);
-                ScriptRandomValues({HIGHEST});
-                g.ResolvePlateAppearance(CMinorGame::MINOR_WALK);
+                WalkWithTheBasesLoaded(s, stealer);
                 break;
             case SACRIFICE:
                 // Laid down to the catcher and the batter thrown out.
@@ -192,6 +209,67 @@ TEST(MinorPlay, ARunnerAStealThrowCarriedScoresEarnedOnlyOnAHitThatWouldHaveBrou
                 break;
         }
         ASSERT_NE(g.m_runnerOnThird, stealer);
+        EXPECT_EQ(s.LevelPitching(g.m_pitcher).m_runs, runs + 1);
+        EXPECT_EQ(s.LevelPitching(g.m_pitcher).m_earnedRuns, earned + (c.earned ? 1 : 0));
+    }
+}
+
+// A pinch runner takes the man he runs for as he stood: the mark of his
+// reaching on a misplay (never a mark of the bench man's own from an earlier
+// game) and the base a steal throw carried him. He then scores as that man
+// would have: unearned after a misplay however he comes home, earned on a
+// hit that would have brought the carried man home, unearned on a walk.
+TEST(MinorPlay, APinchRunnerScoresTheRunOfTheManHeRunsFor) {
+    enum Next { SINGLE, WALK_BASES_LOADED };
+    struct Case {
+        const char* name;
+        bool reachedOnError;
+        bool carriedByStealThrow;
+        Next next;
+        bool earned;
+    };
+    const Case cases[] = {
+        {"reached cleanly, single", false, false, SINGLE, true},
+        {"reached on a misplay, single", true, false, SINGLE, false},
+        {"carried by a steal throw, single", false, true, SINGLE, true},
+        {"carried by a steal throw, walk", false, true, WALK_BASES_LOADED, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MinorSituation s;
+        CMinorGame& g = s.Game();
+        CTeam* team = s.Batting();
+        CPlayer* runner = s.Runner(0);
+        runner->m_reachedOnError = c.reachedOnError;
+        if (c.carriedByStealThrow) {
+            ASSERT_TRUE(StealThrowCarriesToThird(s, runner));
+        } else {
+            s.Bases(nullptr, nullptr, runner);
+        }
+        ASSERT_EQ(g.m_runnerOnThird, runner);
+
+        CPlayer* pinch = nullptr;
+        for (int i = 0; i < team->m_roster.GetSize() && !pinch; ++i) {
+            CPlayer* p = team->m_roster[i];
+            if (!p->m_isPitcher && p->m_gameStatus == CPlayer::STATUS_AVAILABLE && !MinorLineupHasPlayer(team, p->m_id))
+                pinch = p;
+        }
+        ASSERT_NE(pinch, nullptr);
+        pinch->m_reachedOnError = !c.reachedOnError;
+        int spot = 0;
+        while (spot < 9 && team->m_battingOrder[spot].m_playerId != runner->m_id) ++spot;
+        ASSERT_LT(spot, 9);
+        g.PutPlayerInLineup(spot, pinch->m_id, 12, team, g.m_battingSide);
+        ASSERT_EQ(g.m_runnerOnThird, pinch);
+
+        g.m_offenseOption = CMinorGame::OPT_SWING_AWAY;
+        const int runs = s.LevelPitching(g.m_pitcher).m_runs;
+        const int earned = s.LevelPitching(g.m_pitcher).m_earnedRuns;
+        if (c.next == SINGLE)
+            SingleToTheOutfield(g);
+        else
+            WalkWithTheBasesLoaded(s, pinch);
+        ASSERT_NE(g.m_runnerOnThird, pinch);
         EXPECT_EQ(s.LevelPitching(g.m_pitcher).m_runs, runs + 1);
         EXPECT_EQ(s.LevelPitching(g.m_pitcher).m_earnedRuns, earned + (c.earned ? 1 : 0));
     }
