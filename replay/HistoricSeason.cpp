@@ -109,5 +109,6 @@ CScheduleOffer OfferedSchedule() {
     // schedule stands in for its database.
     offer.games = kept >= 2 && kept <= kMostGames && kept % 2 == 0 ? kept : HistoricScheduledGames(year);
     offer.allStarBreak = HistoricAllStarGame(year);
+    offer.evenOpponents = true;
     return offer;
 }

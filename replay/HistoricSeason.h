@@ -40,9 +40,12 @@ void SetHistoricSeasonShape(int year, int games);
 struct CScheduleOffer {
     int games = 162;
     bool allStarBreak = true;
+    bool evenOpponents = false;  // each club meets every other of its sub-league as often
 };
 // A replayed historic league (replay mode, a year of 1900-1998) is offered
 // its year's games (as kept when it was made, else the year's scheduled
-// length) and an all-star break only in a year that had an all-star game;
-// any other league 162 games and a break.
+// length), an all-star break only in a year that had an all-star game, and
+// its year's opponents: each club meets every other club of its sub-league
+// as often as the games allow, and no club of the other, as the real lines
+// were made. Any other league 162 games, a break and the drawn pairings.
 CScheduleOffer OfferedSchedule();

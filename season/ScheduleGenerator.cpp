@@ -20,6 +20,7 @@ CScheduleGenerator::CScheduleGenerator(bool draw) {
     const CScheduleOffer offer = OfferedSchedule();
     m_numberOfGames = offer.games;
     m_allStarBreak = offer.allStarBreak ? 1 : 0;
+    m_evenOpponents = offer.evenOpponents ? 1 : 0;
     if (draw) Draw();
 }
 
@@ -174,6 +175,53 @@ void CScheduleGenerator::ChooseHosts() {
     }
 }
 
+// The turns of a round robin: the sub-league's first team stays, the others
+// move a place a turn, and each meets the team across from it; over as many
+// turns as a team has opponents every pair meets once. Each round plays the
+// turn whose pairs have met the fewest games so far, so that every pair
+// meets within a series of every other however the series' lengths fall.
+// Drawn pairings fall unevenly: a replayed 1902 club met one rival 35 times
+// and another 6, where every pair of the real year met 20 times, so that its
+// batters and pitchers met other staffs and lineups than their lines did.
+bool CScheduleGenerator::PairInTurns() {
+    const int count = g_league->m_subLeagueCount;
+    if (count < 1 || count > 2) return false;
+    int covered = 0;
+    for (int s = 0; s < count; ++s) {
+        const CSubLeague& sub = g_league->m_subLeagues[s];
+        const int teams = sub.m_lastTeam - sub.m_firstTeam + 1;
+        if (teams < 2 || teams % 2 != 0 || sub.m_firstTeam < 1 || sub.m_lastTeam >= 70) return false;
+        // A sub-league of divisions met its own division more often.
+        if (sub.m_divisionCount > 1) return false;
+        covered += teams;
+    }
+    if (covered != g_league->m_teamCount || covered / 2 > 40) return false;
+    int row = 0;
+    for (int s = 0; s < count; ++s) {
+        const CSubLeague& sub = g_league->m_subLeagues[s];
+        const int teams = sub.m_lastTeam - sub.m_firstTeam + 1;
+        const auto at = [&](int turn, int place) {
+            return place == 0 ? sub.m_firstTeam : sub.m_firstTeam + 1 + (place - 1 + turn) % (teams - 1);
+        };
+        int turn = 0;
+        long long fewest = -1;
+        for (int t = 0; t < teams - 1; ++t) {
+            long long met = 0;
+            for (int place = 0; place < teams / 2; ++place) met += m_timesMet[at(t, place)][at(t, teams - 1 - place)];
+            if (fewest < 0 || met < fewest) fewest = met, turn = t;
+        }
+        for (int place = 0; place < teams / 2; ++place) {
+            const int home = at(turn, place), visitor = at(turn, teams - 1 - place);
+            // ChooseHosts evens the hosts out over the season.
+            m_pairs[row][0] = home;
+            m_pairs[row][1] = visitor;
+            m_paired[home] = m_paired[visitor] = 1;
+            ++row;
+        }
+    }
+    return true;
+}
+
 int CScheduleGenerator::FirstFreeTeam(int subLeague) {
     const CSubLeague& sub = g_league->m_subLeagues[subLeague];
     for (int t = sub.m_firstTeam; t <= sub.m_lastTeam && t < 70; ++t)
@@ -275,7 +323,8 @@ void CScheduleGenerator::WriteSeason() {
             }
             int row = 0;
             int pairings = 0;
-            while (!AllTeamsPaired() && pairings++ < 200) {
+            const bool inTurns = m_evenOpponents && PairInTurns();
+            while (!inTurns && !AllTeamsPaired() && pairings++ < 200) {
                 int s = LeagueWithFreeTeams();
                 const int home = PickHomeTeam(s);
                 m_paired[home] = 1;

@@ -50,6 +50,9 @@ public:
     int m_numberOfGames = 162;
     int m_typicalSeriesLength = 3;
     int m_focus = 0;
+    // Each round pairs every team of a sub-league with the next of the
+    // others in turn (a replayed year's season), not by draws.
+    uint8_t m_evenOpponents = 0;
 
 private:
     // m_homeGames and m_awayGames count the pairings as drawn; these count
@@ -62,4 +65,9 @@ private:
     // Sets m_hostIsVisitor for every pair of the round.
     void ChooseHosts();
     int FirstFreeTeam(int subLeague);
+    // Pairs a round in turns into m_pairs, each sub-league's turn of the
+    // fewest meetings so far; false (nothing paired) where a sub-league's
+    // teams cannot all meet in turns: an odd count, divisions, or teams
+    // outside the sub-leagues.
+    bool PairInTurns();
 };

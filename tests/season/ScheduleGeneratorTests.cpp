@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include "tests/season/SeasonFixture.h"
@@ -191,6 +192,48 @@ TEST_F(SeasonTest, EveryTeamPlaysHalfItsGamesAtHome) {
             SCOPED_TRACE(seed);
             Generate(k.games, k.series, true, seed);
             ExpectHalfAtHome(k.games, k.series);
+        }
+        m_league.reset();
+    }
+}
+
+// A replayed year's clubs made their lines against every other club of
+// their sub-league alike: the season pairs them so, each pair within a
+// series of every other, and never across the sub-leagues. Drawn pairings
+// had a 1902 club meet one rival 35 times and another 6.
+TEST_F(SeasonTest, AReplayedYearMeetsEveryClubOfItsSubLeagueAsOften) {
+    struct Case {
+        const char* name;
+        int teams, year, games, series;
+    };
+    const Case cases[] = {
+        {"2 x 8 clubs, 140 games", 16, 1902, 140, 3},
+        {"2 x 8 clubs, 154 games of long series", 16, 1912, 154, 4},
+        {"2 x 6 clubs, 162 games", 12, 1961, 162, 3},
+        {"2 x 2 clubs, 20 games of single games", 4, 1950, 20, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        CLeaguePlan plan = CBuiltLeague::SmallPlan();
+        plan.teamCount = k.teams;
+        plan.divisionsPerSubLeague = 1;
+        plan.replayMode = true;
+        plan.year = k.year;
+        LoadLeague(plan);
+        for (unsigned seed = 1; seed <= 3; ++seed) {
+            SCOPED_TRACE(seed);
+            Generate(k.games, k.series, false, seed);
+            ExpectHalfAtHome(k.games, k.series);
+            const ScheduleCounts c = CountSchedule();
+            EXPECT_FALSE(c.crossLeague);
+            for (int s = 0; s < 2; ++s) {
+                const CSubLeague& sub = g_league->m_subLeagues[s];
+                int fewest = k.games, most = 0;
+                for (int t = sub.m_firstTeam; t <= sub.m_lastTeam; ++t)
+                    for (int o = sub.m_firstTeam; o <= sub.m_lastTeam; ++o)
+                        if (o != t) fewest = std::min(fewest, c.met[t][o]), most = std::max(most, c.met[t][o]);
+                EXPECT_LE(most - fewest, k.series + 1) << "sub-league " << s << ": " << fewest << " to " << most;
+            }
         }
         m_league.reset();
     }
