@@ -101,7 +101,13 @@ void CGame::ChoosePitcherOption() {
     if ((LeadsByOneToThree(B) || IsTied()) && OnDeckBatterIsWeaker() && m_inning >= 6 - m_pitchAroundTendency[F] &&
         m_outs != 2 && RunnerInScoringPositionFirstOpen() && (CoinFlip() || m_pitchAroundTendency[F] > 0))
         m_pitcherOption = OPT_PITCH_AROUND;
-    if (ClubManager().MayWalkIntentionally(m_currentPitchers[F]) && IsCloseGame() && OnDeckBatterIsWeaker() &&
+    // A replayed batter is walked on purpose as often as his real season
+    // had him walked, decided once, before the first pitch.
+    const int walkChance = ClubManager().RealIntentionalWalksAChance(m_batter, BattingTeam());
+    if (walkChance >= 0) {
+        if (m_balls == 0 && m_strikes == 0 && RunnerInScoringPositionFirstOpen() && RandomInt(1000) <= walkChance)
+            m_pitcherOption = OPT_INTENTIONAL_WALK;
+    } else if (ClubManager().MayWalkIntentionally(m_currentPitchers[F]) && IsCloseGame() && OnDeckBatterIsWeaker() &&
         m_inning >= 7 - m_walkTendency[F] && RunnerInScoringPositionFirstOpen() &&
         (CoinFlip() || m_outs != 2 || m_walkTendency[F] > 0) && s >= 2 && s <= 5)
         m_pitcherOption = OPT_INTENTIONAL_WALK;

@@ -120,6 +120,9 @@ public:
     int RealStealChance(const CPlayer* runner) const override { return ::RealStealChance(runner); }
     int RealStealSuccess(const CPlayer* runner, int arm) const override { return ::RealStealSuccess(runner, arm); }
     int RealSacrificesAChance(const CPlayer* batter) const override { return ::RealSacrificesAChance(batter); }
+    int RealIntentionalWalksAChance(const CPlayer* batter, const CTeam* club) const override {
+        return ::RealIntentionalWalksAChance(batter, club);
+    }
     std::shared_ptr<const CHomeRunPaces> HomeRunPaces() const override {
         return std::make_shared<const CReplayHomeRunPaces>();
     }

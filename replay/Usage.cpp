@@ -1544,6 +1544,50 @@ int RealSacrificesAChance(const CPlayer* batter) {
     return std::min(1000, RoundHalfUp(1000 * chance));
 }
 
+namespace {
+
+// The share of a replayed batter's times up that find first base open and a
+// runner on second or third, where his real intentional walks came: a base
+// of them as the replayed years play, and more as his club steals, each
+// steal a time up leaving a runner on second or third with first open for
+// about two more (1961 0.11 of the times up at a steal in a hundred, 1987
+// 0.13 to 0.14 at two).
+constexpr double kIntentionalWalkChancesATimeUp = 0.094;
+constexpr double kIntentionalWalkChancesASteal = 1.8;
+
+double TimesUp(const CSeasonBatting& real) {
+    return std::max<double>(real.m_plateAppearances, real.m_atBats + real.m_walks);
+}
+
+// The share of the club's times up that give its men a chance to be walked
+// on purpose, by its men's real steals; 0 where its men's lines hold no
+// intentional walk (a year that kept no count).
+double IntentionalWalkChancesATimeUp(const CTeam* club) {
+    double steals = 0, timesUp = 0;
+    bool counted = false;
+    for (int i = 0; i < club->m_roster.GetSize(); ++i) {
+        const CPlayer* p = club->m_roster[i];
+        if (!p) continue;
+        counted = counted || p->m_referenceBatting.m_intentionalWalks > 0;
+        steals += p->m_referenceBatting.m_stolenBases;
+        timesUp += TimesUp(p->m_referenceBatting);
+    }
+    if (!counted || timesUp <= 0) return 0;
+    return kIntentionalWalkChancesATimeUp + kIntentionalWalkChancesASteal * steals / timesUp;
+}
+
+}  // namespace
+
+int RealIntentionalWalksAChance(const CPlayer* batter, const CTeam* club) {
+    if (!ReplayLeague() || !batter || !club) return -1;
+    const double chances = IntentionalWalkChancesATimeUp(club);
+    if (chances <= 0) return -1;
+    const CSeasonBatting& real = batter->m_referenceBatting;
+    const double timesUp = TimesUp(real);
+    if (timesUp <= 0) return 0;
+    return std::min(1000, RoundHalfUp(1000 * real.m_intentionalWalks / timesUp / chances));
+}
+
 int RealStealChance(const CPlayer* runner) {
     if (!ReplayLeague() || !runner) return -1;
     const double perTime = RealStealTriesATimeOnFirst(runner);

@@ -545,3 +545,11 @@ int RealStealSuccess(const CPlayer* runner, int arm);
 // fielders of the moment, make that many. -1 in a career league and for a
 // man of few real times up: the manager's usual choice stands.
 int RealSacrificesAChance(const CPlayer* batter);
+
+// The intentional walks in a thousand of a replayed batter's chances to draw
+// one (first base open, a runner on second or third), taken on the first
+// pitch: his real intentional walks a time up over the share of his times up
+// that give him the chance, more as his club's men really stole. -1 in a
+// career league and for a club whose men's lines hold none (a year that kept
+// no count): the manager's usual choice stands.
+int RealIntentionalWalksAChance(const CPlayer* batter, const CTeam* club);

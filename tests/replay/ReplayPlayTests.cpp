@@ -509,6 +509,96 @@ TEST(ManagerChoices, NoIntentionalWalkWithAPitcherRatedOnEveryWalkOfHisYear) {
 }
 
 
+// A replayed batter with first base open and a runner on second is walked on
+// purpose on as many of these chances as his real intentional walks a time
+// up say, in any inning and at any score, and only before the first pitch.
+// The chances come at 9.4 a hundred times up and 1.8 more for each steal of
+// his club a time up (the steals leave runners on second with first open).
+// A man who drew none of a year that counted them is pitched to even tied in
+// the ninth. Where his club's lines hold none (a year that kept no count),
+// and in a career league, the game's managers walk men late in a close game
+// as ever.
+TEST(ManagerChoices, AReplayedBatterIsWalkedOnPurposeAsOftenAsHisRealSeason) {
+    struct Case {
+        const char* what;
+        bool replay;
+        int intentional;   // of his real line, in 600 times up
+        int steals;        // of each man of his club, in 600 times up
+        bool clubCounted;  // his club's lines hold intentional walks
+        int inning, runs, opponentsRuns, balls;
+        double walked;  // a chance; -1, the game's own rule
+    } const cases[] = {
+        {"replay, a slugger of 20, the third, five up", true, 20, 0, true, 3, 5, 0, 0, 20 / 600.0 / .094},
+        {"replay, a regular of 6, tied in the ninth", true, 6, 0, true, 9, 2, 2, 0, 6 / 600.0 / .094},
+        {"replay, a slugger of 20 of a club of 15 steals", true, 20, 15, true, 3, 5, 0, 0,
+         20 / 600.0 / (.094 + 1.8 * 15 / 600)},
+        {"replay, a slugger of 20, ball one", true, 20, 0, true, 9, 2, 2, 1, 0},
+        {"replay, a man of none, tied in the ninth", true, 0, 0, true, 9, 2, 2, 0, 0},
+        {"replay of a year that kept no count, tied in the ninth", true, 0, 0, false, 9, 2, 2, 0, -1},
+        {"career, tied in the ninth", false, 20, 0, true, 9, 2, 2, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameSituation s;
+        CGame& g = s.Game();
+        g_league->m_replayMode = c.replay ? 1 : 0;
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            g_allPlayers[i]->m_referenceBatting.m_intentionalWalks = 0;
+            g_allPlayers[i]->m_walksAllCounted = 0;
+        }
+        const int side = g.m_battingSide;
+        CTeam* team = g.BattingTeam();
+        for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+            CSeasonBatting& real = team->m_roster[i]->m_referenceBatting;
+            real.m_atBats = 540;
+            real.m_walks = 60;
+            real.m_plateAppearances = 600;
+            real.m_stolenBases = static_cast<uint8_t>(c.steals);
+        }
+        g.m_battingSpot[side] = 3;
+        CPlayer* batter = team->FindPlayer(team->m_battingOrder[3].m_playerId);
+        CPlayer* onDeck = team->FindPlayer(team->m_battingOrder[4].m_playerId);
+        ASSERT_NE(batter, nullptr);
+        ASSERT_NE(onDeck, nullptr);
+        g.m_batter = batter;
+        batter->m_referenceBatting.m_intentionalWalks = static_cast<uint8_t>(c.intentional);
+        if (c.clubCounted && c.intentional == 0) onDeck->m_referenceBatting.m_intentionalWalks = 5;
+        // The man on deck hits worse: the career manager's late walk is open.
+        for (int v : {CPlayer::VALUE_BATTING_VS_LEFT, CPlayer::VALUE_BATTING_VS_RIGHT}) {
+            batter->m_valueRatings[v] = 9999;
+            onDeck->m_valueRatings[v] = 1;
+        }
+        g.m_walkTendency[g.m_fieldingSide] = 2;
+        g.m_pitchAroundTendency[g.m_fieldingSide] = 0;
+        g.m_inning = c.inning;
+        g.m_runs[side] = c.runs;
+        g.m_runs[1 - side] = c.opponentsRuns;
+        CPlayer* runner = s.Runner(1);
+        ASSERT_NE(runner, nullptr);
+        CrtSrand(7);
+        int walks = 0;
+        const int chances = 8000;
+        for (int k = 0; k < chances; ++k) {
+            g.m_runnerOnFirst = g.m_runnerOnThird = nullptr;
+            g.m_runnerOnSecond = runner;
+            g.m_outs = k % 3;
+            g.m_balls = c.balls;
+            g.m_strikes = 0;
+            g.ChoosePitcherOption();
+            walks += g.m_pitcherOption == OPT_INTENTIONAL_WALK;
+        }
+        const double share = static_cast<double>(walks) / chances;
+        if (c.walked >= 0) {
+            const double spread = std::sqrt(c.walked * (1 - c.walked) / chances);
+            EXPECT_NEAR(share, c.walked, 3 * spread + 0.002) << walks << " walks in " << chances << " chances";
+        } else {
+            // The game's own rule: late in a close game, most such chances.
+            EXPECT_GT(share, 0.4) << walks << " walks in " << chances << " chances";
+        }
+    }
+}
+
+
 // The pinch hitter who batted for the pitcher in the eighth hits better than
 // the fielder of the first spot and plays his position: the game's own
 // manager keeps him in that fielder's place and the new pitcher bats where
