@@ -44,6 +44,34 @@ double Table(const double (&table)[6][5], int type, int level) {
     return table[type - 1][level - 1];
 }
 
+// A real league's regulars' talent for the average spreads about .019 about
+// their mean, most of them within the middle level (.250-.300); a few stand
+// above it, and its leaders stand past them by a season's luck. Two rules
+// keep a league's men so, where its regulars' rated averages spread .024 as
+// built and .028 after twenty seasons, and its average leaders hit .36-.37
+// most seasons:
+// - A batter's rare week of a sudden drop or rise in talent moves his
+//   average's level toward the middle one and never away from it. Drawn
+//   either way, such weeks (a third of the men have one in fifteen seasons,
+//   half of them moving the average) spread the men a level (.050) at a time.
+//   Growth and decline still carry a man across the middle level's ends.
+// - The level above the middle holds a man of no known career (every man a
+//   league's builder and drafts make) to .300-.320, and his growth takes him
+//   no higher: that level ran to .340, and a fifth of a league's regulars
+//   stood spread over .300-.340. A real man's known career keeps the whole
+//   band, and his level follows his career (MoveTalentLevelTowardAim).
+constexpr int kMiddleAverageLevel = 3;
+constexpr int kAboveMiddleAverageLevel = kMiddleAverageLevel + 1;
+constexpr double kAboveMiddleAverageTop = 0.32;
+
+bool HasCareerAverage(const CPlayer* p) { return p->CareerAim(false, TalentIndex(1)) >= 0; }
+
+double BatterMaxFor(const CPlayer* p, int type, int level) {
+    const double most = BatterRatingMax(type, level);
+    if (type == 1 && level == kAboveMiddleAverageLevel && !HasCareerAverage(p)) return std::min(most, kAboveMiddleAverageTop);
+    return most;
+}
+
 enum StepKind { IMPROVE_BATTER, WORSEN_BATTER, IMPROVE_PITCHER, WORSEN_PITCHER };
 
 // The count of a type in a block (type 1 the hits).
@@ -176,7 +204,7 @@ void Step(StepKind kind, int type, double amount, CPlayer* p, CTeam* team) {
     case IMPROVE_BATTER:
         if (type == 3) passes = overall + amount < BatterRatingMax(type, level);
         else if (type == 6) passes = overall - amount >= BatterRatingMin(type, level);
-        else passes = overall + amount <= BatterRatingMax(type, level) * scale;
+        else passes = overall + amount <= BatterMaxFor(p, type, level) * scale;
         if (passes) MoveSplits(p, false, type, type == 6 ? -amount : amount, UNGUARDED);
         break;
     case WORSEN_BATTER:
@@ -204,7 +232,9 @@ void Step(StepKind kind, int type, double amount, CPlayer* p, CTeam* team) {
     // 4. A blocked step may move the talent level.
     switch (kind) {
     case IMPROVE_BATTER:
-        if ((type == 3 ? RandomInt(200) : RandomInt(12)) == 1 && age > 24) RaiseTalentLevel(p, type, team);
+        if ((type == 3 ? RandomInt(200) : RandomInt(12)) == 1 && age > 24 &&
+            !(type == 1 && level >= kAboveMiddleAverageLevel && !HasCareerAverage(p)))
+            RaiseTalentLevel(p, type, team);
         break;
     case IMPROVE_PITCHER:
         if (type == 2) {
@@ -315,7 +345,7 @@ bool IsBetterThanTalent(const CPlayer* player, int type) {
         return PitcherCount(o, type) < PitcherRatingMin(type, level);
     }
     const CBattingLine& o = player->m_battingRatings[CPlayer::RATINGS_OVERALL];
-    if (type == 1) return o.m_average > BatterRatingMax(1, level);
+    if (type == 1) return o.m_average > BatterMaxFor(player, 1, level);
     if (type == 6) return o.m_strikeouts < BatterRatingMin(6, level);
     return BatterCount(o, type) > BatterRatingMax(type, level);
 }
@@ -435,15 +465,18 @@ void MoveTalentLevelTowardAim(CPlayer* player, int type, CTeam* team) {
 }
 
 void RandomTalentDrops(CPlayer* player, CTeam* team) {
+    const bool pitcher = player->m_isPitcher != 0;
     for (int type : {1, 4, 5, 6})
-        if (CoinFlip()) LowerTalentLevel(player, type, team);
+        if (CoinFlip() && (pitcher || type != 1 || player->m_battingLevels[CPlayer::RATING_AVG] > kMiddleAverageLevel))
+            LowerTalentLevel(player, type, team);
     player->ComputeRatingGrades();
     player->ComputeValueRatings();
 }
 
 void RandomTalentRises(CPlayer* player, CTeam* team) {
     const bool pitcher = player->m_isPitcher != 0;
-    if (CoinFlip() && (pitcher ? player->m_pitchingLevels[0] : player->m_battingLevels[0]) < 4) RaiseTalentLevel(player, 1, team);
+    if (CoinFlip() && (pitcher ? player->m_pitchingLevels[0] < 4 : player->m_battingLevels[CPlayer::RATING_AVG] < kMiddleAverageLevel))
+        RaiseTalentLevel(player, 1, team);
     if (CoinFlip() && (pitcher || player->m_battingLevels[CPlayer::RATING_HR] < 4)) RaiseTalentLevel(player, 4, team);
     if (CoinFlip()) RaiseTalentLevel(player, 5, team);
     if (CoinFlip()) RaiseTalentLevel(player, 6, team);

@@ -744,7 +744,7 @@ TEST_F(DevelopmentTest, RunningGrownThroughASeasonMovesAsItsWeeksDo) {
         {"a man in his prime rated 5 drops", 30, 150, 5},
         {"a man of 39 rated 5 drops in decline", 39, 28, 5},
     };
-    constexpr int kMen = 400;
+    constexpr int kMen = 1600;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CPlayer base = player;
@@ -769,8 +769,11 @@ TEST_F(DevelopmentTest, RunningGrownThroughASeasonMovesAsItsWeeksDo) {
         for (int k = 0; k < 2; ++k) {
             EXPECT_NE(expected[k], 0.0);
             EXPECT_EQ(expected[k] > 0, c.rating == 1);
-            // Two means of 400 men each, whose moves are counts of rare
-            // events: about three of their spreads apart at most.
+            // Two means of 1600 men each, whose moves are counts of rare
+            // events (a young man's rises about one in ten): five of their
+            // spreads apart at most. Of 400 men each the bound stood under
+            // three spreads, and a change to the weeks' other draws alone
+            // could cross it.
             EXPECT_NEAR(grown[k], expected[k], 0.04 + 0.25 * std::fabs(expected[k]));
         }
     }

@@ -178,10 +178,15 @@ TEST_F(BuiltMen, BigLeaguersWalkApartFromTheirAverageAsTheDraftsMenDo) {
 // and the builder made men of 60 and .380: a league of 30 clubs had men
 // rated there every season, and its doubles leaders hit 68-72 in a season of
 // 650-700 at-bats, past the real game's record of 67, once in sixteen
-// seasons, and .400 once in forty.
+// seasons, and .400 once in forty. A man of the level below the top for the
+// average grows no higher than .320 and no further up: real regulars' talent
+// spreads about .019, and that level ran to .340, so that a fifth of a
+// league's regulars stood spread over .300-.340 and its average leaders hit
+// .36-.37 most seasons.
 TEST_F(BuiltMen, ADraftedManGrownThroughACareerStandsWhereTheBuiltMenDoAndNoFurtherThanTheBestRealCareers) {
     constexpr int kTopDoubles = 41;
     constexpr double kTopAverage = 0.350;
+    constexpr double kBelowTopAverage = 0.320;
     // The built big leaguers stand within the top (their average within the
     // hit and a half its split by the hand he bats with moves it).
     EXPECT_LE(builtMostDoubles, kTopDoubles);
@@ -189,8 +194,8 @@ TEST_F(BuiltMen, ADraftedManGrownThroughACareerStandsWhereTheBuiltMenDoAndNoFurt
     CTeam team;
     team.Load(1);
     Group grown;
-    int pastDoubles = 0, pastAverage = 0, topMen = 0;
-    double mostDoubles = 0, bestAverage = 0;
+    int pastDoubles = 0, pastAverage = 0, topMen = 0, belowTopMen = 0, pastBelowTop = 0;
+    double mostDoubles = 0, bestAverage = 0, bestBelowTop = 0;
     const unsigned seed = static_cast<unsigned>(std::random_device{}());
     CrtSrand(seed);
     for (int i = 0; i < 1000; ++i) {
@@ -200,6 +205,9 @@ TEST_F(BuiltMen, ADraftedManGrownThroughACareerStandsWhereTheBuiltMenDoAndNoFurt
         // One man in ten of the top talent for the average and the doubles.
         const bool top = i % 10 == 0;
         if (top) p->m_battingLevels[CPlayer::RATING_AVG] = p->m_battingLevels[CPlayer::RATING_2B] = 5;
+        // And one in ten of the level below it for the average.
+        const bool belowTop = i % 10 == 5;
+        if (belowTop) p->m_battingLevels[CPlayer::RATING_AVG] = 4;
         p->ComputeRatingGrades();
         for (int age = 25; age < 35; ++age) {
             p->m_age = static_cast<int16_t>(age);
@@ -215,15 +223,63 @@ TEST_F(BuiltMen, ADraftedManGrownThroughACareerStandsWhereTheBuiltMenDoAndNoFurt
         } else {
             grown.Add(*p);
         }
+        if (belowTop) {
+            ++belowTopMen;
+            pastBelowTop += b.m_average * 550 > kBelowTopAverage * 550 + 0.5 || p->m_battingLevels[CPlayer::RATING_AVG] > 4;
+            bestBelowTop = std::max(bestBelowTop, b.m_average);
+        }
         delete p;
     }
     g_generatedPlayer = nullptr;
     const double builtDoubles = built[0].sum[1] / built[0].men, grownDoubles = grown.sum[1] / grown.men;
     std::printf("seed %u: doubles of the built big leaguers %.1f, of the grown drafted men %.1f; of %d men of the top "
-                "talent, %d past %d doubles (most %.0f) and %d past %.3f (best %.3f)\n",
+                "talent, %d past %d doubles (most %.0f) and %d past %.3f (best %.3f); of %d men of the level below "
+                "the top for the average, %d past %.3f or the level (best %.3f)\n",
                 seed, builtDoubles, grownDoubles, topMen, pastDoubles, kTopDoubles, mostDoubles, pastAverage, kTopAverage,
-                bestAverage);
+                bestAverage, belowTopMen, pastBelowTop, kBelowTopAverage, bestBelowTop);
     EXPECT_NEAR(grownDoubles, builtDoubles, 2.0) << "seed " << seed;
     EXPECT_EQ(pastDoubles, 0) << "seed " << seed << ": most " << mostDoubles;
     EXPECT_EQ(pastAverage, 0) << "seed " << seed << ": best " << bestAverage;
+    EXPECT_EQ(pastBelowTop, 0) << "seed " << seed << ": best " << bestBelowTop;
+}
+
+// A drafted man's weeks from his first season to his decline leave his talent
+// for the average near the level he was drawn at: his rare weeks of a sudden
+// rise or drop move it toward the middle level, where most regulars' talent
+// stands. Drawn either way, they carried half as many again to twice as many
+// men past the middle level by 35 as were drawn there, and one man in ten
+// down to the bottom level none was drawn at; a league's regulars' rated averages spread .028
+// after twenty seasons (.024 as built), where a real league's spread about
+// .019, and its leaders stood past the real ones.
+TEST_F(BuiltMen, ADraftedManGrownThroughACareerKeepsHisTalentForTheAverageNearTheLevelHeWasDrawnAt) {
+    constexpr int kMen = 2000;
+    CTeam team;
+    team.Load(1);
+    const unsigned seed = static_cast<unsigned>(std::random_device{}());
+    CrtSrand(seed);
+    int drawnAbove = 0, grownAbove = 0, grownBottom = 0, drawnBottom = 0;
+    for (int i = 0; i < kMen; ++i) {
+        const bool youngster = RandomInt(5) >= 4;
+        CPlayer* p = GenerateFillInPlayer(3, 2 + i % 8, 1, youngster);
+        g_generateYoungster = 0;
+        p->ComputeRatingGrades();
+        drawnAbove += p->m_battingLevels[CPlayer::RATING_AVG] > 3;
+        drawnBottom += p->m_battingLevels[CPlayer::RATING_AVG] == 1;
+        for (int age = 21; age < 36; ++age) {
+            p->m_age = static_cast<int16_t>(age);
+            for (int week = 0; week < 28; ++week) DevelopBatter(p, &team);
+        }
+        grownAbove += p->m_battingLevels[CPlayer::RATING_AVG] > 3;
+        grownBottom += p->m_battingLevels[CPlayer::RATING_AVG] == 1;
+        delete p;
+    }
+    g_generatedPlayer = nullptr;
+    std::printf("seed %u: of %d drafted men, %d drawn past the middle level for the average and %d grown there by 35; "
+                "%d drawn at the bottom level and %d grown there\n",
+                seed, kMen, drawnAbove, grownAbove, drawnBottom, grownBottom);
+    ASSERT_GT(drawnAbove, 40) << "seed " << seed;
+    // A few cross the middle level's top as they grow into their best years.
+    EXPECT_LE(grownAbove, drawnAbove * 1.2) << "seed " << seed;
+    // Growth and decline alone take one in twenty or so to the bottom.
+    EXPECT_LE(grownBottom, kMen * 0.08) << "seed " << seed;
 }
