@@ -197,6 +197,13 @@ public:
     // their real seasons have them, RealStealChance).
     virtual bool KeepsTheLeaguesSteals() const = 0;
     virtual int RealStealChance(const CPlayer* runner) const = 0;
+    // A real man's tries to steal a time on first in a career league
+    // played on from a real year, as his real running had them (his career,
+    // or the season he was rated from), beside which the steal sign of his
+    // grades is weighed: the grades stop at five, below the real runners
+    // who went on half their times on first. -1 for a man of no such
+    // running, and in a replay, whose runners go by RealStealChance.
+    virtual double RealStealTries(const CPlayer* runner) const = 0;
     virtual int RealStealSuccess(const CPlayer* runner, int arm) const = 0;
     // The sacrifices in a thousand of the batter's chances to make one (a
     // replay's batters as many as their real seasons made), which the game

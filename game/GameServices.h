@@ -53,3 +53,11 @@ void FollowRealYearSteals(CLeague& league, double yearRate);
 // The computer manager's chance out of 1000 of giving the steal sign, the
 // chance of his own weighed by the league's rated steals against its first.
 int KeptStealSign(int chance);
+// How much more or less often than his speed and stealing grades send him a
+// real man of a league played on goes: his real tries a time on first
+// (CClubManager::RealStealTries) over the grades' at the middle hold and arm,
+// within a quarter and four times; 1 for a man of no real running. The
+// grades stop at five, below the real runners who went on half their times
+// on first, and the league's steals keep to its level all the same
+// (RatedStealsOfMen weighs each man so).
+double RunningPastHisGrades(const CPlayer* runner);

@@ -14,18 +14,41 @@ namespace {
 // one in ten of them.
 constexpr int kMostSacrificeBuntOrders = 900;
 
-// The chance that a runner on first steals second on one look at his
+// The chance that a runner on first goes for second on one look at his
 // manager's sign, against a pitcher's hold and a catcher's arm: the sign of a
-// club of no tendency, the jump and the throw, as the manager's choice and
-// the steal of second draw them.
-double StealOnOneLook(int speed, int stealing, double hold, double arm) {
+// club of no tendency and the jump, as the manager's choice and the steal of
+// second draw them.
+double TriesOnOneLook(int speed, int stealing, double hold, double arm) {
     const double sign = std::clamp((15 * stealing + 400 - 10 * arm) / 1000, 0.0, 1.0);
     const double jump = std::clamp((15 * speed + 4 - 5 * hold) / 100, 0.0, 1.0);
+    return sign * jump;
+}
+
+// The same, made good on: the throw.
+double StealOnOneLook(int speed, int stealing, double hold, double arm) {
     const double safe = std::clamp((10 * stealing + 47 - 5 * arm) / 100, 0.0, 1.0);
-    return sign * jump * safe;
+    return TriesOnOneLook(speed, stealing, hold, arm) * safe;
+}
+
+// How far a real man's own running weighs his steal sign, at most so far
+// either way.
+constexpr double kFewestRunning = 0.25, kMostRunning = 4;
+// The hold and arm of the middle of their scales.
+constexpr double kMiddleHoldAndArm = 3;
+
+// A sign weighed by the runner's own running; one of none stays as it is.
+int Weighed(int chance, double running) {
+    return running == 1 ? chance : static_cast<int>(std::lround(chance * running));
 }
 
 }  // namespace
+
+double RunningPastHisGrades(const CPlayer* runner) {
+    const double real = runner ? ClubManager().RealStealTries(runner) : -1;
+    if (real < 0) return 1;
+    const double graded = TriesOnOneLook(runner->m_speed, runner->m_stealing, kMiddleHoldAndArm, kMiddleHoldAndArm);
+    return graded > 0 ? std::clamp(real / graded, kFewestRunning, kMostRunning) : kMostRunning;
+}
 
 // The computer manager's chance out of 1000 of giving the steal sign, as
 // much more often as the league's men are rated to steal less than they were
@@ -61,7 +84,8 @@ double RatedStealsOfMen() {
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
         const CPlayer* p = g_allPlayers[i];
         if (!p || p->m_retired || p->m_isPitcher) continue;
-        steals += p->m_referenceBatting.m_atBats * StealOnOneLook(p->m_speed, p->m_stealing, hold, arm);
+        steals += p->m_referenceBatting.m_atBats * StealOnOneLook(p->m_speed, p->m_stealing, hold, arm) *
+                  RunningPastHisGrades(p);
         atBats += p->m_referenceBatting.m_atBats;
     }
     return atBats > 0 ? steals / atBats : 0;
@@ -174,14 +198,19 @@ void CGame::ChooseOffenseOption() {
     const int arm = catcher ? catcher->m_catcherArm : 0;
     // A replayed runner goes as often as he really did (RealStealChance).
     const int realChance = ClubManager().RealStealChance(m_runnerOnFirst);
+    // A real man of a league played on goes as much more or less often
+    // than his grades send him as his real running did
+    // (RunningPastHisGrades).
     if (m_runnerOnFirst && !m_runnerOnSecond && !m_stealAttempted &&
         RandomInt(1000) <= (realChance >= 0 ? realChance
-                                            : KeptStealSign(15 * m_runnerOnFirst->m_stealing + 400 - 10 * arm +
-                                                            150 * m_stealTendency[B])))
+                                            : KeptStealSign(Weighed(15 * m_runnerOnFirst->m_stealing + 400 - 10 * arm +
+                                                                        150 * m_stealTendency[B],
+                                                                    RunningPastHisGrades(m_runnerOnFirst)))))
         m_offenseOption = OPT_STEAL_SECOND;
     auto thirdTest = [&]() {
         CPlayer* runner = m_runnerOnSecond;
-        return RandomInt(1000) <= KeptStealSign(15 * runner->m_stealing + 130 - 10 * arm + 30 * m_stealTendency[B]) &&
+        return RandomInt(1000) <= KeptStealSign(Weighed(15 * runner->m_stealing + 130 - 10 * arm + 30 * m_stealTendency[B],
+                                                        RunningPastHisGrades(runner))) &&
                (runner->m_speed > 3 || runner->m_stealing > 4);
     };
     if (m_runnerOnSecond && !m_runnerOnThird && !m_stealAttempted && thirdTest()) m_offenseOption = OPT_STEAL_THIRD;

@@ -118,6 +118,7 @@ public:
     }
     bool KeepsTheLeaguesSteals() const override { return false; }
     int RealStealChance(const CPlayer* runner) const override { return ::RealStealChance(runner); }
+    double RealStealTries(const CPlayer*) const override { return -1; }
     int RealStealSuccess(const CPlayer* runner, int arm) const override { return ::RealStealSuccess(runner, arm); }
     int RealSacrificesAChance(const CPlayer* batter) const override { return ::RealSacrificesAChance(batter); }
     int RealIntentionalWalksAChance(const CPlayer* batter, const CTeam* club) const override {

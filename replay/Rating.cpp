@@ -760,6 +760,17 @@ RunningOfLine RateRunning(CPlayer* p, const CSeasonBatting& s) {
     return {timesOnFirst, success, tries, caughtCounted};
 }
 
+namespace {
+
+// His tries to steal a time on first, kept in its byte; tries without such a
+// time (a pinch runner's) are the most there are.
+void KeepStealTries(CPlayer* p, double timesOnFirst, double tries) {
+    const double perTime = timesOnFirst > 0 ? tries / timesOnFirst : tries > 0 ? 1e9 : 0;
+    p->m_realStealTries = static_cast<uint8_t>(1 + std::min(254.0, std::round(kStealTriesSteps * perTime)));
+}
+
+}  // namespace
+
 void BatterSecondaryRatings(CPlayer* p) {
     const CSeasonBatting& s = p->m_referenceBatting;
     const double average = p->m_battingRatings[CPlayer::RATINGS_OVERALL].m_average;
@@ -800,8 +811,7 @@ void BatterSecondaryRatings(CPlayer* p) {
     // club's manager sends him: the speed scale stops at five, below the
     // runners who tried on most of their times on first. Tries without such
     // a time (a pinch runner's) are the most there are.
-    const double perTime = timesOnFirst > 0 ? tries / timesOnFirst : tries > 0 ? 1e9 : 0;
-    p->m_realStealTries = static_cast<uint8_t>(1 + std::min(254.0, std::round(kStealTriesSteps * perTime)));
+    KeepStealTries(p, timesOnFirst, tries);
     // The share of his tries he made good on, by which a replay's steal
     // plays out: his stealing grade stands for a band of shares and plays
     // its low end (a runner of 84 % made good on 72 % of his tries), which
@@ -996,7 +1006,13 @@ void RateRunningByCareer(CPlayer* p) {
     line.m_hits = static_cast<uint16_t>(std::min<long long>(kAtBats, std::llround(hits * scale)));
     line.m_doubles = count(doubles), line.m_triples = count(triples), line.m_homeRuns = count(homeRuns);
     line.m_walks = count(walks), line.m_stolenBases = count(steals), line.m_caughtStealing = count(caught);
-    RateRunning(p, line);
+    const RunningOfLine running = RateRunning(p, line);
+    // And his tries a time on first are his career's, by which a league
+    // played on sends him past his grades (RunningPastHisGrades), not those
+    // of his first season, often a few weeks (6 at-bats and 3 tries); a
+    // career shorter than a season's at-bats tells too little of them.
+    p->m_realStealTries = 0;
+    if (atBats >= kAtBats) KeepStealTries(p, running.timesOnFirst, running.tries);
 }
 
 void RateStaminaByCareer(CPlayer* p, int starts) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "data/Player.h"
 #include "replay/Manager.h"
+#include "replay/Rating.h"
 #include "team/ComputerManager.h"
 #include "ui/Comparators.h"
 
@@ -66,6 +68,9 @@ public:
     void KeepTheLeastUsedHitters(CPlayerArray&, const CTeam*, bool) const override {}
     bool KeepsTheLeaguesSteals() const override { return true; }
     int RealStealChance(const CPlayer*) const override { return -1; }
+    double RealStealTries(const CPlayer* runner) const override {
+        return runner && !runner->m_isPitcher ? RealStealTriesATimeOnFirst(runner) : -1;
+    }
     int RealStealSuccess(const CPlayer*, int) const override { return -1; }
     int RealSacrificesAChance(const CPlayer*) const override { return -1; }
     int RealIntentionalWalksAChance(const CPlayer*, const CTeam*) const override { return -1; }

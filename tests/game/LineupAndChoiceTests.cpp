@@ -1,3 +1,4 @@
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "tests/game/GameTestSupport.h"
@@ -209,4 +210,62 @@ TEST(ManagerChoices, APitcherAtThePlateBuntsAndTheCornersComeIn) {
     g.m_balls = 2;
     g.ChooseAlignment();
     EXPECT_NE(g.m_alignment, OPT_CORNERS_IN);
+}
+
+// A real man of a league played on is sent to steal as much more or less
+// often than his speed and stealing grades as his real running went: the
+// grades stop at five, and a runner of 0.55 tries a time on first (Moreno,
+// Henderson) stood at the sign of one of 0.28 of the same grades. A man of no
+// real running (every man of a league of its own, kept as 0) is sent as he
+// was; a pitcher's running is never weighed.
+TEST(ManagerChoices, ARealRunnerOfALeaguePlayedOnGoesAsOftenAsHisRunningPastHisGrades) {
+    GameSituation s;
+    CGame& g = s.Game();
+    g_league->m_replayMode = 0;
+    g_league->m_ratedSteals = g_league->m_ratedStealsKept = 0.1;
+    CPlayer* runner = s.Runner(0);
+    runner->m_speed = 5;
+    runner->m_stealing = 4;
+    runner->m_isPitcher = 0;
+    g.GetFielder(POS_C)->m_catcherArm = 3;
+    g.m_stealTendency[g.m_battingSide] = 0;
+    // Sent on the sign alone: a share of the draws.
+    auto sent = [&](uint8_t tries) {
+        runner->m_realStealTries = tries;
+        CrtSrand(5);
+        int count = 0;
+        for (int k = 0; k < 20000; ++k) {
+            g.m_runnerOnFirst = runner;
+            g.m_runnerOnSecond = g.m_runnerOnThird = nullptr;
+            g.m_outs = 0;
+            g.m_strikes = g.m_balls = 0;
+            g.m_stealAttempted = 0;
+            g.ChooseOffenseOption();
+            count += g.m_offenseOption == OPT_STEAL_SECOND;
+        }
+        return count / 20000.0;
+    };
+    const double graded = sent(0);
+    ASSERT_GT(graded, 0.3);
+    // A look at his grades' sign and jump sends a runner of 5 and 4 on
+    // 0.43 x 0.64 of his looks.
+    const double gradesTries = 0.43 * 0.64;
+    struct Case {
+        const char* shape;
+        double triesATime;
+        double timesTheGrades;
+    } const cases[] = {
+        {"twice his grades' running", 2 * gradesTries, 2},
+        {"half of it", gradesTries / 2, 0.5},
+        {"a tenth of it, held to a quarter", gradesTries / 10, 0.25},
+        {"as his grades", gradesTries, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        const double share = sent(static_cast<uint8_t>(1 + std::lround(200 * c.triesATime)));
+        EXPECT_NEAR(share / graded, c.timesTheGrades, 0.06 * c.timesTheGrades);
+    }
+    const uint8_t twice = static_cast<uint8_t>(1 + std::lround(400 * gradesTries));
+    runner->m_isPitcher = 1;
+    EXPECT_NEAR(sent(twice), graded, 0.005) << "a pitcher runs by his grades";
 }

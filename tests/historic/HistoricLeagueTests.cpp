@@ -24,6 +24,7 @@
 #include "platform/files/File.h"
 #include "platform/files/Folder.h"
 #include "platform/files/SaveUnit.h"
+#include "replay/Rating.h"
 #include "players/Development.h"
 #include "players/TalentBounds.h"
 #include "playerscreen/PlayerScreen.h"
@@ -2481,4 +2482,33 @@ TEST_F(HistoricLeagueTest, TheFirstMoveRatesTheFoundingMenByTheirLastSeasonsNotT
     g_league->ProceedToNextYear();
     ASSERT_TRUE(backend.ScriptDone());
     EXPECT_EQ(homeRuns(luckyId), 57);
+}
+
+// A real rookie's tries to steal a time on first, by which a league played
+// on sends him past his grades, are his career's: a first line of a few
+// weeks (3 tries in 4 times on first) told of none of them. A career short
+// of a season's at-bats keeps none, and he runs by his grades.
+TEST_F(HistoricLeagueTest, ARealRookieRunsAsHisCareerDid) {
+    std::vector<std::string> master, batting;
+    for (const char* id : {"longru01", "shortru01"})
+        master.push_back(std::string(id) + (id[0] == 'l' ? ",Runner,Long" : ",Runner,Short") + ",R,R,5,5,1940,1962");
+    for (const char* id : {"longru01", "shortru01"})
+        batting.push_back(std::string("1,") + id + ",1962,CHI,N,6,12,1,3,3,0,0,0,1,0,0,2,1,1,0,0,2,O");
+    // Twelve seasons of 174 times on first (150 hits, 28 of them for extra
+    // bases, 50 walks, 2 hit by a pitch) and 50 tries.
+    for (int year = 1963; year <= 1974; ++year)
+        batting.push_back("1,longru01," + std::to_string(year) + ",CHI,N,150,560,80,150,190,20,5,3,45,5,3,40,10,50,1,2,70,O");
+    batting.push_back("1,shortru01,1963,CHI,N,90,300,40,80,100,10,2,2,20,3,1,20,5,30,1,1,40,O");
+    std::vector<std::string> fielding;
+    for (const std::string& line : batting) {
+        const std::string id = line.substr(2, line.find(',', 2) - 2), year = line.substr(line.find(',', 2) + 1, 4);
+        fielding.push_back("1," + id + ",CF," + year + ",CHI,N,100,250,5,4,1");
+    }
+    ASSERT_NO_FATAL_FAILURE(PlayOnWithTheRookiesOf1962(
+        {{"master.csv", master}, {"batting.csv", batting}, {"fielding.csv", fielding}}));
+    auto men = PlayersByName();
+    ASSERT_NE(men["Long Runner"], nullptr);
+    ASSERT_NE(men["Short Runner"], nullptr);
+    EXPECT_NEAR(RealStealTriesATimeOnFirst(men["Long Runner"]), (12 * 50 + 3) / (12 * 174 + 4.0), 0.01);
+    EXPECT_EQ(RealStealTriesATimeOnFirst(men["Short Runner"]), -1);
 }
