@@ -319,6 +319,7 @@ void ImportHistoricPlayers(int year) {
             leagues[club.league.str()] = RatesPerAtBat(seasons[club.league.str()]);
         }
     const std::map<std::string, CYearInLeagues> yearsInLeagues = YearsInLeagues(year);
+    const auto clubRunners = ClubRunnersOverTheLeagues(year);
     const int count = g_importIds.GetSize();
     for (int i = 0; i < count; ++i) {
         CImportId& entry = *g_importIds[i];
@@ -337,6 +338,8 @@ void ImportHistoricPlayers(int year) {
         placing.positionOfMostGames = true;
         for (const CImportClub& club : clubs)
             if (club.number == entry.m_team) placing.team = club.code, placing.league = club.league;
+        if (const auto runners = clubRunners.find({placing.team.str(), placing.league.str()}); runners != clubRunners.end())
+            g_importLeagueSeason.clubRunners = runners->second;
         ParseFieldingLines(year, entry.m_id, player.get(), placing);
         ParseBattingLines(year, entry.m_id, player.get(), placing);
         ParsePitchingLines(year, entry.m_id, player.get(), placing);

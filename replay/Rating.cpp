@@ -865,6 +865,37 @@ uint8_t ReplayedRange() {
     return kAverageRange;
 }
 
+// A replayed man's outfield arm is his line's: the grade at which the game's
+// throws give his outfield assists a game. The game's outfielders throw out
+// about 0.019 runners more an outfield game for each grade of arm, in the
+// dead-ball years as in the late ones (1902 and 1987 replayed with every arm
+// at one and at five), and a line of few games is taken with
+// kArmGamesAtTheMiddle more at the middle grade's. Drawn at random, the arms
+// stood at the middle grade in every year: the dead-ball outfielders, whose
+// lines threw out 0.13 runners a game, threw out under half of them, and
+// their runners scored more than the real ones. His assists are taken over
+// the runners his club's pitchers let on base against the league's
+// (CLeagueSeason::clubRunners): a club of a weak staff gave its outfielders
+// more runners to throw out, and the game gives them as many again in play;
+// read a game alone, their arms stood the stronger for it, and the clubs'
+// runs allowed flattened against their staffs' lines (1961, twenty seeds:
+// slope 0.95 to 0.88). A man of no outfield line keeps the arm he has.
+constexpr double kOutfieldAssistsAGrade = .019;
+constexpr double kArmGamesAtTheMiddle = 20;
+constexpr int kMiddleArm = 3;
+void RateOutfieldArm(CPlayer* p) {
+    double games = 0, assists = 0;
+    for (int position = 7; position <= 9; ++position) {
+        games += p->m_referenceFielding[position].m_games;
+        assists += p->m_referenceFielding[position].m_assists;
+    }
+    if (games <= 0) return;
+    const double runners = g_importLeagueSeason.clubRunners;
+    if (runners > 0) assists /= runners;
+    const double aGame = (assists + kArmGamesAtTheMiddle * kMiddleArm * kOutfieldAssistsAGrade) / (games + kArmGamesAtTheMiddle);
+    p->m_outfieldArm = static_cast<uint8_t>(std::clamp(RoundHalfUp(aGame / kOutfieldAssistsAGrade), 1, 5));
+}
+
 // A man is rated wherever he really played, not at his own position alone:
 // a man of 61 games at second base and 73 at third can spell at second. Each
 // position of a line of his year is rated by the rules of his own: the
@@ -1040,6 +1071,7 @@ void DeriveSecondaryRatingsFromStats(CPlayer* p, uint8_t spreadOutfielders) {
         PitcherSecondaryRatings(p);
     else
         BatterSecondaryRatings(p);
+    RateOutfieldArm(p);
 
     const int position = p->m_position;
     if (position >= 0 && position < 7) {

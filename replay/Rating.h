@@ -69,6 +69,10 @@ struct CLeagueSeason {
     // The import takes the real rookies of a league played on: their lines
     // of a season weigh only as much as a season of the league's.
     bool rookies = false;
+    // The runners the pitchers of the club a man is placed with let on base
+    // a game (hits but home runs, and walks), over the league's: an
+    // outfielder's assists come of them (RateOutfieldArm). 1 where not known.
+    double clubRunners = 1;
     // The best rates of the men of a qualifier's work, per at-bat (per
     // at-bat against for pitchers); 0 where nobody qualified: each rate's
     // leader (at bat the most of each, strikeouts the fewest; on the mound

@@ -709,6 +709,34 @@ std::map<std::string, CYearInLeagues> YearsInLeagues(int year) {
     return men;
 }
 
+std::map<std::pair<std::string, std::string>, double> ClubRunnersOverTheLeagues(int year) {
+    struct Runners {
+        long long onBase = 0, starts = 0;
+    };
+    std::map<std::pair<std::string, std::string>, Runners> clubs;
+    std::map<std::string, Runners> leagues;
+    for (int i = 0; i < g_importPitchingLines.GetSize(); ++i) {
+        const CString& line = g_importPitchingLines[i]->m_text;
+        if (ImportInt(ImportFieldView(line, 2)) != year) continue;
+        // stint,playerID,yearID,teamID,lgID,W,L,G,GS,CG,SHO,SV,IP,H,ER,HR,BB,SO
+        const long long onBase = ImportCount(ImportFieldView(line, 13)) - ImportCount(ImportFieldView(line, 15)) +
+                                 ImportCount(ImportFieldView(line, 16));
+        const long long starts = ImportCount(ImportFieldView(line, 8));
+        for (Runners* r : {&clubs[{std::string(ImportFieldView(line, 3)), std::string(ImportFieldView(line, 4))}],
+                           &leagues[std::string(ImportFieldView(line, 4))]}) {
+            r->onBase += onBase;
+            r->starts += starts;
+        }
+    }
+    std::map<std::pair<std::string, std::string>, double> over;
+    for (const auto& [club, r] : clubs) {
+        const Runners& league = leagues[club.second];
+        if (r.starts > 0 && r.onBase > 0 && league.starts > 0 && league.onBase > 0)
+            over[club] = (static_cast<double>(r.onBase) / r.starts) / (static_cast<double>(league.onBase) / league.starts);
+    }
+    return over;
+}
+
 // ---- The rookie family ----------------------------------------------------
 
 void ParseRookieFieldingLines(const CString& id, CPlayer* player) { ParseFielding(g_league->m_year, id, player, false); }

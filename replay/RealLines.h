@@ -75,6 +75,11 @@ struct CYearInLeagues {
 // Every man's of the year, by his ID in lower case.
 std::map<std::string, CYearInLeagues> YearsInLeagues(int year);
 
+// The runners each club's pitchers of the year let on base a game (hits but
+// home runs, and walks, over their starts), over those of its league's
+// clubs together, by team and league code.
+std::map<std::pair<std::string, std::string>, double> ClubRunnersOverTheLeagues(int year);
+
 // The rookie family: lines loaded by LoadStatsDatabaseForRookies for the
 // league's year (g_league->m_year). His real career from that year on fills
 // the history rows (the first 25 seasons) and sets his overall ratings and

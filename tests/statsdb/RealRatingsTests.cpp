@@ -684,6 +684,78 @@ TEST_F(RealRatings, EveryOutfielderIsRatedAtAllThreeOutfieldSpots) {
     EXPECT_DOUBLE_EQ(none->m_positionFieldingPct[7], 0.93);
 }
 
+// A replayed man's outfield arm is his line's: the grade whose throws give
+// his outfield assists a game, about 0.019 runners an outfield game a grade,
+// a line of few games taken with twenty more at the middle grade's. Every
+// man of an outfield line has one, an infielder or a pitcher who played
+// there too; a man of none keeps his. Drawn at random 1 to 5, a dead-ball
+// regular of 25 assists threw as often as one of 2.
+TEST_F(RealRatings, AnOutfieldersArmIsTheOneHisAssistsAGameGive) {
+    struct Case {
+        const char* what;
+        int position;  // his own
+        bool pitcher;
+        int games[3], assists[3];  // in left, centre and right field
+        int arm;                   // expected
+        double clubRunners = 1;    // the runners his club let on over the league's
+    } const cases[] = {
+        {"a dead-ball regular of 25 assists", 8, false, {0, 140, 0}, {0, 25, 0}, 5},
+        {"a regular of 14 in 150 games", 9, false, {0, 0, 150}, {0, 0, 14}, 5},
+        {"a regular of 8 in 150 games", 7, false, {150, 0, 0}, {8, 0, 0}, 3},
+        {"a regular of 2 in 150 games", 8, false, {0, 150, 0}, {0, 2, 0}, 1},
+        {"spread over the spots, 12 in 150", 7, false, {60, 40, 50}, {5, 3, 4}, 4},
+        {"5 games and none: few games say little", 9, false, {0, 0, 5}, {0, 0, 0}, 2},
+        {"an infielder of 30 games out there, 6 assists", 5, false, {30, 0, 0}, {6, 0, 0}, 5},
+        {"a pitcher of 96 games in centre, 14 assists", 1, true, {0, 96, 0}, {0, 14, 0}, 5},
+        {"an infielder of no outfield line keeps his", 4, false, {0, 0, 0}, {0, 0, 0}, 0},
+        {"14 in 150 behind a staff that let on a quarter more runners", 9, false, {0, 0, 150}, {0, 0, 14}, 4, 1.25},
+        {"8 in 150 behind one that let on a quarter fewer", 7, false, {150, 0, 0}, {8, 0, 0}, 4, .75},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_nextOutfieldPosition = 8;
+        Player p = Batter(500, 166, .250, .250);
+        p->m_position = static_cast<int16_t>(c.position);
+        p->m_isPitcher = c.pitcher;
+        for (int spot = 0; spot < 3; ++spot) {
+            if (c.games[spot] == 0) continue;
+            CFieldingLine& line = p->m_referenceFielding[7 + spot];
+            line.m_games = static_cast<uint16_t>(c.games[spot]);
+            line.m_assists = static_cast<uint16_t>(c.assists[spot]);
+            line.m_putouts = static_cast<uint16_t>(2 * c.games[spot]);
+            line.m_totalChances = static_cast<uint16_t>(line.m_putouts + line.m_assists);
+            line.m_fieldingPct = 1;
+        }
+        g_importLeagueSeason.clubRunners = c.clubRunners;
+        DeriveRatingsFromStats(p.get());
+        DeriveSecondaryRatingsFromStats(p.get(), 0);
+        EXPECT_EQ(static_cast<int>(p->m_outfieldArm), c.arm);
+    }
+    g_importLeagueSeason = CLeagueSeason();
+}
+
+// The runners a club's pitchers let on base a game (hits but home runs, and
+// walks, over their starts) against those of its league's clubs together:
+// each league apart, a club of another year left out.
+TEST_F(RealRatings, AClubsRunnersStandOverItsLeagues) {
+    EmptyImportLines();
+    // stint,playerID,yearID,teamID,lgID,W,L,G,GS,CG,SHO,SV,IP,H,ER,HR,BB,SO
+    AddLines(g_importPitchingLines, {
+                                        "1,a01,1961,AAA,A,10,10,30,30,10,1,0,250,300,90,20,80,100",
+                                        "1,a02,1961,AAA,A,5,5,20,20,5,0,0,150,150,50,10,40,60",
+                                        "1,b01,1961,BBB,A,10,10,50,50,10,1,0,400,300,90,30,50,100",
+                                        "1,c01,1961,CCC,N,10,10,40,40,10,1,0,300,330,90,30,100,100",
+                                        "1,d01,1960,DDD,A,10,10,40,40,10,1,0,300,900,90,0,900,100",
+                                    });
+    const auto over = ClubRunnersOverTheLeagues(1961);
+    EmptyImportLines();
+    // A's clubs: 540 runners in 50 starts and 320 in 50, 8.6 a game together.
+    ASSERT_EQ(over.size(), 3u);
+    EXPECT_NEAR(over.at({"AAA", "A"}), 10.8 / 8.6, 1e-12);
+    EXPECT_NEAR(over.at({"BBB", "A"}), 6.4 / 8.6, 1e-12);
+    EXPECT_NEAR(over.at({"CCC", "N"}), 1, 1e-12);
+}
+
 // A man is rated wherever he really played, not at his own position alone:
 // at each position of a fielding line of his year a range, and the fielding
 // percentage that line gives by the rules of his own position; a line of
