@@ -25,7 +25,16 @@ CString FreeAgentSigningLine(const CTeam& team, const CPlayer& player);
 
 // Computer bidding.
 int FreeAgentMarketCap(int market, int group);
+// The salaries of the organisation's big-league contracts and of the club's
+// offers standing in the pool.
+long long CommittedWithOffers(const CTeam& team);
 bool CanAffordFreeAgentSalary(int salary, CTeam& team);
+// What a club may give a star this winter: the salary that came off its
+// books at the move (last season's payroll over what its contracts and its
+// standing offers hold now), no more of it than last season's revenue and
+// its cash to commit pay. A club bidding within it pays no more than it paid
+// and no more than it earns, and a club in debt pays less.
+long long SalaryFreed(const CTeam& team);
 void ComputeFreeAgentGroupStrengths(CTeam& team);
 bool FreeAgentFitsBudget(int group, CTeam& team);
 int RosterGroupNeed(CTeam& team);
@@ -33,6 +42,11 @@ int FreeAgentNeed(CTeam& team, bool firstPass);
 bool FreeAgentGroupFull(CTeam& team, int group);
 int CollectFreeAgentCandidates(int group, CTeam& team);
 void MakeFreeAgentOffer(int group, CTeam& team);
+// The club's offer to the best free agent of the group valued as a star who
+// stands plainly above the man he would replace (ValueToDisplace) and asks
+// no more than the market's cap and the salary the club freed. Whether it
+// made one.
+bool OfferToAStarPlainlyBetter(int group, CTeam& team);
 
 // The free agency screen: offers in five rounds, the computer's offers, the
 // end of a round, the logs and reports.

@@ -1,4 +1,6 @@
 // The computer teams' offers in the free-agent signing period.
+#include <algorithm>
+
 #include "data/Globals.h"
 #include "data/League.h"
 #include "draft/DraftServices.h"
@@ -63,8 +65,7 @@ int FreeAgentMarketCap(int market, int group) {
     return cap;
 }
 
-bool CanAffordFreeAgentSalary(int salary, CTeam& team) {
-    if (salary <= 300000) return true;
+long long CommittedWithOffers(const CTeam& team) {
     long long committed = 0;
     for (int k = 0; k < CTeam::kOrganizationSlots; ++k) {
         const int id = team.m_organization[k];
@@ -76,10 +77,28 @@ bool CanAffordFreeAgentSalary(int salary, CTeam& team) {
         const CPlayer* p = g_freeAgentPool[i];
         if (p->m_freeAgentOffer.m_team == team.m_number) committed += p->m_freeAgentOffer.m_salary;
     }
+    return committed;
+}
+
+namespace {
+
+long long RevenueAndCashToCommit(const CTeam& team) {
+    return static_cast<long long>(team.m_lastYearMerchandising) + team.m_lastYearBroadcasting +
+           team.m_lastYearAttendanceRevenue + team.m_lastYearPlayoffRevenue + team.CashToCommit();
+}
+
+}  // namespace
+
+bool CanAffordFreeAgentSalary(int salary, CTeam& team) {
+    if (salary <= 300000) return true;
+    const long long committed = CommittedWithOffers(team);
     if (!team.m_isHuman && team.m_market <= 7 && salary > kMarketCaps[MarketLevel(team) - 1]) return false;
-    const long long income = static_cast<long long>(team.m_lastYearMerchandising) + team.m_lastYearBroadcasting +
-                             team.m_lastYearAttendanceRevenue + team.m_lastYearPlayoffRevenue + team.CashToCommit();
-    return committed + salary <= income;
+    return committed + salary <= RevenueAndCashToCommit(team);
+}
+
+long long SalaryFreed(const CTeam& team) {
+    const long long paid = std::min<long long>(team.m_lastYearPayroll, RevenueAndCashToCommit(team));
+    return std::max(0LL, paid - CommittedWithOffers(team));
 }
 
 void ComputeFreeAgentGroupStrengths(CTeam& team) {
@@ -218,6 +237,29 @@ void MakeFreeAgentOffer(int group, CTeam& team) {
     }
 }
 
+bool OfferToAStarPlainlyBetter(int group, CTeam& team) {
+    if (group == 10 && !PlaysWithDh(team)) return false;
+    // The pool stands best first: its first man of the group says whether
+    // it holds a star of it at all.
+    int first = 0;
+    while (first < g_freeAgentPool.GetSize() && PositionGroup(g_freeAgentPool[first]) != group) ++first;
+    if (first == g_freeAgentPool.GetSize() || g_freeAgentPool[first]->m_value <= kStarValue) return false;
+    const int needed = std::max(ValueToDisplace(team, group), kStarValue + 1);
+    const int cap = FreeAgentMarketCap(team.m_market, group);
+    const long long freed = SalaryFreed(team);
+    for (int i = first; i < g_freeAgentPool.GetSize(); ++i) {
+        CPlayer* p = g_freeAgentPool[i];
+        if (PositionGroup(p) != group) continue;
+        if (p->m_value < needed) return false;
+        if (p->m_freeAgentOffer.m_team == team.m_number) return false;
+        const int salary = GetContractDemand(*p, false).m_salary;
+        if (salary > cap || salary > freed) continue;
+        OfferTo(*p, group, team, true);
+        return true;
+    }
+    return false;
+}
+
 void CFreeAgentRoundScreen::MakeComputerOffers() {
     if (!g_league || !g_league->m_freeAgencyOpen) {
         ShowMessage("Free agent peroid is over !", "");
@@ -233,26 +275,35 @@ void CFreeAgentRoundScreen::MakeComputerOffers() {
         if (g != 0) MakeFreeAgentOffer(g, *m_team);
     }
     const int round = g_league->m_freeAgencyRound;
+    static const int kOddRounds[] = {11, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 12};
+    static const int kEvenRounds[] = {12, 13, 10, 9, 8, 7, 6, 5, 4, 3, 2, 11};
+    const int* passes = round % 2 == 1 ? kOddRounds : kEvenRounds;
     if (round == 5) {
         for (int t = 1; t <= teams; ++t) {
             m_team->Load(t);
             if (m_team->m_isHuman) continue;
+            // A star plainly better than the club's own is bid for before
+            // the club fills its numbers.
+            for (int i = 0; i < 12; ++i)
+                if (OfferToAStarPlainlyBetter(passes[i], *m_team)) break;
             // The last round's fallback names a random group, so the first
             // pass always names one.
             const int g = FreeAgentNeed(*m_team, true);
             if (g != 0) MakeFreeAgentOffer(g, *m_team);
         }
     } else if (round >= 1 && round <= 4) {
-        static const int kOddRounds[] = {11, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 12};
-        static const int kEvenRounds[] = {12, 13, 10, 9, 8, 7, 6, 5, 4, 3, 2, 11};
-        const int* passes = round % 2 == 1 ? kOddRounds : kEvenRounds;
         for (int i = 0; i < 12; ++i) {
             const int g = passes[i];
             for (int t = 1; t <= teams; ++t) {
                 m_team->Load(t);
                 if (m_team->m_isHuman) continue;
-                ComputeFreeAgentGroupStrengths(*m_team);
                 if (g == 10 && !PlaysWithDh(*m_team)) continue;
+                // A club bids for a star plainly better than the man he would
+                // put out of its lineup or staff, wherever its group stands
+                // against the league's; short of one, where its group stands
+                // below the league's, for one of the group it can pay.
+                if (OfferToAStarPlainlyBetter(g, *m_team)) continue;
+                ComputeFreeAgentGroupStrengths(*m_team);
                 if (g_freeAgentGroupStrength[g] < g_league->m_groupStrength[g]) MakeFreeAgentOffer(g, *m_team);
             }
         }

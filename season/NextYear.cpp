@@ -23,6 +23,7 @@
 #include "season/SeasonEvents.h"
 #include "season/Standings.h"
 #include "replay/Import.h"
+#include "team/PositionGroups.h"
 #include "ui/Comparators.h"
 #include "ui/OneSave.h"
 #include "ui/helpers/Helpers.h"
@@ -47,17 +48,21 @@ void AgeAtRollover(CPlayer& p, const CLeague& league) {
 void MarkRetirement(CPlayer& p) {
     const int unsigned_ = p.m_seasonsUnsigned;
     const int age = p.m_age;
+    // A free agent still valued as a star is wanted: he goes by his age and
+    // his health, not for seasons without a club nor for a season he sat
+    // unsigned.
+    const bool wanted = p.m_isFreeAgent && p.m_value > kStarValue;
     // Each test draws only when its first condition holds, in this order.
     bool retire = false;
-    if (unsigned_ >= 3 && CoinFlip()) retire = true;
-    if (unsigned_ >= 4) retire = true;
+    if (unsigned_ >= 3 && CoinFlip() && !wanted) retire = true;
+    if (unsigned_ >= 4 && !wanted) retire = true;
     if (p.m_injuryDays == 254) retire = true;
-    if (unsigned_ == 2 && age >= 40) retire = true;
+    if (unsigned_ == 2 && age >= 40 && !wanted) retire = true;
     if (age >= 40 && CoinFlip()) retire = true;
     if (age >= 38 && RandomInt(5) == 1) retire = true;
     if (age >= 44) retire = true;
     const bool playedThisSeason = p.m_isPitcher ? p.m_seasonPitching.m_battersFaced > 0 : p.m_seasonBatting.m_plateAppearances > 0;
-    if (age > 33 && !playedThisSeason) retire = true;
+    if (age > 33 && !playedThisSeason && !wanted) retire = true;
     const bool everPlayed = p.m_isPitcher ? p.CareerInnings() > 0 : p.CareerAtBats() > 0;
     if (age > 29 && !everPlayed) retire = true;
     if (retire) p.m_retiring = 1;

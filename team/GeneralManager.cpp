@@ -276,8 +276,8 @@ void CTeam::SignBestFreeAgent() {
     const bool relieverOnly = RandomInt(3) == 3;
     // Nothing changes the organisation until the signing: each group is
     // judged once.
-    int full[14], star[14];
-    for (int g = 0; g < 14; ++g) full[g] = star[g] = -1;
+    int full[14], star[14], displace[14];
+    for (int g = 0; g < 14; ++g) full[g] = star[g] = displace[g] = -1;
     CPlayer* chosen = nullptr;
     CContractTerms terms;
     for (int i = 0; i < m_scratchList.GetSize() && !chosen; ++i) {
@@ -291,8 +291,14 @@ void CTeam::SignBestFreeAgent() {
                                       : OrganisationGroupFull(*this, g);
             if (isFull) continue;
         }
+        // A club with a star of his group looks no further for it, unless
+        // he stands plainly above the man he would replace.
         const bool hasStar = known ? (star[g] < 0 ? (star[g] = GroupHasStar(g, this)) : star[g]) != 0 : GroupHasStar(g, this);
-        if (hasStar) continue;
+        if (hasStar) {
+            const int needed =
+                known ? (displace[g] < 0 ? (displace[g] = ValueToDisplace(*this, g)) : displace[g]) : ValueToDisplace(*this, g);
+            if (p->m_value < needed) continue;
+        }
         const CContractTerms demand = GetContractDemand(*p, false);
         if (!CanCommit(ProratedSalary(demand.m_salary, this), false) || !WithinMarketSalaryCap(this, demand.m_salary))
             continue;

@@ -70,7 +70,7 @@ bool GroupHasStar(int group, CTeam* team) {
     team->LoadActiveRoster();
     for (int i = 0; i < team->m_roster.GetSize(); ++i) {
         const CPlayer* p = team->m_roster[i];
-        if (PositionGroup(p) == group && p->m_value > 380) return true;
+        if (PositionGroup(p) == group && p->m_value > kStarValue) return true;
     }
     return false;
 }
@@ -94,6 +94,45 @@ bool CTeam::GroupHasProspect(int group, int excludedId) const {
             return true;
     }
     return false;
+}
+
+int ValueToReplace(CTeam& team, int group) {
+    team.LoadOrganization();
+    g_sortDescending = 1;
+    team.m_roster.Sort(LessByValue);
+    int best[11] = {};
+    bool held[11] = {};
+    int startersSeen = 0, relieversSeen = 0, fifthStarter = 0, fifthReliever = 0, closer = 0;
+    // The designated hitter is the best batter who is not the best at his
+    // own position.
+    int designated = 0;
+    for (int i = 0; i < team.m_roster.GetSize(); ++i) {
+        const CPlayer* p = team.m_roster[i];
+        if (!p) continue;
+        if (p->m_pitcherRole == 1 && ++startersSeen == 5) fifthStarter = p->m_value;
+        if (p->m_pitcherRole == 2 && ++relieversSeen == 5) fifthReliever = p->m_value;
+        if (p->m_pitcherRole == 3 && closer == 0) closer = p->m_value;
+        if (p->m_isPitcher || p->m_position < 2 || p->m_position > 10) continue;
+        if (!held[p->m_position]) {
+            held[p->m_position] = true;
+            best[p->m_position] = p->m_value;
+            if (p->m_position == 10) designated = std::max<int>(designated, p->m_value);
+        } else {
+            designated = std::max<int>(designated, p->m_value);
+        }
+    }
+    team.m_roster.RemoveAll();
+    if (group == 11) return fifthStarter;
+    if (group == 12) return fifthReliever;
+    if (group == 13) return closer;
+    if (group < 2 || group > 10) return 0;
+    if (!PlaysWithDh(team)) return group == 10 ? 0 : best[group];
+    return group == 10 ? designated : std::min(best[group], designated);
+}
+
+int ValueToDisplace(CTeam& team, int group) {
+    const int margin = group == 12 ? 18 : group == 13 ? 21 : 30;
+    return ValueToReplace(team, group) + margin;
 }
 
 bool WithinMarketSalaryCap(const CTeam* team, long long salary) {

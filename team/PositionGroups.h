@@ -16,12 +16,30 @@ int PositionGroup(const CPlayer* player);
 // id, signed beyond this season and worth more than 325, than the group needs.
 bool GroupLacksSignedPlayers(int group, const CTeam* team, int excludedId);
 
-// A player of the group worth more than 380 on the active roster; reloads the
-// working list with the active roster. Pitching groups never have a star.
+// A man valued above this is a star.
+inline constexpr int kStarValue = 380;
+
+// A player of the group worth more than a star's line on the active roster;
+// reloads the working list with the active roster. Pitching groups never
+// have a star.
 bool GroupHasStar(int group, CTeam* team);
 
 // Another player of the group in the working list worth more than this one.
 bool GroupHasBetterPlayer(int group, const CTeam* team, const CPlayer* player);
+
+// The value of the man a newcomer of the group would put out of the club's
+// lineup or staff: the best of the organisation at his position, or the
+// designated hitter where the club plays with one and he is the lesser (the
+// best batter who is not the best at his own position); the fifth best
+// starter, the fifth best reliever, the closer. 0 where there is none.
+// Loads the organisation into the working list and leaves the list empty.
+int ValueToReplace(CTeam& team, int group);
+
+// The least value a newcomer of the group needs to stand plainly above the
+// man he would replace (ValueToReplace), so that a club takes him for that
+// alone: the relievers' and closers' values weigh less, and so does their
+// margin. Loads and empties the working list as ValueToReplace does.
+int ValueToDisplace(CTeam& team, int group);
 
 // The salary stays within the cap of the team's market size.
 bool WithinMarketSalaryCap(const CTeam* team, long long salary);

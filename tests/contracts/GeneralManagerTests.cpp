@@ -1,4 +1,5 @@
 #include "team/GeneralManager.h"
+#include "team/PositionGroups.h"
 #include "tests/contracts/OrganisationFixture.h"
 
 namespace {
@@ -159,6 +160,30 @@ TEST_F(GeneralManager, InSeasonSigningForTheMostUrgentNeedPaysTheRestOfTheSeason
                                             "1     $1.140.000 per year, for 1 year.\n\n"),
               std::string::npos) << Read("NEWS/ttrans3.txt");
     EXPECT_TRUE(m_team.m_roster.GetSize() == 0 && m_team.m_scratchList.GetSize() == 0);
+}
+
+// In season a club with a star at a free agent's position looks no further
+// for it, unless he stands plainly above the man he would replace (30 points
+// of value above its best there, the club playing with no designated
+// hitter): its first baseman of 479 is a star.
+TEST_F(GeneralManager, InSeasonAClubWithAStarSignsOnlyAFreeAgentPlainlyBetterThanHim) {
+    struct Case {
+        int value;
+        bool signed_;
+    };
+    const Case cases[] = {{508, false}, {509, true}, {560, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        StartAClubThatSignsAndTrades(100000000);
+        m_team.m_useDh = 0;
+        m_team.RunComputerManager();
+        ASSERT_TRUE(GroupHasStar(3, &m_team));
+        CPlayer* freeAgent = Veteran(3, c.value);
+        ScriptRandomValues({RFor(3, 1)});  // not a day for relievers only
+        m_team.SignBestFreeAgent();
+        ClearRandomScript();
+        EXPECT_EQ(freeAgent->m_isFreeAgent == 0, c.signed_);
+    }
 }
 
 }  // namespace

@@ -242,6 +242,67 @@ TEST_F(FreeAgency, ComputerTeamBidsForAStarterItLacks) {
     EXPECT_EQ(screen.m_team->m_number, 1);
 }
 
+// A computer club whose first base stands at the league's bids for a free
+// agent valued as a star and plainly better than the man he would put out of
+// its lineup: its first baseman, or its designated hitter (the best batter
+// not the best at his position) where it plays with one. It bids within the
+// salary that came off its books (last season's payroll over its contracts
+// and offers now), no more of it than its revenue and its cash to commit
+// pay. The star asks 5 M; the club holds no contract.
+TEST_F(FreeAgency, AClubBidsForAStarPlainlyBetterThanTheManHeWouldReplaceWithTheSalaryItFreed) {
+    struct Case {
+        const char* name;
+        bool dh;
+        int first, second, star;  // values; second 0 for none
+        long long payroll, revenue, cash;  // last season's payroll and revenue, cash now
+        bool bids;
+    };
+    const long long M = 1000000;
+    const Case cases[] = {
+        {"plainly better than its first baseman", false, 320, 0, 420, 40 * M, 50 * M, 0, true},
+        {"only a little better", false, 400, 0, 420, 40 * M, 50 * M, 0, false},
+        {"plainly better, but no star", false, 300, 0, 360, 40 * M, 50 * M, 0, false},
+        {"plainly better than its designated hitter", true, 430, 300, 420, 40 * M, 50 * M, 0, true},
+        {"no designated hitter bats", false, 430, 300, 420, 40 * M, 50 * M, 0, false},
+        {"its books freed his asking", false, 320, 0, 420, 5 * M, 50 * M, 0, true},
+        {"its books freed short of his asking", false, 320, 0, 420, 5 * M - 100000, 50 * M, 90 * M, false},
+        {"its revenue short of his asking", false, 320, 0, 420, 40 * M, 5 * M - 100000, 0, false},
+        {"in debt", false, 320, 0, 420, 40 * M, 50 * M, -40 * M, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetAllHuman(true);
+        CPlayer* star = league.FreeAgent("Star", "Slugger", 3, c.star, 8);
+        star->m_age = 28;
+        ASSERT_EQ(GetContractDemand(*star, false).m_salary, c.star == 420 ? 5 * M : 3 * M);
+        CTeam team;
+        team.Load(1);
+        team.m_isHuman = 0;
+        team.m_useDh = c.dh;
+        team.m_market = 8;
+        team.m_lastYearPayroll = static_cast<int32_t>(c.payroll);
+        team.m_lastYearMerchandising = team.m_lastYearBroadcasting = team.m_lastYearPlayoffRevenue = 0;
+        team.m_lastYearAttendanceRevenue = static_cast<int32_t>(c.revenue);
+        team.m_cash = static_cast<int32_t>(c.cash);
+        for (uint16_t& id : team.m_organization) id = 0;
+        int k = 0;
+        for (int value : {c.first, c.second}) {
+            if (value == 0) continue;
+            CPlayer* own = league.FreeAgent("Own", "First", 3, value, 6);
+            own->m_isFreeAgent = 0;
+            team.m_organization[k++] = own->m_id;
+        }
+        InCallerSave([&] { team.Save(1); });
+        g_league->m_groupStrength[3] = 300;  // the club stands at the league at first base
+        CFreeAgentRoundScreen screen;
+        BuildFreeAgentPool();
+        screen.MakeComputerOffers();
+        EXPECT_EQ(star->m_freeAgentOffer.m_team, c.bids ? 1 : 0);
+        star->m_isFreeAgent = 0;  // out of the next case's pool
+        star->m_retired = 1;
+    }
+}
+
 TEST_F(FreeAgency, OfferRaisesTheDemandByTheScriptedDraws) {
     CTeam team;
     team.Load(1);

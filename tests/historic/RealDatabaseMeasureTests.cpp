@@ -24,6 +24,7 @@
 #include "setup/LeagueSetupScreen.h"
 #include "season/SeasonDriver.h"
 #include "replay/Rating.h"
+#include "team/PositionGroups.h"
 #include "team/Roster.h"
 #include "tests/historic/DeadBallLeague.h"
 #include "tests/historic/RealDatabaseYear.h"
@@ -2422,6 +2423,50 @@ TEST_F(RealDatabaseMeasure, DISABLED_AHistoricLeaguePlayedOn) {
                    b.m_homeRuns, q.m_innings, q.m_strikeouts);
         }
     };
+    // The stars (valued above a star's line) at a season's end: how many
+    // stand unsigned then; after the move, how many of them it retired (and
+    // of those, free agents) and how many of every star its free agency left
+    // unsigned. A retired man's slot may go to a rookie of the move: a star
+    // is known again by his name.
+    struct Star {
+        int id;
+        std::string name;
+        bool freeAgent;
+    };
+    std::vector<Star> stars;
+    auto nameOf = [](const CPlayer& p) -> std::string {
+        return std::string(Text(p.m_firstName, sizeof p.m_firstName)) + " " +
+               std::string(Text(p.m_lastName, sizeof p.m_lastName));
+    };
+    auto starsAtEnd = [&] {
+        stars.clear();
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            const CPlayer& p = *g_allPlayers[i];
+            if (!p.m_retired && p.m_value > kStarValue) stars.push_back(Star{p.m_id, nameOf(p), p.m_isFreeAgent != 0});
+        }
+    };
+    auto printStarsAfterMove = [&](int year) {
+        int retired = 0, retiredFreeAgents = 0, unsignedNow = 0;
+        for (const Star& star : stars) {
+            const CPlayer* p = star.id <= g_allPlayers.GetSize() ? g_allPlayers[star.id - 1] : nullptr;
+            if (!p || nameOf(*p) != star.name || p->m_retired) {
+                ++retired;
+                retiredFreeAgents += star.freeAgent;
+            }
+        }
+        std::string names;
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            const CPlayer& p = *g_allPlayers[i];
+            if (p.m_retired || !p.m_isFreeAgent || p.m_value <= kStarValue) continue;
+            ++unsignedNow;
+            names += " " + nameOf(p) + " (" + std::to_string(p.m_age) + ", " + std::to_string(p.m_value) + ")";
+        }
+        const int unsignedAtEnd =
+            static_cast<int>(std::count_if(stars.begin(), stars.end(), [](const Star& s) { return s.freeAgent; }));
+        printf("played on %u %d stars: %zu, unsigned at the season's end %d; the move retired %d (%d free agents); "
+               "unsigned after free agency %d:%s\n",
+               seed, year, stars.size(), unsignedAtEnd, retired, retiredFreeAgents, unsignedNow, names.c_str());
+    };
     int refused = 0;
     std::vector<int> atMove, beforeFreeAgency;
     for (int s = 1; s <= seasons; ++s) {
@@ -2513,6 +2558,7 @@ TEST_F(RealDatabaseMeasure, DISABLED_AHistoricLeaguePlayedOn) {
         refused += !afterSeason.IsEmpty();
         ASSERT_NE(g_league, nullptr);
         track(year, "end");
+        starsAtEnd();
 
         RealDatabaseYear real;
         std::string error;
@@ -2581,6 +2627,7 @@ TEST_F(RealDatabaseMeasure, DISABLED_AHistoricLeaguePlayedOn) {
         ASSERT_NE(g_league, nullptr);
         track(g_league->m_year, "start");
         printf(", after the move %s\n", afterMove.IsEmpty() ? "clean" : ("REFUSED " + std::string(afterMove.str())).c_str());
+        printStarsAfterMove(year);
         fflush(stdout);
     }
     printf("played on %u: %d readings refused\n", seed, refused);

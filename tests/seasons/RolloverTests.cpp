@@ -327,4 +327,57 @@ TEST_F(RolloverTest, TheMoveToTheNextYearRetiresAgesAndOrdersTheRookieDraft) {
     EXPECT_EQ(std::count(history.begin(), history.end(), "6 Year " + std::to_string(year + 1) + " Recap :"), 1);
 }
 
+
+// A free agent still valued as a star is wanted: the move retires him by his
+// age, not for seasons without a club nor for a season he sat unsigned; a man
+// of less value goes for those as before.
+TEST_F(RolloverTest, AnUnsignedManStillValuedAsAStarIsRetiredOnlyByHisAge) {
+    LoadSmallLeague();
+    struct Case {
+        const char* name;
+        int value, seasonsUnsigned, age;
+        bool retired;
+    };
+    const Case cases[] = {
+        {"a fourth season without a club", 300, 3, 28, true},
+        {"a star after a fourth season without a club", 450, 3, 28, false},
+        {"a man of 35 who sat the season unsigned", 300, 0, 35, true},
+        {"a star of 35 who sat the season unsigned", 450, 0, 35, false},
+        {"a star at 44", 450, 0, 44, true},
+    };
+    std::vector<CPlayer*> agents;
+    for (int i = 0; i < g_allPlayers.GetSize() && agents.size() < std::size(cases); ++i) {
+        CPlayer* p = g_allPlayers[i];
+        if (p->m_isFreeAgent && !p->m_retired) agents.push_back(p);
+    }
+    ASSERT_EQ(agents.size(), std::size(cases));
+    std::vector<std::string> names;
+    std::vector<int> ids;
+    for (size_t k = 0; k < agents.size(); ++k) {
+        CPlayer* p = agents[k];
+        p->m_value = static_cast<uint16_t>(cases[k].value);
+        p->m_seasonsUnsigned = static_cast<int16_t>(cases[k].seasonsUnsigned);
+        p->m_age = static_cast<int16_t>(cases[k].age);
+        p->m_injuryDays = 0;
+        p->m_seasonBatting = CSeasonBatting{};
+        p->m_seasonPitching = CSeasonPitching{};
+        // Seasons played before, none this one.
+        p->m_battingHistory[0].m_year = p->m_pitchingHistory[0].m_year = static_cast<uint16_t>(g_league->m_year - 1);
+        p->m_battingHistory[0].m_atBats = 500;
+        p->m_pitchingHistory[0].m_innings = 150;
+        names.push_back(Name(p));
+        ids.push_back(p->m_id);
+    }
+
+    g_league->ProceedToNextYear();
+
+    for (size_t k = 0; k < agents.size(); ++k) {
+        SCOPED_TRACE(cases[k].name);
+        // A retired man's slot may go to a rookie made at the move.
+        const CPlayer* inSlot = g_allPlayers[ids[k] - 1];
+        const bool stillHim = Name(inSlot) == names[k] && !inSlot->m_retired;
+        EXPECT_EQ(!stillHim, cases[k].retired);
+    }
+}
+
 }  // namespace
