@@ -47,6 +47,9 @@ struct SeasonFigures {
     double average = 0, onBase = 0, slugging = 0, strikeoutsPer9 = 0, walksPer9 = 0, era = 0;
     double strikeoutShare = 0, homeRunShare = 0;  // of plate appearances
     double completeGameShare = 0, winsSd = 0, pythagoreanR = 0;
+    // How far a club's wins stand from those its runs scored and allowed
+    // give: the standard deviation over the clubs, in wins of 162 games.
+    double pythagoreanMiss = 0;
     int bestWins = 0, bestLosses = 0, worstWins = 0, worstLosses = 0;
     int batters200K = 0;
     double averageLeader = 0;
@@ -157,7 +160,8 @@ SeasonFigures Measure(int firstDay, int lastDay) {
     std::vector<double> actual, expected;
     double meanWins = 0;
     for (int t = 1; t <= teams; ++t) meanWins += wins[t] / teams;
-    double variance = 0;
+    double variance = 0, missed = 0;
+    int clubs = 0;
     f.worstWins = 1000;
     for (int t = 1; t <= teams; ++t) {
         variance += (wins[t] - meanWins) * (wins[t] - meanWins) / teams;
@@ -167,7 +171,11 @@ SeasonFigures Measure(int firstDay, int lastDay) {
         actual.push_back(wins[t] / (wins[t] + losses[t]));
         const double rs = std::pow(scored[t], 1.83), ra = std::pow(allowed[t], 1.83);
         expected.push_back(rs + ra > 0 ? rs / (rs + ra) : 0.5);
+        const double miss = 162 * (actual.back() - expected.back());
+        missed += miss * miss;
+        ++clubs;
     }
+    f.pythagoreanMiss = clubs > 0 ? std::sqrt(missed / clubs) : 0;
     f.winsSd = std::sqrt(variance);
     f.pythagoreanR = Correlation(actual, expected);
     MeasureBullpens(f, teamGames);
@@ -190,8 +198,9 @@ void Print(const char* label, const SeasonFigures& f) {
     printf("  R/G %.2f  AVG %.3f  OBP %.3f  SLG %.3f  HR/G %.2f  K/9 %.2f  BB/9 %.2f  SB/G %.2f  E/G %.2f\n",
            f.runsPerTeamGame, f.average, f.onBase, f.slugging, f.homeRunsPerTeamGame, f.strikeoutsPer9, f.walksPer9,
            f.stealsPerTeamGame, f.errorsPerTeamGame);
-    printf("  K %.1f%% HR %.2f%% of PA  CG %.1f%%  ERA %.2f  wins SD %.1f  Pythagorean r %.3f\n", 100 * f.strikeoutShare,
-           100 * f.homeRunShare, 100 * f.completeGameShare, f.era, f.winsSd, f.pythagoreanR);
+    printf("  K %.1f%% HR %.2f%% of PA  CG %.1f%%  ERA %.2f  wins SD %.1f  Pythagorean r %.3f, miss %.2f wins\n",
+           100 * f.strikeoutShare, 100 * f.homeRunShare, 100 * f.completeGameShare, f.era, f.winsSd, f.pythagoreanR,
+           f.pythagoreanMiss);
     printf("  best %d-%d  worst %d-%d  AVG leader %.3f  batters with 200+ K %d\n", f.bestWins, f.bestLosses, f.worstWins,
            f.worstLosses, f.averageLeader, f.batters200K);
     printf("  relief games a club game %.2f  busiest reliever %d games, clubs' busiest median %d, relievers of 80+ %d\n",
@@ -261,7 +270,12 @@ TEST_F(SeasonRealism, ASeasonOfTheDefaultLeagueReadsLikeItsYear) {
     EXPECT_LE(f.completeGameShare, 0.09);
     EXPECT_GE(f.winsSd, 7);
     EXPECT_LE(f.winsSd, 12);
-    EXPECT_GE(f.pythagoreanR, 0.85);
+    // Wins follow runs as in the real game: a club's wins stand from those
+    // of its runs by a spread of about four a season (2.8 to 5.0 in the real
+    // seasons 1961-1992 but the strike year). The correlation of the two
+    // (printed) reads the same miss against the clubs' spread and falls
+    // under .85 in one season of five where the clubs stand close.
+    EXPECT_LE(f.pythagoreanMiss, 5.0);
     // The clubs of the designated-hitter era send in two and a half to three
     // relievers a game, their busiest reliever in some 60 to 80 games a
     // season, and a handful of the league's in 80 or more; the busiest of a
