@@ -210,11 +210,16 @@ public:
     // orders bunts for as its bunts get down and move the runners; -1
     // leaves it to the game's usual choice.
     virtual int RealSacrificesAChance(const CPlayer* batter) const = 0;
+    // The share of a club's times up that give its batters a chance to be
+    // walked on purpose, the game learning it once for each club (its men
+    // stand for the game); 0 where its men's real walks on purpose are not
+    // followed (a career league, a year that kept no count).
+    virtual double IntentionalWalkChances(const CTeam* club) const = 0;
     // The intentional walks in a thousand of the batter's chances to draw
-    // one (first base open, a runner in scoring position), his club batting
-    // (a replay's batters as many as their real seasons drew); -1 leaves it
-    // to the game's usual choice.
-    virtual int RealIntentionalWalksAChance(const CPlayer* batter, const CTeam* club) const = 0;
+    // one (first base open, a runner in scoring position), of his club's
+    // chances a time up (IntentionalWalkChances; a replay's batters as many
+    // as their real seasons drew); -1 leaves it to the game's usual choice.
+    virtual int RealIntentionalWalksAChance(const CPlayer* batter, double clubChances) const = 0;
     // The paces a game's times up weigh their home runs by, made anew for
     // each game from the league as it stands at the game's start (a
     // replay's keep each batter and pitcher to his own line): none where the

@@ -232,6 +232,10 @@ public:
     // The rates the clubs' lines met (CClubManager::LearnRatesMet), by
     // side, learnt at the game's first time up.
     const CRatesMet& RatesMetBy(int side);
+    // The share of each club's times up that give its batters a chance to
+    // be walked on purpose (CClubManager::IntentionalWalkChances), by side,
+    // learnt at the first pitcher's option it asks for.
+    double IntentionalWalkChancesOf(int side);
     void ResolvePlateAppearance(int outcome);
     int PlayBallInPlay();
     bool CheckFieldingError(int position, bool fieldingOnly, int throwTarget);
@@ -375,6 +379,8 @@ public:
     bool m_homeRunPacesLearnt = false;
     CRatesMet m_ratesMet[2];
     bool m_ratesMetLearnt = false;
+    double m_walkChances[2] = {};
+    bool m_walkChancesLearnt = false;
     int m_lastOutcome = 0;
     int m_previousOutcome = 0;
     int m_gameNumber = 0;

@@ -127,7 +127,7 @@ void CGame::ChoosePitcherOption() {
         m_pitcherOption = OPT_PITCH_AROUND;
     // A replayed batter is walked on purpose as often as his real season
     // had him walked, decided once, before the first pitch.
-    const int walkChance = ClubManager().RealIntentionalWalksAChance(m_batter, BattingTeam());
+    const int walkChance = ClubManager().RealIntentionalWalksAChance(m_batter, IntentionalWalkChancesOf(B));
     if (walkChance >= 0) {
         if (m_balls == 0 && m_strikes == 0 && RunnerInScoringPositionFirstOpen() && RandomInt(1000) <= walkChance)
             m_pitcherOption = OPT_INTENTIONAL_WALK;

@@ -98,6 +98,14 @@ const CRatesMet& CGame::RatesMetBy(int side) {
     return m_ratesMet[side];
 }
 
+double CGame::IntentionalWalkChancesOf(int side) {
+    if (!m_walkChancesLearnt) {
+        for (int s = 0; s < 2; ++s) m_walkChances[s] = ClubManager().IntentionalWalkChances(m_teams[s]);
+        m_walkChancesLearnt = true;
+    }
+    return m_walkChances[side];
+}
+
 int CGame::DrawPlateAppearanceOutcome() {
     CPlayer* batter = m_batter;
     CPlayer* pitcher = m_pitcher;

@@ -121,8 +121,9 @@ public:
     double RealStealTries(const CPlayer*) const override { return -1; }
     int RealStealSuccess(const CPlayer* runner, int arm) const override { return ::RealStealSuccess(runner, arm); }
     int RealSacrificesAChance(const CPlayer* batter) const override { return ::RealSacrificesAChance(batter); }
-    int RealIntentionalWalksAChance(const CPlayer* batter, const CTeam* club) const override {
-        return ::RealIntentionalWalksAChance(batter, club);
+    double IntentionalWalkChances(const CTeam* club) const override { return ::IntentionalWalkChancesATimeUp(club); }
+    int RealIntentionalWalksAChance(const CPlayer* batter, double clubChances) const override {
+        return ::RealIntentionalWalksAChance(batter, clubChances);
     }
     std::shared_ptr<const CHomeRunPaces> HomeRunPaces() const override {
         return std::make_shared<const CReplayHomeRunPaces>();

@@ -1559,10 +1559,10 @@ double TimesUp(const CSeasonBatting& real) {
     return std::max<double>(real.m_plateAppearances, real.m_atBats + real.m_walks);
 }
 
-// The share of the club's times up that give its men a chance to be walked
-// on purpose, by its men's real steals; 0 where its men's lines hold no
-// intentional walk (a year that kept no count).
+}  // namespace
+
 double IntentionalWalkChancesATimeUp(const CTeam* club) {
+    if (!ReplayLeague() || !club) return 0;
     double steals = 0, timesUp = 0;
     bool counted = false;
     for (int i = 0; i < club->m_roster.GetSize(); ++i) {
@@ -1576,16 +1576,12 @@ double IntentionalWalkChancesATimeUp(const CTeam* club) {
     return kIntentionalWalkChancesATimeUp + kIntentionalWalkChancesASteal * steals / timesUp;
 }
 
-}  // namespace
-
-int RealIntentionalWalksAChance(const CPlayer* batter, const CTeam* club) {
-    if (!ReplayLeague() || !batter || !club) return -1;
-    const double chances = IntentionalWalkChancesATimeUp(club);
-    if (chances <= 0) return -1;
+int RealIntentionalWalksAChance(const CPlayer* batter, double clubChances) {
+    if (!ReplayLeague() || !batter || !(clubChances > 0)) return -1;
     const CSeasonBatting& real = batter->m_referenceBatting;
     const double timesUp = TimesUp(real);
     if (timesUp <= 0) return 0;
-    return std::min(1000, RoundHalfUp(1000 * real.m_intentionalWalks / timesUp / chances));
+    return std::min(1000, RoundHalfUp(1000 * real.m_intentionalWalks / timesUp / clubChances));
 }
 
 int RealStealChance(const CPlayer* runner) {

@@ -546,10 +546,16 @@ int RealStealSuccess(const CPlayer* runner, int arm);
 // man of few real times up: the manager's usual choice stands.
 int RealSacrificesAChance(const CPlayer* batter);
 
+// The share of a replay club's times up that give its men a chance to be
+// walked on purpose (first base open, a runner on second or third): a base
+// of them as the replayed years play, more as its men really stole. 0 in a
+// career league and for a club whose men's lines hold no intentional walk (a
+// year that kept no count).
+double IntentionalWalkChancesATimeUp(const CTeam* club);
+
 // The intentional walks in a thousand of a replayed batter's chances to draw
-// one (first base open, a runner on second or third), taken on the first
-// pitch: his real intentional walks a time up over the share of his times up
-// that give him the chance, more as his club's men really stole. -1 in a
-// career league and for a club whose men's lines hold none (a year that kept
-// no count): the manager's usual choice stands.
-int RealIntentionalWalksAChance(const CPlayer* batter, const CTeam* club);
+// one, taken on the first pitch: his real intentional walks a time up over
+// his club's chances a time up (IntentionalWalkChancesATimeUp, which the
+// game learns once). -1 in a career league and where the club's chances are
+// none: the manager's usual choice stands.
+int RealIntentionalWalksAChance(const CPlayer* batter, double clubChances);

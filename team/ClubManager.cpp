@@ -73,7 +73,8 @@ public:
     }
     int RealStealSuccess(const CPlayer*, int) const override { return -1; }
     int RealSacrificesAChance(const CPlayer*) const override { return -1; }
-    int RealIntentionalWalksAChance(const CPlayer*, const CTeam*) const override { return -1; }
+    double IntentionalWalkChances(const CTeam*) const override { return 0; }
+    int RealIntentionalWalksAChance(const CPlayer*, double) const override { return -1; }
     std::shared_ptr<const CHomeRunPaces> HomeRunPaces() const override { return nullptr; }
     bool LiftsTheCloser() const override { return true; }
     void LearnRatesMet(const CTeam* const[2], CRatesMet met[2]) const override { met[0] = met[1] = CRatesMet(); }
