@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <list>
+#include <memory>
 
 #include "platform/files/DiskCalls.h"
 #include "platform/files/Folder.h"
@@ -35,6 +36,8 @@ namespace {
 void Unmap(FileMap& map) {
     if (map.bytes) ::munmap(map.bytes, static_cast<size_t>(map.info.st_size));
     map.bytes = nullptr;
+    if (map.fd >= 0) ::close(map.fd);
+    map.fd = -1;
 }
 
 }  // namespace
@@ -71,15 +74,17 @@ FileMap* MapOf(const std::string& real) {
     const int fd = ::open(real.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) return nullptr;
     void* bytes = ::fstat(fd, &info) == 0 && info.st_size > 0
-                      ? ::mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0)
+                      ? ::mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_SHARED, fd, 0)
                       : MAP_FAILED;
-    ::close(fd);
-    if (bytes == MAP_FAILED) return nullptr;
+    if (bytes == MAP_FAILED) {
+        ::close(fd);
+        return nullptr;
+    }
     if (!g_forgetMapsOnFork) {
         ::pthread_atfork(nullptr, nullptr, [] { ForgetMaps(); });
         g_forgetMapsOnFork = true;
     }
-    g_maps.push_back({real, info, static_cast<unsigned char*>(bytes)});
+    g_maps.push_back({real, info, static_cast<unsigned char*>(bytes), fd});
     return &g_maps.back();
 }
 
@@ -105,13 +110,6 @@ void LetPagesGo(FileMap& map, long long offset, long long size) {
 
 namespace {
 
-// Copies the changes into the map.
-bool CopyIntoMap(const FileMap& map, const std::vector<Stretch>& changes) {
-    return Guarded([&] {
-        for (const Stretch& c : changes) std::memcpy(map.bytes + c.offset, c.bytes, static_cast<size_t>(c.size));
-    });
-}
-
 // Unchanged bytes fewer than this between two changes of a file held whole
 // are written in place with them: the unit holds them, and copying a page
 // costs less than a call.
@@ -121,29 +119,51 @@ const long long kPlaceJoinGap = 4096;
 // a save flushes them all before it removes its journal.
 std::vector<std::string> g_unflushed;
 
-// Writes the changes to a mapped file with calls: changes that lie close
-// together go in one, with the map's bytes (what the file holds) between
-// them. The pages of the map those calls read go as they go (see
-// LetPagesGo).
-bool WriteJoinedWithMap(const std::string& real, FileMap& map, const std::vector<Stretch>& changes) {
+// A day's changes to the player file lie a few hundred bytes to a few pages
+// apart all through it. Unchanged bytes fewer than this between two changes
+// of a mapped file are written with them (the map holds them): a call for
+// each stretch of changed pages would be a thousand a day.
+const long long kMapJoinGap = 1 << 20;
+// Unchanged bytes fewer than this between two changes are copied beside them
+// into one piece of a call, so that a call's pieces (at most IOV_MAX) carry
+// a few thousand changes; longer ones are a piece of their own, straight
+// from the map. At most kStagedBytes are copied for one call.
+const long long kPieceJoinGap = 4096;
+const size_t kStagedBytes = 4 << 20;
+
+// Writes the changes (in file order, none overlapping) to a mapped file with
+// calls, never through the map: the system cleans the map's pages as it
+// writes them out and takes back the right to write each, so that a copy
+// into the map faults once for every page it touches again, and a day's save
+// (thousands of changes over most of the players' file) spent half of a
+// season's processor time in those faults. Changes less than joinGap apart
+// go in one call, with the map's bytes (what the file holds) between them.
+// Where letPagesGo, the pages of the map those calls read go as they go (see
+// LetPagesGo). False when a call failed, or the map's bytes between two
+// changes could not be read (a file cut short meanwhile).
+bool WriteJoinedWithMap(FileMap& map, const std::vector<Stretch>& changes, long long joinGap, bool letPagesGo) {
     if (changes.empty()) return true;
-    const int fd = ::open(real.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    // What is copied for the call under way; the pieces point into it.
+    static const std::unique_ptr<unsigned char[]> staged(new unsigned char[kStagedBytes]);
+    size_t stagedSize = 0;
     bool ok = true;
     std::vector<iovec> pieces;
+    // Where the call under way starts, where its pieces end, and whether its
+    // last piece lies in staged (and may take more).
     long long runStart = 0, runEnd = -1;
+    bool lastStaged = false;
     auto write = [&] {
         size_t first = 0;
         long long at = runStart;
         while (ok && first < pieces.size()) {
             const size_t count = std::min<size_t>(pieces.size() - first, IOV_MAX);
             CountWriteCall();
-            ssize_t n = ::pwritev(fd, pieces.data() + first, static_cast<int>(count), at);
+            ssize_t n = ::pwritev(map.fd, pieces.data() + first, static_cast<int>(count), at);
             if (n <= 0) {
                 ok = false;
                 break;
             }
-            LetPagesGo(map, at, n);
+            if (letPagesGo) LetPagesGo(map, at, n);
             at += n;
             for (; n > 0 && first < pieces.size();) {
                 if (static_cast<size_t>(n) >= pieces[first].iov_len) {
@@ -157,19 +177,54 @@ bool WriteJoinedWithMap(const std::string& real, FileMap& map, const std::vector
             }
         }
         pieces.clear();
+        stagedSize = 0;
+        lastStaged = false;
+    };
+    // Copies bytes to the end of staged; from the map, false when its page
+    // faulted.
+    auto stage = [&](const unsigned char* from, size_t size, bool fromMap) {
+        unsigned char* to = staged.get() + stagedSize;
+        stagedSize += size;
+        if (!fromMap) {
+            std::memcpy(to, from, size);
+            return true;
+        }
+        return Guarded([&] { std::memcpy(to, from, size); });
     };
     for (const Stretch& c : changes) {
-        if (runEnd >= 0 && c.offset >= runEnd && c.offset - runEnd < kPlaceJoinGap) {
-            if (c.offset > runEnd) pieces.push_back({map.bytes + runEnd, static_cast<size_t>(c.offset - runEnd)});
-        } else {
+        const long long gap = c.offset - runEnd;
+        const size_t size = static_cast<size_t>(c.size);
+        // A change is copied into staged when it is small and staged has
+        // room for it (and the map's bytes before it, when it joins the
+        // piece before); the call under way goes when staged is full.
+        const bool small = size <= kStagedBytes / 16;
+        const bool beside = runEnd >= 0 && lastStaged && gap >= 0 && gap < kPieceJoinGap;
+        const size_t wanted = size + (beside ? static_cast<size_t>(gap) : 0);
+        const bool joined = runEnd >= 0 && gap >= 0 && gap < joinGap && pieces.size() + 2 <= IOV_MAX &&
+                            (!small || stagedSize + wanted <= kStagedBytes);
+        if (!joined) {
             write();
+            if (!ok) break;
             runStart = c.offset;
         }
-        pieces.push_back({const_cast<unsigned char*>(c.bytes), static_cast<size_t>(c.size)});
+        if (joined && beside && small) {
+            if (!stage(map.bytes + runEnd, static_cast<size_t>(gap), true)) ok = false;
+            stage(c.bytes, size, false);
+            pieces.back().iov_len += wanted;
+        } else {
+            if (joined && gap > 0) pieces.push_back({map.bytes + runEnd, static_cast<size_t>(gap)});
+            if (small) {
+                pieces.push_back({staged.get() + stagedSize, size});
+                stage(c.bytes, size, false);
+            } else {
+                pieces.push_back({const_cast<unsigned char*>(c.bytes), size});
+            }
+            lastStaged = small;
+        }
+        if (!ok) break;
         runEnd = c.offset + c.size;
     }
-    write();
-    if (::close(fd) != 0) ok = false;
+    if (ok) write();
     return ok;
 }
 
@@ -205,26 +260,25 @@ bool WriteInPlace(const std::string& real, bool whole, const std::vector<Stretch
     } else if (FileMap* map = MapOf(real)) {
         for (const Stretch& c : changes) (c.offset + c.size <= map->info.st_size ? mapped : called).push_back(c);
         // A save that waits for the disk lets the map go after its flush,
-        // so its pages need not stay. Where it changes most of them (the
-        // move to the next season changes every player), writing through
-        // the map would fault each page one at a time: its changes go with
-        // calls. A day's save changes fewer, spread out, and writes through
-        // the map (and keeps its pages for the next day), where calls would
-        // be one a change.
-        if (durable && TouchMostOf(*map, mapped)) {
-            ok = WriteJoinedWithMap(real, *map, mapped);
-        } else {
-            ok = CopyIntoMap(*map, mapped);
-            map->kept = true;
-        }
+        // so where it changes most of the pages (the move to the next season
+        // changes every player) they need not stay: they go as the calls
+        // read them. A day's save keeps them for the next day's comparisons.
+        const bool letPagesGo = durable && TouchMostOf(*map, mapped);
+        ok = WriteJoinedWithMap(*map, mapped, letPagesGo ? kPlaceJoinGap : kMapJoinGap, letPagesGo);
+        if (!letPagesGo) map->kept = true;
     } else {
         called = changes;
     }
     if (ok && !called.empty()) {
-        const bool missing = ::access(real.c_str(), F_OK) != 0;
-        const int fd = ::open(real.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        // Opened as it is, and made only when missing: a save writes the
+        // same few files each day.
+        int fd = ::open(real.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT) {
+            fd = ::open(real.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            if (fd >= 0) NoteCreated(real);
+            else if (errno == EEXIST) fd = ::open(real.c_str(), O_WRONLY | O_CLOEXEC);
+        }
         if (fd < 0) return false;
-        if (missing) NoteCreated(real);
         for (size_t k = 0; ok && k < called.size(); ++k)
             ok = WriteAll(fd, called[k].bytes, static_cast<size_t>(called[k].size), called[k].offset);
         if (::close(fd) != 0) ok = false;
@@ -237,9 +291,9 @@ bool WriteInPlace(const std::string& real, bool whole, const std::vector<Stretch
 
 namespace {
 
-// A mapped file is let go before its flush: the flush would otherwise take
-// back the right to write each of its pages one at a time, and each write
-// after it would fault. The next save maps it again.
+// A mapped file is let go before its flush: a save that waits for the disk
+// ends a simulation, and the map's pages need not stay in memory after it.
+// The next save maps it again.
 void LetMapGo(const std::string& real) {
     auto mapped = std::find_if(g_maps.begin(), g_maps.end(), [&](const FileMap& m) { return m.real == real; });
     if (mapped != g_maps.end()) {

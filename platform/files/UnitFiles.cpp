@@ -92,7 +92,9 @@ UnitFile* UnitFileFor(const char* path, const std::string& realFolder) {
         slash != realFolder.size())
         return nullptr;
     auto found = g_files.find(real);
-    if (found == g_files.end() && ::access(real.c_str(), F_OK) != 0) {
+    struct stat info;
+    const bool there = found == g_files.end() && ::stat(real.c_str(), &info) == 0;
+    if (found == g_files.end() && !there) {
         // A file this unit created exists only here so far: the resolver
         // cannot match another spelling of its name against the disk.
         for (auto it = g_files.begin(); it != g_files.end(); ++it)
@@ -104,8 +106,7 @@ UnitFile* UnitFileFor(const char* path, const std::string& realFolder) {
         UnitFile& file = *slot;
         file.real = real;
         file.name = real.substr(slash + 1);
-        struct stat info;
-        if (::stat(real.c_str(), &info) == 0) file.diskLength = info.st_size;
+        if (there) file.diskLength = info.st_size;
         file.length = file.diskLength;
         file.whole = file.diskLength <= kWholeFileLimit;
         if (!file.whole && !g_spareWrites.empty()) {

@@ -197,6 +197,56 @@ TEST_F(SaveUnitTest, ScatteredChangesToALargeFileLandWithFewCalls) {
     }
 }
 
+// The system cleans a page of a large file once it has written it out, and
+// takes back the right to write it through a map: a day's save that copied
+// its changes into the player file's map faulted once for each page it
+// touched again, every day, and those faults were half of a season's
+// processor time. A save after the pages went to the disk lands its changes
+// without faulting them again (with a few calls), a kept map's pages and
+// all.
+TEST_F(SaveUnitTest, ADaysSaveFaultsNoPageOfALargeFileWrittenOutSinceTheDayBefore) {
+    std::mt19937 random(9);
+    std::string model = PutLargeFile(random);
+    const long long pages = static_cast<long long>(model.size()) / 4096;
+    auto faults = [] {
+        struct rusage usage;
+        ::getrusage(RUSAGE_SELF, &usage);
+        return static_cast<long long>(usage.ru_minflt) + usage.ru_majflt;
+    };
+    for (int day = 0; day < 4; ++day) {
+        // The day before went to the disk, as another program's flush of the
+        // file system would send it.
+        const int fd = ::open(Path("big.dat").c_str(), O_RDONLY);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::fsync(fd), 0);
+        ::close(fd);
+        TakeWriteCalls();
+        BeginSaveUnit("LG");
+        // A change on every page.
+        std::vector<std::string> changes;
+        for (long long at = 100 + day; at + 64 < static_cast<long long>(model.size()); at += 2000) {
+            std::string bytes = model.substr(static_cast<size_t>(at), 1 + random() % 40);
+            for (char& c : bytes) c = static_cast<char>(c ^ 0x21);
+            model.replace(static_cast<size_t>(at), bytes.size(), bytes);
+            changes.push_back(std::move(bytes));
+        }
+        long long at = 100 + day;
+        for (const std::string& bytes : changes) {
+            ASSERT_TRUE(WriteFileBytes("LG\\big.dat", at, U(bytes.c_str()), static_cast<int>(bytes.size())));
+            at += 2000;
+        }
+        const long long before = faults();
+        ASSERT_TRUE(EndSaveUnit(false)) << day;
+        const long long faulted = faults() - before;
+        // The first day may take the memory its save works in.
+        if (day > 0) {
+            EXPECT_LT(faulted, pages / 8) << day << ": " << pages << " pages touched";
+        }
+        EXPECT_LE(TakeWriteCalls(), 4) << day;
+        ASSERT_TRUE(Bytes(Path("big.dat")) == model) << day;
+    }
+}
+
 // A record saved again writes only the bytes that differ from what the file
 // holds, as the open unit holds it: a record written twice in one unit is
 // compared with its first write, a byte put back included; a large file's
