@@ -24,6 +24,12 @@ public:
     // two out, how many come behind the play: the batter out, and a throw
     // behind the runners getting away.
     virtual int BehindThePlayPerThousand() const = 0;
+    // How much more or less often than the game's own chance a ground ball
+    // with a man on first and fewer than two out is turned into two.
+    virtual double DoublePlayShare() const = 0;
+    // How many times the game's own share of its ground balls goes to the
+    // pitcher; 0 where not known (the game's own share).
+    virtual double GroundBallsToTheMound() const = 0;
 };
 
 // A real year's catchers read by the plays a game the error check sees

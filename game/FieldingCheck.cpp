@@ -4,10 +4,15 @@
 #include "data/Player.h"
 #include "team/ClubManager.h"
 
+const CFieldingJudge* CFieldingCheck::Judge() {
+    if (!m_judgeAsked) m_judge = ClubManager().FieldingJudge();
+    m_judgeAsked = true;
+    return m_judge.get();
+}
+
 void CFieldingCheck::Learn() {
     m_learnt = true;
-    m_judge = ClubManager().FieldingJudge();
-    if (m_judge) return;
+    if (Judge()) return;
     // A historic league played on as a career league keeps real men, and
     // the rookies of its later years come rated from their real lines.
     m_playedOn = g_league && g_league->m_madeFromTotals.m_atBats > 0;
@@ -22,6 +27,16 @@ bool CFieldingCheck::RunnersHoldOnAFumble() {
 int CFieldingCheck::BehindThePlayPerThousand() {
     if (!m_learnt) Learn();
     return m_judge ? m_judge->BehindThePlayPerThousand() : 0;
+}
+
+double CFieldingCheck::DoublePlayShare() {
+    const CFieldingJudge* judge = Judge();
+    return judge ? judge->DoublePlayShare() : 1.0;
+}
+
+double CFieldingCheck::GroundBallsToTheMound() {
+    const CFieldingJudge* judge = Judge();
+    return judge ? judge->GroundBallsToTheMound() : 0.0;
 }
 
 double CFieldingCheck::ChancePct(const CPlayer* fielder, int position) {

@@ -34,11 +34,23 @@ public:
     // the batter is out, and a throw behind the runners gets away. Any other
     // league's fielders err on the batter alone (0).
     int BehindThePlayPerThousand();
+    // How much more or less often than the game's own chance its fielders
+    // turn a ground ball into two, as the league's judge says; any other
+    // league's, 1.
+    double DoublePlayShare();
+    // How many times the game's own share of the ground balls goes to the
+    // pitcher, as the league's judge says; 0 (the game's own share) for any
+    // other league.
+    double GroundBallsToTheMound();
 
 private:
     bool m_learnt = false;
+    bool m_judgeAsked = false;
     bool m_playedOn = false;  // a historic league played on
     std::shared_ptr<CFieldingJudge> m_judge;
     CCatcherReading m_catcher;
+    // The league's judge, asked of its club manager once a game; none for a
+    // league without one.
+    const CFieldingJudge* Judge();
     void Learn();
 };

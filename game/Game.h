@@ -484,6 +484,10 @@ public:
     CInningTable m_inningHits;
     CInningTable m_inningErrors;
     int m_stealPitch[2] = {};  // [0] ball, [1] strike
+    // Whether the batter's time up has had its bunt drawn: a replayed
+    // batter's sacrifice is drawn once a time up, kept while he stays up
+    // through a steal or a wild pitch.
+    uint8_t m_buntDrawn = 0;
     int m_pitcherSpot[2] = {};
     uint8_t m_outcomeChanged = 0;
     uint8_t m_injuryOnPlay = 0;

@@ -105,6 +105,21 @@ void FollowRealYearSteals(CLeague& league, double yearRate) {
     league.m_realStealRate = yearRate;
 }
 
+namespace {
+
+// The chance, of a thousand, of each of `draws` draws for a steal sign
+// that gives the runners as many signs on the chances a bunt order left
+// them (all but `buntTaken` of a thousand) as draws of `chance` give on
+// all of them.
+int NotBunted(int chance, int buntTaken, int draws) {
+    if (buntTaken <= 0 || chance <= 0) return chance;
+    const double stays = std::pow(1 - std::min(chance, 1000) / 1000.0, draws);
+    const double goes = std::min(1.0, (1 - stays) * 1000 / (1000 - buntTaken));
+    return RoundHalfUp(1000 * (1 - std::pow(1 - goes, 1.0 / draws)));
+}
+
+}  // namespace
+
 int CGame::SacrificeBuntOrders(int sacrifices) {
     if (sacrifices <= 0) return sacrifices;
     const double share = SacrificeShareOfABunt();
@@ -181,11 +196,29 @@ void CGame::ChooseOffenseOption() {
         if (RandomInt(n > 0 ? n : 1) - 1 <= 10) m_offenseOption = OPT_BUNT;
     }
     const bool sacrificeOpen = (m_runnerOnFirst || m_runnerOnSecond) && !m_runnerOnThird && m_outs != 2;
+    // Of a thousand of the runners' chances to go, those a replayed club's
+    // bunt order takes.
+    int buntTaken = 0;
     if (sacrificeChance >= 0) {
         // The bunt is ordered as much more often than the sacrifices wanted
         // as its bunts, fouled off, beaten out, fumbled or forcing the lead
         // runner, fall short of them.
-        if (sacrificeOpen && RandomInt(1000) <= SacrificeBuntOrders(sacrificeChance)) m_offenseOption = OPT_BUNT;
+        // It is drawn once a time up, at its first decision: the chances
+        // are counted a time up, and a steal tried or a wild pitch, after
+        // which he stays up, gives none again (drawn at each, the dead-ball
+        // years, whose runners went twice a club game, sacrificed 10 to
+        // 18 % more than their lines).
+        const bool firstDecision = !m_buntDrawn;
+        m_buntDrawn = 1;
+        const int orders = sacrificeOpen && firstDecision ? SacrificeBuntOrders(sacrificeChance) : 0;
+        if (orders > 0 && RandomInt(1000) <= orders) m_offenseOption = OPT_BUNT;
+        // The order, once given, stands: the runners wait for the bunt, and
+        // no steal sign takes its place (one did in eight bunts ordered in
+        // 1912, and the dead-ball years' sacrifices fell a tenth short). The
+        // runners go as much more often when no bunt is ordered, so that
+        // they go on as many of their chances as before.
+        if (m_offenseOption == OPT_BUNT) return;
+        buntTaken = std::clamp(orders, 0, 900);
     } else if (IsCloseGame() && m_inning >= b + 6 && (s < 3 || s > 6) && (m_runnerOnFirst || m_runnerOnSecond) &&
                !BasesLoaded() && !OnDeckBatterIsWeaker() && batter->m_sacrificeBunt > 2 && m_outs != 2 &&
                !m_runnerOnThird && (m_inning < 8 || RunsBehind(B) <= 1))
@@ -198,19 +231,24 @@ void CGame::ChooseOffenseOption() {
     const int arm = catcher ? catcher->m_catcherArm : 0;
     // A replayed runner goes as often as he really did (RealStealChance).
     const int realChance = ClubManager().RealStealChance(m_runnerOnFirst);
+    // Two on, the man on second is given two draws to go: alone, and with
+    // the man behind him.
+    const int draws = m_runnerOnFirst && m_runnerOnSecond ? 2 : 1;
     // A real man of a league played on goes as much more or less often
     // than his grades send him as his real running did
     // (RunningPastHisGrades).
     if (m_runnerOnFirst && !m_runnerOnSecond && !m_stealAttempted &&
-        RandomInt(1000) <= (realChance >= 0 ? realChance
+        RandomInt(1000) <= (realChance >= 0 ? NotBunted(realChance, buntTaken, draws)
                                             : KeptStealSign(Weighed(15 * m_runnerOnFirst->m_stealing + 400 - 10 * arm +
                                                                         150 * m_stealTendency[B],
                                                                     RunningPastHisGrades(m_runnerOnFirst)))))
         m_offenseOption = OPT_STEAL_SECOND;
     auto thirdTest = [&]() {
         CPlayer* runner = m_runnerOnSecond;
-        return RandomInt(1000) <= KeptStealSign(Weighed(15 * runner->m_stealing + 130 - 10 * arm + 30 * m_stealTendency[B],
-                                                        RunningPastHisGrades(runner))) &&
+        return RandomInt(1000) <= NotBunted(KeptStealSign(Weighed(15 * runner->m_stealing + 130 - 10 * arm +
+                                                                      30 * m_stealTendency[B],
+                                                                  RunningPastHisGrades(runner))),
+                                            buntTaken, draws) &&
                (runner->m_speed > 3 || runner->m_stealing > 4);
     };
     if (m_runnerOnSecond && !m_runnerOnThird && !m_stealAttempted && thirdTest()) m_offenseOption = OPT_STEAL_THIRD;

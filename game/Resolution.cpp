@@ -469,14 +469,32 @@ void CGame::PlayAirBall(int) {
     }
 }
 
+namespace {
+
+// The fielder of a ground ball, of a hundred drawn: the pitcher takes the
+// last of them, 12 of a right-handed batter's and 11 of a left-handed one's.
+int GroundBallFielder(bool batsRight, int t) {
+    if (batsRight) return t <= 24 ? 5 : t <= 51 ? 6 : t <= 75 ? 4 : t <= 86 ? 3 : t == 87 ? 2 : 1;
+    return t == 0 ? 2 : t <= 17 ? 3 : t <= 47 ? 4 : t <= 74 ? 6 : t <= 88 ? 5 : 1;
+}
+
+// The fielder of a ground ball where the mound takes `toTheMound` times the
+// share above, of a thousand drawn: the other fielders share the rest as
+// above.
+int GroundBallFielder(bool batsRight, double toTheMound, int u) {
+    const int others = batsRight ? 88 : 89;
+    const int mound = std::clamp(RoundHalfUp(10 * (100 - others) * toTheMound), 0, 999);
+    if (u >= 1000 - mound) return POS_P;
+    return GroundBallFielder(batsRight, u * others / (1000 - mound));
+}
+
+}  // namespace
+
 void CGame::PlayGroundBall() {
     const bool replay = m_outcomeChanged != 0;
-    int t = RandomInt(100) - 1;
-    int fielder;
-    if (m_batsRight)
-        fielder = t <= 24 ? 5 : t <= 51 ? 6 : t <= 75 ? 4 : t <= 86 ? 3 : t == 87 ? 2 : 1;
-    else
-        fielder = t == 0 ? 2 : t <= 17 ? 3 : t <= 47 ? 4 : t <= 74 ? 6 : t <= 88 ? 5 : 1;
+    const double toTheMound = m_fieldingCheck.GroundBallsToTheMound();
+    int fielder = toTheMound > 0 ? GroundBallFielder(m_batsRight, toTheMound, RandomInt(1000) - 1)
+                                 : GroundBallFielder(m_batsRight, RandomInt(100) - 1);
     if (replay) fielder = m_changedFielder;
     static const int ZONE_OF_FIELDER[10] = {0, 5, 5, 8, 6, 2, 4, 0, 0, 0};
     int zone = (fielder >= 1 && fielder <= 9) ? ZONE_OF_FIELDER[fielder] : 5;
@@ -551,7 +569,7 @@ void CGame::PlayGroundBall() {
         PlayForceAtSecond(false);
     } else if (m_outs == 2) {
         PlayGroundOut();
-    } else if (RandomInt(n) < 96 && !m_hitAndRunOn) {
+    } else if (RandomInt(n) < 96 * m_fieldingCheck.DoublePlayShare() && !m_hitAndRunOn) {
         PlayDoublePlay();
     } else if (m_runnerOnSecond && zone < 3 && fielder == POS_3B) {
         PlayForceAtThird(true);

@@ -36,8 +36,32 @@ public:
     double ChancePct(const CPlayer* fielder, int position) override;
     bool RunnersHoldOnAFumble() const override { return true; }
     int BehindThePlayPerThousand() const override { return m_behindThePlay; }
+    double DoublePlayShare() const override { return m_doublePlayShare; }
+    double GroundBallsToTheMound() const override { return m_toTheMound; }
 
 private:
+    // The double plays of a year's fielders (each man of a play credited)
+    // for each time a runner stood on first to be doubled: a single, a walk
+    // or a pitch that hit him, half the errors (those that put the batter
+    // on), less the steals, the runners caught stealing and the sacrifices
+    // that moved him on first. The lively-ball years turn 0.289 (1961 and
+    // 1987 alike), and the game's chance of turning two plays their double
+    // plays within 4 %; the dead-ball years' fields and gloves turned
+    // 0.19-0.21, and played at the game's chance their fielders made 30 to
+    // 55 % more double plays than their lines. A year turns two as much
+    // less often as its lines fall short of the lively years', never more
+    // often than the game's chance.
+    static constexpr double kLivelyBallTurns = 0.29;
+    // The pitchers' share of the infield's assists (the mound's, first's,
+    // second's, third's and short's) at which the game's share of ground
+    // balls to the mound plays: 1961's .147 plays 3 % over its pitchers'
+    // assists, 1987's .126 15 % over. The dead-ball years' pitchers made
+    // .21-.23 of them, and played at the game's share made 25-30 % fewer
+    // assists than their lines. A year's ground balls go to the mound as
+    // much more or less often as its pitchers' share stands over this.
+    static constexpr double kGamesMoundShare = 0.15;
+    double m_doublePlayShare = 1;
+    double m_toTheMound = 0;  // the game's own share
     // How many of a replayed year's errors with runners on came behind the
     // play: a throw behind a runner, a relay or a cut-off throw that got
     // away. A year that erred 1.75 times a club game or more (1902, 1908)
@@ -75,14 +99,22 @@ private:
 
 void CYearsFieldingJudge::Learn() {
     long long chances[10] = {}, errors[10] = {}, clubGames = 0;
+    long long doublePlays = 0, infieldAssists = 0, pitchersAssists = 0, onFirst = 0;
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
-        clubGames += g_allPlayers[i]->m_referencePitching.m_gamesStarted;
+        const CPlayer& man = *g_allPlayers[i];
+        clubGames += man.m_referencePitching.m_gamesStarted;
         for (int position = 1; position <= 9; ++position) {
-            const CFieldingLine& line = g_allPlayers[i]->m_referenceFielding[position];
+            const CFieldingLine& line = man.m_referenceFielding[position];
             const int spot = Spot(position);
             chances[spot] += line.m_totalChances;
             errors[spot] += line.m_errors;
+            doublePlays += line.m_doublePlays;
+            if (position != 2 && position <= 6) infieldAssists += line.m_assists;
+            if (position == 1) pitchersAssists += line.m_assists;
         }
+        const CSeasonBatting& b = man.m_referenceBatting;
+        onFirst += b.m_hits - b.m_doubles - b.m_triples - b.m_homeRuns + b.m_walks + b.m_hitByPitch -
+                   b.m_stolenBases - b.m_caughtStealing - b.m_sacrificeHits;
     }
     for (int spot = 1; spot <= 7; ++spot)
         if (chances[spot] > 0) m_leaguePct[spot] = static_cast<double>(chances[spot] - errors[spot]) / chances[spot];
@@ -91,6 +123,11 @@ void CYearsFieldingJudge::Learn() {
     // many of its errors came behind the play.
     long long allErrors = 0;
     for (int spot = 1; spot <= 7; ++spot) allErrors += errors[spot];
+    const double timesToDouble = onFirst + allErrors / 2.0;
+    if (doublePlays > 0 && timesToDouble > 0)
+        m_doublePlayShare = std::min(1.0, doublePlays / timesToDouble / kLivelyBallTurns);
+    if (pitchersAssists > 0 && infieldAssists > 0)
+        m_toTheMound = static_cast<double>(pitchersAssists) / infieldAssists / kGamesMoundShare;
     if (clubGames <= 0) return;
     if (allErrors > 0) {
         const double errorsAGame = static_cast<double>(allErrors) / clubGames;

@@ -139,6 +139,118 @@ TEST(Resolution, AReplayedYearsErrorsComeBehindThePlayAsItsErrorsAGameSay) {
     }
 }
 
+// A year's club, its lines of the year: the singles, walks, hit batters,
+// steals, runners caught and sacrifices of its batters; the errors and the
+// double plays of its fielders and the assists of its infield.
+struct ClubLines {
+    int singles, walks, hitByPitch, steals, caught, sacrifices;
+    int errors, doublePlays, assists[7];  // assists by position, the mound to short
+};
+
+// The club's lines on the league's men, each of whose own lines of the year
+// are cleared: the batting shared among nine men (a line's counts are
+// bytes), the fielding on the first, his double plays at first, second and
+// short.
+void GiveTheLeagueAClubsLines(const ClubLines& club) {
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        g_allPlayers[i]->m_referenceBatting = CSeasonBatting();
+        g_allPlayers[i]->m_referencePitching.m_gamesStarted = 0;
+        for (CFieldingLine& line : g_allPlayers[i]->m_referenceFielding) line = CFieldingLine();
+    }
+    auto share = [](int count, int man) { return static_cast<uint8_t>(count / 9 + (man == 0 ? count % 9 : 0)); };
+    for (int man = 0; man < 9; ++man) {
+        CSeasonBatting& b = g_allPlayers[man]->m_referenceBatting;
+        b.m_singles = share(club.singles, man);
+        b.m_hits = b.m_singles;
+        b.m_walks = share(club.walks, man);
+        b.m_hitByPitch = share(club.hitByPitch, man);
+        b.m_stolenBases = share(club.steals, man);
+        b.m_caughtStealing = share(club.caught, man);
+        b.m_sacrificeHits = share(club.sacrifices, man);
+    }
+    CFieldingLine* lines = g_allPlayers[0]->m_referenceFielding;
+    lines[POS_SS].m_errors = static_cast<uint8_t>(club.errors);
+    for (int position : {POS_1B, POS_2B, POS_SS})
+        lines[position].m_doublePlays = static_cast<uint8_t>(club.doublePlays / 3 + (position == POS_SS ? club.doublePlays % 3 : 0));
+    for (int position = POS_P; position <= POS_SS; ++position)
+        lines[position].m_assists = static_cast<uint16_t>(club.assists[position]);
+}
+
+// A replayed year's fielders turn two as much less often than the game's
+// chance as their lines turned fewer of the times a runner stood on first
+// to be doubled than the lively-ball years' fielders (0.29 of them; never
+// more often than the game's chance), and its ground balls go to the mound
+// as much more often as its pitchers made more of the infield's assists
+// than the 0.15 the game's share plays. 1908 Chicago's lines turned 0.203
+// and its pitchers made 0.203 of the assists: two is turned 0.70 as often,
+// the mound takes 1.36 times the share. 1961 New York's turned 0.328 (at
+// the game's chance) and its pitchers made 0.132 (0.88 times the share).
+// A career league plays the game's own, whatever its men's lines.
+TEST(Resolution, AReplayedYearTurnsTwoAndGoesToTheMoundAsItsLinesDid) {
+    const ClubLines chicago1908 = {996, 418, 40, 212, 0, 270, 206, 218, {0, 365, 0, 108, 459, 291, 572}};
+    const ClubLines newYork1961 = {987, 543, 35, 28, 18, 57, 124, 500, {0, 219, 0, 112, 389, 422, 514}};
+    struct Case {
+        const char* name;
+        bool replay;
+        ClubLines lines;
+        double turned, toTheMound;  // on the game's own
+    } const cases[] = {
+        {"1908 Chicago", true, chicago1908, 0.70, 1.36},
+        {"1961 New York", true, newYork1961, 1.00, 0.88},
+        {"a career league of 1908 Chicago's lines", false, chicago1908, 1.00, 1.00},
+    };
+    // The game's own, played in a career league of no lines: the double
+    // plays of the ground balls to second and short, and the share of all
+    // ground balls the pitcher takes.
+    struct Played {
+        double turned, toTheMound;
+    };
+    constexpr int kBalls = 12000;
+    auto play = [](bool replay, const ClubLines* lines) {
+        GameSituation s([&] {
+            g_league->m_replayMode = replay ? 1 : 0;
+            if (lines) GiveTheLeagueAClubsLines(*lines);
+        });
+        CGame& g = s.Game();
+        g.m_batsRight = 1;
+        g.m_batter->m_speed = 3;
+        g.m_batter->m_bats = 'R';
+        for (int position = POS_P; position <= POS_SS; ++position) {
+            CPlayer* fielder = g.GetFielder(position);
+            fielder->m_positionRatings[position] = 3;
+            fielder->m_positionFieldingPct[position] = 1.0;
+        }
+        CrtSrand(5);
+        int middle = 0, turned = 0, mound = 0;
+        for (int k = 0; k < kBalls; ++k) {
+            g.m_runnerOnFirst = s.Runner(0);
+            g.m_runnerOnSecond = g.m_runnerOnThird = nullptr;
+            g.m_outs = 0;
+            g.m_outcomeChanged = 0;
+            g.m_hitAndRunOn = 0;
+            g.m_alignment = OPT_NORMAL_ALIGNMENT;
+            g.PlayGroundBallForTest();
+            g.m_scoredRunners.RemoveAll();
+            if (g.m_ballFielder == POS_P) ++mound;
+            if (g.m_ballFielder != POS_2B && g.m_ballFielder != POS_SS) continue;
+            ++middle;
+            if (g.m_outs == 2) ++turned;
+        }
+        return Played{static_cast<double>(turned) / middle, static_cast<double>(mound) / kBalls};
+    };
+    const Played own = play(false, nullptr);
+    ASSERT_GT(own.turned, 0.3);
+    ASSERT_NEAR(own.toTheMound, 0.115, 0.015);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Played p = play(c.replay, &c.lines);
+        // Three spreads of each count's draw, of some 6,000 balls to second
+        // and short and 12,000 in all.
+        EXPECT_NEAR(p.turned / own.turned, c.turned, 0.06);
+        EXPECT_NEAR(p.toTheMound / own.toTheMound, c.toTheMound, 0.12);
+    }
+}
+
 // A replayed runner sent to steal second makes good on his real share of his
 // tries against a replayed catcher, the throwing errors that gave him the
 // base among them; his stealing grade, which the game's own league plays,
@@ -258,7 +370,10 @@ TEST(PinchHitting, AReplayedDesignatedHitterOfWholeGamesStaysInThem) {
 // game's bunts are fouled off, beaten out, fumbled or force the lead runner,
 // by his grade and speed against the fielders of the moment. A slugger of
 // none swings away even tied in the ninth. A career league's batter is given
-// the bunt only late in a close game.
+// the bunt only late in a close game. Once the bunt is ordered the runners
+// wait for it, however fast: no steal sign takes its place; they go as
+// often of their chances as beside a batter who never bunts. The bunt is
+// his time up's to take once, before a pitch or a steal tried.
 TEST(Sacrifice, AReplayedBatterMakesAsManySacrificesOfHisChancesAsHisRealSeasonDid) {
     struct Case {
         const char* name;
@@ -269,6 +384,7 @@ TEST(Sacrifice, AReplayedBatterMakesAsManySacrificesOfHisChancesAsHisRealSeasonD
         int inning, runs, opponentsRuns;
         double made;   // sacrifices a chance, replay; -1 unchecked
         double bunts;  // bunts ordered a chance, career; -1 unchecked
+        bool runnersGo = false;  // the runners as fast and sure as there are
     } const cases[] = {
         {"replay, a regular of 30, the third, five down", true, 30, 5, 1, false, 3, 0, 5, 30 / 630.0 / .22, -1},
         {"replay, a regular of 30, two on", true, 30, 5, 1, true, 3, 0, 5, 30 / 630.0 / .22, -1},
@@ -276,6 +392,10 @@ TEST(Sacrifice, AReplayedBatterMakesAsManySacrificesOfHisChancesAsHisRealSeasonD
         {"replay, a slugger of none, tied in the ninth", true, 0, 3, 1, false, 9, 2, 2, 0, 0},
         {"career, the third, five down", false, 30, 5, 1, false, 3, 0, 5, -1, 0},
         {"career, tied in the ninth", false, 30, 5, 1, false, 9, 2, 2, -1, 1},
+        // The order stands: the runners wait for the bunt.
+        {"replay, a regular of 30, a fast runner on second", true, 30, 5, 1, false, 3, 0, 5, 30 / 630.0 / .22, -1, true},
+        {"replay, a regular of 30, fast runners on first and second", true, 30, 5, 1, true, 3, 0, 5, 30 / 630.0 / .22, -1,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -307,29 +427,69 @@ TEST(Sacrifice, AReplayedBatterMakesAsManySacrificesOfHisChancesAsHisRealSeasonD
         CPlayer* trailer = s.Runner(2);
         ASSERT_NE(runner, nullptr);
         ASSERT_NE(trailer, nullptr);
-        runner->m_speed = runner->m_stealing = trailer->m_speed = trailer->m_stealing = 1;
+        const uint8_t pace = c.runnersGo ? 5 : 1;
+        runner->m_speed = runner->m_stealing = trailer->m_speed = trailer->m_stealing = pace;
         g.m_buntTendency[side] = 2;
         g.m_inning = c.inning;
-        CrtSrand(7);
-        int bunts = 0, made = 0;
         const int chances = 8000;
-        for (int k = 0; k < chances; ++k) {
-            g.m_runs[side] = c.runs;
-            g.m_runs[1 - side] = c.opponentsRuns;
-            g.m_runnerOnThird = nullptr;
-            g.m_runnerOnSecond = runner;
-            g.m_runnerOnFirst = c.twoOn ? trailer : nullptr;
-            g.m_outs = k % 2;
-            g.m_balls = g.m_strikes = 0;
-            g.m_stealAttempted = 0;
-            g.m_alignment = OPT_NORMAL_ALIGNMENT;
-            g.ChooseOffenseOption();
-            if (g.m_offenseOption != OPT_BUNT) continue;
-            ++bunts;
-            if (!c.replay) continue;
-            batter->m_seasonBatting.m_sacrificeHits = 0;
-            ASSERT_TRUE(g.PlayBunt(0));
-            made += batter->m_seasonBatting.m_sacrificeHits;
+        // The chances played: the bunts ordered, the sacrifices they made
+        // (in a replay) and the steal signs given.
+        auto play = [&](int& bunts, int& made, int& steals) {
+            CrtSrand(7);
+            bunts = made = steals = 0;
+            for (int k = 0; k < chances; ++k) {
+                g.m_runs[side] = c.runs;
+                g.m_runs[1 - side] = c.opponentsRuns;
+                g.m_runnerOnThird = nullptr;
+                g.m_runnerOnSecond = runner;
+                g.m_runnerOnFirst = c.twoOn ? trailer : nullptr;
+                g.m_outs = k % 2;
+                g.m_balls = g.m_strikes = 0;
+                g.m_buntDrawn = 0;
+                g.m_stealAttempted = 0;
+                g.m_alignment = OPT_NORMAL_ALIGNMENT;
+                g.ChooseOffenseOption();
+                if (g.m_offenseOption == OPT_STEAL_THIRD || g.m_offenseOption == OPT_DOUBLE_STEAL) ++steals;
+                if (g.m_offenseOption != OPT_BUNT) continue;
+                ++bunts;
+                if (!c.replay) continue;
+                batter->m_seasonBatting.m_sacrificeHits = 0;
+                if (!g.PlayBunt(0)) ADD_FAILURE() << "a bunt not played";
+                made += batter->m_seasonBatting.m_sacrificeHits;
+            }
+        };
+        int bunts = 0, made = 0, steals = 0;
+        play(bunts, made, steals);
+        if (c.replay && c.made > 0) {
+            // Once a time up: staying up after a steal tried, he bats. The
+            // game's turn to the next batter keeps the draw for a batter
+            // who stays up, and clears it for the next.
+            for (int k = 0; k < 200; ++k) {
+                g.m_runnerOnSecond = runner;
+                g.m_runnerOnFirst = c.twoOn ? trailer : nullptr;
+                g.m_outs = k % 2;
+                g.m_buntDrawn = 1;
+                g.m_batterStays = 1;
+                g.NextBatter();
+                ASSERT_EQ(g.m_batter, batter);
+                g.ChooseOffenseOption();
+                EXPECT_NE(g.m_offenseOption, OPT_BUNT);
+            }
+            g.m_batterStays = 0;
+            g.NextBatter();
+            EXPECT_EQ(g.m_buntDrawn, 0);
+        }
+        if (c.runnersGo) {
+            // The runners go on as many of their chances as with a batter
+            // who never bunts.
+            int noBunts = 0, noMade = 0, stealsUnbunted = 0;
+            batter->m_referenceBatting.m_sacrificeHits = 0;
+            play(noBunts, noMade, stealsUnbunted);
+            ASSERT_EQ(noBunts, 0);
+            const double share = static_cast<double>(stealsUnbunted) / chances;
+            ASSERT_GT(share, 0.05);
+            EXPECT_NEAR(static_cast<double>(steals) / chances, share, 3 * std::sqrt(share * (1 - share) / chances))
+                << steals << " steal signs beside " << bunts << " bunts ordered";
         }
         if (c.bunts >= 0) {
             EXPECT_NEAR(static_cast<double>(bunts) / chances, c.bunts, 0.025);
