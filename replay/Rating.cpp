@@ -525,6 +525,31 @@ void SmallSeasonPitching(CPlayer* p) {
     SetPitchingBlocks(p, average, doubles, triples, homeRuns, walks, strikeouts);
 }
 
+// A year whose batting lines count the intentional walks has pitching lines
+// that hold them among the rest: the databases keep no count of a
+// pitcher's. Its replay's managers walk men on purpose on top of what a
+// pitcher's rating gives (by the batter's real ones, where first base is
+// open with a man on second or third), and the matchup plays his rating at
+// the level of the league's other walks, the batters' ratings leaving their
+// intentional ones out. Kept whole, a pitcher's walks stood as far from the
+// league's as his line's at the level of the other walks alone, and the
+// intentional ones came about alike to every staff on top (one walk in
+// nine in a National League of 1961 or 1987): the clubs' walks allowed
+// followed their real ones at a slope of 0.88 (1961 at 162 games, 40
+// seeds). His rating leaves out the intentional walks his runners would
+// have brought at the league's rate a runner (hits and walks) and is taken
+// onto the level of the other walks, so that his league's pitchers
+// together keep their walks and each stands as far from it as his line
+// did. A year that kept no count, and a league not replayed, keep his
+// walks as they were.
+double WalksLeavingOutIntentional(double walks, double runners) {
+    const CLeagueSeason& league = g_importLeagueSeason;
+    const double intentional = static_cast<double>(league.intentionalWalks), all = static_cast<double>(league.walks);
+    if (!league.replayed || intentional <= 0 || all <= intentional || league.hits <= 0) return walks;
+    const double aRunner = intentional / (static_cast<double>(league.hits) + all);
+    return std::max(0.0, walks - runners * aRunner) * all / (all - intentional);
+}
+
 void MeasuredSplitPitching(CPlayer* p, const CPitchingLine& split, CPitchingLine& block) {
     const CSeasonPitching& season = p->m_referencePitching;
     const int innings = season.m_innings;
@@ -558,6 +583,10 @@ void MeasuredSplitPitching(CPlayer* p, const CPitchingLine& split, CPitchingLine
         strikeouts = Per550(split.m_strikeouts, atBats);
         walks = RoundHalfUp(static_cast<double>(split.m_walks) / atBats * 550 -
                             static_cast<double>(season.m_intentionalWalks) / season.m_atBatsAgainst * 550);
+        if (season.m_intentionalWalks == 0) {
+            const double runners = static_cast<double>(split.m_hits + split.m_walks) / atBats * 550;
+            walks = RoundHalfUp(WalksLeavingOutIntentional(static_cast<double>(split.m_walks) / atBats * 550, runners));
+        }
     }
     // A replayed man's split of none measured is none, not the stand-in of
     // a split without a count: a walk in forty innings falls whole to one

@@ -353,6 +353,57 @@ TEST_F(ReplayImport, AWildPitcherAndASharpOneOfAYearOfNoIntentionalWalksStayAsFa
     for (const CPlayer* p : {wild, sharp}) EXPECT_EQ(p->m_walksAllCounted, 1);
 }
 
+// A year that counts its intentional walks counts them on its batting lines
+// only: its pitching lines hold them among the rest, and its replay's
+// managers walk men on purpose on top of what a pitcher's rating gives,
+// which the matchup plays at the level of the league's other walks. A wild
+// staff ace of 200 walks in 320 innings and a sharp one of 30, in a year
+// whose batters were walked on purpose once in five walks: each one's
+// rating at the level of the other walks, with the intentional walks his
+// runners bring at the league's rate a runner, gives the walks of his line.
+// Kept whole, the wild one's rating gave him five and a half walks a 550
+// at-bats short of his line and the sharp one four and a half over.
+TEST_F(ReplayImport, AStaffAcesWalksOfAYearCountingIntentionalOnesKeepHisLineWithThoseTheManagersAdd) {
+    const std::pair<const char*, const char*> men[] = {{"kettlb067", "200"}, {"pennij049", "30"}};
+    double hits = 0, walks = 0, intentional = 0;
+    ASSERT_NO_FATAL_FAILURE(CreateLeagueEditing({
+        {"pitching.csv",
+         [&](Lines& lines) {
+             for (const auto& [id, given] : men)
+                 for (std::vector<std::string>& f : lines)
+                     if (f.size() >= 18 && f[1] == id) f[16] = given;
+         }},
+        {"batting.csv",
+         [&](Lines& lines) {
+             // stint,playerID,yearID,teamID,lgID,G,AB,R,H,TB,2B,3B,HR,RBI,SH,SF,SB,CS,BB,IBB,...
+             for (size_t k = 1; k < lines.size(); ++k) {
+                 std::vector<std::string>& f = lines[k];
+                 if (f.size() < 20 || f[2] != std::to_string(kDeadBallYear)) continue;
+                 const int bb = f[18].empty() ? 0 : std::stoi(f[18]);
+                 f[19] = std::to_string(bb / 5);
+                 hits += f[8].empty() ? 0 : std::stoi(f[8]), walks += bb, intentional += bb / 5;
+             }
+         }},
+    }));
+    ASSERT_TRUE(ReplayLeague());
+    ASSERT_GT(intentional, 0.15 * walks);
+    const double aRunner = intentional / (hits + walks), level = (walks - intentional) / walks;
+    int found = 0;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        const CPlayer* p = g_allPlayers[i];
+        const CSeasonPitching& s = p->m_referencePitching;
+        if (s.m_innings != 320 || (s.m_walks != 200 && s.m_walks != 30)) continue;
+        ++found;
+        const double per550 = 550.0 / s.m_atBatsAgainst;
+        const double line = s.m_walks * per550, runners = (s.m_hits + s.m_walks) * per550;
+        const double rated = p->m_pitchingRatings[CPlayer::RATINGS_OVERALL].m_walks;
+        EXPECT_NEAR(rated * level + runners * aRunner, line, 1.5) << s.m_walks << " walks in 320 innings";
+        // His manager still walks men on purpose while he pitches.
+        EXPECT_EQ(p->m_walksAllCounted, 0);
+    }
+    EXPECT_EQ(found, 2);
+}
+
 }  // namespace
 
 // The databases keep no splits: the import shares a man's season out to
