@@ -39,8 +39,10 @@ int PlacePitcherInOrder(CTeam* team, CPlayer* pitcher);
 // The steals a stolen base's chances give the league's men, a runner on
 // first on one look at a sign of his manager's, each hitter as often as his
 // last season's at-bats, against the pitchers' mean hold and the catchers'
-// mean arm as often as they pitched and caught.
-double RatedStealsOfMen();
+// mean arm as often as they pitched and caught; each man's sign weighed by
+// his own running (RunningPastHisGrades) and by `weighing`, the league's, as
+// play weighs it: a sign past every look goes on every look.
+double RatedStealsOfMen(double weighing = 1);
 // Sets the league's rated steals for the season it moves to, and after its
 // first season the steals it keeps to.
 void KeepLeagueSteals(CLeague& league);
@@ -49,6 +51,9 @@ void KeepLeagueSteals(CLeague& league);
 // lines steal yearRate a time on first base, the steals it keeps to move by
 // that rate over the one they stood for (m_realStealRate), which the year's
 // becomes. A league of no real year, or a move of none, keeps them as they are.
+// Where its fastest real men would go on every look at the sign that
+// steals so, the rest are sent the more: its rated steals are set to the
+// kept ones over the weighing at which its men make them.
 void FollowRealYearSteals(CLeague& league, double yearRate);
 // The computer manager's chance out of 1000 of giving the steal sign, the
 // chance of his own weighed by the league's rated steals against its first.

@@ -24,10 +24,14 @@ double TriesOnOneLook(int speed, int stealing, double hold, double arm) {
     return sign * jump;
 }
 
-// The same, made good on: the throw.
-double StealOnOneLook(int speed, int stealing, double hold, double arm) {
+// The same, made good on: the throw. His sign weighed by so much (his own
+// running, the league's weighing), as play weighs it: a sign past every
+// look goes on every look.
+double StealOnOneLook(int speed, int stealing, double hold, double arm, double weighing) {
+    const double sign = std::clamp((15 * stealing + 400 - 10 * arm) / 1000 * weighing, 0.0, 1.0);
+    const double jump = std::clamp((15 * speed + 4 - 5 * hold) / 100, 0.0, 1.0);
     const double safe = std::clamp((10 * stealing + 47 - 5 * arm) / 100, 0.0, 1.0);
-    return TriesOnOneLook(speed, stealing, hold, arm) * safe;
+    return sign * jump * safe;
 }
 
 // How far a real man's own running weighs his steal sign, at most so far
@@ -35,6 +39,9 @@ double StealOnOneLook(int speed, int stealing, double hold, double arm) {
 constexpr double kFewestRunning = 0.25, kMostRunning = 4;
 // The hold and arm of the middle of their scales.
 constexpr double kMiddleHoldAndArm = 3;
+
+// The most the league's weighing of the sign moves it either way.
+constexpr double kLeastLeagueWeighing = 0.5, kMostLeagueWeighing = 2;
 
 // A sign weighed by the runner's own running; one of none stays as it is.
 int Weighed(int chance, double running) {
@@ -64,10 +71,10 @@ int KeptStealSign(int chance) {
     if (!g_league || !ClubManager().KeepsTheLeaguesSteals()) return chance;
     const double now = g_league->m_ratedSteals, kept = g_league->m_ratedStealsKept;
     if (!std::isfinite(now) || !std::isfinite(kept) || now <= 0 || kept <= 0) return chance;
-    return static_cast<int>(std::lround(chance * std::clamp(kept / now, 0.5, 2.0)));
+    return static_cast<int>(std::lround(chance * std::clamp(kept / now, kLeastLeagueWeighing, kMostLeagueWeighing)));
 }
 
-double RatedStealsOfMen() {
+double RatedStealsOfMen(double weighing) {
     double holds = 0, faced = 0, arms = 0, caught = 0;
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
         const CPlayer* p = g_allPlayers[i];
@@ -84,12 +91,36 @@ double RatedStealsOfMen() {
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
         const CPlayer* p = g_allPlayers[i];
         if (!p || p->m_retired || p->m_isPitcher) continue;
-        steals += p->m_referenceBatting.m_atBats * StealOnOneLook(p->m_speed, p->m_stealing, hold, arm) *
-                  RunningPastHisGrades(p);
+        steals += p->m_referenceBatting.m_atBats *
+                  StealOnOneLook(p->m_speed, p->m_stealing, hold, arm, RunningPastHisGrades(p) * weighing);
         atBats += p->m_referenceBatting.m_atBats;
     }
     return atBats > 0 ? steals / atBats : 0;
 }
+
+namespace {
+
+// The weighing of the sign at which the league's men make `kept` steals,
+// within the most the sign is weighed (KeptStealSign), and where it stands
+// past that; the men's steals over the kept ones where none of them goes on
+// every look there.
+double SignWeighingToSteal(double kept, double rated) {
+    const double straight = kept / rated;
+    const double at = std::clamp(straight, kLeastLeagueWeighing, kMostLeagueWeighing);
+    if (RatedStealsOfMen(at) >= at * rated * (1 - 1e-12)) return straight;
+    // Some of them go on every look, and the rest are sent the more: the
+    // steals grow with the weighing, so it is halved down to a part in a
+    // thousand.
+    double low = at, high = kMostLeagueWeighing;
+    if (RatedStealsOfMen(high) <= kept) return high;
+    while (high - low > 1e-3) {
+        const double middle = (low + high) / 2;
+        (RatedStealsOfMen(middle) < kept ? low : high) = middle;
+    }
+    return (low + high) / 2;
+}
+
+}  // namespace
 
 void KeepLeagueSteals(CLeague& league) {
     const double rated = RatedStealsOfMen();
@@ -103,6 +134,15 @@ void FollowRealYearSteals(CLeague& league, double yearRate) {
     const double was = league.m_realStealRate, kept = league.m_ratedStealsKept;
     if (std::isfinite(was) && was > 0 && std::isfinite(kept) && kept > 0) league.m_ratedStealsKept = kept * yearRate / was;
     league.m_realStealRate = yearRate;
+    // The real men's own running sends the fastest of them on every look,
+    // and the sign can send them no more: its weighing is the one at which
+    // the men make the kept steals all the same, the rest sent the more, and
+    // their rated steals stand at the kept ones over it (past the most it
+    // is weighed, the sign stands at the most all the same).
+    const double rated = league.m_ratedSteals, keptNow = league.m_ratedStealsKept;
+    if (!std::isfinite(rated) || !std::isfinite(keptNow) || rated <= 0 || keptNow <= 0) return;
+    const double weighing = SignWeighingToSteal(keptNow, rated);
+    if (weighing > keptNow / rated) league.m_ratedSteals = keptNow / weighing;
 }
 
 namespace {

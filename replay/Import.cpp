@@ -399,8 +399,9 @@ namespace {
 constexpr double kFewestPitcherAtBatShare = 0.01;
 
 // What the majors hit in the year, in the leagues whose pitchers batted when
-// the league itself plays with no designated hitter.
-CLeagueTotals RealTotalsOfYear(int year) {
+// the league itself plays with no designated hitter; and the steals a time
+// on first of the same leagues, which its managers' sign follows.
+CLeagueTotals RealTotalsOfYear(int year, double* stealsATimeOnFirst) {
     bool dh = false;
     for (const CSubLeague& sub : g_league->m_subLeagues) dh = dh || sub.m_useDh != 0;
     // A pitcher pitched in at least half the games he batted in: a
@@ -451,9 +452,11 @@ CLeagueTotals RealTotalsOfYear(int year) {
             const CLeagueSeason one = LeagueSeasonOfLines(year, code.c_str());
             real.atBats += one.atBats, real.hits += one.hits, real.doubles += one.doubles;
             real.triples += one.triples, real.homeRuns += one.homeRuns, real.walks += one.walks;
-            real.strikeouts += one.strikeouts;
+            real.strikeouts += one.strikeouts, real.hitByPitch += one.hitByPitch;
+            real.stolenBases += one.stolenBases;
         }
     }
+    *stealsATimeOnFirst = StealsATimeOnFirst(real);
     if (real.atBats <= 0 || real.hits <= 0) return CLeagueTotals();
     auto count = [](long long value) { return static_cast<int32_t>(std::min<long long>(value, INT32_MAX)); };
     CLeagueTotals totals;
@@ -622,7 +625,8 @@ double ImportRealRookies(double playedErrorsANine) {
     // The year plays what the real leagues hit in it: a league that
     // followed only its own seasons would miss every league-wide swing of
     // the real years, which came of the game's rules and parks, not of men.
-    const CLeagueTotals real = RealTotalsOfYear(year);
+    double stealsATimeOnFirst = 0;
+    const CLeagueTotals real = RealTotalsOfYear(year, &stealsATimeOnFirst);
     const CLeagueRates ofTheYear = RatesOfTotals(real), ofTheMen = RatesOfTotals(g_league->m_madeFromTotals);
     g_league->m_leagueTotals = TotalsToPlayTheYear(g_league->m_leagueTotals, real);
     const CLeagueSeason season = LeagueSeasonOfLines(year);
@@ -717,7 +721,7 @@ double ImportRealRookies(double playedErrorsANine) {
     // A rookie is a free agent with no experience, whom only the rookie draft
     // offers: one without a team is drafted rather than lost.
     if (unplaced) g_league->m_rookieDraftPending = 1;
-    return StealsATimeOnFirst(season);
+    return stealsATimeOnFirst;
 }
 
 namespace {
@@ -862,6 +866,7 @@ void RateFoundingMenBySeasons() {
         }
         if (p->m_isPitcher) RateBySeasons(p->m_pitchingRatings, pitching, league, true);
         else RateBySeasons(p->m_battingRatings, batting, league, false);
+        ForgetRunningOfAShortCareer(p, year);
         p->ComputeRatingGrades();
         p->ComputeRatingLevels();
         p->ComputeValueRatings();

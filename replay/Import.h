@@ -43,8 +43,9 @@ void ImportHistoricPlayers(int year);
 // A historic league is set to hit and err as the real year did: its totals,
 // and its share of errors by those a nine innings the season just played
 // made (playedErrorsANine; 0 keeps the share). The steals a time on first
-// base of the year's real lines come back (FollowRealYearSteals); 0 where
-// no rookies were read.
+// base of the year's real lines come back (FollowRealYearSteals), of the
+// leagues whose hitting it plays (those whose pitchers batted, in a league
+// without the designated hitter); 0 where no rookies were read.
 double ImportRealRookies(double playedErrorsANine = 0);
 
 // A historic league's share of errors (CLeague::m_errorScale, 0 for none

@@ -1048,6 +1048,20 @@ void RateAtTheLeaguesLevel(CPlayer* p, const CLeagueRates& year, const CLeagueRa
     MoveRatings(p, year, year, level, true);
 }
 
+namespace {
+
+// The at-bats of a career that tell a man's running: a season's.
+constexpr int kRunningAtBats = 600;
+
+}  // namespace
+
+void ForgetRunningOfAShortCareer(CPlayer* p, int year) {
+    long long atBats = 0;
+    for (const CBattingHistoryRow& row : p->m_battingHistory)
+        if (!row.IsEmpty() && row.m_year <= year) atBats += row.m_atBats;
+    if (atBats < kRunningAtBats) p->m_realStealTries = 0;
+}
+
 void RateRunningByCareer(CPlayer* p) {
     if (p->m_isPitcher) return;
     long long atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, steals = 0, caught = 0;
@@ -1057,8 +1071,8 @@ void RateRunningByCareer(CPlayer* p) {
         homeRuns += row.m_homeRuns, walks += row.m_walks, steals += row.m_stolenBases, caught += row.m_caughtStealing;
     }
     if (atBats <= 0) return;
-    // The career's counts over 600 at-bats, which a season's line holds.
-    constexpr int kAtBats = 600;
+    // The career's counts over a season's at-bats.
+    constexpr int kAtBats = kRunningAtBats;
     const double scale = static_cast<double>(kAtBats) / atBats;
     auto count = [scale](long long c) { return static_cast<uint8_t>(std::min<long long>(255, std::llround(c * scale))); };
     CSeasonBatting line;

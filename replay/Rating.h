@@ -187,6 +187,11 @@ void DeriveSecondaryRatingsFromStats(CPlayer* player, uint8_t spreadOutfielders)
 // slow as any, and his speed moves but rarely as he plays. A pitcher's, and
 // a man of no at-bats', stay as they are.
 void RateRunningByCareer(CPlayer* player);
+// A man of a league played on whose real career up to `year` holds fewer
+// at-bats than a season's keeps no real running (RealStealTriesATimeOnFirst):
+// a few times on first tell nothing of it (one try in one time, and he went
+// on every look of his new seasons), and he runs by his grades.
+void ForgetRunningOfAShortCareer(CPlayer* player, int year);
 // A real rookie pitcher's role and stamina from his career's games, starts
 // (starts, which the history rows do not keep), complete games and innings:
 // a first season of a few games in relief, or a few short starts, rated the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "game/GameServices.h"
@@ -96,4 +97,61 @@ TEST(GameServices, TheKeptStealSignWeighsTheRatedStealsAndNoDamagedRating) {
     KeepLeagueSteals(*g_league);
     EXPECT_GT(g_league->m_ratedStealsKept, 0) << "a kept rating that is no number is set again";
     EXPECT_EQ(g_league->m_ratedStealsKept, g_league->m_ratedSteals);
+}
+
+// A league played on from a real year follows the real years' steals with
+// real men whose own running sends the fastest of them on every look at the
+// sign: they can go no more, so the rest are sent the more, and the men make
+// the steals the league keeps to all the same. Where none goes on every
+// look, the sign is weighed straight by the kept steals over the rated.
+TEST(GameServices, ALeagueFollowingTheRealYearsSendsTheRestTheMoreWhereItsFastestGoOnEveryLook) {
+    GameSituation s;
+    g_league->m_replayMode = 0;
+    g_league->m_leagueTotals.m_playsRealYear = 1;
+    struct Case {
+        const char* shape;
+        int fastMen;
+        double triesATime;  // the fast men's real tries a time on first
+        double yearOverYear;
+        bool everyLook;  // the fast men go on every look at the weighing
+    } const cases[] = {
+        {"none goes on every look", 3, 0.3, 1.2, false},
+        {"a year of half as many steals", 3, 0.6, 0.5, false},
+        {"three of the fastest at every look", 3, 0.6, 1.5, true},
+        {"eight of them", 8, 0.7, 1.4, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        int fast = 0, men = 0;
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            CPlayer* p = g_allPlayers[i];
+            if (!p) continue;
+            p->m_retired = 0;
+            if (p->m_isPitcher) continue;
+            ++men;
+            p->m_referenceBatting.m_atBats = 500;
+            const bool isFast = fast < c.fastMen;
+            fast += isFast;
+            p->m_speed = isFast ? 5 : 3;
+            p->m_stealing = isFast ? 5 : 3;
+            p->m_realStealTries = isFast ? static_cast<uint8_t>(1 + std::lround(200 * c.triesATime)) : 0;
+        }
+        ASSERT_GT(men, 2 * c.fastMen);
+        g_league->m_ratedSteals = g_league->m_ratedStealsKept = 0;
+        KeepLeagueSteals(*g_league);
+        const double rated = g_league->m_ratedSteals;
+        ASSERT_GT(rated, 0);
+        g_league->m_realStealRate = 0.05;
+        FollowRealYearSteals(*g_league, 0.05 * c.yearOverYear);
+        const double kept = g_league->m_ratedStealsKept;
+        EXPECT_NEAR(kept, rated * c.yearOverYear, 1e-12);
+        const double weighing = KeptStealSign(100000) / 100000.0;
+        EXPECT_NEAR(RatedStealsOfMen(weighing), kept, 2e-3 * kept);
+        if (c.everyLook) {
+            EXPECT_GT(weighing, c.yearOverYear * 1.02) << "the rest sent the more";
+            EXPECT_LT(RatedStealsOfMen(c.yearOverYear), 0.99 * kept) << "a weighing straight by the kept steals";
+        } else {
+            EXPECT_NEAR(weighing, c.yearOverYear, 1e-5);
+        }
+    }
 }

@@ -676,7 +676,8 @@ TEST_F(HistoricLeagueTest, TheMoveTakesTheLeaguesTotalsTowardTheSeasonPlayed) {
 // league plays without the designated hitter, of every league when it plays
 // with it or when no league tells them apart. A batter of rate b against a
 // pitcher of rate p hits b * p / l in a league of rate l, so men of the
-// level m its totals stand at play the real r drawn against m * m / r.
+// level m its totals stand at play the real r drawn against m * m / r. The
+// steals a time on first its managers follow are those of the same leagues.
 TEST_F(HistoricLeagueTest, TheRealRookiesMovePlaysTheRealYearsRates) {
     struct Case {
         const char* name;
@@ -716,6 +717,21 @@ TEST_F(HistoricLeagueTest, TheRealRookiesMovePlaysTheRealYearsRates) {
         return std::vector<double>{double(t.m_atBats), double(t.m_hits), double(t.m_doubles), double(t.m_triples),
                                    double(t.m_homeRuns), double(t.m_walks), double(t.m_hitByPitch), double(t.m_strikeouts)};
     };
+    // The steals a time on first of 1962's lines of the database, of one
+    // league or of all.
+    auto stealsATimeOnFirst = [this](const char* folder, const char* league) {
+        RealDatabaseYear real;
+        std::string error;
+        EXPECT_TRUE(real.Read(m_league->ProgramFolder() + "/" + folder, 1962, &error)) << error;
+        double steals = 0, times = 0;
+        for (const RealMan& m : real.Men())
+            for (const RealStint& s : m.clubs) {
+                if (league && s.league != league) continue;
+                steals += s.stolenBases;
+                times += s.hits - s.doubles - s.triples - s.homeRuns + s.battingWalks + s.hitByPitch;
+            }
+        return times > 0 ? steals / times : 0;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CreateHistoric(1961, c.name, FixtureLeagueDatabase());
@@ -729,8 +745,11 @@ TEST_F(HistoricLeagueTest, TheRealRookiesMovePlaysTheRealYearsRates) {
             .Type(c.fielderPitched ? "fielder1962" : c.moreLines ? "more1962" : FixtureLeagueDatabase())
             .KeyDown(VK_RETURN);
         // Its men made one error a nine innings in the season just played.
-        InCallerSave([] { ImportRealRookies(1.0); });
+        double steals = 0;
+        InCallerSave([&steals] { steals = ImportRealRookies(1.0); });
         EXPECT_TRUE(backend.ScriptDone());
+        const char* folder = c.fielderPitched ? "fielder1962" : c.moreLines ? "more1962" : FixtureLeagueDatabase();
+        EXPECT_NEAR(steals, stealsATimeOnFirst(folder, c.moreLines && !c.dh ? "N" : nullptr), 1e-12);
         // They make the year's share of their errors: its lines made 18
         // errors in the 195 innings of its one pitcher (and the fielder's
         // one); the fixture's own lines of 1962 pitch none, and the share
@@ -1210,6 +1229,52 @@ TEST_F(HistoricLeagueTest, ARealRookiePitchersStaminaIsHisCareers) {
             EXPECT_LE(p->m_starterStamina, c.mostStamina);
         }
     }
+}
+
+// A founding man of a league played on keeps the real running of the
+// season he was rated from only where his real career to it holds a
+// season's at-bats: a man of two short stays (20 at-bats, his one try in his
+// one time on first) went on every look of his new seasons, past his grades
+// four times over, and was caught sixty times a season. The regular keeps
+// his season's tries a time on first.
+TEST_F(HistoricLeagueTest, AFoundingManOfAShortCareerRunsByHisGrades) {
+    const char* path = FixtureLeagueDatabase();
+    const std::string folder = m_league->ProgramFolder() + "/" + path;
+    AddDatabaseLines(folder, {{"master.csv", {"shortch01,Short,Chet,R,R,5,5,1935,1961", "regulbo01,Regular,Bob,R,R,5,5,1935,1961"}},
+                              {"batting.csv",
+                               {"1,shortch01,1960,CHI,N,5,13,1,2,2,0,0,0,1,0,1,0,0,0,0,1,2,O",
+                                "1,shortch01,1961,CHI,N,5,7,0,0,0,0,0,0,0,0,0,0,1,1,0,0,1,O",
+                                "1,regulbo01,1960,CHI,N,150,560,80,150,190,20,5,3,45,5,3,20,10,50,1,2,70,O",
+                                "1,regulbo01,1961,CHI,N,150,560,80,150,190,20,5,3,45,5,3,30,10,50,1,2,70,O"}},
+                              {"fielding.csv",
+                               {"1,shortch01,CF,1960,CHI,N,5,10,0,0,0", "1,shortch01,CF,1961,CHI,N,5,10,0,0,0",
+                                "1,regulbo01,CF,1960,CHI,N,150,250,5,4,1", "1,regulbo01,CF,1961,CHI,N,150,250,5,4,1"}}});
+    CreateHistoric(1961, "Founding", path);
+    ASSERT_EQ(g_leagueFolder, CString("Founding.lg"));
+    {
+        auto men = PlayersByName();
+        ASSERT_NE(men["Chet Short"], nullptr);
+        ASSERT_NE(men["Bob Regular"], nullptr);
+        // Rated from his season, as a replay runs him.
+        EXPECT_NEAR(RealStealTriesATimeOnFirst(men["Chet Short"]), 1.0, 0.01);
+    }
+    g_league->m_replayMode = 0;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        CPlayer* p = g_allPlayers[i];
+        p->m_seasonBatting = p->m_referenceBatting;
+        p->m_seasonPitching = p->m_referencePitching;
+    }
+    // "Import real rookies ?" yes, assign them yes, the database.
+    backend.Key(VK_RETURN).Key(VK_RETURN).Type(path).KeyDown(VK_RETURN);
+    g_league->ProceedToNextYear();
+    ASSERT_TRUE(backend.ScriptDone());
+    ASSERT_EQ(g_league->m_year, 1962);
+    auto men = PlayersByName();
+    ASSERT_NE(men["Chet Short"], nullptr);
+    ASSERT_NE(men["Bob Regular"], nullptr);
+    EXPECT_EQ(RealStealTriesATimeOnFirst(men["Chet Short"]), -1);
+    // 40 tries in 122 singles, 50 walks and 2 hit by a pitch.
+    EXPECT_NEAR(RealStealTriesATimeOnFirst(men["Bob Regular"]), 40 / 174.0, 0.01);
 }
 
 // A league played on from a real year steals as the real years did. Its

@@ -19,6 +19,7 @@
 #include "data/League.h"
 #include "data/Startup.h"
 #include "data/Team.h"
+#include "game/GameServices.h"
 #include "scorebook/GameNotes.h"
 #include "season/ScheduleGenerator.h"
 #include "setup/LeagueSetupScreen.h"
@@ -2551,6 +2552,33 @@ TEST_F(RealDatabaseMeasure, DISABLED_AHistoricLeaguePlayedOn) {
                        most ? most->LastName().str().c_str() : "-", most ? most->m_value : 0,
                        most ? most->m_seasonBatting.m_atBats : 0, most ? most->m_seasonBatting.m_stolenBases : 0);
             }
+        }
+        // The running of the season: the league's weighing of its managers'
+        // steal sign (its kept steals over its men's rated ones) and the
+        // three men who stole most, with their tries a time on first played
+        // and as their real running had them, and their weighing past their
+        // grades.
+        {
+            std::vector<const CPlayer*> runners;
+            for (int i = 0; i < g_allPlayers.GetSize(); ++i)
+                if (g_allPlayers[i] && !g_allPlayers[i]->m_isPitcher) runners.push_back(g_allPlayers[i]);
+            const size_t shown = std::min<size_t>(3, runners.size());
+            std::partial_sort(runners.begin(), runners.begin() + shown, runners.end(), [](const CPlayer* a, const CPlayer* b) {
+                return a->m_seasonBatting.m_stolenBases > b->m_seasonBatting.m_stolenBases;
+            });
+            printf("played on %u %d running: sign weighed %.2f (rated %.4f kept %.4f);", seed, year,
+                   g_league->m_ratedSteals > 0 ? g_league->m_ratedStealsKept / g_league->m_ratedSteals : 0.0,
+                   g_league->m_ratedSteals, g_league->m_ratedStealsKept);
+            for (size_t k = 0; k < shown; ++k) {
+                const CPlayer& p = *runners[k];
+                const CSeasonBatting& b = p.m_seasonBatting;
+                const int onFirst = b.m_hits - b.m_doubles - b.m_triples - b.m_homeRuns + b.m_walks + b.m_hitByPitch;
+                printf(" %s %s SB %d CS %d AB %d tries/1st %.2f real %.2f speed %d steal %d past grades %.2f;",
+                       p.FirstName().str().c_str(), p.LastName().str().c_str(), b.m_stolenBases, b.m_caughtStealing,
+                       b.m_atBats, onFirst > 0 ? double(b.m_stolenBases + b.m_caughtStealing) / onFirst : 0.0,
+                       RealStealTriesATimeOnFirst(&p), p.m_speed, p.m_stealing, RunningPastHisGrades(&p));
+            }
+            printf("\n");
         }
         const int movedInSeason = moved(atStart, TeamsOfPlayers());
         const int movedAtMove = moved(atMove, atStart);
