@@ -56,8 +56,15 @@ void KeepLeagueSteals(CLeague& league);
 // kept ones over the weighing at which its men make them.
 void FollowRealYearSteals(CLeague& league, double yearRate);
 // The computer manager's chance out of 1000 of giving the steal sign, the
-// chance of his own weighed by the league's rated steals against its first.
+// chance of his own weighed by the league's rated steals against its first
+// (KeptSignWeighing): straight, or in a league played on from a real year,
+// as so many more or fewer looks (1 - (1 - chance)^weighing), where the
+// fastest real men, sent on most of their looks already, go on few more.
 int KeptStealSign(int chance);
+// That weighing: the kept steals over the rated, within a half and twice
+// (a quarter and four times as looks); 1 where either is no rating (damaged
+// bytes) and in a replay.
+double KeptSignWeighing();
 // How much more or less often than his speed and stealing grades send him a
 // real man of a league played on goes: his real tries a time on first
 // (CClubManager::RealStealTries) over the grades' at the middle hold and arm,

@@ -24,11 +24,36 @@ double TriesOnOneLook(int speed, int stealing, double hold, double arm) {
     return sign * jump;
 }
 
-// The same, made good on: the throw. His sign weighed by so much (his own
-// running, the league's weighing), as play weighs it: a sign past every
-// look goes on every look.
-double StealOnOneLook(int speed, int stealing, double hold, double arm, double weighing) {
-    const double sign = std::clamp((15 * stealing + 400 - 10 * arm) / 1000 * weighing, 0.0, 1.0);
+// A league played on from a real year weighs its managers' sign as so many
+// more or fewer looks (WeighedAsLooks).
+bool WeighsTheSignAsLooks() {
+    return g_league && g_league->m_leagueTotals.m_playsRealYear && std::isfinite(g_league->m_realStealRate) &&
+           g_league->m_realStealRate > 0;
+}
+
+// The least and most the league's weighing of the sign stands at: half and
+// twice, read from a league file; a quarter and four times as looks, as the
+// real years' running from 1961 to 1980 rose two and a half times.
+struct LeagueWeighings {
+    double least, most;
+};
+LeagueWeighings LeastAndMostWeighing() {
+    return WeighsTheSignAsLooks() ? LeagueWeighings{0.25, 4} : LeagueWeighings{0.5, 2};
+}
+
+// A sign of this share of the looks, weighed by the league as so many more
+// or fewer looks: one sent on most of his looks can be sent on few more.
+double WeighedAsLooks(double share, double weighing) {
+    return 1 - std::pow(1 - std::clamp(share, 0.0, 1.0), weighing);
+}
+
+// The same, made good on: the throw. His sign weighed by his own running and
+// by the league's weighing, as play weighs them: a sign past every look goes
+// on every look.
+double StealOnOneLook(int speed, int stealing, double hold, double arm, double running, double weighing) {
+    const double own = (15 * stealing + 400 - 10 * arm) / 1000;
+    const double sign = WeighsTheSignAsLooks() ? WeighedAsLooks(own * running, weighing)
+                                               : std::clamp(own * (running * weighing), 0.0, 1.0);
     const double jump = std::clamp((15 * speed + 4 - 5 * hold) / 100, 0.0, 1.0);
     const double safe = std::clamp((10 * stealing + 47 - 5 * arm) / 100, 0.0, 1.0);
     return sign * jump * safe;
@@ -40,8 +65,6 @@ constexpr double kFewestRunning = 0.25, kMostRunning = 4;
 // The hold and arm of the middle of their scales.
 constexpr double kMiddleHoldAndArm = 3;
 
-// The most the league's weighing of the sign moves it either way.
-constexpr double kLeastLeagueWeighing = 0.5, kMostLeagueWeighing = 2;
 
 // A sign weighed by the runner's own running; one of none stays as it is.
 int Weighed(int chance, double running) {
@@ -67,11 +90,22 @@ double RunningPastHisGrades(const CPlayer* runner) {
 // replay league's runners run as their real seasons have them.
 // Ratings of a league file that are no ratings (damaged bytes) leave the
 // sign as it is, and the two, read from the file, at most halve or double it.
-int KeptStealSign(int chance) {
-    if (!g_league || !ClubManager().KeepsTheLeaguesSteals()) return chance;
+double KeptSignWeighing() {
+    if (!g_league || !ClubManager().KeepsTheLeaguesSteals()) return 1;
     const double now = g_league->m_ratedSteals, kept = g_league->m_ratedStealsKept;
-    if (!std::isfinite(now) || !std::isfinite(kept) || now <= 0 || kept <= 0) return chance;
-    return static_cast<int>(std::lround(chance * std::clamp(kept / now, kLeastLeagueWeighing, kMostLeagueWeighing)));
+    if (!std::isfinite(now) || !std::isfinite(kept) || now <= 0 || kept <= 0) return 1;
+    const auto [least, most] = LeastAndMostWeighing();
+    return std::clamp(kept / now, least, most);
+}
+
+int KeptStealSign(int chance) {
+    const double weighing = KeptSignWeighing();
+    if (weighing == 1) return chance;
+    // A league played on from a real year sends its men as if on so many
+    // more looks: the fastest real men go on most of theirs already, and a
+    // straight weighing sent them past their real running by half again.
+    if (WeighsTheSignAsLooks()) return static_cast<int>(std::lround(1000 * WeighedAsLooks(chance / 1000.0, weighing)));
+    return static_cast<int>(std::lround(chance * weighing));
 }
 
 double RatedStealsOfMen(double weighing) {
@@ -92,7 +126,7 @@ double RatedStealsOfMen(double weighing) {
         const CPlayer* p = g_allPlayers[i];
         if (!p || p->m_retired || p->m_isPitcher) continue;
         steals += p->m_referenceBatting.m_atBats *
-                  StealOnOneLook(p->m_speed, p->m_stealing, hold, arm, RunningPastHisGrades(p) * weighing);
+                  StealOnOneLook(p->m_speed, p->m_stealing, hold, arm, RunningPastHisGrades(p), weighing);
         atBats += p->m_referenceBatting.m_atBats;
     }
     return atBats > 0 ? steals / atBats : 0;
@@ -101,18 +135,19 @@ double RatedStealsOfMen(double weighing) {
 namespace {
 
 // The weighing of the sign at which the league's men make `kept` steals,
-// within the most the sign is weighed (KeptStealSign), and where it stands
-// past that; the men's steals over the kept ones where none of them goes on
-// every look there.
+// within the least and most the sign is weighed (KeptSignWeighing); the
+// kept steals over the men's where their steals grow straight with it.
 double SignWeighingToSteal(double kept, double rated) {
     const double straight = kept / rated;
-    const double at = std::clamp(straight, kLeastLeagueWeighing, kMostLeagueWeighing);
-    if (RatedStealsOfMen(at) >= at * rated * (1 - 1e-12)) return straight;
-    // Some of them go on every look, and the rest are sent the more: the
+    const auto [least, most] = LeastAndMostWeighing();
+    const double at = std::clamp(straight, least, most);
+    if (std::abs(RatedStealsOfMen(at) - at * rated) <= 1e-12 * at * rated) return straight;
+    // Some of them go on every look, or the sign is weighed as looks: the
     // steals grow with the weighing, so it is halved down to a part in a
     // thousand.
-    double low = at, high = kMostLeagueWeighing;
+    double low = least, high = most;
     if (RatedStealsOfMen(high) <= kept) return high;
+    if (RatedStealsOfMen(low) >= kept) return low;
     while (high - low > 1e-3) {
         const double middle = (low + high) / 2;
         (RatedStealsOfMen(middle) < kept ? low : high) = middle;
@@ -141,8 +176,10 @@ void FollowRealYearSteals(CLeague& league, double yearRate) {
     // is weighed, the sign stands at the most all the same).
     const double rated = league.m_ratedSteals, keptNow = league.m_ratedStealsKept;
     if (!std::isfinite(rated) || !std::isfinite(keptNow) || rated <= 0 || keptNow <= 0) return;
-    const double weighing = SignWeighingToSteal(keptNow, rated);
-    if (weighing > keptNow / rated) league.m_ratedSteals = keptNow / weighing;
+    const double weighing = SignWeighingToSteal(keptNow, rated), straight = keptNow / rated;
+    const auto [least, most] = LeastAndMostWeighing();
+    const bool pastTheMost = (straight >= most && weighing == most) || (straight <= least && weighing == least);
+    if (weighing != straight && !pastTheMost) league.m_ratedSteals = keptNow / weighing;
 }
 
 namespace {

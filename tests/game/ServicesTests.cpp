@@ -99,12 +99,12 @@ TEST(GameServices, TheKeptStealSignWeighsTheRatedStealsAndNoDamagedRating) {
     EXPECT_EQ(g_league->m_ratedStealsKept, g_league->m_ratedSteals);
 }
 
-// A league played on from a real year follows the real years' steals with
-// real men whose own running sends the fastest of them on every look at the
-// sign: they can go no more, so the rest are sent the more, and the men make
-// the steals the league keeps to all the same. Where none goes on every
-// look, the sign is weighed straight by the kept steals over the rated.
-TEST(GameServices, ALeagueFollowingTheRealYearsSendsTheRestTheMoreWhereItsFastestGoOnEveryLook) {
+// A league played on from a real year follows the real years' steals by
+// weighing its managers' sign as so many more or fewer looks: a real man
+// sent on most of his looks by his own running goes on few more, and one on
+// every look on no more, so the rest are sent the more, and the men make
+// the steals the league keeps to all the same.
+TEST(GameServices, ALeagueFollowingTheRealYearsSendsItsMenAsOnSoManyMoreLooks) {
     GameSituation s;
     g_league->m_replayMode = 0;
     g_league->m_leagueTotals.m_playsRealYear = 1;
@@ -113,12 +113,11 @@ TEST(GameServices, ALeagueFollowingTheRealYearsSendsTheRestTheMoreWhereItsFastes
         int fastMen;
         double triesATime;  // the fast men's real tries a time on first
         double yearOverYear;
-        bool everyLook;  // the fast men go on every look at the weighing
     } const cases[] = {
-        {"none goes on every look", 3, 0.3, 1.2, false},
-        {"a year of half as many steals", 3, 0.6, 0.5, false},
-        {"three of the fastest at every look", 3, 0.6, 1.5, true},
-        {"eight of them", 8, 0.7, 1.4, true},
+        {"a year of a fifth more steals", 3, 0.3, 1.2},
+        {"a year of half as many", 3, 0.6, 0.5},
+        {"three of the fastest at every look", 3, 0.6, 1.5},
+        {"eight of them", 8, 0.7, 1.4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shape);
@@ -138,6 +137,7 @@ TEST(GameServices, ALeagueFollowingTheRealYearsSendsTheRestTheMoreWhereItsFastes
         }
         ASSERT_GT(men, 2 * c.fastMen);
         g_league->m_ratedSteals = g_league->m_ratedStealsKept = 0;
+        g_league->m_realStealRate = 0;
         KeepLeagueSteals(*g_league);
         const double rated = g_league->m_ratedSteals;
         ASSERT_GT(rated, 0);
@@ -145,13 +145,15 @@ TEST(GameServices, ALeagueFollowingTheRealYearsSendsTheRestTheMoreWhereItsFastes
         FollowRealYearSteals(*g_league, 0.05 * c.yearOverYear);
         const double kept = g_league->m_ratedStealsKept;
         EXPECT_NEAR(kept, rated * c.yearOverYear, 1e-12);
-        const double weighing = KeptStealSign(100000) / 100000.0;
+        const double weighing = KeptSignWeighing();
         EXPECT_NEAR(RatedStealsOfMen(weighing), kept, 2e-3 * kept);
-        if (c.everyLook) {
-            EXPECT_GT(weighing, c.yearOverYear * 1.02) << "the rest sent the more";
-            EXPECT_LT(RatedStealsOfMen(c.yearOverYear), 0.99 * kept) << "a weighing straight by the kept steals";
-        } else {
-            EXPECT_NEAR(weighing, c.yearOverYear, 1e-5);
-        }
+        // Weighed as looks, more steals take a weighing past their share and
+        // fewer one short of it.
+        if (c.yearOverYear > 1) EXPECT_GT(weighing, c.yearOverYear * 1.02);
+        else EXPECT_LT(weighing, c.yearOverYear * 0.98);
+        // A sign of half the looks goes on 1 - 0.5^w of them; every look
+        // stays every look.
+        EXPECT_NEAR(KeptStealSign(500), 1000 * (1 - std::pow(0.5, weighing)), 1);
+        EXPECT_EQ(KeptStealSign(1000), 1000);
     }
 }

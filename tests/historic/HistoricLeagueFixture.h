@@ -148,6 +148,21 @@ protected:
         InCallerSave([] { ImportRealRookies(); });
     }
 
+    // The historic league just made, its season played as its real lines
+    // were, switched to a career league and moved to the next year with the
+    // real rookies of the database at path.
+    void MoveOnFromASeasonPlayedAsItsLines(const char* path) {
+        g_league->m_replayMode = 0;
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            CPlayer* p = g_allPlayers[i];
+            p->m_seasonBatting = p->m_referenceBatting;
+            p->m_seasonPitching = p->m_referencePitching;
+        }
+        // "Import real rookies ?" yes, assign them yes, the database.
+        backend.Key(VK_RETURN).Key(VK_RETURN).Type(path).KeyDown(VK_RETURN);
+        g_league->ProceedToNextYear();
+    }
+
     // The new leagues have no schedule yet: a generated one, then a week.
     static void SimulateAWeekOfANewSchedule() {
         Generate(40);

@@ -1258,15 +1258,7 @@ TEST_F(HistoricLeagueTest, AFoundingManOfAShortCareerRunsByHisGrades) {
         // Rated from his season, as a replay runs him.
         EXPECT_NEAR(RealStealTriesATimeOnFirst(men["Chet Short"]), 1.0, 0.01);
     }
-    g_league->m_replayMode = 0;
-    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
-        CPlayer* p = g_allPlayers[i];
-        p->m_seasonBatting = p->m_referenceBatting;
-        p->m_seasonPitching = p->m_referencePitching;
-    }
-    // "Import real rookies ?" yes, assign them yes, the database.
-    backend.Key(VK_RETURN).Key(VK_RETURN).Type(path).KeyDown(VK_RETURN);
-    g_league->ProceedToNextYear();
+    MoveOnFromASeasonPlayedAsItsLines(path);
     ASSERT_TRUE(backend.ScriptDone());
     ASSERT_EQ(g_league->m_year, 1962);
     auto men = PlayersByName();
@@ -1307,21 +1299,18 @@ TEST_F(HistoricLeagueTest, ALeaguePlayedOnStealsAsTheRealYearsDid) {
     ASSERT_GT(ratio, 1.2);
     CreateHistoric(1961, "Stealing", path);
     ASSERT_EQ(g_leagueFolder, CString("Stealing.lg"));
-    g_league->m_replayMode = 0;
-    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
-        CPlayer* p = g_allPlayers[i];
-        p->m_seasonBatting = p->m_referenceBatting;
-        p->m_seasonPitching = p->m_referencePitching;
-    }
-    // "Import real rookies ?" yes, assign them yes, the database.
-    backend.Key(VK_RETURN).Key(VK_RETURN).Type(path).KeyDown(VK_RETURN);
-    g_league->ProceedToNextYear();
+    MoveOnFromASeasonPlayedAsItsLines(path);
     ASSERT_TRUE(backend.ScriptDone());
     ASSERT_EQ(g_league->m_year, 1962);
     ASSERT_GT(g_league->m_ratedSteals, 0);
-    // The men as rated now, the level after the first season they stand for.
-    EXPECT_NEAR(KeptStealSign(1000), 1000 * std::min(ratio, 2.0), 1);
-    EXPECT_NEAR(g_league->m_ratedStealsKept / g_league->m_ratedSteals, ratio, 1e-9 * ratio);
+    // The level kept, after the first season of the men as rated now,
+    // moves by the year's steals over the last's; the men are sent on as
+    // many more looks as make it, here past what the most, four times as
+    // many, make: a sign of 300 a thousand looks goes on 1 - 0.7^4 of them.
+    EXPECT_NEAR(g_league->m_ratedStealsKept / RatedStealsOfMen(), ratio, 1e-9 * ratio);
+    EXPECT_LT(RatedStealsOfMen(4), g_league->m_ratedStealsKept);
+    EXPECT_EQ(KeptSignWeighing(), 4);
+    EXPECT_NEAR(KeptStealSign(300), 1000 * (1 - std::pow(0.7, 4)), 1);
     // A league read again runs on from the same.
     const double kept = g_league->m_ratedStealsKept;
     ClearGameNotes();
