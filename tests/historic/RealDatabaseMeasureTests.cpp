@@ -1321,6 +1321,95 @@ protected:
         printf("\n");
     }
 
+    // Each kind of man's played rates on those his rating block gives (the
+    // played times over the block's rate: no opposition weighed) and on his
+    // real line with the club: batters' hits an at-bat, walks a time up and
+    // strikeouts an at-bat; pitchers' hits an at-bat against, walks and
+    // strikeouts a batter faced, and their hits, walks and strikeouts an
+    // out on the real ones. Regulars are the men of 300 real at-bats with
+    // the club, the bench those of 20 to 299 who are no pitchers; starters
+    // the pitchers of starts in half their games, relievers those of three
+    // starts at most, closers those the import made closers.
+    static void RecordRoles(const std::vector<Man>& men, SeasonRecord& record) {
+        auto keep = [&](const std::string& name, double played) {
+            record.figures.push_back({name, played});
+            record.real[name] = 1;
+            printf("    %-52s %8.3f\n", name.c_str(), played);
+        };
+        printf("  played on rated and on real, by kind of man:\n");
+        struct Sums {
+            double atBats = 0, hits = 0, timesUp = 0, walks = 0, strikeouts = 0;
+            double ratedHits = 0, ratedWalks = 0, ratedStrikeouts = 0;
+            double realAtBats = 0, realHits = 0, realTimesUp = 0, realWalks = 0, sacrificeFlies = 0, realSacrificeFlies = 0;
+        };
+        std::map<std::string, Sums> batters;
+        for (const Man& m : men) {
+            if (!m.real || !m.placedClub || m.player->m_isPitcher || m.club.atBats < 20) continue;
+            Sums& s = batters[m.club.atBats >= 300 ? "regulars" : "bench"];
+            const CSeasonBatting& b = m.player->m_seasonBatting;
+            const CBattingLine& r = m.player->m_battingRatings[CPlayer::RATINGS_OVERALL];
+            const double timesUp = b.m_atBats + b.m_walks + b.m_hitByPitch;
+            const double ratedTimesUp = r.m_atBats + r.m_walks + r.m_hitByPitch;
+            s.atBats += b.m_atBats, s.hits += b.m_hits, s.timesUp += timesUp, s.walks += b.m_walks;
+            s.strikeouts += b.m_strikeouts, s.sacrificeFlies += b.m_sacrificeFlies;
+            s.ratedHits += b.m_atBats * r.m_average;
+            if (ratedTimesUp > 0) s.ratedWalks += timesUp * r.m_walks / ratedTimesUp;
+            if (r.m_atBats > 0) s.ratedStrikeouts += b.m_atBats * double(r.m_strikeouts) / r.m_atBats;
+            s.realAtBats += m.club.atBats, s.realHits += m.club.hits, s.realWalks += m.club.battingWalks;
+            s.realTimesUp += m.club.atBats + m.club.battingWalks + m.club.hitByPitch;
+            s.realSacrificeFlies += m.club.sacrificeFlies;
+        }
+        for (const auto& [kind, s] : batters) {
+            if (s.atBats <= 0 || s.ratedHits <= 0) continue;
+            keep(kind + "' hits an at-bat on rated", s.hits / s.ratedHits);
+            keep(kind + "' walks a time up on rated", s.ratedWalks > 0 ? s.walks / s.ratedWalks : 0);
+            keep(kind + "' strikeouts an at-bat on rated", s.ratedStrikeouts > 0 ? s.strikeouts / s.ratedStrikeouts : 0);
+            keep(kind + "' hits an at-bat on real", (s.hits / s.atBats) / (s.realHits / s.realAtBats));
+            keep(kind + "' walks a time up on real", (s.walks / s.timesUp) / (s.realWalks / s.realTimesUp));
+            if (s.realSacrificeFlies > 0)
+                keep(kind + "' sacrifice flies an at-bat on real",
+                     (s.sacrificeFlies / s.atBats) / (s.realSacrificeFlies / s.realAtBats));
+        }
+        struct PitchingSums {
+            double atBats = 0, faced = 0, hits = 0, walks = 0, strikeouts = 0, outs = 0;
+            double ratedHits = 0, ratedWalks = 0, ratedStrikeouts = 0;
+            double realOuts = 0, realHits = 0, realWalks = 0, realStrikeouts = 0;
+        };
+        std::map<std::string, PitchingSums> pitchers;
+        for (const Man& m : men) {
+            if (!m.real || !m.placedClub || m.club.outs < 30) continue;
+            const char* kind = m.player->m_pitcherRole == 3                  ? "closers"
+                               : 2 * m.club.starts >= m.club.pitchingGames ? "starters"
+                               : m.club.starts <= 3                        ? "relievers"
+                                                                           : nullptr;
+            if (!kind) continue;
+            PitchingSums& s = pitchers[kind];
+            const CSeasonPitching& p = m.player->m_seasonPitching;
+            const CPitchingLine& r = m.player->m_pitchingRatings[CPlayer::RATINGS_OVERALL];
+            const double ratedFaced = r.m_atBatsAgainst + r.m_walks + r.m_hitBatsmen;
+            s.atBats += p.m_atBatsAgainst, s.faced += p.m_battersFaced, s.hits += p.m_hits, s.walks += p.m_walks;
+            s.strikeouts += p.m_strikeouts, s.outs += 3.0 * p.m_innings + p.m_thirds;
+            s.ratedHits += p.m_atBatsAgainst * r.m_averageAgainst;
+            if (ratedFaced > 0) {
+                s.ratedWalks += p.m_battersFaced * r.m_walks / ratedFaced;
+                s.ratedStrikeouts += p.m_battersFaced * r.m_strikeouts / ratedFaced;
+            }
+            s.realOuts += m.club.outs, s.realHits += m.club.hitsAllowed, s.realWalks += m.club.walks;
+            s.realStrikeouts += m.club.strikeouts;
+        }
+        for (const auto& [kind, s] : pitchers) {
+            if (s.outs <= 0 || s.ratedHits <= 0 || s.realOuts <= 0) continue;
+            keep(kind + "' hits an at-bat against on rated", s.hits / s.ratedHits);
+            keep(kind + "' walks a batter faced on rated", s.ratedWalks > 0 ? s.walks / s.ratedWalks : 0);
+            keep(kind + "' strikeouts a batter faced on rated", s.ratedStrikeouts > 0 ? s.strikeouts / s.ratedStrikeouts : 0);
+            keep(kind + "' hits an out on real", (s.hits / s.outs) / (s.realHits / s.realOuts));
+            keep(kind + "' walks an out on real", s.realWalks > 0 ? (s.walks / s.outs) / (s.realWalks / s.realOuts) : 0);
+            keep(kind + "' strikeouts an out on real",
+                 s.realStrikeouts > 0 ? (s.strikeouts / s.outs) / (s.realStrikeouts / s.realOuts) : 0);
+            keep(kind + "' at-bats against an out", s.atBats / s.outs);
+        }
+    }
+
     // The relievers of the year, real with the club against played: the men
     // of 30 real innings or more with it and no more than three starts, their
     // innings together on their real ones, those past 1.5 times them, their
@@ -2304,6 +2393,7 @@ TEST_F(RealDatabaseMeasure, DISABLED_RealSeasonsReplayedManByMan) {
             RecordBullpens(real, men, clubs, record);
             RecordSluggers(real, men, clubs, record);
             RecordRelievers(men, clubs, record);
+            RecordRoles(men, record);
             RecordOpposition(men, clubs, record);
             RecordStaffRatings(men, clubs, record);
             record.figures.push_back({"processor seconds to make the league", made - start});
