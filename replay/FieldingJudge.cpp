@@ -58,7 +58,10 @@ private:
     // assists, 1987's .126 15 % over. The dead-ball years' pitchers made
     // .21-.23 of them, and played at the game's share made 25-30 % fewer
     // assists than their lines. A year's ground balls go to the mound as
-    // much more or less often as its pitchers' share stands over this.
+    // much more often as its pitchers' share stands over this, never less
+    // often than the game's share: sent there less often, 1987's clubs
+    // allowed runs flatter than their lines (slope 1.04 to 0.87, seeds
+    // 31-40).
     static constexpr double kGamesMoundShare = 0.15;
     double m_doublePlayShare = 1;
     double m_toTheMound = 0;  // the game's own share
@@ -126,8 +129,9 @@ void CYearsFieldingJudge::Learn() {
     const double timesToDouble = onFirst + allErrors / 2.0;
     if (doublePlays > 0 && timesToDouble > 0)
         m_doublePlayShare = std::min(1.0, doublePlays / timesToDouble / kLivelyBallTurns);
-    if (pitchersAssists > 0 && infieldAssists > 0)
-        m_toTheMound = static_cast<double>(pitchersAssists) / infieldAssists / kGamesMoundShare;
+    const double toTheMound =
+        infieldAssists > 0 ? static_cast<double>(pitchersAssists) / infieldAssists / kGamesMoundShare : 0;
+    if (toTheMound > 1) m_toTheMound = toTheMound;
     if (clubGames <= 0) return;
     if (allErrors > 0) {
         const double errorsAGame = static_cast<double>(allErrors) / clubGames;

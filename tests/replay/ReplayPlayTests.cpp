@@ -181,11 +181,12 @@ void GiveTheLeagueAClubsLines(const ClubLines& club) {
 // to be doubled than the lively-ball years' fielders (0.29 of them; never
 // more often than the game's chance), and its ground balls go to the mound
 // as much more often as its pitchers made more of the infield's assists
-// than the 0.15 the game's share plays. 1908 Chicago's lines turned 0.203
-// and its pitchers made 0.203 of the assists: two is turned 0.70 as often,
-// the mound takes 1.36 times the share. 1961 New York's turned 0.328 (at
-// the game's chance) and its pitchers made 0.132 (0.88 times the share).
-// A career league plays the game's own, whatever its men's lines.
+// than the 0.15 the game's share plays (never less often). 1908 Chicago's
+// lines turned 0.203 and its pitchers made 0.203 of the assists: two is
+// turned 0.70 as often, the mound takes 1.36 times the share. 1961 New York's turned 0.328 and
+// its pitchers made 0.132: the game's own chance and share, never more
+// double plays nor fewer balls to the mound. A career league plays the
+// game's own, whatever its men's lines.
 TEST(Resolution, AReplayedYearTurnsTwoAndGoesToTheMoundAsItsLinesDid) {
     const ClubLines chicago1908 = {996, 418, 40, 212, 0, 270, 206, 218, {0, 365, 0, 108, 459, 291, 572}};
     const ClubLines newYork1961 = {987, 543, 35, 28, 18, 57, 124, 500, {0, 219, 0, 112, 389, 422, 514}};
@@ -196,7 +197,7 @@ TEST(Resolution, AReplayedYearTurnsTwoAndGoesToTheMoundAsItsLinesDid) {
         double turned, toTheMound;  // on the game's own
     } const cases[] = {
         {"1908 Chicago", true, chicago1908, 0.70, 1.36},
-        {"1961 New York", true, newYork1961, 1.00, 0.88},
+        {"1961 New York", true, newYork1961, 1.00, 1.00},
         {"a career league of 1908 Chicago's lines", false, chicago1908, 1.00, 1.00},
     };
     // The game's own, played in a career league of no lines: the double
