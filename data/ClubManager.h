@@ -156,6 +156,7 @@ public:
     virtual void AddRelieversShortOfTheirReliefs(CPlayerArray& list, const CTeam* team) const = 0;
     virtual void KeepTheRelieversWhoseOutingsFit(CPlayerArray& list, CTeam* team, int inningsLeft) const = 0;
     virtual bool KeptInForHisBullpen(const CPlayer* pitcher, const CTeam* team) const = 0;
+    virtual bool KeepsItsRelieverAtBat(const CTeam* team) const = 0;
     virtual int PitchesToFinishTheGame(const CTeam* team, int inning) const = 0;
     virtual bool StaysForHisRelief(const CPlayer* pitcher) const = 0;
     virtual bool HasPitchedHisRelief(const CPlayer* pitcher, const CTeam* team) const = 0;

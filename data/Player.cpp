@@ -457,6 +457,8 @@ void CPlayer::ClearClubSeason() {
     m_clubGames = 0;
     m_clubStarts = 0;
     m_clubInnings = 0;
+    m_leagueGames = 0;
+    m_leagueStarts = 0;
     std::fill(std::begin(m_clubPositionGames), std::end(m_clubPositionGames), 0);
 }
 

@@ -201,7 +201,11 @@ public:
     uint8_t m_clubStarts;                                 // 2046 games started as a pitcher
     uint8_t m_clubPositionGames[11];                      // 2047 0 the whole outfield's line, 1..9, 10 designated hitter
     uint16_t m_clubInnings;                               // 2058 whole innings pitched
-    uint8_t m_reserved2060[4];                            // 2060
+    // His year's pitching in the lines of his club's league, all of them but
+    // those he pitched for a club of the other league (0: not told apart).
+    uint8_t m_leagueGames;                                // 2060 games pitched
+    uint8_t m_leagueStarts;                               // 2061
+    uint8_t m_reserved2062[2];                            // 2062
     uint8_t m_pitchingGrades[20];                         // 2064 ERA; overall x6; vs right x6; spare; vs left x6
     uint8_t m_starterStamina;                             // 2084
     uint8_t m_relieverStamina;                            // 2085
@@ -595,7 +599,9 @@ void CPlayer::Layout(V& v) {
     v.Field(2046, m_clubStarts);
     v.Array(2047, 1, m_clubPositionGames);
     v.Field(2058, m_clubInnings);
-    v.Array(2060, 1, m_reserved2060);
+    v.Field(2060, m_leagueGames);
+    v.Field(2061, m_leagueStarts);
+    v.Array(2062, 1, m_reserved2062);
     v.Array(2064, 1, m_pitchingGrades);
     v.Field(2084, m_starterStamina);
     v.Field(2085, m_relieverStamina);

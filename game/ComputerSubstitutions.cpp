@@ -217,14 +217,20 @@ bool CGame::ShouldPinchHit(int side) {
         if (m_inning >= 8 && IsCloseGame() && (h < 0 || CoinFlip() || !leads)) return true;
         return false;
     }
-    // A replay club whose bullpen has come in more often than its real one
-    // lets the reliever it keeps in bat while he has pitches left.
-    if (m_gameNumber != ALL_STAR_GAME && d.pitches <= d.limit && ClubManager().KeptInForHisBullpen(pitcher, team))
-        return false;
     const bool save = m_saveSituation[side] != 0;
     // A replay league's reliever who has come to bat as often as his real
     // season did for his innings is batted for, but in a save or a rout.
-    if (!save && !(MarginOverSeven() && leads) && ClubManager().HasBattedAsOftenAsHisYear(pitcher)) return true;
+    const bool battedHisYear = !save && !(MarginOverSeven() && leads) && ClubManager().HasBattedAsOftenAsHisYear(pitcher);
+    // A replay club whose bullpen has come in more often than its real one
+    // lets the reliever it keeps in bat while he has pitches left; one whose
+    // relievers only have followed one another more often keeps him for his
+    // outing while he is short of his turns at bat (a hold that let such a
+    // man bat on had the 1987 National League's relievers bat twice as
+    // often as theirs did).
+    if (m_gameNumber != ALL_STAR_GAME && d.pitches <= d.limit && ClubManager().KeptInForHisBullpen(pitcher, team) &&
+        (!battedHisYear || ClubManager().KeepsItsRelieverAtBat(team)))
+        return false;
+    if (battedHisYear) return true;
     // A replay league's reliever short of his real outing's length has
     // innings left to pitch: he bats unless his club needs the runs now,
     // trailing in the late innings or tied from the ninth on; and unless a

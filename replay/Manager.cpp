@@ -91,6 +91,7 @@ public:
     bool KeptInForHisBullpen(const CPlayer* pitcher, const CTeam* team) const override {
         return ::KeptInForHisBullpen(pitcher, team);
     }
+    bool KeepsItsRelieverAtBat(const CTeam* team) const override { return ::KeepsItsRelieverAtBat(team); }
     int PitchesToFinishTheGame(const CTeam* team, int inning) const override {
         return ::PitchesToFinishTheGame(team, inning);
     }

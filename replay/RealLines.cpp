@@ -280,6 +280,13 @@ bool IsClubLine(const CString& team, const CString& league, const CImportPlacing
     return TextEquals(team, placing.team) && TextEquals(league, placing.league);
 }
 
+// A line of the league of the club he is placed with (one naming no league
+// counts with it).
+bool IsLeagueLine(const CString& league, const CImportPlacing& placing) {
+    if (placing.team.IsEmpty()) return false;
+    return league.IsEmpty() || TextEquals(league, placing.league);
+}
+
 void ParseFielding(int year, const CString& id, CPlayer* p, bool raiseSmallSamples, const CImportPlacing& placing = {}) {
     ForEachLineOf(g_importFieldingLines, id, [&](const std::vector<CString>& f) {
         if (ImportInt(Column(f, 3)) != year) return true;
@@ -361,7 +368,7 @@ void ParseBattingLines(int year, const CString& id, CPlayer* player, const CImpo
 
 void ParsePitchingLines(int year, const CString& id, CPlayer* player, const CImportPlacing& placing) {
     CHistoryRows<CPitchingHistoryRow> rows(player->m_pitchingHistory, CHistoryRows<CPitchingHistoryRow>::KEEP_LATEST);
-    CSeasonPitching club;
+    CSeasonPitching club, league;
     ForEachLineOf(g_importPitchingLines, id, [&](const std::vector<CString>& f) {
         const int lineYear = ImportInt(Column(f, 2));
         if (lineYear < year) {
@@ -369,6 +376,7 @@ void ParsePitchingLines(int year, const CString& id, CPlayer* player, const CImp
         } else if (lineYear == year) {
             AddReferencePitching(player->m_referencePitching, f);
             if (IsClubLine(Column(f, 3), Column(f, 4), placing)) AddReferencePitching(club, f);
+            if (IsLeagueLine(Column(f, 4), placing)) AddReferencePitching(league, f);
         }
         return true;
     });
@@ -376,6 +384,10 @@ void ParsePitchingLines(int year, const CString& id, CPlayer* player, const CImp
         player->m_clubStarts = club.m_gamesStarted;
         player->m_clubInnings = club.m_innings;
         player->m_clubGames = std::max(player->m_clubGames, club.m_games);
+    }
+    if (league.m_games > 0) {
+        Store(player->m_leagueGames, league.m_games);
+        Store(player->m_leagueStarts, league.m_gamesStarted);
     }
     DecidePitcher(player, true);
     DerivePitchingSplits(player);

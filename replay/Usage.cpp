@@ -168,6 +168,15 @@ int YearGames(const CPlayer* p) { return std::max<int>(ClubGames(p), p->m_refere
 int YearInnings(const CPlayer* p) { return std::max<int>(ClubInnings(p), p->m_referencePitching.m_innings); }
 int YearAtBats(const CPlayer* p) { return std::max<int>(ClubAtBats(p), p->m_referenceBatting.m_atBats); }
 
+// His year's starts and games with the clubs of his club's league, where the
+// import told them apart, else his year's.
+int LeagueYearStarts(const CPlayer* p) {
+    return p->m_leagueGames > 0 ? std::max<int>(ClubStarts(p), p->m_leagueStarts) : YearStarts(p);
+}
+int LeagueYearGames(const CPlayer* p) {
+    return p->m_leagueGames > 0 ? std::max<int>(ClubGames(p), p->m_leagueGames) : YearGames(p);
+}
+
 // The games a man of so many real games has had at the given part of his
 // club's season: a quarter above his real share of them and two more, a
 // few more at most, and no more than a few games ahead of that share,
@@ -474,9 +483,12 @@ namespace {
 // season with it at every level (so that the work of a man it sent down is
 // counted where his real season is): all of them for its starts, and those
 // beyond the first of each start its starter did not finish. A man's real
-// work is his year's, as his own pace is (YearGames, YearStarts): a man of
-// two clubs is placed with one, which has all of his year, so that the
-// reliefs of a reliever it got in a trade count where he pitches them.
+// work is his year's in his club's league: a man of two clubs is placed
+// with one, which has all he pitched for that league's clubs, so that the
+// reliefs of a reliever it got in a trade count where he pitches them; what
+// he pitched for the other league's clubs was never its bullpen's (the
+// 1987 National League's men who came from the American with their year's
+// starts held its bullpens a few reliefs a club under its real ones).
 struct ReliefPace {
     bool known = false;
     double reliefs = 0, allowed = 0, following = 0, followingAllowed = 0;
@@ -493,8 +505,8 @@ ReliefPace PaceOfItsBullpen(const CTeam* team) {
         if (id == 0 || id > g_allPlayers.GetSize()) continue;
         const CPlayer* p = g_allPlayers[id - 1];
         if (!p || !p->m_isPitcher || !p->HasClubSeason()) continue;
-        const int yearStarts = YearStarts(p);
-        realReliefs += std::max(0, YearGames(p) - yearStarts);
+        const int yearStarts = LeagueYearStarts(p);
+        realReliefs += std::max(0, LeagueYearGames(p) - yearStarts);
         realStarts += yearStarts;
         // His complete games: his year's in the share of his starts the
         // club has of him.
@@ -542,6 +554,11 @@ bool KeptInForHisBullpen(const CPlayer* pitcher, const CTeam* team) {
     if (!following) return false;
     const CPitchingLine& today = pitcher->m_gamePitching;
     return today.m_innings + today.m_thirds / 3.0 < kHeldReliefLengths * HeldReliefInnings(pitcher);
+}
+
+bool KeepsItsRelieverAtBat(const CTeam* team) {
+    const ReliefPace pace = PaceOfItsBullpen(team);
+    return pace.known && (pace.reliefs > pace.allowed || (pace.firstFinished && pace.following > pace.followingAllowed));
 }
 
 bool HasPitchedHisUnfinishedStart(const CPlayer* pitcher, const CTeam* team, int inning) {

@@ -170,7 +170,8 @@ bool BullpenHasHadItsWork(const CTeam* team);
 // A replay club's bullpen has come in more often this season than its real
 // one did: its pitchers' games in relief, against their starts at the real
 // games in relief a start of the same men's years (a man it got in a trade
-// brings his reliefs for the other club, as he pitches his year here), are
+// brings his reliefs for the other clubs of its league, as he pitches his
+// year here, but not those for the other league's), are
 // more than a couple of outings ahead; or its reliefs beyond the first of
 // each start its starter did not finish are ahead of the real ones (its
 // men's complete games of their years): a reliever who follows another is
@@ -196,6 +197,15 @@ bool FirstRelieverFinishes(const CTeam* team);
 // its real ones and he has not yet pitched his real innings a relief game
 // (RealInningsARelief). False in a career league.
 bool KeptInForHisBullpen(const CPlayer* pitcher, const CTeam* team);
+
+// A replay club whose reliever kept in for its bullpen (KeptInForHisBullpen)
+// bats for himself however often he has batted: its bullpen has come in
+// more often than its real one, or its first reliever finishes
+// (FirstRelieverFinishes). Where its relievers only have followed one
+// another more often, he is kept for his outing, but a man who has come to
+// bat as often as his real season did for his innings is batted for as
+// ever (HasBattedAsOftenAsHisYear). False in a career league.
+bool KeepsItsRelieverAtBat(const CTeam* team);
 
 // The pitch limit a replay club's reliever who comes in is given when its
 // first reliever finishes (FirstRelieverFinishes): the pitches of the

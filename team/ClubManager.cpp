@@ -54,6 +54,7 @@ public:
     void AddRelieversShortOfTheirReliefs(CPlayerArray&, const CTeam*) const override {}
     void KeepTheRelieversWhoseOutingsFit(CPlayerArray&, CTeam*, int) const override {}
     bool KeptInForHisBullpen(const CPlayer*, const CTeam*) const override { return false; }
+    bool KeepsItsRelieverAtBat(const CTeam*) const override { return false; }
     int PitchesToFinishTheGame(const CTeam*, int) const override { return 0; }
     bool StaysForHisRelief(const CPlayer*) const override { return false; }
     bool HasPitchedHisRelief(const CPlayer*, const CTeam*) const override { return false; }

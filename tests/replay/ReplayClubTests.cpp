@@ -330,26 +330,33 @@ TEST_F(ReplayClub, ItsBullpenIsAheadOfItsYearWhenItsMenRelievedMoreOftenThanThei
 }
 
 // A man who pitched for two clubs of the year is placed with one, which
-// has his whole year's work: its bullpen's pace counts his reliefs and
-// starts of the year, not only those he made with it, or the club he came
-// to is held to the reliefs its real bullpen made without him (the 1987
-// National League's clubs lost a sixth of their relievers' games so, and
-// its bullpens came in 5 % less often than real). Four starters of 33
-// starts and two reliefs each, a relief ace of 70 reliefs, 30 of them here;
-// 80 starts played.
-TEST_F(ReplayClub, ItsBullpenPaceCountsTheYearOfAManItGotInATrade) {
+// has his year's work with its league's clubs: its bullpen's pace counts
+// his reliefs and starts of the year, not only those he made with it, or
+// the club he came to is held to the reliefs its real bullpen made without
+// him (the 1987 National League's clubs lost a sixth of their relievers'
+// games so, and its bullpens came in 5 % less often than real). What he
+// pitched for the other league's clubs is not counted: the men who came
+// from it with their starts held the 1987 National League's bullpens short
+// of its real reliefs. Four starters of 33 starts and two reliefs each, a
+// relief ace of 70 reliefs, 30 of them here; 80 starts played.
+TEST_F(ReplayClub, ItsBullpenPaceCountsTheYearOfAManItGotInATradeWithItsLeague) {
     struct Case {
         const char* what;
         int aceGamesHere, aceStartsHere;  // of his year of 70 games
         int aceYearStarts;
-        int reliefs;  // the club's so far
+        int aceLeagueGames, aceLeagueStarts;  // with its league's clubs; 0, not told apart
+        int reliefs;                          // the club's so far
         bool ahead;
     };
     const Case cases[] = {
-        {"40 reliefs, his 70 all here", 70, 0, 0, 40, false},
-        {"40 reliefs, 30 of his 70 here", 30, 0, 0, 40, false},
-        {"55 reliefs, 30 of his 70 here", 30, 0, 0, 55, true},
-        {"42 reliefs, 30 of his 70 here, 10 starts of his year elsewhere", 30, 0, 10, 42, true},
+        {"40 reliefs, his 70 all here", 70, 0, 0, 70, 0, 40, false},
+        {"40 reliefs, 30 of his 70 here", 30, 0, 0, 70, 0, 40, false},
+        {"40 reliefs, 30 of his 70 here, his league not told apart", 30, 0, 0, 0, 0, 40, false},
+        {"55 reliefs, 30 of his 70 here", 30, 0, 0, 70, 0, 55, true},
+        {"42 reliefs, 30 of his 70 here, 10 starts of his year elsewhere", 30, 0, 10, 70, 10, 42, true},
+        {"40 reliefs, 30 of his 70 here, 40 with the other league's clubs", 30, 0, 0, 30, 0, 40, true},
+        {"24 reliefs, 30 of his 70 here, 40 with the other league's clubs", 30, 0, 0, 30, 0, 24, false},
+        {"42 reliefs, 30 of his 70 here, 10 starts of his year with the other league's", 30, 0, 10, 60, 0, 42, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -361,6 +368,8 @@ TEST_F(ReplayClub, ItsBullpenPaceCountsTheYearOfAManItGotInATrade) {
         ace->m_referencePitching.m_games = 70;
         ace->m_referencePitching.m_gamesStarted = static_cast<uint8_t>(c.aceYearStarts);
         ace->m_referencePitching.m_innings = 105 + 6 * c.aceYearStarts;
+        ace->m_leagueGames = static_cast<uint8_t>(c.aceLeagueGames);
+        ace->m_leagueStarts = static_cast<uint8_t>(c.aceLeagueStarts);
         m_team.RunComputerManager();
         for (const char* name : starters) {
             Named(name)->m_seasonPitching.m_gamesStarted = 20;

@@ -72,6 +72,22 @@ void ReliefIn(CGame& g, int side, CPlayer* reliever, int games, int innings) {
     g.m_currentPitchers[side] = reliever;
 }
 
+// A reliever of so many real at-bats (his real innings his reference's), in
+// the game after an inning of a hit and no run, 17 of his 60 pitches thrown,
+// who has pitched so many innings and come to bat so many times this season.
+void RelieverAtBatSoFar(CPlayer* reliever, int realAtBats, int innings, int atBats) {
+    reliever->m_clubGames = 0;
+    reliever->m_referenceBatting.m_atBats = static_cast<uint16_t>(realAtBats);
+    reliever->m_seasonPitching.m_innings = static_cast<uint16_t>(innings);
+    reliever->m_seasonPitching.m_thirds = 0;
+    reliever->m_seasonBatting.m_atBats = static_cast<uint16_t>(atBats);
+    reliever->m_gamePitching.m_innings = 1;
+    reliever->m_gamePitching.m_hits = 1;
+    reliever->m_gamePitching.m_runs = 0;
+    reliever->m_pitchLimit = 60;
+    reliever->m_pitchCount = 17;
+}
+
 // The side's pitcher's turn at bat, the bases empty, in the inning given at
 // the score and outs given.
 void PitchersTurnAtBat(CGame& g, int side, int inning, int ownRuns, int theirRuns, int outs) {
@@ -530,14 +546,7 @@ TEST(RealWorkload, BattingForARelieverWeighsTheInningsHeWouldStillPitch) {
             ReliefIn(g, side, reliever, 60, 120);
             // A man who came to bat in his reliefs, behind his at-bats: the
             // innings he would still pitch decide.
-            reliever->m_clubGames = 0;
-            reliever->m_referenceBatting.m_atBats = 40;
-            reliever->m_seasonPitching.m_innings = 30;
-            reliever->m_seasonBatting.m_atBats = 0;
-            reliever->m_gamePitching.m_innings = 1;
-            reliever->m_gamePitching.m_hits = 1;
-            reliever->m_pitchLimit = 60;
-            reliever->m_pitchCount = 17;
+            RelieverAtBatSoFar(reliever, 40, 30, 0);
             PitchersTurnAtBat(g, side, c.inning, c.ownRuns, c.theirRuns, 0);
             ScriptRandomValues(std::vector<int>(8, HEADS));
             EXPECT_EQ(g.ShouldPinchHit(side), !replay || c.replayBatsForHim);
@@ -1004,6 +1013,54 @@ TEST(RealWorkload, AClubAheadOfItsRealBullpenKeepsItsRelieverForHisOutingsOrAsIt
         ASSERT_NE(next, reliever);
         EXPECT_EQ(next->m_pitchLimit, c.finishes ? 4 * 17 + 5 : 40);
     }
+}
+
+// Where the pitcher bats, a replay club's reliever with an inning of his
+// outing left comes up in the sixth, tied. A club whose relievers only have
+// followed one another more often than its real ones keeps him for his
+// outing, but a man who has come to bat as often as his real season had him
+// for his innings is batted for: a hold that let him bat on put him past
+// his at-bats (the 1987 National League's relievers batted twice as often
+// as theirs did). A club whose bullpen has come in more often than its real
+// one, or whose first reliever finishes (a dead-ball club), lets him bat; so
+// does any club for a man behind his at-bats, in a save or leading by
+// eight. A career league's manager decides as ever.
+TEST(RealWorkload, ARelieverKeptForHisOutingIsBattedForAtHisYearsAtBats) {
+    struct Case {
+        const char* name;
+        int realComplete, relievers;  // its real year: of 35 starts, finished; relievers of 70 games
+        int complete, reliefGames;    // its season: of 80 starts, finished; the relievers' games
+        int realAtBats, atBats;       // the reliever's, for 120 real innings and 40 this season
+        int ownRuns, theirRuns;
+        bool save, replayBatsForHim, careerBatsForHim;
+    };
+    const Case cases[] = {
+        {"relievers following one another ahead, at his at-bats", 5, 3, 20, 130, 2, 1, 2, 2, false, true, true},
+        {"relievers following one another ahead, behind his at-bats", 5, 3, 20, 130, 40, 5, 2, 2, false, false, true},
+        {"relievers following one another ahead, at his at-bats in a save", 5, 3, 20, 130, 2, 1, 3, 2, true, false, true},
+        {"relievers following one another ahead, at his at-bats, leading by eight", 5, 3, 20, 130, 2, 1, 10, 2, false,
+         false, false},
+        {"a bullpen ahead of its pace, at his at-bats", 5, 3, 4, 150, 2, 1, 2, 2, false, false, true},
+        {"a dead-ball club's relievers following one another, at his at-bats", 30, 0, 72, 13, 2, 1, 2, 2, false, false,
+         true},
+    };
+    for (const Case& c : cases)
+        for (bool replay : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (replay ? ", replay league" : ", career league"));
+            GameSituation s;
+            CGame& g = s.Game();
+            g_league->m_replayMode = replay ? 1 : 0;
+            const int side = g.m_battingSide;
+            CPlayer* reliever = FirstReliever(g, side);
+            ASSERT_NE(reliever, nullptr);
+            ASSERT_NO_FATAL_FAILURE(ClubOfItsYear(g, side, c.realComplete, c.relievers, c.complete, c.reliefGames));
+            ReliefIn(g, side, reliever, 60, 120);
+            RelieverAtBatSoFar(reliever, c.realAtBats, 40, c.atBats);
+            g.m_saveSituation[side] = c.save ? 1 : 0;
+            PitchersTurnAtBat(g, side, 6, c.ownRuns, c.theirRuns, 1);
+            ScriptRandomValues(std::vector<int>(8, TAILS));
+            EXPECT_EQ(g.ShouldPinchHit(side), replay ? c.replayBatsForHim : c.careerBatsForHim);
+        }
 }
 
 // A pinch hitter who plays only first base, left in the field for the left

@@ -178,6 +178,41 @@ TEST_F(RealStatistics, SplitsTakeAThirdAgainstLeftHanders) {
     EXPECT_EQ(z->m_position, 5);
 }
 
+// A pitcher traded across the leagues: his year's work with the clubs of
+// the league of the club he is placed with is kept apart from his year's,
+// his lines with the other league's clubs left out (a line naming no league
+// counts with it, as it does with his club); a man placed with no club has
+// none told apart.
+TEST_F(RealStatistics, APitchersLeagueWorkIsHisYearsLinesWithItsClubs) {
+    struct Case {
+        const char* team;
+        const char* league;
+        int clubGames, leagueGames, leagueStarts;
+    } const cases[] = {
+        {"CIN", "N", 32, 42, 3},
+        {"PHI", "N", 12, 42, 3},
+        {"NY", "A", 22, 22, 6},
+        {"", "", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.team << " " << c.league);
+        EmptyImportLines();
+        AddLines(g_importPitchingLines, {"1,t01,1961,NY,A,3,4,20,5,0,0,0,60.000,60,25,6,20,40",
+                                         "2,t01,1961,CIN,N,2,2,30,0,0,0,5,45.000,40,15,4,15,35",
+                                         "3,t01,1961,PHI,N,1,1,10,2,0,0,0,20.000,20,9,2,8,12",
+                                         "4,t01,1961,,,0,0,2,1,0,0,0,5.000,5,2,0,2,3"});
+        auto p = std::make_unique<CPlayer>();
+        CImportPlacing placing;
+        placing.team = c.team;
+        placing.league = c.league;
+        ParsePitchingLines(1961, "t01", p.get(), placing);
+        EXPECT_EQ(p->m_referencePitching.m_games, 62);
+        EXPECT_EQ(p->m_clubGames, c.clubGames);
+        EXPECT_EQ(p->m_leagueGames, c.leagueGames);
+        EXPECT_EQ(p->m_leagueStarts, c.leagueStarts);
+    }
+}
+
 TEST_F(RealStatistics, NumbersStopAtTheirFieldsWidth) {
     EmptyImportLines();
     // An 1880s workhorse: more walks than a byte holds, in two stints.
