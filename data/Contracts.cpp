@@ -1,5 +1,7 @@
 #include "data/Contracts.h"
 
+#include <algorithm>
+
 #include "data/League.h"
 #include "ui/helpers/Helpers.h"
 
@@ -49,6 +51,9 @@ int Times(int salary, double factor) { return RoundToHundred(salary * factor); }
 
 int AtLeastMinimum(int salary) { return salary < 100000 ? 100000 : salary; }
 
+// The seasons unsigned that still take a man's asking down.
+constexpr int kSeasonsAskingFalls = 3;
+
 }  // namespace
 
 CContractTerms GetContractDemand(const CPlayer& p, bool forExtension) {
@@ -75,6 +80,15 @@ CContractTerms GetContractDemand(const CPlayer& p, bool forExtension) {
     if (salary < 300000) years = 1;
     if (salary > 10000000) salary = 10000000;
 
+    if (!forExtension) {
+        // The clubs would not pay his price: each season he waited unsigned
+        // takes it down, in the signing period and out of it.
+        for (int waited = 0; waited < std::min<int>(p.m_seasonsUnsigned, kSeasonsAskingFalls); ++waited)
+            salary = Times(salary, 0.4);
+    }
+    // A star keeps asking for his years through the signing period: a club
+    // that signs him late may still sign him for more than a season.
+    const bool star = p.m_value > kStarValue;
     if (forExtension) {
         if (salary < p.m_contract.m_salary && p.m_age < 36) salary = p.m_contract.m_salary;
     } else if (!g_league || !g_league->m_freeAgencyOpen) {
@@ -82,18 +96,16 @@ CContractTerms GetContractDemand(const CPlayer& p, bool forExtension) {
         salary = AtLeastMinimum(Times(salary, 0.3));
     } else {
         switch (g_league->m_freeAgencyRound) {
-            case 1:
-                if (p.m_seasonsUnsigned >= 1) salary = Times(salary, 0.4);
-                break;
+            case 1: break;
             case 2: salary = Times(salary, 0.7); break;
             case 3:
                 salary = Times(salary, 0.5);
-                years = 1;
+                if (!star) years = 1;
                 break;
             default:
                 if (g_league->m_freeAgencyRound >= 4) {
                     salary = Times(salary, p.m_value < 350 ? 0.2 : 0.5);
-                    years = 1;
+                    if (!star) years = 1;
                 }
                 break;
         }
@@ -110,8 +122,9 @@ int EvaluateContractOffer(const CPlayer& p, const CContractTerms& offer, bool fo
     const long long Y = offer.m_years, P = offer.m_salary;
     const bool open = g_league && g_league->m_freeAgencyOpen;
     const int round = g_league ? g_league->m_freeAgencyRound : 0;
-    if (open && round == 2 && Y > D && P < 6000000) return OFFER_TOO_MANY_YEARS;
-    if (open && round >= 3 && Y > 1 && P < 6000000) return OFFER_TOO_MANY_YEARS;
+    // From round 2 he takes no more years than he asks, short of big money:
+    // one from round 3, his own years if he is a star.
+    if (open && round >= 2 && Y > D && P < 6000000) return OFFER_TOO_MANY_YEARS;
     if (!open && !forExtension && Y > 1) return OFFER_TOO_MANY_YEARS;
     if (Y > 1 && p.m_age + Y >= 42) return OFFER_TOO_OLD;
     if (Y > 6 && P < 2 * S) return OFFER_TOO_MANY_YEARS;

@@ -2,6 +2,9 @@
 
 #include "data/Player.h"
 
+// A man valued above this is a star.
+inline constexpr int kStarValue = 380;
+
 // A player's side of a contract: what he asks, how he answers an offer, and
 // the standing free-agent offer he keeps.
 

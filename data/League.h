@@ -413,6 +413,13 @@ public:
     // The computer general managers of every team (team/GeneralManager.cpp).
     void OfferContractExtensions();
     void RunComputerTransactions();
+    // No star waits out a season unsigned while a club that would play him
+    // can pay him: each star among the free agents, the best first, is
+    // offered to the computer's clubs from a drawn one on, and the first
+    // that can pay what is left of his year and would put him in its lineup
+    // or staff (he stands plainly above the man he would replace, and the
+    // organisation holds room at his position) signs him at his asking.
+    void SignWaitingStars();
 
 private:
     void EndTheDay();

@@ -1,6 +1,7 @@
 // The computer teams' offers in the free-agent signing period.
 #include <algorithm>
 
+#include "data/Contracts.h"
 #include "data/Globals.h"
 #include "data/League.h"
 #include "draft/DraftServices.h"
@@ -217,9 +218,14 @@ void OfferTo(CPlayer& player, int group, CTeam& team, bool marketBonus) {
     s = s + RoundToHundred(s * static_cast<double>(RandomInt(10)) / 100);
     if (group == RosterGroupNeed(team)) s = s + RoundToHundred(s * 10.0 / 100);
     if (marketBonus && team.m_market >= 8 && CoinFlip()) s = s + RoundToHundred(s * static_cast<double>(RandomInt(10)) / 100);
-    if (RandomInt(3) == 1) y = y + 1;
-    terms.m_years = y;
     terms.m_salary = s;
+    // A year more where he takes it: an offer he would turn down for its
+    // years is no bid at all.
+    if (RandomInt(3) == 1) {
+        terms.m_years = y + 1;
+        if (EvaluateContractOffer(player, terms, false) == OFFER_ACCEPTED) y = y + 1;
+    }
+    terms.m_years = y;
     SubmitFreeAgentOffer(player, terms, team.m_number);
 }
 

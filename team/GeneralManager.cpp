@@ -1,8 +1,10 @@
 #include "team/GeneralManager.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "data/Contracts.h"
 #include "data/League.h"
@@ -26,14 +28,18 @@ CString Name(const CPlayer* p) { return p->FirstName() + " " + p->LastName(); }
 
 CString Money(long long dollars) { return FormatThousands(static_cast<int>(dollars)); }
 
-// Free agents the computer may sign in the season, best first: none retired,
-// none whose career is over, and no amateur (they come through the draft).
+// A free agent the computer may sign in the season: none retired, none whose
+// career is over, and no amateur (they come through the draft).
+bool OnTheMarket(const CPlayer* p) {
+    return p->m_isFreeAgent && !p->m_retired && p->m_injuryDays != CPlayer::INJURY_CAREER_OVER && p->m_experience > 0;
+}
+
+// Those free agents, best first, in the team's working list.
 void CollectFreeAgents(CTeam* team) {
     team->m_scratchList.RemoveAll();
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
         CPlayer* p = g_allPlayers[i];
-        if (p->m_isFreeAgent && !p->m_retired && p->m_injuryDays != CPlayer::INJURY_CAREER_OVER && p->m_experience > 0)
-            team->m_scratchList.Add(p);
+        if (OnTheMarket(p)) team->m_scratchList.Add(p);
     }
     g_sortDescending = 1;
     team->m_scratchList.Sort(LessByValue);
@@ -363,11 +369,43 @@ void RunTeamPass(int number, void (CTeam::*pass)()) {
 
 }  // namespace
 
+void CLeague::SignWaitingStars() {
+    const int teams = m_teamCount;
+    std::vector<CPlayer*> stars;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i)
+        if (CPlayer* p = g_allPlayers[i]; OnTheMarket(p) && p->m_value > kStarValue) stars.push_back(p);
+    if (stars.empty() || teams < 1) return;
+    std::stable_sort(stars.begin(), stars.end(), [](const CPlayer* a, const CPlayer* b) { return a->m_value > b->m_value; });
+    std::vector<std::unique_ptr<CTeam>> clubs;
+    for (int number = 1; number <= teams; ++number) {
+        clubs.push_back(std::make_unique<CTeam>());
+        clubs.back()->Load(number);
+    }
+    // A drawn club is asked first, and the others in turn after it.
+    const int first = RandomInt(teams) - 1;
+    for (CPlayer* p : stars) {
+        const int g = PositionGroup(p);
+        const CContractTerms demand = GetContractDemand(*p, false);
+        for (int k = 0; k < teams; ++k) {
+            CTeam& club = *clubs[(first + k) % teams];
+            if (club.m_isHuman || (g == 10 && !PlaysWithDh(club))) continue;
+            if (!club.CanCommit(ProratedSalary(demand.m_salary, &club), false) || !WithinMarketSalaryCap(&club, demand.m_salary))
+                continue;
+            if (OrganisationGroupFull(club, g) || p->m_value < ValueToDisplace(club, g)) continue;
+            Sign(&club, p, demand);
+            club.RunComputerManager();
+            club.Save(club.m_number);
+            break;
+        }
+    }
+}
+
 void CLeague::RunComputerTransactions() {
     const int teams = m_teamCount;
     if (!m_financesOn || !m_computerTradesOn || teams < 1) return;
     const bool ascending = CoinFlip();
     for (int k = 0; k < teams; ++k) RunTeamPass(ascending ? k + 1 : teams - k, &CTeam::SignFreeAgentForNeed);
     for (int pass = 1; pass <= RandomInt(3); ++pass) RunTeamPass(RandomInt(teams), &CTeam::SignBestFreeAgent);
+    SignWaitingStars();
     for (int number = 1; number <= teams; ++number) RunTeamPass(number, &CTeam::ReleasePlayers);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Contracts.h"  // kStarValue
+
 class CPlayer;
 class CPlayerArray;
 class CTeam;
@@ -15,9 +17,6 @@ int PositionGroup(const CPlayer* player);
 // Fewer players of the group in the working list, other than the excluded
 // id, signed beyond this season and worth more than 325, than the group needs.
 bool GroupLacksSignedPlayers(int group, const CTeam* team, int excludedId);
-
-// A man valued above this is a star.
-inline constexpr int kStarValue = 380;
 
 // A player of the group worth more than a star's line on the active roster;
 // reloads the working list with the active roster. Pitching groups never

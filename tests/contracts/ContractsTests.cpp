@@ -60,8 +60,8 @@ TEST_F(Contracts, DemandFromTheValueTablesAndTheSigningPeriod) {
         {0, 400, 15, 35, true, false, 0, 4, 4800000},   // four years at 34 to 36
         {0, 400, 6, 28, false, false, 0, 1, 1200000},   // out of the period: 30 percent for a year
         {0, 200, 6, 28, false, false, 0, 1, 100000},    // never under 100.000
-        {0, 400, 6, 28, false, true, 3, 1, 2000000},
-        {0, 400, 6, 28, false, true, 4, 1, 2000000},    // value 350 or more: half
+        {0, 370, 6, 28, false, true, 3, 1, 1600000},    // 3.200.000 x 0.5 for a year
+        {0, 370, 6, 28, false, true, 4, 1, 1600000},    // value 350 or more: half
         {0, 340, 6, 28, false, true, 5, 1, 500000},     // under 350: a fifth
         {0, 400, 6, 28, false, true, 0, 3, 4000000},    // an open period without a round changes nothing
     };
@@ -74,13 +74,6 @@ TEST_F(Contracts, DemandFromTheValueTablesAndTheSigningPeriod) {
         EXPECT_EQ(d.m_salary, c.salary);
     }
 
-    // Round 1 takes 40 percent of a player who spent a season unsigned.
-    Period(true, 1);
-    CPlayer unsigned1 = Player(0, 400, 6, 28);
-    EXPECT_EQ(GetContractDemand(unsigned1, false).m_salary, 4000000);
-    unsigned1.m_seasonsUnsigned = 1;
-    EXPECT_EQ(GetContractDemand(unsigned1, false).m_salary, 1600000);
-
     // An extension keeps his salary as a floor until he is 36.
     Period(false);
     CPlayer earner = Player(0, 356, 6, 30);  // 3.000.000 by the table
@@ -88,6 +81,56 @@ TEST_F(Contracts, DemandFromTheValueTablesAndTheSigningPeriod) {
     EXPECT_EQ(GetContractDemand(earner, true).m_salary, 5000000);
     earner.m_age = 36;
     EXPECT_EQ(GetContractDemand(earner, true).m_salary, 2100000);  // 3.000.000 x 0.7 for his age
+}
+
+// A man the clubs would not pay asks less for every season he waited
+// unsigned (40 percent of it each, three seasons at most), in every round of
+// the signing period and out of it; a star keeps asking for his years when
+// the later rounds hold everyone else to one, and takes them.
+TEST_F(Contracts, TheAskingFallsWithTheSeasonsWaitedAndAStarKeepsHisYears) {
+    struct Case {
+        int value, seasonsUnsigned;
+        bool open;
+        int round;
+        int years, salary;
+    };
+    // Batter of 6 years' experience: value 370 asks 3 years at 3.200.000,
+    // value 495 (a star) 3 years at 10.000.000.
+    const Case cases[] = {
+        {370, 0, true, 1, 3, 3200000},   {370, 1, true, 1, 3, 1280000},
+        {370, 2, true, 1, 3, 512000},    {370, 3, true, 1, 3, 204800},
+        {370, 5, true, 1, 3, 204800},    // three seasons at most
+        {370, 1, true, 2, 3, 896000},    // 3.200.000 x 0.4 x 0.7
+        {370, 1, true, 4, 1, 640000},    // x 0.4 x 0.5, one year
+        {370, 1, false, 0, 1, 384000},   // out of the period: x 0.4 x 0.3
+        {300, 2, false, 0, 1, 100000},   // never under 100.000
+        {400, 0, true, 3, 3, 2000000},   // a star (above 380): his years at half
+        {495, 0, true, 3, 3, 5000000},
+        {495, 0, true, 4, 3, 5000000},
+        {495, 0, true, 5, 3, 5000000},
+        {495, 1, true, 5, 3, 2000000},
+        {495, 0, false, 0, 1, 3000000},  // out of the period a contract is for one year
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " unsigned " << c.seasonsUnsigned << " round " << c.round);
+        Period(c.open, c.round);
+        CPlayer p = Player(0, c.value, 6, 28);
+        p.m_seasonsUnsigned = static_cast<int16_t>(c.seasonsUnsigned);
+        const CContractTerms d = GetContractDemand(p, false);
+        EXPECT_EQ(d.m_years, c.years);
+        EXPECT_EQ(d.m_salary, c.salary);
+        // His years at his asking he takes; a year more than he asks only
+        // for big money, from round 2.
+        EXPECT_EQ(EvaluateContractOffer(p, Terms(c.years, c.salary), false), OFFER_ACCEPTED);
+        if (c.open && c.round >= 2) {
+            EXPECT_EQ(EvaluateContractOffer(p, Terms(c.years + 1, c.salary), false), OFFER_TOO_MANY_YEARS);
+        }
+    }
+    // What he asked for an extension is no free agent's asking.
+    Period(false);
+    CPlayer waited = Player(0, 370, 6, 28);
+    waited.m_seasonsUnsigned = 2;
+    EXPECT_EQ(GetContractDemand(waited, true).m_salary, 3200000);
 }
 
 TEST_F(Contracts, AnswersToOffers) {
@@ -105,7 +148,7 @@ TEST_F(Contracts, AnswersToOffers) {
     const Case cases[] = {
         {true, 2, false, 400, 6, 28, 4, 5999999, 2},     // more years than asked in round 2
         {true, 2, false, 400, 6, 28, 4, 6000000, 0},     // ... unless the money is big
-        {true, 3, false, 400, 6, 28, 2, 3000000, 2},     // one year only from round 3
+        {true, 3, false, 370, 6, 28, 2, 3000000, 2},     // one year only from round 3, short of a star
         {false, 0, false, 400, 6, 28, 2, 9000000, 2},    // a contract out of the period is for one year
         {false, 0, true, 400, 6, 40, 2, 9000000, 3},     // 40 + 2 = 42
         {false, 0, true, 400, 6, 25, 10, 36000001, 0},   // 10 years at 9 x S: more than 8 x S

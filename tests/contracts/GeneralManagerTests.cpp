@@ -186,4 +186,39 @@ TEST_F(GeneralManager, InSeasonAClubWithAStarSignsOnlyAFreeAgentPlainlyBetterTha
     }
 }
 
+// A star the clubs would not pay asks less for each season he waited
+// unsigned (40 percent of it), and in season a club pays what is left of his
+// year: one valued 520 of five seasons asks 10.000.000, 3.000.000 for a year
+// out of the signing period; after 81 of 162 games the club of no revenue
+// pays half of that, within its cash over its payroll and a million.
+TEST_F(GeneralManager, InSeasonAStarWhoWaitedUnsignedAsksWhatAClubCanPay) {
+    struct Case {
+        int seasonsUnsigned, cashOverPayroll;
+        bool signed_;
+    };
+    const Case cases[] = {
+        {0, 0, false},            // 1.500.000 to pay, 1.000.000 at hand
+        {0, 600000, true},
+        {1, 0, true},             // 600.000 to pay
+        {1, -500000, false},
+        {2, -700000, true},       // 240.000 to pay
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.seasonsUnsigned << " seasons, cash over payroll " << c.cashOverPayroll);
+        StartAClubThatSignsAndTrades(0);
+        m_team.m_useDh = 0;
+        m_team.m_lastYearMerchandising = m_team.m_lastYearBroadcasting = 0;
+        m_team.m_lastYearAttendanceRevenue = m_team.m_lastYearPlayoffRevenue = 0;
+        m_team.RunComputerManager();
+        m_team.m_gamesPlayed = 81;
+        m_team.m_cash = static_cast<int32_t>(m_team.GetPayroll() + c.cashOverPayroll);
+        CPlayer* star = Veteran(3, 520);  // plainly above the first baseman of 479
+        star->m_seasonsUnsigned = static_cast<int16_t>(c.seasonsUnsigned);
+        ScriptRandomValues({RFor(3, 1)});  // not a day for relievers only
+        m_team.SignBestFreeAgent();
+        ClearRandomScript();
+        EXPECT_EQ(star->m_isFreeAgent == 0, c.signed_);
+    }
+}
+
 }  // namespace

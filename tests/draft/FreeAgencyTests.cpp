@@ -303,6 +303,120 @@ TEST_F(FreeAgency, AClubBidsForAStarPlainlyBetterThanTheManHeWouldReplaceWithThe
     }
 }
 
+// A star keeps asking for his years in the late rounds, where every other
+// man asks for one: a club that bids for him then gives him his years, a
+// year more where the draw gives one and he takes it, and never the offer
+// he would turn down for its years. The star of 420 and eight seasons asks
+// 3 years at 5 M from the table, half that from round 3.
+TEST_F(FreeAgency, AStarSignedLateInTheSigningPeriodIsSignedForHisYears) {
+    struct Case {
+        int round, yearDraw;  // the draw of 1 in 3 for a year more
+        int years;
+    };
+    const Case cases[] = {
+        {1, 2, 3}, {1, 1, 4},  // early: the year more he takes
+        {3, 2, 3}, {3, 1, 3},  // late: four years at 2.5 M he turns down
+        {5, 2, 3}, {5, 1, 3},
+    };
+    const long long M = 1000000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "round " << c.round << " draw " << c.yearDraw);
+        g_league->m_freeAgencyRound = c.round;
+        CPlayer* star = league.FreeAgent("Star", "Slugger", 3, 420, 8);
+        star->m_age = 28;
+        CTeam team;
+        team.Load(1);
+        team.m_isHuman = 0;
+        team.m_useDh = 0;
+        team.m_market = 7;  // no draw for the biggest markets' bonus
+        team.m_lastYearPayroll = static_cast<int32_t>(40 * M);
+        team.m_lastYearMerchandising = team.m_lastYearBroadcasting = team.m_lastYearPlayoffRevenue = 0;
+        team.m_lastYearAttendanceRevenue = static_cast<int32_t>(50 * M);
+        team.m_cash = 0;
+        for (uint16_t& id : team.m_organization) id = 0;
+        CPlayer* own = league.FreeAgent("Own", "First", 3, 320, 6);
+        own->m_isFreeAgent = 0;
+        team.m_organization[0] = own->m_id;
+        InCallerSave([&] { team.Save(1); });
+        BuildFreeAgentPool();
+        ScriptRandomValues({RFor(10, 1), RFor(3, c.yearDraw)});
+        ASSERT_TRUE(OfferToAStarPlainlyBetter(3, team));
+        ClearRandomScript();
+        EXPECT_EQ(star->m_freeAgentOffer.m_team, 1);
+        EXPECT_EQ(star->m_freeAgentOffer.m_years, c.years);
+        EXPECT_GE(star->m_freeAgentOffer.m_salary, GetContractDemand(*star, false).m_salary);
+        star->m_isFreeAgent = 0;  // out of the next case's pool
+        star->m_retired = 1;
+        own->m_retired = 1;
+    }
+}
+
+// In season no star waits unsigned while a club that would play him can pay
+// him: each week the first club from a drawn one on that can pay what is
+// left of his year (he asks 1.5 M for it: 5 M x 0.3) and stands to gain by
+// him (his 420 plainly above its first baseman) signs him, whichever clubs
+// the week's other passes asked. Clubs 1 and 2 are the computer's; the
+// others the human's, who sign nobody by this.
+TEST_F(FreeAgency, InSeasonAStarIsSignedByAClubThatWouldPlayHimAndCanPay) {
+    struct Case {
+        const char* name;
+        int first[2];        // the first basemen's values of clubs 1 and 2
+        long long cash[2];   // their cash; neither holds a contract or earned
+        int signedBy;        // 0 for nobody
+    };
+    const long long M = 1000000;
+    const Case cases[] = {
+        {"either club, the drawn one first", {320, 320}, {10 * M, 10 * M}, -1},
+        {"the club that can pay", {320, 320}, {-10 * M, 10 * M}, 2},
+        {"the club he stands plainly above", {320, 400}, {10 * M, 10 * M}, 1},
+        {"nobody he stands plainly above", {400, 400}, {10 * M, 10 * M}, 0},
+        {"nobody who can pay", {320, 320}, {-10 * M, 0}, 0},
+    };
+    g_league->m_freeAgencyOpen = 0;
+    g_league->m_freeAgencyRound = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPlayer* star = league.FreeAgent("Star", "Slugger", 3, 420, 8);
+        star->m_age = 28;
+        for (int t = 1; t <= g_league->m_teamCount; ++t) {
+            CTeam team;
+            team.Load(t);
+            team.m_isHuman = t > 2;
+            team.m_useDh = 0;
+            team.m_market = 8;
+            team.m_gamesPlayed = 0;
+            team.m_lastYearMerchandising = team.m_lastYearBroadcasting = team.m_lastYearPlayoffRevenue = 0;
+            team.m_lastYearAttendanceRevenue = 0;
+            team.m_cash = t <= 2 ? static_cast<int32_t>(c.cash[t - 1]) : 0;
+            for (uint16_t& id : team.m_organization) id = 0;
+            if (t <= 2) {
+                CPlayer* own = league.FreeAgent("Own", "First", 3, c.first[t - 1], 6);
+                own->m_isFreeAgent = 0;
+                team.m_organization[0] = own->m_id;
+            }
+            InCallerSave([&] { team.Save(t); });
+        }
+        InCallerSave([&] { g_league->SignWaitingStars(); });
+        int club = 0;
+        for (int t = 1; t <= 2; ++t) {
+            CTeam team;
+            team.Load(t);
+            for (uint16_t id : team.m_organization) club = id == star->m_id ? t : club;
+        }
+        if (c.signedBy < 0) {
+            EXPECT_NE(club, 0);
+        } else {
+            EXPECT_EQ(club, c.signedBy);
+        }
+        EXPECT_EQ(star->m_isFreeAgent == 0, club != 0);
+        if (club != 0) {
+            EXPECT_EQ(star->m_contract.m_salary, 1500000);
+        }
+        star->m_isFreeAgent = 0;  // out of the next case's market
+        star->m_retired = 1;
+    }
+}
+
 TEST_F(FreeAgency, OfferRaisesTheDemandByTheScriptedDraws) {
     CTeam team;
     team.Load(1);

@@ -2525,6 +2525,10 @@ TEST_F(RealDatabaseMeasure, DISABLED_AHistoricLeaguePlayedOn) {
         bool freeAgent;
     };
     std::vector<Star> stars;
+    // Of the stars unsigned at a season's end, those a club could have used
+    // (he stands plainly above the man he would put out of its lineup or
+    // staff) and could have paid his asking for the season.
+    int unsignedWanted = 0;
     auto nameOf = [](const CPlayer& p) -> std::string {
         return std::string(Text(p.m_firstName, sizeof p.m_firstName)) + " " +
                std::string(Text(p.m_lastName, sizeof p.m_lastName));
@@ -2534,6 +2538,20 @@ TEST_F(RealDatabaseMeasure, DISABLED_AHistoricLeaguePlayedOn) {
         for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
             const CPlayer& p = *g_allPlayers[i];
             if (!p.m_retired && p.m_value > kStarValue) stars.push_back(Star{p.m_id, nameOf(p), p.m_isFreeAgent != 0});
+        }
+        unsignedWanted = 0;
+        std::vector<std::unique_ptr<CTeam>> clubs;
+        for (int t = 1; t <= g_league->m_teamCount; ++t) clubs.push_back(Team(t));
+        for (const Star& star : stars) {
+            if (!star.freeAgent) continue;
+            const CPlayer& p = *g_allPlayers[star.id - 1];
+            const int group = PositionGroup(&p);
+            const int asked = GetContractDemand(p, false).m_salary;
+            unsignedWanted += std::any_of(clubs.begin(), clubs.end(), [&](const std::unique_ptr<CTeam>& club) {
+                if (club->m_isHuman || (group == 10 && !PlaysWithDh(*club))) return false;
+                return p.m_value >= ValueToDisplace(*club, group) && club->CanCommit(asked, false) &&
+                       WithinMarketSalaryCap(club.get(), asked);
+            });
         }
     };
     auto printStarsAfterMove = [&](int year) {
@@ -2554,9 +2572,10 @@ TEST_F(RealDatabaseMeasure, DISABLED_AHistoricLeaguePlayedOn) {
         }
         const int unsignedAtEnd =
             static_cast<int>(std::count_if(stars.begin(), stars.end(), [](const Star& s) { return s.freeAgent; }));
-        printf("played on %u %d stars: %zu, unsigned at the season's end %d; the move retired %d (%d free agents); "
-               "unsigned after free agency %d:%s\n",
-               seed, year, stars.size(), unsignedAtEnd, retired, retiredFreeAgents, unsignedNow, names.c_str());
+        printf("played on %u %d stars: %zu, unsigned at the season's end %d (%d a club could use and pay); the move "
+               "retired %d (%d free agents); unsigned after free agency %d:%s\n",
+               seed, year, stars.size(), unsignedAtEnd, unsignedWanted, retired, retiredFreeAgents, unsignedNow,
+               names.c_str());
     };
     int refused = 0;
     std::vector<int> atMove, beforeFreeAgency;
