@@ -231,6 +231,13 @@ public:
     // line, which his real season made in the role: lifted again, he and his
     // club would beat it, a club that led late more the more.
     virtual bool LiftsTheCloser() const = 0;
+    // Whether a time up's hits and strikeouts are drawn so that they stay
+    // the batter's an at-bat where a caught fly may score a runner from
+    // third, no at-bat (AtBatsKeptOfTheDraw): a replay's men are rated on
+    // their real lines' hits and strikeouts an at-bat. A career league's
+    // draw takes them over the times up that are not walks, as its level
+    // was set with.
+    virtual bool KeepsHitsAnAtBat() const = 0;
     // The rates the lines of each of a game's two clubs (teams, away and
     // home) met, learnt for the game into met: a replay's men are rated on
     // their real lines, made against their sub-league's other clubs and

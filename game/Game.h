@@ -237,6 +237,15 @@ public:
     // learnt at the first pitcher's option it asks for.
     double IntentionalWalkChancesOf(int side);
     void ResolvePlateAppearance(int outcome);
+    // The mark at or under which RandomInt(100) + 1 sends the ball in play
+    // on the ground, by the pitcher's ground balls and, with a runner on
+    // third and fewer than two out, the batter's lifting it.
+    int GroundBallMark() const;
+    // The share of the hits and strikeouts a time up's draw would make that
+    // it keeps, so that they stay the batter's an at-bat where a caught fly
+    // may score a runner from third and be no at-bat; 1 elsewhere, and in a
+    // league whose manager does not keep them so (KeepsHitsAnAtBat).
+    double AtBatsKeptOfTheDraw(double hits, double strikeouts) const;
     int PlayBallInPlay();
     bool CheckFieldingError(int position, bool fieldingOnly, int throwTarget);
     bool ErrBehindThePlay(int position);

@@ -33,7 +33,26 @@ double HomeRunFollowing(double rating, double menMean) {
     return std::clamp(std::sqrt(menMean / std::max(rating, kLeastRating)), kLeast, kMost);
 }
 
+// Of the balls hit in the air with a runner on third and fewer than two
+// out, the share he scores from after the catch: an outfielder's catch,
+// deep enough or shallow and sent, and the runner safe at home. Played out
+// on the game's air balls, 0.52 for a batter of many home runs and of few.
+constexpr double kSacrificeFliesAnAirBall = 0.52;
+
 }  // namespace
+
+double CGame::AtBatsKeptOfTheDraw(double hits, double strikeouts) const {
+    if (!m_runnerOnThird || m_outs >= 2 || !ClubManager().KeepsHitsAnAtBat()) return 1;
+    // The draw's times up that are not walks are at-bats and sacrifice
+    // flies: of its balls in play, s are flies the runner scores on. Drawn
+    // at k of their rates, hits and strikeouts are h k and o k of the times
+    // up and the at-bats 1 - s (1 - k (h + o)) of them; at their rates of
+    // those, k = (1 - s) / (1 - s (h + o)).
+    const double airBalls = std::clamp(1 - (GroundBallMark() - 1) / 100.0, 0.0, 1.0);
+    const double s = kSacrificeFliesAnAirBall * airBalls;
+    const double drawn = std::clamp(hits + strikeouts, 0.0, 1.0);
+    return (1 - s) / (1 - s * drawn);
+}
 
 void CGame::TakeTheYearsHomeRuns() {
     m_yearsHomeRuns = YearsHomeRuns();
@@ -232,6 +251,10 @@ int CGame::DrawPlateAppearanceOutcome() {
         if (m_stealPitch[0] == 2) hitRate = RoundHalfUp(hitRate * 0.6);
         int r2 = RandomInt(300000);
         if (m_offenseOption == OPT_HIT_AND_RUN) strikeoutRate = 0;
+        if (const double kept = AtBatsKeptOfTheDraw(hitRate / 300000.0, strikeoutRate / 300000.0); kept != 1) {
+            hitRate = RoundHalfUp(hitRate * kept);
+            strikeoutRate = RoundHalfUp(strikeoutRate * kept);
+        }
         if (r2 <= hitRate) {
             int total = singleWeight + doubleWeight + tripleWeight + homeRunWeight;
             int n = RandomInt(total > 0 ? total : 1);

@@ -239,9 +239,7 @@ void CGame::ResolvePlateAppearance(int outcome) {
 // ---------------------------------------------------------------------------
 // The ball in play
 
-int CGame::PlayBallInPlay() {
-    int v = RandomInt(100) + 1;
-    if (m_outcomeChanged) v = m_changedAirBall ? 100 : 1;
+int CGame::GroundBallMark() const {
     int g = m_pitcher ? m_pitcher->m_groundballPct : 40;
     if (g < 40) g = 40;
     g += 4;
@@ -249,6 +247,13 @@ int CGame::PlayBallInPlay() {
     if (m_runnerOnThird && m_outs != 2 && batterSpot != m_pitcherSpot[m_battingSide] && m_batter &&
         m_batter->m_battingGrades[CPlayer::GRADES_OVERALL][CPlayer::RATING_HR] > 3)
         g -= 17;
+    return g;
+}
+
+int CGame::PlayBallInPlay() {
+    int v = RandomInt(100) + 1;
+    if (m_outcomeChanged) v = m_changedAirBall ? 100 : 1;
+    const int g = GroundBallMark();
     if (v <= g) {
         PlayGroundBall();
         return 0;

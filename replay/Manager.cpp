@@ -130,6 +130,7 @@ public:
         return std::make_shared<const CReplayHomeRunPaces>();
     }
     bool LiftsTheCloser() const override { return false; }
+    bool KeepsHitsAnAtBat() const override { return true; }
     void LearnRatesMet(const CTeam* const teams[2], CRatesMet met[2]) const override { ::LearnRatesMet(teams, met); }
     std::shared_ptr<CFieldingJudge> FieldingJudge() const override { return MakeYearsFieldingJudge(); }
 };

@@ -78,6 +78,7 @@ public:
     int RealIntentionalWalksAChance(const CPlayer*, double) const override { return -1; }
     std::shared_ptr<const CHomeRunPaces> HomeRunPaces() const override { return nullptr; }
     bool LiftsTheCloser() const override { return true; }
+    bool KeepsHitsAnAtBat() const override { return false; }
     void LearnRatesMet(const CTeam* const[2], CRatesMet met[2]) const override { met[0] = met[1] = CRatesMet(); }
     std::shared_ptr<CFieldingJudge> FieldingJudge() const override { return nullptr; }
 };

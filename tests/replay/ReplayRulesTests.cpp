@@ -1342,6 +1342,80 @@ void PitchesAtTheLeaguesRates(CPlayer* pitcher, int homeRuns = 15) {
 
 }  // namespace
 
+// A replayed batter of .260 and 90 strikeouts a 550 at-bats against a
+// pitcher of the league's rates (PlainTimesUp), many times up with a runner
+// on third and fewer than two out. A fly ball caught there scores the
+// runner and is a sacrifice fly, no at-bat: drawn at his line's rates over
+// the times up that are not walks, his hits and strikeouts came out 10 in a
+// hundred over his line on the at-bats left, a slugger's, who lifts more
+// balls there, 17. Played out, his hits and strikeouts an at-bat are those
+// he makes with the bases empty against the same pitcher and fielders.
+TEST(RealLines, ABatterHitsHisLineAnAtBatWithARunnerOnThird) {
+    struct Played {
+        double hits, strikeouts;
+        int sacrificeFlies;
+    };
+    const auto play = [](int homeRuns, bool runnerOnThird, int outs) {
+        GameSituation s;
+        CGame& g = s.Game();
+        PlainTimesUp(g, true);
+        CPlayer* batter = g.m_batter;
+        CPlayer* pitcher = g.m_pitcher;
+        CPlayer* runner = s.Runner(2);
+        BatsAtTheLeaguesRates(batter);
+        for (CBattingLine& block : batter->m_battingRatings) block.m_homeRuns = static_cast<uint8_t>(homeRuns);
+        batter->m_battingGrades[CPlayer::GRADES_OVERALL][CPlayer::RATING_HR] = homeRuns > 30 ? 5 : 2;
+        PitchesAtTheLeaguesRates(pitcher);
+        // No screen and no record book for the fixture's made-up times up.
+        g.m_simulating = 1;
+        g.m_notCounted = 1;
+        CrtSrand(41);
+        int atBats = 0, hits = 0, strikeouts = 0, sacrificeFlies = 0;
+        while (atBats < 16000) {
+            g.m_batter = batter;
+            g.m_pitcher = pitcher;
+            g.m_inning = 3;
+            g.m_outs = outs;
+            g.m_runnerOnFirst = g.m_runnerOnSecond = nullptr;
+            g.m_runnerOnThird = runnerOnThird ? runner : nullptr;
+            g.m_balls = g.m_strikes = 0;
+            g.m_pitcherOption = OPT_PITCH;
+            g.m_offenseOption = OPT_SWING_AWAY;
+            pitcher->m_pitchCount = 0;
+            const CSeasonBatting before = batter->m_seasonBatting;
+            const int drawn = g.DrawPlateAppearanceOutcome();
+            g.ResolvePlateAppearance(drawn);
+            const CSeasonBatting& after = batter->m_seasonBatting;
+            atBats += after.m_atBats - before.m_atBats;
+            hits += after.m_hits - before.m_hits;
+            strikeouts += after.m_strikeouts - before.m_strikeouts;
+            // The season's counts of walks and sacrifice flies stop at 255:
+            // the times up drawn in play that are no at-bat are the flies.
+            if (drawn != OUTCOME_WALK && drawn != OUTCOME_HIT_BY_PITCH && drawn != OUTCOME_INTERFERENCE)
+                sacrificeFlies += (after.m_plateAppearances - before.m_plateAppearances) - (after.m_atBats - before.m_atBats);
+            g.NextBatter();
+        }
+        return Played{double(hits) / atBats, double(strikeouts) / atBats, sacrificeFlies};
+    };
+    struct Case {
+        const char* name;
+        int homeRuns;  // a 550 at-bats: a slugger lifts more balls with a runner on third
+        int outs;
+    } const cases[] = {
+        {"none out", 10, 0},
+        {"one out, a slugger", 45, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Played third = play(c.homeRuns, true, c.outs), empty = play(c.homeRuns, false, c.outs);
+        EXPECT_GT(third.sacrificeFlies, 1200) << "the fixture plays its sacrifice flies";
+        // Three spreads of the difference of two draws of 16,000 at-bats:
+        // .012 of 90 in 550, .015 of .260.
+        EXPECT_NEAR(third.strikeouts, empty.strikeouts, 0.012) << third.sacrificeFlies << " sacrifice flies";
+        EXPECT_NEAR(third.hits, empty.hits, 0.015) << third.sacrificeFlies << " sacrifice flies";
+    }
+}
+
 // A slugger of 61 real home runs in 590 at-bats, rated about his line, batting
 // against a pitcher of the league's own rates over a season of 162 club
 // games: in a replay league his season keeps to his own line for his time
