@@ -143,8 +143,9 @@ const size_t kStagedBytes = 4 << 20;
 // changes could not be read (a file cut short meanwhile).
 bool WriteJoinedWithMap(FileMap& map, const std::vector<Stretch>& changes, long long joinGap, bool letPagesGo) {
     if (changes.empty()) return true;
-    // What is copied for the call under way; the pieces point into it.
-    static const std::unique_ptr<unsigned char[]> staged(new unsigned char[kStagedBytes]);
+    // What is copied for the call under way; the pieces point into it. It
+    // goes with the save: a save holds none of its changes once written.
+    const std::unique_ptr<unsigned char[]> staged(new unsigned char[kStagedBytes]);
     size_t stagedSize = 0;
     bool ok = true;
     std::vector<iovec> pieces;
