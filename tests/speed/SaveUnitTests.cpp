@@ -238,10 +238,17 @@ TEST_F(SaveUnitTest, ADaysSaveFaultsNoPageOfALargeFileWrittenOutSinceTheDayBefor
         const long long before = faults();
         ASSERT_TRUE(EndSaveUnit(false)) << day;
         const long long faulted = faults() - before;
-        // The first day may take the memory its save works in.
+        // The first day may take the memory its save works in. Under the
+        // address sanitizer each allocation is fresh memory (freed memory
+        // waits in its quarantine) with shadow pages of its own, so the
+        // faults count only in the optimised build.
+#if !defined(__SANITIZE_ADDRESS__)
         if (day > 0) {
             EXPECT_LT(faulted, pages / 8) << day << ": " << pages << " pages touched";
         }
+#else
+        (void)faulted, (void)pages;
+#endif
         EXPECT_LE(TakeWriteCalls(), 4) << day;
         ASSERT_TRUE(Bytes(Path("big.dat")) == model) << day;
     }
