@@ -1372,6 +1372,8 @@ TEST(RealLines, ABatterHitsHisLineAnAtBatWithARunnerOnThird) {
         CrtSrand(41);
         int atBats = 0, hits = 0, strikeouts = 0, sacrificeFlies = 0;
         while (atBats < 16000) {
+            // The play loop starts each time up with no one scored yet.
+            g.m_scoredRunners.RemoveAll();
             g.m_batter = batter;
             g.m_pitcher = pitcher;
             g.m_inning = 3;
