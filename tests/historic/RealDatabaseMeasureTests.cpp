@@ -2604,6 +2604,7 @@ TEST_F(RealDatabaseMeasure, DISABLED_AHistoricLeaguePlayedOn) {
             played.hits += b.m_hits;
             played.homeRuns += b.m_homeRuns;
             played.walks += b.m_walks;
+            played.intentionalWalks += b.m_intentionalWalks;
             played.stolenBases += b.m_stolenBases;
             for (int position = 1; position <= 9; ++position) played.errors += p.m_seasonFielding[position].m_errors;
             played.starts += p.m_seasonPitching.m_gamesStarted;
@@ -2722,14 +2723,15 @@ TEST_F(RealDatabaseMeasure, DISABLED_AHistoricLeaguePlayedOn) {
             return std::string(text);
         };
         printf("played on %u %d: HR/G %s BB/G %s SB/G %s E/G %s; rated per 550, pitchers H %.1f HR %.1f BB %.1f "
-               "SO %.1f, batters H %.1f HR %.1f BB %.1f SO %.1f; totals AVG %.3f HR %.1f BB %.1f SO %.1f\n",
+               "SO %.1f, batters H %.1f HR %.1f BB %.1f SO %.1f; totals AVG %.3f HR %.1f BB %.1f SO %.1f; IBB/G %s\n",
                seed, year, perGame(played.homeRuns, r.homeRuns).c_str(), perGame(played.walks, r.walks).c_str(),
                perGame(played.stolenBases, r.stolenBases).c_str(), perGame(played.errors, r.errors).c_str(),
                pitcherRated[0], pitcherRated[1], pitcherRated[2], pitcherRated[3], batterRated[0], batterRated[1],
                batterRated[2], batterRated[3], g_league->m_leagueTotals.m_average,
                550.0 * g_league->m_leagueTotals.m_homeRuns / std::max(g_league->m_leagueTotals.m_atBats, 1),
                550.0 * g_league->m_leagueTotals.m_walks / std::max(g_league->m_leagueTotals.m_atBats, 1),
-               550.0 * g_league->m_leagueTotals.m_strikeouts / std::max(g_league->m_leagueTotals.m_atBats, 1));
+               550.0 * g_league->m_leagueTotals.m_strikeouts / std::max(g_league->m_leagueTotals.m_atBats, 1),
+               perGame(played.intentionalWalks, r.intentionalWalks).c_str());
         printf("played on %u %d: AVG %.3f real %.3f (%+.1f %%) R/G %.2f real %.2f (%+.1f %%) 50-HR men %d (most %d) "
                "pitchers' value %.0f (%d starters %.0f) batters' value %.0f moved in season %d at the move %d left "
                "for free agency %d signed %d organisation %.1f payroll %.1f M (%d men on no roster) freed at the move "
