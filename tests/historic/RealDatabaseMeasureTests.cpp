@@ -1941,6 +1941,69 @@ protected:
         }
     }
 
+    // Each club's batters as its staff above, each figure over its league's
+    // clubs' mean (the ratings take the two leagues nearer each other than
+    // their lines): their real average and walks a 550 at-bats with it (the
+    // lines of the men placed with it), their ratings over those real
+    // at-bats and over the at-bats they batted, and their played average.
+    // Where the ratings over the played at-bats stray from those over the
+    // real ones, the at-bats went otherwise than the real ones (a man of two
+    // clubs batting his whole year with the club he is placed with, its men
+    // covering those of a man placed elsewhere).
+    static void RecordBattingRatings(const std::vector<Man>& men, const std::vector<Club>& clubs,
+                                     SeasonRecord& record) {
+        static const char* const kNames[] = {
+            "batters' rated AVG over their real at-bats",   "batters' rated AVG over their played at-bats",
+            "batters' played AVG",                          "batters' rated walks over their real at-bats",
+            "batters' rated walks over their played at-bats"};
+        constexpr int kFigures = static_cast<int>(std::size(kNames));
+        // Each club's figures, real and played (0 where it has none).
+        std::vector<std::array<double, kFigures>> real(clubs.size()), played(clubs.size());
+        std::vector<bool> kept(clubs.size(), false);
+        for (size_t n = 1; n < clubs.size(); ++n) {
+            double realAtBats = 0, realHits = 0, realWalks = 0, atBats = 0, hits = 0;
+            double rated[2] = {}, ratedWalks[2] = {}, weight[2] = {};
+            for (const Man& m : men) {
+                const CPlayer& p = *m.player;
+                const CBattingLine& r = p.m_battingRatings[CPlayer::RATINGS_OVERALL];
+                const double walksA550 = r.m_atBats > 0 ? 550.0 * r.m_walks / r.m_atBats : 0;
+                if (m.placedClub == static_cast<int>(n) && m.club.atBats > 0) {
+                    realAtBats += m.club.atBats, realHits += m.club.hits, realWalks += m.club.battingWalks;
+                    rated[0] += m.club.atBats * r.m_average, ratedWalks[0] += m.club.atBats * walksA550;
+                    weight[0] += m.club.atBats;
+                }
+                const CSeasonBatting& s = p.m_seasonBatting;
+                if (m.endClub == static_cast<int>(n) && s.m_atBats > 0) {
+                    atBats += s.m_atBats, hits += s.m_hits;
+                    rated[1] += s.m_atBats * r.m_average, ratedWalks[1] += s.m_atBats * walksA550;
+                    weight[1] += s.m_atBats;
+                }
+            }
+            if (realAtBats <= 0 || weight[0] <= 0 || weight[1] <= 0) continue;
+            kept[n] = true;
+            const double realAverage = realHits / realAtBats, realWalksA550 = 550 * realWalks / realAtBats;
+            real[n] = {realAverage, realAverage, realAverage, realWalksA550, realWalksA550};
+            played[n] = {rated[0] / weight[0], rated[1] / weight[1], hits / atBats, ratedWalks[0] / weight[0],
+                         ratedWalks[1] / weight[1]};
+        }
+        for (size_t n = 1; n < clubs.size(); ++n) {
+            if (!kept[n]) continue;
+            std::array<double, kFigures> realMean{}, playedMean{};
+            int count = 0;
+            for (size_t k = 1; k < clubs.size(); ++k)
+                if (kept[k] && clubs[k].league == clubs[n].league) {
+                    ++count;
+                    for (int f = 0; f < kFigures; ++f) realMean[f] += real[k][f], playedMean[f] += played[k][f];
+                }
+            const std::string club = " " + clubs[n].code + " " + clubs[n].league;
+            for (int f = 0; f < kFigures; ++f) {
+                const std::string name = std::string(kNames[f]) + " over the league's" + club;
+                record.figures.push_back({name, played[n][f] - playedMean[f] / count});
+                record.real[name] = real[n][f] - realMean[f] / count;
+            }
+        }
+    }
+
     static void RecordOpposition(const std::vector<Man>& men, const std::vector<Club>& clubs, SeasonRecord& record) {
         for (const char* league : {"A", "N"}) {
             struct Side {
@@ -2396,6 +2459,7 @@ TEST_F(RealDatabaseMeasure, DISABLED_RealSeasonsReplayedManByMan) {
             RecordRoles(men, record);
             RecordOpposition(men, clubs, record);
             RecordStaffRatings(men, clubs, record);
+            RecordBattingRatings(men, clubs, record);
             record.figures.push_back({"processor seconds to make the league", made - start});
             record.figures.push_back({"processor seconds a season", played - made});
             record.checks.push_back(
