@@ -259,23 +259,92 @@ TEST_F(DeadBallLeagueTest, TheLeagueStealsAsItsLinesDidWhetherTheyCountTheCaught
     }
 }
 
-// The README's example league of 1961 played through a season of 162 games
-// under a few seeds: no man makes more errors at one position than a fifth
-// above the most any man of its database made at one. Men of part of a
-// season in the field, measured at .885 to .910 on the chances of it, made
-// forty and more when they played every day.
-class ExampleLeagueSeason : public DeadBallLeagueTest, public ::testing::WithParamInterface<unsigned> {};
+namespace {
 
-TEST_P(ExampleLeagueSeason, NoManErrsBeyondTheMostOfHisYear) {
+// A man's errors at a position of the season just played, and those his line
+// of the year gives him there.
+struct ErrorsOnHisLine {
+    std::string who;
+    int position = 0;
+    int errors = 0;
+    double expected = 0;
+};
+
+}  // namespace
+
+// The README's example league of 1961 played through a season of 162 games
+// under a few seeds: each man errs at each position about as his line of the
+// year gives him on what he played there (a count his line makes less likely
+// than once in a million seasons fails), and the men of each position
+// together within a tenth of their lines and what chance adds. Men of part of a season in the field, measured at .885 to
+// .910 on the chances of it, made forty and more when they played every day.
+// The season's most by one man is printed beside the database's most: a
+// replayed season's extreme stands above its year's in most seeds, as each
+// man's errors are drawn about his own (seeds 1961 to 1980 read 31 to 45, the
+// database's 39).
+class ExampleLeagueSeason : public DeadBallLeagueTest, public ::testing::WithParamInterface<unsigned> {
+protected:
+    static constexpr int kCatcher = 2;
+
+    // Each man's errors at each position he has a line of the year for: his
+    // line's rate for as many of his games as it holds, and the rate of the
+    // year's men there beyond them; a catcher's a game (the game's catchers
+    // take fewer chances than the lines hold, and err as often a game as
+    // their lines did), the others' a chance.
+    static std::vector<ErrorsOnHisLine> ErrorsOnTheirLines() {
+        auto chances = [](const CFieldingLine& line) { return line.m_putouts + line.m_assists + line.m_errors; };
+        auto measure = [&](const CFieldingLine& line, int position) {
+            return position == kCatcher ? static_cast<double>(line.m_games) : static_cast<double>(chances(line));
+        };
+        double yearErrors[10] = {}, yearMeasure[10] = {};
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i)
+            for (int position = 1; position <= 9; ++position) {
+                const CFieldingLine& line = g_allPlayers[i]->m_referenceFielding[position];
+                yearErrors[position] += line.m_errors;
+                yearMeasure[position] += measure(line, position);
+            }
+        std::vector<ErrorsOnHisLine> men;
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            const CPlayer& p = *g_allPlayers[i];
+            for (int position = 1; position <= 9; ++position) {
+                const CFieldingLine& line = p.m_referenceFielding[position];
+                const CFieldingLine& played = p.m_seasonFielding[position];
+                if (measure(line, position) <= 0 || played.m_games == 0 || yearMeasure[position] <= 0) continue;
+                const double own = line.m_errors / measure(line, position);
+                const double year = yearErrors[position] / yearMeasure[position];
+                const double within = std::min(1.0, static_cast<double>(line.m_games) / played.m_games);
+                char who[160];
+                snprintf(who, sizeof who, "%s (club %d) at %d: %d games, %d chances; his line %d games, %d chances, %d errors",
+                         NameOf(p).c_str(), TeamOf(p), position, played.m_games, chances(played),
+                         line.m_games, chances(line), line.m_errors);
+                men.push_back({who, position, played.m_errors, measure(played, position) * (within * own + (1 - within) * year)});
+            }
+        }
+        return men;
+    }
+};
+
+TEST_P(ExampleLeagueSeason, EachManErrsAsHisLineOfTheYear) {
     // The seed makes the league's drawn ratings as well as its games.
     CreateExampleLeague(GetParam());
     ASSERT_FALSE(HasFailure());
     const int given = MostErrorsOfTheYear();
     ASSERT_GT(given, 0);
     ASSERT_NO_FATAL_FAILURE(PlayRegularSeasonInANeutralPark(162, GetParam()));
-    const int played = Played().mostErrors;
-    printf("seed %u: most errors by one man at one position %d, of the database %d\n", GetParam(), played, given);
-    EXPECT_LE(played, 1.2 * given);
+    printf("seed %u: most errors by one man at one position %d, of the database %d\n", GetParam(), Played().mostErrors,
+           given);
+    const std::vector<ErrorsOnHisLine> men = ErrorsOnTheirLines();
+    ASSERT_GT(men.size(), 300u);
+    double errors[10] = {}, expected[10] = {};
+    for (const ErrorsOnHisLine& man : men) {
+        errors[man.position] += man.errors;
+        expected[man.position] += man.expected;
+        EXPECT_GE(PoissonTailAtLeast(man.expected, man.errors), 1e-6)
+            << man.who << ": " << man.errors << " errors, his line gives " << man.expected;
+    }
+    for (int position = 1; position <= 9; ++position)
+        EXPECT_NEAR(errors[position], expected[position], expected[position] / 10 + 3 * std::sqrt(expected[position]))
+            << "position " << position;
     ExpectAsTheirYear();
 }
 
