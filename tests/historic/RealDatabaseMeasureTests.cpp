@@ -1887,17 +1887,6 @@ protected:
         }
     }
 
-    // What the clubs' batters hit against the staffs they met: a man's
-    // rating is his real line, made against his league's staffs but his own
-    // club's, and a batter of a club of weak pitching met the league's better
-    // staffs. Played against those same staffs, rated as their lines, he would
-    // meet them a second time should the game draw his time up over the
-    // league's level rather than over his opponents'. Kept for each club: its
-    // batters' played average over their rated one (at their played at-bats;
-    // the league's mean taken out, which the two leagues' one level moves),
-    // against the league's staffs but its own over the league's (rated, at
-    // their played innings). A slope of 1 over the clubs is the opposition
-    // counted twice, 0 once.
     // Each club's staff: its real average against and walks a 550 at-bats
     // against (its men's real lines with it), its men's ratings over their
     // real innings with it and over the innings they pitched, and its played
@@ -2004,6 +1993,17 @@ protected:
         }
     }
 
+    // What the clubs' batters hit against the staffs they met: a man's
+    // rating is his real line, made against his league's staffs but his own
+    // club's, and a batter of a club of weak pitching met the league's better
+    // staffs. Played against those same staffs, rated as their lines, he would
+    // meet them a second time should the game draw his time up over the
+    // league's level rather than over his opponents'. Kept for each club: its
+    // batters' played average over their rated one (at their played at-bats;
+    // the league's mean taken out, which the two leagues' one level moves),
+    // against the league's staffs but its own over the league's (rated, at
+    // their played innings). A slope of 1 over the clubs is the opposition
+    // counted twice, 0 once.
     static void RecordOpposition(const std::vector<Man>& men, const std::vector<Club>& clubs, SeasonRecord& record) {
         for (const char* league : {"A", "N"}) {
             struct Side {
