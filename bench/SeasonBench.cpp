@@ -65,7 +65,8 @@ void Summary(const char* what, const std::vector<double>& values) {
 }
 
 // What this process has written so far: the bytes it handed to the system
-// (wchar) and the bytes that went, or are to go, to the disk (write_bytes less
+// (wchar, and the bytes of the saves' calls it does not count) and the bytes
+// that went, or are to go, to the disk (write_bytes less
 // cancelled_write_bytes).
 struct WrittenBytes {
     double handed = 0, toDisk = 0;
@@ -77,7 +78,7 @@ WrittenBytes ReadWrittenBytes() {
     long long value = 0;
     WrittenBytes written;
     while (io >> key >> value) {
-        if (key == "wchar:") written.handed = static_cast<double>(value);
+        if (key == "wchar:") written.handed = static_cast<double>(value + BytesWrittenUncounted());
         if (key == "write_bytes:") written.toDisk += static_cast<double>(value);
         if (key == "cancelled_write_bytes:") written.toDisk -= static_cast<double>(value);
     }

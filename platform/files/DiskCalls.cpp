@@ -11,6 +11,7 @@ namespace {
 
 long long g_writeCalls = 0;
 long long g_syncCalls = 0;
+long long g_batchedBytes = 0;
 
 }  // namespace
 
@@ -37,6 +38,10 @@ long long ReadAt(int fd, unsigned char* bytes, long long size, long long offset)
 }
 
 void CountWriteCall() { ++g_writeCalls; }
+
+void CountBatchedBytes(long long bytes) { g_batchedBytes += bytes; }
+
+long long BatchedBytes() { return g_batchedBytes; }
 
 long long TakeWriteCallCount() {
     const long long calls = g_writeCalls;

@@ -26,6 +26,12 @@ void CountWriteCall();
 // The calls that wrote since the last call; starts the count again at 0.
 long long TakeWriteCallCount();
 
+// Counts bytes written by calls the system does not count in the bytes a
+// process handed it to write (/proc/self/io's wchar): the writes a save
+// hands it many at once (PageWriter.h).
+void CountBatchedBytes(long long bytes);
+long long BatchedBytes();
+
 // Flushes the file system that holds folder: every file written there is on
 // the disk when it returns.
 bool SyncFileSystemOf(const std::string& folder);

@@ -3,8 +3,10 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <linux/aio_abi.h>
 #include <pthread.h>
 #include <sys/mman.h>
+#include <sys/syscall.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -23,6 +25,14 @@ namespace {
 std::list<FileMap> g_maps;
 bool g_forgetMapsOnFork = false;
 unsigned long long g_mapEpoch = 1;
+
+// The context through which a day's save hands the system many writes with
+// one call (see WriteRunsTogether): made at the first such save and kept for
+// the process. A forked child has none of its parent's, and makes its own.
+aio_context_t g_batchContext = 0;
+// Whether the system refused to make one: the saves then join their changes
+// into a few calls (see WriteJoinedWithMap).
+bool g_batchesRefused = false;
 
 }  // namespace
 
@@ -81,7 +91,11 @@ FileMap* MapOf(const std::string& real) {
         return nullptr;
     }
     if (!g_forgetMapsOnFork) {
-        ::pthread_atfork(nullptr, nullptr, [] { ForgetMaps(); });
+        ::pthread_atfork(nullptr, nullptr, [] {
+            ForgetMaps();
+            g_batchContext = 0;
+            g_batchesRefused = false;
+        });
         g_forgetMapsOnFork = true;
     }
     g_maps.push_back({real, info, static_cast<unsigned char*>(bytes), fd});
@@ -120,9 +134,10 @@ const long long kPlaceJoinGap = 4096;
 std::vector<std::string> g_unflushed;
 
 // A day's changes to the player file lie a few hundred bytes to a few pages
-// apart all through it. Unchanged bytes fewer than this between two changes
-// of a mapped file are written with them (the map holds them): a call for
-// each stretch of changed pages would be a thousand a day.
+// apart all through it. Where the system makes no context for many writes
+// at once (see WriteRunsTogether), unchanged bytes fewer than this between
+// two changes of a mapped file are written with them (the map holds them):
+// a call for each stretch of changed pages would be a thousand a day.
 const long long kMapJoinGap = 1 << 20;
 // Unchanged bytes fewer than this between two changes are copied beside them
 // into one piece of a call, so that a call's pieces (at most IOV_MAX) carry
@@ -130,6 +145,43 @@ const long long kMapJoinGap = 1 << 20;
 // from the map. At most kStagedBytes are copied for one call.
 const long long kPieceJoinGap = 4096;
 const size_t kStagedBytes = 4 << 20;
+
+// Writes count pieces, one after another from at, with calls of at most
+// IOV_MAX pieces each; the first skip bytes of them are written already.
+// wrote(at, n) is told of each call's stretch. False when a call failed.
+template <class Wrote>
+bool WritePieces(int fd, iovec* pieces, size_t count, long long at, long long skip, Wrote wrote) {
+    size_t first = 0;
+    // Drops n bytes from the front of the pieces left.
+    auto advance = [&](long long n) {
+        for (; n > 0 && first < count;) {
+            if (static_cast<size_t>(n) >= pieces[first].iov_len) {
+                n -= static_cast<long long>(pieces[first].iov_len);
+                ++first;
+            } else {
+                pieces[first].iov_base = static_cast<char*>(pieces[first].iov_base) + n;
+                pieces[first].iov_len -= static_cast<size_t>(n);
+                n = 0;
+            }
+        }
+    };
+    advance(skip);
+    at += skip;
+    while (first < count) {
+        if (pieces[first].iov_len == 0) {
+            ++first;
+            continue;
+        }
+        const size_t taken = std::min<size_t>(count - first, IOV_MAX);
+        CountWriteCall();
+        const ssize_t n = ::pwritev(fd, pieces + first, static_cast<int>(taken), at);
+        if (n <= 0) return false;
+        wrote(at, n);
+        at += n;
+        advance(n);
+    }
+    return true;
+}
 
 // Writes the changes (in file order, none overlapping) to a mapped file with
 // calls, never through the map: the system cleans the map's pages as it
@@ -154,29 +206,9 @@ bool WriteJoinedWithMap(FileMap& map, const std::vector<Stretch>& changes, long 
     long long runStart = 0, runEnd = -1;
     bool lastStaged = false;
     auto write = [&] {
-        size_t first = 0;
-        long long at = runStart;
-        while (ok && first < pieces.size()) {
-            const size_t count = std::min<size_t>(pieces.size() - first, IOV_MAX);
-            CountWriteCall();
-            ssize_t n = ::pwritev(map.fd, pieces.data() + first, static_cast<int>(count), at);
-            if (n <= 0) {
-                ok = false;
-                break;
-            }
-            if (letPagesGo) LetPagesGo(map, at, n);
-            at += n;
-            for (; n > 0 && first < pieces.size();) {
-                if (static_cast<size_t>(n) >= pieces[first].iov_len) {
-                    n -= static_cast<ssize_t>(pieces[first].iov_len);
-                    ++first;
-                } else {
-                    pieces[first].iov_base = static_cast<char*>(pieces[first].iov_base) + n;
-                    pieces[first].iov_len -= static_cast<size_t>(n);
-                    n = 0;
-                }
-            }
-        }
+        ok = ok && WritePieces(map.fd, pieces.data(), pieces.size(), runStart, 0, [&](long long at, long long n) {
+                 if (letPagesGo) LetPagesGo(map, at, n);
+             });
         pieces.clear();
         stagedSize = 0;
         lastStaged = false;
@@ -229,6 +261,116 @@ bool WriteJoinedWithMap(FileMap& map, const std::vector<Stretch>& changes, long 
     return ok;
 }
 
+// The runs of a day's save a call hands the system at most.
+const long kRunsACall = 2048;
+
+// Whether saves may hand the system many writes with one call: makes the
+// context for it at the first save that asks.
+bool BatchesMade() {
+    if (g_batchContext == 0 && !g_batchesRefused && ::syscall(SYS_io_setup, kRunsACall, &g_batchContext) != 0) {
+        g_batchContext = 0;
+        g_batchesRefused = true;
+    }
+    return g_batchContext != 0;
+}
+
+// Writes the changes (in file order, none overlapping) to a mapped file,
+// never through the map (see WriteJoinedWithMap), and no page of it that
+// none of them touches: a run of changes less than a page apart is one
+// write, with the map's bytes between them, and the runs (all through the
+// player file) go to the system up to two thousand to a call, each to its
+// place. Joined over the unchanged pages between them,
+// so that a call took one stretch of the file, the day's changes handed the
+// system nearly the whole player file, and had the disk take its unchanged
+// pages, every day. A run the system did not take, or took only in part,
+// goes on with calls of its own. False when a call failed, or the map's
+// bytes between two changes could not be read (a file cut short meanwhile).
+bool WriteRunsTogether(FileMap& map, const std::vector<Stretch>& changes) {
+    struct Run {
+        long long offset;
+        size_t first, count;
+        long long size;
+    };
+    std::vector<iovec> pieces;
+    pieces.reserve(changes.size() * 2);
+    std::vector<Run> runs;
+    long long runEnd = -1;
+    for (const Stretch& c : changes) {
+        if (c.size <= 0) continue;
+        const long long gap = c.offset - runEnd;
+        const bool joined = !runs.empty() && gap >= 0 && gap < kPlaceJoinGap && runs.back().count + 2 <= IOV_MAX;
+        if (!joined) {
+            runs.push_back({c.offset, pieces.size(), 0, 0});
+        } else if (gap > 0) {
+            pieces.push_back({map.bytes + runEnd, static_cast<size_t>(gap)});
+            ++runs.back().count;
+            runs.back().size += gap;
+        }
+        pieces.push_back({const_cast<unsigned char*>(c.bytes), static_cast<size_t>(c.size)});
+        ++runs.back().count;
+        runs.back().size += c.size;
+        runEnd = c.offset + c.size;
+    }
+    const size_t most = std::min<size_t>(runs.size(), kRunsACall);
+    std::vector<iocb> blocks(most);
+    std::vector<iocb*> listed(most);
+    std::vector<io_event> events(most);
+    bool ok = true;
+    for (size_t from = 0; ok && from < runs.size(); from += most) {
+        const size_t count = std::min(most, runs.size() - from);
+        for (size_t k = 0; k < count; ++k) {
+            const Run& run = runs[from + k];
+            blocks[k] = iocb{};
+            blocks[k].aio_data = from + k;
+            blocks[k].aio_lio_opcode = IOCB_CMD_PWRITEV;
+            blocks[k].aio_fildes = static_cast<__u32>(map.fd);
+            blocks[k].aio_buf = reinterpret_cast<__u64>(pieces.data() + run.first);
+            blocks[k].aio_nbytes = run.count;
+            blocks[k].aio_offset = run.offset;
+            listed[k] = &blocks[k];
+        }
+        size_t submitted = 0;
+        while (submitted < count) {
+            CountWriteCall();
+            const long n = ::syscall(SYS_io_submit, g_batchContext, static_cast<long>(count - submitted),
+                                     listed.data() + submitted);
+            if (n <= 0) break;
+            submitted += static_cast<size_t>(n);
+        }
+        size_t reaped = 0;
+        while (reaped < submitted) {
+            const long n = ::syscall(SYS_io_getevents, g_batchContext, static_cast<long>(submitted - reaped),
+                                     static_cast<long>(submitted - reaped), events.data() + reaped, nullptr);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            reaped += static_cast<size_t>(n);
+        }
+        if (reaped < submitted) {
+            // Writes the system holds and will not tell of: the context
+            // goes (its end waits for them), and the save fails.
+            ::syscall(SYS_io_destroy, g_batchContext);
+            g_batchContext = 0;
+            return false;
+        }
+        // How much of each run the system wrote; the runs it did not take
+        // go with calls of their own.
+        std::vector<long long> written(count, 0);
+        for (size_t k = 0; k < reaped; ++k) {
+            const long long res = events[k].res;
+            if (res < 0) ok = false;
+            else written[events[k].data - from] = res;
+        }
+        for (size_t k = 0; ok && k < count; ++k) {
+            const Run& run = runs[from + k];
+            if (written[k] < run.size)
+                ok = WritePieces(map.fd, pieces.data() + run.first, run.count, run.offset, written[k],
+                                 [](long long, long long) {});
+            CountBatchedBytes(std::min(written[k], run.size));
+        }
+    }
+    return ok;
+}
+
 // Whether changes (in file order) touch at least half the pages of a map.
 bool TouchMostOf(const FileMap& map, const std::vector<Stretch>& changes) {
     const long long kPage = 4096;
@@ -265,7 +407,9 @@ bool WriteInPlace(const std::string& real, bool whole, const std::vector<Stretch
         // changes every player) they need not stay: they go as the calls
         // read them. A day's save keeps them for the next day's comparisons.
         const bool letPagesGo = durable && TouchMostOf(*map, mapped);
-        ok = WriteJoinedWithMap(*map, mapped, letPagesGo ? kPlaceJoinGap : kMapJoinGap, letPagesGo);
+        if (letPagesGo) ok = WriteJoinedWithMap(*map, mapped, kPlaceJoinGap, true);
+        else if (BatchesMade()) ok = WriteRunsTogether(*map, mapped);
+        else ok = WriteJoinedWithMap(*map, mapped, kMapJoinGap, false);
         if (!letPagesGo) map->kept = true;
     } else {
         called = changes;

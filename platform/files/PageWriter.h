@@ -15,22 +15,24 @@
 //
 // The writer of a save's changes in their places, once the journal holds
 // them: a file held whole with a call for each stretch, a large file with a
-// few calls that carry its map's bytes between the changes; then the flush
-// of what was written. Owns the maps and the list of files not yet
-// flushed; not the journal, which changes a save makes, nor the unit's files
-// (UnitFiles.h), which look their maps up here.
+// few calls that hand the system the pages its changes touch, each to its
+// place; then the flush of what was written. Owns the maps, the context of
+// those calls and the list of files not yet flushed; not the journal, which
+// changes a save makes, nor the unit's files (UnitFiles.h), which look their
+// maps up here.
 
 namespace saving {
 
 // Large files (the player file) have a shared map of the file, read only,
 // kept from one save to the next: a day's save changes a few bytes in
 // thousands of places of it, and a system call for each cost more than the
-// day's games, so the changes go in a few calls that take the map's bytes
-// between them. The map is taken again when the path no longer names
-// the file mapped, as it was mapped (its size, owner and rights), and never
-// serves a forked process, which takes its own with its own rights. What the
-// map holds is what the file holds: a save compares its changes with it to
-// find the bytes that differ.
+// day's games, so the changes go in a few calls, each taking many writes,
+// that take the map's bytes between changes less than a page apart. The map
+// is taken again when the path no longer names the file mapped, as it was
+// mapped (its size, owner and rights), and never serves a forked process,
+// which takes its own with its own rights. What the map holds is what the
+// file holds: a save compares its changes with it to find the bytes that
+// differ.
 struct FileMap {
     std::string real;
     struct stat info;

@@ -361,6 +361,8 @@ long long TakeWriteCalls() {
 
 long long TakeSyncCalls() { return TakeSyncCallCount(); }
 
+long long BytesWrittenUncounted() { return BatchedBytes(); }
+
 JournalSizes TakeJournalSizes() {
     const JournalPeaks peaks = TakeJournalPeaks();
     return {peaks.journal, peaks.record};

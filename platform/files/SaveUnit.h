@@ -165,6 +165,11 @@ JournalSizes TakeJournalSizes();
 // map take none.
 long long TakeWriteCalls();
 
+// The bytes the saves of this process handed the system with calls that
+// /proc/self/io does not count among those it wrote (its wchar): what a
+// day's save writes in place to the player file. Never starts again.
+long long BytesWrittenUncounted();
+
 // The waits for the disk to hold what was written here (a file's, or its
 // file system's) since the last call; the call starts the count again at 0.
 long long TakeSyncCalls();

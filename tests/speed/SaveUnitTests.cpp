@@ -254,6 +254,72 @@ TEST_F(SaveUnitTest, ADaysSaveFaultsNoPageOfALargeFileWrittenOutSinceTheDayBefor
     }
 }
 
+// A day's save hands the system the pages of the player file its changes
+// touch and none between them, with a few calls: changes on one page in
+// eight (one across a page's end), on every other page of a larger file
+// (more stretches than one call takes), and a byte in two over a stretch
+// of pages (more pieces than one write takes).
+TEST_F(SaveUnitTest, ADaysSaveWritesThePagesItChangesAndNoneBetween) {
+    struct Case {
+        const char* what;
+        int megabytes;
+        int pageStep;  // a page changed in so many
+        int pagesChanged;  // 0: all it steps over
+        int byteStep;  // bytes from one change to the next on a changed page
+        int changeSize;
+    };
+    const Case cases[] = {
+        {"one page in eight", 3, 8, 0, 1350, 40},
+        {"every other page", 20, 2, 0, 4096, 16},
+        {"a byte in two", 3, 1, 4, 2, 1},
+    };
+    auto handed = [] {
+        std::ifstream io("/proc/self/io");
+        std::string key;
+        long long value = 0, wchar = 0;
+        while (io >> key >> value)
+            if (key == "wchar:") wchar = value;
+        return wchar + BytesWrittenUncounted();
+    };
+    for (const Case& c : cases) {
+        std::mt19937 random(11);
+        std::string model(static_cast<size_t>(c.megabytes) << 20, '\0');
+        for (char& b : model) b = static_cast<char>(random());
+        Put(Path("big.dat"), model);
+        // A first save maps the file.
+        BeginSaveUnit("LG");
+        ASSERT_TRUE(WriteFileBytes("LG\\big.dat", 0, U("x"), 1));
+        ASSERT_TRUE(EndSaveUnit(false));
+        model[0] = 'x';
+        std::set<long long> touched;
+        BeginSaveUnit("LG");
+        const long long pages = static_cast<long long>(model.size()) / 4096;
+        const long long last = c.pagesChanged ? c.pagesChanged * c.pageStep : pages;
+        for (long long page = 1; page < last; page += c.pageStep) {
+            for (long long at = page * 4096 + 7; at < (page + 1) * 4096; at += c.byteStep) {
+                // The last change of a page of the first case runs into the next.
+                const long long size = std::min<long long>(c.changeSize, static_cast<long long>(model.size()) - at);
+                std::string bytes = model.substr(static_cast<size_t>(at), static_cast<size_t>(size));
+                for (char& b : bytes) b = static_cast<char>(b ^ 0x5a);
+                ASSERT_TRUE(WriteFileBytes("LG\\big.dat", at, U(bytes.c_str()), static_cast<int>(size)));
+                model.replace(static_cast<size_t>(at), bytes.size(), bytes);
+                touched.insert(at / 4096);
+                touched.insert((at + size - 1) / 4096);
+            }
+        }
+        TakeWriteCalls();
+        TakeJournalSizes();
+        const long long before = handed();
+        ASSERT_TRUE(EndSaveUnit(false)) << c.what;
+        const long long written = handed() - before;
+        const long long journal = TakeJournalSizes().journal;
+        EXPECT_LE(written, static_cast<long long>(touched.size()) * 4096 + journal + (64 << 10))
+            << c.what << ": " << touched.size() << " pages touched of " << pages << ", journal " << journal;
+        EXPECT_LE(TakeWriteCalls(), 4) << c.what;
+        ASSERT_TRUE(Bytes(Path("big.dat")) == model) << c.what;
+    }
+}
+
 // A record saved again writes only the bytes that differ from what the file
 // holds, as the open unit holds it: a record written twice in one unit is
 // compared with its first write, a byte put back included; a large file's
