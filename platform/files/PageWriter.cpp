@@ -386,6 +386,8 @@ bool TouchMostOf(const FileMap& map, const std::vector<Stretch>& changes) {
 
 }  // namespace
 
+bool ManyWritesACall() { return BatchesMade(); }
+
 bool WriteInPlace(const std::string& real, bool whole, const std::vector<Stretch>& changes, bool durable) {
     if (changes.empty()) return true;
     bool ok = true;

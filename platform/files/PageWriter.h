@@ -117,6 +117,12 @@ void ForEachDifference(const unsigned char* held, const unsigned char* bytes, in
 // save waits for the disk. False when a write failed.
 bool WriteInPlace(const std::string& real, bool whole, const std::vector<Stretch>& changes, bool durable);
 
+// Whether a day's save hands the system its writes many to a call, each to
+// its place: false where the system makes no context for such calls (it
+// holds a limited number of them for all its processes), and the save joins
+// its changes as it did before.
+bool ManyWritesACall();
+
 // Flushes every file written in place since the last save that waited for
 // the disk.
 bool FlushWrittenFiles();

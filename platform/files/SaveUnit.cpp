@@ -363,6 +363,8 @@ long long TakeSyncCalls() { return TakeSyncCallCount(); }
 
 long long BytesWrittenUncounted() { return BatchedBytes(); }
 
+bool SavesWriteOnlyTheirPages() { return ManyWritesACall(); }
+
 JournalSizes TakeJournalSizes() {
     const JournalPeaks peaks = TakeJournalPeaks();
     return {peaks.journal, peaks.record};

@@ -161,14 +161,19 @@ JournalSizes TakeJournalSizes();
 
 // The calls that wrote to a file here since the last call (the journal, the
 // files written in place, a replay, the writes outside a unit); the call
-// starts the count again at 0. The changes that go through a large file's
-// map take none.
+// starts the count again at 0. A day's save of a large file counts each call
+// that hands the system its writes, however many it takes.
 long long TakeWriteCalls();
 
 // The bytes the saves of this process handed the system with calls that
 // /proc/self/io does not count among those it wrote (its wchar): what a
 // day's save writes in place to the player file. Never starts again.
 long long BytesWrittenUncounted();
+
+// Whether a day's save hands the system the pages its changes touch, each to
+// its place, many to a call; where the system makes no context for such
+// calls, it joins its changes with the bytes between them.
+bool SavesWriteOnlyTheirPages();
 
 // The waits for the disk to hold what was written here (a file's, or its
 // file system's) since the last call; the call starts the count again at 0.

@@ -260,6 +260,10 @@ TEST_F(SaveUnitTest, ADaysSaveFaultsNoPageOfALargeFileWrittenOutSinceTheDayBefor
 // (more stretches than one call takes), and a byte in two over a stretch
 // of pages (more pieces than one write takes).
 TEST_F(SaveUnitTest, ADaysSaveWritesThePagesItChangesAndNoneBetween) {
+    // The system holds a limited number of contexts for such calls for all
+    // its processes; a machine whose others hold them all gets the joined
+    // writes of before.
+    if (!SavesWriteOnlyTheirPages()) GTEST_SKIP() << "the system makes no context for many writes a call here";
     struct Case {
         const char* what;
         int megabytes;
