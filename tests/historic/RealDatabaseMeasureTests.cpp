@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <set>
 #include <sstream>
 #include <string>
@@ -378,6 +379,126 @@ protected:
             }
         }
         printf("%s\nplayed on %u %d real leaders as played:%s\n", line.c_str(), seed, year, asPlayed.c_str());
+    }
+
+    // The spread of a played-on season's home runs among its regulars (400
+    // at-bats), a 550 at-bats, beside the real year's (its men of 400 at-bats
+    // in both leagues): the mean of the best 5 and of the best 20 and the
+    // median, played, rated (the batting rating's home runs, at the level the
+    // league was made at) and real, and the best five over the median of
+    // each. Then by where the regulars came from (the men the league was
+    // founded with, the real rookies of later years, the men the game made):
+    // how many, how many among the 20 who hit most a 550, their rated mean,
+    // and their home runs played over rated (a rated 550 at-bats at the
+    // year's rate of the regulars' whole).
+    static void PrintHomeRunSpread(unsigned seed, int year, const RealDatabaseYear& real,
+                                   const std::vector<std::string>& founding) {
+        auto Over = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+        struct Regular {
+            double played, rated;
+            int origin;
+            int atBats, homeRuns;
+            // A real man's kept career and best seasons' home runs a 550
+            // (-1 where none is kept), his age and talent level.
+            int career, peak, age, level;
+        };
+        std::vector<Regular> men;
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            const CPlayer& p = *g_allPlayers[i];
+            const CSeasonBatting& b = p.m_seasonBatting;
+            if (p.m_isPitcher || b.m_atBats < 400) continue;
+            const std::string name = std::string(Text(p.m_firstName, sizeof p.m_firstName)) + " " +
+                                     std::string(Text(p.m_lastName, sizeof p.m_lastName));
+            const int origin = i < static_cast<int>(founding.size()) && founding[i] == name ? 0
+                               : p.CareerAim(false, CPlayer::RATING_HR) >= 0                  ? 1
+                                                                                             : 2;
+            men.push_back({550.0 * b.m_homeRuns / b.m_atBats,
+                           double(p.m_battingRatings[CPlayer::RATINGS_OVERALL].m_homeRuns), origin, b.m_atBats,
+                           b.m_homeRuns, p.CareerAim(false, CPlayer::RATING_HR), p.PeakRate(CPlayer::RATING_HR),
+                           p.m_age, p.m_battingLevels[CPlayer::RATING_HR]});
+        }
+        std::vector<double> realRates;
+        for (const RealMan& m : real.Men()) {
+            const RealStint total = m.Total();
+            if (total.atBats >= 400) realRates.push_back(550.0 * total.homeRuns / total.atBats);
+        }
+        struct Shape {
+            double top5 = 0, top20 = 0, median = 0;
+        };
+        auto shape = [](std::vector<double> v) {
+            Shape s;
+            if (v.empty()) return s;
+            std::sort(v.rbegin(), v.rend());
+            auto mean = [&](size_t n) {
+                n = std::min(n, v.size());
+                return std::accumulate(v.begin(), v.begin() + n, 0.0) / n;
+            };
+            s.top5 = mean(5), s.top20 = mean(20), s.median = v[v.size() / 2];
+            return s;
+        };
+        std::vector<double> played, rated;
+        double hit = 0, ratedHit = 0;
+        for (const Regular& m : men) {
+            played.push_back(m.played), rated.push_back(m.rated);
+            hit += m.homeRuns, ratedHit += m.rated * m.atBats / 550;
+        }
+        const double scale = ratedHit > 0 ? hit / ratedHit : 0;
+        const Shape p = shape(played), r = shape(rated), q = shape(realRates);
+        printf("played on %u %d home-run spread a 550: played %zu men top5 %.1f top20 %.1f median %.1f (x%.2f); rated "
+               "top5 %.1f top20 %.1f median %.1f (x%.2f); real %zu men top5 %.1f top20 %.1f median %.1f (x%.2f); "
+               "played over rated %.2f;",
+               seed, year, men.size(), p.top5, p.top20, p.median, Over(p.top5, p.median), r.top5, r.top20, r.median,
+               Over(r.top5, r.median), realRates.size(), q.top5, q.top20, q.median, Over(q.top5, q.median), scale);
+        std::vector<double> sorted = played;
+        std::sort(sorted.rbegin(), sorted.rend());
+        const double twentieth = sorted.empty() ? 0 : sorted[std::min<size_t>(19, sorted.size() - 1)];
+        const char* const origins[3] = {"founding", "real rookies", "made"};
+        for (int o = 0; o < 3; ++o) {
+            int count = 0, best = 0;
+            double ratedSum = 0, hitSum = 0, expected = 0;
+            for (const Regular& m : men) {
+                if (m.origin != o) continue;
+                ++count;
+                best += m.played >= twentieth;
+                ratedSum += m.rated;
+                hitSum += m.homeRuns;
+                expected += scale * m.rated * m.atBats / 550;
+            }
+            printf(" %s %d (best 20: %d) rated %.1f played over rated %.2f;", origins[o], count, best,
+                   count ? ratedSum / count : 0.0, Over(hitSum, expected));
+        }
+        // Played over rated by the rated order: the best tenth, the next
+        // fifth, the rest.
+        std::vector<Regular> byRated = men;
+        std::sort(byRated.begin(), byRated.end(), [](const Regular& a, const Regular& b) { return a.rated > b.rated; });
+        const size_t bands[4] = {0, byRated.size() / 10, byRated.size() * 3 / 10, byRated.size()};
+        printf(" by rated order:");
+        for (int k = 0; k < 3; ++k) {
+            double hitSum = 0, expected = 0, ratedSum = 0;
+            for (size_t i = bands[k]; i < bands[k + 1]; ++i) {
+                hitSum += byRated[i].homeRuns;
+                expected += scale * byRated[i].rated * byRated[i].atBats / 550;
+                ratedSum += byRated[i].rated;
+            }
+            printf(" rated %.1f %.2f;", Over(ratedSum, double(bands[k + 1] - bands[k])), Over(hitSum, expected));
+        }
+        // The real rookies among them by the rated order, the same bands:
+        // rated, kept career and best seasons (of those who keep them), age
+        // and level.
+        printf(" real rookies by rated order:");
+        for (int k = 0; k < 3; ++k) {
+            double n = 0, ratedSum = 0, careers = 0, careerSum = 0, peaks = 0, peakSum = 0, ageSum = 0, levelSum = 0;
+            for (size_t i = bands[k]; i < bands[k + 1]; ++i) {
+                const Regular& m = byRated[i];
+                if (m.origin != 1) continue;
+                ++n, ratedSum += m.rated, ageSum += m.age, levelSum += m.level;
+                if (m.career >= 0) ++careers, careerSum += m.career;
+                if (m.peak >= 0) ++peaks, peakSum += m.peak;
+            }
+            printf(" %.0f men rated %.1f career %.1f best %.1f (%.0f) age %.1f level %.1f;", n, Over(ratedSum, n),
+                   Over(careerSum, careers), Over(peakSum, peaks), peaks, Over(ageSum, n), Over(levelSum, n));
+        }
+        printf("\n");
     }
 
     // The year's men whose lines lie mostly with a club other than the one
@@ -2485,8 +2606,10 @@ TEST_F(RealDatabaseMeasure, DISABLED_RealSeasonsReplayedManByMan) {
 // of the starters among them, and of the regular batters (400 at-bats), the
 // men who changed clubs in the season and at the move, the organisations
 // (and their men on no roster) and payrolls, the men the move let go to
-// free agency and those its free agency signed; and a line of each
-// season's leaders beside the real year's (PrintLeaders). In
+// free agency and those its free agency signed; a line of each
+// season's leaders beside the real year's (PrintLeaders); and a line of the
+// spread of its regulars' home runs beside the real year's, by where they
+// came from and by their rated order (PrintHomeRunSpread). In
 // the Release build, three seeds in parallel:
 //   for s in 1 2 3; do echo $s; done | xargs -P 3 -n 1 sh -c
 //       'TREBANE_STATSDB=/work/realdata/statsdb-1931-1992 TREBANE_SEED=$0
@@ -2511,6 +2634,11 @@ TEST_F(RealDatabaseMeasure, DISABLED_AHistoricLeaguePlayedOn) {
     g_league->m_noticeTradeOffers = 0;
     backend.SetIdleLimit(1000000);
     CrtSrand(seed);
+    // The names of the men the league was founded with, by their slots.
+    std::vector<std::string> founding;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i)
+        founding.push_back(std::string(Text(g_allPlayers[i]->m_firstName, sizeof g_allPlayers[i]->m_firstName)) + " " +
+                           std::string(Text(g_allPlayers[i]->m_lastName, sizeof g_allPlayers[i]->m_lastName)));
 
     // The league as a start reads it; the words of a refusal.
     auto readAgain = [] {
@@ -2769,6 +2897,7 @@ TEST_F(RealDatabaseMeasure, DISABLED_AHistoricLeaguePlayedOn) {
         // played on has none, as the National League.
         const RealSums r = known ? real.Sums(year >= 1973 ? "N" : "") : RealSums();
         if (known) PrintLeaders(seed, year, real);
+        if (known) PrintHomeRunSpread(seed, year, real, founding);
         const double avg = Ratio(played.hits, played.atBats), realAvg = Ratio(r.hits, r.atBats);
         const double runs = Ratio(played.runs, played.starts), realRuns = Ratio(r.runs, r.starts);
         double pitcherValue = 0, batterValue = 0;
