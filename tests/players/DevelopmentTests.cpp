@@ -525,8 +525,10 @@ TEST_F(DevelopmentTest, ASeasonsDevelopmentLeavesALeaguePlayingTheRealYearsRates
         CrtSrand(11);
         for (int week = 0; week < 26; ++week) RunWeeklyDevelopment(false);
         const std::vector<double> after = played(g_league->m_leagueTotals);
-        // The season moved the staffs.
-        EXPECT_LT(after[2], before[2] * 0.99);
+        // The season moved the staffs: by 0.8 to 1.5 per cent over thirty
+        // seeds of the development's draws, more than twice the room the
+        // hits of a real year's totals are held to below.
+        EXPECT_LT(after[2], before[2] * 0.995);
         if (c.playsRealYear) {
             EXPECT_NEAR(after[0], before[0], before[0] * 0.002);
             EXPECT_NEAR(after[1], before[1], before[1] * 0.005);

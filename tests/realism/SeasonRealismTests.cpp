@@ -5,10 +5,15 @@
 // The measure of three seeds beside the league's own reference season is run
 // by hand (a Release build plays a season in a few seconds):
 //   realism_tests --gtest_also_run_disabled_tests --gtest_filter='*ThreeSeeds*'
+// and the spread of the clubs' wins over seeds drawn afresh (or those given):
+//   [TREBANE_WINS_SEEDS="1 2 3"] realism_tests --gtest_also_run_disabled_tests --gtest_filter='*WinsSpread*'
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <sstream>
 #include <vector>
 
 #include "data/League.h"
@@ -268,8 +273,11 @@ TEST_F(SeasonRealism, ASeasonOfTheDefaultLeagueReadsLikeItsYear) {
     EXPECT_LE(f.errorsPerTeamGame, 0.8);
     EXPECT_GE(f.completeGameShare, 0.02);
     EXPECT_LE(f.completeGameShare, 0.09);
+    // The clubs' wins spread as the real seasons 1961-1992 read it (8 to 15
+    // wins of 162, median 11, a third of them past 12), with the room one
+    // season's luck takes either side of the league's own.
     EXPECT_GE(f.winsSd, 7);
-    EXPECT_LE(f.winsSd, 12);
+    EXPECT_LE(f.winsSd, 15);
     // Wins follow runs as in the real game: a club's wins stand from those
     // of its runs by a spread of about four a season (2.8 to 5.0 in the real
     // seasons 1961-1992 but the strike year). The correlation of the two
@@ -355,4 +363,33 @@ TEST_F(SeasonRealism, DISABLED_ThreeSeedsBesideTheReferenceSeason) {
         ClearGameNotes();
         m_league.reset();
     }
+}
+
+// The clubs' wins spread (standard deviation, 162 games) of the first season
+// on twenty seeds drawn afresh, each printed, with their median and range;
+// the real seasons 1961-1992 read 8.1 to 15.2, median 10.8.
+TEST_F(SeasonRealism, DISABLED_WinsSpreadOverDrawnSeeds) {
+    std::vector<unsigned> seeds;
+    if (const char* given = std::getenv("TREBANE_WINS_SEEDS")) {
+        std::istringstream in(given);
+        for (unsigned seed; in >> seed;) seeds.push_back(seed);
+    } else {
+        std::random_device device;
+        for (int i = 0; i < 20; ++i) seeds.push_back(device() % 2000000000u);
+    }
+    std::vector<double> spreads;
+    for (unsigned seed : seeds) {
+        const SeasonFigures f = PlaySeason(seed, false);
+        printf("seed %u: wins SD %.2f  R/G %.3f  AVG %.4f  best %d-%d  worst %d-%d  miss %.2f\n", seed, f.winsSd,
+               f.runsPerTeamGame, f.average, f.bestWins, f.bestLosses, f.worstWins, f.worstLosses, f.pythagoreanMiss);
+        fflush(stdout);
+        spreads.push_back(f.winsSd);
+        ClearGameNotes();
+        m_league.reset();
+    }
+    ASSERT_FALSE(spreads.empty());
+    std::sort(spreads.begin(), spreads.end());
+    const size_t n = spreads.size();
+    const double median = n % 2 ? spreads[n / 2] : (spreads[n / 2 - 1] + spreads[n / 2]) / 2;
+    printf("wins SD over %zu seeds: median %.2f, %.2f..%.2f\n", n, median, spreads.front(), spreads.back());
 }
