@@ -815,9 +815,14 @@ TEST_F(EditedExchangeFile, AManChangedBeyondHisGameIsRefusedKindByKind) {
             if (notAPitcher.at < 0 && !man->m_isPitcher) notAPitcher.at = layout.Man(side, i);
             if (noHomer.at < 0 && line.m_battingLine.m_plateAppearances > 0 && line.m_battingLine.m_homeRuns == 0)
                 noHomer.at = layout.Man(side, i);
-            if (batter.at < 0 && line.m_battingLine.m_atBats > 0 && man->m_battingVsLeft.m_atBats > 0 &&
-                man->m_battingVsRight.m_atBats > 0)
-                batter.at = layout.Man(side, i);
+            // A batter with at-bats against a hand, left if any faced a
+            // left-hander: a game may bring in none.
+            if (line.m_battingLine.m_atBats > 0 && (batter.at < 0 || batter.index == 1)) {
+                if (man->m_battingVsLeft.m_atBats > 0)
+                    batter = {layout.Man(side, i), 0};
+                else if (batter.at < 0 && man->m_battingVsRight.m_atBats > 0)
+                    batter = {layout.Man(side, i), 1};
+            }
             for (int position = 1; position <= 9 && fielder.at < 0; ++position)
                 if (man->m_seasonFielding[position].m_totalChances != here.m_seasonFielding[position].m_totalChances)
                     fielder = {layout.Man(side, i), position};
@@ -827,7 +832,7 @@ TEST_F(EditedExchangeFile, AManChangedBeyondHisGameIsRefusedKindByKind) {
         }
     }
     ASSERT_GE(starter.at, 0) << "no starter";
-    ASSERT_GE(batter.at, 0) << "no batter with at-bats against both hands";
+    ASSERT_GE(batter.at, 0) << "no batter with at-bats against a hand";
     ASSERT_GE(fielder.at, 0) << "no man whose chances in the field moved";
     ASSERT_GE(farm.at, 0) << "no man who batted on a farm team";
     ASSERT_GE(reliever.at, 0) << "no reliever";
@@ -872,7 +877,7 @@ TEST_F(EditedExchangeFile, AManChangedBeyondHisGameIsRefusedKindByKind) {
         {"a farm level's slugging its counts do not give", farm.at,
          [&](CPlayer& p) { p.m_battingSplits[farm.index].m_sluggingPct += 0.25; }},
         {"an average by hand its counts do not give", batter.at,
-         [](CPlayer& p) { p.m_battingVsLeft.m_average += 0.125; }},
+         [&](CPlayer& p) { (batter.index == 0 ? p.m_battingVsLeft : p.m_battingVsRight).m_average += 0.125; }},
         {"a place in the game no game gives", fielder.at, [](CPlayer& p) { p.m_gamePosition = 0x80 | p.m_gamePosition; }},
         {"a status no game leaves", fielder.at, [](CPlayer& p) { p.m_gameStatus = 0x40 | p.m_gameStatus; }},
         {"a day-to-day mark no game sets", fielder.at, [](CPlayer& p) { p.m_dayToDay = 0x80 | p.m_dayToDay; }},
