@@ -174,6 +174,9 @@ public:
     bool FindPlatoonPinchHitter();
     bool NextBatterBatsRight();
     void ChangePitcher(int side);
+    // A replay club's double switch as its reliever comes in: true where he
+    // took a fielder's spot and a man of the bench the pitcher's.
+    bool DoubleSwitch(int side, CPlayer* newPitcher);
     void PutPlayerInLineup(int spot, int playerId, int code, CTeam* team, int side);
     // The side's pitcher, in the game and out of the batting order, takes
     // the spot: its man leaves the game and the pitcher bats there.

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "data/BattingSpots.h"
 #include "game/Game.h"
 #include "game/GameServices.h"
 #include "game/UnratedCatcherTrace.h"
@@ -430,7 +431,7 @@ void CGame::ChangePitcher(int side) {
         if (side == m_fieldingSide) m_pitcher = newPitcher;
         m_currentPitchers[side] = newPitcher;
         m_pitchersUsed[side].Add(newPitcher);
-    } else {
+    } else if (!DoubleSwitch(side, newPitcher)) {
         PutPlayerInLineup(m_pitcherSpot[side], newPitcher->m_id, POS_P, team, side);
     }
     AddCount(newPitcher->m_gamePitching.m_games, 1);
@@ -460,6 +461,38 @@ void CGame::ChangePitcher(int side) {
     }
     m_pitcherBattedFor[side] = 0;
     m_substituteChosen = 0;
+}
+
+bool CGame::DoubleSwitch(int side, CPlayer* newPitcher) {
+    CTeam* team = m_teams[side];
+    const int pitcherSpot = m_pitcherSpot[side];
+    if (m_humanSubstitutions[side] || m_gameNumber == ALL_STAR_GAME || side != m_fieldingSide || m_outs >= 3) return false;
+    // A replay club's reliever who would bat within the first three of his
+    // club's next turn and pitch on past this inning, and who has come to bat
+    // as often as his real season did for his innings.
+    const int next = m_battingSpot[side];
+    if ((pitcherSpot - next + 9) % 9 > 2) return false;
+    if (!ClubManager().HasBattedAsOftenAsHisYear(newPitcher)) return false;
+    if (3 * ClubManager().InningsLeftInHisRelief(newPitcher) <= 3 - m_outs) return false;
+    // He takes the spot of the fielder who bats last of them, one of the
+    // bench who plays that man's position the pitcher's spot.
+    for (int behind = 8; behind >= 5; --behind) {
+        const int spot = (next + behind) % 9;
+        const int code = CodeOf(team, spot);
+        CPlayer* fielder = PlayerInSpot(team, spot);
+        if (spot == pitcherSpot || code < POS_1B || code > POS_RF || !fielder) continue;
+        if (ClubManager().PlayedHisGamesThrough(fielder)) continue;
+        m_currentTeam = team;
+        const int id = PickBenchPlayerForPosition(code);
+        if (!id) continue;
+        PutPlayerInLineup(spot, newPitcher->m_id, POS_P, team, side);
+        PutPlayerInLineup(pitcherSpot, id, code, team, side);
+        m_pitcherSpot[side] = spot;
+        m_pendingDefensiveChanges[spot] = 1;
+        m_pendingDefensiveChanges[pitcherSpot] = 1;
+        return true;
+    }
+    return false;
 }
 
 void CGame::PutPlayerInLineup(int spot, int playerId, int code, CTeam* team, int side) {

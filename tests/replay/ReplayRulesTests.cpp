@@ -1063,6 +1063,94 @@ TEST(RealWorkload, ARelieverKeptForHisOutingIsBattedForAtHisYearsAtBats) {
         }
 }
 
+// Where the pitcher bats, a replay club's reliever comes in with one out,
+// his club's pitcher's spot due up as given in its next turn. A man of his
+// club's first three batters there, to pitch past the inning and at his
+// real at-bats, takes the spot of the fielder who bats last, and one of the
+// bench plays that man's position in the pitcher's spot: relievers kept in
+// to bat at the pitcher's spot had the 1987 National League's relievers bat
+// two-fifths above their real at-bats and their outings a tenth short. A
+// man short of his at-bats, one of a short outing or a spot further off
+// takes the pitcher's spot, as a career league's reliever always does.
+TEST(RealWorkload, ARelieverDueToBatSoonComesInWithADoubleSwitch) {
+    struct Case {
+        const char* name;
+        int due;                     // the pitcher's spot among his club's next batters, from 0
+        int realInnings, realAtBats;  // the reliever's, in 60 real games
+        int atBats;                  // his this season, in 40 innings
+        bool switched;
+    };
+    const Case cases[] = {
+        {"due first, an outing of two innings", 0, 120, 2, 1, true},
+        {"due third, an outing of two innings", 2, 120, 2, 1, true},
+        {"due fourth, an outing of two innings", 3, 120, 2, 1, false},
+        {"due first, short of his at-bats", 0, 120, 40, 5, false},
+        {"due first, an outing of a third of an inning", 0, 20, 0, 0, false},
+    };
+    for (const Case& c : cases)
+        for (bool replay : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (replay ? ", replay league" : ", career league"));
+            GameSituation s(PitchersBat);
+            CGame& g = s.Game();
+            g_league->m_replayMode = replay ? 1 : 0;
+            const int side = g.m_fieldingSide;
+            g.m_humanSubstitutions[side] = 0;
+            CTeam* team = g.m_teams[side];
+            const int pitcherSpot = g.m_pitcherSpot[side];
+            ASSERT_GE(pitcherSpot, 0);
+            ASSERT_LE(pitcherSpot, 8);
+            ASSERT_EQ(team->m_battingOrder[pitcherSpot].m_position, POS_P);
+            CPlayer* reliever = FirstReliever(g, side);
+            ASSERT_NE(reliever, nullptr);
+            reliever->m_referencePitching.m_games = 60;
+            reliever->m_referencePitching.m_gamesStarted = 0;
+            reliever->m_referencePitching.m_innings = static_cast<uint16_t>(c.realInnings);
+            RelieverAtBatSoFar(reliever, c.realAtBats, 40, c.atBats);
+            reliever->m_gamePitching = CPitchingLine();
+            g.m_battingSpot[side] = (pitcherSpot - c.due + 9) % 9;
+            g.m_inning = 6;
+            g.m_outs = 1;
+            // The fielder who bats last of the club's next turn.
+            const int lastSpot = (g.m_battingSpot[side] + 8) % 9;
+            const int lastCode = team->m_battingOrder[lastSpot].m_position;
+            const int lastId = team->m_battingOrder[lastSpot].m_playerId;
+            ASSERT_GE(lastCode, POS_1B);
+            ASSERT_LE(lastCode, POS_RF);
+            // He was a part-timer of his year, and the bench has a man of his
+            // position.
+            CPlayer* last = team->FindPlayer(lastId);
+            ASSERT_NE(last, nullptr);
+            last->m_clubGames = 0;
+            last->m_referenceBatting.m_games = 100;
+            last->m_referenceBatting.m_atBats = 200;
+            last->m_referenceBatting.m_plateAppearances = 220;
+            for (int i = 0; i < team->m_roster.GetSize(); ++i) {
+                CPlayer* p = team->m_roster[i];
+                bool inOrder = false;
+                for (int spot = 0; spot < 9; ++spot) inOrder = inOrder || team->m_battingOrder[spot].m_playerId == p->m_id;
+                if (!p->m_isPitcher && !inOrder && p->m_gameStatus == CPlayer::STATUS_AVAILABLE)
+                    p->m_positionRatings[lastCode] = 3;
+            }
+            g.m_substituteChosen = 1;
+            g.m_chosenSubstitute = reliever;
+            g.ChangePitcher(side);
+            ASSERT_EQ(g.m_currentPitchers[side], reliever);
+            const bool switched = replay && c.switched;
+            EXPECT_EQ(g.m_pitcherSpot[side], switched ? lastSpot : pitcherSpot);
+            EXPECT_EQ(team->m_battingOrder[g.m_pitcherSpot[side]].m_playerId, reliever->m_id);
+            EXPECT_EQ(team->m_battingOrder[g.m_pitcherSpot[side]].m_position, POS_P);
+            if (switched) {
+                CPlayer* sub = team->FindPlayer(team->m_battingOrder[pitcherSpot].m_playerId);
+                ASSERT_NE(sub, nullptr);
+                EXPECT_FALSE(sub->m_isPitcher);
+                EXPECT_NE(sub->m_id, lastId);
+                EXPECT_EQ(team->m_battingOrder[pitcherSpot].m_position, lastCode);
+            } else {
+                EXPECT_EQ(team->m_battingOrder[lastSpot].m_playerId, lastId);
+            }
+        }
+}
+
 // A pinch hitter who plays only first base, left in the field for the left
 // fielder he batted for, with nobody on the bench who plays left. In a
 // replay the first baseman, who also plays left, goes there and the pinch
