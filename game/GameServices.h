@@ -37,15 +37,22 @@ CPlayer* LastBenchCatcher(CTeam* team);
 int PlacePitcherInOrder(CTeam* team, CPlayer* pitcher);
 
 // The steals a stolen base's chances give the league's men, a runner on
-// first on one look at a sign of his manager's, each hitter as often as his
-// last season's at-bats, against the pitchers' mean hold and the catchers'
-// mean arm as often as they pitched and caught; each man's sign weighed by
-// his own running (RunningPastHisGrades) and by `weighing`, the league's, as
-// play weighs it: a sign past every look goes on every look.
+// first on one look at a sign of his manager's, each hitter as often as he
+// batted, against the pitchers' mean hold and the catchers' mean arm as
+// often as they pitched and caught (in the season once it has batted a
+// tenth of the last one's at-bats, else in the last season); each man's sign
+// weighed by his own running (RunningPastHisGrades) and by `weighing`, the
+// league's, as play weighs it: a sign past every look goes on every look.
 double RatedStealsOfMen(double weighing = 1);
 // Sets the league's rated steals for the season it moves to, and after its
 // first season the steals it keeps to.
 void KeepLeagueSteals(CLeague& league);
+// In the season, once it has batted enough to tell, sets them again as its
+// men bat in it, so that its managers' sign makes the steals it keeps to
+// with the men their lineups play, not with the men who batted last season.
+// A league that keeps none yet (its first season) and a replay stay as they
+// are.
+void KeepLeagueStealsAsItsMenBat(CLeague& league);
 // A league played on from a real year (its totals play one) steals as the
 // real years did: at a move that brought in a year's real rookies, whose real
 // lines steal yearRate a time on first base, the steals it keeps to move by

@@ -108,26 +108,52 @@ int KeptStealSign(int chance) {
     return static_cast<int>(std::lround(chance * weighing));
 }
 
+namespace {
+
+// A league that has batted a tenth of its last season's at-bats weighs its
+// men as they bat in this one.
+constexpr double kShareOfASeasonThatTells = 0.1;
+
+}  // namespace
+
 double RatedStealsOfMen(double weighing) {
+    // Who bats, pitches and catches: the men of this season once it has
+    // batted enough to tell, else the last season's. The clubs' lineups are
+    // not their last season's: the first season of a league played on from a
+    // replayed year gave its real regulars their real at-bats, its managers
+    // then played others, and its fast men batted a tenth less.
+    double seasonAtBats = 0, lastAtBats = 0;
+    for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+        const CPlayer* p = g_allPlayers[i];
+        if (!p || p->m_retired || p->m_isPitcher) continue;
+        seasonAtBats += p->m_seasonBatting.m_atBats;
+        lastAtBats += p->m_referenceBatting.m_atBats;
+    }
+    const bool thisSeason = seasonAtBats > 0 && seasonAtBats >= kShareOfASeasonThatTells * lastAtBats;
+    auto batting = [thisSeason](const CPlayer* p) -> const CSeasonBatting& {
+        return thisSeason ? p->m_seasonBatting : p->m_referenceBatting;
+    };
     double holds = 0, faced = 0, arms = 0, caught = 0;
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
         const CPlayer* p = g_allPlayers[i];
         if (!p || p->m_retired) continue;
         if (p->m_isPitcher) {
-            holds += p->m_referencePitching.m_battersFaced * double(p->m_holdRunners);
-            faced += p->m_referencePitching.m_battersFaced;
+            const double batters = (thisSeason ? p->m_seasonPitching : p->m_referencePitching).m_battersFaced;
+            holds += batters * double(p->m_holdRunners);
+            faced += batters;
         }
-        arms += p->m_referenceFielding[POS_C].m_innings * double(p->m_catcherArm);
-        caught += p->m_referenceFielding[POS_C].m_innings;
+        const double innings = (thisSeason ? p->m_seasonFielding : p->m_referenceFielding)[POS_C].m_innings;
+        arms += innings * double(p->m_catcherArm);
+        caught += innings;
     }
     const double hold = faced > 0 ? holds / faced : 3, arm = caught > 0 ? arms / caught : 3;
     double steals = 0, atBats = 0;
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
         const CPlayer* p = g_allPlayers[i];
         if (!p || p->m_retired || p->m_isPitcher) continue;
-        steals += p->m_referenceBatting.m_atBats *
-                  StealOnOneLook(p->m_speed, p->m_stealing, hold, arm, RunningPastHisGrades(p), weighing);
-        atBats += p->m_referenceBatting.m_atBats;
+        const double his = batting(p).m_atBats;
+        steals += his * StealOnOneLook(p->m_speed, p->m_stealing, hold, arm, RunningPastHisGrades(p), weighing);
+        atBats += his;
     }
     return atBats > 0 ? steals / atBats : 0;
 }
@@ -155,6 +181,20 @@ double SignWeighingToSteal(double kept, double rated) {
     return (low + high) / 2;
 }
 
+// The league's men of a real year's running send the fastest of them on
+// every look, and the sign can send them no more: its weighing is the one
+// at which the men make the kept steals all the same, the rest sent the
+// more, and their rated steals stand at the kept ones over it (past the
+// most it is weighed, the sign stands at the most all the same).
+void WeighTheLooksToKeptSteals(CLeague& league) {
+    const double rated = league.m_ratedSteals, kept = league.m_ratedStealsKept;
+    if (!std::isfinite(rated) || !std::isfinite(kept) || rated <= 0 || kept <= 0) return;
+    const double weighing = SignWeighingToSteal(kept, rated), straight = kept / rated;
+    const auto [least, most] = LeastAndMostWeighing();
+    const bool pastTheMost = (straight >= most && weighing == most) || (straight <= least && weighing == least);
+    if (weighing != straight && !pastTheMost) league.m_ratedSteals = kept / weighing;
+}
+
 }  // namespace
 
 void KeepLeagueSteals(CLeague& league) {
@@ -164,22 +204,20 @@ void KeepLeagueSteals(CLeague& league) {
     if (!std::isfinite(league.m_ratedStealsKept) || league.m_ratedStealsKept <= 0) league.m_ratedStealsKept = rated;
 }
 
+void KeepLeagueStealsAsItsMenBat(CLeague& league) {
+    if (!ClubManager().KeepsTheLeaguesSteals()) return;
+    const double kept = league.m_ratedStealsKept;
+    if (!std::isfinite(kept) || kept <= 0) return;
+    KeepLeagueSteals(league);
+    if (WeighsTheSignAsLooks()) WeighTheLooksToKeptSteals(league);
+}
+
 void FollowRealYearSteals(CLeague& league, double yearRate) {
     if (!league.m_leagueTotals.m_playsRealYear || !std::isfinite(yearRate) || yearRate <= 0) return;
     const double was = league.m_realStealRate, kept = league.m_ratedStealsKept;
     if (std::isfinite(was) && was > 0 && std::isfinite(kept) && kept > 0) league.m_ratedStealsKept = kept * yearRate / was;
     league.m_realStealRate = yearRate;
-    // The real men's own running sends the fastest of them on every look,
-    // and the sign can send them no more: its weighing is the one at which
-    // the men make the kept steals all the same, the rest sent the more, and
-    // their rated steals stand at the kept ones over it (past the most it
-    // is weighed, the sign stands at the most all the same).
-    const double rated = league.m_ratedSteals, keptNow = league.m_ratedStealsKept;
-    if (!std::isfinite(rated) || !std::isfinite(keptNow) || rated <= 0 || keptNow <= 0) return;
-    const double weighing = SignWeighingToSteal(keptNow, rated), straight = keptNow / rated;
-    const auto [least, most] = LeastAndMostWeighing();
-    const bool pastTheMost = (straight >= most && weighing == most) || (straight <= least && weighing == least);
-    if (weighing != straight && !pastTheMost) league.m_ratedSteals = keptNow / weighing;
+    WeighTheLooksToKeptSteals(league);
 }
 
 namespace {

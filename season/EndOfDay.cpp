@@ -14,6 +14,7 @@
 #include "data/Team.h"
 #include "data/TeamFile.h"
 #include "exchange/GameImport.h"
+#include "game/GameServices.h"
 #include "players/Development.h"
 #include "records/RecordBook.h"
 #include "team/TradeOffers.h"
@@ -61,6 +62,7 @@ void CLeague::RunWeeklyPass() {
         ManageComputerTeams();
         DrawSharedFor(DRAWS_TRANSACTIONS, 0);
         RunComputerTransactions();
+        KeepLeagueStealsAsItsMenBat(*this);
     }
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
         ReadAhead(i, [](const CPlayer* p) {

@@ -99,6 +99,85 @@ TEST(GameServices, TheKeptStealSignWeighsTheRatedStealsAndNoDamagedRating) {
     EXPECT_EQ(g_league->m_ratedStealsKept, g_league->m_ratedSteals);
 }
 
+// A league keeps its steals with the men its managers play: once its season
+// has batted a tenth of the last one's at-bats, the sign is weighed by this
+// season's at-bats, not the last one's, so lineups of slower men than last
+// season's are sent the more and lineups of faster men the less, and the men
+// who bat make the kept steals. A season that has not batted so much yet, a
+// league that keeps none yet (its first season) and a replay stay as they are.
+TEST(GameServices, TheStealSignIsWeighedByTheMenWhoBatThisSeason) {
+    GameSituation s;
+    struct Case {
+        const char* shape;
+        bool realYear, replay, firstSeason;
+        int fastAtBats, slowAtBats;  // this season's, each man; the last one's were 300 each
+        int direction;               // of the weighing from 1
+    } const cases[] = {
+        {"slow men bat", false, false, false, 60, 140, +1},
+        {"fast men bat", false, false, false, 140, 60, -1},
+        {"the men bat as last season", false, false, false, 100, 100, 0},
+        {"under a tenth batted yet", false, false, false, 5, 20, 0},
+        {"played on from a real year, slow men bat", true, false, false, 60, 140, +1},
+        {"played on from a real year, fast men bat", true, false, false, 140, 60, -1},
+        {"its first season", false, false, true, 40, 160, 0},
+        {"a replay", false, true, false, 40, 160, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        g_league->m_replayMode = 0;
+        g_league->m_leagueTotals.m_playsRealYear = c.realYear;
+        g_league->m_realStealRate = c.realYear ? 0.05 : 0;
+        int men = 0;
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            CPlayer* p = g_allPlayers[i];
+            if (!p) continue;
+            p->m_retired = 0;
+            p->m_holdRunners = 3;
+            p->m_catcherArm = 3;
+            p->m_seasonBatting.m_atBats = 0;
+            if (p->m_isPitcher) continue;
+            const bool fast = men++ % 2 == 0;
+            p->m_speed = fast ? 5 : 2;
+            p->m_stealing = fast ? 5 : 3;
+            p->m_realStealTries = 0;
+            p->m_referenceBatting.m_atBats = 300;
+        }
+        ASSERT_GT(men, 10);
+        g_league->m_ratedSteals = g_league->m_ratedStealsKept = 0;
+        KeepLeagueSteals(*g_league);
+        const double kept = g_league->m_ratedStealsKept;
+        ASSERT_GT(kept, 0);
+        if (c.firstSeason) g_league->m_ratedStealsKept = 0;
+        g_league->m_replayMode = c.replay;
+        men = 0;
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            CPlayer* p = g_allPlayers[i];
+            if (p && !p->m_isPitcher)
+                p->m_seasonBatting.m_atBats = static_cast<uint16_t>(men++ % 2 == 0 ? c.fastAtBats : c.slowAtBats);
+        }
+        const double ratedBefore = g_league->m_ratedSteals;
+        KeepLeagueStealsAsItsMenBat(*g_league);
+        g_league->m_replayMode = 0;
+        if (c.firstSeason || c.replay) {
+            EXPECT_EQ(g_league->m_ratedSteals, ratedBefore);
+            EXPECT_EQ(g_league->m_ratedStealsKept, c.firstSeason ? 0 : kept);
+            continue;
+        }
+        EXPECT_EQ(g_league->m_ratedStealsKept, kept) << "the steals kept to stay";
+        const double weighing = KeptSignWeighing();
+        if (c.direction > 0) {
+            EXPECT_GT(weighing, 1.2);
+        } else if (c.direction < 0) {
+            EXPECT_LT(weighing, 0.85);
+        } else {
+            EXPECT_NEAR(weighing, 1, 1e-9);
+        }
+        // The men who bat this season make the kept steals at it.
+        EXPECT_NEAR(RatedStealsOfMen(weighing), kept, 2e-3 * kept);
+    }
+    g_league->m_leagueTotals.m_playsRealYear = 0;
+}
+
 // A league played on from a real year follows the real years' steals by
 // weighing its managers' sign as so many more or fewer looks: a real man
 // sent on most of his looks by his own running goes on few more, and one on

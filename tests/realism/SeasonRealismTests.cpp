@@ -324,20 +324,25 @@ void SlowTheFastMen() {
 // kept at the steals of its men as built and once not.
 TEST_F(SeasonRealism, ALeagueLeftShortOfFastMenSendsTheOthersMoreOften) {
     const StealCount built(PlaySeason(2000, false, 162, [] { KeepLeagueSteals(*g_league); }));
-    const double ratedAsBuilt = g_league->m_ratedSteals;
+    // The steals its men were rated to make as built, which it kept to: its
+    // rated steals follow the men as they bat through the season.
+    const double ratedAsBuilt = g_league->m_ratedStealsKept;
     ClearGameNotes();
     m_league.reset();
     const StealCount slowed(PlaySeason(2000, false, 162, SlowTheFastMen));
     EXPECT_EQ(g_league->m_ratedSteals, 0);
     ClearGameNotes();
     m_league.reset();
+    // Rated before its season, as the men built were.
+    static double ratedSlowed = 0;
     const StealCount kept(PlaySeason(2000, false, 162, [] {
         KeepLeagueSteals(*g_league);
         SlowTheFastMen();
         KeepLeagueSteals(*g_league);
+        ratedSlowed = g_league->m_ratedSteals;
     }));
     // The men as slowed are rated to steal a fifth less.
-    EXPECT_LT(g_league->m_ratedSteals, 0.85 * ratedAsBuilt);
+    EXPECT_LT(ratedSlowed, 0.85 * ratedAsBuilt);
     EXPECT_EQ(g_league->m_ratedStealsKept, ratedAsBuilt);
     printf("steals a club's game: %.3f as built, %.3f slowed, %.3f slowed and kept\n", built.perGame, slowed.perGame,
            kept.perGame);
