@@ -191,7 +191,11 @@ struct CLeagueRecord {
     uint8_t m_noticeTradeOffers = 0;
     uint8_t m_writeGameLogs = 0;
     CSubLeague m_subLeagues[2];
-    uint8_t m_reserved870[2] = {};
+    // In a league played on from a real year, the intentional walks in ten
+    // thousand times up of the real year its totals play (of the leagues
+    // whose walks they play): its computer managers walk men on purpose as
+    // often. 0 where the year counted none, and in any other league.
+    uint16_t m_realIntentionalWalks = 0;
     CLeagueTotals m_leagueTotals;
     int32_t m_lastNewsDay = 0;
     int32_t m_lastInjuryNewsDay = 0;
@@ -265,7 +269,7 @@ struct CLeagueRecord {
         v.Field(520, m_noticeTradeOffers);
         v.Field(521, m_writeGameLogs);
         v.Array(522, CSubLeague::kSize, m_subLeagues);
-        v.Raw(870, m_reserved870, 2);
+        v.Field(870, m_realIntentionalWalks);
         v.Block(872, m_leagueTotals);
         v.Field(920, m_lastNewsDay);
         v.Field(924, m_lastInjuryNewsDay);

@@ -14,6 +14,19 @@ namespace {
 // one in ten of them.
 constexpr int kMostSacrificeBuntOrders = 900;
 
+// The share of a league's times up that come with first base open, a runner
+// on second or third and a weaker man on deck: where a league played on from
+// a real year walks men on purpose.
+constexpr double kYearsWalkChancesATimeUp = 0.06;
+
+// The intentional walks in a thousand of those chances that give a league
+// played on from a real year the year's intentional walks a time up; -1 in
+// any other league, and in one whose year counted none.
+int YearsIntentionalWalksAChance() {
+    if (!g_league || !g_league->m_leagueTotals.m_playsRealYear || g_league->m_realIntentionalWalks == 0) return -1;
+    return std::min(1000, RoundHalfUp(g_league->m_realIntentionalWalks / 10.0 / kYearsWalkChancesATimeUp));
+}
+
 // The chance that a runner on first goes for second on one look at his
 // manager's sign, against a pitcher's hold and a catcher's arm: the sign of a
 // club of no tendency and the jump, as the manager's choice and the steal of
@@ -258,8 +271,16 @@ void CGame::ChoosePitcherOption() {
     // A replayed batter is walked on purpose as often as his real season
     // had him walked, decided once, before the first pitch.
     const int walkChance = ClubManager().RealIntentionalWalksAChance(m_batter, IntentionalWalkChancesOf(B));
+    const int yearChance = walkChance < 0 ? YearsIntentionalWalksAChance() : -1;
     if (walkChance >= 0) {
         if (m_balls == 0 && m_strikes == 0 && RunnerInScoringPositionFirstOpen() && RandomInt(1000) <= walkChance)
+            m_pitcherOption = OPT_INTENTIONAL_WALK;
+    } else if (yearChance >= 0) {
+        // A league played on from a real year walks as many men on purpose
+        // as the year did, the man ahead of a weaker one, in any inning and
+        // at any score, before the first pitch.
+        if (ClubManager().MayWalkIntentionally(m_currentPitchers[F]) && m_balls == 0 && m_strikes == 0 &&
+            RunnerInScoringPositionFirstOpen() && OnDeckBatterIsWeaker() && RandomInt(1000) <= yearChance)
             m_pitcherOption = OPT_INTENTIONAL_WALK;
     } else if (ClubManager().MayWalkIntentionally(m_currentPitchers[F]) && IsCloseGame() && OnDeckBatterIsWeaker() &&
         m_inning >= 7 - m_walkTendency[F] && RunnerInScoringPositionFirstOpen() &&

@@ -23,6 +23,7 @@
 #include "replay/Rating.h"
 #include "replay/RealLines.h"
 #include "replay/StatsDatabase.h"
+#include "season/Standings.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/MessageBox.h"
 #include "ui/toolkit/PathMessage.h"
@@ -400,8 +401,9 @@ constexpr double kFewestPitcherAtBatShare = 0.01;
 
 // What the majors hit in the year, in the leagues whose pitchers batted when
 // the league itself plays with no designated hitter; and the steals a time
-// on first of the same leagues, which its managers' sign follows.
-CLeagueTotals RealTotalsOfYear(int year, double* stealsATimeOnFirst) {
+// on first of the same leagues, which its managers' sign follows, and their
+// intentional walks (of the walks; none in a year that kept no count).
+CLeagueTotals RealTotalsOfYear(int year, double* stealsATimeOnFirst, long long* intentionalWalks) {
     bool dh = false;
     for (const CSubLeague& sub : g_league->m_subLeagues) dh = dh || sub.m_useDh != 0;
     // A pitcher pitched in at least half the games he batted in: a
@@ -453,10 +455,11 @@ CLeagueTotals RealTotalsOfYear(int year, double* stealsATimeOnFirst) {
             real.atBats += one.atBats, real.hits += one.hits, real.doubles += one.doubles;
             real.triples += one.triples, real.homeRuns += one.homeRuns, real.walks += one.walks;
             real.strikeouts += one.strikeouts, real.hitByPitch += one.hitByPitch;
-            real.stolenBases += one.stolenBases;
+            real.stolenBases += one.stolenBases, real.intentionalWalks += one.intentionalWalks;
         }
     }
     *stealsATimeOnFirst = StealsATimeOnFirst(real);
+    *intentionalWalks = std::clamp(real.intentionalWalks, 0LL, real.walks);
     if (real.atBats <= 0 || real.hits <= 0) return CLeagueTotals();
     auto count = [](long long value) { return static_cast<int32_t>(std::min<long long>(value, INT32_MAX)); };
     CLeagueTotals totals;
@@ -485,6 +488,22 @@ CLeagueRates RatesOfTotals(const CLeagueTotals& totals) {
 // b * p / l, so men who stand at the level the totals have moved to (m, the
 // last season's geometric mean with its totals) play m * m / l: drawn
 // against m * m / r each rate, they play the real year's r.
+// The year's totals with the walks its men drew: its managers walked the
+// intentional ones, and a league's managers walk theirs on top of what its
+// totals draw.
+CLeagueTotals DrawnOfTheYear(CLeagueTotals real, long long intentionalWalks) {
+    real.m_walks = static_cast<int32_t>(real.m_walks - std::clamp<long long>(intentionalWalks, 0, real.m_walks));
+    real.m_plateAppearances = real.m_atBats + real.m_walks + real.m_hitByPitch;
+    return real;
+}
+
+// The year's intentional walks in ten thousand of its times up.
+uint16_t IntentionalWalksATenThousand(const CLeagueTotals& real, long long intentionalWalks) {
+    const double timesUp = static_cast<double>(real.m_atBats) + real.m_walks + real.m_hitByPitch;
+    if (!(timesUp > 0) || intentionalWalks <= 0) return 0;
+    return static_cast<uint16_t>(std::min<long long>(std::llround(10000 * intentionalWalks / timesUp), 10000));
+}
+
 CLeagueTotals TotalsToPlayTheYear(const CLeagueTotals& level, const CLeagueTotals& real) {
     if (level.m_atBats <= 0 || real.m_atBats <= 0 || real.m_hits <= 0) return level;
     auto rate = [&](int32_t men, int32_t year) {
@@ -625,10 +644,24 @@ double ImportRealRookies(double playedErrorsANine) {
     // The year plays what the real leagues hit in it: a league that
     // followed only its own seasons would miss every league-wide swing of
     // the real years, which came of the game's rules and parks, not of men.
+    // Its totals draw the walks the men drew, and its managers walk men on
+    // purpose as often as the year's did; the men's level leaves out the
+    // intentional walks of their own season alike (NextYear.cpp).
     double stealsATimeOnFirst = 0;
-    const CLeagueTotals real = RealTotalsOfYear(year, &stealsATimeOnFirst);
+    long long intentionalWalks = 0;
+    const CLeagueTotals real = RealTotalsOfYear(year, &stealsATimeOnFirst, &intentionalWalks);
     const CLeagueRates ofTheYear = RatesOfTotals(real), ofTheMen = RatesOfTotals(g_league->m_madeFromTotals);
-    g_league->m_leagueTotals = TotalsToPlayTheYear(g_league->m_leagueTotals, real);
+    // The first such move (no share of the men's walks kept yet) took their
+    // level halfway to a season whose walks held its intentional ones.
+    CLeagueTotals level = g_league->m_leagueTotals;
+    if (g_league->m_playedShares[4] == 0) {
+        const CLeagueTotals all = TotalsOfReferenceLines(), drawn = TotalsOfReferenceLines(true);
+        if (all.m_walks > 0)
+            level.m_walks = static_cast<int32_t>(
+                std::llround(level.m_walks * std::sqrt(static_cast<double>(drawn.m_walks) / all.m_walks)));
+    }
+    g_league->m_leagueTotals = TotalsToPlayTheYear(level, DrawnOfTheYear(real, intentionalWalks));
+    g_league->m_realIntentionalWalks = IntentionalWalksATenThousand(real, intentionalWalks);
     const CLeagueSeason season = LeagueSeasonOfLines(year);
     // And it errs as the year did: its fielders kept their percentages while
     // the real leagues' fielding moved with their gloves and parks.

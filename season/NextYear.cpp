@@ -372,8 +372,11 @@ void CLeague::ProceedToNextYear() {
         // the totals follow them below, as they follow the retired and the
         // rookies.
         if (FoundingMenStandAtTheirYear()) RateFoundingMenBySeasons();
-        MoveTotalsTowardPlayedSeason(
-            TotalsOfTheMensSeason(m_leagueTotals, TotalsOfReferenceLines(), played, m_playedShares));
+        // Totals that play a real year draw the walks its men drew, the
+        // managers' intentional ones on top: the men's level is that of the
+        // walks they drew.
+        MoveTotalsTowardPlayedSeason(TotalsOfTheMensSeason(
+            m_leagueTotals, TotalsOfReferenceLines(m_leagueTotals.m_playsRealYear != 0), played, m_playedShares));
         const double playedErrors = ErrorsANineOfMen();
 
         // 4, 5. Team histories, the rookie draft, the new year.

@@ -3,6 +3,7 @@
 
 #include "season/Standings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -117,7 +118,7 @@ bool AnyGameLeftToPlay() {
     return false;
 }
 
-CLeagueTotals TotalsOfReferenceLines() {
+CLeagueTotals TotalsOfReferenceLines(bool drawnWalks) {
     CLeagueTotals sum;
     for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
         const CPlayer* player = g_allPlayers[i];
@@ -128,7 +129,7 @@ CLeagueTotals TotalsOfReferenceLines() {
         sum.m_doubles += ref.m_doubles;
         sum.m_triples += ref.m_triples;
         sum.m_homeRuns += ref.m_homeRuns;
-        sum.m_walks += ref.m_walks;
+        sum.m_walks += drawnWalks ? std::max(0, ref.m_walks - ref.m_intentionalWalks) : ref.m_walks;
         sum.m_strikeouts += ref.m_strikeouts;
         sum.m_hitByPitch += ref.m_hitByPitch;
     }

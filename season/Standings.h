@@ -32,8 +32,9 @@ bool AnyGameLeftToPlay();
 inline bool EndsBeforeTheLastDay(int day) { return day < 365; }
 
 // The batting of the reference lines of every man still playing (at the
-// move, the season just played).
-CLeagueTotals TotalsOfReferenceLines();
+// move, the season just played); with `drawnWalks`, their walks less the
+// intentional ones.
+CLeagueTotals TotalsOfReferenceLines(bool drawnWalks = false);
 
 // Loads the teams of one division (slot order) into the list.
 void LoadDivisionTeams(CTeamArray& teams, int subLeague, int division);

@@ -32,6 +32,7 @@
 #include "season/LeagueScreen.h"
 #include "season/ScheduleGenerator.h"
 #include "season/ScheduleScreen.h"
+#include "season/Standings.h"
 #include "ui/toolkit/PathMessage.h"
 #include "season/SeasonDriver.h"
 #include "setup/CreateLeagueScreen.h"
@@ -677,23 +678,29 @@ TEST_F(HistoricLeagueTest, TheMoveTakesTheLeaguesTotalsTowardTheSeasonPlayed) {
 // with it or when no league tells them apart. A batter of rate b against a
 // pitcher of rate p hits b * p / l in a league of rate l, so men of the
 // level m its totals stand at play the real r drawn against m * m / r. The
-// steals a time on first its managers follow are those of the same leagues.
+// walks it draws are the year's less the intentional ones, which its managers
+// give on top at the same leagues' rate. The steals a time on first its
+// managers follow are those of the same leagues.
 TEST_F(HistoricLeagueTest, TheRealRookiesMovePlaysTheRealYearsRates) {
     struct Case {
         const char* name;
         bool moreLines;  // a pitcher's batting in N, an A league of no pitcher batting
         bool dh;
         bool fielderPitched;  // the A league's batter of 500 at-bats pitched a game
-        // The real year's at-bats, hits, doubles, triples, home runs, walks,
-        // hit batsmen and strikeouts.
+        // The real year's at-bats, hits, doubles, triples, home runs, walks
+        // less the intentional ones, hit batsmen and strikeouts.
         double real[8];
+        // Its intentional walks in ten thousand times up.
+        int intentionalWalks;
     };
+    // The walks 85, 89 and 149 hold 4, 4 and 9 intentional ones, of 1019,
+    // 1084 and 1646 times up.
     const Case cases[] = {
-        {"One league", false, false, false, {930, 260, 45, 8, 17, 85, 4, 120}},
-        {"Pitchers bat", true, false, false, {990, 269, 46, 8, 17, 89, 5, 145}},
-        {"With the DH", true, true, false, {1490, 409, 71, 11, 37, 149, 7, 200}},
+        {"One league", false, false, false, {930, 260, 45, 8, 17, 81, 4, 120}, 39},
+        {"Pitchers bat", true, false, false, {990, 269, 46, 8, 17, 85, 5, 145}, 37},
+        {"With the DH", true, true, false, {1490, 409, 71, 11, 37, 140, 7, 200}, 55},
         // A fielder's game on the mound makes no league one whose pitchers bat.
-        {"A fielder pitched", true, false, true, {990, 269, 46, 8, 17, 89, 5, 145}},
+        {"A fielder pitched", true, false, true, {990, 269, 46, 8, 17, 85, 5, 145}, 37},
     };
     const std::string fixture = m_league->ProgramFolder() + "/" + FixtureLeagueDatabase();
     for (const bool fielderPitched : {false, true}) {
@@ -736,8 +743,14 @@ TEST_F(HistoricLeagueTest, TheRealRookiesMovePlaysTheRealYearsRates) {
         SCOPED_TRACE(c.name);
         CreateHistoric(1961, c.name, FixtureLeagueDatabase());
         ASSERT_EQ(g_leagueFolder, CString(c.name) + ".lg");
-        const std::vector<double> level = counts(g_league->m_leagueTotals);
+        std::vector<double> level = counts(g_league->m_leagueTotals);
         ASSERT_GT(level[0], 0);
+        // The men's level of walks is that of the walks they drew: it stood
+        // halfway to the season they played, whose walks held intentional
+        // ones.
+        const double drawnWalks = TotalsOfReferenceLines(true).m_walks, allWalks = TotalsOfReferenceLines().m_walks;
+        ASSERT_LT(drawnWalks, allWalks) << "the season played holds intentional walks";
+        level[5] *= std::sqrt(drawnWalks / allWalks);
         g_league->m_year = 1962;
         g_league->m_subLeagues[0].m_useDh = c.dh ? 1 : 0;
         // Assign them yes, the database.
@@ -769,6 +782,7 @@ TEST_F(HistoricLeagueTest, TheRealRookiesMovePlaysTheRealYearsRates) {
         EXPECT_DOUBLE_EQ(got.m_average, drawn[1] / drawn[0]);
         // The season's development keeps them.
         EXPECT_EQ(got.m_playsRealYear, 1);
+        EXPECT_EQ(g_league->m_realIntentionalWalks, c.intentionalWalks);
     }
 }
 
