@@ -23,7 +23,6 @@
 #include "replay/Rating.h"
 #include "replay/RealLines.h"
 #include "replay/StatsDatabase.h"
-#include "season/Standings.h"
 #include "ui/helpers/Helpers.h"
 #include "ui/toolkit/MessageBox.h"
 #include "ui/toolkit/PathMessage.h"
@@ -655,10 +654,16 @@ double ImportRealRookies(double playedErrorsANine) {
     // level halfway to a season whose walks held its intentional ones.
     CLeagueTotals level = g_league->m_leagueTotals;
     if (g_league->m_playedShares[4] == 0) {
-        const CLeagueTotals all = TotalsOfReferenceLines(), drawn = TotalsOfReferenceLines(true);
-        if (all.m_walks > 0)
+        long long all = 0, intentional = 0;
+        for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
+            const CPlayer* p = g_allPlayers[i];
+            if (!p || p->m_retired) continue;
+            all += p->m_referenceBatting.m_walks;
+            intentional += std::min(p->m_referenceBatting.m_intentionalWalks, p->m_referenceBatting.m_walks);
+        }
+        if (all > 0)
             level.m_walks = static_cast<int32_t>(
-                std::llround(level.m_walks * std::sqrt(static_cast<double>(drawn.m_walks) / all.m_walks)));
+                std::llround(level.m_walks * std::sqrt(static_cast<double>(all - intentional) / all)));
     }
     g_league->m_leagueTotals = TotalsToPlayTheYear(level, DrawnOfTheYear(real, intentionalWalks));
     g_league->m_realIntentionalWalks = IntentionalWalksATenThousand(real, intentionalWalks);
