@@ -1404,15 +1404,29 @@ protected:
              topGames > 0 && topRealAppearances > 0 ? (topAppearances / topGames) / (topRealAppearances / topRealGames) : 0);
         // The at-bats the regulars take past theirs are the bench's: the men
         // of a few real at-bats with their clubs (under 250, pitchers left
-        // out), at their clubs' games.
+        // out), at their clubs' games. Told apart as well: the men whose
+        // year was all with their club, and those of another club too, who
+        // may bat the rest of their year here for the men placed elsewhere
+        // (on their year's at-bats). The games those men leave open that the
+        // men of two clubs do not take fall to the men of one.
         double benchAtBats = 0, benchRealAtBats = 0;
+        double oneClubAtBats = 0, oneClubRealAtBats = 0, twoClubsAtBats = 0, twoClubsYearsAtBats = 0;
         for (const Man& m : men) {
             if (!m.real || m.player->m_isPitcher || m.club.atBats <= 0 || m.club.atBats >= 250) continue;
             const bool placed = m.placedClub > 0 && static_cast<size_t>(m.placedClub) < clubs.size();
             if (!placed) continue;
-            benchAtBats += m.AtBats(), benchRealAtBats += m.club.atBats * clubGames[m.placedClub];
+            const double games = clubGames[m.placedClub];
+            benchAtBats += m.AtBats(), benchRealAtBats += m.club.atBats * games;
+            if (m.total.atBats > m.club.atBats)
+                twoClubsAtBats += m.AtBats(), twoClubsYearsAtBats += m.total.atBats * games;
+            else
+                oneClubAtBats += m.AtBats(), oneClubRealAtBats += m.club.atBats * games;
         }
         keep("bench's at-bats on their real at their clubs' games", 1, Ratio(benchAtBats, benchRealAtBats));
+        keep("bench of one club's at-bats on their real at their clubs' games", 1,
+             Ratio(oneClubAtBats, oneClubRealAtBats));
+        keep("bench of two clubs' at-bats on their year's at their clubs' games", 1,
+             Ratio(twoClubsAtBats, twoClubsYearsAtBats));
         keep("batters' home runs on their own line", 1, allOwn > 0 ? allPlayed / allOwn : 0);
         int farPast = 0;
         std::string past;
