@@ -1,6 +1,7 @@
 #include "data/MoveNews.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -167,18 +168,18 @@ void KeepInJournal(int club, const std::vector<CMoveNewsLine>& lines) {
 // where the first of them stands. A move's lines on a page are one run
 // (nothing else writes on it meanwhile), found by their text; a day whose
 // moves are not all found as the journals hold them is left as it stands.
-void OrderMovesOfTheDay(const CMoveNewsLine& pageOf, int day) {
-    if (day <= 0) return;
-    const CString name = PageName(pageOf);
-    std::string page = ReadNewsFile(name);
-    size_t begin = 0, end = 0;
-    if (!DayLinesAt(page, day, begin, end)) return;
-    struct CBlock {
-        int club, move;
-        std::string text;
-        size_t at;
-    };
-    std::vector<CBlock> blocks;
+// The lines of one move on one page and day: the club whose journal keeps
+// the move, its count, its text and where it stands on the page.
+struct CMoveBlock {
+    int club, move;
+    std::string text;
+    size_t at;
+};
+
+// The moves the journals hold on the page of pageOf and day, in the
+// journals' order.
+std::vector<CMoveBlock> MovesOfTheDay(const CMoveNewsLine& pageOf, int day) {
+    std::vector<CMoveBlock> blocks;
     for (int club = 1; club <= g_league->m_teamCount; ++club)
         for (const CMoveNewsLine& line : SeasonMoveNews(club)) {
             if (line.day != day || line.page != pageOf.page || line.club != pageOf.club) continue;
@@ -186,6 +187,17 @@ void OrderMovesOfTheDay(const CMoveNewsLine& pageOf, int day) {
                 blocks.push_back({club, line.move, std::string(), std::string::npos});
             blocks.back().text += std::string(static_cast<const char*>(line.text)) + "\n";
         }
+    return blocks;
+}
+
+void OrderMovesOfTheDay(const CMoveNewsLine& pageOf, int day) {
+    if (day <= 0) return;
+    const CString name = PageName(pageOf);
+    std::string page = ReadNewsFile(name);
+    size_t begin = 0, end = 0;
+    if (!DayLinesAt(page, day, begin, end)) return;
+    using CBlock = CMoveBlock;
+    std::vector<CBlock> blocks = MovesOfTheDay(pageOf, day);
     if (blocks.size() < 2) return;
     for (CBlock& block : blocks) {
         for (size_t at = page.find(block.text, begin); at != std::string::npos && at + block.text.size() <= end;
@@ -346,6 +358,52 @@ std::vector<CMoveNewsLine> WriteNewsLines(const std::vector<CMoveNewsLine>& line
     for (size_t i = 0; i < lines.size(); ++i)
         if (taken[i]) written.push_back(lines[i]);
     return written;
+}
+
+void PutBeforeTheMovesItLacked(const std::vector<CMoveNewsLine>& written, const std::array<CGameClubMoves, 2>& clubs) {
+    if (std::none_of(clubs.begin(), clubs.end(), [](const CGameClubMoves& c) { return c.here > c.sent; })) return;
+    const auto ofTheGame = [&clubs](int club) -> const CGameClubMoves* {
+        for (const CGameClubMoves& c : clubs)
+            if (c.club == club) return &c;
+        return nullptr;
+    };
+    for (size_t i = 0; i < written.size(); ++i) {
+        const CMoveNewsLine& pageOf = written[i];
+        bool seen = false;
+        for (size_t j = 0; j < i && !seen; ++j)
+            seen = written[j].page == pageOf.page && written[j].club == pageOf.club && written[j].day == pageOf.day;
+        if (seen || pageOf.day <= 0) continue;
+        // The game's lines of the page and day, one run after the day's others.
+        std::string run;
+        for (size_t j = i; j < written.size(); ++j)
+            if (written[j].page == pageOf.page && written[j].club == pageOf.club && written[j].day == pageOf.day)
+                run += std::string(static_cast<const char*>(written[j].text)) + "\n";
+        const CString name = PageName(pageOf);
+        std::string page = ReadNewsFile(name);
+        size_t begin = 0, end = 0;
+        if (!DayLinesAt(page, pageOf.day, begin, end) || end - begin < run.size()) continue;
+        const size_t runAt = end - run.size();
+        if (page.compare(runAt, run.size(), run) != 0 || (runAt > begin && page[runAt - 1] != '\n')) continue;
+        // The moves the game was played without: a club's of the game counted
+        // past the file's count of it, and on the page of a club of the game
+        // that holds moves here past it, another club's with it (a trade).
+        // The first of them on the page is where the game's lines go.
+        const CGameClubMoves* pageClub = ofTheGame(pageOf.club);
+        size_t first = runAt;
+        for (const CMoveBlock& block : MovesOfTheDay(pageOf, pageOf.day)) {
+            const CGameClubMoves* journal = ofTheGame(block.club);
+            const bool lacked = journal ? block.move > journal->sent : pageClub && pageClub->here > pageClub->sent;
+            if (!lacked) continue;
+            for (size_t at = page.find(block.text, begin); at != std::string::npos && at + block.text.size() <= runAt;
+                 at = page.find(block.text, at + 1))
+                if (at == begin || page[at - 1] == '\n') {
+                    first = std::min(first, at);
+                    break;
+                }
+        }
+        if (first == runAt) continue;
+        RewriteNewsFile(name, page.substr(0, first) + run + page.substr(first, runAt - first) + page.substr(end));
+    }
 }
 
 void WriteTakenMoveNews(int fileClub, const std::vector<CMoveNewsLine>& lines, int heldMoves,

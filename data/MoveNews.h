@@ -16,6 +16,7 @@
 // those of the moves it has not taken yet, and keeps them in its own journal
 // of the club. A league played alone keeps no journal.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -98,6 +99,19 @@ bool ReadNewsLines(const unsigned char* at, const unsigned char* end, bool count
 // and of clubs, a line of an earlier day under that day's heading; the lines
 // written.
 std::vector<CMoveNewsLine> WriteNewsLines(const std::vector<CMoveNewsLine>& lines, const std::vector<CTeam*>& clubs);
+
+// A club of a game's file: its number, and its count of moves as the file
+// was written and here.
+struct CGameClubMoves {
+    int club = 0, sent = 0, here = 0;
+};
+
+// The lines of a game's roster passes that WriteNewsLines wrote here (each
+// page and day's lines one run, the last of its day) go before the lines of
+// the moves of its clubs this copy holds and the game was played without,
+// on the same page and day: the game was played before them, and its copy
+// wrote its lines before it took them.
+void PutBeforeTheMovesItLacked(const std::vector<CMoveNewsLine>& written, const std::array<CGameClubMoves, 2>& clubs);
 
 // The last of the club's moves of the season whose lines this copy holds
 // (its journal's), or 0. A game file may bring a move without its lines:

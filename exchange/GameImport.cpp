@@ -307,13 +307,19 @@ bool ReadExchangeFile(const CString& path, std::vector<unsigned char>& bytes) {
 
 // The lines of the roster passes the clubs' managers made around the game,
 // written as the copy that played it wrote them, each under the day it was
-// written on there (a file that does not say: under today's).
-void WriteRosterNews(const std::vector<CMoveNewsLine>& lines, int away, int home) {
+// written on there (a file that does not say: under today's). A game played
+// without moves this copy holds of its clubs (sentMoves, the file's counts of
+// them) was played before them: its lines stand before theirs, as they do in
+// the copy that played it and took the moves after.
+void WriteRosterNews(const std::vector<CMoveNewsLine>& lines, int away, int home, const int (&sentMoves)[2]) {
     if (lines.empty()) return;
     auto clubs = std::make_unique<CTeam[]>(2);
     clubs[0].Load(away);
     clubs[1].Load(home);
-    WriteNewsLines(lines, {&clubs[0], &clubs[1]});
+    const std::vector<CMoveNewsLine> written = WriteNewsLines(lines, {&clubs[0], &clubs[1]});
+    const std::array<CGameClubMoves, 2> moves = {{{away, sentMoves[0], clubs[0].m_moveCount},
+                                                  {home, sentMoves[1], clubs[1].m_moveCount}}};
+    PutBeforeTheMovesItLacked(written, moves);
     for (int side = 0; side < 2; ++side) clubs[side].Save(clubs[side].m_number);
 }
 
@@ -748,9 +754,10 @@ namespace {
 // The import's checks of a file's bytes, in order; the places and the day
 // record are the import's to use when the file is taken, and so are the
 // bytes, made to carry the moves this copy holds of its clubs and the file
-// was written without.
+// was written without; with sentMoves, the counts of its clubs' moves
+// (away, home) as it was written.
 CGameFileRefusal Refusal(std::vector<unsigned char>& bytes, int gameId, CExchangeFilePlaces& places,
-                         CScheduleDay& day) {
+                         CScheduleDay& day, int* sentMoves = nullptr) {
     // A file changed or cut on its way is said as such before its fields
     // are looked at: a changed field may pass them, and a refusal that read
     // a changed field would give advice that cannot be followed.
@@ -796,11 +803,13 @@ CGameFileRefusal Refusal(std::vector<unsigned char>& bytes, int gameId, CExchang
         fields[side] = {places.sections[side].teamAt, places.sections[side].players, places.sections[side].playersAt,
                         places.sections[side].linesAt};
     const std::set<int> farmed = MenOnTheFarms(bytes, fields);
-    for (CGameFileFieldsSide& side : fields) {
+    for (int s = 0; s < 2; ++s) {
+        CGameFileFieldsSide& side = fields[s];
         auto sent = std::make_unique<CTeam>(), here = std::make_unique<CTeam>();
         DecodeRecord(*sent, bytes.data() + side.teamAt, kTeamBytes);
         here->Load(sent->m_number);
         side.movesHeldHere = here->m_moveCount > sent->m_moveCount;
+        if (sentMoves) sentMoves[s] = sent->m_moveCount;
     }
     KeepMovesHeldHere(bytes, sides);
     refusal = OrganisationReason(bytes, places);
@@ -916,8 +925,9 @@ bool ImportGameResult(int gameId, bool showMessage, int displayedDay) {
     day->Load(displayedDay);
     const bool read = ReadExchangeFile(path, bytes);
     const bool sealed = read && ReadExchangeSeal(bytes) == ExchangeSeal::Sound;
+    int sentMoves[2] = {0, 0};
     const CGameFileRefusal refusal =
-        read ? Refusal(bytes, gameId, places, *day) : CGameFileRefusal{"Not a valid game file :", {}};
+        read ? Refusal(bytes, gameId, places, *day, sentMoves) : CGameFileRefusal{"Not a valid game file :", {}};
     if (refusal.reason) {
         SayExchangeRefusal(refusal, path);
         return true;
@@ -936,7 +946,7 @@ bool ImportGameResult(int gameId, bool showMessage, int displayedDay) {
     // book and the end of day it completes are one save, as a game played
     // here is.
     const bool saved = SaveTheImport([&] {
-        WriteRosterNews(rosterNews, places.sections[0].teamNumber, places.sections[1].teamNumber);
+        WriteRosterNews(rosterNews, places.sections[0].teamNumber, places.sections[1].teamNumber, sentMoves);
         StoreSection(bytes, places.sections[0], 0);
         StoreSection(bytes, places.sections[1], 1);
         const int awayTeam = places.sections[0].teamNumber;
