@@ -401,6 +401,8 @@ protected:
             // A real man's kept career and best seasons' home runs a 550
             // (-1 where none is kept), his age and talent level.
             int career, peak, age, level;
+            // Where he fielded most this season (2..9); 10 at none.
+            int position;
         };
         std::vector<Regular> men;
         for (int i = 0; i < g_allPlayers.GetSize(); ++i) {
@@ -415,12 +417,16 @@ protected:
             men.push_back({550.0 * b.m_homeRuns / b.m_atBats,
                            double(p.m_battingRatings[CPlayer::RATINGS_OVERALL].m_homeRuns), origin, b.m_atBats,
                            b.m_homeRuns, p.CareerAim(false, CPlayer::RATING_HR), p.PeakRate(CPlayer::RATING_HR),
-                           p.m_age, p.m_battingLevels[CPlayer::RATING_HR]});
+                           p.m_age, p.m_battingLevels[CPlayer::RATING_HR], MostFieldedPosition(p.m_seasonFielding)});
         }
         std::vector<double> realRates;
+        std::vector<double> playedAt[11], realAt[11];
+        for (const Regular& m : men) playedAt[m.position].push_back(m.played);
         for (const RealMan& m : real.Men()) {
             const RealStint total = m.Total();
-            if (total.atBats >= 400) realRates.push_back(550.0 * total.homeRuns / total.atBats);
+            if (total.atBats < 400) continue;
+            realRates.push_back(550.0 * total.homeRuns / total.atBats);
+            realAt[MostFieldedPosition(total.fieldingGames)].push_back(realRates.back());
         }
         struct Shape {
             double top5 = 0, top20 = 0, median = 0;
@@ -499,6 +505,29 @@ protected:
                    Over(careerSum, careers), Over(peakSum, peaks), peaks, Over(ageSum, n), Over(levelSum, n));
         }
         printf("\n");
+        // The regulars by where they fielded most (the designated hitters and
+        // men of no field position last): the median home runs a 550 and the
+        // men, played beside the real year's.
+        static const char* const kAt[11] = {"", "", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
+        printf("played on %u %d regulars by position, median home runs a 550 played/real (men):", seed, year);
+        for (int at = 2; at <= 10; ++at)
+            printf(" %s %.1f/%.1f (%zu/%zu);", kAt[at], shape(playedAt[at]).median, shape(realAt[at]).median,
+                   playedAt[at].size(), realAt[at].size());
+        printf("\n");
+    }
+
+    // Where a man fielded most of a season's games (2..9), 10 where he
+    // fielded nowhere but the mound or not at all.
+    static int MostFieldedPosition(const int (&games)[10]) {
+        int position = 10;
+        for (int at = 2; at <= 9; ++at)
+            if (games[at] > (position == 10 ? 0 : games[position])) position = at;
+        return position;
+    }
+    static int MostFieldedPosition(const CFieldingLine (&season)[10]) {
+        int games[10];
+        for (int at = 0; at < 10; ++at) games[at] = season[at].m_games;
+        return MostFieldedPosition(games);
     }
 
     // The year's men whose lines lie mostly with a club other than the one
@@ -2623,7 +2652,8 @@ TEST_F(RealDatabaseMeasure, DISABLED_RealSeasonsReplayedManByMan) {
 // free agency and those its free agency signed; a line of each
 // season's leaders beside the real year's (PrintLeaders); and a line of the
 // spread of its regulars' home runs beside the real year's, by where they
-// came from and by their rated order (PrintHomeRunSpread). In
+// came from and by their rated order, and by where they fielded
+// (PrintHomeRunSpread). In
 // the Release build, three seeds in parallel:
 //   for s in 1 2 3; do echo $s; done | xargs -P 3 -n 1 sh -c
 //       'TREBANE_STATSDB=/work/realdata/statsdb-1931-1992 TREBANE_SEED=$0
