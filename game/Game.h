@@ -500,6 +500,10 @@ public:
     // batter's sacrifice is drawn once a time up, kept while he stays up
     // through a steal or a wild pitch.
     uint8_t m_buntDrawn = 0;
+    // Whether the batter's time up has had its walk on purpose drawn, in a
+    // league played on from a real year: kept while he stays up through a
+    // steal or a wild pitch, as the bunt.
+    uint8_t m_yearWalkDrawn = 0;
     int m_pitcherSpot[2] = {};
     uint8_t m_outcomeChanged = 0;
     uint8_t m_injuryOnPlay = 0;

@@ -15,16 +15,28 @@ namespace {
 constexpr int kMostSacrificeBuntOrders = 900;
 
 // The share of a league's times up that come with first base open, a runner
-// on second or third and a weaker man on deck: where a league played on from
-// a real year walks men on purpose.
-constexpr double kYearsWalkChancesATimeUp = 0.06;
+// on second or third and a weaker man on deck, where a league played on from
+// a real year walks men on purpose: a base of them, and more as the year's
+// runners steal, each steal leaving a runner on second with first open
+// (0.056 to 0.065 of the times up in the 1960s, at 0.04 to 0.05 steals a
+// time on first; 0.076 in 1977, at 0.08). Where the year's running is not
+// known, a 1960s year's.
+constexpr double kYearsWalkChancesATimeUp = 0.046;
+constexpr double kYearsWalkChancesASteal = 0.33;
+constexpr double kSixtiesStealsATimeOnFirst = 0.045;
+
+double YearsWalkChancesATimeUp() {
+    const double steals = g_league->m_realStealRate;
+    const bool known = std::isfinite(steals) && steals > 0 && steals < 1;
+    return kYearsWalkChancesATimeUp + kYearsWalkChancesASteal * (known ? steals : kSixtiesStealsATimeOnFirst);
+}
 
 // The intentional walks in a thousand of those chances that give a league
 // played on from a real year the year's intentional walks a time up; -1 in
 // any other league, and in one whose year counted none.
 int YearsIntentionalWalksAChance() {
     if (!g_league || !g_league->m_leagueTotals.m_playsRealYear || g_league->m_realIntentionalWalks == 0) return -1;
-    return std::min(1000, RoundHalfUp(g_league->m_realIntentionalWalks / 10.0 / kYearsWalkChancesATimeUp));
+    return std::min(1000, RoundHalfUp(g_league->m_realIntentionalWalks / 10.0 / YearsWalkChancesATimeUp()));
 }
 
 // The chance that a runner on first goes for second on one look at his
@@ -278,10 +290,15 @@ void CGame::ChoosePitcherOption() {
     } else if (yearChance >= 0) {
         // A league played on from a real year walks as many men on purpose
         // as the year did, the man ahead of a weaker one, in any inning and
-        // at any score, before the first pitch.
-        if (ClubManager().MayWalkIntentionally(m_currentPitchers[F]) && m_balls == 0 && m_strikes == 0 &&
-            RunnerInScoringPositionFirstOpen() && OnDeckBatterIsWeaker() && RandomInt(1000) <= yearChance)
-            m_pitcherOption = OPT_INTENTIONAL_WALK;
+        // at any score, before the first pitch. It is drawn once a time up,
+        // where the chance first comes: the chances are counted a time up,
+        // and a steal tried or a wild pitch he stays up through brings no
+        // second draw of it.
+        if (!m_yearWalkDrawn && ClubManager().MayWalkIntentionally(m_currentPitchers[F]) && m_balls == 0 &&
+            m_strikes == 0 && RunnerInScoringPositionFirstOpen() && OnDeckBatterIsWeaker()) {
+            m_yearWalkDrawn = 1;
+            if (RandomInt(1000) <= yearChance) m_pitcherOption = OPT_INTENTIONAL_WALK;
+        }
     } else if (ClubManager().MayWalkIntentionally(m_currentPitchers[F]) && IsCloseGame() && OnDeckBatterIsWeaker() &&
         m_inning >= 7 - m_walkTendency[F] && RunnerInScoringPositionFirstOpen() &&
         (CoinFlip() || m_outs != 2 || m_walkTendency[F] > 0) && s >= 2 && s <= 5)

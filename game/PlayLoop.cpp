@@ -178,7 +178,7 @@ void CGame::NextBatter() {
     m_stealAttempted = 0;
     m_hitAndRunTried = 0;
 
-    if (!m_batterStays || m_outs >= 3) m_buntDrawn = 0;
+    if (!m_batterStays || m_outs >= 3) m_buntDrawn = m_yearWalkDrawn = 0;
     if (!m_batterStays) {
         ++m_battingSpot[m_battingSide];
         if (m_battingSpot[m_battingSide] >= 9) m_battingSpot[m_battingSide] = 0;

@@ -81,6 +81,26 @@ public:
         return nullptr;
     }
 
+    // The batting side's man at a spot up, a man on deck who hits worse
+    // against either hand: where a manager may walk the one to pitch to the
+    // other. Either is null where the order holds no man there.
+    struct UpAndOnDeck {
+        CPlayer *batter, *onDeck;
+    };
+    UpAndOnDeck UpBeforeAWeakerMan(int spot) {
+        CTeam* team = m_game->BattingTeam();
+        m_game->m_battingSpot[m_game->m_battingSide] = spot;
+        CPlayer* batter = team->FindPlayer(team->m_battingOrder[spot].m_playerId);
+        CPlayer* onDeck = team->FindPlayer(team->m_battingOrder[(spot + 1) % 9].m_playerId);
+        if (!batter || !onDeck) return {batter, onDeck};
+        m_game->m_batter = batter;
+        for (int v : {CPlayer::VALUE_BATTING_VS_LEFT, CPlayer::VALUE_BATTING_VS_RIGHT}) {
+            batter->m_valueRatings[v] = 9999;
+            onDeck->m_valueRatings[v] = 1;
+        }
+        return {batter, onDeck};
+    }
+
     // Fielding credits of the fielder at a position since the snapshot.
     struct Credits {
         int a, po, e, dp;

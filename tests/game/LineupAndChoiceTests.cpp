@@ -126,6 +126,63 @@ TEST(ManagerChoices, NoIntentionalWalkForTheTopTwoOrTheBottomThreeSpots) {
     }
 }
 
+// A league played on from a real year walks men on purpose as often a time
+// up as the year did. The chance comes with first base open, a runner on
+// second or third and a weaker man on deck: at 0.061 of the times up in a
+// year whose runners steal 0.045 a time on first, 0.072 at 0.08 and 0.079 at
+// 0.10, each steal leaving a runner on second with first open; where the
+// year's running is not known, a 1960s year's. It is drawn once a time up:
+// a steal tried or a wild pitch he stays up through brings no second draw.
+TEST(ManagerChoices, ALeaguePlayedOnWalksMenOnPurposeAtTheYearsRateAsItsRunnersSteal) {
+    struct Case {
+        const char* what;
+        int intentional;  // the year's, in ten thousand times up
+        double steals;    // the year's steals a time on first; 0, not known
+        int looks;        // decisions in one time up with the chance open
+        double chances;   // the times up that bring the chance
+    } const cases[] = {
+        {"a 1960s year", 70, 0.045, 1, 0.061},
+        {"a late 1970s year", 110, 0.08, 1, 0.072},
+        {"a year of 0.10 steals", 105, 0.10, 1, 0.079},
+        {"a year whose running is not known", 70, 0, 1, 0.061},
+        {"a steal tried and a wild pitch in the time up", 110, 0.08, 3, 0.072},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameSituation s([&] {
+            g_league->m_replayMode = 0;
+            g_league->m_leagueTotals.m_playsRealYear = 1;
+            g_league->m_realIntentionalWalks = static_cast<uint16_t>(c.intentional);
+            g_league->m_realStealRate = c.steals;
+        });
+        CGame& g = s.Game();
+        const auto up = s.UpBeforeAWeakerMan(3);
+        ASSERT_NE(up.batter, nullptr);
+        ASSERT_NE(up.onDeck, nullptr);
+        CPlayer* runner = s.Runner(1);
+        ASSERT_NE(runner, nullptr);
+        CrtSrand(7);
+        int walked = 0;
+        const int timesUp = 8000;
+        for (int k = 0; k < timesUp; ++k) {
+            g.m_yearWalkDrawn = 0;
+            bool walks = false;
+            for (int look = 0; look < c.looks; ++look) {
+                g.m_runnerOnFirst = g.m_runnerOnThird = nullptr;
+                g.m_runnerOnSecond = runner;
+                g.m_outs = k % 3;
+                g.m_balls = g.m_strikes = 0;
+                g.ChoosePitcherOption();
+                walks = walks || g.m_pitcherOption == OPT_INTENTIONAL_WALK;
+            }
+            walked += walks;
+        }
+        const double share = static_cast<double>(walked) / timesUp, expected = c.intentional / 10000.0 / c.chances;
+        const double spread = std::sqrt(expected * (1 - expected) / timesUp);
+        EXPECT_NEAR(share, expected, 3 * spread + 0.002) << walked << " walked of " << timesUp << " times up";
+    }
+}
+
 TEST(ManagerChoices, AlignmentRules) {
     GameSituation s;
     CGame& g = s.Game();

@@ -716,19 +716,12 @@ TEST(ManagerChoices, AReplayedBatterIsWalkedOnPurposeAsOftenAsHisRealSeason) {
             real.m_plateAppearances = 600;
             real.m_stolenBases = static_cast<uint8_t>(c.steals);
         }
-        g.m_battingSpot[side] = 3;
-        CPlayer* batter = team->FindPlayer(team->m_battingOrder[3].m_playerId);
-        CPlayer* onDeck = team->FindPlayer(team->m_battingOrder[4].m_playerId);
+        // The man on deck hits worse: the career manager's late walk is open.
+        const auto [batter, onDeck] = s.UpBeforeAWeakerMan(3);
         ASSERT_NE(batter, nullptr);
         ASSERT_NE(onDeck, nullptr);
-        g.m_batter = batter;
         batter->m_referenceBatting.m_intentionalWalks = static_cast<uint8_t>(c.intentional);
         if (c.clubCounted && c.intentional == 0) onDeck->m_referenceBatting.m_intentionalWalks = 5;
-        // The man on deck hits worse: the career manager's late walk is open.
-        for (int v : {CPlayer::VALUE_BATTING_VS_LEFT, CPlayer::VALUE_BATTING_VS_RIGHT}) {
-            batter->m_valueRatings[v] = 9999;
-            onDeck->m_valueRatings[v] = 1;
-        }
         g.m_walkTendency[g.m_fieldingSide] = 2;
         g.m_pitchAroundTendency[g.m_fieldingSide] = 0;
         g.m_inning = c.inning;
