@@ -86,13 +86,15 @@ CContractTerms GetContractDemand(const CPlayer& p, bool forExtension) {
         for (int waited = 0; waited < std::min<int>(p.m_seasonsUnsigned, kSeasonsAskingFalls); ++waited)
             salary = Times(salary, 0.4);
     }
-    // A star keeps asking for his years through the signing period: a club
-    // that signs him late may still sign him for more than a season.
+    // A star keeps asking for his years through the signing period and after
+    // it: a club that signs him late may still sign him for more than a
+    // season, and one that signs him in the season does not see him back on
+    // the market at his full price the next winter.
     const bool star = p.m_value > kStarValue;
     if (forExtension) {
         if (salary < p.m_contract.m_salary && p.m_age < 36) salary = p.m_contract.m_salary;
     } else if (!g_league || !g_league->m_freeAgencyOpen) {
-        years = 1;
+        if (!star) years = 1;
         salary = AtLeastMinimum(Times(salary, 0.3));
     } else {
         switch (g_league->m_freeAgencyRound) {
@@ -123,9 +125,10 @@ int EvaluateContractOffer(const CPlayer& p, const CContractTerms& offer, bool fo
     const bool open = g_league && g_league->m_freeAgencyOpen;
     const int round = g_league ? g_league->m_freeAgencyRound : 0;
     // From round 2 he takes no more years than he asks, short of big money:
-    // one from round 3, his own years if he is a star.
+    // one from round 3, his own years if he is a star; out of the period no
+    // more than he asks whatever the money.
     if (open && round >= 2 && Y > D && P < 6000000) return OFFER_TOO_MANY_YEARS;
-    if (!open && !forExtension && Y > 1) return OFFER_TOO_MANY_YEARS;
+    if (!open && !forExtension && Y > D) return OFFER_TOO_MANY_YEARS;
     if (Y > 1 && p.m_age + Y >= 42) return OFFER_TOO_OLD;
     if (Y > 6 && P < 2 * S) return OFFER_TOO_MANY_YEARS;
     if (Y > 8 && P < 4 * S) return OFFER_TOO_MANY_YEARS;

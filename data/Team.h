@@ -490,8 +490,9 @@ public:
     // The cash a club the computer runs counts on when it takes on a salary:
     // only what it holds above a reserve of 15 % of last season's revenue,
     // for revenue and payroll both vary from season to season; a club in debt
-    // counts its debt and the reserve, so it spends below its revenue until it
-    // is out of debt. The human's club counts all its cash, as its budget reads.
+    // counts its debt and as much again of the reserve (the whole reserve once
+    // it owes that much), so it spends below its revenue until it is out of
+    // debt. The human's club counts all its cash, as its budget reads.
     long long CashToCommit() const;
     bool CanAfford(long long newSalary, bool nextSeason) const;
     // CanAfford as the computer judges a salary for its own club, with

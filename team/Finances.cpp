@@ -87,7 +87,10 @@ long long CTeam::CashToCommit() const {
     const long long revenue =
         static_cast<long long>(m_lastYearMerchandising) + m_lastYearBroadcasting + m_lastYearAttendanceRevenue;
     const long long reserve = std::max(0LL, revenue * 15 / 100);
-    if (m_cash < 0) return m_cash - reserve;
+    // The reserve comes in with the debt, a dollar of it for each dollar
+    // owed until the whole reserve is kept: a club a little in debt spends a
+    // little less than one a little out of it, not a reserve less.
+    if (m_cash < 0) return std::max(2LL * m_cash, m_cash - reserve);
     return std::max(0LL, m_cash - reserve);
 }
 

@@ -58,7 +58,9 @@ TEST_F(Contracts, DemandFromTheValueTablesAndTheSigningPeriod) {
         {0, 200, 0, 25, true, false, 0, 1, 100000},     // 160.000 x 0.5 held at the minimum: 1 year
         {0, 400, 15, 37, true, false, 0, 2, 3360000},   // x 1.2, then x 0.7 for his age
         {0, 400, 15, 35, true, false, 0, 4, 4800000},   // four years at 34 to 36
-        {0, 400, 6, 28, false, false, 0, 1, 1200000},   // out of the period: 30 percent for a year
+        {0, 370, 6, 28, false, false, 0, 1, 960000},    // out of the period: 30 percent for a year
+        {0, 400, 6, 28, false, false, 0, 3, 1200000},   // ... and a star his years at 30 percent
+        {0, 400, 15, 35, false, false, 0, 4, 1440000},
         {0, 200, 6, 28, false, false, 0, 1, 100000},    // never under 100.000
         {0, 370, 6, 28, false, true, 3, 1, 1600000},    // 3.200.000 x 0.5 for a year
         {0, 370, 6, 28, false, true, 4, 1, 1600000},    // value 350 or more: half
@@ -86,7 +88,7 @@ TEST_F(Contracts, DemandFromTheValueTablesAndTheSigningPeriod) {
 // A man the clubs would not pay asks less for every season he waited
 // unsigned (40 percent of it each, three seasons at most), in every round of
 // the signing period and out of it; a star keeps asking for his years when
-// the later rounds hold everyone else to one, and takes them.
+// the later rounds and the season hold everyone else to one, and takes them.
 TEST_F(Contracts, TheAskingFallsWithTheSeasonsWaitedAndAStarKeepsHisYears) {
     struct Case {
         int value, seasonsUnsigned;
@@ -109,7 +111,8 @@ TEST_F(Contracts, TheAskingFallsWithTheSeasonsWaitedAndAStarKeepsHisYears) {
         {495, 0, true, 4, 3, 5000000},
         {495, 0, true, 5, 3, 5000000},
         {495, 1, true, 5, 3, 2000000},
-        {495, 0, false, 0, 1, 3000000},  // out of the period a contract is for one year
+        {495, 0, false, 0, 3, 3000000},  // out of the period too, at 30 percent
+        {495, 1, false, 0, 3, 1200000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.value << " unsigned " << c.seasonsUnsigned << " round " << c.round);
@@ -122,7 +125,7 @@ TEST_F(Contracts, TheAskingFallsWithTheSeasonsWaitedAndAStarKeepsHisYears) {
         // His years at his asking he takes; a year more than he asks only
         // for big money, from round 2.
         EXPECT_EQ(EvaluateContractOffer(p, Terms(c.years, c.salary), false), OFFER_ACCEPTED);
-        if (c.open && c.round >= 2) {
+        if (!c.open || c.round >= 2) {
             EXPECT_EQ(EvaluateContractOffer(p, Terms(c.years + 1, c.salary), false), OFFER_TOO_MANY_YEARS);
         }
     }
@@ -142,14 +145,17 @@ TEST_F(Contracts, AnswersToOffers) {
         int years, salary;  // the offer; the demand is worked out from the player
         int answer;
     };
-    // Batter of value 400, 6 years' experience: out of the period his
-    // extension demand is 3 years at 4.000.000, his contract demand 1 year
-    // at 1.200.000; in round 2 he asks 3 years at 2.800.000.
+    // Batter of value 400 (a star), 6 years' experience: out of the period
+    // his extension demand is 3 years at 4.000.000, his contract demand 3
+    // years at 1.200.000 (one of value 370: 1 year at 960.000); in round 2 he
+    // asks 3 years at 2.800.000.
     const Case cases[] = {
         {true, 2, false, 400, 6, 28, 4, 5999999, 2},     // more years than asked in round 2
         {true, 2, false, 400, 6, 28, 4, 6000000, 0},     // ... unless the money is big
         {true, 3, false, 370, 6, 28, 2, 3000000, 2},     // one year only from round 3, short of a star
-        {false, 0, false, 400, 6, 28, 2, 9000000, 2},    // a contract out of the period is for one year
+        {false, 0, false, 370, 6, 28, 2, 9000000, 2},    // a contract out of the period is for one year
+        {false, 0, false, 400, 6, 28, 4, 5999999, 2},    // ... a star's for his years
+        {false, 0, false, 400, 6, 28, 3, 1200000, 0},
         {false, 0, true, 400, 6, 40, 2, 9000000, 3},     // 40 + 2 = 42
         {false, 0, true, 400, 6, 25, 10, 36000001, 0},   // 10 years at 9 x S: more than 8 x S
         {false, 0, true, 400, 6, 25, 10, 12000000, 2},   // 10 years at 3 x S

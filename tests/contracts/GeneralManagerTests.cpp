@@ -143,21 +143,22 @@ TEST_F(GeneralManager, InSeasonSigningForTheMostUrgentNeedPaysTheRestOfTheSeason
     amateur->m_position = 1;
     amateur->m_pitcherRole = 1;
     amateur->m_value = 450;
-    // 3.800.000 x 0.3 = 1.140.000 for a year; after 81 of 162 games
-    // 570.000 is still to pay, just within this budget.
+    // 3.800.000 x 0.3 = 1.140.000 a year over his 3 years (a star keeps
+    // them); after 81 of 162 games 570.000 is still to pay this season, just
+    // within this budget.
     m_team.m_cash = -430000;
     ScriptRandomValues({RFor(5, 1), RFor(5, 1)});
     m_team.SignFreeAgentForNeed();
     ClearRandomScript();
     EXPECT_EQ(starter->m_isFreeAgent, 0);
     EXPECT_EQ(amateur->m_isFreeAgent, 1);
-    EXPECT_EQ(starter->m_contract.m_years, 1);
+    EXPECT_EQ(starter->m_contract.m_years, 3);
     EXPECT_EQ(starter->m_contract.m_salary, 1140000);
     EXPECT_NE(Read("NEWS/ltrans.txt").find("1   Toledo: Free agent P  First Last has been signed to a contract of\n"
-                                           "1     $1.140.000 per year, for 1 year.\n\n"),
+                                           "1     $1.140.000 per year, for 3 year.\n\n"),
               std::string::npos) << Read("NEWS/ltrans.txt");
     EXPECT_NE(Read("NEWS/ttrans3.txt").find("1     Free agent P  First Last has been signed to a contract of\n"
-                                            "1     $1.140.000 per year, for 1 year.\n\n"),
+                                            "1     $1.140.000 per year, for 3 year.\n\n"),
               std::string::npos) << Read("NEWS/ttrans3.txt");
     EXPECT_TRUE(m_team.m_roster.GetSize() == 0 && m_team.m_scratchList.GetSize() == 0);
 }

@@ -55,8 +55,8 @@ TEST_F(Money, PayrollBudgetAndAffordability) {
 
 // A club the computer runs keeps a reserve of 15 % of last season's
 // revenue: it commits salaries against its revenue and only the cash above
-// the reserve, and a club in debt against its revenue less its debt and the
-// reserve. The human's club, and the budget a negotiation reads, count all
+// the reserve, and a club in debt against its revenue less its debt and as
+// much again of the reserve, the whole reserve once it owes that. The human's club, and the budget a negotiation reads, count all
 // its cash. Revenue 50.000.000 (reserve 7.500.000), 50.000.000 committed:
 // the largest new salary each rule still takes.
 TEST_F(Money, TheComputerKeepsAReserveAndPaysItsDebtBeforeItSpends) {
@@ -78,7 +78,10 @@ TEST_F(Money, TheComputerKeepsAReserveAndPaysItsDebtBeforeItSpends) {
         {"within the reserve", 3000000, false, 1000000, 0, 4000000},
         {"a tenth of the revenue, within the reserve", 6000000, false, 1000000, 0, 7000000},
         {"at the reserve", 7500000, false, 1000000, 0, 8500000},
-        {"in debt", -2000000, false, -8500000, -9500000, -1000000},
+        {"a little in debt", -100000, false, 800000, -200000, 900000},
+        {"in debt", -2000000, false, -3000000, -4000000, -1000000},
+        {"in debt by the reserve", -7500000, false, -14000000, -15000000, -6500000},
+        {"deep in debt", -10000000, false, -16500000, -17500000, -9000000},
         {"the human's club", 20000000, true, 21000000, 20000000, 21000000},
     };
     for (const Case& c : cases) {
@@ -101,6 +104,28 @@ TEST_F(Money, TheComputerKeepsAReserveAndPaysItsDebtBeforeItSpends) {
             EXPECT_FALSE(CanAffordFreeAgentSalary(static_cast<int>(c.freeAgent + 1), m_team));
         }
     }
+}
+
+// What a club the computer runs may commit falls with its cash and never
+// by more than twice a fall of its cash: no step where it slips into debt.
+// Revenue 40.000.000 (reserve 6.000.000), cash from 12.000.000 of debt to
+// 12.000.000 in hand.
+TEST_F(Money, TheRoomToSpendFallsWithTheCashWithoutAStep) {
+    m_team.m_lastYearMerchandising = 15000000;
+    m_team.m_lastYearBroadcasting = 15000000;
+    m_team.m_lastYearAttendanceRevenue = 10000000;
+    const int step = 100000;
+    m_team.m_cash = -12000000;
+    long long before = m_team.CashToCommit();
+    for (int cash = -12000000 + step; cash <= 12000000; cash += step) {
+        SCOPED_TRACE(cash);
+        m_team.m_cash = cash;
+        const long long now = m_team.CashToCommit();
+        EXPECT_GE(now, before);
+        EXPECT_LE(now - before, 2 * step);
+        before = now;
+    }
+    EXPECT_EQ(before, 6000000);  // 12.000.000 less the reserve
 }
 
 TEST_F(Money, FanLoyaltyFromTheFillAndMarketFromRevenues) {

@@ -16,8 +16,8 @@ protected:
         m_team.Load(1);
         m_team.m_cash = 50000000;
         CopyToField("Toledo", m_team.m_city, 50);
-        // A free agent of value 400 with 6 years' experience, aged 28: out of
-        // the period he asks a year at 1.200.000.
+        // A free agent of value 400 (a star) with 6 years' experience, aged
+        // 28: out of the period he asks 1.200.000 a year over his 3 years.
         m_player = g_allPlayers[g_allPlayers.GetSize() - 1];
         m_player->m_isFreeAgent = 1;
         m_player->m_isPitcher = 0;
@@ -40,7 +40,7 @@ protected:
 
 TEST_F(NegotiateScreen, DemandThenAnswerThenSignedContract) {
     CNegotiateContractScreen screen(&m_team, m_player, false);
-    EXPECT_EQ(screen.m_words, CString("I would like $1.200.000 per year, over 1 years."));
+    EXPECT_EQ(screen.m_words, CString("I would like $1.200.000 per year, over 3 years."));
     EXPECT_EQ(screen.m_buttons.GetSize(), 3);  // Cancel, salary, years: no deal yet
 
     // A salary under the minimum, or no number, is refused and changes nothing.
@@ -57,7 +57,7 @@ TEST_F(NegotiateScreen, DemandThenAnswerThenSignedContract) {
     EXPECT_FALSE(screen.m_offerMade);
 
     backend.KeyUp(VK_ESCAPE);
-    backend.Click(300, 360).Type("1").Key(VK_RETURN);
+    backend.Click(300, 360).Type("3").Key(VK_RETURN);
     backend.KeyDown(VK_ESCAPE);
     screen.Run();
     EXPECT_TRUE(screen.m_accepted);
@@ -71,7 +71,7 @@ TEST_F(NegotiateScreen, DemandThenAnswerThenSignedContract) {
     screen.Run();
     EXPECT_EQ(m_player->m_isFreeAgent, 0);
     EXPECT_EQ(m_player->m_contract.m_salary, 1300000);
-    EXPECT_EQ(m_player->m_contract.m_years, 1);
+    EXPECT_EQ(m_player->m_contract.m_years, 3);
     EXPECT_NE(m_team.GetPlayerLevel(m_player->m_id), LEVEL_NONE);
     CTeam saved;
     saved.Load(1);
@@ -101,7 +101,7 @@ TEST_F(NegotiateScreen, ReleasedPlayerWillNotSignAgainAndPoorTeamsCannotPay) {
     CNegotiateContractScreen screen(&m_team, m_player, false);
     EXPECT_EQ(m_team.RemainingBudget(false), 0);  // "Available Money :" shows NONE
     Screenshot("negotiate_contract_no_money");
-    Offer("1.300.000", "1");
+    Offer("1.300.000", "3");
     backend.Click(400, 525).Key(VK_RETURN).Key(VK_RETURN);  // sure; the message
     screen.Run();
     EXPECT_EQ(m_player->m_isFreeAgent, 1);

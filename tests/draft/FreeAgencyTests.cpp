@@ -411,6 +411,9 @@ TEST_F(FreeAgency, InSeasonAStarIsSignedByAClubThatWouldPlayHimAndCanPay) {
         EXPECT_EQ(star->m_isFreeAgent == 0, club != 0);
         if (club != 0) {
             EXPECT_EQ(star->m_contract.m_salary, 1500000);
+            // His years, not a season's: he is not back on the market at his
+            // full price the next winter.
+            EXPECT_EQ(star->m_contract.m_years, 3);
         }
         star->m_isFreeAgent = 0;  // out of the next case's market
         star->m_retired = 1;
