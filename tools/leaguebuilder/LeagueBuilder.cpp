@@ -693,7 +693,10 @@ public:
 private:
     // Clubs differ as a whole, not only player by player: the strengths are
     // spread evenly from the weakest club to the strongest, in a drawn order,
-    // so that a league of its year has its contenders and its cellar.
+    // so that a league of its year has its contenders and its cellar. A
+    // season's wins then spread about 11 of 162 from club to club, as the
+    // real seasons' do; the men's own draws alone leave the clubs closer
+    // than in any real season.
     void SpreadTeamStrengths() {
         const int n = m_plan.teamCount;
         std::vector<int> order(n);
@@ -1071,7 +1074,7 @@ private:
     static constexpr double kInPlayPayrollShare = 1.25;
     int m_capacity[kBuiltParks + 1] = {};
     int m_subLeagueOf[41] = {};
-    static constexpr double kStrengthSpread = 0.04;  // in player quality, either way
+    static constexpr double kStrengthSpread = 0.105;  // in player quality, either way
     double m_strength[41] = {};
     CLeagueTotals m_totals;
     std::vector<const char*> m_clubs;
