@@ -297,6 +297,18 @@ double StealsATimeOnFirst(const CLeagueSeason& s) {
     return times > 0 && s.stolenBases > 0 ? static_cast<double>(s.stolenBases) / times : 0;
 }
 
+// A man placed with one club plays its games alone, and the club's real
+// staff stood at his part of the year with it, not at his whole year: rated
+// on the whole, a pitcher who had pitched worse for the club that traded him
+// away made the club that kept him better than it was, and the other way.
+// He is rated on his lines with the club where another club's lines share
+// his year and his club's hold innings enough to be measured on; else on
+// his year. His real season stays whole.
+bool RateOnHisClubsPart(const CPlayer& player, const CSeasonPitching& club) {
+    return player.m_isPitcher && club.m_games > 0 && club.m_games < player.m_referencePitching.m_games &&
+           club.m_innings >= kFewestMeasuredInnings;
+}
+
 }  // namespace
 
 void ImportHistoricPlayers(int year) {
@@ -344,7 +356,24 @@ void ImportHistoricPlayers(int year) {
         ParseBattingLines(year, entry.m_id, player.get(), placing);
         ParsePitchingLines(year, entry.m_id, player.get(), placing);
         SettlePosition(*player);
+        const CSeasonPitching clubPart = ClubPitchingOfTheYear(year, entry.m_id, placing);
+        const bool onHisClubsPart = RateOnHisClubsPart(*player, clubPart);
+        const CSeasonPitching wholeYear = player->m_referencePitching;
+        const CPitchingLine wholeLeft = player->m_referencePitchingVsLeft;
+        const CPitchingLine wholeRight = player->m_referencePitchingVsRight;
+        if (onHisClubsPart) {
+            player->m_referencePitching = clubPart;
+            player->m_referencePitchingVsLeft = CPitchingLine();
+            player->m_referencePitchingVsRight = CPitchingLine();
+            DerivePitchingSplits(player.get());
+        }
         DeriveRatingsFromStats(player.get());
+        if (onHisClubsPart) {
+            player->m_referencePitching = wholeYear;
+            player->m_referencePitchingVsLeft = wholeLeft;
+            player->m_referencePitchingVsRight = wholeRight;
+            player->UpdateRealLifePitchingRates();
+        }
         // A man of a line of centre field plays there; one of the whole
         // outfield's is given its spots in turn.
         DeriveSecondaryRatingsFromStats(player.get(), HasCentreFieldLine(year, entry.m_id) ? 0 : 1);
@@ -352,7 +381,9 @@ void ImportHistoricPlayers(int year) {
         // A pitcher who never batted batted where he pitched, and the other
         // way round.
         const CLeagueRates batted = RatesOfHisLeagues(inLeagues.atBats, leagues);
-        const CLeagueRates pitched = RatesOfHisLeagues(inLeagues.outs, leagues);
+        const CLeagueRates pitched =
+            RatesOfHisLeagues(onHisClubsPart ? std::map<std::string, long long>{{placing.league.str(), 1}} : inLeagues.outs,
+                              leagues);
         RateAmongAllClubs(player.get(), batted.hits > 0 ? batted : pitched, pitched.hits > 0 ? pitched : batted,
                           wholeRates);
         // A fan reads each man's own percentage wherever he has a line of

@@ -978,7 +978,7 @@ void DeriveRatingsFromStats(CPlayer* p) {
     if (!p->m_isPitcher) {
         SetPitchingBlocks(p, .400, 50, 10, 40, 130, 20);
     } else {
-        if (p->m_referencePitching.m_innings < 20)
+        if (p->m_referencePitching.m_innings < kFewestMeasuredInnings)
             SmallSeasonPitching(p);
         else
             MeasuredSeasonPitching(p);

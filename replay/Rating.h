@@ -151,6 +151,10 @@ extern int g_nextOutfieldPosition;
 // what it measures when the league is not known.
 double FieldingPctRating(const CFieldingLine& line, int position);
 
+// A pitcher's season of fewer innings measures nothing: his ratings are
+// drawn in bands.
+constexpr int kFewestMeasuredInnings = 20;
+
 void DeriveRatingsFromStats(CPlayer* player);
 
 // What a league hit, per at-bat.

@@ -260,7 +260,8 @@ void DecidePitcher(CPlayer* p, bool setExperience) {
         p->m_pitcherRole = 2;
 }
 
-// Split lines an import already has are kept.
+}  // namespace
+
 void DerivePitchingSplits(CPlayer* p) {
     const CSeasonPitching& s = p->m_referencePitching;
     if (s.m_atBatsAgainst > 0 && p->m_referencePitchingVsLeft.m_battersFaced == 0 && p->m_referencePitchingVsRight.m_battersFaced == 0)
@@ -268,6 +269,8 @@ void DerivePitchingSplits(CPlayer* p) {
                        &CPitchingLine::m_atBatsAgainst, &CPitchingLine::m_battersFaced);
     p->UpdateRealLifePitchingRates();
 }
+
+namespace {
 
 // ---- Fielding ---------------------------------------------------------------
 
@@ -391,6 +394,16 @@ void ParsePitchingLines(int year, const CString& id, CPlayer* player, const CImp
     }
     DecidePitcher(player, true);
     DerivePitchingSplits(player);
+}
+
+CSeasonPitching ClubPitchingOfTheYear(int year, const CString& id, const CImportPlacing& placing) {
+    CSeasonPitching club;
+    ForEachLineOf(g_importPitchingLines, id, [&](const std::vector<CString>& f) {
+        if (ImportInt(Column(f, 2)) == year && IsClubLine(Column(f, 3), Column(f, 4), placing))
+            AddReferencePitching(club, f);
+        return true;
+    });
+    return club;
 }
 
 bool HasSeasonLine(int year, const CString& id) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "data/StatisticsLines.h"
 #include "platform/text/CString.h"
 #include "replay/Rating.h"
 
@@ -33,6 +34,14 @@ struct CImportPlacing {
 void ParseFieldingLines(int year, const CString& id, CPlayer* player, const CImportPlacing& placing = {});
 void ParseBattingLines(int year, const CString& id, CPlayer* player, const CImportPlacing& placing = {});
 void ParsePitchingLines(int year, const CString& id, CPlayer* player, const CImportPlacing& placing = {});
+
+// His pitching splits shared out of his season's line, where he has none
+// (split lines an import already has are kept), and his real-life rates.
+void DerivePitchingSplits(CPlayer* player);
+
+// His pitching lines of the year with the club he is placed with, summed as
+// his season's are (nothing when he has none there or no club).
+CSeasonPitching ClubPitchingOfTheYear(int year, const CString& id, const CImportPlacing& placing);
 
 // True when the loaded batting or pitching lines hold a line of the player
 // in the year.

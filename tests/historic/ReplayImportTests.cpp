@@ -443,3 +443,59 @@ TEST_F(ReplayImport, ABenchManOfAFewDozenAtBatsKeepsHisOwnAverageAndDoublesInEac
         EXPECT_NEAR(rated.m_average, split->m_average, .001) << "his line of the split";
     }
 }
+
+// A man placed with one club pitches its games alone, and the club's real
+// staff stood at his part of the year with it: Horace Ashdown's 36 starts
+// for Boston, after a month for Philadelphia far worse or far better than
+// them, rate as his Boston line alone does, each rate and his doubles
+// (which his earned runs there tell), while his real season holds both.
+TEST_F(ReplayImport, APitcherOfTwoClubsIsRatedOnHisPartOfTheYearWithTheClubThatPlaysHim) {
+    struct Case {
+        const char* what;
+        const char* league;
+        const char* philadelphia;  // his line before Boston's; none for the man of Boston alone
+    };
+    const Case cases[] = {
+        {"Boston alone", "Alone", nullptr},
+        {"worse for Philadelphia", "Worse", "1,ashdoh013,1900,PHI,N,1,5,8,6,1,0,0,40.000,72,38,7,36,6"},
+        {"better for Philadelphia", "Better", "1,ashdoh013,1900,PHI,N,5,0,8,6,5,2,0,40.000,16,2,0,3,32"},
+    };
+    struct Rated {
+        int team = 0, games = 0;
+        CPitchingLine overall;
+    };
+    std::vector<Rated> rated;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(CreateLeagueEditing({{"pitching.csv",
+                                                      [&](Lines& lines) {
+                                                          if (!c.philadelphia) return;
+                                                          for (size_t k = 0; k < lines.size(); ++k)
+                                                              if (lines[k].size() > 1 && lines[k][1] == "ashdoh013") {
+                                                                  lines.insert(lines.begin() + static_cast<long>(k),
+                                                                               Fields(c.philadelphia));
+                                                                  return;
+                                                              }
+                                                          FAIL() << "Ashdown has no line";
+                                                      }}},
+                                                    c.league));
+        ASSERT_TRUE(ReplayLeague());
+        auto byName = PlayersByName();
+        ASSERT_TRUE(byName.count("Horace Ashdown"));
+        const CPlayer& man = *byName["Horace Ashdown"];
+        rated.push_back({TeamOf(man), man.m_referencePitching.m_games, man.m_pitchingRatings[CPlayer::RATINGS_OVERALL]});
+    }
+    const Rated& alone = rated[0];
+    ASSERT_NE(alone.team, 0);
+    for (size_t k = 1; k < rated.size(); ++k) {
+        SCOPED_TRACE(cases[k].what);
+        const Rated& traded = rated[k];
+        EXPECT_EQ(traded.team, alone.team) << "Boston's";
+        EXPECT_EQ(traded.games, alone.games + 8) << "his real season whole";
+        EXPECT_NEAR(traded.overall.m_averageAgainst, alone.overall.m_averageAgainst, .002);
+        EXPECT_NEAR(traded.overall.m_walks, alone.overall.m_walks, 2);
+        EXPECT_NEAR(traded.overall.m_homeRuns, alone.overall.m_homeRuns, 1);
+        EXPECT_NEAR(traded.overall.m_strikeouts, alone.overall.m_strikeouts, 2);
+        EXPECT_NEAR(traded.overall.m_doubles, alone.overall.m_doubles, 1);
+    }
+}
