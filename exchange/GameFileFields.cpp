@@ -24,6 +24,7 @@
 #include "scorebook/SeasonRates.h"
 #include "scorebook/StatLines.h"
 #include "scorebook/TeamResults.h"
+#include "team/DailyStatus.h"
 #include "team/RosterLevels.h"
 #include "ui/helpers/Helpers.h"
 
@@ -141,6 +142,7 @@ struct CSide {
     std::vector<CGameExchangeLine> lines;
     bool bringsMoves = false;  // the file's club holds moves this copy lacks
     bool injured = false;      // a man of the side was hurt in the game
+    bool calledUp = false;     // its club called a catcher up before the game
     bool movesHeldHere = false;
 };
 
@@ -152,6 +154,7 @@ void ReadSide(const std::vector<unsigned char>& bytes, const CGameFileFieldsSide
     side.own->Load(side.number);
     side.bringsMoves = side.sent->m_moveCount > side.own->m_moveCount;
     side.movesHeldHere = place.movesHeldHere;
+    side.calledUp = !side.own->m_isHuman && CallsUpACatcherBeforeItsGame(side.own.get());
     for (int i = 0; i < place.players; ++i) {
         auto man = std::make_unique<CPlayer>();
         man->ReadRecordBytes(bytes.data() + place.playersAt + static_cast<long long>(i) * kPlayerBytes);
@@ -241,7 +244,9 @@ void TakeTheGamesMoney(const CSide& side, bool home, CTeam& club) {
     // after it. Where a move of the club's changed a contract, it is paid at
     // one of the two; and the contracts of moves this copy holds have been
     // put over the file's, which say nothing then of what the game paid.
-    long long salaries = 0, most = 0;
+    // A club that called a catcher up before its game paid the men it
+    // called up then, and not those called up after.
+    long long salaries = 0, most = 0, calledUpShares = 0;
     bool asHere = true;
     for (const auto& man : side.men) {
         const CContractTerms& there = man->m_contract;
@@ -249,6 +254,7 @@ void TakeTheGamesMoney(const CSide& side, bool home, CTeam& club) {
         const bool calledUp = !here.m_bigLeague && there.m_bigLeague;
         asHere = asHere && (calledUp || (there.m_bigLeague == here.m_bigLeague && there.m_salary == here.m_salary));
         if (here.m_bigLeague) salaries += share(here.m_salary);
+        if (calledUp && side.calledUp) calledUpShares += share(std::max<int32_t>(0, there.m_salary));
         long long either = 0;
         for (const CContractTerms* terms : std::initializer_list<const CContractTerms*>{&there, &here})
             if (terms->m_bigLeague) either = std::max(either, share(std::max<int32_t>(0, terms->m_salary)));
@@ -257,7 +263,7 @@ void TakeTheGamesMoney(const CSide& side, bool home, CTeam& club) {
     if (side.movesHeldHere)
         club.m_playerExpenses = sent.m_playerExpenses;
     else if (asHere)
-        take(club.m_playerExpenses, sent.m_playerExpenses, salaries, salaries);
+        take(club.m_playerExpenses, sent.m_playerExpenses, salaries, salaries + calledUpShares);
     else
         take(club.m_playerExpenses, sent.m_playerExpenses, 0, most);
 }
@@ -309,11 +315,11 @@ std::unique_ptr<CTeam> ExpectedClub(const CSide& side, bool home, bool writtenAn
     };
     const bool otherMen = men(sent) != men(*club);
     // A computer club's manager sets its levels, staff, rotation, depth
-    // charts and lineups again around a man hurt in its game, and after a
-    // trade; until the result is judged, a game the file holds beyond this
-    // copy's (one of the next day played ahead of this one) may have hurt
-    // him.
-    if (!club->m_isHuman && (side.injured || writtenAnew || otherMen || !judged)) {
+    // charts and lineups again around a man hurt in its game, after a
+    // trade, and before its game when nobody up can catch; until the result
+    // is judged, a game the file holds beyond this copy's (one of the next
+    // day played ahead of this one) may have hurt him.
+    if (!club->m_isHuman && (side.injured || side.calledUp || writtenAnew || otherMen || !judged)) {
         // Its manager names the men and their shares of each depth chart;
         // the byte beside them is the club's.
         for (int situation = 0; situation < 4; ++situation)

@@ -123,8 +123,11 @@ CGame::~CGame() {
     const bool haveTeams = m_teams[0] && m_teams[1];
 
     // The minor-league games come first; they decide for themselves whether
-    // they play (league option, postseason) and show their own banner.
-    if (haveTeams) PlayMinorLeagueGames(m_teams[1]->m_number, m_teams[0]->m_number, !m_notCounted, over, m_simulating,
+    // they play (league option, postseason) and show their own banner. Their
+    // levels are the clubs' as this game holds them: a man called up for it
+    // is on no farm, though the stored club, saved after the game, still
+    // holds him there.
+    if (haveTeams) PlayMinorLeagueGames(*m_teams[1], *m_teams[0], !m_notCounted, over, m_simulating,
                                        g_league->m_internetLeague ? &m_farmLines : nullptr);
     if (over && m_gameNumber != 0 && (!m_notCounted || allStarGame)) WriteBoxScore(true);
     if (shown && over && m_notCounted && !allStarGame) WriteBoxScore(false);

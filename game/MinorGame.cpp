@@ -58,6 +58,12 @@ CMinorLevelSetting::CMinorLevelSetting(int homeTeamNumber, int awayTeamNumber) {
     m_park.Load(MINOR_PARK);
 }
 
+CMinorLevelSetting::CMinorLevelSetting(const CTeam& home, const CTeam& away) {
+    DecodeRecord(m_home, EncodeRecord(home, CTeam::kSize).data(), CTeam::kSize);
+    DecodeRecord(m_away, EncodeRecord(away, CTeam::kSize).data(), CTeam::kSize);
+    m_park.Load(MINOR_PARK);
+}
+
 CMinorGame::CMinorGame(int homeTeamNumber, int awayTeamNumber, int level)
     : CMinorGame(CMinorLevelSetting(homeTeamNumber, awayTeamNumber), level) {}
 
@@ -332,13 +338,14 @@ bool CMinorGame::OnDeckBatterIsWeaker() const {
     return onDeck->m_valueRatings[entry] < current->m_valueRatings[entry];
 }
 
-void PlayMinorLeagueGames(int homeTeamNumber, int awayTeamNumber, bool gameCounts, bool gameOver, bool simulated,
-                          std::vector<CFarmGameLine>* farmLines) {
-    if (!g_league || !g_league->m_simMinors || !gameCounts || g_league->m_inPostseason || !gameOver) return;
+namespace {
+
+bool MinorGamesArePlayed(bool gameCounts, bool gameOver) {
+    return g_league && g_league->m_simMinors && gameCounts && !g_league->m_inPostseason && gameOver;
+}
+
+void PlayTheLevels(const CMinorLevelSetting* setting, bool simulated, std::vector<CFarmGameLine>* farmLines) {
     if (!simulated) ShowPleaseWait("SIMULATING MINOR LEAGUE");
-    // No minor-league game writes a team or the park, so the three levels
-    // share one reading of them.
-    const auto setting = std::make_unique<CMinorLevelSetting>(homeTeamNumber, awayTeamNumber);
     // Each man's split of his level as the games find it.
     std::vector<CFarmGameLine> before;
     if (farmLines)
@@ -372,4 +379,22 @@ void PlayMinorLeagueGames(int homeTeamNumber, int awayTeamNumber, bool gameCount
                             std::memcmp(&line.m_pitchingLine, &none.m_pitchingLine, sizeof none.m_pitchingLine) != 0;
         if (played) farmLines->push_back(line);
     }
+}
+
+}  // namespace
+
+void PlayMinorLeagueGames(int homeTeamNumber, int awayTeamNumber, bool gameCounts, bool gameOver, bool simulated,
+                          std::vector<CFarmGameLine>* farmLines) {
+    if (!MinorGamesArePlayed(gameCounts, gameOver)) return;
+    // No minor-league game writes a team or the park, so the three levels
+    // share one reading of them.
+    const auto setting = std::make_unique<CMinorLevelSetting>(homeTeamNumber, awayTeamNumber);
+    PlayTheLevels(setting.get(), simulated, farmLines);
+}
+
+void PlayMinorLeagueGames(const CTeam& home, const CTeam& away, bool gameCounts, bool gameOver, bool simulated,
+                          std::vector<CFarmGameLine>* farmLines) {
+    if (!MinorGamesArePlayed(gameCounts, gameOver)) return;
+    const auto setting = std::make_unique<CMinorLevelSetting>(home, away);
+    PlayTheLevels(setting.get(), simulated, farmLines);
 }

@@ -19,9 +19,12 @@ struct CLeagueTotals;
 // pitch counts and their in-game statuses.
 // The two organisations and the minor-league park as read from the league
 // files: what a minor-league game takes from them, read once for the three
-// levels of one major-league game.
+// levels of one major-league game. The organisations may be given as a game
+// holds them instead: its clubs' levels may have been made again before it
+// (a computer club's call-up) and are stored only after it.
 struct CMinorLevelSetting {
     CMinorLevelSetting(int homeTeamNumber, int awayTeamNumber);
+    CMinorLevelSetting(const CTeam& home, const CTeam& away);
     CTeam m_home;
     CTeam m_away;
     CPark m_park;
@@ -359,6 +362,10 @@ void UpdateMinorPitchingRates(CPlayer* player, int level);
 // (AAA, AA, A in turn). The busy banner shows unless the major game was
 // simulated. farmLines, when given, gets each man's lines of the games he
 // played in them (what they changed of his split of their level).
+// The organisations are the stored ones, or the game's clubs as it holds
+// them: a man its club called up for it plays in it, not on a farm.
 class CFarmGameLine;
 void PlayMinorLeagueGames(int homeTeamNumber, int awayTeamNumber, bool gameCounts, bool gameOver, bool simulated,
+                          std::vector<CFarmGameLine>* farmLines = nullptr);
+void PlayMinorLeagueGames(const CTeam& home, const CTeam& away, bool gameCounts, bool gameOver, bool simulated,
                           std::vector<CFarmGameLine>* farmLines = nullptr);

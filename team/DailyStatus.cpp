@@ -69,16 +69,20 @@ bool IsTheLastCatcherWhoCanPlay(const CPlayer* player, const CTeam* team) {
 
 }  // namespace
 
-void CallUpCatcherWhenNoneIsUp(CTeam* team) {
+bool CallsUpACatcherBeforeItsGame(const CTeam* team) {
     bool minorCatcher = false;
     for (uint16_t id : team->m_organization) {
         const CPlayer* p = id >= 1 && id <= g_allPlayers.GetSize() ? g_allPlayers[id - 1] : nullptr;
         if (!p || p->m_isPitcher || p->m_positionRatings[2] == 0 || !IsHealthy(p, team)) continue;
         const int level = team->GetPlayerLevel(id);
-        if (level == LEVEL_ACTIVE) return;
+        if (level == LEVEL_ACTIVE) return false;
         if (level == LEVEL_AAA || level == LEVEL_AA || level == LEVEL_A || level == LEVEL_NONE) minorCatcher = true;
     }
-    if (minorCatcher) team->RunComputerManager();
+    return minorCatcher;
+}
+
+void CallUpCatcherWhenNoneIsUp(CTeam* team) {
+    if (CallsUpACatcherBeforeItsGame(team)) team->RunComputerManager();
 }
 
 void AgeOnBirthday(CPlayer* player) {

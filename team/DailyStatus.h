@@ -13,6 +13,9 @@ bool HasOtherAtPosition(const CPlayer* player, const CTeam* team);
 // brings him up: else a man who cannot catch would start behind the plate.
 // A human club's levels are the user's: the computer manager leaves them.
 void CallUpCatcherWhenNoneIsUp(CTeam* team);
+// Whether it would: nobody up can catch and play, and a man of its minors
+// can. The copies that take the game's file hold its levels made again.
+bool CallsUpACatcherBeforeItsGame(const CTeam* team);
 
 // One day of a single player's life: his birthday, his injury and
 // disabled-list countdown with the learning of positions, and a pitcher's

@@ -10,13 +10,16 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <sstream>
+#include <vector>
 
 #include "data/Injury.h"
 #include "game/Game.h"
 #include "game/InjuryText.h"
 #include "scorebook/GameNotes.h"
 #include "season/ScheduleScreen.h"
+#include "team/Roster.h"
 #include "tests/exchange/ExchangeFixture.h"
 #include "ui/toolkit/PathMessage.h"
 
@@ -600,6 +603,62 @@ TEST_F(TwoCopies, AManReleasedForGoodByHisInjuryGoesWithTheFile) {
     b.erase("schedule.dat");
     ExpectTheSame(a, b);
     EXPECT_EQ(g_allPlayers[released - 1]->m_isFreeAgent, 1);
+}
+
+// A computer club whose men up who can catch are hurt, kept up for a few
+// days as its manager keeps a man who has another at his position, calls a
+// fit catcher of its minors up before its game, and its farm clubs play
+// without the men it called up. Every man who batted for it keeps his line
+// of the game in the file, which the other copy takes.
+TEST_F(TwoCopies, AGameOfAClubThatCalledUpACatcherForItLeavesBothCopiesTheSame) {
+    g_league->m_simMinors = 1;
+    constexpr int kHome = 2;
+    CTeam club;
+    club.Load(kHome);
+    ASSERT_FALSE(club.m_isHuman);
+    std::vector<int> hurt;
+    int minorCatcher = 0;
+    for (uint16_t id : club.m_organization) {
+        if (id == 0) continue;
+        CPlayer* man = g_allPlayers[id - 1];
+        if (man->m_isPitcher || man->m_positionRatings[POS_C] == 0) continue;
+        const int level = club.GetPlayerLevel(id);
+        if (level == LEVEL_ACTIVE) {
+            man->m_gameStatus = STATUS_INJURED;
+            man->m_injuryDays = 5;
+            hurt.push_back(id);
+        } else if (level >= LEVEL_AAA && level <= LEVEL_A && man->m_gameStatus != STATUS_INJURED) {
+            minorCatcher = id;
+        }
+    }
+    ASSERT_FALSE(hurt.empty());
+    ASSERT_NE(minorCatcher, 0) << "the club's minors hold a fit catcher";
+    KeepLeague();
+    PlayInA(1, false);
+    if (HasFatalFailure()) return;
+    CTeam played;
+    played.Load(kHome);
+    // The club's batters came to the plate as often as the visitors'
+    // pitchers faced a batter, and the other way round.
+    const Sent sent = ReadSent();
+    int batters[2] = {}, faced[2] = {};
+    for (int side = 0; side < 2; ++side)
+        for (const CGameExchangeLine& line : sent.lines[side]) {
+            batters[side] += line.m_battingLine.m_plateAppearances;
+            faced[side] += line.m_pitchingLine.m_battersFaced;
+        }
+    EXPECT_GT(batters[1], 0);
+    EXPECT_EQ(batters[1], faced[0]) << "the home club's men lost their lines of the game";
+    EXPECT_EQ(batters[0], faced[1]);
+    bool calledUp = false;
+    for (uint16_t id : played.m_activeRoster)
+        if (id != 0 && std::find(hurt.begin(), hurt.end(), id) == hurt.end() && !g_allPlayers[id - 1]->m_isPitcher &&
+            g_allPlayers[id - 1]->m_positionRatings[POS_C] > 0)
+            calledUp = true;
+    EXPECT_TRUE(calledUp) << "no fit catcher came up";
+    const auto a = Compared();
+    ImportInB();
+    ExpectTheSame(a, Compared());
 }
 
 // In an internet league a game of a later day may be played ahead of it: it
